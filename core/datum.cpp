@@ -1,0 +1,69 @@
+#include "core/datum.h"
+
+#include <array>
+
+namespace core {
+
+int jahrAusZweistellig(int yy)
+{
+    return yy < 30 ? 2000 + yy : 1900 + yy;
+}
+
+QDate datumAusKurz(const QString& s)
+{
+    const QString t = s.trimmed();
+    if (t.size() != 8 || t[2] != u'.' || t[5] != u'.')
+        return {};
+    bool ok1 = false, ok2 = false, ok3 = false;
+    const int tag = t.mid(0, 2).toInt(&ok1);
+    const int monat = t.mid(3, 2).toInt(&ok2);
+    const int jahr = t.mid(6, 2).toInt(&ok3);
+    if (!ok1 || !ok2 || !ok3)
+        return {};
+    return QDate(jahrAusZweistellig(jahr), monat, tag); // invalid for 31.04. and the like
+}
+
+QString datumKurz(const QDate& d)
+{
+    return QStringLiteral("%1.%2.%3")
+        .arg(d.day(), 2, 10, QLatin1Char('0'))
+        .arg(d.month(), 2, 10, QLatin1Char('0'))
+        .arg(d.year() % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString datumLang(const QDate& d)
+{
+    if (!d.isValid())
+        return {};
+    return QStringLiteral("%1.%2.%3")
+        .arg(d.day(), 2, 10, QLatin1Char('0'))
+        .arg(d.month(), 2, 10, QLatin1Char('0'))
+        .arg(d.year(), 4, 10, QLatin1Char('0'));
+}
+
+int wochentag(const QDate& d)
+{
+    return d.dayOfWeek() % 7 + 1; // Qt: 1 Monday .. 7 Sunday
+}
+
+QString wochentagName(int w)
+{
+    static const std::array<const char16_t*, 7> namen = {
+        u"Sonntag", u"Montag", u"Dienstag", u"Mittwoch", u"Donnerstag", u"Freitag", u"Samstag"};
+    if (w < 1 || w > 7)
+        return {};
+    return QString::fromUtf16(namen[w - 1]);
+}
+
+int kalenderwoche(const QDate& d)
+{
+    const int versatz = wochentag(QDate(d.year(), 1, 1)) - 1; // days of week 1 before 1 January
+    return (d.dayOfYear() - 1 + versatz) / 7 + 1;
+}
+
+bool jahrImBereich(int jahr)
+{
+    return jahr >= 1930 && jahr <= 2029;
+}
+
+} // namespace core

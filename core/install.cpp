@@ -1,0 +1,85 @@
+#include "core/install.h"
+
+#include "core/gameprofile.h"
+#include "core/records.h"
+#include "core/safewrite.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace core {
+
+QString standardServerAdresse()
+{
+    return QStringLiteral("https://www.zifferon.at");
+}
+
+namespace {
+
+ParameterRecord satz(float v1, float v2)
+{
+    ParameterRecord r;
+    r.value1 = v1;
+    r.value2 = v2;
+    return r;
+}
+
+QByteArray parameterDatei()
+{
+    ParameterRecord r1 = satz(1.20f, 1.50f);             // 6 aus 45: tip, Joker
+    ParameterRecord r2 = satz(2.50f, 1.50f);             // EuroMillionen
+    feldSetzen(r2.textA, QStringLiteral("Version 12.01"));
+    feldSetzen(r2.textE, QStringLiteral("1"));           // current game
+    feldSetzen(r2.textF, QStringLiteral("12"));          // data version
+    ParameterRecord r3 = satz(0.50f, 0.0f);              // Lotto Plus surcharge per tip
+    feldSetzen(r3.textA, standardServerAdresse());
+    ParameterRecord r4 = satz(2.50f, 1.50f);             // EuroDreams; notice shown
+    ParameterRecord r5 = satz(0, 0);
+    ParameterRecord r6 = satz(1.00f, 0.0f);              // TopTipp
+    auto druck = [](float oben, float links, const char* zeile, const char* spalte) {
+        ParameterRecord r = satz(oben, links);
+        feldSetzen(r.textA, QString::fromLatin1(zeile));
+        feldSetzen(r.textB, QString::fromLatin1(spalte));
+        return r;
+    };
+    ParameterRecord r7 = druck(10.0f, 5.0f, "4,23", "4,80");  // EuroDreams slip
+    ParameterRecord r8 = druck(10.0f, 5.0f, "4,23", "4,80");  // 6 aus 45 and Lotto Plus slip
+    ParameterRecord r9 = druck(10.0f, 5.0f, "4,23", "4,80");  // EuroMillionen slip
+    QByteArray out;
+    for (const ParameterRecord* r : {&r1, &r2, &r3, &r4, &r5, &r6, &r7, &r8, &r9})
+        out += r->encode();
+    return out;
+}
+
+} // namespace
+
+InstallErgebnis installieren(const QString& ordner, QString* fehler)
+{
+    QDir wurzel(ordner);
+    if (QFile::exists(wurzel.filePath(QStringLiteral("Zifferon.par"))))
+        return InstallErgebnis::BereitsVorhanden;
+    const QStringList ordnerListe = {
+        QStringLiteral("Ziehungen"), QStringLiteral("Daten/AT"), QStringLiteral("Daten/EU"), QStringLiteral("Daten/LP"),
+        QStringLiteral("Daten/DR"), QStringLiteral("Spiele/TOP"), QStringLiteral("Garantie/EU"), QStringLiteral("Fremd"),
+        QStringLiteral("Export/Ziehungen"), QStringLiteral("Export/Spiele")};
+    for (const QString& o : ordnerListe)
+        if (!wurzel.mkpath(o)) {
+            if (fehler)
+                *fehler = QStringLiteral("Ordner kann nicht angelegt werden: ") + wurzel.filePath(o);
+            return InstallErgebnis::Fehler;
+        }
+    for (int spiel = 1; spiel <= 4; ++spiel) {
+        const GameProfile* p = profil(spiel);
+        for (const char* name : {p->drawsFile, p->winnersFile}) {
+            const QString datei = wurzel.filePath(QStringLiteral("Ziehungen/") + QLatin1String(name));
+            if (!QFile::exists(datei) && !dateiSicherSchreiben(datei, QByteArray(), fehler))
+                return InstallErgebnis::Fehler;
+        }
+    }
+    // The parameter file last: its presence marks a complete installation.
+    if (!dateiSicherSchreiben(wurzel.filePath(QStringLiteral("Zifferon.par")), parameterDatei(), fehler))
+        return InstallErgebnis::Fehler;
+    return InstallErgebnis::Angelegt;
+}
+
+} // namespace core

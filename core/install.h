@@ -1,0 +1,16 @@
+#pragma once
+// A fresh program folder: the folder tree, the parameter file and empty draw files.
+#include <QString>
+
+namespace core {
+
+enum class InstallErgebnis { Angelegt, BereitsVorhanden, Fehler };
+
+// Creates a new installation in `ordner`; an existing installation (a
+// Zifferon.par there) is left untouched.
+InstallErgebnis installieren(const QString& ordner, QString* fehler = nullptr);
+
+// The default server base address of a fresh installation.
+QString standardServerAdresse();
+
+} // namespace core

@@ -1,0 +1,290 @@
+#include "core/module1.h"
+
+#include "core/datum.h"
+#include "core/ansi.h"
+#include "core/format.h"
+
+#include <algorithm>
+
+#include <cmath>
+
+namespace core {
+
+Module1& modul()
+{
+    static Module1 instanz;
+    return instanz;
+}
+
+Module1::Module1()
+{
+    for (auto& spalte : listen_)
+        spalte.assign(1, 0);
+}
+
+void Module1::starten(const QString& ordner)
+{
+    programmOrdner = ordner;
+    parameterDatei.oeffnen(pfad(QStringLiteral("/Zifferon.par")));
+    if (feldLesen(parameterLesen(2).textF).trimmed() != QLatin1String("12"))
+        throw FileError(52, QStringLiteral("falsche Datenversion"));
+    spielLaden();
+    zeitraumAlle();
+    ziehungsAuswahl = AllDraws;
+    zeitraumListen();
+    anzeigeZiehung = 0;
+}
+
+void Module1::dateienSchliessen()
+{
+    treffer.schliessen();
+    ziehungen.schliessen();
+    parameterDatei.schliessen();
+}
+
+ParameterRecord& Module1::parameterLesen(int n)
+{
+    parameterSatz = ParameterRecord::decode(parameterDatei.lesen(n));
+    return parameterSatz;
+}
+
+void Module1::parameterSchreiben(int n)
+{
+    parameterDatei.schreiben(n, parameterSatz.encode());
+}
+
+void Module1::parameterAendern(int n, const std::function<void(ParameterRecord&)>& aendern)
+{
+    parameterLesen(n);
+    aendern(parameterSatz);
+    parameterSchreiben(n);
+}
+
+QString Module1::serverBaseAddress()
+{
+    return feldLesen(parameterLesen(3).textA).trimmed();
+}
+
+void Module1::spielLaden()
+{
+    ziehungsAuswahl = AllDraws;
+    const QString gespeichert = feldLesen(parameterLesen(2).textE);
+    const int spiel = gespeichert.toInt();
+    if (const GameProfile* p = core::profil(spiel); p && gespeichert.size() == 1) {
+        spielArt = static_cast<std::int16_t>(spiel);
+        spielTitel = QString::fromUtf16(p->banner);
+        ziehungsDatei = QStringLiteral("/Ziehungen/") + QLatin1String(p->drawsFile);
+        trefferDatei = QStringLiteral("/Ziehungen/") + QLatin1String(p->winnersFile);
+    }
+    const GameProfile* p = profil();
+    if (!p)
+        throw FileError(63, QStringLiteral("kein gültiges Spiel gespeichert"));
+    const ParameterRecord& preis = parameterLesen(p->priceRecord);
+    tippPreis = preis.value1;
+    jokerPreis = preis.value2;
+    treffer.schliessen();
+    ziehungen.schliessen();
+    ziehungen.oeffnen(pfad(ziehungsDatei));
+    zeitraumBis = static_cast<std::int16_t>(ziehungen.anzahl());
+    treffer.oeffnen(pfad(trefferDatei));
+    ++periodenStand_;
+}
+
+void Module1::spielWechseln(int spiel)
+{
+    parameterAendern(2, [spiel](ParameterRecord& r) { feldSetzen(r.textE, QString::number(spiel)); });
+    spielLaden();
+    zeitraumAlle();
+    zeitraumListen();
+}
+
+int Module1::hoechsteZahl() const
+{
+    const GameProfile* p = profil();
+    return p ? p->highestNumber : 0;
+}
+
+int Module1::zahlenJeTipp() const
+{
+    return spielArt == 2 ? 5 : 6;
+}
+
+QString Module1::spielPraefix() const
+{
+    const GameProfile* p = profil();
+    return p ? QLatin1String(p->filePrefix) : QString();
+}
+
+QString Module1::datenOrdner() const
+{
+    return QStringLiteral("/Daten/") + spielPraefix().left(2) + QLatin1Char('/');
+}
+
+const DrawRecord& Module1::ziehungLesen(int n)
+{
+    ziehungSatz = DrawRecord::decode(ziehungen.lesen(n));
+    return ziehungSatz;
+}
+
+void Module1::zahlenLesen(int n, Zahlen& zahlen)
+{
+    ziehungLesen(n);
+    for (int k = 1; k <= 7; ++k)
+        zahlen[k] = static_cast<std::int16_t>(ziehungSatz.zahl(k));
+}
+
+void Module1::ziehungSchreiben(int n, const DrawRecord& satz)
+{
+    ziehungSatz = satz;
+    ziehungen.schreiben(n, satz.encode());
+}
+
+const WinnersRecord& Module1::trefferLesen(int n)
+{
+    if (n >= 1 && n <= treffer.anzahl())
+        trefferSatz = WinnersRecord::decode(treffer.lesen(n));
+    else
+        trefferSatz = WinnersRecord{};
+    return trefferSatz;
+}
+
+void Module1::trefferSchreiben(int n, const WinnersRecord& satz)
+{
+    const QByteArray leer = WinnersRecord{}.encode();
+    for (int k = treffer.anzahl() + 1; k < n; ++k)
+        treffer.schreiben(k, leer);
+    trefferSatz = satz;
+    treffer.schreiben(n, satz.encode());
+}
+
+void Module1::zeitraumAlle()
+{
+    zeitraumBis = static_cast<std::int16_t>(ziehungen.anzahl());
+    zeitraumVon = 1;
+}
+
+void Module1::nachDateiAenderung()
+{
+    zeitraumBis = static_cast<std::int16_t>(ziehungen.anzahl());
+    if (zeitraumVon > zeitraumBis || zeitraumVon < 1)
+        zeitraumVon = 1;
+    zeitraumListen();
+}
+
+bool Module1::gehoertZurAuswahl(int w, int auswahl) const
+{
+    const GameProfile* p = profil();
+    if (!p || auswahl == AllDraws)
+        return auswahl == AllDraws;
+    const bool erster = w == p->ersterZiehungstag;
+    if (spielArt == 1 || spielArt == 3) {
+        const bool zweiter = w == p->zweiterZiehungstag;
+        switch (auswahl) {
+        case FirstDrawDay: return erster;
+        case SecondDrawDay: return zweiter;
+        case BothDrawDays: return erster || zweiter;
+        case BonusDraws: return !erster && !zweiter;
+        default: return false;
+        }
+    }
+    switch (auswahl) {
+    case FirstDrawDay: return erster;
+    case SecondDrawDay: return !erster;
+    default: return false;
+    }
+}
+
+void Module1::zeitraumListen()
+{
+    ++periodenStand_;
+    const int bis = std::max<int>(zeitraumBis, 0);
+    for (auto& spalte : listen_)
+        spalte.assign(bis + 1, 0);
+    zeitraumText.clear();
+    if (bis >= 1 && zeitraumVon >= 1 && zeitraumVon <= bis) {
+        const QDate von = ziehungLesen(zeitraumVon).datum();
+        const QDate bisDatum = ziehungLesen(bis).datum();
+        zeitraumText = datumLang(von) + QStringLiteral("  -  ") + datumLang(bisDatum);
+        for (int r = zeitraumVon; r <= bis; ++r) {
+            // The date is the first field; a full decode per record is not needed here.
+            const QDate d = datumAusKurz(QString::fromLatin1(ziehungen.lesen(r).first(8)));
+            const int w = d.isValid() ? wochentag(d) : 0;
+            for (int c = 1; c <= 5; ++c) {
+                if (gehoertZurAuswahl(w, c)) {
+                    auto& spalte = listen_[c];
+                    spalte[++spalte[0]] = static_cast<std::int16_t>(r);
+                }
+            }
+        }
+        ziehungLesen(bis); // callers may rely on the last draw of the period in the buffer
+    }
+    static const char16_t* const kAt[] = {u"", u"Mi.", u"So.", u"Mi. + So.", u"Bonus", u"alle"};
+    static const char16_t* const kEu[] = {u"", u"Di.", u"Fr.", u"Di. + Fr.", u"Bonus", u"alle"};
+    static const char16_t* const kDr[] = {u"", u"Mo.", u"Do.", u"Mo. + Do.", u"Bonus", u"alle"};
+    const int a = std::clamp<int>(ziehungsAuswahl, 1, 5);
+    if ((spielArt == 1 || spielArt == 3) && a == AllDraws)
+        auswahlText = QStringLiteral("alle (inkl. Bonus)");
+    else {
+        const char16_t* const* tabelle = spielArt == 2 ? kEu : spielArt == 4 ? kDr : kAt;
+        auswahlText = QString::fromUtf16(tabelle[a]) + QStringLiteral(" Ziehungen");
+    }
+}
+
+std::vector<std::int16_t> Module1::ausgewaehlteZiehungen(int spalte) const
+{
+    const auto& s = listen_[spalte];
+    return std::vector<std::int16_t>(s.begin() + 1, s.begin() + 1 + s[0]);
+}
+
+void Module1::ziehungZaehlen(int& zaehler) const
+{
+    const QDate d = ziehungSatz.datum();
+    if (gehoertZurAuswahl(d.isValid() ? wochentag(d) : 0, ziehungsAuswahl))
+        ++zaehler;
+}
+
+QStringList Module1::abstaende(const std::vector<int>& hits)
+{
+    const int m = static_cast<int>(hits.size()) - 1;
+    QStringList zeilen;
+    zeilen.reserve(m + 1);
+    zeilen.append(QString());
+    if (m < 1)
+        return zeilen;
+    std::int64_t summe = 0;
+    for (int i = 1; i <= m; ++i) {
+        int luecke = 0;
+        for (int r = hits[i - 1] + 1; r <= hits[i]; ++r) {
+            ziehungLesen(r);
+            ziehungZaehlen(luecke);
+        }
+        if (i == 1)
+            --luecke;
+        ziehungLesen(hits[i]);
+        zeilen.append(ansiZuText(ziehungSatz.drawDate) + QStringLiteral("    +") + strZahl(luecke));
+        summe += luecke;
+    }
+    int seit = 0;
+    for (int r = zeitraumBis; r >= hits[m] + 1; --r) {
+        ziehungLesen(r);
+        ziehungZaehlen(seit);
+    }
+    const std::int64_t schnitt = static_cast<std::int64_t>(std::nearbyint(static_cast<double>(summe) / m));
+    zeilen[0] = strZahl(seit) + QStringLiteral(" >") + strZahl(schnitt);
+    return zeilen;
+}
+
+void Module1::diagrammDaten(const std::vector<std::int16_t>& zahlen, const std::vector<std::int16_t>& werte)
+{
+    diagrammZahlen.fill(0);
+    diagrammWerte.fill(0);
+    const int n = hoechsteZahl();
+    for (int i = 1; i <= n && i <= 50; ++i) {
+        if (i < static_cast<int>(zahlen.size()))
+            diagrammZahlen[i] = zahlen[i];
+        if (i < static_cast<int>(werte.size()))
+            diagrammWerte[i] = werte[i];
+    }
+}
+
+} // namespace core

@@ -1,0 +1,128 @@
+#pragma once
+// The shared module: the program folder, the three files held open for the
+// whole run, the current game, the evaluation period with its draw lists, and
+// the one record buffer per record type. One instance, reached through modul().
+#include "core/gameprofile.h"
+#include "core/recordfile.h"
+#include "core/records.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace core {
+
+enum DrawSelection : std::int16_t {
+    FirstDrawDay = 1,
+    SecondDrawDay = 2,
+    BothDrawDays = 3,
+    BonusDraws = 4,
+    AllDraws = 5,
+};
+
+using Zahlen = std::array<std::int16_t, 8>; // indices 1..7 as in a draw record
+
+class Module1 {
+public:
+    Module1();
+
+    // --- program folder and files -------------------------------------------
+    QString programmOrdner;
+    // programmOrdner followed by a relative path such as "/Ziehungen/test.dat".
+    QString pfad(const QString& relativ) const { return programmOrdner + relativ; }
+
+    RecordFile parameterDatei{kParameterRecordLaenge};
+    RecordFile ziehungen{kDrawRecordLaenge};
+    RecordFile treffer{kWinnersRecordLaenge};
+
+    // The shared buffers: every read fills one, every write takes one.
+    DrawRecord ziehungSatz;
+    WinnersRecord trefferSatz;
+    GameRecord spielSatz;
+    ParameterRecord parameterSatz;
+
+    // Opens the parameter file of `ordner`, checks the data version, loads the
+    // stored game and sets the period to all draws. Throws FileError.
+    void starten(const QString& ordner);
+    void dateienSchliessen();
+
+    ParameterRecord& parameterLesen(int n);
+    void parameterSchreiben(int n); // writes parameterSatz as record n
+    // Changes fields of record n: reads it right before writing it back.
+    void parameterAendern(int n, const std::function<void(ParameterRecord&)>& aendern);
+    QString serverBaseAddress(); // record 3 textA, trimmed
+
+    // --- current game --------------------------------------------------------
+    std::int16_t spielArt = 0;
+    QString spielTitel;
+    QString ziehungsDatei; // relative paths
+    QString trefferDatei;
+    float tippPreis = 0;
+    float jokerPreis = 0;
+
+    void spielLaden();
+    // The game switch of the main window: stores the game, loads it, all draws.
+    void spielWechseln(int spiel);
+    const GameProfile* profil() const { return core::profil(spielArt); }
+    int hoechsteZahl() const;
+    int zahlenJeTipp() const;
+    QString spielPraefix() const;
+    QString datenOrdner() const; // "/Daten/AT/" ...
+
+    // --- draws and winners ---------------------------------------------------
+    int anzahlZiehungen() const { return ziehungen.anzahl(); }
+    const DrawRecord& ziehungLesen(int n);            // into ziehungSatz
+    void zahlenLesen(int n, Zahlen& zahlen);          // reads and splits the seven fields
+    void ziehungSchreiben(int n, const DrawRecord& satz);
+    // The winners of draw n; zero winners when the file has no record n yet.
+    const WinnersRecord& trefferLesen(int n);
+    // Writes the winners of draw n; missing records before it are filled with zeros.
+    void trefferSchreiben(int n, const WinnersRecord& satz);
+
+    // --- evaluation period ---------------------------------------------------
+    std::int16_t zeitraumVon = 1;
+    std::int16_t zeitraumBis = 0;
+    std::int16_t ziehungsAuswahl = AllDraws;
+    QString zeitraumText;
+    QString auswahlText;
+    std::int16_t anzeigeZiehung = 0;
+
+    void zeitraumAlle();
+    void zeitraumListen();
+    // After the draws file changed length: zeitraumBis follows it, zeitraumVon stays
+    // (but never above the last draw), and the lists are rebuilt.
+    void nachDateiAenderung();
+
+    // ziehungsListen(zeile, spalte): row 0 the count, rows 1..count the records.
+    std::int16_t ziehungsListen(int zeile, int spalte) const { return listen_[spalte][zeile]; }
+    int anzahlAusgewaehlt(int spalte) const { return listen_[spalte][0]; }
+    int anzahlAusgewaehlt() const { return anzahlAusgewaehlt(ziehungsAuswahl); }
+    // The record numbers of the selected draws of column `spalte`, ascending.
+    std::vector<std::int16_t> ausgewaehlteZiehungen(int spalte) const;
+
+    // Whether a draw on weekday w belongs to selection `auswahl` for the current game.
+    bool gehoertZurAuswahl(int wochentag, int auswahl) const;
+    void ziehungZaehlen(int& zaehler) const; // the draw in ziehungSatz, current selection
+    // The gap lines of a hit list: hits[0] the record after which counting
+    // starts (0), hits[1..m] the hit records ascending; result lines 0..m.
+    QStringList abstaende(const std::vector<int>& hits);
+
+    // Changes whenever the game, the period or the draws file changed.
+    quint64 datenStand() const { return periodenStand_ * 1000003ULL + ziehungen.stand(); }
+
+    // --- chart hand-over and filter switch ------------------------------------
+    std::array<std::int16_t, 51> diagrammZahlen{};
+    std::array<std::int16_t, 51> diagrammWerte{};
+    void diagrammDaten(const std::vector<std::int16_t>& zahlen, const std::vector<std::int16_t>& werte);
+    QString ohneGezogene;
+
+private:
+    std::array<std::vector<std::int16_t>, 6> listen_;
+    quint64 periodenStand_ = 0;
+};
+
+Module1& modul();
+
+} // namespace core

@@ -1,0 +1,56 @@
+#pragma once
+// A file of fixed-length records without header, held open for reading and
+// writing. The whole content is kept in memory: the program is its only writer,
+// and the statistics read every draw of the period many times over.
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <stdexcept>
+
+namespace core {
+
+// A file error with the error number that the fatal-error exit reports
+// (52 bad file name, 53 file not found, 63 bad record number, 75 access error,
+// 76 path not found, 61 disk full / too many records).
+class FileError : public std::runtime_error {
+public:
+    FileError(int nummer, const QString& was);
+    int nummer() const { return nummer_; }
+
+private:
+    int nummer_;
+};
+
+class RecordFile {
+public:
+    explicit RecordFile(int satzLaenge, int maxSaetze = 32767);
+
+    // Opens an existing file; a missing file or folder is an error, never created.
+    void oeffnen(const QString& pfad);
+    void schliessen();
+    bool offen() const { return datei_.isOpen(); }
+    const QString& pfad() const { return pfad_; }
+
+    int satzLaenge() const { return satzLaenge_; }
+    int anzahl() const { return static_cast<int>(inhalt_.size() / satzLaenge_); } // whole records only
+    qint64 bytes() const { return inhalt_.size(); }
+
+    // Record n (from 1); n outside 1..anzahl() is error 63.
+    QByteArrayView lesen(int n) const;
+    // Writes record n; n = anzahl() + 1 appends. Beyond that, or past the
+    // maximum number of records, error 63 / 61.
+    void schreiben(int n, const QByteArray& satz);
+
+    // Changes with every write and every (re)open, so that derived data can tell it is stale.
+    quint64 stand() const { return stand_; }
+
+private:
+    int satzLaenge_;
+    int maxSaetze_;
+    QString pfad_;
+    QFile datei_;
+    QByteArray inhalt_;
+    quint64 stand_ = 0;
+};
+
+} // namespace core

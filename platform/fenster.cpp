@@ -1,0 +1,123 @@
+#include "platform/fenster.h"
+
+#include "core/module1.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
+#include <QMap>
+#include <QPointer>
+
+namespace platform {
+
+namespace {
+struct Eintrag {
+    FensterFabrik fabrik;
+    bool neuBeiModal = false;
+    QPointer<QWidget> fenster;
+};
+QMap<QString, Eintrag>& verzeichnis()
+{
+    static QMap<QString, Eintrag> v;
+    return v;
+}
+
+// Emits when the watched window is hidden or destroyed.
+class Beobachter : public QObject {
+public:
+    Beobachter(QWidget* w, QEventLoop* schleife) : schleife_(schleife) { w->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide)
+            schleife_->quit();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QEventLoop* schleife_;
+};
+
+QWidget* erzeugen(Eintrag& e)
+{
+    if (!e.fenster) {
+        e.fenster = e.fabrik();
+        e.fenster->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    return e.fenster;
+}
+} // namespace
+
+void fensterRegistrieren(const QString& name, FensterFabrik fabrik, bool neuBeiModal)
+{
+    Eintrag& e = verzeichnis()[name];
+    e.fabrik = std::move(fabrik);
+    e.neuBeiModal = neuBeiModal;
+}
+
+bool fensterRegistriert(const QString& name)
+{
+    return verzeichnis().contains(name);
+}
+
+QWidget* offenesFenster(const QString& name)
+{
+    auto it = verzeichnis().find(name);
+    return it == verzeichnis().end() ? nullptr : it->fenster.data();
+}
+
+QWidget* fensterZeigen(const QString& name)
+{
+    auto it = verzeichnis().find(name);
+    if (it == verzeichnis().end())
+        return nullptr;
+    QWidget* w = erzeugen(*it);
+    w->setWindowModality(Qt::NonModal);
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+void fensterModal(const QString& name)
+{
+    auto it = verzeichnis().find(name);
+    if (it == verzeichnis().end())
+        return;
+    if (it->neuBeiModal && it->fenster && !it->fenster->isVisible())
+        delete it->fenster.data();
+    QPointer<QWidget> w = erzeugen(*it);
+    const bool neu = it->neuBeiModal;
+    if (auto* d = qobject_cast<QDialog*>(w.data())) {
+        d->exec();
+    } else {
+        QEventLoop schleife;
+        Beobachter b(w, &schleife);
+        w->setWindowModality(Qt::ApplicationModal);
+        w->show();
+        w->raise();
+        w->activateWindow();
+        QObject::connect(w, &QObject::destroyed, &schleife, &QEventLoop::quit);
+        schleife.exec();
+        if (w)
+            w->setWindowModality(Qt::NonModal);
+    }
+    if (neu && w)
+        w->deleteLater();
+}
+
+void alleFensterSchliessen()
+{
+    for (Eintrag& e : verzeichnis()) {
+        if (e.fenster) {
+            e.fenster->close();
+            delete e.fenster.data();
+        }
+    }
+}
+
+QString fensterTitel(const QString& text)
+{
+    return text + core::modul().spielTitel;
+}
+
+} // namespace platform

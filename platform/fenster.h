@@ -1,0 +1,28 @@
+#pragma once
+// The directory of function windows: each window exists once, is made by the
+// factory registered under its name, and is shown without blocking or as a
+// modal dialog. Windows open each other only through this directory.
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace platform {
+
+using FensterFabrik = std::function<QWidget*()>;
+
+// `neuBeiModal`: a modal opening starts the window afresh (deleted when it closes).
+void fensterRegistrieren(const QString& name, FensterFabrik fabrik, bool neuBeiModal = false);
+bool fensterRegistriert(const QString& name);
+// The open instance, or nullptr.
+QWidget* offenesFenster(const QString& name);
+// Shows the window without blocking; an open one is brought to the front.
+QWidget* fensterZeigen(const QString& name);
+// Shows the window as a modal dialog and returns when it is closed.
+void fensterModal(const QString& name);
+// Closes and deletes every window of the directory.
+void alleFensterSchliessen();
+
+// The caption of a function window: its own text followed by the game banner.
+QString fensterTitel(const QString& text);
+
+} // namespace platform

@@ -1,0 +1,130 @@
+#include "platform/meldung.h"
+
+#include "core/module1.h"
+#include "core/routines.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform {
+
+namespace {
+MeldungsBeantworter& beantworter()
+{
+    static MeldungsBeantworter b;
+    return b;
+}
+ShellOeffner& oeffner()
+{
+    static ShellOeffner o;
+    return o;
+}
+Beender& beender()
+{
+    static Beender b;
+    return b;
+}
+bool beendet = false;
+int sanduhrTiefe = 0;
+} // namespace
+
+void setMeldungsBeantworter(MeldungsBeantworter b) { beantworter() = std::move(b); }
+void setShellOeffner(ShellOeffner o) { oeffner() = std::move(o); }
+void setBeender(Beender b) { beender() = std::move(b); }
+bool programmBeendet() { return beendet; }
+void programmBeendetZuruecksetzen() { beendet = false; }
+
+int meldung(int art, const QString& text)
+{
+    if (beantworter())
+        return beantworter()(art, text);
+    QApplication::beep();
+    QMessageBox box(QApplication::activeWindow());
+    box.setText(text);
+    switch (art) {
+    case Question: {
+        box.setWindowTitle(QStringLiteral("Frage"));
+        box.setIcon(QMessageBox::Question);
+        QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+        QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+        box.setDefaultButton(ja);
+        box.setEscapeButton(nein);
+        box.exec();
+        return box.clickedButton() == ja ? Yes : No;
+    }
+    case Error:
+        box.setWindowTitle(QStringLiteral("Fehler"));
+        box.setIcon(QMessageBox::Critical);
+        break;
+    default:
+        box.setWindowTitle(QStringLiteral("Information"));
+        box.setIcon(QMessageBox::Information);
+        break;
+    }
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
+    return Ok;
+}
+
+int abbrechenFrage()
+{
+    return meldung(Question, core::StandardMessage::abbrechen);
+}
+
+void meldungGespeichert(const QString& name)
+{
+    meldung(Information, core::StandardMessage::gespeichert(name));
+}
+
+void nichtVerfuegbar()
+{
+    meldung(Information, core::StandardMessage::nichtVerfuegbar);
+}
+
+void shellOeffnen(const QUrl& adresse)
+{
+    if (oeffner()) {
+        oeffner()(adresse);
+        return;
+    }
+    QDesktopServices::openUrl(adresse); // a failure to open is not reported
+}
+
+void hilfeOnline(const QString& thema)
+{
+    if (meldung(Question, core::StandardMessage::internetVerbindung) != Yes)
+        return;
+    const QString adresse = core::hilfeAdresse(core::modul().serverBaseAddress(), thema);
+    if (!adresse.isEmpty())
+        shellOeffnen(QUrl(adresse));
+}
+
+void sanduhr(int an)
+{
+    if (an == 1) {
+        if (sanduhrTiefe++ == 0)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (sanduhrTiefe > 0) {
+        --sanduhrTiefe;
+        if (sanduhrTiefe == 0)
+            QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+void fehlerBeenden(int nummer)
+{
+    meldung(Error, core::fehlerText(nummer));
+    beendet = true;
+    if (beender()) {
+        beender()(nummer);
+        return;
+    }
+    core::modul().dateienSchliessen();
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(1);
+}
+
+} // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+// Message boxes, the shell's "open", the hourglass and the fatal-error exit.
+// Tests replace the message box and the shell through the seams below.
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+namespace platform {
+
+enum MessageKind { Question = 1, Information = 2, Error = 3 };
+enum MessageAnswer { Ok = 1, Yes = 6, No = 7 };
+
+// Beeps, then shows a modal box: "Frage" with Ja/Nein, "Information" or "Fehler" with OK.
+int meldung(int art, const QString& text);
+int abbrechenFrage();                          // "Wollen Sie wirklich abbrechen "
+void meldungGespeichert(const QString& name);  // "Spiel '" name "' gespeichert "
+void nichtVerfuegbar();
+
+// Asks for the internet connection, then opens the help page of `thema`.
+void hilfeOnline(const QString& thema);
+// Opens an address with the desktop's default handler (browser).
+void shellOeffnen(const QUrl& adresse);
+
+// 1 = hourglass for the whole application, any other value = default pointer.
+void sanduhr(int an);
+
+// Shows the error message of `nummer` and ends the program.
+void fehlerBeenden(int nummer);
+bool programmBeendet();
+
+// --- seams for tests --------------------------------------------------------
+// Receives (kind, text) instead of the box and returns the button pressed.
+using MeldungsBeantworter = std::function<int(int art, const QString& text)>;
+void setMeldungsBeantworter(MeldungsBeantworter beantworter); // empty = real box
+using ShellOeffner = std::function<void(const QUrl&)>;
+void setShellOeffner(ShellOeffner oeffner);                   // empty = QDesktopServices
+using Beender = std::function<void(int nummer)>;
+void setBeender(Beender beender);                             // empty = quit the application
+void programmBeendetZuruecksetzen();
+
+} // namespace platform

@@ -1,0 +1,72 @@
+#include "platform/schleife.h"
+
+#include "platform/meldung.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace platform {
+
+LangeSchleife::LangeSchleife(bool mitSanduhr) : sanduhr_(mitSanduhr)
+{
+    qApp->installEventFilter(this);
+    if (sanduhr_)
+        sanduhr(1);
+    uhr_.start();
+}
+
+LangeSchleife::~LangeSchleife()
+{
+    qApp->removeEventFilter(this);
+    if (sanduhr_)
+        sanduhr(2);
+}
+
+bool LangeSchleife::eventFilter(QObject* ziel, QEvent* e)
+{
+    if (fragt_)
+        return QObject::eventFilter(ziel, e);
+    switch (e->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape)
+            escape_ = true;
+        return true;
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::Close:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return QObject::eventFilter(ziel, e);
+    }
+}
+
+void LangeSchleife::aktualisieren()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    uhr_.restart();
+}
+
+bool LangeSchleife::abbrechen()
+{
+    if (uhr_.elapsed() >= 40)
+        aktualisieren();
+    if (!escape_)
+        return false;
+    escape_ = false;
+    fragt_ = true;
+    if (sanduhr_)
+        sanduhr(2);
+    const bool ja = abbrechenFrage() == Yes;
+    if (sanduhr_)
+        sanduhr(1);
+    fragt_ = false;
+    return ja;
+}
+
+} // namespace platform

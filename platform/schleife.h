@@ -1,0 +1,31 @@
+#pragma once
+// A long computation on the UI thread: while a LangeSchleife lives, windows
+// keep painting, no input but Escape reaches any window, the pointer is the
+// hourglass, and Escape asks "Wollen Sie wirklich abbrechen ".
+#include <QElapsedTimer>
+#include <QObject>
+
+namespace platform {
+
+class LangeSchleife : public QObject {
+public:
+    explicit LangeSchleife(bool mitSanduhr = true);
+    ~LangeSchleife() override;
+
+    // Lets pending paint events run (at most every 40 ms). When Escape was pressed
+    // since the last call, asks the abort question; true when it was answered Yes.
+    bool abbrechen();
+    // Lets pending paint events run now, whatever the time since the last call.
+    void aktualisieren();
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+
+private:
+    QElapsedTimer uhr_;
+    bool escape_ = false;
+    bool fragt_ = false;
+    bool sanduhr_;
+};
+
+} // namespace platform

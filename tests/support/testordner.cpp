@@ -1,0 +1,107 @@
+#include "testordner.h"
+
+#include "core/install.h"
+#include "core/safewrite.h"
+#include "platform/meldung.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace testhilfe {
+
+core::DrawRecord ziehungSatz(const Ziehung& z)
+{
+    core::DrawRecord r;
+    r.setDatum(z.datum);
+    for (int k = 1; k <= 7; ++k)
+        r.setZahl(k, k <= static_cast<int>(z.zahlen.size()) ? z.zahlen[k - 1] : -1);
+    r.joker = z.joker.toLatin1().leftJustified(6, ' ', true);
+    r.jackpot = z.jackpot ? "1" : "0";
+    return r;
+}
+
+TestOrdner::TestOrdner()
+{
+    EXPECT_TRUE(dir_.isValid());
+    QString fehler;
+    EXPECT_EQ(core::installieren(dir_.path(), &fehler), core::InstallErgebnis::Angelegt) << qPrintable(fehler);
+}
+
+TestOrdner::~TestOrdner()
+{
+    core::modul().dateienSchliessen();
+    core::modul().spielArt = 0;
+    platform::setMeldungsBeantworter({});
+    platform::setShellOeffner({});
+    platform::setBeender({});
+    platform::programmBeendetZuruecksetzen();
+}
+
+QString TestOrdner::pfad(const QString& relativ) const
+{
+    return dir_.path() + relativ;
+}
+
+QByteArray TestOrdner::lesen(const QString& relativ) const
+{
+    QFile f(pfad(relativ));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void TestOrdner::schreiben(const QString& relativ, const QByteArray& inhalt) const
+{
+    EXPECT_TRUE(core::dateiSicherSchreiben(pfad(relativ), inhalt));
+}
+
+void TestOrdner::ziehungenSchreiben(int spiel, const std::vector<Ziehung>& ziehungen) const
+{
+    QByteArray inhalt;
+    for (const Ziehung& z : ziehungen)
+        inhalt += ziehungSatz(z).encode();
+    schreiben(QStringLiteral("/Ziehungen/") + QLatin1String(core::profil(spiel)->drawsFile), inhalt);
+}
+
+void TestOrdner::spielSetzen(int spiel) const
+{
+    QByteArray par = lesen(QStringLiteral("/Zifferon.par"));
+    par[core::kParameterRecordLaenge + 128] = static_cast<char>('0' + spiel);
+    schreiben(QStringLiteral("/Zifferon.par"), par);
+}
+
+void TestOrdner::starten() const
+{
+    core::modul().starten(dir_.path());
+}
+
+bool echteDatenVorhanden()
+{
+    return QFile::exists(QStringLiteral(ZIFFERON_REAL_DATA "/lotto-6aus45.csv"));
+}
+
+std::vector<Ziehung> echteZiehungen(int spiel, int hoechstens)
+{
+    const QString name = spiel == 2 ? QStringLiteral("/euromillions.csv") : QStringLiteral("/lotto-6aus45.csv");
+    QFile f(QStringLiteral(ZIFFERON_REAL_DATA) + name);
+    std::vector<Ziehung> out;
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    f.readLine(); // header
+    while (!f.atEnd() && static_cast<int>(out.size()) < hoechstens) {
+        const QList<QByteArray> teile = f.readLine().trimmed().split(',');
+        if (teile.size() < 8)
+            continue;
+        Ziehung z;
+        z.datum = QDate::fromString(QString::fromLatin1(teile[0]), Qt::ISODate);
+        if (!z.datum.isValid() || z.datum.year() < 1930 || z.datum.year() > 2029)
+            continue;
+        for (int i = 1; i < teile.size() && i <= 7; ++i)
+            z.zahlen.push_back(teile[i].toInt());
+        out.push_back(z);
+    }
+    return out;
+}
+
+} // namespace testhilfe

@@ -1,0 +1,46 @@
+#pragma once
+// A fresh installation in a temporary folder, made current in the shared
+// module, with helpers to fill the draws files.
+#include "core/module1.h"
+#include "core/records.h"
+
+#include <QDate>
+#include <QString>
+#include <QTemporaryDir>
+#include <vector>
+
+namespace testhilfe {
+
+struct Ziehung {
+    QDate datum;
+    std::vector<int> zahlen;   // the seven fields; -1 writes two blanks
+    QString joker = QStringLiteral("      ");
+    bool jackpot = false;
+};
+
+core::DrawRecord ziehungSatz(const Ziehung& z);
+
+class TestOrdner {
+public:
+    TestOrdner();    // installs a fresh program folder
+    ~TestOrdner();   // closes the shared module's files, resets the test seams
+    QString pfad(const QString& relativ = QString()) const;
+    QByteArray lesen(const QString& relativ) const;
+    void schreiben(const QString& relativ, const QByteArray& inhalt) const;
+    // Writes the draws file of game `spiel` (replacing it).
+    void ziehungenSchreiben(int spiel, const std::vector<Ziehung>& ziehungen) const;
+    // Sets the stored game in record 2 of the parameter file.
+    void spielSetzen(int spiel) const;
+    // Opens the installation in the shared module (start-up without window).
+    void starten() const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Draws of the real history (CSV beside the project); empty when it is not there.
+// `spiel` 1 reads the 6 aus 45 results, 2 the EuroMillionen results.
+std::vector<Ziehung> echteZiehungen(int spiel, int hoechstens = 32767);
+bool echteDatenVorhanden();
+
+} // namespace testhilfe
