@@ -3,6 +3,9 @@
 #include "core/datum.h"
 #include "core/ansi.h"
 #include "core/format.h"
+#include "core/safewrite.h"
+
+#include <QSaveFile>
 
 #include <algorithm>
 
@@ -155,6 +158,41 @@ void Module1::trefferSchreiben(int n, const WinnersRecord& satz)
         treffer.schreiben(k, leer);
     trefferSatz = satz;
     treffer.schreiben(n, satz.encode());
+}
+
+bool Module1::ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByteArray& trefferNeu, QString* fehler)
+{
+    const QString zPfad = pfad(ziehungsDatei);
+    const QString tPfad = pfad(trefferDatei);
+    const QByteArray trefferAlt = treffer.offen() ? QByteArray(treffer.lesenAlles()) : QByteArray();
+    QSaveFile z(zPfad);
+    QSaveFile t(tPfad);
+    z.setDirectWriteFallback(false);
+    t.setDirectWriteFallback(false);
+    auto schreiben = [](QSaveFile& f, const QByteArray& inhalt) {
+        return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size();
+    };
+    if (!schreiben(z, ziehungenNeu) || !schreiben(t, trefferNeu)) {
+        if (fehler)
+            *fehler = z.errorString().isEmpty() ? t.errorString() : z.errorString();
+        z.cancelWriting();
+        t.cancelWriting();
+        return false;
+    }
+    treffer.schliessen();
+    ziehungen.schliessen();
+    // Winners first: a winners file shorter than the draws file is a valid state.
+    bool gut = t.commit();
+    if (gut && !z.commit()) {
+        dateiSicherSchreiben(tPfad, trefferAlt); // put the old winners back
+        gut = false;
+    }
+    if (!gut && fehler)
+        *fehler = QStringLiteral("Die Dateien konnten nicht ersetzt werden.");
+    ziehungen.oeffnen(zPfad);
+    treffer.oeffnen(tPfad);
+    nachDateiAenderung();
+    return gut;
 }
 
 void Module1::zeitraumAlle()

@@ -80,6 +80,11 @@ public:
     const WinnersRecord& trefferLesen(int n);
     // Writes the winners of draw n; missing records before it are filled with zeros.
     void trefferSchreiben(int n, const WinnersRecord& satz);
+    // Replaces the draws and winners files of the current game together (deleting
+    // the last draws, the data download): both new files are written completely
+    // before either old one is replaced; on failure both stay as they were.
+    // Both files are open again afterwards and the period follows the new length.
+    bool ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByteArray& trefferNeu, QString* fehler = nullptr);
 
     // --- evaluation period ---------------------------------------------------
     std::int16_t zeitraumVon = 1;

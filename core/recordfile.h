@@ -41,6 +41,9 @@ public:
     // maximum number of records, error 63 / 61.
     void schreiben(int n, const QByteArray& satz);
 
+    // The whole content as it is on disk.
+    const QByteArray& lesenAlles() const { return inhalt_; }
+
     // Changes with every write and every (re)open, so that derived data can tell it is stale.
     quint64 stand() const { return stand_; }
 

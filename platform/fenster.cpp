@@ -115,6 +115,13 @@ void alleFensterSchliessen()
     }
 }
 
+void ziehungZeigen(int n)
+{
+    core::modul().anzeigeZiehung = static_cast<std::int16_t>(n);
+    fensterModal(QStringLiteral("Form7"));
+    core::modul().anzeigeZiehung = 0;
+}
+
 QString fensterTitel(const QString& text)
 {
     return text + core::modul().spielTitel;

@@ -22,6 +22,10 @@ void fensterModal(const QString& name);
 // Closes and deletes every window of the directory.
 void alleFensterSchliessen();
 
+// Opens the draw browser "Form7" modally at draw n (0 = the last draw of the
+// period) and sets anzeigeZiehung back to 0 when it closes.
+void ziehungZeigen(int n);
+
 // The caption of a function window: its own text followed by the game banner.
 QString fensterTitel(const QString& text);
 
