@@ -1,2 +1,18 @@
+#include "app/fensterliste.h"
+#include "app/form1.h"
+
 #include <QApplication>
-int main(int argc, char** argv) { QApplication app(argc, argv); return 0; }
+#include <QDir>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ZIFFERON"));
+    app::fensterlisteRegistrieren();
+    app::Form1 hauptfenster;
+    // The program folder is the folder the program was started in.
+    if (!hauptfenster.starten(QDir::currentPath()))
+        return 1;
+    hauptfenster.show();
+    return app.exec();
+}

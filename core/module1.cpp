@@ -25,12 +25,21 @@ Module1::Module1()
         spalte.assign(1, 0);
 }
 
-void Module1::starten(const QString& ordner)
+void Module1::programmOeffnen(const QString& ordner)
 {
+    dateienSchliessen();
+    spielArt = 0;
     programmOrdner = ordner;
     parameterDatei.oeffnen(pfad(QStringLiteral("/Zifferon.par")));
+    if (parameterDatei.anzahl() < 9)
+        throw FileError(63, QStringLiteral("Parameterdatei unvollständig"));
     if (feldLesen(parameterLesen(2).textF).trimmed() != QLatin1String("12"))
         throw FileError(52, QStringLiteral("falsche Datenversion"));
+}
+
+void Module1::starten(const QString& ordner)
+{
+    programmOeffnen(ordner);
     spielLaden();
     zeitraumAlle();
     ziehungsAuswahl = AllDraws;

@@ -43,8 +43,10 @@ public:
     GameRecord spielSatz;
     ParameterRecord parameterSatz;
 
-    // Opens the parameter file of `ordner`, checks the data version, loads the
-    // stored game and sets the period to all draws. Throws FileError.
+    // Opens the parameter file of `ordner` and checks the data version "12". Throws FileError.
+    void programmOeffnen(const QString& ordner);
+    // programmOeffnen, then loads the stored game and sets the period to all
+    // draws: the start-up without the main window. Throws FileError.
     void starten(const QString& ordner);
     void dateienSchliessen();
 

@@ -9,6 +9,14 @@
 #include <QTemporaryDir>
 #include <vector>
 
+#include <ostream>
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace testhilfe {
 
 struct Ziehung {

@@ -1,0 +1,379 @@
+#include "app/form1.h"
+
+#include "app/flaggen.h"
+#include "app/form44.h"
+#include "app/menue.h"
+#include "core/module1.h"
+#include "core/routines.h"
+#include "platform/fenster.h"
+#include "platform/meldung.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTime>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace app {
+
+namespace {
+
+QLabel* label(QWidget* eltern, const char* name, const QString& text = QString())
+{
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+void farbe(QLabel* l, const QColor& hinten, const QColor& vorne = QColor())
+{
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Window, hinten);
+    if (vorne.isValid())
+        pal.setColor(QPalette::WindowText, vorne);
+    l->setAutoFillBackground(true);
+    l->setPalette(pal);
+}
+
+struct Aussehen {
+    QColor balken, hinten, vorne;
+    const char16_t* name;
+    const char16_t* untertitel;
+};
+
+const Aussehen& aussehen(int spiel)
+{
+    static const Aussehen tabelle[] = {
+        {Qt::red, Qt::white, Qt::red, u"6 aus 45", u"Das Lotto - Programm für Österreich "},
+        {Qt::blue, Qt::yellow, Qt::blue, u"Euro-Lotto", u"Das Lotto - Programm für EuroMillionen "},
+        {Qt::red, Qt::green, Qt::black, u"Lotto Plus", u"Das Lotto - Programm für Österreich "},
+        {Qt::blue, Qt::white, Qt::blue, u"EuroDream", u"Das Lotto - Programm für EuroDreams "},
+    };
+    return tabelle[std::clamp(spiel, 1, 4) - 1];
+}
+
+} // namespace
+
+Form1::Form1(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("ZIFFERON   Version 12.01      - die Lotto-Software"));
+    platform::fensterRegistrieren(QStringLiteral("Form44"), [] { return new Form44; }, true);
+
+    auto* mitte = new QWidget(this);
+    setCentralWidget(mitte);
+
+    label9_ = label(mitte, "Label9", QStringLiteral("  6 aus 45  "));
+    QFont gross = label9_->font();
+    gross.setPointSize(gross.pointSize() * 2);
+    gross.setBold(true);
+    label9_->setFont(gross);
+    label9_->setAlignment(Qt::AlignCenter);
+    label4_ = label(mitte, "Label4", QStringLiteral("Das Lotto - Programm für Österreich"));
+    label3_ = label(mitte, "Label3", QStringLiteral("Die Lotto-Software zur Optimierung der Gewinnchancen"));
+    for (int i = 0; i < 2; ++i) {
+        label15_[i] = label(mitte, i == 0 ? "Label15_0" : "Label15_1");
+        label15_[i]->setFixedHeight(12);
+        farbe(label15_[i], Qt::red);
+    }
+    for (int i = 1; i <= 2; ++i) {
+        const QPixmap bild = flagge(i == 2, QSize(60, 40));
+        picture1_[i] = label(mitte, i == 1 ? "Picture1_1" : "Picture1_2");
+        picture2_[i] = label(mitte, i == 1 ? "Picture2_1" : "Picture2_2");
+        picture1_[i]->setPixmap(bild);
+        picture2_[i]->setPixmap(bild);
+        picture1_[i]->hide();
+        picture2_[i]->hide();
+    }
+    picture1_[0] = picture2_[0] = nullptr;
+
+    vscroll1_ = new QScrollBar(Qt::Vertical, mitte);
+    vscroll1_->setObjectName(QStringLiteral("VScroll1"));
+    vscroll1_->setRange(1, 4);
+    vscroll1_->setSingleStep(1);
+    vscroll1_->setPageStep(1);
+    vscroll1_->setValue(1);
+    vscroll1_->setToolTip(QStringLiteral("Spiel wechseln"));
+    vscroll1_->setMinimumHeight(90);
+    connect(vscroll1_, &QScrollBar::valueChanged, this, &Form1::spielWechsel);
+    // Releasing the thumb switches once more to the final position.
+    connect(vscroll1_, &QScrollBar::sliderReleased, this, [this] { spielWechsel(vscroll1_->value()); });
+
+    label16_ = label(mitte, "Label16");
+    label14_ = label(mitte, "Label14");
+
+    frame1_ = new QGroupBox(mitte);
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    auto* notiz = label(frame1_, "Label12_1",
+                        QStringLiteral("ZIFFERON ist urheberrechtlich geschützt. Die Weitergabe, Vervielfältigung "
+                                       "oder Veränderung des Programms ist ohne Zustimmung des Herstellers nicht "
+                                       "gestattet. Alle Angaben ohne Gewähr; Gewinne werden nicht garantiert."));
+    notiz->setWordWrap(true);
+    check1_ = new QCheckBox(frame1_);
+    check1_->setObjectName(QStringLiteral("Check1"));
+    auto* label13 = label(frame1_, "Label13", QStringLiteral("OK, nehme ich zur Kenntnis. Diese Info nicht mehr anzeigen"));
+    label13->setBuddy(check1_);
+    connect(check1_, &QCheckBox::clicked, this, &Form1::hinweisGeklickt);
+    auto* hinweisZeile = new QHBoxLayout;
+    hinweisZeile->addWidget(check1_);
+    hinweisZeile->addWidget(label13, 1);
+    auto* frameLayout = new QVBoxLayout(frame1_);
+    frameLayout->addWidget(notiz);
+    frameLayout->addLayout(hinweisZeile);
+
+    auto* flaggenLinks = new QHBoxLayout;
+    flaggenLinks->addWidget(picture1_[1]);
+    flaggenLinks->addWidget(picture1_[2]);
+    auto* flaggenRechts = new QHBoxLayout;
+    flaggenRechts->addWidget(picture2_[1]);
+    flaggenRechts->addWidget(picture2_[2]);
+    auto* kopf = new QHBoxLayout;
+    kopf->addLayout(flaggenLinks);
+    kopf->addWidget(label9_, 1);
+    kopf->addLayout(flaggenRechts);
+    kopf->addWidget(vscroll1_);
+
+    auto* uhrZeile = new QHBoxLayout;
+    uhrZeile->addWidget(label14_);
+    uhrZeile->addStretch(1);
+    uhrZeile->addWidget(label16_);
+
+    auto* layout = new QVBoxLayout(mitte);
+    layout->addWidget(label15_[0]);
+    layout->addLayout(kopf);
+    layout->addWidget(label4_, 0, Qt::AlignHCenter);
+    layout->addWidget(label3_, 0, Qt::AlignHCenter);
+    layout->addWidget(label15_[1]);
+    layout->addWidget(frame1_);
+    layout->addStretch(1);
+    layout->addLayout(uhrZeile);
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(1000);
+    connect(timer1_, &QTimer::timeout, this, &Form1::uhrTick);
+
+    menueAufbauen();
+    resize(640, 420);
+}
+
+QAction* Form1::menueAktion(const QString& control) const
+{
+    for (QAction* a : aktionen_)
+        if (a && a->objectName() == control)
+            return a;
+    return nullptr;
+}
+
+void Form1::menueAufbauen()
+{
+    const auto& punkte = menuePunkte();
+    aktionen_.resize(static_cast<int>(punkte.size()));
+    for (const Hauptmenue& h : hauptmenues()) {
+        QMenu* menue = menuBar()->addMenu(QString::fromUtf8(h.caption));
+        menue->setObjectName(QString::fromUtf8(h.control));
+        QMenu* unter = nullptr;
+        for (int i = 0; i < static_cast<int>(punkte.size()); ++i) {
+            const MenuePunkt& p = punkte[i];
+            if (qstrcmp(p.menue, h.control) != 0)
+                continue;
+            if (p.aktion == Aktion::Trenner) {
+                menue->addSeparator();
+                unter = nullptr;
+                continue;
+            }
+            if (p.aktion == Aktion::Untermenue) {
+                unter = menue->addMenu(QString::fromUtf8(p.caption));
+                unter->setObjectName(QString::fromUtf8(p.control));
+                unter->menuAction()->setObjectName(QString::fromUtf8(p.control));
+                aktionen_[i] = unter->menuAction();
+                continue;
+            }
+            QMenu* ziel = p.ebene == 1 && unter ? unter : menue;
+            QAction* a = ziel->addAction(QString::fromUtf8(p.caption));
+            a->setObjectName(QString::fromUtf8(p.control));
+            connect(a, &QAction::triggered, this, [this, i] { menueAusloesen(i); });
+            aktionen_[i] = a;
+        }
+    }
+}
+
+void Form1::menueAktualisieren()
+{
+    const auto& punkte = menuePunkte();
+    for (int i = 0; i < static_cast<int>(punkte.size()); ++i) {
+        const MenuePunkt& p = punkte[i];
+        QAction* a = aktionen_[i];
+        if (!a || p.aktion == Aktion::Untermenue)
+            continue;
+        const Wirkung w = wirkung(p, core::modul().spielArt);
+        bool an = true;
+        if (w.art == Wirkung::Oeffnen || w.art == Wirkung::Modal || (w.art == Wirkung::Sonder && !w.fenster.isEmpty()))
+            an = platform::fensterRegistriert(w.fenster);
+        a->setEnabled(an);
+    }
+}
+
+void Form1::menueAusloesen(int index)
+{
+    const MenuePunkt& p = menuePunkte()[index];
+    const Wirkung w = wirkung(p, core::modul().spielArt);
+    switch (w.art) {
+    case Wirkung::Oeffnen:
+        platform::fensterZeigen(w.fenster);
+        return;
+    case Wirkung::Modal:
+        platform::fensterModal(w.fenster);
+        return;
+    case Wirkung::MeldungA:
+        platform::meldung(platform::Information, core::StandardMessage::nichtVerfuegbarSpiel);
+        return;
+    case Wirkung::NichtVerfuegbar:
+        platform::nichtVerfuegbar();
+        return;
+    case Wirkung::Sonder:
+        break;
+    }
+    switch (p.aktion) {
+    case Aktion::Download:
+        platform::meldung(platform::Information, core::StandardMessage::internetVerbindung);
+        platform::fensterZeigen(w.fenster);
+        break;
+    case Aktion::Update:
+        if (platform::meldung(platform::Question, core::StandardMessage::internetVerbunden) == platform::Yes)
+            platform::fensterZeigen(w.fenster);
+        break;
+    case Aktion::Handbuch:
+        if (platform::meldung(platform::Question, core::StandardMessage::internetVerbunden) == platform::Yes) {
+            const QString basis = core::modul().serverBaseAddress();
+            if (core::serverAdresseGueltig(basis))
+                platform::shellOeffnen(QUrl(basis + QStringLiteral("/Zifferon.pdf")));
+            else
+                platform::meldung(platform::Error,
+                                  QStringLiteral("Die Server-Adresse ist ungültig. Bitte unter Info - Hinweis korrigieren. "));
+        }
+        break;
+    case Aktion::HomePage:
+        platform::shellOeffnen(QUrl(core::homePageAdresse()));
+        break;
+    case Aktion::Ende:
+        beenden();
+        break;
+    default:
+        break;
+    }
+}
+
+bool Form1::dateiFehler(int nummer)
+{
+    platform::fehlerBeenden(nummer);
+    return false;
+}
+
+bool Form1::starten(const QString& ordner)
+{
+    auto& m = core::modul();
+    try {
+        uhrTick();
+        m.programmOeffnen(ordner);
+        m.spielLaden();
+        ausseheSetzen(m.spielArt);
+        laeuft_ = true;
+        // Another stored game runs the game switch inside the start-up.
+        vscroll1_->setValue(m.spielArt);
+        if (platform::programmBeendet())
+            return false;
+        frame1_->setVisible(core::feldLesen(m.parameterLesen(4).textE) != QLatin1String("1"));
+        m.zeitraumAlle();
+        m.ziehungsAuswahl = core::AllDraws;
+        m.zeitraumListen();
+        label14_->setText(QLocale(QLocale::German).toString(QDate::currentDate(), QLocale::ShortFormat));
+        m.anzeigeZiehung = 0;
+    } catch (const core::FileError& e) {
+        laeuft_ = false;
+        return dateiFehler(e.nummer());
+    }
+    menueAktualisieren();
+    timer1_->start();
+    return true;
+}
+
+void Form1::spielWechsel(int spiel)
+{
+    if (!laeuft_ || endet_)
+        return;
+    ++wechselAnzahl_;
+    try {
+        core::modul().spielWechseln(spiel);
+    } catch (const core::FileError& e) {
+        laeuft_ = false;
+        dateiFehler(e.nummer());
+        return;
+    }
+    ausseheSetzen(core::modul().spielArt);
+    menueAktualisieren();
+}
+
+void Form1::ausseheSetzen(int spiel)
+{
+    const Aussehen& a = aussehen(spiel);
+    const bool europa = spiel == 2 || spiel == 4;
+    for (int i = 1; i <= 2; ++i) {
+        picture1_[i]->setVisible((i == 2) == europa);
+        picture2_[i]->setVisible((i == 2) == europa);
+    }
+    farbe(label15_[0], a.balken);
+    farbe(label15_[1], a.balken);
+    farbe(label9_, a.hinten, a.vorne);
+    label9_->setText(QString::fromUtf16(a.name));
+    label4_->setText(QString::fromUtf16(a.untertitel));
+}
+
+void Form1::uhrTick()
+{
+    label16_->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
+}
+
+void Form1::hinweisGeklickt(bool an)
+{
+    try {
+        core::modul().parameterAendern(4, [an](core::ParameterRecord& r) {
+            core::feldSetzen(r.textE, an ? QStringLiteral("1") : QStringLiteral(" "));
+        });
+    } catch (const core::FileError&) {
+        platform::meldung(platform::Error, QStringLiteral("Die Einstellung konnte nicht gespeichert werden. "));
+        return;
+    }
+    if (an)
+        frame1_->hide();
+}
+
+void Form1::beenden()
+{
+    if (platform::meldung(platform::Question, core::StandardMessage::beenden) != platform::Yes)
+        return;
+    close();
+}
+
+void Form1::closeEvent(QCloseEvent* e)
+{
+    // Closing the main window ends the program: every window closes, the files close.
+    endet_ = true;
+    timer1_->stop();
+    platform::alleFensterSchliessen();
+    core::modul().dateienSchliessen();
+    e->accept();
+    QCoreApplication::quit();
+}
+
+} // namespace app

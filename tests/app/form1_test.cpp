@@ -1,0 +1,226 @@
+#include "app/form1.h"
+#include "app/menue.h"
+#include "core/module1.h"
+#include "core/routines.h"
+#include "platform/fenster.h"
+#include "platform/meldung.h"
+#include "testordner.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QtTest>
+#include <gtest/gtest.h>
+
+using testhilfe::TestOrdner;
+
+namespace {
+
+// Records every message and answers with the given button.
+struct Meldungen {
+    QList<QPair<int, QString>> liste;
+    int antwort = platform::Yes;
+    Meldungen()
+    {
+        platform::setMeldungsBeantworter([this](int art, const QString& text) {
+            liste.append({art, text});
+            return art == platform::Question ? antwort : platform::Ok;
+        });
+    }
+};
+
+struct Beendet {
+    int nummer = 0;
+    Beendet()
+    {
+        platform::setBeender([this](int nr) { nummer = nr; });
+    }
+};
+
+} // namespace
+
+TEST(Form1Start, StartpfadeJeGespeichertemSpiel)
+{
+    struct Fall { int spiel; int wechsel; const char* label9; bool europa; };
+    const Fall faelle[] = {{1, 0, "6 aus 45", false}, {2, 1, "Euro-Lotto", true}, {3, 1, "Lotto Plus", false}, {4, 1, "EuroDream", true}};
+    for (const Fall& f : faelle) {
+        TestOrdner o;
+        Meldungen m;
+        o.spielSetzen(f.spiel);
+        const QByteArray vorher = o.lesen("/Zifferon.par");
+        app::Form1 w;
+        ASSERT_TRUE(w.starten(o.pfad()));
+        EXPECT_EQ(core::modul().spielArt, f.spiel);
+        // A stored game other than 6 aus 45 runs the game switch once inside the start-up,
+        // rewriting the same digit.
+        EXPECT_EQ(w.spielWechselAnzahl(), f.wechsel) << f.spiel;
+        EXPECT_EQ(o.lesen("/Zifferon.par"), vorher);
+        EXPECT_EQ(w.findChild<QLabel*>("Label9")->text(), QString::fromUtf8(f.label9));
+        EXPECT_EQ(w.findChild<QScrollBar*>("VScroll1")->value(), f.spiel);
+        EXPECT_EQ(!w.findChild<QLabel*>("Picture1_2")->isHidden(), f.europa);
+        EXPECT_EQ(!w.findChild<QLabel*>("Picture1_1")->isHidden(), !f.europa);
+        EXPECT_TRUE(m.liste.isEmpty());
+        EXPECT_EQ(core::modul().zeitraumBis, 0); // an empty history is a normal start
+    }
+}
+
+TEST(Form1Start, FalscheDatenversionZeigtInstallationsmeldung)
+{
+    TestOrdner o;
+    Meldungen m;
+    Beendet b;
+    QByteArray p = o.lesen("/Zifferon.par");
+    p.replace(135 + 129, 2, "11");
+    o.schreiben("/Zifferon.par", p);
+    app::Form1 w;
+    EXPECT_FALSE(w.starten(o.pfad()));
+    ASSERT_EQ(m.liste.size(), 1);
+    EXPECT_EQ(m.liste[0].first, platform::Error);
+    EXPECT_EQ(m.liste[0].second, core::fehlerText(52));
+    EXPECT_EQ(b.nummer, 52);
+}
+
+TEST(Form1Spielwechsel, ScrollbarWechseltAussehenUndSatz2)
+{
+    TestOrdner o;
+    Meldungen m;
+    o.ziehungenSchreiben(2, {{QDate(2024, 1, 2), {1, 2, 3, 4, 5, 1, 2}}});
+    app::Form1 w;
+    ASSERT_TRUE(w.starten(o.pfad()));
+    auto* bar = w.findChild<QScrollBar*>("VScroll1");
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(w.spielWechselAnzahl(), 1);
+    EXPECT_EQ(core::modul().spielArt, 2);
+    EXPECT_EQ(o.lesen("/Zifferon.par").at(135 + 128), '2');
+    EXPECT_EQ(core::modul().zeitraumBis, 1);
+    EXPECT_EQ(w.findChild<QLabel*>("Label4")->text(), QStringLiteral("Das Lotto - Programm für EuroMillionen "));
+    EXPECT_EQ(w.findChild<QLabel*>("Label15_0")->palette().color(QPalette::Window), QColor(Qt::blue));
+    // Dragging from 2 to 4 switches at each position and once more on release.
+    bar->setSliderDown(true);
+    bar->setSliderPosition(3);
+    bar->setSliderPosition(4);
+    bar->setSliderDown(false);
+    EXPECT_EQ(w.spielWechselAnzahl(), 4);
+    EXPECT_EQ(core::modul().spielArt, 4);
+    EXPECT_EQ(w.findChild<QLabel*>("Label9")->palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+TEST(Form1Hinweis, HakenSchreibtSofortUndVersteckt)
+{
+    TestOrdner o;
+    Meldungen m;
+    {
+        app::Form1 w;
+        ASSERT_TRUE(w.starten(o.pfad()));
+        auto* frame = w.findChild<QGroupBox*>("Frame1");
+        EXPECT_FALSE(frame->isHidden());
+        w.findChild<QCheckBox*>("Check1")->click();
+        EXPECT_TRUE(frame->isHidden());
+        EXPECT_EQ(o.lesen("/Zifferon.par").at(3 * 135 + 128), '1');
+    }
+    app::Form1 w;
+    ASSERT_TRUE(w.starten(o.pfad()));
+    EXPECT_TRUE(w.findChild<QGroupBox*>("Frame1")->isHidden());
+}
+
+TEST(Form1Menue, VerfuegbarkeitJeSpiel)
+{
+    TestOrdner o;
+    Meldungen m;
+    o.spielSetzen(3);
+    app::Form1 w;
+    ASSERT_TRUE(w.starten(o.pfad()));
+    // Lotto Plus: the manual and the TopTipp are not available, the Joker item says "Spiel".
+    w.menueAktion("beschreib")->trigger();
+    w.menueAktion("TopTipp")->trigger();
+    ASSERT_EQ(m.liste.size(), 2);
+    EXPECT_EQ(m.liste[0].second, core::StandardMessage::nichtVerfuegbar);
+    EXPECT_EQ(m.liste[1].second, core::StandardMessage::nichtVerfuegbar);
+    EXPECT_TRUE(w.menueAktion("Joker")->isEnabled());
+    w.menueAktion("Joker")->trigger();
+    EXPECT_EQ(m.liste[2].second, core::StandardMessage::nichtVerfuegbarSpiel);
+    EXPECT_EQ(m.liste[2].first, platform::Information);
+
+    // 6 aus 45: the manual asks first and opens the server's manual.
+    QList<QUrl> geoeffnet;
+    platform::setShellOeffner([&](const QUrl& u) { geoeffnet.append(u); });
+    w.findChild<QScrollBar*>("VScroll1")->setValue(1);
+    m.liste.clear();
+    w.menueAktion("beschreib")->trigger();
+    ASSERT_EQ(m.liste.size(), 1);
+    EXPECT_EQ(m.liste[0].second, core::StandardMessage::internetVerbunden);
+    ASSERT_EQ(geoeffnet.size(), 1);
+    EXPECT_EQ(geoeffnet[0], QUrl("https://www.zifferon.at/Zifferon.pdf"));
+    m.antwort = platform::No;
+    w.menueAktion("beschreib")->trigger();
+    EXPECT_EQ(geoeffnet.size(), 1);
+}
+
+TEST(Form1Menue, NichtGebauteFensterSindGesperrtGebauteOffen)
+{
+    TestOrdner o;
+    Meldungen m;
+    app::Form1 w;
+    ASSERT_TRUE(w.starten(o.pfad()));
+    EXPECT_FALSE(w.menueAktion("Zahl1bis6")->isEnabled() && !platform::fensterRegistriert("Form8"));
+    EXPECT_TRUE(w.menueAktion("info")->isEnabled());
+    EXPECT_TRUE(w.menueAktion("Ende")->isEnabled());
+    EXPECT_TRUE(w.menueAktion("homePage")->isEnabled());
+    // Every item of the table is in the menu, in order, with its caption.
+    const auto& punkte = app::menuePunkte();
+    int items = 0;
+    for (const auto& p : punkte)
+        if (p.aktion != app::Aktion::Trenner) {
+            QAction* a = w.menueAktion(QString::fromUtf8(p.control));
+            ASSERT_NE(a, nullptr) << p.control;
+            EXPECT_EQ(a->text(), QString::fromUtf8(p.caption));
+            ++items;
+        }
+    EXPECT_EQ(items, 50); // 44 items and 6 submenus
+    const QStringList menues = {"&Daten     ", "&Zahlen - Statistik     ", "&Lotto-Spiel     ", "&Gewinn - Auswertung     ", "&Info"};
+    QStringList gefunden;
+    for (QAction* a : w.menuBar()->actions())
+        gefunden << a->text();
+    EXPECT_EQ(gefunden, menues);
+}
+
+TEST(Form1Ende, NeinLaesstAllesOffenJaSchliesst)
+{
+    TestOrdner o;
+    Meldungen m;
+    app::Form1 w;
+    ASSERT_TRUE(w.starten(o.pfad()));
+    w.show();
+    m.antwort = platform::No;
+    w.menueAktion("Ende")->trigger();
+    EXPECT_EQ(m.liste.last().second, QStringLiteral("Wollen Sie ZIFFERON wirklich beenden  "));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(core::modul().ziehungen.offen());
+    m.antwort = platform::Yes;
+    w.menueAktion("Ende")->trigger();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(core::modul().ziehungen.offen());
+    EXPECT_FALSE(core::modul().parameterDatei.offen());
+}
+
+TEST(Form1Info, ProgrammInfoIstModalUndStehtImVerzeichnis)
+{
+    TestOrdner o;
+    Meldungen m;
+    app::Form1 w;
+    ASSERT_TRUE(w.starten(o.pfad()));
+    QString titel;
+    QTimer::singleShot(0, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        if (d) {
+            titel = d->windowTitle();
+            d->close();
+        }
+    });
+    w.menueAktion("info")->trigger();
+    EXPECT_EQ(titel, QStringLiteral("ZIFFERON   [Programm-Info]"));
+}
