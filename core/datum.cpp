@@ -61,6 +61,28 @@ int kalenderwoche(const QDate& d)
     return (d.dayOfYear() - 1 + versatz) / 7 + 1;
 }
 
+int wochentagAusKurz(const char* p)
+{
+    if (p[2] != '.' || p[5] != '.')
+        return 0;
+    auto ziffer = [](char c) { return c >= '0' && c <= '9' ? c - '0' : -100; };
+    const int tag = ziffer(p[0]) * 10 + ziffer(p[1]);
+    const int monat = ziffer(p[3]) * 10 + ziffer(p[4]);
+    const int yy = ziffer(p[6]) * 10 + ziffer(p[7]);
+    if (tag < 1 || monat < 1 || monat > 12 || yy < 0)
+        return 0;
+    int jahr = jahrAusZweistellig(yy);
+    static const int tage[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool schalt = (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0;
+    if (tag > tage[monat - 1] + (monat == 2 && schalt ? 1 : 0))
+        return 0;
+    // Sakamoto's method: 0 = Sunday.
+    static const int t[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+    if (monat < 3)
+        jahr -= 1;
+    return (jahr + jahr / 4 - jahr / 100 + jahr / 400 + t[monat - 1] + tag) % 7 + 1;
+}
+
 bool jahrImBereich(int jahr)
 {
     return jahr >= 1930 && jahr <= 2029;

@@ -15,5 +15,7 @@ int wochentag(const QDate& d);               // 1 Sunday .. 7 Saturday
 QString wochentagName(int wochentag);        // "Sonntag" .. "Samstag"
 int kalenderwoche(const QDate& d);           // "ww": Sunday-based, week 1 holds 1 January
 bool jahrImBereich(int jahr);                // 1930..2029, what a two-digit year can hold
+// The weekday of a stored "dd.mm.yy" date, read straight from its bytes; 0 when it is no date.
+int wochentagAusKurz(const char* ddmmyy);
 
 } // namespace core

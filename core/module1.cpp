@@ -254,8 +254,7 @@ void Module1::zeitraumListen()
         zeitraumText = datumLang(von) + QStringLiteral("  -  ") + datumLang(bisDatum);
         for (int r = zeitraumVon; r <= bis; ++r) {
             // The date is the first field; a full decode per record is not needed here.
-            const QDate d = datumAusKurz(QString::fromLatin1(ziehungen.lesen(r).first(8)));
-            const int w = d.isValid() ? wochentag(d) : 0;
+            const int w = wochentagAusKurz(ziehungen.lesen(r).data());
             for (int c = 1; c <= 5; ++c) {
                 if (gehoertZurAuswahl(w, c)) {
                     auto& spalte = listen_[c];
@@ -285,8 +284,7 @@ std::vector<std::int16_t> Module1::ausgewaehlteZiehungen(int spalte) const
 
 void Module1::ziehungZaehlen(int& zaehler) const
 {
-    const QDate d = ziehungSatz.datum();
-    if (gehoertZurAuswahl(d.isValid() ? wochentag(d) : 0, ziehungsAuswahl))
+    if (gehoertZurAuswahl(wochentagAusKurz(ziehungSatz.drawDate.constData()), ziehungsAuswahl))
         ++zaehler;
 }
 

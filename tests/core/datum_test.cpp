@@ -18,8 +18,10 @@ TEST(Datum, ZweistelligeJahreUndUnmoeglicheTage)
         {"5.1.24", QDate()},
         {"        ", QDate()},
     };
-    for (const Fall& f : faelle)
+    for (const Fall& f : faelle) {
         EXPECT_EQ(datumAusKurz(QString::fromLatin1(f.text)), f.datum) << f.text;
+        EXPECT_EQ(wochentagAusKurz(f.text), f.datum.isValid() ? wochentag(f.datum) : 0) << f.text;
+    }
     EXPECT_EQ(datumKurz(QDate(2003, 7, 9)), QStringLiteral("09.07.03"));
     EXPECT_EQ(datumLang(QDate(2003, 7, 9)), QStringLiteral("09.07.2003"));
 }
@@ -42,5 +44,6 @@ TEST(Datum, WochentagUndWoche)
         EXPECT_EQ(wochentag(f.datum), f.wochentag) << f.datum.toString().toStdString();
         EXPECT_EQ(wochentagName(f.wochentag), QString::fromUtf8(f.name));
         EXPECT_EQ(kalenderwoche(f.datum), f.woche) << f.datum.toString().toStdString();
+        EXPECT_EQ(wochentagAusKurz(datumKurz(f.datum).toLatin1().constData()), f.wochentag);
     }
 }
