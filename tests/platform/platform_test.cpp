@@ -1,0 +1,151 @@
+#include "core/module1.h"
+#include "core/routines.h"
+#include "platform/fenster.h"
+#include "platform/meldung.h"
+#include "platform/schleife.h"
+#include "testordner.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+#include <gtest/gtest.h>
+
+using testhilfe::TestOrdner;
+
+namespace {
+// Presses the button with `text` of the message box that opens next, and notes its title.
+void druecke(const QString& text, QString* titel)
+{
+    QTimer::singleShot(0, [text, titel] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        *titel = box->windowTitle();
+        for (QAbstractButton* b : box->buttons())
+            if (b->text().remove(u'&') == text)
+                b->click();
+    });
+}
+} // namespace
+
+TEST(Meldung, EchteBoxTitelUndAntworten)
+{
+    struct Fall { int art; const char* knopf; const char* titel; int antwort; };
+    const Fall faelle[] = {
+        {platform::Question, "Ja", "Frage", platform::Yes},
+        {platform::Question, "Nein", "Frage", platform::No},
+        {platform::Information, "OK", "Information", platform::Ok},
+        {platform::Error, "OK", "Fehler", platform::Ok},
+    };
+    for (const Fall& f : faelle) {
+        QString titel;
+        druecke(QString::fromUtf8(f.knopf), &titel);
+        EXPECT_EQ(platform::meldung(f.art, QStringLiteral("Test ")), f.antwort);
+        EXPECT_EQ(titel, QString::fromUtf8(f.titel));
+    }
+}
+
+TEST(HilfeOnline, NeinOeffnetNichtsJaOeffnetHilfeseite)
+{
+    TestOrdner o;
+    o.starten();
+    QList<QUrl> geoeffnet;
+    int antwort = platform::No;
+    QStringList texte;
+    platform::setMeldungsBeantworter([&](int, const QString& t) { texte << t; return antwort; });
+    platform::setShellOeffner([&](const QUrl& u) { geoeffnet << u; });
+    platform::hilfeOnline(core::HelpTopic::Form7);
+    EXPECT_TRUE(geoeffnet.isEmpty());
+    EXPECT_EQ(texte, QStringList{core::StandardMessage::internetVerbindung});
+    antwort = platform::Yes;
+    platform::hilfeOnline(core::HelpTopic::Form7);
+    ASSERT_EQ(geoeffnet.size(), 1);
+    EXPECT_EQ(geoeffnet[0], QUrl(QStringLiteral("https://www.zifferon.at/Help1/D-1-1.htm")));
+}
+
+TEST(LangeSchleife, EscapeFragtUndAndereEingabenErreichenNiemanden)
+{
+    QLineEdit feld;
+    feld.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&feld));
+    int fragen = 0;
+    int antwort = platform::No;
+    platform::setMeldungsBeantworter([&](int art, const QString& t) {
+        EXPECT_EQ(art, platform::Question);
+        EXPECT_EQ(t, QStringLiteral("Wollen Sie wirklich abbrechen "));
+        ++fragen;
+        return antwort;
+    });
+    {
+        platform::LangeSchleife schleife;
+        QTest::keyClicks(&feld, QStringLiteral("abc"));
+        schleife.aktualisieren();
+        EXPECT_FALSE(schleife.abbrechen());
+        EXPECT_TRUE(feld.text().isEmpty()); // typed keys were swallowed
+        QTest::keyClick(&feld, Qt::Key_Escape);
+        EXPECT_FALSE(schleife.abbrechen()); // answered No: go on
+        EXPECT_EQ(fragen, 1);
+        antwort = platform::Yes;
+        QTest::keyClick(&feld, Qt::Key_Escape);
+        EXPECT_TRUE(schleife.abbrechen());
+        EXPECT_EQ(fragen, 2);
+    }
+    QTest::keyClicks(&feld, QStringLiteral("x"));
+    EXPECT_EQ(feld.text(), QStringLiteral("x")); // input flows again after the loop
+    platform::setMeldungsBeantworter({});
+}
+
+TEST(Fensterverzeichnis, JedesFensterGibtEsEinmal)
+{
+    int erzeugt = 0;
+    platform::fensterRegistrieren(QStringLiteral("TestFenster"), [&] {
+        ++erzeugt;
+        return new QWidget;
+    });
+    QWidget* a = platform::fensterZeigen(QStringLiteral("TestFenster"));
+    QWidget* b = platform::fensterZeigen(QStringLiteral("TestFenster"));
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(erzeugt, 1);
+    EXPECT_TRUE(a->isVisible());
+    a->close(); // closed windows keep their state and come back
+    EXPECT_EQ(platform::fensterZeigen(QStringLiteral("TestFenster")), a);
+    EXPECT_EQ(platform::fensterZeigen(QStringLiteral("Unbekannt")), nullptr);
+
+    // A modal opening that starts afresh gets a new window each time.
+    int neu = 0;
+    platform::fensterRegistrieren(QStringLiteral("TestDialog"), [&] {
+        ++neu;
+        return new QWidget;
+    }, true);
+    for (int i = 0; i < 2; ++i) {
+        QTimer::singleShot(0, [] {
+            if (QWidget* w = QApplication::activeModalWidget())
+                w->close();
+        });
+        platform::fensterModal(QStringLiteral("TestDialog"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(neu, 2);
+    platform::alleFensterSchliessen();
+    EXPECT_EQ(platform::offenesFenster(QStringLiteral("TestFenster")), nullptr);
+}
+
+TEST(DiagrammDaten, NurBisHoechsteZahl)
+{
+    TestOrdner o;
+    o.spielSetzen(4);
+    o.starten();
+    std::vector<std::int16_t> zahlen(51), werte(51);
+    for (int i = 1; i <= 50; ++i) {
+        zahlen[i] = static_cast<std::int16_t>(i);
+        werte[i] = static_cast<std::int16_t>(100 + i);
+    }
+    auto& m = core::modul();
+    m.diagrammDaten(zahlen, werte);
+    EXPECT_EQ(m.diagrammZahlen[40], 40);
+    EXPECT_EQ(m.diagrammWerte[40], 140);
+    EXPECT_EQ(m.diagrammZahlen[41], 0);
+    EXPECT_EQ(m.diagrammWerte[50], 0);
+}
