@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QString>
 #include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -92,6 +93,14 @@ inline std::vector<int> unterschiede(const QByteArray& a, const QByteArray& b)
             u.push_back(i);
     return u;
 }
+
+// Names the cases of a table of games by their game: ".../Spiel3".
+struct SpielName {
+    template <typename Info> std::string operator()(const Info& info) const
+    {
+        return "Spiel" + std::to_string(info.param.spiel);
+    }
+};
 
 // Byte offset of field offset `feld` of parameter record n.
 constexpr int parameterByte(int n, int feld) { return (n - 1) * core::kParameterRecordLaenge + feld; }

@@ -57,6 +57,7 @@ struct OeffnenFall {
     QString erster, zweiter, beide, knopf;
     bool zeilen34;
     QStringList zahlen; // all fixture draws
+    friend void PrintTo(const OeffnenFall& f, std::ostream* os) { *os << "Spiel " << f.spiel; }
 };
 
 class Form4Oeffnen : public ::testing::TestWithParam<OeffnenFall> {};
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         OeffnenFall{1, "Mittwoch", "Sonntag ", "Mi.+ So. ", "alle Ziehungen", true, {"2 ", "2 ", "4 ", "2 ", "6 "}},
         OeffnenFall{3, "Mittwoch", "Sonntag ", "Mi.+ So. ", "alle Ziehungen", true, {"2 ", "2 ", "4 ", "2 ", "6 "}},
         OeffnenFall{2, "Dienstag", "Freitag ", "", "ab Beginn in Österreich", false, {"2 ", "3 ", " ", " ", "5 "}},
-        OeffnenFall{4, "Montag", "Donnerstag ", "", "alle Ziehungen", false, {"2 ", "3 ", " ", " ", "5 "}}));
+        OeffnenFall{4, "Montag", "Donnerstag ", "", "alle Ziehungen", false, {"2 ", "3 ", " ", " ", "5 "}}), SpielName());
 
 class Form4Test : public ::testing::Test {
 protected:

@@ -11,6 +11,7 @@ namespace {
 struct SpielFall {
     int spiel;
     draws::AuswahlZahlen alle; // counts over all fixture draws, selections 1..5
+    friend void PrintTo(const SpielFall& f, std::ostream* os) { *os << "Spiel " << f.spiel; }
 };
 
 class ZeitraumZaehlerJeSpiel : public ::testing::TestWithParam<SpielFall> {};
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SpielFall{1, {0, 2, 2, 4, 2, 6}},   // Wed, Sun, Wed, Sat, Sun, Fri
                       SpielFall{3, {0, 2, 2, 4, 2, 6}},
                       SpielFall{2, {0, 2, 3, 0, 0, 5}},   // a Wednesday counts as Friday
-                      SpielFall{4, {0, 2, 3, 0, 0, 5}})); // a Saturday counts as Thursday
+                      SpielFall{4, {0, 2, 3, 0, 0, 5}}), SpielName()); // a Saturday counts as Thursday
 
 TEST(ZeitraumZaehler, LeererOderFremderBereichZaehltNichts)
 {
