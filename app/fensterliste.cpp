@@ -1,5 +1,9 @@
 #include "app/fensterliste.h"
 
+#include "draws/form34.h"
+#include "draws/form4.h"
+#include "draws/form55.h"
+#include "draws/form6.h"
 #include "platform/fenster.h"
 
 // One line per window: its name, its factory and whether a modal opening starts it afresh.
@@ -10,6 +14,10 @@ namespace app {
 void fensterlisteRegistrieren()
 {
     using platform::fensterRegistrieren;
+    fensterRegistrieren(QStringLiteral("Form4"), [] { return new draws::Form4; }, true);
+    fensterRegistrieren(QStringLiteral("Form6"), [] { return new draws::Form6; }, true);
+    fensterRegistrieren(QStringLiteral("Form34"), [] { return new draws::Form34; }, true);
+    fensterRegistrieren(QStringLiteral("Form55"), [] { return new draws::Form55; }, true);
 }
 
 } // namespace app

@@ -1,0 +1,20 @@
+#pragma once
+// The flag pictures of the games: the Austrian flag for 6 aus 45 and Lotto
+// Plus, the European flag for EuroMillionen and EuroDreams.
+#include <QLabel>
+#include <QPixmap>
+
+namespace draws {
+
+QPixmap flaggeBild(bool europa, QSize groesse = QSize(60, 40));
+
+// The two flag pictures "Picture1(1)" (Austria) and "Picture1(2)" (Europe),
+// both hidden; flaggeZeigen shows the one of the current game.
+struct Flaggen {
+    QLabel* oesterreich = nullptr;
+    QLabel* europa = nullptr;
+};
+Flaggen flaggenAnlegen(QWidget* eltern);
+void flaggeZeigen(const Flaggen& f, int spielArt);
+
+} // namespace draws

@@ -1,0 +1,113 @@
+#include "draws/form34.h"
+
+#include "core/recordfile.h"
+#include "core/routines.h"
+#include "draws/hinweis.h"
+#include "platform/meldung.h"
+
+#include <QFont>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace draws {
+
+namespace {
+
+QLabel* label(QWidget* eltern, const QString& name, const QString& text)
+{
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(name);
+    return l;
+}
+
+} // namespace
+
+Form34::Form34(QWidget* eltern) : QDialog(eltern)
+{
+    setObjectName(QStringLiteral("Form34"));
+    setWindowTitle(QStringLiteral("ZIFFERON   [Hinweis]"));
+
+    QLabel* titel = label(this, QStringLiteral("lblTitle"), QStringLiteral("ZIFFERON"));
+    QFont gross = titel->font();
+    gross.setPointSizeF(gross.pointSizeF() * 2);
+    gross.setBold(true);
+    titel->setFont(gross);
+    QLabel* version = label(this, QStringLiteral("lblVersion(1)"), QStringLiteral("Version 12.01"));
+    QLabel* kontakt = label(this, QStringLiteral("lblVersion(0)"),
+                            QStringLiteral("Zifferon - ein Programm für Spieler\n") + core::homePageAdresse()
+                                + QStringLiteral("\n") + core::supportAdresse());
+    QLabel* hinweis = label(
+        this, QStringLiteral("lblDisclaimer"),
+        QStringLiteral("Alle Rechte an diesem Programm liegen beim Hersteller. Kopien sind nur zur Datensicherung "
+                       "erlaubt; eine Weitergabe an Dritte ist nicht gestattet.\n\n"
+                       "Für Schäden aus der Benutzung des Programms sowie für die Richtigkeit der Daten und "
+                       "Ergebnisse wird keine Haftung übernommen. Die Benutzung erfolgt auf eigene Gefahr."));
+    hinweis->setWordWrap(true);
+    hinweis->setMinimumWidth(420);
+
+    text1_ = new QLineEdit(this);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setText(serverAdresseLesen());
+    text1_->installEventFilter(this);
+    label2_ = label(this, QStringLiteral("Label2"), datenVersionText());
+
+    cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+
+    auto* server = new QHBoxLayout;
+    server->addWidget(label(this, QStringLiteral("lblVersion(2)"), QStringLiteral("Server:")));
+    server->addWidget(text1_, 1);
+    auto* unten = new QHBoxLayout;
+    unten->addWidget(label2_);
+    unten->addStretch();
+    unten->addWidget(cmdOK_);
+    auto* aussen = new QVBoxLayout(this);
+    aussen->addWidget(titel);
+    aussen->addWidget(version);
+    aussen->addWidget(kontakt);
+    aussen->addSpacing(8);
+    aussen->addWidget(hinweis);
+    aussen->addSpacing(8);
+    aussen->addLayout(server);
+    aussen->addLayout(unten);
+
+    connect(cmdOK_, &QPushButton::clicked, this, [this] {
+        if (adresseSpeichern())
+            accept();
+    });
+}
+
+bool Form34::eventFilter(QObject* ziel, QEvent* ereignis)
+{
+    if (ziel == text1_ && ereignis->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(ereignis)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // Enter stores and moves on to OK; it does not close the window.
+            if (adresseSpeichern())
+                cmdOK_->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(ziel, ereignis);
+}
+
+bool Form34::adresseSpeichern()
+{
+    try {
+        if (serverAdresseSpeichern(text1_->text()) == AdresseErgebnis::Ungueltig) {
+            platform::meldung(platform::Error, serverAdresseFehler());
+            text1_->setFocus();
+            return false;
+        }
+    } catch (const core::FileError&) {
+        platform::meldung(platform::Error, QStringLiteral("Die Server-Adresse konnte nicht gespeichert werden. "));
+        return false;
+    }
+    return true;
+}
+
+} // namespace draws

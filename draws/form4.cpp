@@ -1,0 +1,345 @@
+#include "draws/form4.h"
+
+#include "core/datum.h"
+#include "core/format.h"
+#include "core/module1.h"
+#include "platform/fenster.h"
+#include "platform/meldung.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace draws {
+
+// A scroll bar that can be let go from the program: when a range is refused in
+// the middle of a drag or of an auto-repeating click, the bar must not keep
+// moving behind the message box.
+class Rollbalken : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+    void loslassen()
+    {
+        QMouseEvent los(QEvent::MouseButtonRelease, QPointF(-1, -1), QPointF(-1, -1), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+        QScrollBar::mouseReleaseEvent(&los);
+    }
+};
+
+namespace {
+
+const QString kAnzahlMaske = QStringLiteral("##,###,### ");
+const QString kAllePfeil = QStringLiteral("alle               Ziehungen  ------>");
+const QString kBonusPfeil = QStringLiteral("Bonus           Ziehungen  ------>");
+const QString kPfeil = QStringLiteral("Ziehungen  ------>");
+const QString kAlleZiehungen = QStringLiteral("alle Ziehungen");
+const QString kAbBeginn = QStringLiteral("ab Beginn in Österreich");
+
+QLabel* label(QWidget* eltern, const QString& name, const QString& text = QString())
+{
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(name);
+    return l;
+}
+
+} // namespace
+
+Form4::Form4(QWidget* eltern) : QDialog(eltern)
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("ZIFFERON         [Auswertungs-Zeitraum]"));
+
+    frame1_ = new QGroupBox(this);
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    flaggen_ = flaggenAnlegen(frame1_);
+
+    frame4_ = new QGroupBox(kAlleZiehungen, frame1_);
+    frame4_->setObjectName(QStringLiteral("Frame4"));
+    vScroll1_ = new Rollbalken(Qt::Vertical, frame4_);
+    vScroll1_->setObjectName(QStringLiteral("VScroll1"));
+    vScroll2_ = new Rollbalken(Qt::Vertical, frame4_);
+    vScroll2_->setObjectName(QStringLiteral("VScroll2"));
+    for (QScrollBar* s : {static_cast<QScrollBar*>(vScroll1_), static_cast<QScrollBar*>(vScroll2_)}) {
+        s->setMinimumHeight(120);
+        s->setPageStep(10);
+    }
+    label3_ = label(frame4_, QStringLiteral("Label3"));
+    label4_ = label(frame4_, QStringLiteral("Label4"));
+    label15_ = label(frame4_, QStringLiteral("Label15"));
+    label16_ = label(frame4_, QStringLiteral("Label16"));
+    for (QLabel* l : {label3_, label4_})
+        l->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000 ")));
+
+    auto* raster = new QGridLayout(frame4_);
+    raster->addWidget(vScroll1_, 0, 0, 4, 1);
+    raster->addWidget(label(frame4_, QStringLiteral("Label5(0)"), QStringLiteral("von")), 0, 1);
+    raster->addWidget(label3_, 1, 1);
+    raster->addWidget(label(frame4_, QStringLiteral("Label9"), QStringLiteral("Runde")), 2, 1);
+    raster->addWidget(label15_, 3, 1);
+    raster->addWidget(vScroll2_, 0, 2, 4, 1);
+    raster->addWidget(label(frame4_, QStringLiteral("Label6(0)"), QStringLiteral("bis")), 0, 3);
+    raster->addWidget(label4_, 1, 3);
+    raster->addWidget(label(frame4_, QStringLiteral("Label14"), QStringLiteral("Runde")), 2, 3);
+    raster->addWidget(label16_, 3, 3);
+    raster->setColumnStretch(1, 1);
+    raster->setColumnStretch(3, 1);
+
+    label7_ = label(frame1_, QStringLiteral("Label7"));
+    label10_ = label(frame1_, QStringLiteral("Label10"));
+    label10_->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
+    auto* runden = new QHBoxLayout;
+    runden->addWidget(label(frame1_, QStringLiteral("Label1"), QStringLiteral("Ziehungs-Runden:")));
+    runden->addWidget(label7_);
+    runden->addWidget(label(frame1_, QStringLiteral("Label5(1)"), QStringLiteral("von")));
+    runden->addWidget(label10_);
+    runden->addStretch();
+
+    command1_ = new QPushButton(kAlleZiehungen, frame1_);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setAutoDefault(false);
+
+    // The rows of the selections: option, caption, arrow, count.
+    label13_ = label(frame1_, QStringLiteral("Label13"));
+    label12_ = label(frame1_, QStringLiteral("Label12"));
+    label2_ = label(frame1_, QStringLiteral("Label2"));
+    label8_[1] = label(frame1_, QStringLiteral("Label8(1)"), kPfeil);
+    label8_[2] = label(frame1_, QStringLiteral("Label8(2)"), kPfeil);
+    label8_[3] = label(frame1_, QStringLiteral("Label8(3)"), kPfeil);
+    label8_[4] = label(frame1_, QStringLiteral("Label8(4)"), kBonusPfeil);
+    label8_[0] = label(frame1_, QStringLiteral("Label8(0)"), kAllePfeil);
+    QLabel* beschriftung[6] = {nullptr, label13_, label12_, label2_, nullptr, nullptr};
+    QLabel* pfeil[6] = {nullptr, label8_[1], label8_[2], label8_[3], label8_[4], label8_[0]};
+    auto* zeilen = new QGridLayout;
+    for (int c = 1; c <= 5; ++c) {
+        wota_[c] = new QRadioButton(frame1_);
+        wota_[c]->setObjectName(QStringLiteral("wota(%1)").arg(c));
+        label11_[c] = label(frame1_, QStringLiteral("Label11(%1)").arg(c));
+        label11_[c]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label11_[c]->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00.000.000 ")));
+        zeilen->addWidget(wota_[c], c, 0);
+        if (beschriftung[c])
+            zeilen->addWidget(beschriftung[c], c, 1);
+        zeilen->addWidget(pfeil[c], c, 2);
+        zeilen->addWidget(label11_[c], c, 3);
+        connect(wota_[c], &QRadioButton::toggled, this, [c](bool an) {
+            if (an)
+                core::modul().ziehungsAuswahl = static_cast<std::int16_t>(c);
+        });
+    }
+    zeilen->setColumnStretch(2, 1);
+
+    auto* flaggenZeile = new QHBoxLayout;
+    flaggenZeile->addWidget(flaggen_.oesterreich);
+    flaggenZeile->addWidget(flaggen_.europa);
+    flaggenZeile->addStretch();
+
+    auto* innen = new QVBoxLayout(frame1_);
+    innen->addLayout(flaggenZeile);
+    innen->addWidget(frame4_);
+    innen->addLayout(runden);
+    innen->addWidget(command1_);
+    innen->addLayout(zeilen);
+
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setObjectName(QStringLiteral("OK"));
+    ok_->setDefault(true);
+    auto* unten = new QHBoxLayout;
+    unten->addStretch();
+    unten->addWidget(ok_);
+
+    auto* aussen = new QVBoxLayout(this);
+    aussen->addWidget(frame1_);
+    aussen->addLayout(unten);
+
+    connect(vScroll1_, &QScrollBar::valueChanged, this, [this] { ziehungVon(); });
+    connect(vScroll2_, &QScrollBar::valueChanged, this, [this] { ziehungBis(); });
+    connect(command1_, &QPushButton::clicked, this, [this] { zeitraumKnopf(); });
+    connect(ok_, &QPushButton::clicked, this, [this] { ok(); });
+
+    zaehler_.laden();
+    oeffnen();
+}
+
+bool Form4::keinZeitraum() const
+{
+    const core::Module1& m = core::modul();
+    return m.zeitraumBis < 1 || m.zeitraumVon < 1 || m.zeitraumVon > m.zeitraumBis || m.zeitraumBis > zaehler_.anzahl();
+}
+
+void Form4::oeffnen()
+{
+    core::Module1& m = core::modul();
+    frame1_->setTitle(QStringLiteral("ZEITRAUM") + m.spielTitel);
+    flaggeZeigen(flaggen_, m.spielArt);
+
+    const bool leer = keinZeitraum();
+    {
+        const QSignalBlocker b1(vScroll1_);
+        const QSignalBlocker b2(vScroll2_);
+        const int von = leer ? 0 : m.zeitraumVon;
+        const int bis = leer ? 0 : m.zeitraumBis;
+        vScroll1_->setRange(von, bis);
+        vScroll2_->setRange(von, bis);
+        vScroll1_->setValue(von);
+        vScroll2_->setValue(bis);
+    }
+    // Without a draw there is nothing to choose: no range, no selection, no period button.
+    for (QWidget* w : {static_cast<QWidget*>(vScroll1_), static_cast<QWidget*>(vScroll2_),
+                       static_cast<QWidget*>(command1_)})
+        w->setEnabled(!leer);
+    for (int c = 1; c <= 5; ++c)
+        wota_[c]->setEnabled(!leer);
+
+    const int anzahl = leer ? 0 : m.zeitraumBis - m.zeitraumVon + 1;
+    label7_->setText(QString::number(anzahl));
+    label10_->setText(QString::number(anzahl));
+    if (leer) {
+        for (QLabel* l : {label3_, label4_, label15_, label16_})
+            l->clear();
+    } else {
+        endeZeigen(vScroll1_->value(), label3_, label15_);
+        endeZeigen(vScroll2_->value(), label4_, label16_);
+    }
+    if (m.ziehungsAuswahl >= 1 && m.ziehungsAuswahl <= 5)
+        wota_[m.ziehungsAuswahl]->setChecked(true);
+
+    const bool oesterreich = m.spielArt == 1 || m.spielArt == 3;
+    switch (m.spielArt) {
+    case 2:
+        label12_->setText(QStringLiteral("Freitag "));
+        label13_->setText(QStringLiteral("Dienstag"));
+        command1_->setText(kAbBeginn);
+        break;
+    case 4:
+        label12_->setText(QStringLiteral("Donnerstag "));
+        label13_->setText(QStringLiteral("Montag"));
+        break;
+    default:
+        label13_->setText(QStringLiteral("Mittwoch"));
+        label12_->setText(QStringLiteral("Sonntag "));
+        label2_->setText(QStringLiteral("Mi.+ So. "));
+        break;
+    }
+    for (QWidget* w : {static_cast<QWidget*>(wota_[3]), static_cast<QWidget*>(wota_[4]),
+                       static_cast<QWidget*>(label8_[3]), static_cast<QWidget*>(label8_[4]),
+                       static_cast<QWidget*>(label11_[3]), static_cast<QWidget*>(label11_[4]),
+                       static_cast<QWidget*>(label2_)})
+        w->setVisible(oesterreich);
+
+    ziehungen();
+}
+
+void Form4::endeZeigen(int wert, QLabel* datum, QLabel* runde)
+{
+    datum->setText(core::datumLang(zaehler_.datum(wert)));
+    runde->setText(QString::number(wert));
+}
+
+void Form4::ziehungVon()
+{
+    if (pruefend_ || keinZeitraum())
+        return;
+    endeZeigen(vScroll1_->value(), label3_, label15_);
+    label7_->setText(QString::number(vScroll2_->value() - vScroll1_->value() + 1));
+    ziehungen();
+}
+
+void Form4::ziehungBis()
+{
+    if (pruefend_ || keinZeitraum())
+        return;
+    endeZeigen(vScroll2_->value(), label4_, label16_);
+    label7_->setText(QString::number(vScroll2_->value() - vScroll1_->value() + 1));
+    ziehungen();
+}
+
+void Form4::ziehungen()
+{
+    if (zeitraumPruefen())
+        return;
+    const AuswahlZahlen z = keinZeitraum() ? AuswahlZahlen{} : zaehler_.zaehlen(vScroll1_->value(), vScroll2_->value());
+    for (int c = 1; c <= 5; ++c)
+        label11_[c]->setText(core::formatMaske(z[c], kAnzahlMaske));
+}
+
+bool Form4::zeitraumPruefen()
+{
+    if (keinZeitraum() || vScroll2_->value() - vScroll1_->value() + 1 >= 1)
+        return false;
+    pruefend_ = true;
+    vScroll1_->loslassen();
+    vScroll2_->loslassen();
+    platform::meldung(platform::Error, QStringLiteral("Datum 'bis' muss größer sein als Datum 'von' "));
+    // Both ends go back to the committed period, not to where they stood before.
+    const core::Module1& m = core::modul();
+    {
+        const QSignalBlocker b1(vScroll1_);
+        const QSignalBlocker b2(vScroll2_);
+        vScroll1_->setValue(m.zeitraumVon);
+        vScroll2_->setValue(m.zeitraumBis);
+    }
+    pruefend_ = false;
+    endeZeigen(vScroll1_->value(), label3_, label15_);
+    endeZeigen(vScroll2_->value(), label4_, label16_);
+    label7_->setText(QString::number(vScroll2_->value() - vScroll1_->value() + 1));
+    ziehungen();
+    return true;
+}
+
+void Form4::zeitraumKnopf()
+{
+    core::Module1& m = core::modul();
+    if (keinZeitraum())
+        return;
+    if (m.spielArt == 2 && command1_->text() == kAbBeginn) {
+        // A period that ends before the first Austrian draw cannot start there.
+        if (!abBeginnMoeglich(m.zeitraumBis))
+            return;
+        command1_->setText(kAlleZiehungen);
+        frame4_->setTitle(kAbBeginn);
+        m.zeitraumVon = kEuroBeginnOesterreich;
+        {
+            // Both ends move together; one of them alone may lie outside the new range.
+            const QSignalBlocker b1(vScroll1_);
+            const QSignalBlocker b2(vScroll2_);
+            vScroll1_->setMinimum(kEuroBeginnOesterreich);
+            vScroll2_->setMinimum(kEuroBeginnOesterreich);
+            vScroll1_->setValue(kEuroBeginnOesterreich);
+            vScroll2_->setValue(m.zeitraumBis);
+        }
+        endeZeigen(vScroll1_->value(), label3_, label15_);
+        endeZeigen(vScroll2_->value(), label4_, label16_);
+        label7_->setText(QString::number(vScroll2_->value() - vScroll1_->value() + 1));
+        label10_->setText(label7_->text()); // the committed period changed with the start
+        ziehungen();
+        return;
+    }
+    if (m.spielArt == 2) {
+        command1_->setText(kAbBeginn);
+        frame4_->setTitle(kAlleZiehungen);
+        m.zeitraumAlle();
+    }
+    oeffnen();
+}
+
+void Form4::ok()
+{
+    if (zeitraumPruefen())
+        return;
+    core::Module1& m = core::modul();
+    if (!keinZeitraum()) {
+        m.zeitraumVon = static_cast<std::int16_t>(vScroll1_->value());
+        m.zeitraumBis = static_cast<std::int16_t>(vScroll2_->value());
+        m.zeitraumListen();
+    }
+    accept();
+}
+
+} // namespace draws

@@ -1,0 +1,23 @@
+#pragma once
+// The draw info window: the current game, the period in force with the number
+// of selected draws, and the fixed facts about the game's draws. Changes nothing.
+#include "draws/flaggen.h"
+
+#include <QDialog>
+#include <QMap>
+
+class QLabel;
+
+namespace draws {
+
+class Form55 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form55(QWidget* eltern = nullptr);
+
+private:
+    Flaggen flaggen_;
+    QMap<int, QLabel*> label5_;
+};
+
+} // namespace draws

@@ -1,0 +1,36 @@
+#pragma once
+// The prices window: the tip price of the current game (for Lotto Plus its
+// surcharge on the 6 aus 45 price), for 6 aus 45 also the Joker and the TopTipp
+// price. OK checks every box, then stores; the close box stores nothing.
+#include "draws/flaggen.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace draws {
+
+class Form6 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form6(QWidget* eltern = nullptr);
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+
+private:
+    void ok();
+
+    int spielArt_;
+    Flaggen flaggen_;
+    QLabel* label2_;
+    QLabel* label3_[3];
+    QLineEdit* text1_;
+    QLineEdit* text2_;
+    QLineEdit* text3_;
+    QPushButton* ok_;
+};
+
+} // namespace draws

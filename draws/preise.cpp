@@ -1,0 +1,56 @@
+#include "draws/preise.h"
+
+#include "core/format.h"
+#include "core/module1.h"
+
+namespace draws {
+
+QString preisText(double wert)
+{
+    return core::formatMaske(wert, QStringLiteral("0.#0"));
+}
+
+std::optional<float> preisLesen(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const double wert = core::dezimalVon(text, &ok);
+    if (!ok)
+        return std::nullopt;
+    // Stored as shown: rounded to two decimals.
+    const double gerundet = core::dezimalVon(preisText(wert), &ok);
+    if (!ok)
+        return std::nullopt;
+    return static_cast<float>(gerundet);
+}
+
+Preise preiseLesen(int spielArt)
+{
+    core::Module1& m = core::modul();
+    Preise p;
+    const core::ParameterRecord& satz = m.parameterLesen(preisSatzFuer(spielArt));
+    p.tipp = satz.value1;
+    p.joker = satz.value2;
+    p.topTipp = m.parameterLesen(kTopTippSatz).value1;
+    return p;
+}
+
+void preiseSchreiben(int spielArt, float tipp, std::optional<float> joker, std::optional<float> topTipp)
+{
+    core::Module1& m = core::modul();
+    const int n = preisSatzFuer(spielArt);
+    m.parameterAendern(n, [&](core::ParameterRecord& r) {
+        r.value1 = tipp;
+        if (joker)
+            r.value2 = *joker;
+    });
+    if (spielArt != 3) {
+        m.tippPreis = m.parameterSatz.value1;
+        m.jokerPreis = m.parameterSatz.value2;
+    }
+    if (topTipp)
+        m.parameterAendern(kTopTippSatz, [&](core::ParameterRecord& r) { r.value1 = *topTipp; });
+}
+
+} // namespace draws

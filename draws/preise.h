@@ -1,0 +1,38 @@
+#pragma once
+// The prices of the games in the parameter file: reading, checking a typed
+// price and storing the prices of one game.
+#include <QChar>
+#include <QString>
+#include <optional>
+
+namespace draws {
+
+constexpr int kTopTippSatz = 6; // parameter record of the TopTipp price
+
+// The record edited for a game: its own number (Lotto Plus: its surcharge in record 3).
+inline int preisSatzFuer(int spielArt) { return spielArt; }
+
+// A price as the boxes show it: "0.#0" (1,20).
+QString preisText(double wert);
+// A typed price with decimal comma (or point), rounded to two decimals as the
+// boxes show it; empty when the text is empty or no number.
+std::optional<float> preisLesen(const QString& text);
+// The characters that the tip and Joker boxes take.
+inline bool preisZeichen(QChar c) { return (c >= u'0' && c <= u'9') || c == u','; }
+constexpr int kPreisStellen = 4; // characters that can be typed into a price box
+
+struct Preise {
+    float tipp = 0;    // value1 of the game's record
+    float joker = 0;   // value2 of the game's record
+    float topTipp = 0; // value1 of record 6
+};
+// Reads the prices of game `spielArt` (1..4) from the parameter file.
+Preise preiseLesen(int spielArt);
+// Stores the prices of game `spielArt`: value1 and value2 of its record and the
+// TopTipp price, each record read right before it is written. An empty joker or
+// topTipp keeps the stored value. For 6 aus 45, EuroMillionen and EuroDreams the
+// prices in force follow; Lotto Plus keeps the 6 aus 45 prices in force.
+// Throws core::FileError when a record cannot be written.
+void preiseSchreiben(int spielArt, float tipp, std::optional<float> joker, std::optional<float> topTipp);
+
+} // namespace draws
