@@ -1,6 +1,6 @@
 #include "app/form1.h"
 
-#include "app/flaggen.h"
+#include "platform/flaggen.h"
 #include "app/form44.h"
 #include "app/menue.h"
 #include "core/module1.h"
@@ -87,7 +87,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
         farbe(label15_[i], Qt::red);
     }
     for (int i = 1; i <= 2; ++i) {
-        const QPixmap bild = flagge(i == 2, QSize(60, 40));
+        const QPixmap bild = platform::flaggeBild(i == 2);
         picture1_[i] = label(mitte, i == 1 ? "Picture1_1" : "Picture1_2");
         picture2_[i] = label(mitte, i == 1 ? "Picture2_1" : "Picture2_2");
         picture1_[i]->setPixmap(bild);

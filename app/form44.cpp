@@ -1,6 +1,6 @@
 #include "app/form44.h"
 
-#include "app/flaggen.h"
+#include "platform/flaggen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,7 +21,7 @@ Form44::Form44(QWidget* parent) : QDialog(parent)
     zeile->setObjectName(QStringLiteral("Label2"));
     auto* bild = new QLabel(this);
     bild->setObjectName(QStringLiteral("Picture1"));
-    bild->setPixmap(flagge(false, QSize(90, 60)));
+    bild->setPixmap(platform::flaggeBild(false, QSize(90, 60)));
     auto* text = new QLabel(this);
     text->setObjectName(QStringLiteral("Label3"));
     text->setWordWrap(true);

@@ -58,7 +58,7 @@ Form4::Form4(QWidget* eltern) : QDialog(eltern)
 
     frame1_ = new QGroupBox(this);
     frame1_->setObjectName(QStringLiteral("Frame1"));
-    flaggen_ = flaggenAnlegen(frame1_);
+    flaggen_ = platform::flaggenAnlegen(frame1_);
 
     frame4_ = new QGroupBox(kAlleZiehungen, frame1_);
     frame4_->setObjectName(QStringLiteral("Frame4"));
@@ -177,7 +177,7 @@ void Form4::oeffnen()
 {
     core::Module1& m = core::modul();
     frame1_->setTitle(QStringLiteral("ZEITRAUM") + m.spielTitel);
-    flaggeZeigen(flaggen_, m.spielArt);
+    platform::flaggeZeigen(flaggen_, m.spielArt);
 
     const bool leer = keinZeitraum();
     {

@@ -7,7 +7,7 @@
 // An option click sets ziehungsAuswahl at once; OK commits the range and rebuilds
 // the draw lists and both texts; the close box commits nothing more. Without any
 // draw the dialog offers nothing to choose and OK changes nothing.
-#include "draws/flaggen.h"
+#include "platform/flaggen.h"
 #include "draws/zeitraum.h"
 
 #include <QDialog>
@@ -42,7 +42,7 @@ private:
     ZeitraumZaehler zaehler_;
     bool pruefend_ = false;
 
-    Flaggen flaggen_;
+    platform::Flaggen flaggen_;
     QGroupBox* frame1_;
     QGroupBox* frame4_;
     Rollbalken* vScroll1_;

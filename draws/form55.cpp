@@ -42,7 +42,7 @@ Form55::Form55(QWidget* eltern) : QDialog(eltern)
     setWindowTitle(QStringLiteral("ZIFFERON   [Info der Ziehungen]"));
     const core::Module1& m = core::modul();
 
-    flaggen_ = flaggenAnlegen(this);
+    flaggen_ = platform::flaggenAnlegen(this);
     QLabel* label4 = label(this, QStringLiteral("Label4"), m.spielTitel.trimmed());
     QFont fett = label4->font();
     fett.setBold(true);
@@ -66,7 +66,7 @@ Form55::Form55(QWidget* eltern) : QDialog(eltern)
         label5_[it.key()]->setText(it.value());
         label5_[it.key()]->show();
     }
-    flaggeZeigen(flaggen_, m.spielArt);
+    platform::flaggeZeigen(flaggen_, m.spielArt);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));

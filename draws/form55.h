@@ -1,7 +1,7 @@
 #pragma once
 // The draw info window: the current game, the period in force with the number
 // of selected draws, and the fixed facts about the game's draws. Changes nothing.
-#include "draws/flaggen.h"
+#include "platform/flaggen.h"
 
 #include <QDialog>
 #include <QMap>
@@ -16,7 +16,7 @@ public:
     explicit Form55(QWidget* eltern = nullptr);
 
 private:
-    Flaggen flaggen_;
+    platform::Flaggen flaggen_;
     QMap<int, QLabel*> label5_;
 };
 

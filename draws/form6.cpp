@@ -36,7 +36,7 @@ Form6::Form6(QWidget* eltern) : QDialog(eltern), spielArt_(core::modul().spielAr
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("ZIFFERON   [Preise]"));
 
-    flaggen_ = flaggenAnlegen(this);
+    flaggen_ = platform::flaggenAnlegen(this);
     label2_ = new QLabel(this);
     label2_->setObjectName(QStringLiteral("Label2"));
     QFont gross = label2_->font();
@@ -86,7 +86,7 @@ Form6::Form6(QWidget* eltern) : QDialog(eltern), spielArt_(core::modul().spielAr
                        static_cast<QWidget*>(label3_[2]), static_cast<QWidget*>(text3_)})
         w->hide();
 
-    flaggeZeigen(flaggen_, spielArt_);
+    platform::flaggeZeigen(flaggen_, spielArt_);
     switch (spielArt_) {
     case 1:
         label2_->setText(QStringLiteral("6 aus 45"));

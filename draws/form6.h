@@ -2,7 +2,7 @@
 // The prices window: the tip price of the current game (for Lotto Plus its
 // surcharge on the 6 aus 45 price), for 6 aus 45 also the Joker and the TopTipp
 // price. OK checks every box, then stores; the close box stores nothing.
-#include "draws/flaggen.h"
+#include "platform/flaggen.h"
 
 #include <QDialog>
 
@@ -24,7 +24,7 @@ private:
     void ok();
 
     int spielArt_;
-    Flaggen flaggen_;
+    platform::Flaggen flaggen_;
     QLabel* label2_;
     QLabel* label3_[3];
     QLineEdit* text1_;

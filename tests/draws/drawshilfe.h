@@ -14,12 +14,6 @@
 #include <utility>
 #include <vector>
 
-// Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace drawshilfe {
 
 inline std::vector<testhilfe::Ziehung> ziehungenAm(const std::vector<QDate>& daten)

@@ -1,4 +1,4 @@
-#include "draws/flaggen.h"
+#include "platform/flaggen.h"
 
 #include "core/gameprofile.h"
 
@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <QtMath>
 
-namespace draws {
+namespace platform {
 
 QPixmap flaggeBild(bool europa, QSize groesse)
 {
@@ -71,4 +71,4 @@ void flaggeZeigen(const Flaggen& f, int spielArt)
     f.europa->setVisible(europa);
 }
 
-} // namespace draws
+} // namespace platform

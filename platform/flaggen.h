@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPixmap>
 
-namespace draws {
+namespace platform {
 
 QPixmap flaggeBild(bool europa, QSize groesse = QSize(60, 40));
 
@@ -17,4 +17,4 @@ struct Flaggen {
 Flaggen flaggenAnlegen(QWidget* eltern);
 void flaggeZeigen(const Flaggen& f, int spielArt);
 
-} // namespace draws
+} // namespace platform
