@@ -4,6 +4,7 @@
 #include "core/routines.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
+#include "meldungen.h"
 #include "testordner.h"
 
 #include <QAction>
@@ -16,22 +17,10 @@
 #include <QtTest>
 #include <gtest/gtest.h>
 
+using testhilfe::Meldungen;
 using testhilfe::TestOrdner;
 
 namespace {
-
-// Records every message and answers with the given button.
-struct Meldungen {
-    QList<QPair<int, QString>> liste;
-    int antwort = platform::Yes;
-    Meldungen()
-    {
-        platform::setMeldungsBeantworter([this](int art, const QString& text) {
-            liste.append({art, text});
-            return art == platform::Question ? antwort : platform::Ok;
-        });
-    }
-};
 
 struct Beendet {
     int nummer = 0;
@@ -63,7 +52,7 @@ TEST(Form1Start, StartpfadeJeGespeichertemSpiel)
         EXPECT_EQ(w.findChild<QScrollBar*>("VScroll1")->value(), f.spiel);
         EXPECT_EQ(!w.findChild<QLabel*>("Picture1_2")->isHidden(), f.europa);
         EXPECT_EQ(!w.findChild<QLabel*>("Picture1_1")->isHidden(), !f.europa);
-        EXPECT_TRUE(m.liste.isEmpty());
+        EXPECT_TRUE(m.liste.empty());
         EXPECT_EQ(core::modul().zeitraumBis, 0); // an empty history is a normal start
     }
 }
@@ -197,7 +186,7 @@ TEST(Form1Ende, NeinLaesstAllesOffenJaSchliesst)
     w.show();
     m.antwort = platform::No;
     w.menueAktion("Ende")->trigger();
-    EXPECT_EQ(m.liste.last().second, QStringLiteral("Wollen Sie ZIFFERON wirklich beenden  "));
+    EXPECT_EQ(m.liste.back().second, QStringLiteral("Wollen Sie ZIFFERON wirklich beenden  "));
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(core::modul().ziehungen.offen());
     m.antwort = platform::Yes;

@@ -4,6 +4,7 @@
 #include "core/module1.h"
 #include "core/records.h"
 #include "platform/meldung.h"
+#include "meldungen.h"
 #include "testordner.h"
 
 #include <QByteArray>
@@ -65,18 +66,7 @@ inline void einrichten(const testhilfe::TestOrdner& o, int spiel, const std::vec
     o.starten();
 }
 
-// Records every message and answers it with OK (Yes for questions).
-struct Meldungen {
-    std::vector<std::pair<int, QString>> liste;
-    Meldungen()
-    {
-        platform::setMeldungsBeantworter([this](int art, const QString& text) {
-            liste.emplace_back(art, text);
-            return art == platform::Question ? platform::Yes : platform::Ok;
-        });
-    }
-    ~Meldungen() { platform::setMeldungsBeantworter({}); }
-};
+using testhilfe::Meldungen;
 
 // The byte offsets at which two files differ (a hex dump in short).
 inline std::vector<int> unterschiede(const QByteArray& a, const QByteArray& b)

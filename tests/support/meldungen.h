@@ -1,0 +1,27 @@
+#pragma once
+// Answers every message box in a test and records it: questions with `antwort`
+// (Yes unless changed), the others with OK.
+#include "platform/meldung.h"
+
+#include <QString>
+#include <utility>
+#include <vector>
+
+namespace testhilfe {
+
+struct Meldungen {
+    std::vector<std::pair<int, QString>> liste;
+    int antwort = platform::Yes;
+    Meldungen()
+    {
+        platform::setMeldungsBeantworter([this](int art, const QString& text) {
+            liste.emplace_back(art, text);
+            return art == platform::Question ? antwort : platform::Ok;
+        });
+    }
+    ~Meldungen() { platform::setMeldungsBeantworter({}); }
+    Meldungen(const Meldungen&) = delete;
+    Meldungen& operator=(const Meldungen&) = delete;
+};
+
+} // namespace testhilfe
