@@ -175,6 +175,7 @@ void Form31::aufbauen()
         connect(option1_[k], &QRadioButton::clicked, this, &Form31::leeren);
         label9_[k] = new QLabel(klassen);
         label9_[k]->setObjectName(arrayName("Label9", k));
+        label9_[k]->setMinimumWidth(48);
         kl->addWidget(option1_[k], k, 0);
         kl->addWidget(label9_[k], k, 1);
     }
