@@ -87,7 +87,7 @@ void Form30::aufbauen()
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setToolTip(QStringLiteral("Wahlzahlen"));
     text1_->setMaximumWidth(50);
-    text1_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), text1_));
+    text1_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), text1_));
     text1_->installEventFilter(this);
     auto* label8 = new QLabel(QStringLiteral("sortiert"), spielzahlen);
     label8->setObjectName(QStringLiteral("Label8"));
@@ -208,7 +208,7 @@ void Form30::aufbauen()
         text2_[i] = new QLineEdit(frame6_);
         text2_[i]->setObjectName(arrayName("Text2", i));
         text2_[i]->setMaximumWidth(40);
-        text2_[i]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), text2_[i]));
+        text2_[i]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), text2_[i]));
         text2_[i]->installEventFilter(this);
         connect(text2_[i], &QLineEdit::textChanged, this, [this, i] { text2Geaendert(i); });
         fg->addWidget(new QLabel(QString::fromUtf16(kMix[i - 1]), frame6_), i, 0);
