@@ -3,7 +3,7 @@
 // by hand, at random, all at once or from a statistical proposal, and saves
 // them as the game's number pool on "zurück".
 //
-// Controls carry their names as in the help pages; control arrays are named
+// Every control has an object name for the tests; control arrays are named
 // with their index after an underscore ("Command1_0", "Zahl_7", "Text2_3").
 #include "pool/zahlenpool.h"
 
