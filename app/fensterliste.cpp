@@ -5,6 +5,8 @@
 #include "draws/form55.h"
 #include "draws/form6.h"
 #include "platform/fenster.h"
+#include "pool/form30.h"
+#include "pool/form31.h"
 
 // One line per window: its name, its factory and whether a modal opening starts it afresh.
 // The main menu enables an item as soon as its window is registered here.
@@ -18,6 +20,8 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form6"), [] { return new draws::Form6; }, true);
     fensterRegistrieren(QStringLiteral("Form34"), [] { return new draws::Form34; }, true);
     fensterRegistrieren(QStringLiteral("Form55"), [] { return new draws::Form55; }, true);
+    fensterRegistrieren(QStringLiteral("Form30"), [] { return new pool::Form30; }, true);
+    fensterRegistrieren(QStringLiteral("Form31"), [] { return new pool::Form31; }, true);
 }
 
 } // namespace app

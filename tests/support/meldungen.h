@@ -20,6 +20,13 @@ struct Meldungen {
         });
     }
     ~Meldungen() { platform::setMeldungsBeantworter({}); }
+    bool enthaelt(const QString& text) const
+    {
+        for (const auto& t : liste)
+            if (t.second == text)
+                return true;
+        return false;
+    }
     Meldungen(const Meldungen&) = delete;
     Meldungen& operator=(const Meldungen&) = delete;
 };

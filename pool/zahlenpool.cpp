@@ -1,0 +1,180 @@
+#include "pool/zahlenpool.h"
+
+#include "core/gameprofile.h"
+#include "core/module1.h"
+#include "core/records.h"
+#include "core/safewrite.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+
+namespace pool {
+
+namespace {
+
+QString ordnerTeil(int spielArt)
+{
+    const core::GameProfile* p = core::profil(spielArt);
+    return p ? QStringLiteral("/Daten/") + QLatin1String(p->dataFolder) + QLatin1Char('/') : QString();
+}
+
+void anhaengen(std::vector<int>& liste, std::vector<bool>& schonDa, int wert, int hoechste)
+{
+    if (wert < 1 || wert > hoechste || schonDa[wert])
+        return;
+    schonDa[wert] = true;
+    liste.push_back(wert);
+}
+
+} // namespace
+
+QString zahlenDatei(int spielArt)
+{
+    const QString o = ordnerTeil(spielArt);
+    return o.isEmpty() ? o : o + QStringLiteral("zahlen.dat");
+}
+
+QString sterneDatei(int spielArt)
+{
+    return hoechsteSternZahl(spielArt) > 0 ? ordnerTeil(spielArt) + QStringLiteral("Stzahlen.dat") : QString();
+}
+
+int hoechsteSternZahl(int spielArt)
+{
+    const core::GameProfile* p = core::profil(spielArt);
+    if (!p)
+        return 0;
+    switch (p->extra) {
+    case core::ExtraNumbers::ZweiSterne:
+    case core::ExtraNumbers::Traumzahl: return p->hoechsteExtraZahl;
+    default: return 0;
+    }
+}
+
+std::vector<int> zahlenAusText(const QByteArray& inhalt, int hoechste)
+{
+    std::vector<int> out;
+    std::vector<bool> schonDa(std::max(hoechste, 0) + 1, false);
+    for (const QByteArray& zeile : inhalt.split('\n')) {
+        bool ok = false;
+        const int wert = zeile.trimmed().toInt(&ok);
+        if (ok)
+            anhaengen(out, schonDa, wert, hoechste);
+    }
+    return out;
+}
+
+std::vector<int> zahlenLesen(const QString& pfad, int hoechste)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return zahlenAusText(f.readAll(), hoechste);
+}
+
+QByteArray zahlenText(std::vector<int> zahlen)
+{
+    std::sort(zahlen.begin(), zahlen.end());
+    QByteArray out;
+    for (const int z : zahlen)
+        out += QByteArray::number(z) + "\r\n";
+    return out;
+}
+
+bool zahlenSchreiben(const QString& pfad, const std::vector<int>& zahlen, QString* fehler)
+{
+    return core::dateiSicherSchreiben(pfad, zahlenText(zahlen), fehler);
+}
+
+Zahlenpool poolLaden(const QString& ordner, int spielArt)
+{
+    Zahlenpool p;
+    const core::GameProfile* profil = core::profil(spielArt);
+    if (!profil)
+        return p;
+    p.zahlen = zahlenLesen(ordner + zahlenDatei(spielArt), profil->highestNumber);
+    if (const int s = hoechsteSternZahl(spielArt); s > 0)
+        p.sterne = zahlenLesen(ordner + sterneDatei(spielArt), s);
+    return p;
+}
+
+bool poolSpeichern(const QString& ordner, int spielArt, const Zahlenpool& p, QString* fehler)
+{
+    if (!core::profil(spielArt)) {
+        if (fehler)
+            *fehler = QStringLiteral("kein Spiel gewählt");
+        return false;
+    }
+    if (!zahlenSchreiben(ordner + zahlenDatei(spielArt), p.zahlen, fehler))
+        return false;
+    if (hoechsteSternZahl(spielArt) > 0)
+        return zahlenSchreiben(ordner + sterneDatei(spielArt), p.sterne, fehler);
+    return true;
+}
+
+Zahlenpool poolLaden()
+{
+    const core::Module1& m = core::modul();
+    return poolLaden(m.programmOrdner, m.spielArt);
+}
+
+bool poolSpeichern(const Zahlenpool& p, QString* fehler)
+{
+    const core::Module1& m = core::modul();
+    return poolSpeichern(m.programmOrdner, m.spielArt, p, fehler);
+}
+
+bool poolSpielbar(int spielArt, const Zahlenpool& p)
+{
+    const core::GameProfile* profil = core::profil(spielArt);
+    if (!profil || static_cast<int>(p.zahlen.size()) < profil->numbersPerTip)
+        return false;
+    switch (profil->extra) {
+    case core::ExtraNumbers::ZweiSterne: return p.sterne.size() >= 2;
+    case core::ExtraNumbers::Traumzahl: return !p.sterne.empty();
+    default: return true;
+    }
+}
+
+QStringList gespeicherteSpiele(const QString& ordner, const QString& praefix)
+{
+    QStringList out;
+    if (praefix.isEmpty())
+        return out;
+    const QDir spiele(ordner + QStringLiteral("/Spiele"));
+    const QStringList dateien = spiele.entryList({QStringLiteral("*.dat*")}, QDir::Files, QDir::Name);
+    for (const QString& name : dateien)
+        if (name.startsWith(praefix, Qt::CaseSensitive))
+            out.append(name.left(name.indexOf(QLatin1Char('.'))));
+    return out;
+}
+
+Zahlenpool spielZahlen(const QByteArray& spielDatei, int spielArt)
+{
+    Zahlenpool p;
+    const core::GameProfile* profil = core::profil(spielArt);
+    if (!profil)
+        return p;
+    const int hoechste = profil->highestNumber;
+    const int sternMax = hoechsteSternZahl(spielArt);
+    std::vector<bool> zahlDa(hoechste + 1, false);
+    std::vector<bool> sternDa(sternMax + 1, false);
+    const int saetze = static_cast<int>(spielDatei.size() / core::kGameRecordLaenge);
+    for (int t = 0; t < saetze; ++t) {
+        const core::GameRecord satz =
+            core::GameRecord::decode(QByteArrayView(spielDatei).sliced(t * core::kGameRecordLaenge, core::kGameRecordLaenge));
+        for (int k = 1; k <= profil->numbersPerTip; ++k)
+            anhaengen(p.zahlen, zahlDa, satz.zahl(k), hoechste);
+        if (profil->extra == core::ExtraNumbers::ZweiSterne) {
+            anhaengen(p.sterne, sternDa, satz.zahl(6), sternMax);
+            anhaengen(p.sterne, sternDa, satz.zahl(7), sternMax);
+        } else if (profil->extra == core::ExtraNumbers::Traumzahl) {
+            anhaengen(p.sterne, sternDa, satz.zahl(7), sternMax);
+        }
+    }
+    return p;
+}
+
+} // namespace pool
