@@ -421,3 +421,33 @@ TEST_F(Download, UpdatePageMissingOrAddressUnusable)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ZiehungsDateienErsetzen, AFileThatCannotBeWrittenLeavesBothAsTheyWere)
+{
+    for (const QString& versperrt : {kAT, kAT1}) {
+        SCOPED_TRACE(qPrintable(versperrt));
+        TestOrdner o;
+        o.ziehungenSchreiben(1, mittwochSonntag(3));
+        o.schreiben(kAT1, trefferBytes(3));
+        o.starten();
+        const QByteArray z = o.lesen(kAT), t = o.lesen(kAT1);
+        // A folder in place of one of the files: it cannot be replaced.
+        const QString pfad = o.pfad(versperrt);
+        const QByteArray alt = versperrt == kAT ? z : t;
+        ASSERT_TRUE(QFile::remove(pfad));
+        ASSERT_TRUE(QDir().mkpath(pfad));
+        auto& m = core::modul();
+        EXPECT_FALSE(m.ziehungsDateienErsetzen(ziehungsBytes(mittwochSonntag(5)), trefferBytes(5)));
+        EXPECT_EQ(o.lesen(versperrt == kAT ? kAT1 : kAT), versperrt == kAT ? t : z); // the other file
+        ASSERT_TRUE(QDir().rmdir(pfad));
+        o.schreiben(versperrt, alt);
+        EXPECT_EQ(m.anzahlZiehungen(), 3);
+        EXPECT_EQ(m.zeitraumBis, 3);
+        EXPECT_TRUE(QDir(o.pfad(QStringLiteral("/Ziehungen"))).entryList(QDir::Files).filter(QStringLiteral(".dat.")).isEmpty())
+            << "temporary files left behind";
+    }
+}
+
+} // namespace
