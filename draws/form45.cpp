@@ -117,7 +117,7 @@ void Form45::laden()
     label3_4_->setText(QStringLiteral("wird abgefragt ..."));
     Abruf probe;
     {
-        platform::LangeSchleife warten;
+        platform::LangeSchleife warten; // hourglass; the windows keep painting, input waits
         probe = abrufen(adresse, kMaxZiehungsBytes);
     }
     const DownloadPruefung p = probe.gut ? ziehungenPruefen(spielArt_, probe.daten) : DownloadPruefung{};
@@ -140,8 +140,9 @@ void Form45::aktualisierenKlick()
     const QUrl zAdresse = serverDateiAdresse(basis_, dateiNameVon(m.ziehungsDatei));
     const QUrl tAdresse = serverDateiAdresse(basis_, dateiNameVon(m.trefferDatei));
     Abruf z, t;
+    aktualisieren_->setEnabled(false);
     {
-        platform::LangeSchleife warten;
+        platform::LangeSchleife warten; // hourglass; the windows keep painting, input waits
         z = abrufen(zAdresse, kMaxZiehungsBytes);
         if (z.gut)
             t = abrufen(tAdresse, kMaxTrefferBytes);

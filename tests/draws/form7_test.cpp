@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -334,6 +335,24 @@ TEST(Form7, EditorGetsTheShownDrawAndTheBrowserFollowsIt)
     EXPECT_EQ(erhalten, 3);
     EXPECT_EQ(text(f, "Label15"), QStringLiteral("1 von 4"));
     EXPECT_EQ(core::modul().anzeigeZiehung, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Form7, GameSwitchedWhileOpenClosesInsteadOfMisreading)
+{
+    TestOrdner o;
+    lottoAnlegen(o);
+    Meldungen meldungen;
+    QPointer<draws::Form7> f = new draws::Form7;
+    f->show();
+    core::modul().spielWechseln(2); // EuroMillionen has no draws at all
+    leiste(*f)->setValue(2);
+    EXPECT_TRUE(meldungen.enthaelt(platform::Information, core::StandardMessage::spielGewechselt));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isNull());
 }
 
 } // namespace
