@@ -4,6 +4,10 @@
 #include "draws/form4.h"
 #include "draws/form55.h"
 #include "draws/form6.h"
+#include "draws/form3.h"
+#include "draws/form45.h"
+#include "draws/form47.h"
+#include "draws/form7.h"
 #include "platform/fenster.h"
 #include "pool/form30.h"
 #include "pool/form31.h"
@@ -22,6 +26,10 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form55"), [] { return new draws::Form55; }, true);
     fensterRegistrieren(QStringLiteral("Form30"), [] { return new pool::Form30; }, true);
     fensterRegistrieren(QStringLiteral("Form31"), [] { return new pool::Form31; }, true);
+    fensterRegistrieren(QStringLiteral("Form7"), [] { return new draws::Form7; }, true);
+    fensterRegistrieren(QStringLiteral("Form3"), [] { return new draws::Form3; }, true);
+    fensterRegistrieren(QStringLiteral("Form45"), [] { return new draws::Form45; });
+    fensterRegistrieren(QStringLiteral("Form47"), [] { return new draws::Form47; });
 }
 
 } // namespace app

@@ -20,6 +20,13 @@ struct Meldungen {
         });
     }
     ~Meldungen() { platform::setMeldungsBeantworter({}); }
+    bool enthaelt(int art, const QString& text) const
+    {
+        for (const auto& t : liste)
+            if (t.first == art && t.second == text)
+                return true;
+        return false;
+    }
     bool enthaelt(const QString& text) const
     {
         for (const auto& t : liste)

@@ -1,0 +1,349 @@
+#include "draws/form3.h"
+
+#include "core/module1.h"
+#include "core/routines.h"
+#include "core/safewrite.h"
+#include "draws/spielbilder.h"
+#include "platform/flaggen.h"
+#include "draws/uebersicht.h"
+#include "platform/fenster.h"
+#include "platform/meldung.h"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace draws {
+
+namespace {
+
+QLabel* neuesLabel(QWidget* eltern, const QString& name, const QString& text = QString())
+{
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(name);
+    return l;
+}
+
+QPushButton* neuerKnopf(QWidget* eltern, const QString& name, const QString& text)
+{
+    auto* b = new QPushButton(text, eltern);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+constexpr int kHoechstensSortiert = 100;
+
+} // namespace
+
+Form3::Form3()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto& m = core::modul();
+    spielArt_ = m.spielArt;
+    setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Statistik]")));
+    const QFont fest = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+
+    auto* haupt = new QHBoxLayout(this);
+    auto* frame1 = new QGroupBox(QStringLiteral("SPIELRUNDEN - Übersicht"), this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    haupt->addWidget(frame1, 1);
+    auto* f1 = new QVBoxLayout(frame1);
+
+    auto* kopf = new QHBoxLayout;
+    f1->addLayout(kopf);
+    label2_ = neuesLabel(frame1, QStringLiteral("Label2"));
+    label12_ = neuesLabel(frame1, QStringLiteral("Label12"));
+    label1_1_ = neuesLabel(frame1, QStringLiteral("Label1_1"));
+    label5_ = neuesLabel(frame1, QStringLiteral("Label5"));
+    auto* zeitraum = neuerKnopf(frame1, QStringLiteral("Zeitraum"), QStringLiteral("Zeitraum"));
+    ziehung_ = neuerKnopf(frame1, QStringLiteral("ziehung"), QStringLiteral("daraus Spiel erstellen"));
+    ziehung_->setToolTip(QStringLiteral("Spiel in Datei 'gezogen' speichern"));
+    ziehung_->setEnabled(false);
+    const bool europa = spielArt_ == 2 || spielArt_ == 4;
+    auto* bild = neuesLabel(frame1, europa ? QStringLiteral("Picture1_2") : QStringLiteral("Picture1_1"));
+    bild->setPixmap(platform::flaggeBild(europa, QSize(40, 24)));
+    kopf->addWidget(bild);
+    kopf->addWidget(label2_);
+    kopf->addSpacing(12);
+    kopf->addWidget(label12_);
+    kopf->addSpacing(12);
+    kopf->addWidget(label1_1_);
+    kopf->addStretch();
+    kopf->addWidget(label5_);
+    kopf->addWidget(zeitraum);
+    kopf->addWidget(ziehung_);
+
+    auto* kopfzeile = new QHBoxLayout;
+    f1->addLayout(kopfzeile);
+    auto* label1_0 = neuesLabel(frame1, QStringLiteral("Label1_0"),
+                                QStringLiteral("   Datum               Tag            Woche          G e w i n n z a h l e n"));
+    QString extraKopf = QStringLiteral("ZZ                  Jokerzahlen   ");
+    if (spielArt_ == 2)
+        extraKopf = QStringLiteral("Sternzahlen");
+    else if (spielArt_ == 3)
+        extraKopf.clear();
+    else if (spielArt_ == 4)
+        extraKopf = QStringLiteral("Traumzahl");
+    auto* label6 = neuesLabel(frame1, QStringLiteral("Label6"), extraKopf);
+    kopfzeile->addWidget(label1_0);
+    kopfzeile->addSpacing(20);
+    kopfzeile->addWidget(label6);
+    kopfzeile->addStretch();
+
+    list1_ = new QListWidget(frame1);
+    list1_->setObjectName(QStringLiteral("List1"));
+    list1_->setFont(fest);
+    list1_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list1_->setMinimumSize(640, 360);
+    list1_->installEventFilter(this);
+    f1->addWidget(list1_, 1);
+
+    frame2_ = new QGroupBox(QStringLiteral("Sortierung:"), frame1);
+    frame2_->setObjectName(QStringLiteral("Frame2"));
+    auto* f2 = new QHBoxLayout(frame2_);
+    f2->addWidget(neuesLabel(frame2_, QStringLiteral("Label8"), QStringLiteral("nach")));
+    label7_ = neuesLabel(frame2_, QStringLiteral("Label7"), sortName(1));
+    label7_->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
+    f2->addWidget(label7_);
+    f2->addSpacing(12);
+    for (int o : {1, 2, 3, 4, 5, 6, 7, 0}) {
+        option1_[o] = new QRadioButton(sortName(o), frame2_);
+        option1_[o]->setObjectName(QStringLiteral("Option1_%1").arg(o));
+        f2->addWidget(option1_[o]);
+        connect(option1_[o], &QRadioButton::clicked, this, [this, o] { sortOptionGewaehlt(o); });
+    }
+    option1_[1]->setChecked(true);
+    f2->addStretch();
+    frame2_->hide();
+    f1->addWidget(frame2_);
+    // Lotto Plus has no extra number and no Joker, EuroDreams no Joker.
+    if (spielArt_ == 3) {
+        option1_[7]->hide();
+        option1_[0]->hide();
+    } else if (spielArt_ == 4) {
+        option1_[0]->hide();
+    }
+
+    auto* frame3 = new QGroupBox(this);
+    frame3->setObjectName(QStringLiteral("Frame3"));
+    haupt->addWidget(frame3);
+    auto* f3 = new QVBoxLayout(frame3);
+    const char16_t* const filter[] = {u"alle Runden", u"Jackpot-Runden", u"doppel-Jackpot", u"dreifach-Jackpot",
+                                      u"vierfach-Jackpot", u"fünffach-Jackpot", u"sechsfach-Jackpot",
+                                      u"siebenfach-Jackpot", u"achtfach-Jackpot"};
+    for (int k = 0; k <= 8; ++k) {
+        option2_[k] = new QRadioButton(QString::fromUtf16(filter[k]), frame3);
+        option2_[k]->setObjectName(QStringLiteral("Option2_%1").arg(k));
+        f3->addWidget(option2_[k]);
+        connect(option2_[k], &QRadioButton::clicked, this, [this] { leeren(); });
+    }
+    option2_[0]->setChecked(true);
+    f3->addSpacing(12);
+    ok_ = neuerKnopf(frame3, QStringLiteral("ok"), QStringLiteral("OK"));
+    sortieren_ = neuerKnopf(frame3, QStringLiteral("sortieren"), QStringLiteral("sortieren"));
+    sortieren_->setEnabled(false);
+    auto* beenden = neuerKnopf(frame3, QStringLiteral("beenden"), QStringLiteral("zurück"));
+    auto* anl = neuerKnopf(frame3, QStringLiteral("Anl"), QStringLiteral("?"));
+    anl->setToolTip(QStringLiteral("Hilfe"));
+    for (QPushButton* b : {ok_, sortieren_, beenden, anl})
+        f3->addWidget(b);
+    f3->addStretch();
+    auto* label100 = neuesLabel(frame3, QStringLiteral("Label100"), core::fussText().trimmed());
+    label100->setWordWrap(true);
+    label100->setStyleSheet(QStringLiteral("QLabel { font-size: 8pt; }"));
+    f3->addWidget(label100);
+
+    connect(ok_, &QPushButton::clicked, this, [this] { zeigen(); });
+    connect(sortieren_, &QPushButton::clicked, this, [this] { sortierenKlick(); });
+    connect(ziehung_, &QPushButton::clicked, this, [this] { ziehungKlick(); });
+    connect(beenden, &QPushButton::clicked, this, &QDialog::reject);
+    connect(anl, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form3); });
+    connect(zeitraum, &QPushButton::clicked, this, [this] {
+        leeren();
+        platform::fensterModal(QStringLiteral("Form4"));
+        kopfFuellen();
+    });
+    connect(list1_, &QListWidget::itemDoubleClicked, this, [this] { waehlen(); });
+    connect(list1_, &QListWidget::currentRowChanged, this, [this] { label5_->setText(gesamt()); });
+    connect(list1_, &QListWidget::itemSelectionChanged, this, [this] { label5_->setText(gesamt()); });
+
+    kopfFuellen();
+}
+
+void Form3::kopfFuellen()
+{
+    const auto& m = core::modul();
+    label2_->setText(m.zeitraumText);
+    label12_->setText(m.auswahlText);
+    label1_1_->setText(QString::number(m.anzahlAusgewaehlt()));
+}
+
+bool Form3::spielUnveraendert()
+{
+    if (core::modul().spielArt == spielArt_)
+        return true;
+    platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
+    return false;
+}
+
+bool Form3::eventFilter(QObject* ziel, QEvent* e)
+{
+    if (ziel == list1_ && e->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(e)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            waehlen();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(ziel, e);
+}
+
+void Form3::leeren()
+{
+    label5_->clear();
+    list1_->clear();
+    zeilenZiehung_.assign(1, 0);
+    sortieren_->setEnabled(false);
+    ziehung_->setEnabled(false);
+    frame2_->hide();
+    ok_->setEnabled(true);
+}
+
+QString Form3::gesamt() const
+{
+    const int n = list1_->count();
+    if (n == 0)
+        return {};
+    return uebersichtPosition(n, std::max(0, list1_->currentRow()));
+}
+
+QStringList Form3::listenZeilen() const
+{
+    QStringList zeilen;
+    for (int i = 0; i < list1_->count(); ++i)
+        zeilen.append(list1_->item(i)->text());
+    return zeilen;
+}
+
+void Form3::listeFuellen(const QStringList& zeilen)
+{
+    const QSignalBlocker sperre(list1_);
+    list1_->clear();
+    list1_->addItems(zeilen);
+    if (!zeilen.isEmpty()) {
+        list1_->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+        list1_->setFocus();
+    }
+    label5_->setText(gesamt());
+}
+
+void Form3::zeigen()
+{
+    if (!spielUnveraendert())
+        return;
+    auto& m = core::modul();
+    platform::sanduhr(1);
+    int option = 0;
+    for (int k = 0; k <= 8; ++k)
+        if (option2_[k]->isChecked())
+            option = k;
+    const int anzahl = m.anzahlZiehungen();
+    auto jackpotFeld = [&m, anzahl](int n) -> char {
+        return n >= 1 && n <= anzahl ? m.ziehungen.lesen(n)[29] : '0';
+    };
+    const int auswahl = m.ziehungsAuswahl;
+    const int n = m.anzahlAusgewaehlt(auswahl);
+    QStringList zeilen;
+    zeilenZiehung_.assign(1, 0);
+    for (int i = n; i >= 1; --i) {
+        const int r = m.ziehungsListen(i, auswahl);
+        if (r < 1 || r > anzahl || !jackpotFilterPasst(r, option, jackpotFeld))
+            continue;
+        zeilen.append(uebersichtZeile(spielArt_, m.ziehungLesen(r)));
+        zeilenZiehung_.push_back(static_cast<std::int16_t>(r));
+    }
+    listeFuellen(zeilen);
+    ok_->setEnabled(false);
+    const bool da = !zeilen.isEmpty();
+    sortieren_->setEnabled(da);
+    ziehung_->setEnabled(da);
+    platform::sanduhr(2);
+    if (!da)
+        platform::meldung(platform::Information, QStringLiteral("Ist noch nicht vorgekommen "));
+}
+
+void Form3::sortierenKlick()
+{
+    QStringList zeilen;
+    std::vector<std::int16_t> saetze;
+    for (int i = 0; i < list1_->count() && zeilen.size() < kHoechstensSortiert; ++i) {
+        if (list1_->item(i)->isSelected()) {
+            zeilen.append(list1_->item(i)->text());
+            saetze.push_back(zeilenZiehung_[i + 1]);
+        }
+    }
+    if (zeilen.size() < 2) {
+        platform::meldung(platform::Error, QStringLiteral("Es müssen mind. 2 Ziehungsrunden markiert sein "));
+        return;
+    }
+    frame2_->show();
+    if (spielArt_ == 2) {
+        for (int o : {0, 6, 7})
+            option1_[o]->hide();
+        sortieren_->setEnabled(false);
+    }
+    zeilenSortieren(zeilen, saetze, sortOption_);
+    zeilenZiehung_.assign(1, 0);
+    zeilenZiehung_.insert(zeilenZiehung_.end(), saetze.begin(), saetze.end());
+    listeFuellen(zeilen);
+    ziehung_->setEnabled(true);
+}
+
+void Form3::sortOptionGewaehlt(int option)
+{
+    sortOption_ = option;
+    label7_->setText(sortName(option));
+    QStringList zeilen = listenZeilen();
+    std::vector<std::int16_t> saetze(zeilenZiehung_.begin() + 1, zeilenZiehung_.end());
+    zeilenSortieren(zeilen, saetze, option);
+    zeilenZiehung_.assign(1, 0);
+    zeilenZiehung_.insert(zeilenZiehung_.end(), saetze.begin(), saetze.end());
+    listeFuellen(zeilen);
+}
+
+void Form3::ziehungKlick()
+{
+    if (!spielUnveraendert())
+        return;
+    auto& m = core::modul();
+    const QString pfad = m.pfad(QStringLiteral("/Spiele/") + m.spielPraefix() + QStringLiteral("gezogen.dat"));
+    platform::sanduhr(1);
+    QString fehler;
+    const bool gut = core::dateiSicherSchreiben(pfad, gezogenSpiel(spielArt_, listenZeilen()), &fehler);
+    platform::sanduhr(2);
+    if (!gut) {
+        platform::meldung(platform::Error,
+                          QStringLiteral("Das Spiel 'gezogen' konnte nicht gespeichert werden: ") + fehler + QLatin1Char(' '));
+        return;
+    }
+    ziehung_->setEnabled(false);
+    platform::meldung(platform::Information, QStringLiteral("Spiel erstellt "));
+}
+
+void Form3::waehlen()
+{
+    const int zeile = list1_->currentRow();
+    auto& m = core::modul();
+    m.anzeigeZiehung = zeile >= 0 && zeile + 1 < static_cast<int>(zeilenZiehung_.size()) ? zeilenZiehung_[zeile + 1] : 0;
+    accept();
+}
+
+} // namespace draws

@@ -1,0 +1,168 @@
+#include "draws/form45.h"
+
+#include "core/datum.h"
+#include "core/module1.h"
+#include "core/records.h"
+#include "core/routines.h"
+#include "draws/downloadpruefung.h"
+#include "draws/netzabruf.h"
+#include "draws/spielbilder.h"
+#include "platform/flaggen.h"
+#include "platform/meldung.h"
+#include "platform/schleife.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace draws {
+
+const QString kDownloadFehler = QStringLiteral("Download nicht erfolgreich                       ");
+
+namespace {
+
+constexpr qint64 kMaxZiehungsBytes = 32767LL * core::kDrawRecordLaenge;
+constexpr qint64 kMaxTrefferBytes = 32767LL * core::kWinnersRecordLaenge;
+
+QLabel* neuesLabel(QWidget* eltern, const QString& name, const QString& text = QString())
+{
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(name);
+    return l;
+}
+
+} // namespace
+
+Form45::Form45()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("ZIFFERON   [Ziehungsdaten aktualisieren]"));
+    auto& m = core::modul();
+    spielArt_ = m.spielArt;
+
+    auto* haupt = new QVBoxLayout(this);
+    auto* kopf = new QHBoxLayout;
+    haupt->addLayout(kopf);
+    auto* eu = neuesLabel(this, QStringLiteral("Picture1_0"));
+    eu->setPixmap(platform::flaggeBild(true, QSize(40, 24)));
+    auto* at = neuesLabel(this, QStringLiteral("Picture1_1"));
+    at->setPixmap(platform::flaggeBild(false, QSize(40, 24)));
+    const bool europa = spielArt_ == 2 || spielArt_ == 4;
+    eu->setVisible(europa);
+    at->setVisible(!europa);
+    label4_ = neuesLabel(this, QStringLiteral("Label4"), m.spielTitel.mid(12));
+    label4_->setStyleSheet(QStringLiteral("QLabel { font-size: 14pt; font-weight: bold; }"));
+    kopf->addWidget(eu);
+    kopf->addWidget(at);
+    kopf->addWidget(label4_);
+    kopf->addStretch();
+
+    auto* daten = new QGridLayout;
+    haupt->addLayout(daten);
+    label3_3_ = neuesLabel(this, QStringLiteral("Label3_3"));
+    label3_4_ = neuesLabel(this, QStringLiteral("Label3_4"));
+    daten->addWidget(neuesLabel(this, QStringLiteral("Label5"), QStringLiteral("letzte Eingabe:")), 0, 0);
+    daten->addWidget(label3_3_, 0, 1);
+    daten->addWidget(neuesLabel(this, QStringLiteral("Label3_5"), QStringLiteral("verfügbar bis:")), 1, 0);
+    daten->addWidget(label3_4_, 1, 1);
+
+    auto* knoepfe = new QHBoxLayout;
+    haupt->addLayout(knoepfe);
+    aktualisieren_ = new QPushButton(QStringLiteral("aktualisieren"), this);
+    aktualisieren_->setObjectName(QStringLiteral("aktualisieren"));
+    aktualisieren_->setEnabled(false);
+    auto* ok = new QPushButton(QStringLiteral("Startmenü"), this);
+    ok->setObjectName(QStringLiteral("OK"));
+    knoepfe->addWidget(aktualisieren_);
+    knoepfe->addWidget(ok);
+    haupt->addWidget(neuesLabel(this, QStringLiteral("Label1"), QStringLiteral("Ziehungsdaten ohne Gewähr")));
+
+    const QDate lokal = lokalLetzte();
+    label3_3_->setText(lokal.isValid() ? core::datumLang(lokal) : QStringLiteral("keine"));
+
+    connect(aktualisieren_, &QPushButton::clicked, this, [this] { aktualisierenKlick(); });
+    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void Form45::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!geladen_)
+        QTimer::singleShot(0, this, [this] { laden(); });
+}
+
+QDate Form45::lokalLetzte() const
+{
+    auto& m = core::modul();
+    const int n = m.anzahlZiehungen();
+    if (n < 1)
+        return {};
+    return core::datumAusKurz(QString::fromLatin1(m.ziehungen.lesen(n).first(8)));
+}
+
+void Form45::laden()
+{
+    if (geladen_)
+        return;
+    geladen_ = true;
+    auto& m = core::modul();
+    basis_ = m.serverBaseAddress();
+    const QUrl adresse = serverDateiAdresse(basis_, dateiNameVon(m.ziehungsDatei));
+    if (!adresse.isValid()) {
+        label3_4_->setText(QStringLiteral("keine gültige Serveradresse"));
+        return;
+    }
+    label3_4_->setText(QStringLiteral("wird abgefragt ..."));
+    Abruf probe;
+    {
+        platform::LangeSchleife warten; // hourglass; the windows keep painting, input waits
+        probe = abrufen(adresse, kMaxZiehungsBytes);
+    }
+    const DownloadPruefung p = probe.gut ? ziehungenPruefen(spielArt_, probe.daten) : DownloadPruefung{};
+    if (!p.gut) {
+        label3_4_->setText(QStringLiteral("nicht verfügbar"));
+        aktualisieren_->setEnabled(false);
+        return;
+    }
+    label3_4_->setText(core::datumLang(p.letztesDatum));
+    aktualisieren_->setEnabled(aktualisierungAnbieten(lokalLetzte(), p.letztesDatum));
+}
+
+void Form45::aktualisierenKlick()
+{
+    auto& m = core::modul();
+    if (m.spielArt != spielArt_) {
+        platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
+        return;
+    }
+    const QUrl zAdresse = serverDateiAdresse(basis_, dateiNameVon(m.ziehungsDatei));
+    const QUrl tAdresse = serverDateiAdresse(basis_, dateiNameVon(m.trefferDatei));
+    Abruf z, t;
+    aktualisieren_->setEnabled(false);
+    {
+        platform::LangeSchleife warten; // hourglass; the windows keep painting, input waits
+        z = abrufen(zAdresse, kMaxZiehungsBytes);
+        if (z.gut)
+            t = abrufen(tAdresse, kMaxTrefferBytes);
+    }
+    bool gut = false;
+    if (z.gut && t.gut) {
+        const DownloadPruefung p = dateienPruefen(spielArt_, z.daten, t.daten);
+        // A copy that is not newer than the local draws never replaces them.
+        if (p.gut && aktualisierungAnbieten(lokalLetzte(), p.letztesDatum))
+            gut = m.ziehungsDateienErsetzen(z.daten, t.daten);
+    }
+    if (gut)
+        platform::meldung(platform::Information,
+                          QStringLiteral("Aktualisierung von ") + label4_->text() + QStringLiteral(" war erfolgreich"));
+    else
+        platform::meldung(platform::Error, kDownloadFehler);
+    const QDate lokal = lokalLetzte();
+    label3_3_->setText(lokal.isValid() ? core::datumLang(lokal) + QLatin1Char(' ') : QStringLiteral("keine"));
+    aktualisieren_->setEnabled(false);
+}
+
+} // namespace draws

@@ -1,0 +1,42 @@
+#pragma once
+// The data download: compares the last local draw with the server's copy of
+// the current game's draws file and replaces the draws and winners files by
+// the server's copies when those are newer and pass every check.
+#include <QDate>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace draws {
+
+class Form45 : public QWidget {
+    Q_OBJECT
+public:
+    Form45();
+
+    // Fetches the server's draws file once and shows its last date; runs by
+    // itself after the window is first shown.
+    void laden();
+    bool geladen() const { return geladen_; }
+    void aktualisierenKlick();
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+
+private:
+    QDate lokalLetzte() const;
+
+    int spielArt_ = 0;
+    bool geladen_ = false;
+    QString basis_;
+    QLabel* label4_ = nullptr;
+    QLabel* label3_3_ = nullptr;
+    QLabel* label3_4_ = nullptr;
+    QPushButton* aktualisieren_ = nullptr;
+};
+
+// The error message of every failed download (26 characters and 23 blanks).
+extern const QString kDownloadFehler;
+
+} // namespace draws

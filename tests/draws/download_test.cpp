@@ -1,0 +1,453 @@
+#include "app/fensterliste.h"
+#include "core/datum.h"
+#include "core/module1.h"
+#include "core/records.h"
+#include "core/routines.h"
+#include "draws/downloadpruefung.h"
+#include "draws/form45.h"
+#include "draws/form47.h"
+#include "draws/form7.h"
+#include "draws/netzabruf.h"
+#include "drawstest.h"
+#include "testordner.h"
+#include "testserver.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace testhilfe;
+
+namespace {
+
+const QString kAT = QStringLiteral("/Ziehungen/Zifferon_AT.dat");
+const QString kAT1 = QStringLiteral("/Ziehungen/Zifferon_AT1.dat");
+
+QString text(QWidget& w, const char* name)
+{
+    auto* l = w.findChild<QLabel*>(QString::fromLatin1(name));
+    return l ? l->text() : QStringLiteral("<fehlt>");
+}
+
+bool aktiv(QWidget& w)
+{
+    return w.findChild<QPushButton*>(QStringLiteral("aktualisieren"))->isEnabled();
+}
+
+void serverAdresseSetzen(const QString& basis)
+{
+    core::modul().parameterAendern(3, [&](core::ParameterRecord& r) { core::feldSetzen(r.textA, basis); });
+}
+
+// ---- the check of a downloaded copy -----------------------------------------
+
+QByteArray mitFeld(QByteArray datei, int satz, int offset, const QByteArray& feld)
+{
+    datei.replace((satz - 1) * core::kDrawRecordLaenge + offset, feld.size(), feld);
+    return datei;
+}
+
+TEST(DownloadPruefung, RefusesEveryBrokenDrawsFile)
+{
+    const QByteArray gut = ziehungsBytes(mittwochSonntag(3));
+    struct Fall {
+        const char* was;
+        int spiel;
+        QByteArray datei;
+        bool erwartet;
+    };
+    const Fall faelle[] = {
+        {"valid", 1, gut, true},
+        {"empty", 1, QByteArray(), false},
+        {"truncated", 1, gut.left(gut.size() - 7), false},
+        {"one byte too many", 1, gut + "x", false},
+        {"invalid date", 1, mitFeld(gut, 2, 0, "31.02.24"), false},
+        {"date with blanks", 1, mitFeld(gut, 2, 0, " 7.01.24"), false},
+        {"equal dates", 1, mitFeld(gut, 3, 0, gut.mid(core::kDrawRecordLaenge, 8)), false},
+        {"dates descending", 1, mitFeld(gut, 1, 0, "01.01.25"), false},
+        {"number 46", 1, mitFeld(gut, 2, 8, "46"), false},
+        {"number 00", 1, mitFeld(gut, 2, 10, "00"), false},
+        {"non-numeric number", 1, mitFeld(gut, 2, 12, "x1"), false},
+        {"Zusatzzahl missing", 1, mitFeld(gut, 2, 20, "  "), false},
+        {"html page", 1, QByteArray("<html><body>Nicht gefunden</body></html>").leftJustified(3 * 152, ' '), false},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(draws::ziehungenPruefen(f.spiel, f.datei).gut, f.erwartet) << f.was;
+    const auto p = draws::ziehungenPruefen(1, gut);
+    EXPECT_EQ(p.ziehungen, 3);
+    EXPECT_EQ(p.letztesDatum, QDate(2024, 1, 10));
+}
+
+TEST(DownloadPruefung, NumberRangesFollowTheGame)
+{
+    auto satz = [](int spiel, std::vector<int> zahlen) {
+        Ziehung z{QDate(2024, 1, 2), std::move(zahlen)};
+        QByteArray b = ziehungSatz(z).encode();
+        return draws::ziehungenPruefen(spiel, b).gut;
+    };
+    // EuroMillionen: five numbers up to 50, two stars up to 12.
+    EXPECT_TRUE(satz(2, {1, 2, 3, 4, 50, 11, 12}));
+    EXPECT_FALSE(satz(2, {1, 2, 3, 4, 51, 11, 12}));
+    EXPECT_FALSE(satz(2, {1, 2, 3, 4, 5, 11, 13}));
+    EXPECT_FALSE(satz(2, {1, 2, 3, 4, 5, 0, 12}));
+    // Lotto Plus: six numbers, field 7 blank or "00".
+    EXPECT_TRUE(satz(3, {1, 2, 3, 4, 5, 45, -1}));
+    EXPECT_TRUE(satz(3, {1, 2, 3, 4, 5, 45, 0}));
+    EXPECT_FALSE(satz(3, {1, 2, 3, 4, 5, 45, 7}));
+    // EuroDreams: six numbers up to 40, a Traumzahl up to 5.
+    EXPECT_TRUE(satz(4, {1, 2, 3, 4, 5, 40, 5}));
+    EXPECT_FALSE(satz(4, {1, 2, 3, 4, 5, 41, 5}));
+    EXPECT_FALSE(satz(4, {1, 2, 3, 4, 5, 40, 6}));
+    EXPECT_FALSE(satz(4, {1, 2, 3, 4, 5, 40, -1}));
+}
+
+TEST(DownloadPruefung, WinnersFileMustFitTheDraws)
+{
+    const QByteArray z = ziehungsBytes(mittwochSonntag(3));
+    EXPECT_TRUE(draws::dateienPruefen(1, z, trefferBytes(3)).gut);
+    EXPECT_TRUE(draws::dateienPruefen(1, z, trefferBytes(1)).gut);
+    EXPECT_TRUE(draws::dateienPruefen(1, z, QByteArray()).gut);
+    EXPECT_FALSE(draws::dateienPruefen(1, z, trefferBytes(4)).gut);
+    EXPECT_FALSE(draws::dateienPruefen(1, z, trefferBytes(2) + "abc").gut);
+}
+
+TEST(DownloadPruefung, OfferOnlyANewerCopyOverUsableAddresses)
+{
+    const QDate lokal(2024, 5, 1);
+    EXPECT_TRUE(draws::aktualisierungAnbieten(lokal, lokal.addDays(3)));
+    EXPECT_FALSE(draws::aktualisierungAnbieten(lokal, lokal));
+    EXPECT_FALSE(draws::aktualisierungAnbieten(lokal, lokal.addDays(-3)));
+    EXPECT_FALSE(draws::aktualisierungAnbieten(lokal, QDate()));
+    EXPECT_TRUE(draws::aktualisierungAnbieten(QDate(), lokal));
+
+    EXPECT_EQ(draws::serverDateiAdresse(QStringLiteral(" https://www.zifferon.at "), QStringLiteral("Zifferon_AT.dat")),
+              QUrl(QStringLiteral("https://www.zifferon.at/Zifferon_AT.dat")));
+    for (const char* schlecht : {"ftp://www.zifferon.at", "file:///etc", "javascript:alert(1)", "www.zifferon.at", ""})
+        EXPECT_FALSE(draws::serverDateiAdresse(QString::fromLatin1(schlecht), QStringLiteral("x.dat")).isValid()) << schlecht;
+    EXPECT_EQ(draws::dateiNameVon(QStringLiteral("/Ziehungen/Zifferon_AT2.dat")), QStringLiteral("Zifferon_AT2.dat"));
+}
+
+// ---- the window against a real HTTP server on 127.0.0.1 -----------------------
+
+class Download : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { server_ = new HttpServer; }
+    static void TearDownTestSuite()
+    {
+        delete server_;
+        server_ = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(server_->bereit()) << "python3 -m http.server did not start";
+        draws::setAbrufZeitlimit(5000);
+        ordner_ = QStringLiteral("t%1").arg(++zaehler_);
+    }
+    void TearDown() override { draws::setAbrufZeitlimit(30000); }
+
+    // A local history of `lokal` draws with winners, started, pointing at the server folder.
+    void lokalAnlegen(TestOrdner& o, const std::vector<Ziehung>& lokal)
+    {
+        o.ziehungenSchreiben(1, lokal);
+        o.schreiben(kAT1, trefferBytes(static_cast<int>(lokal.size())));
+        o.starten();
+        serverAdresseSetzen(server_->basis(ordner_));
+    }
+    void servieren(const QByteArray& ziehungen, const QByteArray& treffer)
+    {
+        server_->ablegen(ordner_ + QStringLiteral("/Zifferon_AT.dat"), ziehungen);
+        server_->ablegen(ordner_ + QStringLiteral("/Zifferon_AT1.dat"), treffer);
+    }
+
+    static HttpServer* server_;
+    static int zaehler_;
+    QString ordner_;
+};
+HttpServer* Download::server_ = nullptr;
+int Download::zaehler_ = 0;
+
+TEST_F(Download, NewerServerCopyReplacesBothFiles)
+{
+    TestOrdner o;
+    lokalAnlegen(o, mittwochSonntag(3));
+    const QByteArray z = ziehungsBytes(mittwochSonntag(5));
+    const QByteArray t = trefferBytes(5, 7);
+    servieren(z, t);
+    Meldungen meldungen;
+
+    draws::Form45 f;
+    EXPECT_EQ(text(f, "Label4"), QStringLiteral("6 aus 45"));
+    EXPECT_EQ(text(f, "Label3_3"), QStringLiteral("10.01.2024"));
+    f.laden();
+    EXPECT_EQ(text(f, "Label3_4"), QStringLiteral("17.01.2024"));
+    EXPECT_TRUE(aktiv(f));
+    EXPECT_FALSE(QFile::exists(o.pfad(QStringLiteral("/Ziehungen/test.dat"))));
+
+    f.aktualisierenKlick();
+    EXPECT_TRUE(meldungen.enthaelt(platform::Information, QStringLiteral("Aktualisierung von 6 aus 45 war erfolgreich")));
+    EXPECT_EQ(o.lesen(kAT), z);
+    EXPECT_EQ(o.lesen(kAT1), t);
+    auto& m = core::modul();
+    EXPECT_EQ(m.ziehungen.lesenAlles(), z); // reopened on the new files
+    EXPECT_EQ(m.treffer.lesenAlles(), t);
+    EXPECT_EQ(m.zeitraumBis, 5);
+    EXPECT_EQ(m.anzahlAusgewaehlt(core::AllDraws), 5);
+    EXPECT_EQ(text(f, "Label3_3"), QStringLiteral("17.01.2024 "));
+    EXPECT_FALSE(aktiv(f));
+}
+
+TEST_F(Download, PeriodStartNeverStaysAboveTheNewLastDraw)
+{
+    TestOrdner o;
+    lokalAnlegen(o, mittwochSonntag(5));
+    auto& m = core::modul();
+    m.zeitraumVon = 5;
+    m.zeitraumListen();
+    // Fewer draws on the server, but a later last one.
+    servieren(ziehungsBytes(mittwochSonntag(3, QDate(2024, 2, 7))), trefferBytes(3));
+    Meldungen meldungen;
+    draws::Form45 f;
+    f.laden();
+    ASSERT_TRUE(aktiv(f));
+    f.aktualisierenKlick();
+    EXPECT_EQ(m.zeitraumBis, 3);
+    EXPECT_GE(m.zeitraumVon, 1);
+    EXPECT_LE(m.zeitraumVon, m.zeitraumBis);
+    EXPECT_EQ(m.anzahlAusgewaehlt(core::AllDraws), m.zeitraumBis - m.zeitraumVon + 1);
+}
+
+TEST_F(Download, EqualOrOlderServerCopyIsNeverTaken)
+{
+    for (const int serverZiehungen : {3, 2}) {
+        TestOrdner o;
+        lokalAnlegen(o, mittwochSonntag(3));
+        const QByteArray z = o.lesen(kAT), t = o.lesen(kAT1);
+        servieren(ziehungsBytes(mittwochSonntag(serverZiehungen)), trefferBytes(serverZiehungen, 9));
+        Meldungen meldungen;
+        draws::Form45 f;
+        f.laden();
+        EXPECT_FALSE(aktiv(f)) << serverZiehungen;
+        EXPECT_EQ(text(f, "Label3_4"), serverZiehungen == 3 ? QStringLiteral("10.01.2024") : QStringLiteral("07.01.2024"));
+        f.aktualisierenKlick(); // even when forced
+        EXPECT_TRUE(meldungen.enthaelt(platform::Error, draws::kDownloadFehler));
+        EXPECT_EQ(o.lesen(kAT), z);
+        EXPECT_EQ(o.lesen(kAT1), t);
+    }
+}
+
+TEST_F(Download, BrokenServerCopiesLeaveBothLocalFilesUnchanged)
+{
+    const QByteArray neu = ziehungsBytes(mittwochSonntag(5));
+    const QByteArray html = QByteArray("<!DOCTYPE html><html><body><h1>Wartung</h1></body></html>").leftJustified(2 * 152, ' ');
+    struct Fall {
+        const char* was;
+        QByteArray ziehungen; // empty: the file is missing (404)
+        QByteArray treffer;
+        bool probeScheitert;
+    };
+    const Fall faelle[] = {
+        {"404 for both files", {}, {}, true},
+        {"404 for the winners file", neu, {}, false},
+        {"HTML page with status 200", html, trefferBytes(5), true},
+        {"truncated draws file", neu.left(neu.size() - 30), trefferBytes(5), true},
+        {"truncated winners file", neu, trefferBytes(5).left(500), false},
+        {"winners file longer than the draws file", neu, trefferBytes(6), false},
+        {"number out of range", mitFeld(neu, 5, 8, "77"), trefferBytes(5), true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        ++zaehler_;
+        ordner_ = QStringLiteral("t%1").arg(zaehler_);
+        TestOrdner o;
+        lokalAnlegen(o, mittwochSonntag(3));
+        const QByteArray z = o.lesen(kAT), t = o.lesen(kAT1);
+        servieren(neu, trefferBytes(5)); // sound when the window opens ...
+        Meldungen meldungen;
+        draws::Form45 f;
+        f.laden();
+        ASSERT_TRUE(aktiv(f));
+        // ... broken by the time "aktualisieren" is pressed
+        server_->entfernen(ordner_ + QStringLiteral("/Zifferon_AT.dat"));
+        server_->entfernen(ordner_ + QStringLiteral("/Zifferon_AT1.dat"));
+        if (!fall.ziehungen.isEmpty())
+            server_->ablegen(ordner_ + QStringLiteral("/Zifferon_AT.dat"), fall.ziehungen);
+        if (!fall.treffer.isEmpty())
+            server_->ablegen(ordner_ + QStringLiteral("/Zifferon_AT1.dat"), fall.treffer);
+        f.aktualisierenKlick();
+        EXPECT_TRUE(meldungen.enthaelt(platform::Error, draws::kDownloadFehler));
+        EXPECT_FALSE(meldungen.enthaelt(platform::Information, QStringLiteral("Aktualisierung von 6 aus 45 war erfolgreich")));
+        EXPECT_EQ(o.lesen(kAT), z);
+        EXPECT_EQ(o.lesen(kAT1), t);
+        EXPECT_EQ(core::modul().anzahlZiehungen(), 3);
+        EXPECT_EQ(core::modul().zeitraumBis, 3);
+
+        // A window opened on a broken draws file shows no server date and offers nothing;
+        // the probe fetches only the draws file, so a broken winners file shows at the press.
+        draws::Form45 g;
+        g.laden();
+        EXPECT_EQ(aktiv(g), !fall.probeScheitert);
+        if (fall.probeScheitert) {
+            EXPECT_EQ(text(g, "Label3_4"), QStringLiteral("nicht verfügbar"));
+        }
+    }
+}
+
+TEST_F(Download, ServerThatNeverAnswersTimesOutAndChangesNothing)
+{
+    StummerServer stumm;
+    draws::setAbrufZeitlimit(600);
+    TestOrdner o;
+    lokalAnlegen(o, mittwochSonntag(3));
+    serverAdresseSetzen(stumm.basis());
+    const QByteArray z = o.lesen(kAT), t = o.lesen(kAT1);
+    Meldungen meldungen;
+    draws::Form45 f;
+    // The window keeps its event loop running while it waits.
+    int ticks = 0;
+    QTimer uhr;
+    QObject::connect(&uhr, &QTimer::timeout, [&] { ++ticks; });
+    uhr.start(50);
+    f.laden();
+    EXPECT_GT(ticks, 2);
+    EXPECT_EQ(text(f, "Label3_4"), QStringLiteral("nicht verfügbar"));
+    EXPECT_FALSE(aktiv(f));
+    f.aktualisierenKlick();
+    EXPECT_TRUE(meldungen.enthaelt(platform::Error, draws::kDownloadFehler));
+    EXPECT_EQ(o.lesen(kAT), z);
+    EXPECT_EQ(o.lesen(kAT1), t);
+}
+
+TEST_F(Download, RefusesWhenTheGameWasSwitched)
+{
+    TestOrdner o;
+    lokalAnlegen(o, mittwochSonntag(3));
+    servieren(ziehungsBytes(mittwochSonntag(5)), trefferBytes(5));
+    const QByteArray z = o.lesen(kAT), t = o.lesen(kAT1);
+    Meldungen meldungen;
+    draws::Form45 f;
+    f.laden();
+    ASSERT_TRUE(aktiv(f));
+    core::modul().spielWechseln(2);
+    f.aktualisierenKlick();
+    EXPECT_TRUE(meldungen.enthaelt(platform::Error, core::StandardMessage::spielGewechselt));
+    EXPECT_EQ(o.lesen(kAT), z);
+    EXPECT_EQ(o.lesen(kAT1), t);
+    EXPECT_TRUE(o.lesen(QStringLiteral("/Ziehungen/Zifferon_EU.dat")).isEmpty());
+}
+
+TEST_F(Download, InvalidServerAddressFetchesNothing)
+{
+    TestOrdner o;
+    lokalAnlegen(o, mittwochSonntag(3));
+    serverAdresseSetzen(QStringLiteral("ftp://127.0.0.1/x"));
+    draws::Form45 f;
+    f.laden();
+    EXPECT_FALSE(aktiv(f));
+    EXPECT_EQ(text(f, "Label3_4"), QStringLiteral("keine gültige Serveradresse"));
+}
+
+TEST_F(Download, RealHistoryIntoAFreshInstallationThenBrowse)
+{
+    if (!echteDatenVorhanden())
+        GTEST_SKIP() << "no real draw results beside the project";
+    const std::vector<Ziehung> echt = echteZiehungen(1);
+    ASSERT_GT(echt.size(), 1000u);
+    const QByteArray z = ziehungsBytes(echt);
+    const QByteArray t = trefferBytes(static_cast<int>(echt.size()) - 10);
+    TestOrdner o;
+    o.starten(); // no draws at all
+    serverAdresseSetzen(server_->basis(ordner_));
+    servieren(z, t);
+    Meldungen meldungen;
+    draws::Form45 f;
+    EXPECT_EQ(text(f, "Label3_3"), QStringLiteral("keine"));
+    f.laden();
+    EXPECT_EQ(text(f, "Label3_4"), core::datumLang(echt.back().datum));
+    ASSERT_TRUE(aktiv(f));
+    f.aktualisierenKlick();
+    EXPECT_TRUE(meldungen.enthaelt(platform::Information, QStringLiteral("Aktualisierung von 6 aus 45 war erfolgreich")));
+    EXPECT_EQ(o.lesen(kAT), z);
+    EXPECT_EQ(o.lesen(kAT1), t);
+    const int n = static_cast<int>(echt.size());
+    EXPECT_EQ(core::modul().zeitraumBis, n);
+
+    auto* browser = new draws::Form7;
+    EXPECT_EQ(text(*browser, "Label15"), QString::number(n) + QStringLiteral(" von ") + QString::number(n));
+    EXPECT_EQ(text(*browser, "Label7"), QStringLiteral(" ") + core::datumLang(echt.back().datum));
+    delete browser;
+}
+
+// ---- the update page ----------------------------------------------------------
+
+TEST_F(Download, UpdatePageShownWithoutScriptsAndOnlyWebLinksOpen)
+{
+    TestOrdner o;
+    lokalAnlegen(o, mittwochSonntag(1));
+    server_->ablegen(ordner_ + QStringLiteral("/Qm4Tz7Rb.htm"),
+                     "<html><head><script>document.write('SKRIPT')</script></head><body>"
+                     "<p>Neue Version 12.02 verf\xc3\xbcgbar</p><a href=\"neu.htm\">mehr</a></body></html>");
+    std::vector<QUrl> geoeffnet;
+    platform::setShellOeffner([&](const QUrl& u) { geoeffnet.push_back(u); });
+    draws::Form47 f;
+    f.laden();
+    const QString seite = f.findChild<QTextBrowser*>(QStringLiteral("WebBrowser1"))->toPlainText();
+    EXPECT_TRUE(seite.contains(QStringLiteral("Neue Version 12.02 verfügbar"))) << qPrintable(seite);
+    EXPECT_FALSE(seite.contains(QStringLiteral("SKRIPT"))) << qPrintable(seite);
+
+    f.verweisOeffnen(QUrl(QStringLiteral("neu.htm")));
+    f.verweisOeffnen(QUrl(QStringLiteral("javascript:alert(1)")));
+    f.verweisOeffnen(QUrl(QStringLiteral("file:///etc/passwd")));
+    ASSERT_EQ(geoeffnet.size(), 1u);
+    EXPECT_EQ(geoeffnet[0], QUrl(server_->basis(ordner_) + QStringLiteral("/neu.htm")));
+}
+
+TEST_F(Download, UpdatePageMissingOrAddressUnusable)
+{
+    TestOrdner o;
+    lokalAnlegen(o, mittwochSonntag(1));
+    {
+        draws::Form47 f; // nothing served: 404
+        f.laden();
+        EXPECT_TRUE(f.findChild<QTextBrowser*>(QStringLiteral("WebBrowser1"))->toPlainText().startsWith(
+            QStringLiteral("Die Update-Seite konnte nicht geladen werden")));
+    }
+    serverAdresseSetzen(QStringLiteral("javascript:alert(1)"));
+    draws::Form47 f;
+    f.laden();
+    EXPECT_TRUE(f.findChild<QTextBrowser*>(QStringLiteral("WebBrowser1"))->toPlainText().startsWith(
+        QStringLiteral("Die Serveradresse ist keine")));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ZiehungsDateienErsetzen, AFileThatCannotBeWrittenLeavesBothAsTheyWere)
+{
+    for (const QString& versperrt : {kAT, kAT1}) {
+        SCOPED_TRACE(qPrintable(versperrt));
+        TestOrdner o;
+        o.ziehungenSchreiben(1, mittwochSonntag(3));
+        o.schreiben(kAT1, trefferBytes(3));
+        o.starten();
+        const QByteArray z = o.lesen(kAT), t = o.lesen(kAT1);
+        // A folder in place of one of the files: it cannot be replaced.
+        const QString pfad = o.pfad(versperrt);
+        const QByteArray alt = versperrt == kAT ? z : t;
+        ASSERT_TRUE(QFile::remove(pfad));
+        ASSERT_TRUE(QDir().mkpath(pfad));
+        auto& m = core::modul();
+        EXPECT_FALSE(m.ziehungsDateienErsetzen(ziehungsBytes(mittwochSonntag(5)), trefferBytes(5)));
+        EXPECT_EQ(o.lesen(versperrt == kAT ? kAT1 : kAT), versperrt == kAT ? t : z); // the other file
+        ASSERT_TRUE(QDir().rmdir(pfad));
+        o.schreiben(versperrt, alt);
+        EXPECT_EQ(m.anzahlZiehungen(), 3);
+        EXPECT_EQ(m.zeitraumBis, 3);
+        EXPECT_TRUE(QDir(o.pfad(QStringLiteral("/Ziehungen"))).entryList(QDir::Files).filter(QStringLiteral(".dat.")).isEmpty())
+            << "temporary files left behind";
+    }
+}
+
+} // namespace

@@ -1,0 +1,257 @@
+#include "core/module1.h"
+#include "core/routines.h"
+#include "draws/form3.h"
+#include "draws/uebersicht.h"
+#include "drawstest.h"
+#include "testordner.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace testhilfe;
+
+namespace {
+
+core::DrawRecord satz(QDate d, std::vector<int> zahlen, const char* joker = "      ", const char* jackpot = "0")
+{
+    core::DrawRecord r = ziehungSatz({d, std::move(zahlen)});
+    r.joker = joker;
+    r.jackpot = jackpot;
+    return r;
+}
+
+TEST(Uebersicht, LineLayoutPerGame)
+{
+    const QString kopf = QStringLiteral(" 17.01.2024  Mittwoch   3       ");
+    ASSERT_EQ(kopf.size(), 32);
+    EXPECT_EQ(draws::uebersichtZeile(1, satz(QDate(2024, 1, 17), {3, 11, 19, 27, 35, 43, 7}, "654321")),
+              kopf + QStringLiteral("03 11 19 27 35 43   07        6 5 4 3 2 1"));
+    EXPECT_EQ(draws::uebersichtZeile(1, satz(QDate(2024, 1, 17), {3, 11, 19, 27, 35, 43, 7})),
+              kopf + QStringLiteral("03 11 19 27 35 43   07      "));
+    EXPECT_EQ(draws::uebersichtZeile(3, satz(QDate(2024, 1, 17), {5, 10, 15, 20, 25, 30, -1})),
+              kopf + QStringLiteral("05 10 15 20 25 30"));
+    EXPECT_EQ(draws::uebersichtZeile(2, satz(QDate(2024, 1, 5), {4, 15, 23, 38, 50, 3, 11})),
+              QStringLiteral(" 05.01.2024  Freitag    1       04 15 23 38 50      03 11"));
+    EXPECT_EQ(draws::uebersichtZeile(4, satz(QDate(2024, 12, 26), {2, 9, 17, 22, 31, 40, 3})),
+              QStringLiteral(" 26.12.2024  Donnerstag 52      02 09 17 22 31 40   03"));
+}
+
+TEST(Uebersicht, JackpotFilters)
+{
+    // Records 1..6: jackpot marks '1', '1', '1', '0', '1', ' '.
+    const char feld[] = {'?', '1', '1', '1', '0', '1', ' '};
+    auto j = [&](int n) { EXPECT_GE(n, 1); return feld[n]; };
+    EXPECT_TRUE(draws::jackpotFilterPasst(4, 0, j));
+    EXPECT_TRUE(draws::jackpotFilterPasst(6, 1, j)); // a blank mark counts as a jackpot
+    EXPECT_FALSE(draws::jackpotFilterPasst(4, 1, j));
+    EXPECT_FALSE(draws::jackpotFilterPasst(1, 2, j)); // no record before record 1
+    EXPECT_TRUE(draws::jackpotFilterPasst(2, 2, j));
+    EXPECT_TRUE(draws::jackpotFilterPasst(3, 3, j));
+    EXPECT_FALSE(draws::jackpotFilterPasst(5, 2, j));
+    EXPECT_TRUE(draws::jackpotFilterPasst(6, 2, j));
+    EXPECT_FALSE(draws::jackpotFilterPasst(6, 3, j));
+    EXPECT_FALSE(draws::jackpotFilterPasst(3, 4, j));
+}
+
+TEST(Uebersicht, SortIsStableAndJokerlessLinesComeFirst)
+{
+    auto zeile = [](int tag, std::vector<int> z, const char* joker) {
+        return draws::uebersichtZeile(1, satz(QDate(2024, 1, tag), std::move(z), joker));
+    };
+    QStringList zeilen = {zeile(3, {5, 9, 20, 30, 40, 45, 1}, "900000"), zeile(7, {1, 8, 20, 31, 41, 44, 2}, "      "),
+                          zeile(10, {2, 9, 11, 32, 42, 43, 3}, "100009"), zeile(14, {3, 7, 20, 33, 39, 40, 4}, "100000")};
+    std::vector<std::int16_t> saetze = {1, 2, 3, 4};
+    draws::zeilenSortieren(zeilen, saetze, 3); // 3. Zahl: 20, 20, 11, 20
+    EXPECT_EQ(saetze, (std::vector<std::int16_t>{3, 1, 2, 4}));
+    draws::zeilenSortieren(zeilen, saetze, 1);
+    EXPECT_EQ(saetze, (std::vector<std::int16_t>{2, 3, 4, 1}));
+    draws::zeilenSortieren(zeilen, saetze, 0); // Joker: all six digits; none first
+    EXPECT_EQ(saetze, (std::vector<std::int16_t>{2, 4, 3, 1}));
+    draws::zeilenSortieren(zeilen, saetze, 7);
+    EXPECT_EQ(saetze, (std::vector<std::int16_t>{1, 2, 3, 4}));
+    EXPECT_EQ(draws::sortName(0), QStringLiteral("Joker"));
+    EXPECT_EQ(draws::sortName(4), QStringLiteral("4. Zahl"));
+    EXPECT_EQ(draws::sortName(7), QStringLiteral("Z. Zahl"));
+    EXPECT_EQ(draws::uebersichtPosition(5, 0), QStringLiteral(" 5/ 5"));
+    EXPECT_EQ(draws::uebersichtPosition(5, 4), QStringLiteral(" 1/ 5"));
+}
+
+TEST(Uebersicht, TipsOfTheSavedGamePerGame)
+{
+    auto tipp = [](int spiel, std::vector<int> z) {
+        return draws::gezogenTipp(spiel, draws::uebersichtZeile(spiel, satz(QDate(2024, 1, 3), std::move(z), "123456")));
+    };
+    EXPECT_EQ(tipp(1, {3, 11, 19, 27, 35, 43, 7}), QByteArray("03111927354300"));
+    EXPECT_EQ(tipp(3, {5, 10, 15, 20, 25, 30, -1}), QByteArray("05101520253000"));
+    EXPECT_EQ(tipp(2, {4, 15, 23, 38, 50, 3, 11}), QByteArray("04152338500311"));
+    EXPECT_EQ(tipp(4, {2, 9, 17, 22, 31, 40, 3}), QByteArray("02091722314003"));
+}
+
+// ---- the window -------------------------------------------------------------
+
+// Six 6 aus 45 draws: Wed J, Sun J, Wed J, Sun -, Wed J, Sat with a blank mark.
+void anlegen(TestOrdner& o)
+{
+    const char* marken[] = {"1", "1", "1", "0", "1", " "};
+    const QDate tage[] = {QDate(2024, 1, 3), QDate(2024, 1, 7), QDate(2024, 1, 10),
+                          QDate(2024, 1, 14), QDate(2024, 1, 17), QDate(2024, 1, 20)};
+    const int erste[] = {9, 4, 7, 1, 4, 2};
+    QByteArray z;
+    for (int i = 0; i < 6; ++i) {
+        const int a = erste[i];
+        z += satz(tage[i], {a, a + 5, 20 + i % 2, 30, 35, 40 + i, 41 - i}, "      ", marken[i]).encode();
+    }
+    o.schreiben(QStringLiteral("/Ziehungen/Zifferon_AT.dat"), z);
+    o.starten();
+}
+
+struct Fenster {
+    draws::Form3 f;
+    QListWidget* liste = f.findChild<QListWidget*>(QStringLiteral("List1"));
+    QString text(const char* name) { return f.findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+    QPushButton* knopf(const char* name) { return f.findChild<QPushButton*>(QString::fromLatin1(name)); }
+    void filter(int k) { f.findChild<QRadioButton*>(QStringLiteral("Option2_%1").arg(k))->click(); }
+    std::vector<int> saetze()
+    {
+        const auto& z = f.zeilenZiehung();
+        return std::vector<int>(z.begin() + 1, z.end());
+    }
+};
+
+TEST(Form3, ListsTheSelectionNewestFirst)
+{
+    TestOrdner o;
+    anlegen(o);
+    Fenster w;
+    EXPECT_EQ(w.text("Label1_1"), QStringLiteral("6"));
+    EXPECT_EQ(w.text("Label2"), QStringLiteral("03.01.2024  -  20.01.2024"));
+    EXPECT_EQ(w.liste->count(), 0);
+    w.knopf("ok")->click();
+    EXPECT_EQ(w.saetze(), (std::vector<int>{6, 5, 4, 3, 2, 1}));
+    EXPECT_TRUE(w.liste->item(0)->text().startsWith(QStringLiteral(" 20.01.2024  Samstag")));
+    EXPECT_EQ(w.text("Label5"), QStringLiteral(" 6/ 6"));
+    EXPECT_FALSE(w.knopf("ok")->isEnabled());
+    EXPECT_TRUE(w.knopf("sortieren")->isEnabled());
+    w.liste->setCurrentRow(5);
+    EXPECT_EQ(w.text("Label5"), QStringLiteral(" 1/ 6"));
+
+    w.filter(1); // Jackpot-Runden: the blank mark counts
+    EXPECT_EQ(w.liste->count(), 0);
+    EXPECT_TRUE(w.knopf("ok")->isEnabled());
+    w.knopf("ok")->click();
+    EXPECT_EQ(w.saetze(), (std::vector<int>{6, 5, 3, 2, 1}));
+    w.filter(3);
+    w.knopf("ok")->click();
+    EXPECT_EQ(w.saetze(), (std::vector<int>{3}));
+}
+
+TEST(Form3, DoubleJackpotLooksAtTheRecordsBeforeWhateverTheSelection)
+{
+    TestOrdner o;
+    anlegen(o);
+    auto& m = core::modul();
+    m.ziehungsAuswahl = core::FirstDrawDay; // Wednesdays: records 1, 3, 5
+    m.zeitraumListen();
+    Meldungen meldungen;
+    Fenster w;
+    w.filter(2);
+    w.knopf("ok")->click();
+    EXPECT_EQ(w.saetze(), (std::vector<int>{3})); // 1 has no record before, 5 follows a draw without jackpot
+    w.filter(8);
+    w.knopf("ok")->click();
+    EXPECT_EQ(w.liste->count(), 0);
+    EXPECT_TRUE(meldungen.enthaelt(platform::Information, QStringLiteral("Ist noch nicht vorgekommen ")));
+    EXPECT_FALSE(w.knopf("sortieren")->isEnabled());
+    EXPECT_FALSE(w.knopf("ziehung")->isEnabled());
+}
+
+TEST(Form3, SortMarkedLinesAndSaveThemAsAGame)
+{
+    TestOrdner o;
+    anlegen(o);
+    Meldungen meldungen;
+    Fenster w;
+    w.knopf("ok")->click();
+    const QStringList vorher = [&] {
+        QStringList l;
+        for (int i = 0; i < w.liste->count(); ++i)
+            l << w.liste->item(i)->text();
+        return l;
+    }();
+    w.knopf("sortieren")->click(); // only the current line is marked
+    EXPECT_TRUE(meldungen.enthaelt(platform::Error, QStringLiteral("Es müssen mind. 2 Ziehungsrunden markiert sein ")));
+    for (int i = 0; i < w.liste->count(); ++i)
+        EXPECT_EQ(w.liste->item(i)->text(), vorher[i]);
+    EXPECT_EQ(w.liste->count(), 6);
+    EXPECT_FALSE(w.f.findChild<QWidget*>(QStringLiteral("Frame2"))->isVisibleTo(&w.f));
+
+    for (int i = 0; i < 5; ++i) // records 6, 5, 4, 3, 2
+        w.liste->item(i)->setSelected(true);
+    w.knopf("sortieren")->click();
+    EXPECT_TRUE(w.f.findChild<QWidget*>(QStringLiteral("Frame2"))->isVisibleTo(&w.f));
+    // 1. Zahl: 2, 4, 1, 7, 4 -> records 4 (1), 6 (2), 5 (4), 2 (4), 3 (7); equal keys keep their order
+    EXPECT_EQ(w.saetze(), (std::vector<int>{4, 6, 5, 2, 3}));
+    w.f.findChild<QRadioButton*>(QStringLiteral("Option1_3"))->click();
+    EXPECT_EQ(w.text("Label7"), QStringLiteral("3. Zahl"));
+    // 3. Zahl: 20 for records 5, 3; 21 for 6, 4, 2
+    EXPECT_EQ(w.saetze(), (std::vector<int>{5, 3, 4, 6, 2}));
+
+    w.knopf("ziehung")->click();
+    EXPECT_TRUE(meldungen.enthaelt(platform::Information, QStringLiteral("Spiel erstellt ")));
+    EXPECT_FALSE(w.knopf("ziehung")->isEnabled());
+    const QByteArray spiel = o.lesen(QStringLiteral("/Spiele/AT_gezogen.dat"));
+    ASSERT_EQ(spiel.size(), 5 * 14);
+    EXPECT_EQ(spiel.left(14), QByteArray("04092030354400"));
+    EXPECT_EQ(spiel.mid(4 * 14), QByteArray("04092130354100"));
+}
+
+TEST(Form3, FailedSaveIsReportedAndNeverAnnouncedAsDone)
+{
+    TestOrdner o;
+    anlegen(o);
+    // A folder in the way: the game file cannot be written.
+    ASSERT_TRUE(QDir().mkpath(o.pfad(QStringLiteral("/Spiele/AT_gezogen.dat"))));
+    Meldungen meldungen;
+    Fenster w;
+    w.knopf("ok")->click();
+    w.knopf("ziehung")->click();
+    EXPECT_FALSE(meldungen.enthaelt(platform::Information, QStringLiteral("Spiel erstellt ")));
+    ASSERT_EQ(meldungen.liste.size(), 1u);
+    EXPECT_EQ(meldungen.liste[0].first, platform::Error);
+    EXPECT_TRUE(meldungen.liste[0].second.startsWith(QStringLiteral("Das Spiel 'gezogen' konnte nicht gespeichert werden")));
+    EXPECT_TRUE(w.knopf("ziehung")->isEnabled()); // the user may try again
+}
+
+TEST(Form3, PickHandsTheDrawBackAndAGameSwitchBlocksTheSave)
+{
+    TestOrdner o;
+    anlegen(o);
+    Meldungen meldungen;
+    {
+        Fenster w;
+        w.knopf("ok")->click();
+        w.liste->setCurrentRow(5);
+        QTest::keyClick(w.liste, Qt::Key_Return);
+        EXPECT_EQ(core::modul().anzeigeZiehung, 1);
+        EXPECT_EQ(w.f.result(), QDialog::Accepted);
+    }
+    {
+        Fenster w;
+        QTest::keyClick(w.liste, Qt::Key_Return); // nothing listed yet
+        EXPECT_EQ(core::modul().anzeigeZiehung, 0);
+    }
+    Fenster w;
+    w.knopf("ok")->click();
+    core::modul().spielWechseln(3);
+    w.knopf("ziehung")->click();
+    EXPECT_TRUE(meldungen.enthaelt(platform::Error, core::StandardMessage::spielGewechselt));
+    EXPECT_FALSE(QFile::exists(o.pfad(QStringLiteral("/Spiele/AT_gezogen.dat"))));
+    EXPECT_FALSE(QFile::exists(o.pfad(QStringLiteral("/Spiele/LP_gezogen.dat"))));
+}
+
+} // namespace
