@@ -7,6 +7,7 @@
 #include "core/routines.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
+#include "platform/steuerelemente.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,13 +28,6 @@
 namespace app {
 
 namespace {
-
-QLabel* label(QWidget* eltern, const char* name, const QString& text = QString())
-{
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
 
 void farbe(QLabel* l, const QColor& hinten, const QColor& vorne = QColor())
 {
@@ -73,23 +67,23 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     auto* mitte = new QWidget(this);
     setCentralWidget(mitte);
 
-    label9_ = label(mitte, "Label9", QStringLiteral("  6 aus 45  "));
+    label9_ = platform::neuesLabel(mitte, QStringLiteral("Label9"), QStringLiteral("  6 aus 45  "));
     QFont gross = label9_->font();
     gross.setPointSize(gross.pointSize() * 2);
     gross.setBold(true);
     label9_->setFont(gross);
     label9_->setAlignment(Qt::AlignCenter);
-    label4_ = label(mitte, "Label4", QStringLiteral("Das Lotto - Programm für Österreich"));
-    label3_ = label(mitte, "Label3", QStringLiteral("Die Lotto-Software zur Optimierung der Gewinnchancen"));
+    label4_ = platform::neuesLabel(mitte, QStringLiteral("Label4"), QStringLiteral("Das Lotto - Programm für Österreich"));
+    label3_ = platform::neuesLabel(mitte, QStringLiteral("Label3"), QStringLiteral("Die Lotto-Software zur Optimierung der Gewinnchancen"));
     for (int i = 0; i < 2; ++i) {
-        label15_[i] = label(mitte, i == 0 ? "Label15_0" : "Label15_1");
+        label15_[i] = platform::neuesLabel(mitte, i == 0 ? QStringLiteral("Label15_0") : QStringLiteral("Label15_1"));
         label15_[i]->setFixedHeight(12);
         farbe(label15_[i], Qt::red);
     }
     for (int i = 1; i <= 2; ++i) {
         const QPixmap bild = platform::flaggeBild(i == 2);
-        picture1_[i] = label(mitte, i == 1 ? "Picture1_1" : "Picture1_2");
-        picture2_[i] = label(mitte, i == 1 ? "Picture2_1" : "Picture2_2");
+        picture1_[i] = platform::neuesLabel(mitte, i == 1 ? QStringLiteral("Picture1_1") : QStringLiteral("Picture1_2"));
+        picture2_[i] = platform::neuesLabel(mitte, i == 1 ? QStringLiteral("Picture2_1") : QStringLiteral("Picture2_2"));
         picture1_[i]->setPixmap(bild);
         picture2_[i]->setPixmap(bild);
         picture1_[i]->hide();
@@ -109,19 +103,19 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     // Releasing the thumb switches once more to the final position.
     connect(vscroll1_, &QScrollBar::sliderReleased, this, [this] { spielWechsel(vscroll1_->value()); });
 
-    label16_ = label(mitte, "Label16");
-    label14_ = label(mitte, "Label14");
+    label16_ = platform::neuesLabel(mitte, QStringLiteral("Label16"));
+    label14_ = platform::neuesLabel(mitte, QStringLiteral("Label14"));
 
     frame1_ = new QGroupBox(mitte);
     frame1_->setObjectName(QStringLiteral("Frame1"));
-    auto* notiz = label(frame1_, "Label12_1",
+    auto* notiz = platform::neuesLabel(frame1_, QStringLiteral("Label12_1"),
                         QStringLiteral("ZIFFERON ist urheberrechtlich geschützt. Die Weitergabe, Vervielfältigung "
                                        "oder Veränderung des Programms ist ohne Zustimmung des Herstellers nicht "
                                        "gestattet. Alle Angaben ohne Gewähr; Gewinne werden nicht garantiert."));
     notiz->setWordWrap(true);
     check1_ = new QCheckBox(frame1_);
     check1_->setObjectName(QStringLiteral("Check1"));
-    auto* label13 = label(frame1_, "Label13", QStringLiteral("OK, nehme ich zur Kenntnis. Diese Info nicht mehr anzeigen"));
+    auto* label13 = platform::neuesLabel(frame1_, QStringLiteral("Label13"), QStringLiteral("OK, nehme ich zur Kenntnis. Diese Info nicht mehr anzeigen"));
     label13->setBuddy(check1_);
     connect(check1_, &QCheckBox::clicked, this, &Form1::hinweisGeklickt);
     auto* hinweisZeile = new QHBoxLayout;

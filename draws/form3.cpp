@@ -8,6 +8,7 @@
 #include "draws/uebersicht.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
+#include "platform/steuerelemente.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -23,13 +24,6 @@
 namespace draws {
 
 namespace {
-
-QLabel* neuesLabel(QWidget* eltern, const QString& name, const QString& text = QString())
-{
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    return l;
-}
 
 QPushButton* neuerKnopf(QWidget* eltern, const QString& name, const QString& text)
 {
@@ -59,16 +53,16 @@ Form3::Form3()
 
     auto* kopf = new QHBoxLayout;
     f1->addLayout(kopf);
-    label2_ = neuesLabel(frame1, QStringLiteral("Label2"));
-    label12_ = neuesLabel(frame1, QStringLiteral("Label12"));
-    label1_1_ = neuesLabel(frame1, QStringLiteral("Label1_1"));
-    label5_ = neuesLabel(frame1, QStringLiteral("Label5"));
+    label2_ = platform::neuesLabel(frame1, QStringLiteral("Label2"));
+    label12_ = platform::neuesLabel(frame1, QStringLiteral("Label12"));
+    label1_1_ = platform::neuesLabel(frame1, QStringLiteral("Label1_1"));
+    label5_ = platform::neuesLabel(frame1, QStringLiteral("Label5"));
     auto* zeitraum = neuerKnopf(frame1, QStringLiteral("Zeitraum"), QStringLiteral("Zeitraum"));
     ziehung_ = neuerKnopf(frame1, QStringLiteral("ziehung"), QStringLiteral("daraus Spiel erstellen"));
     ziehung_->setToolTip(QStringLiteral("Spiel in Datei 'gezogen' speichern"));
     ziehung_->setEnabled(false);
     const bool europa = spielArt_ == 2 || spielArt_ == 4;
-    auto* bild = neuesLabel(frame1, europa ? QStringLiteral("Picture1_2") : QStringLiteral("Picture1_1"));
+    auto* bild = platform::neuesLabel(frame1, europa ? QStringLiteral("Picture1_2") : QStringLiteral("Picture1_1"));
     bild->setPixmap(platform::flaggeBild(europa, QSize(40, 24)));
     kopf->addWidget(bild);
     kopf->addWidget(label2_);
@@ -83,7 +77,7 @@ Form3::Form3()
 
     auto* kopfzeile = new QHBoxLayout;
     f1->addLayout(kopfzeile);
-    auto* label1_0 = neuesLabel(frame1, QStringLiteral("Label1_0"),
+    auto* label1_0 = platform::neuesLabel(frame1, QStringLiteral("Label1_0"),
                                 QStringLiteral("   Datum               Tag            Woche          G e w i n n z a h l e n"));
     QString extraKopf = QStringLiteral("ZZ                  Jokerzahlen   ");
     if (spielArt_ == 2)
@@ -92,7 +86,7 @@ Form3::Form3()
         extraKopf.clear();
     else if (spielArt_ == 4)
         extraKopf = QStringLiteral("Traumzahl");
-    auto* label6 = neuesLabel(frame1, QStringLiteral("Label6"), extraKopf);
+    auto* label6 = platform::neuesLabel(frame1, QStringLiteral("Label6"), extraKopf);
     kopfzeile->addWidget(label1_0);
     kopfzeile->addSpacing(20);
     kopfzeile->addWidget(label6);
@@ -109,8 +103,8 @@ Form3::Form3()
     frame2_ = new QGroupBox(QStringLiteral("Sortierung:"), frame1);
     frame2_->setObjectName(QStringLiteral("Frame2"));
     auto* f2 = new QHBoxLayout(frame2_);
-    f2->addWidget(neuesLabel(frame2_, QStringLiteral("Label8"), QStringLiteral("nach")));
-    label7_ = neuesLabel(frame2_, QStringLiteral("Label7"), sortName(1));
+    f2->addWidget(platform::neuesLabel(frame2_, QStringLiteral("Label8"), QStringLiteral("nach")));
+    label7_ = platform::neuesLabel(frame2_, QStringLiteral("Label7"), sortName(1));
     label7_->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
     f2->addWidget(label7_);
     f2->addSpacing(12);
@@ -156,7 +150,7 @@ Form3::Form3()
     for (QPushButton* b : {ok_, sortieren_, beenden, anl})
         f3->addWidget(b);
     f3->addStretch();
-    auto* label100 = neuesLabel(frame3, QStringLiteral("Label100"), core::fussText().trimmed());
+    auto* label100 = platform::neuesLabel(frame3, QStringLiteral("Label100"), core::fussText().trimmed());
     label100->setWordWrap(true);
     label100->setStyleSheet(QStringLiteral("QLabel { font-size: 8pt; }"));
     f3->addWidget(label100);

@@ -4,6 +4,7 @@
 #include "core/routines.h"
 #include "draws/hinweis.h"
 #include "platform/meldung.h"
+#include "platform/steuerelemente.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -17,13 +18,6 @@ namespace draws {
 
 namespace {
 
-QLabel* label(QWidget* eltern, const QString& name, const QString& text)
-{
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    return l;
-}
-
 } // namespace
 
 Form34::Form34(QWidget* eltern) : QDialog(eltern)
@@ -31,16 +25,16 @@ Form34::Form34(QWidget* eltern) : QDialog(eltern)
     setObjectName(QStringLiteral("Form34"));
     setWindowTitle(QStringLiteral("ZIFFERON   [Hinweis]"));
 
-    QLabel* titel = label(this, QStringLiteral("lblTitle"), QStringLiteral("ZIFFERON"));
+    QLabel* titel = platform::neuesLabel(this, QStringLiteral("lblTitle"), QStringLiteral("ZIFFERON"));
     QFont gross = titel->font();
     gross.setPointSizeF(gross.pointSizeF() * 2);
     gross.setBold(true);
     titel->setFont(gross);
-    QLabel* version = label(this, QStringLiteral("lblVersion(1)"), QStringLiteral("Version 12.01"));
-    QLabel* kontakt = label(this, QStringLiteral("lblVersion(0)"),
+    QLabel* version = platform::neuesLabel(this, QStringLiteral("lblVersion(1)"), QStringLiteral("Version 12.01"));
+    QLabel* kontakt = platform::neuesLabel(this, QStringLiteral("lblVersion(0)"),
                             QStringLiteral("Zifferon - ein Programm für Spieler\n") + core::homePageAdresse()
                                 + QStringLiteral("\n") + core::supportAdresse());
-    QLabel* hinweis = label(
+    QLabel* hinweis = platform::neuesLabel(
         this, QStringLiteral("lblDisclaimer"),
         QStringLiteral("Alle Rechte an diesem Programm liegen beim Hersteller. Kopien sind nur zur Datensicherung "
                        "erlaubt; eine Weitergabe an Dritte ist nicht gestattet.\n\n"
@@ -53,13 +47,13 @@ Form34::Form34(QWidget* eltern) : QDialog(eltern)
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setText(serverAdresseLesen());
     text1_->installEventFilter(this);
-    label2_ = label(this, QStringLiteral("Label2"), datenVersionText());
+    label2_ = platform::neuesLabel(this, QStringLiteral("Label2"), datenVersionText());
 
     cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
 
     auto* server = new QHBoxLayout;
-    server->addWidget(label(this, QStringLiteral("lblVersion(2)"), QStringLiteral("Server:")));
+    server->addWidget(platform::neuesLabel(this, QStringLiteral("lblVersion(2)"), QStringLiteral("Server:")));
     server->addWidget(text1_, 1);
     auto* unten = new QHBoxLayout;
     unten->addWidget(label2_);

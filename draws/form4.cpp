@@ -5,6 +5,7 @@
 #include "core/module1.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
+#include "platform/steuerelemente.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -42,13 +43,6 @@ const QString kPfeil = QStringLiteral("Ziehungen  ------>");
 const QString kAlleZiehungen = QStringLiteral("alle Ziehungen");
 const QString kAbBeginn = QStringLiteral("ab Beginn in Österreich");
 
-QLabel* label(QWidget* eltern, const QString& name, const QString& text = QString())
-{
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    return l;
-}
-
 } // namespace
 
 Form4::Form4(QWidget* eltern) : QDialog(eltern)
@@ -70,34 +64,34 @@ Form4::Form4(QWidget* eltern) : QDialog(eltern)
         s->setMinimumHeight(120);
         s->setPageStep(10);
     }
-    label3_ = label(frame4_, QStringLiteral("Label3"));
-    label4_ = label(frame4_, QStringLiteral("Label4"));
-    label15_ = label(frame4_, QStringLiteral("Label15"));
-    label16_ = label(frame4_, QStringLiteral("Label16"));
+    label3_ = platform::neuesLabel(frame4_, QStringLiteral("Label3"));
+    label4_ = platform::neuesLabel(frame4_, QStringLiteral("Label4"));
+    label15_ = platform::neuesLabel(frame4_, QStringLiteral("Label15"));
+    label16_ = platform::neuesLabel(frame4_, QStringLiteral("Label16"));
     for (QLabel* l : {label3_, label4_})
         l->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000 ")));
 
     auto* raster = new QGridLayout(frame4_);
     raster->addWidget(vScroll1_, 0, 0, 4, 1);
-    raster->addWidget(label(frame4_, QStringLiteral("Label5(0)"), QStringLiteral("von")), 0, 1);
+    raster->addWidget(platform::neuesLabel(frame4_, QStringLiteral("Label5(0)"), QStringLiteral("von")), 0, 1);
     raster->addWidget(label3_, 1, 1);
-    raster->addWidget(label(frame4_, QStringLiteral("Label9"), QStringLiteral("Runde")), 2, 1);
+    raster->addWidget(platform::neuesLabel(frame4_, QStringLiteral("Label9"), QStringLiteral("Runde")), 2, 1);
     raster->addWidget(label15_, 3, 1);
     raster->addWidget(vScroll2_, 0, 2, 4, 1);
-    raster->addWidget(label(frame4_, QStringLiteral("Label6(0)"), QStringLiteral("bis")), 0, 3);
+    raster->addWidget(platform::neuesLabel(frame4_, QStringLiteral("Label6(0)"), QStringLiteral("bis")), 0, 3);
     raster->addWidget(label4_, 1, 3);
-    raster->addWidget(label(frame4_, QStringLiteral("Label14"), QStringLiteral("Runde")), 2, 3);
+    raster->addWidget(platform::neuesLabel(frame4_, QStringLiteral("Label14"), QStringLiteral("Runde")), 2, 3);
     raster->addWidget(label16_, 3, 3);
     raster->setColumnStretch(1, 1);
     raster->setColumnStretch(3, 1);
 
-    label7_ = label(frame1_, QStringLiteral("Label7"));
-    label10_ = label(frame1_, QStringLiteral("Label10"));
+    label7_ = platform::neuesLabel(frame1_, QStringLiteral("Label7"));
+    label10_ = platform::neuesLabel(frame1_, QStringLiteral("Label10"));
     label10_->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
     auto* runden = new QHBoxLayout;
-    runden->addWidget(label(frame1_, QStringLiteral("Label1"), QStringLiteral("Ziehungs-Runden:")));
+    runden->addWidget(platform::neuesLabel(frame1_, QStringLiteral("Label1"), QStringLiteral("Ziehungs-Runden:")));
     runden->addWidget(label7_);
-    runden->addWidget(label(frame1_, QStringLiteral("Label5(1)"), QStringLiteral("von")));
+    runden->addWidget(platform::neuesLabel(frame1_, QStringLiteral("Label5(1)"), QStringLiteral("von")));
     runden->addWidget(label10_);
     runden->addStretch();
 
@@ -106,21 +100,21 @@ Form4::Form4(QWidget* eltern) : QDialog(eltern)
     command1_->setAutoDefault(false);
 
     // The rows of the selections: option, caption, arrow, count.
-    label13_ = label(frame1_, QStringLiteral("Label13"));
-    label12_ = label(frame1_, QStringLiteral("Label12"));
-    label2_ = label(frame1_, QStringLiteral("Label2"));
-    label8_[1] = label(frame1_, QStringLiteral("Label8(1)"), kPfeil);
-    label8_[2] = label(frame1_, QStringLiteral("Label8(2)"), kPfeil);
-    label8_[3] = label(frame1_, QStringLiteral("Label8(3)"), kPfeil);
-    label8_[4] = label(frame1_, QStringLiteral("Label8(4)"), kBonusPfeil);
-    label8_[0] = label(frame1_, QStringLiteral("Label8(0)"), kAllePfeil);
+    label13_ = platform::neuesLabel(frame1_, QStringLiteral("Label13"));
+    label12_ = platform::neuesLabel(frame1_, QStringLiteral("Label12"));
+    label2_ = platform::neuesLabel(frame1_, QStringLiteral("Label2"));
+    label8_[1] = platform::neuesLabel(frame1_, QStringLiteral("Label8(1)"), kPfeil);
+    label8_[2] = platform::neuesLabel(frame1_, QStringLiteral("Label8(2)"), kPfeil);
+    label8_[3] = platform::neuesLabel(frame1_, QStringLiteral("Label8(3)"), kPfeil);
+    label8_[4] = platform::neuesLabel(frame1_, QStringLiteral("Label8(4)"), kBonusPfeil);
+    label8_[0] = platform::neuesLabel(frame1_, QStringLiteral("Label8(0)"), kAllePfeil);
     QLabel* beschriftung[6] = {nullptr, label13_, label12_, label2_, nullptr, nullptr};
     QLabel* pfeil[6] = {nullptr, label8_[1], label8_[2], label8_[3], label8_[4], label8_[0]};
     auto* zeilen = new QGridLayout;
     for (int c = 1; c <= 5; ++c) {
         wota_[c] = new QRadioButton(frame1_);
         wota_[c]->setObjectName(QStringLiteral("wota(%1)").arg(c));
-        label11_[c] = label(frame1_, QStringLiteral("Label11(%1)").arg(c));
+        label11_[c] = platform::neuesLabel(frame1_, QStringLiteral("Label11(%1)").arg(c));
         label11_[c]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label11_[c]->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00.000.000 ")));
         zeilen->addWidget(wota_[c], c, 0);

@@ -9,6 +9,7 @@
 #include "draws/spielbilder.h"
 #include "platform/flaggen.h"
 #include "platform/meldung.h"
+#include "platform/steuerelemente.h"
 #include "platform/schleife.h"
 
 #include <QGridLayout>
@@ -27,13 +28,6 @@ namespace {
 constexpr qint64 kMaxZiehungsBytes = 32767LL * core::kDrawRecordLaenge;
 constexpr qint64 kMaxTrefferBytes = 32767LL * core::kWinnersRecordLaenge;
 
-QLabel* neuesLabel(QWidget* eltern, const QString& name, const QString& text = QString())
-{
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    return l;
-}
-
 } // namespace
 
 Form45::Form45()
@@ -46,14 +40,14 @@ Form45::Form45()
     auto* haupt = new QVBoxLayout(this);
     auto* kopf = new QHBoxLayout;
     haupt->addLayout(kopf);
-    auto* eu = neuesLabel(this, QStringLiteral("Picture1_0"));
+    auto* eu = platform::neuesLabel(this, QStringLiteral("Picture1_0"));
     eu->setPixmap(platform::flaggeBild(true, QSize(40, 24)));
-    auto* at = neuesLabel(this, QStringLiteral("Picture1_1"));
+    auto* at = platform::neuesLabel(this, QStringLiteral("Picture1_1"));
     at->setPixmap(platform::flaggeBild(false, QSize(40, 24)));
     const bool europa = spielArt_ == 2 || spielArt_ == 4;
     eu->setVisible(europa);
     at->setVisible(!europa);
-    label4_ = neuesLabel(this, QStringLiteral("Label4"), m.spielTitel.mid(12));
+    label4_ = platform::neuesLabel(this, QStringLiteral("Label4"), m.spielTitel.mid(12));
     label4_->setStyleSheet(QStringLiteral("QLabel { font-size: 14pt; font-weight: bold; }"));
     kopf->addWidget(eu);
     kopf->addWidget(at);
@@ -62,11 +56,11 @@ Form45::Form45()
 
     auto* daten = new QGridLayout;
     haupt->addLayout(daten);
-    label3_3_ = neuesLabel(this, QStringLiteral("Label3_3"));
-    label3_4_ = neuesLabel(this, QStringLiteral("Label3_4"));
-    daten->addWidget(neuesLabel(this, QStringLiteral("Label5"), QStringLiteral("letzte Eingabe:")), 0, 0);
+    label3_3_ = platform::neuesLabel(this, QStringLiteral("Label3_3"));
+    label3_4_ = platform::neuesLabel(this, QStringLiteral("Label3_4"));
+    daten->addWidget(platform::neuesLabel(this, QStringLiteral("Label5"), QStringLiteral("letzte Eingabe:")), 0, 0);
     daten->addWidget(label3_3_, 0, 1);
-    daten->addWidget(neuesLabel(this, QStringLiteral("Label3_5"), QStringLiteral("verfügbar bis:")), 1, 0);
+    daten->addWidget(platform::neuesLabel(this, QStringLiteral("Label3_5"), QStringLiteral("verfügbar bis:")), 1, 0);
     daten->addWidget(label3_4_, 1, 1);
 
     auto* knoepfe = new QHBoxLayout;
@@ -78,7 +72,7 @@ Form45::Form45()
     ok->setObjectName(QStringLiteral("OK"));
     knoepfe->addWidget(aktualisieren_);
     knoepfe->addWidget(ok);
-    haupt->addWidget(neuesLabel(this, QStringLiteral("Label1"), QStringLiteral("Ziehungsdaten ohne Gewähr")));
+    haupt->addWidget(platform::neuesLabel(this, QStringLiteral("Label1"), QStringLiteral("Ziehungsdaten ohne Gewähr")));
 
     const QDate lokal = lokalLetzte();
     label3_3_->setText(lokal.isValid() ? core::datumLang(lokal) : QStringLiteral("keine"));

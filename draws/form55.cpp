@@ -3,6 +3,8 @@
 #include "core/module1.h"
 #include "draws/ziehungsinfo.h"
 
+#include "platform/steuerelemente.h"
+
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,13 +15,6 @@
 namespace draws {
 
 namespace {
-
-QLabel* label(QWidget* eltern, const QString& name, const QString& text = QString())
-{
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    return l;
-}
 
 void faerben(QLabel* l, const QColor& farbe)
 {
@@ -43,19 +38,19 @@ Form55::Form55(QWidget* eltern) : QDialog(eltern)
     const core::Module1& m = core::modul();
 
     flaggen_ = platform::flaggenAnlegen(this);
-    QLabel* label4 = label(this, QStringLiteral("Label4"), m.spielTitel.trimmed());
+    QLabel* label4 = platform::neuesLabel(this, QStringLiteral("Label4"), m.spielTitel.trimmed());
     QFont fett = label4->font();
     fett.setBold(true);
     fett.setPointSizeF(fett.pointSizeF() * 1.3);
     label4->setFont(fett);
     faerben(label4, m.spielArt == 2 ? QColor(0, 0, 255) : QColor(255, 0, 0));
-    QLabel* label1 = label(this, QStringLiteral("Label1"), ziehungsInfoKennung(m.spielArt));
-    QLabel* label2 = label(this, QStringLiteral("Label2"), m.zeitraumText);
-    QLabel* label3 = label(this, QStringLiteral("Label3"), QString::number(m.anzahlAusgewaehlt()));
+    QLabel* label1 = platform::neuesLabel(this, QStringLiteral("Label1"), ziehungsInfoKennung(m.spielArt));
+    QLabel* label2 = platform::neuesLabel(this, QStringLiteral("Label2"), m.zeitraumText);
+    QLabel* label3 = platform::neuesLabel(this, QStringLiteral("Label3"), QString::number(m.anzahlAusgewaehlt()));
     label3->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
 
     for (int k : kZiehungsInfoIndizes) {
-        QLabel* l = label(this, QStringLiteral("Label5(%1)").arg(k));
+        QLabel* l = platform::neuesLabel(this, QStringLiteral("Label5(%1)").arg(k));
         faerben(l, istUeberschrift(k) ? QColor(255, 0, 0) : QColor(0, 0, 0));
         l->hide();
         label5_[k] = l;

@@ -10,6 +10,7 @@
 #include "draws/ziehungsanzeige.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
+#include "platform/steuerelemente.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -31,13 +32,6 @@ namespace {
 const QColor kHellgelb(250, 252, 210);
 constexpr int kKugel = 30;
 constexpr int kRasterKugel = 24;
-
-QLabel* neuesLabel(QWidget* eltern, const QString& name, const QString& text = QString())
-{
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    return l;
-}
 
 QString indexName(const char* basis, int i)
 {
@@ -97,45 +91,45 @@ void Form7::aufbauen()
     anl->setObjectName(QStringLiteral("Anl"));
     anl->setToolTip(QStringLiteral("Hilfe"));
     anl->setFixedWidth(28);
-    label15_ = neuesLabel(frame1_, QStringLiteral("Label15"));
+    label15_ = platform::neuesLabel(frame1_, QStringLiteral("Label15"));
     label15_->setAlignment(Qt::AlignCenter);
-    label20_ = neuesLabel(frame1_, QStringLiteral("Label20"));
+    label20_ = platform::neuesLabel(frame1_, QStringLiteral("Label20"));
     label20_->hide();
-    label7_ = neuesLabel(frame1_, QStringLiteral("Label7"));
-    label12_ = neuesLabel(frame1_, QStringLiteral("Label12"));
-    label13_ = neuesLabel(frame1_, QStringLiteral("Label13"));
+    label7_ = platform::neuesLabel(frame1_, QStringLiteral("Label7"));
+    label12_ = platform::neuesLabel(frame1_, QStringLiteral("Label12"));
+    label13_ = platform::neuesLabel(frame1_, QStringLiteral("Label13"));
     f1->addWidget(label15_, 0, 0, 1, 4);
     f1->addWidget(hScroll2_, 1, 0, 1, 4);
     f1->addWidget(text1_, 1, 0, 1, 4);
     f1->addWidget(such_, 1, 4);
     f1->addWidget(anl, 0, 4);
-    f1->addWidget(neuesLabel(frame1_, QStringLiteral("Label10"), QStringLiteral("Datum:")), 2, 0);
+    f1->addWidget(platform::neuesLabel(frame1_, QStringLiteral("Label10"), QStringLiteral("Datum:")), 2, 0);
     f1->addWidget(label7_, 2, 1);
-    f1->addWidget(neuesLabel(frame1_, QStringLiteral("Label11"), QStringLiteral("Woche:")), 2, 2);
+    f1->addWidget(platform::neuesLabel(frame1_, QStringLiteral("Label11"), QStringLiteral("Woche:")), 2, 2);
     f1->addWidget(label12_, 2, 3);
-    f1->addWidget(neuesLabel(frame1_, QStringLiteral("Label6"), QStringLiteral("Tag:")), 3, 0);
+    f1->addWidget(platform::neuesLabel(frame1_, QStringLiteral("Label6"), QStringLiteral("Tag:")), 3, 0);
     f1->addWidget(label13_, 3, 1, 1, 3);
 
     // Game pictures and the jackpot mark.
     auto* bilder = new QVBoxLayout;
     kopf->addLayout(bilder);
-    auto* picture1_1 = neuesLabel(this, QStringLiteral("Picture1_1"));
+    auto* picture1_1 = platform::neuesLabel(this, QStringLiteral("Picture1_1"));
     picture1_1->setPixmap(platform::flaggeBild(false, QSize(60, 36)));
-    auto* picture1_2 = neuesLabel(this, QStringLiteral("Picture1_2"));
+    auto* picture1_2 = platform::neuesLabel(this, QStringLiteral("Picture1_2"));
     picture1_2->setPixmap(platform::flaggeBild(true, QSize(60, 36)));
     const bool europa = spielArt_ == 2 || spielArt_ == 4;
     picture1_1->setVisible(!europa);
     picture1_2->setVisible(europa);
     bilder->addWidget(picture1_1, 0, Qt::AlignCenter);
     bilder->addWidget(picture1_2, 0, Qt::AlignCenter);
-    image7_ = neuesLabel(this, QStringLiteral("Image7"), QStringLiteral("JACKPOT"));
+    image7_ = platform::neuesLabel(this, QStringLiteral("Image7"), QStringLiteral("JACKPOT"));
     image7_->setStyleSheet(QStringLiteral("QLabel { background: #ffd700; color: #b00000; font-weight: bold; "
                                           "border: 2px solid #b00000; border-radius: 6px; padding: 4px; }"));
     image7_->setAlignment(Qt::AlignCenter);
-    label9_ = neuesLabel(this, QStringLiteral("Label9"));
+    label9_ = platform::neuesLabel(this, QStringLiteral("Label9"));
     label9_->setAlignment(Qt::AlignCenter);
     label9_->setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; }"));
-    label16_ = neuesLabel(this, QStringLiteral("Label16"), QStringLiteral("(Rang 1)"));
+    label16_ = platform::neuesLabel(this, QStringLiteral("Label16"), QStringLiteral("(Rang 1)"));
     label16_->setAlignment(Qt::AlignCenter);
     image7_->hide();
     label16_->hide();
@@ -152,7 +146,7 @@ void Form7::aufbauen()
     auto* kugeln = new QHBoxLayout;
     f4->addLayout(kugeln);
     for (int i = 1; i <= 7; ++i) {
-        zah_[i] = neuesLabel(frame4, indexName("Zah", i));
+        zah_[i] = platform::neuesLabel(frame4, indexName("Zah", i));
         alsKugel(zah_[i], Qt::white, Qt::red, kKugel);
         kugeln->addWidget(zah_[i]);
         if (i == 6)
@@ -162,7 +156,7 @@ void Form7::aufbauen()
     auto* raster = new QGridLayout;
     f4->addLayout(raster);
     for (int i = 1; i <= 50; ++i) {
-        label3_[i] = neuesLabel(frame4, indexName("Label3", i), QString::number(i));
+        label3_[i] = platform::neuesLabel(frame4, indexName("Label3", i), QString::number(i));
         label3_[i]->setAlignment(Qt::AlignCenter);
         label3_[i]->setFixedSize(kRasterKugel, kRasterKugel);
         rasterZahl(label3_[i], false, false);
@@ -172,7 +166,7 @@ void Form7::aufbauen()
     auto* sterne = new QHBoxLayout;
     f4->addLayout(sterne);
     for (int i = 1; i <= 12; ++i) {
-        label5_[i] = neuesLabel(frame4, indexName("Label5", i), QString::number(i));
+        label5_[i] = platform::neuesLabel(frame4, indexName("Label5", i), QString::number(i));
         label5_[i]->setAlignment(Qt::AlignCenter);
         label5_[i]->setFixedSize(kRasterKugel, kRasterKugel);
         rasterZahl(label5_[i], false, false);
@@ -188,7 +182,7 @@ void Form7::aufbauen()
     frame2_->setObjectName(QStringLiteral("Frame2"));
     auto* f2 = new QHBoxLayout(frame2_);
     for (int i = 7; i <= 12; ++i) {
-        jok_[i] = neuesLabel(frame2_, indexName("Jok", i));
+        jok_[i] = platform::neuesLabel(frame2_, indexName("Jok", i));
         jok_[i]->setAlignment(Qt::AlignCenter);
         jok_[i]->setFixedSize(22, 22);
         jok_[i]->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #808080; font-weight: bold; }"));
@@ -202,8 +196,8 @@ void Form7::aufbauen()
     frame6_ = new QGroupBox(frame8_);
     frame6_->setObjectName(QStringLiteral("Frame6"));
     auto* f6 = new QHBoxLayout(frame6_);
-    f6->addWidget(neuesLabel(frame6_, QStringLiteral("Label4"), QStringLiteral("Österr. Bonus")));
-    label19_ = neuesLabel(frame6_, QStringLiteral("Label19"));
+    f6->addWidget(platform::neuesLabel(frame6_, QStringLiteral("Label4"), QStringLiteral("Österr. Bonus")));
+    label19_ = platform::neuesLabel(frame6_, QStringLiteral("Label19"));
     f6->addWidget(label19_);
     f8->addWidget(frame6_);
     frame6_->hide();
@@ -218,32 +212,32 @@ void Form7::aufbauen()
     auto* f3 = new QGridLayout(frame3_);
     const char16_t* const kopfTexte[] = {u"Rang", u"Quoten", u"Rang", u"Quoten"};
     for (int i = 0; i < 4; ++i) {
-        label1_[i] = neuesLabel(frame3_, indexName("Label1", i), QString::fromUtf16(kopfTexte[i]));
+        label1_[i] = platform::neuesLabel(frame3_, indexName("Label1", i), QString::fromUtf16(kopfTexte[i]));
         label1_[i]->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
         f3->addWidget(label1_[i], 0, i);
     }
     const QFont fest = QFont(QStringLiteral("Monospace"));
     for (int i = 0; i <= 12; ++i) {
-        label18_[i] = neuesLabel(frame3_, indexName("Label18", i));
+        label18_[i] = platform::neuesLabel(frame3_, indexName("Label18", i));
         label18_[i]->setFont(fest);
         label18_[i]->hide();
-        label8_[i] = neuesLabel(frame3_, indexName("Label8", i));
+        label8_[i] = platform::neuesLabel(frame3_, indexName("Label8", i));
         label8_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label8_[i]->hide();
     }
     frame5_ = new QWidget(frame3_);
     frame5_->setObjectName(QStringLiteral("Frame5"));
     auto* f5 = new QVBoxLayout(frame5_);
-    label2_ = neuesLabel(frame5_, QStringLiteral("Label2"), QStringLiteral("LOTTO PLUS "));
+    label2_ = platform::neuesLabel(frame5_, QStringLiteral("Label2"), QStringLiteral("LOTTO PLUS "));
     label2_->setAlignment(Qt::AlignCenter);
     label2_->setStyleSheet(QStringLiteral("QLabel { font-size: 16pt; font-weight: bold; color: #006000; }"));
     f5->addWidget(label2_);
     frame5_->hide();
-    picture1_0_ = neuesLabel(frame3_, QStringLiteral("Picture1_0"));
-    picture1_4_ = neuesLabel(frame3_, QStringLiteral("Picture1_4"), QStringLiteral("EuroMillionen"));
+    picture1_0_ = platform::neuesLabel(frame3_, QStringLiteral("Picture1_0"));
+    picture1_4_ = platform::neuesLabel(frame3_, QStringLiteral("Picture1_4"), QStringLiteral("EuroMillionen"));
     picture1_4_->setStyleSheet(QStringLiteral("QLabel { color: #003399; font-weight: bold; }"));
     picture1_4_->hide();
-    label21_ = neuesLabel(frame3_, QStringLiteral("Label21"));
+    label21_ = platform::neuesLabel(frame3_, QStringLiteral("Label21"));
     label21_->setFont(fest);
 
     // Buttons and footer.
@@ -259,7 +253,7 @@ void Form7::aufbauen()
     beenden->setObjectName(QStringLiteral("beenden"));
     for (QPushButton* b : {treff_, aendern_, uebersicht_, beenden})
         knoepfe->addWidget(b);
-    auto* label100 = neuesLabel(this, QStringLiteral("Label100"), core::fussText());
+    auto* label100 = platform::neuesLabel(this, QStringLiteral("Label100"), core::fussText());
     label100->setStyleSheet(QStringLiteral("QLabel { font-size: 8pt; }"));
     haupt->addWidget(label100);
 
