@@ -186,6 +186,7 @@ void Form2::aufbauen()
     label20_ = label(QStringLiteral("Label20"), QStringLiteral("Bonus Runde"), ziehung_);
     zg->addWidget(label20_, 4, 1, 1, 2);
     flagge_ = label(QStringLiteral("Picture1"), QString(), ziehung_);
+    flagge_->setFrameShape(QFrame::Box);
     zg->addWidget(flagge_, 0, 4, 2, 1);
     auto* anl = knopf(QStringLiteral("Anl"), QStringLiteral("?"), ziehung_);
     anl->setFixedWidth(28);
@@ -280,11 +281,13 @@ void Form2::aufbauen()
     }
     jokerleeren_ = knopf(QStringLiteral("jokerleeren"), QStringLiteral("L"), jokerFrame);
     jokerleeren_->setToolTip(QStringLiteral("löscht den Joker"));
+    jokerleeren_->setFixedWidth(28);
     connect(jokerleeren_, &QPushButton::clicked, this, [this] {
         joker_.leeren();
         zahlenAktualisieren();
     });
     jg->addWidget(jokerleeren_, 1, 7);
+    jg->setColumnStretch(10, 1);
     jokerStapel_->addWidget(jokerFrame);
 
     frame8_ = new QFrame(jokerStapel_);
@@ -364,6 +367,7 @@ void Form2::aufbauen()
     knoepfe->addWidget(treff_);
     knoepfe->addWidget(speichern_);
     knoepfe->addWidget(enden);
+    fg->setRowStretch(10, 1);
     fg->addLayout(knoepfe, 11, 0, 1, 4);
 
     auto* fuss = label(QStringLiteral("Label100"), core::fussText(), this);
