@@ -88,6 +88,14 @@ bool istEnter(const QKeyEvent* k)
     return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
 }
 
+// Focus that comes or goes with the whole window (another application was
+// activated, a popup opened) is no move between the boxes.
+bool fensterwechsel(const QEvent* e)
+{
+    const Qt::FocusReason grund = static_cast<const QFocusEvent*>(e)->reason();
+    return grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason;
+}
+
 // A printable character that a box does not take; such keys are dropped without a message.
 bool fremdesZeichen(const QKeyEvent* k, bool kommaErlaubt)
 {
@@ -484,6 +492,8 @@ bool Form2::datumsTaste(QLineEdit* box, QEvent* e)
         }
         return false;
     case QEvent::FocusIn:
+        if (fensterwechsel(e))
+            return false;
         if (box == monat_) {
             if (core::wertVon(tage_->text()) < 1) {
                 tage_->setFocus(Qt::OtherFocusReason);
@@ -499,6 +509,8 @@ bool Form2::datumsTaste(QLineEdit* box, QEvent* e)
         }
         return false;
     case QEvent::FocusOut:
+        if (fensterwechsel(e))
+            return false;
         if (box == jahr_) {
             if (jahr_->text().size() < 4)
                 jahr_->clear();
@@ -694,10 +706,12 @@ bool Form2::bonusTaste(QEvent* e)
 {
     switch (e->type()) {
     case QEvent::FocusIn:
-        bonusBox_->clear();
+        if (!fensterwechsel(e))
+            bonusBox_->clear();
         return false;
     case QEvent::FocusOut:
-        bonusZeigen(); // a number typed without Enter is not taken
+        if (!fensterwechsel(e))
+            bonusZeigen(); // a number typed without Enter is not taken
         return false;
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);
