@@ -8,6 +8,7 @@
 #include "draws/form45.h"
 #include "draws/form47.h"
 #include "draws/form7.h"
+#include "draws/form2.h"
 #include "platform/fenster.h"
 #include "pool/form30.h"
 #include "pool/form31.h"
@@ -30,6 +31,7 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form3"), [] { return new draws::Form3; }, true);
     fensterRegistrieren(QStringLiteral("Form45"), [] { return new draws::Form45; });
     fensterRegistrieren(QStringLiteral("Form47"), [] { return new draws::Form47; });
+    fensterRegistrieren(QStringLiteral("Form2"), [] { return new draws::Form2; }, true);
 }
 
 } // namespace app

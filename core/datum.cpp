@@ -61,6 +61,20 @@ int kalenderwoche(const QDate& d)
     return (d.dayOfYear() - 1 + versatz) / 7 + 1;
 }
 
+int datumsSchluessel(QByteArrayView d)
+{
+    if (d.size() < 8 || d[2] != '.' || d[5] != '.')
+        return 0;
+    auto zwei = [&d](int i) {
+        const bool ziffern = d[i] >= '0' && d[i] <= '9' && d[i + 1] >= '0' && d[i + 1] <= '9';
+        return ziffern ? (d[i] - '0') * 10 + (d[i + 1] - '0') : -1;
+    };
+    const int tag = zwei(0), monat = zwei(3), jahr = zwei(6);
+    if (tag < 0 || monat < 0 || jahr < 0)
+        return 0;
+    return jahrAusZweistellig(jahr) * 10000 + monat * 100 + tag;
+}
+
 int wochentagAusKurz(const char* p)
 {
     if (p[2] != '.' || p[5] != '.')

@@ -179,7 +179,8 @@ bool Module1::ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByt
     z.setDirectWriteFallback(false);
     t.setDirectWriteFallback(false);
     auto schreiben = [](QSaveFile& f, const QByteArray& inhalt) {
-        return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size();
+        // flush() here, so that a full disk shows before either file is replaced.
+        return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.flush();
     };
     if (!schreiben(z, ziehungenNeu) || !schreiben(t, trefferNeu)) {
         if (fehler)

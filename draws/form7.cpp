@@ -577,7 +577,7 @@ void Form7::suchen()
     }
     const int von = hScroll2_->minimum();
     const int bis = std::min(hScroll2_->maximum(), m.anzahlZiehungen());
-    const int satz = datumSuchen(*ziel, von, bis, [&m](int n) { return datumsSchluessel(m.ziehungen.lesen(n).first(8)); });
+    const int satz = datumSuchen(*ziel, von, bis, [&m](int n) { return core::datumsSchluessel(m.ziehungen.lesen(n).first(8)); });
     const QSignalBlocker sperre(hScroll2_);
     hScroll2_->setValue(satz);
     datschr();

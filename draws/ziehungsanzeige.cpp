@@ -162,18 +162,6 @@ int zweiZiffern(QChar a, QChar b)
 }
 } // namespace
 
-int datumsSchluessel(QByteArrayView d)
-{
-    if (d.size() < 8)
-        return 0;
-    const int tag = zweiZiffern(QChar(d[0]), QChar(d[1]));
-    const int monat = zweiZiffern(QChar(d[3]), QChar(d[4]));
-    const int jahr = zweiZiffern(QChar(d[6]), QChar(d[7]));
-    if (tag < 0 || monat < 0 || jahr < 0)
-        return 0;
-    return core::jahrAusZweistellig(jahr) * 10000 + monat * 100 + tag;
-}
-
 std::optional<int> suchSchluessel(const QString& e)
 {
     if (e.size() != 10)

@@ -2,6 +2,7 @@
 // What the draw browser shows of one draw, without widgets: the position text,
 // the jackpot streak, the rows of the prize table in both views, the totals
 // and the date search.
+#include "core/datum.h"
 #include "core/records.h"
 
 #include <QDate>
@@ -47,9 +48,6 @@ struct Gesamt {
 Gesamt gesamtSumme(int spielArt, const core::DrawRecord& ziehung, const core::WinnersRecord& treffer);
 QString gesamtText(const Gesamt& gesamt, bool quotenAnsicht);
 
-// The yyyymmdd number of a stored "dd.mm.yy" date (two-digit year read as
-// 1930..2029); 0 when the text holds no digits in those places.
-int datumsSchluessel(QByteArrayView drawDate);
 
 // The typed search date "TT.MM.JJJJ" as yyyymmdd: day from characters 1-2,
 // month from 4-5, year from the last two digits only. No value when the text

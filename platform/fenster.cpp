@@ -83,8 +83,17 @@ void fensterModal(const QString& name)
     auto it = verzeichnis().find(name);
     if (it == verzeichnis().end())
         return;
-    if (it->neuBeiModal && it->fenster && !it->fenster->isVisible())
-        delete it->fenster.data();
+    if (it->neuBeiModal && it->fenster) {
+        // A window opened without blocking is closed first (it may refuse, then it
+        // stays in front), so that the modal opening starts it afresh.
+        QPointer<QWidget> alt = it->fenster;
+        if (alt->isVisible() && !alt->close()) {
+            alt->raise();
+            alt->activateWindow();
+            return;
+        }
+        delete alt.data();
+    }
     QPointer<QWidget> w = erzeugen(*it);
     const bool neu = it->neuBeiModal;
     if (auto* d = qobject_cast<QDialog*>(w.data())) {

@@ -158,9 +158,9 @@ TEST(Ziehungsanzeige, TotalsCountOnlyClassesThatPaid)
 
 TEST(Ziehungsanzeige, DateSearchStaysInsideThePeriod)
 {
-    EXPECT_EQ(draws::datumsSchluessel("07.01.24"), 20240107);
-    EXPECT_EQ(draws::datumsSchluessel("07.01.86"), 19860107);
-    EXPECT_EQ(draws::datumsSchluessel("  .  .  "), 0);
+    EXPECT_EQ(core::datumsSchluessel("07.01.24"), 20240107);
+    EXPECT_EQ(core::datumsSchluessel("07.01.86"), 19860107);
+    EXPECT_EQ(core::datumsSchluessel("  .  .  "), 0);
     EXPECT_EQ(draws::suchSchluessel(QStringLiteral("07.01.2024")), 20240107);
     EXPECT_EQ(draws::suchSchluessel(QStringLiteral("07/01/1924")), 20240107); // only the last two year digits count
     EXPECT_EQ(draws::suchSchluessel(QStringLiteral("7.01.2024")), std::nullopt);

@@ -128,6 +128,20 @@ TEST(Fensterverzeichnis, JedesFensterGibtEsEinmal)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_EQ(neu, 2);
+    // One open without blocking is closed and started afresh for the modal opening.
+    QWidget* offen = platform::fensterZeigen(QStringLiteral("TestDialog"));
+    QPointer<QWidget> beobachtet = offen;
+    QWidget* modal = nullptr;
+    QTimer::singleShot(0, [&] {
+        modal = QApplication::activeModalWidget();
+        if (modal)
+            modal->close();
+    });
+    platform::fensterModal(QStringLiteral("TestDialog"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(beobachtet.isNull());
+    EXPECT_NE(modal, nullptr);
+    EXPECT_EQ(neu, 4);
     platform::alleFensterSchliessen();
     EXPECT_EQ(platform::offenesFenster(QStringLiteral("TestFenster")), nullptr);
 }

@@ -20,6 +20,14 @@ struct Meldungen {
         });
     }
     ~Meldungen() { platform::setMeldungsBeantworter({}); }
+    QString letzte() const { return liste.empty() ? QString() : liste.back().second; }
+    int anzahl(int art) const
+    {
+        int n = 0;
+        for (const auto& t : liste)
+            n += t.first == art ? 1 : 0;
+        return n;
+    }
     bool enthaelt(int art, const QString& text) const
     {
         for (const auto& t : liste)

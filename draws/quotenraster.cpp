@@ -1,0 +1,128 @@
+#include "draws/quotenraster.h"
+
+#include "core/format.h"
+
+#include <array>
+#include <cmath>
+
+namespace draws {
+
+namespace {
+
+// Captions per game, rows 1..13 (index 0 unused); nullptr = no row.
+using Zeilen = std::array<const char16_t*, kBoxen + 1>;
+
+const Zeilen kLotto = {nullptr, u"1      6er", u"2      5er+ZZ", u"3      5er", u"4      4er+ZZ", u"5      4er",
+                       u"6     3er+ZZ", u"7     3er", u"8     nur ZZ"};
+const Zeilen kEuro = {nullptr, u"1      5 + 2", u"2      5 + 1", u"3      5 + 0", u"4      4 + 2", u"5      4 + 1",
+                      u"6      3 + 2", u"7      4 + 0", u"8      2 + 2", u"9      3 + 1", u"10    3 + 0",
+                      u"11    1 + 2", u"12    2 + 1", u"13    2 + 0"};
+const Zeilen kPlus = {nullptr, u"1      6er", nullptr, u"2      5er", nullptr, u"3      4er", nullptr, u"4      3er"};
+const Zeilen kDreams = {nullptr, u"1      6 + TZ", u"2      6er", u"3      5er", u"4      4er", u"5      3er",
+                        u"6      2er"};
+
+const Zeilen* zeilen(int spielArt)
+{
+    switch (spielArt) {
+    case 1: return &kLotto;
+    case 2: return &kEuro;
+    case 3: return &kPlus;
+    case 4: return &kDreams;
+    default: return nullptr;
+    }
+}
+
+int letzteBox(int spielArt)
+{
+    switch (spielArt) {
+    case 2: return 13;
+    case 3: return 7;
+    case 4: return 6;
+    default: return 8;
+    }
+}
+
+} // namespace
+
+QString boxName(int b)
+{
+    return b <= 5 ? QStringLiteral("Quoten(%1)").arg(b + 2) : QStringLiteral("Treffer(%1)").arg(b - 3);
+}
+
+bool boxSichtbar(int spielArt, int b)
+{
+    const Zeilen* z = zeilen(spielArt);
+    return z && b >= 1 && b <= kBoxen && (*z)[b] != nullptr;
+}
+
+int boxSlot(int spielArt, int b)
+{
+    if (spielArt == 2 && (b == 6 || b == 7))
+        return 13 - b;
+    return b;
+}
+
+QString zeilenText(int spielArt, int b)
+{
+    return boxSichtbar(spielArt, b) ? QString::fromUtf16((*zeilen(spielArt))[b]) : QString();
+}
+
+bool linkeSpalte(int spielArt, int b)
+{
+    return b <= 5 || spielArt == 3;
+}
+
+int ersteBox(int spielArt, bool gesperrt)
+{
+    if (!gesperrt)
+        return 1;
+    return spielArt == 3 ? 3 : 2;
+}
+
+int boxNachEnter(int spielArt, int b, bool gesperrt)
+{
+    if (b <= 5) {
+        if (spielArt == 3)
+            return b == 5 ? 7 : b + 2;
+        return b + 1;
+    }
+    if (spielArt == 3 || spielArt == 4 || b >= letzteBox(spielArt))
+        return ersteBox(spielArt, gesperrt);
+    return b + 1;
+}
+
+int boxNachOben(int spielArt, int b, bool gesperrt)
+{
+    if (b <= 5) {
+        if (b == 1 || (gesperrt && b == ersteBox(spielArt, true)))
+            return 0;
+        return spielArt == 3 ? b - 2 : b - 1;
+    }
+    if (b == 6 || spielArt == 3)
+        return 5;
+    return b - 1;
+}
+
+QString boxText(core::Currency wert, const QString& maske)
+{
+    if (wert <= 0)
+        return QString();
+    return core::formatMaske(core::currencyZuWert(wert), maske);
+}
+
+std::optional<core::Currency> boxWert(const QString& text)
+{
+    QString t = text;
+    t.remove(u' ');
+    t.remove(u'.'); // the masks group thousands with points
+    if (t.isEmpty())
+        return core::Currency{0};
+    bool ok = false;
+    const double v = core::dezimalVon(t, &ok);
+    // Far beyond any quota or count; keeps the value inside the Currency range.
+    if (!ok || v < 0 || v >= 1e12)
+        return std::nullopt;
+    return core::wertZuCurrency(v);
+}
+
+} // namespace draws

@@ -1,0 +1,165 @@
+#include "draws/zahleneingabe.h"
+
+#include <utility>
+
+namespace draws {
+
+ZahlenEingabe::ZahlenEingabe(int spielArt) : spiel_(spielArt) {}
+
+int ZahlenEingabe::limit() const
+{
+    switch (spiel_) {
+    case 1: return 7;
+    case 2: return 5;
+    default: return 6;
+    }
+}
+
+int ZahlenEingabe::sortGroesse() const
+{
+    return spiel_ == 2 ? 5 : 6;
+}
+
+int ZahlenEingabe::mindestens() const
+{
+    return spiel_ == 3 ? 6 : 7;
+}
+
+bool ZahlenEingabe::zahlBelegt(int n) const
+{
+    // The places that the number buttons fill; the others hold stars or the Traumzahl.
+    const int plaetze = spiel_ == 1 ? 7 : spiel_ == 2 ? 5 : 6;
+    for (int i = 1; i <= plaetze; ++i)
+        if (zah_[i] == n)
+            return true;
+    return false;
+}
+
+void ZahlenEingabe::sterneSetzen(bool an)
+{
+    const int bis = spiel_ == 2 ? 12 : spiel_ == 4 ? 5 : 0;
+    for (int i = 1; i <= bis; ++i)
+        stern_[i] = an;
+}
+
+int ZahlenEingabe::zahlKlick(int n)
+{
+    if (anzahl_ >= limit())
+        return limit();
+    ++anzahl_;
+    if ((spiel_ == 2 && anzahl_ == 5) || (spiel_ == 4 && anzahl_ == 6))
+        sterneSetzen(true);
+    zah_[anzahl_] = n;
+    if (anzahl_ == sortGroesse()) {
+        bool getauscht = true;
+        while (getauscht) {
+            getauscht = false;
+            for (int i = 1; i < anzahl_; ++i)
+                if (zah_[i + 1] < zah_[i]) {
+                    std::swap(zah_[i], zah_[i + 1]);
+                    getauscht = true;
+                }
+        }
+    }
+    return 0;
+}
+
+int ZahlenEingabe::sternKlick(int n)
+{
+    if (!sternAktiv(n))
+        return -1;
+    if (spiel_ == 4) {
+        zah_[7] = n;
+        ++anzahl_; // a replaced Traumzahl makes it 8
+        sterneSetzen(false);
+        return 0;
+    }
+    if (spiel_ != 2)
+        return -1;
+    if (anzahl_ == 7)
+        return 2;
+    ++anzahl_;
+    zah_[anzahl_] = n;
+    stern_[n] = false;
+    if (anzahl_ == 7 && zah_[6] > zah_[7])
+        std::swap(zah_[6], zah_[7]);
+    return 0;
+}
+
+void ZahlenEingabe::letzteEntfernen()
+{
+    if (anzahl_ < 1)
+        return;
+    if (spiel_ == 4) {
+        if (anzahl_ == 8)
+            anzahl_ = 7;
+        sterneSetzen(anzahl_ == 7);
+    } else {
+        if (spiel_ == 3 && anzahl_ == 7)
+            anzahl_ = 6;
+        if (spiel_ == 2 && anzahl_ >= 6 && zah_[anzahl_] >= 1 && zah_[anzahl_] <= 12)
+            stern_[zah_[anzahl_]] = true;
+    }
+    zah_[anzahl_] = 0;
+    --anzahl_;
+    if (spiel_ == 2 && anzahl_ == 4)
+        sterneSetzen(false);
+}
+
+void ZahlenEingabe::leeren()
+{
+    zah_.fill(0);
+    anzahl_ = 0;
+    sterneSetzen(false);
+}
+
+void ZahlenEingabe::sterneFreigeben()
+{
+    sterneSetzen(true);
+}
+
+void ZahlenEingabe::ziehungSetzen(const core::DrawRecord& satz)
+{
+    for (int k = 1; k <= 7; ++k)
+        zah_[k] = satz.zahl(k);
+    if (spiel_ == 3)
+        zah_[7] = 0; // no seventh number: a save keeps the field blank
+    if (spiel_ == 2)
+        for (int k = 6; k <= 7; ++k)
+            if (zah_[k] >= 1 && zah_[k] <= 12)
+                stern_[zah_[k]] = false;
+    anzahl_ = 7;
+}
+
+bool JokerEingabe::ziffer(int d)
+{
+    if (jok_[6] >= 0)
+        return false;
+    for (int i = 1; i <= 6; ++i)
+        if (jok_[i] < 0) {
+            jok_[i] = d;
+            break;
+        }
+    return true;
+}
+
+void JokerEingabe::setzen(const QByteArray& joker)
+{
+    leeren();
+    for (int i = 1; i <= 6 && i <= joker.size(); ++i) {
+        const char c = joker[i - 1];
+        if (c >= '0' && c <= '9')
+            jok_[i] = c - '0';
+    }
+}
+
+QString JokerEingabe::text() const
+{
+    QString t;
+    for (int i = 1; i <= 6; ++i)
+        if (jok_[i] >= 0)
+            t += QChar(u'0' + jok_[i]);
+    return t;
+}
+
+} // namespace draws

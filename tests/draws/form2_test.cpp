@@ -1,0 +1,765 @@
+// The draw editor driven as a user drives it, checked byte for byte in the files.
+#include "app/fensterliste.h"
+#include "core/format.h"
+#include "core/module1.h"
+#include "core/records.h"
+#include "core/routines.h"
+#include "draws/form2.h"
+#include "draws/quotenraster.h"
+#include "platform/fenster.h"
+#include "platform/meldung.h"
+#include "meldungen.h"
+#include "testordner.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using testhilfe::TestOrdner;
+using testhilfe::Ziehung;
+
+using testhilfe::Meldungen;
+
+namespace {
+
+core::Currency euro(double wert) { return core::wertZuCurrency(wert); }
+
+QString ziehungsDatei(int spiel) { return QStringLiteral("/Ziehungen/") + QLatin1String(core::profil(spiel)->drawsFile); }
+QString trefferDatei(int spiel) { return QStringLiteral("/Ziehungen/") + QLatin1String(core::profil(spiel)->winnersFile); }
+
+// One opening of the editor on the current game.
+class Editor {
+public:
+    Editor() : f_(new draws::Form2)
+    {
+        f_->show();
+        f_->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f_));
+    }
+    ~Editor() { delete f_.data(); }
+    Editor(const Editor&) = delete;
+    Editor& operator=(const Editor&) = delete;
+
+    template <typename T = QWidget> T* kind(const QString& name) const
+    {
+        T* w = f_ ? f_->findChild<T*>(name) : nullptr;
+        EXPECT_NE(w, nullptr) << qPrintable(name);
+        return w;
+    }
+    QLineEdit* box(const QString& name) const { return kind<QLineEdit>(name); }
+    QLineEdit* rang(int b) const { return box(draws::boxName(b)); }
+    QString text(const QString& label) const { return kind<QLabel>(label)->text(); }
+    void klick(const QString& knopf) const { kind<QAbstractButton>(knopf)->click(); }
+    bool aktiv(const QString& name) const { return kind<QWidget>(name)->isEnabled(); }
+
+    // Types the date into the three boxes and presses Enter in the year box.
+    void datum(const char* tag, const char* monat, const char* jahr) const
+    {
+        box(QStringLiteral("tage"))->setText(QString::fromLatin1(tag));
+        box(QStringLiteral("monat"))->setText(QString::fromLatin1(monat));
+        box(QStringLiteral("jahr"))->setText(QString::fromLatin1(jahr));
+        QTest::keyClick(box(QStringLiteral("jahr")), Qt::Key_Return);
+    }
+    void zahlen(std::initializer_list<int> liste) const
+    {
+        for (int n : liste)
+            klick(QStringLiteral("Zahl(%1)").arg(n));
+    }
+    void sterne(std::initializer_list<int> liste) const
+    {
+        for (int n : liste)
+            klick(QStringLiteral("StZahl(%1)").arg(n));
+    }
+    void joker(const char* ziffern) const
+    {
+        for (const char* z = ziffern; *z; ++z)
+            klick(QStringLiteral("Joker(%1)").arg(*z - '0'));
+    }
+    bool offen() const { return f_ && f_->isVisible(); }
+    draws::Form2* fenster() const { return f_; }
+
+private:
+    QPointer<draws::Form2> f_;
+};
+
+// Keys go to the widget that has the focus, as they do for the user.
+QWidget* fokus()
+{
+    QWidget* w = QApplication::focusWidget();
+    EXPECT_NE(w, nullptr);
+    return w;
+}
+void taste(Qt::Key k) { QTest::keyClick(fokus(), k); }
+void tippen(const char* text) { QTest::keyClicks(fokus(), QString::fromLatin1(text)); }
+
+QByteArray satz(const QByteArray& datei, int n, int laenge) { return datei.mid((n - 1) * laenge, laenge); }
+
+std::vector<Ziehung> lottoZiehungen()
+{
+    return {{QDate(2024, 1, 3), {1, 8, 15, 22, 29, 36, 43}, QStringLiteral("111111")},
+            {QDate(2024, 1, 7), {2, 9, 16, 23, 30, 37, 44}, QStringLiteral("222222")},
+            {QDate(2024, 1, 10), {3, 10, 17, 24, 31, 38, 45}, QStringLiteral("333333")}};
+}
+
+} // namespace
+
+// --- new draws ------------------------------------------------------------------
+
+TEST(Form2Neu, Lotto6Aus45MitJokerJackpotUndQuoten)
+{
+    Meldungen meldungen;
+    TestOrdner o;
+    o.ziehungenSchreiben(1, lottoZiehungen());
+    o.starten();
+    core::modul().zeitraumVon = 2;
+    Editor e;
+    EXPECT_EQ(e.fenster()->windowTitle(), QStringLiteral("ZIFFERON   [Ziehungen]     SPIEL: 6 aus 45"));
+    EXPECT_EQ(e.text(QStringLiteral("Label6")), QStringLiteral(" Mittwoch, 10.01.2024"));
+    e.datum("14", "01", "2024");
+    EXPECT_EQ(e.text(QStringLiteral("Label15")), QStringLiteral(" anlegen "));
+    EXPECT_EQ(e.text(QStringLiteral("Label9")), QStringLiteral("Sonntag"));
+    EXPECT_EQ(e.text(QStringLiteral("Label5")), QStringLiteral("3"));
+    EXPECT_FALSE(e.aktiv(QStringLiteral("treff")));
+    e.zahlen({30, 5, 17, 44, 2, 9, 12});
+    e.zahlen({13});
+    EXPECT_EQ(meldungen.letzte(), QStringLiteral("Es sind bereits 7 Zahlen ausgewählt "));
+    e.joker("0123456");
+    EXPECT_EQ(meldungen.letzte(), QStringLiteral("Es sind bereits 6 Zahlen ausgewählt "));
+    e.kind<QCheckBox>(QStringLiteral("Check1"))->setChecked(true);
+    e.rang(2)->setText(QStringLiteral("1234,5"));
+    e.rang(6)->setText(QStringLiteral("3,1"));
+    e.rang(8)->setText(QStringLiteral("1,1"));
+    core::modul().ziehungLesen(1); // whatever another window left in the shared buffer
+    e.klick(QStringLiteral("speichern"));
+    EXPECT_EQ(meldungen.letzte(), QStringLiteral("Wollen Sie diese Daten (Zahlen + Quoten) wirklich anlegen "));
+
+    core::DrawRecord r = testhilfe::ziehungSatz({QDate(2024, 1, 14), {2, 5, 9, 17, 30, 44, 12}, QStringLiteral("012345"), true});
+    r.quotas[2] = euro(1234.5);
+    r.quotas[6] = euro(3.1);
+    r.quotas[8] = euro(1.1);
+    const QByteArray datei = o.lesen(ziehungsDatei(1));
+    ASSERT_EQ(datei.size(), 4 * core::kDrawRecordLaenge);
+    EXPECT_EQ(satz(datei, 4, core::kDrawRecordLaenge), r.encode());
+    EXPECT_EQ(satz(datei, 4, core::kDrawRecordLaenge).left(23), QByteArray("14.01.2402050917304412 "));
+    EXPECT_TRUE(o.lesen(trefferDatei(1)).isEmpty()); // winners come later
+
+    // the form waits for the next draw; the period now ends with the new draw
+    EXPECT_TRUE(e.offen());
+    EXPECT_TRUE(e.box(QStringLiteral("tage"))->isEnabled());
+    EXPECT_TRUE(e.box(QStringLiteral("tage"))->text().isEmpty());
+    EXPECT_TRUE(e.text(QStringLiteral("Zah(1)")).isEmpty());
+    EXPECT_FALSE(e.aktiv(QStringLiteral("speichern")));
+    EXPECT_EQ(e.text(QStringLiteral("Label6")), QStringLiteral(" Sonntag, 14.01.2024"));
+    EXPECT_EQ(core::modul().zeitraumBis, 4);
+    EXPECT_EQ(core::modul().zeitraumVon, 2);
+    EXPECT_EQ(core::modul().anzahlAusgewaehlt(core::AllDraws), 3);
+    EXPECT_FALSE(e.kind<QCheckBox>(QStringLiteral("Check2"))->isEnabled()); // stays off until reopened
+}
+
+TEST(Form2Neu, EuroMillionenSterneBonusnummerUndGetauschteSlots)
+{
+    Meldungen meldungen;
+    TestOrdner o;
+    o.ziehungenSchreiben(2, {{QDate(2024, 1, 9), {1, 2, 3, 4, 5, 1, 2}}});
+    o.spielSetzen(2);
+    o.starten();
+    Editor e;
+    e.datum("12", "01", "2024");
+    EXPECT_FALSE(e.aktiv(QStringLiteral("StZahl(4)")));
+    e.zahlen({50, 3, 22, 7, 41});
+    e.sterne({9, 4});
+    e.klick(QStringLiteral("StZahl(1)"));
+    EXPECT_EQ(meldungen.letzte(), QStringLiteral("Es sind bereits 2 Zahlen ausgewählt "));
+    EXPECT_EQ(e.text(QStringLiteral("Zah(6)")), QStringLiteral("4"));
+    EXPECT_EQ(e.text(QStringLiteral("Zah(7)")), QStringLiteral("9"));
+    QLineEdit* bonus = e.box(QStringLiteral("Bonus"));
+    bonus->setText(QStringLiteral("1234567890"));
+    QTest::keyClick(bonus, Qt::Key_Return);
+    EXPECT_EQ(bonus->text(), QStringLiteral("123 456 7890"));
+    e.rang(1)->setText(QStringLiteral("17000000"));
+    e.rang(6)->setText(QStringLiteral("100")); // "6      3 + 2"
+    e.rang(7)->setText(QStringLiteral("50"));  // "7      4 + 0"
+    e.rang(13)->setText(QStringLiteral("4,2"));
+    EXPECT_EQ(e.text(QStringLiteral("Label18(6)")), QStringLiteral("6      3 + 2"));
+    e.klick(QStringLiteral("speichern"));
+
+    core::DrawRecord r = testhilfe::ziehungSatz({QDate(2024, 1, 12), {3, 7, 22, 41, 50, 4, 9}});
+    r.quotas[1] = euro(17000000);
+    r.quotas[7] = euro(100);
+    r.quotas[6] = euro(50);
+    r.quotas[13] = euro(4.2);
+    r.quotas[14] = euro(1234567890);
+    EXPECT_EQ(satz(o.lesen(ziehungsDatei(2)), 2, core::kDrawRecordLaenge), r.encode());
+
+    // Shown again by its date: class 6 in row 6, the bonus number with its mask.
+    e.datum("12", "01", "2024");
+    EXPECT_EQ(e.text(QStringLiteral("Label15")), QStringLiteral(" ändern "));
+    EXPECT_EQ(e.rang(6)->text(), QStringLiteral("100,00 "));
+    EXPECT_EQ(e.rang(7)->text(), QStringLiteral("50,00 "));
+    EXPECT_EQ(bonus->text(), QStringLiteral("123 456 7890"));
+    EXPECT_TRUE(e.aktiv(QStringLiteral("StZahl(1)")));
+    EXPECT_FALSE(e.aktiv(QStringLiteral("StZahl(4)")));
+}
+
+TEST(Form2Neu, LottoPlusUndEuroDreams)
+{
+    {
+        Meldungen meldungen;
+        TestOrdner o;
+        o.ziehungenSchreiben(3, {{QDate(2024, 1, 3), {1, 2, 3, 4, 5, 6, -1}}});
+        o.spielSetzen(3);
+        o.starten();
+        Editor e;
+        EXPECT_FALSE(e.kind<QLabel>(QStringLiteral("Zah(7)"))->isVisible());
+        EXPECT_FALSE(e.rang(2)->isVisible());
+        e.datum("07", "01", "2024");
+        e.zahlen({45, 1, 20, 33, 12, 8});
+        EXPECT_EQ(QApplication::focusWidget(), e.rang(1)); // straight on to the quotas
+        for (int b : {1, 3, 5, 7})
+            e.rang(b)->setText(QString::number(b * 10));
+        e.rang(2)->setText(QStringLiteral("99")); // a hidden row never reaches the file
+        e.klick(QStringLiteral("speichern"));
+        core::DrawRecord r = testhilfe::ziehungSatz({QDate(2024, 1, 7), {1, 8, 12, 20, 33, 45, -1}});
+        for (int s : {1, 3, 5, 7})
+            r.quotas[s] = euro(s * 10);
+        EXPECT_EQ(satz(o.lesen(ziehungsDatei(3)), 2, core::kDrawRecordLaenge), r.encode());
+        EXPECT_EQ(r.drawNumbers, QByteArray("010812203345   "));
+    }
+    {
+        Meldungen meldungen;
+        TestOrdner o;
+        o.ziehungenSchreiben(4, {{QDate(2024, 1, 4), {1, 2, 3, 4, 5, 6, 1}}});
+        o.spielSetzen(4);
+        o.starten();
+        Editor e;
+        e.datum("08", "01", "2024");
+        e.zahlen({40, 3, 22, 9, 31});
+        EXPECT_FALSE(e.aktiv(QStringLiteral("StZahl(2)")));
+        e.zahlen({14});
+        e.sterne({2});
+        EXPECT_FALSE(e.aktiv(QStringLiteral("StZahl(3)")));
+        e.rang(1)->setText(QStringLiteral("20000"));
+        e.rang(2)->setText(QStringLiteral("2000"));
+        e.rang(6)->setText(QStringLiteral("3"));
+        e.klick(QStringLiteral("speichern"));
+        core::DrawRecord r = testhilfe::ziehungSatz({QDate(2024, 1, 8), {3, 9, 14, 22, 31, 40, 2}});
+        r.quotas[1] = euro(20000);
+        r.quotas[2] = euro(2000);
+        r.quotas[6] = euro(3);
+        r.quotas[8] = euro(7200000); // 360 monthly rents, nobody known to have won yet
+        r.quotas[9] = euro(120000);  // 60 monthly rents
+        EXPECT_EQ(satz(o.lesen(ziehungsDatei(4)), 2, core::kDrawRecordLaenge), r.encode());
+    }
+}
+
+// --- correcting a stored draw ------------------------------------------------------------
+
+TEST(Form2Aendern, KorrekturPerDatumSchreibtNurDiesenSatz)
+{
+    Meldungen meldungen;
+    TestOrdner o;
+    std::vector<Ziehung> z = lottoZiehungen();
+    o.ziehungenSchreiben(1, z);
+    core::DrawRecord alt = testhilfe::ziehungSatz(z[1]);
+    alt.reserved = 7;
+    alt.quotas[1] = euro(1000000);
+    alt.quotas[15] = 5;
+    QByteArray datei = o.lesen(ziehungsDatei(1));
+    datei.replace(core::kDrawRecordLaenge, core::kDrawRecordLaenge, alt.encode());
+    o.schreiben(ziehungsDatei(1), datei);
+    o.starten();
+
+    Editor e;
+    e.datum("07", "01", "2024");
+    EXPECT_EQ(e.text(QStringLiteral("Label15")), QStringLiteral(" ändern "));
+    EXPECT_EQ(e.rang(1)->text(), QStringLiteral("1.000.000,00 "));
+    EXPECT_EQ(e.text(QStringLiteral("Zah(7)")), QStringLiteral("44"));
+    EXPECT_EQ(e.text(QStringLiteral("Jok(6)")), QStringLiteral("2"));
+    EXPECT_TRUE(e.aktiv(QStringLiteral("treff")));
+    EXPECT_FALSE(e.aktiv(QStringLiteral("Zahl(44)")));
+    e.klick(QStringLiteral("zahlleeren"));
+    EXPECT_TRUE(e.aktiv(QStringLiteral("Zahl(44)")));
+    e.zahlen({1});
+    e.rang(1)->setText(QStringLiteral("1000000,5"));
+    e.klick(QStringLiteral("speichern"));
+    EXPECT_EQ(meldungen.letzte(), QStringLiteral("Wollen Sie diese Daten (Zahlen + Quoten) wirklich ändern "));
+
+    core::DrawRecord neu = alt;
+    neu.setZahl(7, 1);
+    neu.quotas[1] = euro(1000000.5);
+    const QByteArray nachher = o.lesen(ziehungsDatei(1));
+    EXPECT_EQ(nachher.size(), datei.size());
+    EXPECT_EQ(satz(nachher, 2, core::kDrawRecordLaenge), neu.encode());
+    EXPECT_EQ(satz(nachher, 1, core::kDrawRecordLaenge), satz(datei, 1, core::kDrawRecordLaenge));
+    EXPECT_EQ(satz(nachher, 3, core::kDrawRecordLaenge), satz(datei, 3, core::kDrawRecordLaenge));
+    QApplication::processEvents();
+    EXPECT_FALSE(e.offen()); // a correction closes the window
+}
+
+TEST(Form2Aendern, GewinnerFuellenDieLueckeMitNullsaetzen)
+{
+    Meldungen meldungen;
+    TestOrdner o;
+    o.ziehungenSchreiben(1, lottoZiehungen());
+    core::WinnersRecord erster;
+    erster.winners[1] = euro(1);
+    o.schreiben(trefferDatei(1), erster.encode());
+    o.starten();
+    const QByteArray ziehungenVorher = o.lesen(ziehungsDatei(1));
+
+    Editor e;
+    e.datum("10", "01", "2024");
+    e.klick(QStringLiteral("treff"));
+    EXPECT_EQ(e.kind<QGroupBox>(QStringLiteral("Frame4"))->title(), QStringLiteral("Anzahl der Treffer "));
+    EXPECT_EQ(e.kind<QAbstractButton>(QStringLiteral("treff"))->text(), QStringLiteral("Quoten"));
+    EXPECT_FALSE(e.aktiv(QStringLiteral("Check1")));
+    EXPECT_TRUE(e.rang(1)->text().isEmpty());
+    e.rang(2)->setText(QStringLiteral("3"));
+    e.rang(6)->setText(QStringLiteral("12.345 "));
+    e.rang(8)->setText(QStringLiteral("100000"));
+    e.klick(QStringLiteral("speichern"));
+    EXPECT_EQ(meldungen.letzte(), QStringLiteral("Wollen Sie diese Daten (Zahlen + Treffer) wirklich ändern "));
+
+    core::WinnersRecord dritter;
+    dritter.winners[2] = euro(3);
+    dritter.winners[6] = euro(12345);
+    dritter.winners[8] = euro(100000);
+    EXPECT_EQ(o.lesen(trefferDatei(1)), erster.encode() + core::WinnersRecord{}.encode() + dritter.encode());
+    EXPECT_EQ(o.lesen(ziehungsDatei(1)), ziehungenVorher);
+}
+
+TEST(Form2Aendern, EuroDreamsSlotsAchtUndNeunFolgenRentenUndGewinnern)
+{
+    Meldungen meldungen;
+    TestOrdner o;
+    core::DrawRecord r = testhilfe::ziehungSatz({QDate(2024, 1, 8), {3, 9, 14, 22, 31, 40, 2}});
+    r.quotas[1] = euro(20000);
+    r.quotas[2] = euro(2000);
+    r.quotas[8] = r.quotas[9] = euro(1); // stale
+    o.schreiben(ziehungsDatei(4), r.encode());
+    o.spielSetzen(4);
+    o.starten();
+    {
+        Editor e;
+        e.datum("08", "01", "2024");
+        e.klick(QStringLiteral("treff"));
+        e.rang(1)->setText(QStringLiteral("2"));
+        e.rang(2)->setText(QStringLiteral("20"));
+        e.klick(QStringLiteral("speichern"));
+    }
+    core::DrawRecord d = core::DrawRecord::decode(o.lesen(ziehungsDatei(4)));
+    EXPECT_EQ(d.quotas[8], euro(7200000)); // 360 x 20,000
+    EXPECT_EQ(d.quotas[9], euro(72000));   // 720 x 2,000 / 20
+    core::WinnersRecord w = core::WinnersRecord::decode(o.lesen(trefferDatei(4)));
+    EXPECT_EQ(w.winners[1], euro(2));
+    EXPECT_EQ(w.winners[2], euro(20));
+    {
+        // A new rent is converted with the stored winners.
+        Editor e;
+        e.datum("08", "01", "2024");
+        e.rang(1)->setText(QStringLiteral("30000"));
+        e.klick(QStringLiteral("speichern"));
+    }
+    d = core::DrawRecord::decode(o.lesen(ziehungsDatei(4)));
+    EXPECT_EQ(d.quotas[1], euro(30000));
+    EXPECT_EQ(d.quotas[8], euro(10800000));
+    EXPECT_EQ(d.quotas[9], euro(72000));
+}
+
+TEST(Form2Aendern, GeoeffnetVomZiehungsbrowser)
+{
+    Meldungen meldungen;
+    TestOrdner o;
+    o.ziehungenSchreiben(1, lottoZiehungen());
+    o.starten();
+    app::fensterlisteRegistrieren();
+    ASSERT_TRUE(platform::fensterRegistriert(QStringLiteral("Form2")));
+    core::modul().anzeigeZiehung = 2;
+    bool geprueft = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label15"))->text(), QStringLiteral(" ändern "));
+        EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("tage"))->text(), QStringLiteral("07"));
+        EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("jahr"))->text(), QStringLiteral("2024"));
+        EXPECT_FALSE(w->findChild<QLineEdit*>(QStringLiteral("tage"))->isEnabled());
+        EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Zah(1)"))->text(), QStringLiteral("2"));
+        EXPECT_FALSE(w->findChild<QAbstractButton*>(QStringLiteral("Zahl(2)"))->isEnabled());
+        EXPECT_FALSE(w->findChild<QAbstractButton*>(QStringLiteral("löschen"))->isEnabled());
+        w->findChild<QAbstractButton*>(QStringLiteral("enden"))->click();
+        geprueft = true;
+    });
+    platform::fensterModal(QStringLiteral("Form2"));
+    EXPECT_TRUE(geprueft);
+    EXPECT_EQ(core::modul().anzeigeZiehung, 2); // the browser goes back to this draw
+}
+
+// --- dates that are refused --------------------------------------------------------------
+
+TEST(Form2Datum, AblehnungenBeendenNieDasProgramm)
+{
+    struct Fall {
+        const char* t;
+        const char* m;
+        const char* j;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"09", "01", "2024", "falsche Datums-Eingabe (Dienstag) "},
+        {"13", "01", "2024", "falsche Datums-Eingabe (Samstag) "},
+        {"31", "04", "2024", "falsche Datums-Eingabe (31.04.2024) "},
+        {"29", "02", "2023", "falsche Datums-Eingabe (29.02.2023) "},
+        {"15", "03", "1925", "falsche Datums-Eingabe (15.03.1925) "},
+        {"31", "12", "2023", "Eine neue Ziehung kann nur nach der letzten Ziehung vom Mittwoch, 10.01.2024 angelegt werden. "},
+    };
+    for (const Fall& f : faelle) {
+        Meldungen meldungen;
+        TestOrdner o;
+        o.ziehungenSchreiben(1, lottoZiehungen());
+        o.starten();
+        bool beendet = false;
+        platform::setBeender([&](int) { beendet = true; });
+        Editor e;
+        e.datum(f.t, f.m, f.j);
+        EXPECT_EQ(meldungen.letzte(), QString::fromUtf8(f.meldung)) << f.t << "." << f.m << "." << f.j;
+        EXPECT_EQ(meldungen.liste.size(), 1u);
+        EXPECT_FALSE(beendet);
+        EXPECT_FALSE(platform::programmBeendet());
+        EXPECT_TRUE(e.box(QStringLiteral("tage"))->isEnabled());
+        EXPECT_TRUE(e.box(QStringLiteral("tage"))->text().isEmpty());
+        EXPECT_TRUE(e.text(QStringLiteral("Label15")).isEmpty());
+        EXPECT_FALSE(e.aktiv(QStringLiteral("speichern")));
+        EXPECT_FALSE(e.aktiv(QStringLiteral("Zahl(1)")));
+    }
+}
+
+TEST(Form2Datum, BonusRundeUndJahresgrenzeBeimTippen)
+{
+    Meldungen meldungen;
+    TestOrdner o;
+    o.ziehungenSchreiben(1, lottoZiehungen());
+    o.starten();
+    Editor e;
+    QLineEdit* jahr = e.box(QStringLiteral("jahr"));
+    jahr->setText(QStringLiteral("2026"));
+    EXPECT_TRUE(jahr->text().isEmpty()); // beyond the last draw's year + 1
+    QLineEdit* tage = e.box(QStringLiteral("tage"));
+    tage->setText(QStringLiteral("32"));
+    EXPECT_TRUE(tage->text().isEmpty());
+    EXPECT_TRUE(e.aktiv(QStringLiteral("löschen")));
+    tage->setText(QStringLiteral("1"));
+    EXPECT_FALSE(e.aktiv(QStringLiteral("löschen")));
+    tage->clear();
+    EXPECT_TRUE(e.aktiv(QStringLiteral("löschen")));
+
+    e.kind<QCheckBox>(QStringLiteral("Check2"))->setChecked(true);
+    e.datum("13", "01", "2024");
+    EXPECT_TRUE(meldungen.liste.empty());
+    EXPECT_EQ(e.text(QStringLiteral("Label15")), QStringLiteral(" anlegen "));
+    EXPECT_FALSE(e.aktiv(QStringLiteral("Check2")));
+}
+
+// --- keys ------------------------------------------------------------------------------------
+
+TEST(Form2Tasten, DatumUndQuotenMitDerTastatur)
+{
+    Meldungen meldungen;
+    TestOrdner o;
+    o.ziehungenSchreiben(3, {{QDate(2024, 1, 3), {1, 2, 3, 4, 5, 6, -1}}});
+    o.spielSetzen(3);
+    o.starten();
+    Editor e;
+    ASSERT_EQ(QApplication::focusWidget(), e.box(QStringLiteral("tage")));
+    tippen("0x7");
+    EXPECT_EQ(e.box(QStringLiteral("tage"))->text(), QStringLiteral("07"));
+    taste(Qt::Key_Return);
+    ASSERT_EQ(fokus(), e.box(QStringLiteral("monat")));
+    tippen("01"); // replaces the month filled in on entry
+    taste(Qt::Key_Return);
+    ASSERT_EQ(fokus(), e.box(QStringLiteral("jahr")));
+    tippen("2024");
+    taste(Qt::Key_Return);
+    EXPECT_EQ(e.text(QStringLiteral("Label15")), QStringLiteral(" anlegen "));
+    EXPECT_EQ(e.text(QStringLiteral("Label9")), QStringLiteral("Sonntag"));
+
+    e.zahlen({1, 2, 3, 4, 5, 6});
+    ASSERT_EQ(fokus(), e.rang(1));
+    tippen("1234,5");
+    taste(Qt::Key_Return);
+    EXPECT_EQ(e.rang(1)->text(), QStringLiteral("1.234,50 "));
+    EXPECT_EQ(fokus(), e.rang(3));
+    tippen("9a.9");
+    EXPECT_EQ(e.rang(3)->text(), QStringLiteral("99"));
+    taste(Qt::Key_Backspace);
+    EXPECT_TRUE(e.rang(3)->text().isEmpty());
+    taste(Qt::Key_Return);
+    EXPECT_EQ(fokus(), e.rang(5));
+    taste(Qt::Key_Return);
+    EXPECT_EQ(fokus(), e.rang(7));
+    taste(Qt::Key_Up);
+    EXPECT_EQ(fokus(), e.rang(5));
+    taste(Qt::Key_Return);
+    taste(Qt::Key_Return);
+    EXPECT_EQ(fokus(), e.rang(1));
+    taste(Qt::Key_Up);
+    EXPECT_EQ(fokus(), e.rang(1));
+}
+
+TEST(Form2Tasten, JackpotSperrtRangEinsInDerGewinneransicht)
+{
+    Meldungen meldungen;
+    TestOrdner o;
+    std::vector<Ziehung> z = lottoZiehungen();
+    z[2].jackpot = true;
+    o.ziehungenSchreiben(1, z);
+    o.starten();
+    Editor e;
+    e.datum("10", "01", "2024");
+    EXPECT_TRUE(e.kind<QCheckBox>(QStringLiteral("Check1"))->isChecked());
+    e.klick(QStringLiteral("treff"));
+    EXPECT_EQ(e.rang(1)->text(), QStringLiteral("0"));
+    EXPECT_FALSE(e.rang(1)->isEnabled());
+    EXPECT_EQ(fokus(), e.rang(2));
+    taste(Qt::Key_Up);
+    EXPECT_EQ(fokus(), e.rang(2));
+    e.rang(8)->setFocus(Qt::TabFocusReason);
+    taste(Qt::Key_Return);
+    EXPECT_EQ(fokus(), e.rang(2));
+    e.klick(QStringLiteral("treff")); // back to the quotas: row 1 is open again
+    EXPECT_TRUE(e.rang(1)->isEnabled());
+}
+
+TEST(Form2Tasten, EuroMillionenBonusnummerNurMitZehnZiffern)
+{
+    Meldungen meldungen;
+    TestOrdner o;
+    o.ziehungenSchreiben(2, {{QDate(2024, 1, 9), {1, 2, 3, 4, 5, 1, 2}}});
+    o.spielSetzen(2);
+    o.starten();
+    Editor e;
+    e.datum("12", "01", "2024");
+    QLineEdit* bonus = e.box(QStringLiteral("Bonus"));
+    bonus->setFocus(Qt::TabFocusReason);
+    tippen("12345678901");
+    EXPECT_EQ(bonus->text(), QStringLiteral("1234567890"));
+    taste(Qt::Key_Return);
+    EXPECT_EQ(bonus->text(), QStringLiteral("123 456 7890"));
+    EXPECT_EQ(fokus(), e.rang(1));
+    bonus->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(bonus->text().isEmpty());
+    tippen("123456789");
+    taste(Qt::Key_Return);
+    EXPECT_TRUE(bonus->text().isEmpty());
+    e.zahlen({1, 2, 3, 4, 5});
+    e.sterne({1, 2});
+    e.klick(QStringLiteral("speichern"));
+    EXPECT_EQ(core::DrawRecord::decode(satz(o.lesen(ziehungsDatei(2)), 2, core::kDrawRecordLaenge)).quotas[14], 0);
+}
+
+// --- deleting the last draws ----------------------------------------------------------------
+
+namespace {
+// 100 draws of 6 aus 45 on every Wednesday and Sunday from 2023; winners for the first 98.
+void hundertZiehungen(TestOrdner& o)
+{
+    std::vector<Ziehung> z;
+    QByteArray treffer;
+    for (QDate d(2023, 1, 1); z.size() < 100; d = d.addDays(1)) {
+        if (d.dayOfWeek() != 3 && d.dayOfWeek() != 7)
+            continue;
+        const int i = static_cast<int>(z.size());
+        z.push_back({d, {i % 40 + 1, 41, 42, 43, 44, 45, i % 40 + 2}});
+        core::WinnersRecord w;
+        w.winners[1] = euro(i);
+        if (i < 98)
+            treffer += w.encode();
+    }
+    o.ziehungenSchreiben(1, z);
+    o.schreiben(trefferDatei(1), treffer);
+    o.starten();
+}
+} // namespace
+
+TEST(Form2Loeschen, DreiZiehungenAusBeidenDateien)
+{
+    Meldungen meldungen;
+    TestOrdner o;
+    hundertZiehungen(o);
+    const QByteArray ziehungen = o.lesen(ziehungsDatei(1));
+    const QByteArray treffer = o.lesen(trefferDatei(1));
+    core::Module1& m = core::modul();
+    m.zeitraumVon = 99; // a period that lies beyond the draws left afterwards
+    m.zeitraumListen();
+    Editor e;
+    QComboBox* anzahl = e.kind<QComboBox>(QStringLiteral("Combo1"));
+    EXPECT_EQ(anzahl->count(), 9);
+    EXPECT_EQ(anzahl->currentText(), QStringLiteral("1"));
+    EXPECT_FALSE(anzahl->isEditable());
+    anzahl->setCurrentIndex(2);
+    e.klick(QStringLiteral("löschen"));
+    EXPECT_EQ(meldungen.letzte(), QStringLiteral("Wollen Sie die letzte(n) 3 Ziehung(en) wirklich löschen "));
+
+    EXPECT_EQ(o.lesen(ziehungsDatei(1)), ziehungen.left(97 * core::kDrawRecordLaenge));
+    EXPECT_EQ(o.lesen(trefferDatei(1)), treffer.left(97 * core::kWinnersRecordLaenge));
+    EXPECT_EQ(m.anzahlZiehungen(), 97);
+    EXPECT_EQ(m.treffer.anzahl(), 97);
+    EXPECT_EQ(m.zeitraumBis, 97);
+    EXPECT_LE(m.zeitraumVon, m.zeitraumBis);
+    EXPECT_GE(m.zeitraumVon, 1);
+    EXPECT_EQ(m.anzahlAusgewaehlt(core::AllDraws), m.zeitraumBis - m.zeitraumVon + 1);
+    const QDate letzte = core::DrawRecord::decode(satz(ziehungen, 97, core::kDrawRecordLaenge)).datum();
+    EXPECT_EQ(e.text(QStringLiteral("Label6")).right(10), letzte.toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(meldungen.anzahl(platform::Error), 0);
+
+    // The editor goes on working on the shortened files.
+    meldungen.liste.clear();
+    const QDate naechste = letzte.addDays(letzte.dayOfWeek() == 3 ? 4 : 3);
+    e.datum(qPrintable(naechste.toString(QStringLiteral("dd"))), qPrintable(naechste.toString(QStringLiteral("MM"))),
+            qPrintable(naechste.toString(QStringLiteral("yyyy"))));
+    EXPECT_EQ(e.text(QStringLiteral("Label15")), QStringLiteral(" anlegen ")) << qPrintable(meldungen.letzte());
+}
+
+TEST(Form2Loeschen, NurSovieleWieZiehungenDaSindUndAllesBisLeer)
+{
+    Meldungen meldungen;
+    TestOrdner o;
+    o.ziehungenSchreiben(1, {lottoZiehungen()[0], lottoZiehungen()[1]});
+    o.starten();
+    Editor e;
+    QComboBox* anzahl = e.kind<QComboBox>(QStringLiteral("Combo1"));
+    ASSERT_EQ(anzahl->count(), 2);
+    anzahl->setCurrentIndex(1);
+    meldungen.antwort = platform::No;
+    e.klick(QStringLiteral("löschen"));
+    EXPECT_EQ(core::modul().anzahlZiehungen(), 2);
+    meldungen.antwort = platform::Yes;
+    e.klick(QStringLiteral("löschen"));
+    EXPECT_TRUE(o.lesen(ziehungsDatei(1)).isEmpty());
+    EXPECT_EQ(core::modul().zeitraumBis, 0);
+    EXPECT_EQ(anzahl->count(), 0);
+    EXPECT_FALSE(e.aktiv(QStringLiteral("löschen")));
+    EXPECT_EQ(e.text(QStringLiteral("Label6")), QStringLiteral(" keine Ziehung gespeichert"));
+
+    // An empty history is a normal state: the first draw can be entered.
+    e.datum("03", "01", "2024");
+    e.zahlen({1, 2, 3, 4, 5, 6, 7});
+    e.klick(QStringLiteral("speichern"));
+    EXPECT_EQ(o.lesen(ziehungsDatei(1)).size(), core::kDrawRecordLaenge);
+    EXPECT_EQ(e.text(QStringLiteral("Label6")), QStringLiteral(" Mittwoch, 03.01.2024"));
+}
+
+TEST(Form2Loeschen, EinFehlerBeimSchreibenLaesstBeideDateienUnveraendert)
+{
+    Meldungen meldungen;
+    TestOrdner o;
+    hundertZiehungen(o);
+    const QByteArray ziehungen = o.lesen(ziehungsDatei(1));
+    const QByteArray treffer = o.lesen(trefferDatei(1));
+    Editor e;
+    e.kind<QComboBox>(QStringLiteral("Combo1"))->setCurrentIndex(2);
+
+    // As on a full disk: no file may grow beyond the new winners file (97 records),
+    // so the winners could be replaced but the draws not.
+    struct rlimit alt {};
+    getrlimit(RLIMIT_FSIZE, &alt);
+    struct rlimit eng = alt;
+    eng.rlim_cur = 97 * core::kWinnersRecordLaenge + 100;
+    auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
+    e.klick(QStringLiteral("löschen"));
+    setrlimit(RLIMIT_FSIZE, &alt);
+    std::signal(SIGXFSZ, signalVorher);
+
+    EXPECT_EQ(o.lesen(ziehungsDatei(1)), ziehungen);
+    EXPECT_EQ(o.lesen(trefferDatei(1)), treffer);
+    core::Module1& m = core::modul();
+    EXPECT_EQ(m.anzahlZiehungen(), 100);
+    EXPECT_EQ(m.ziehungen.lesenAlles(), ziehungen);
+    EXPECT_EQ(m.treffer.lesenAlles(), treffer);
+    EXPECT_EQ(m.zeitraumBis, 100);
+    EXPECT_TRUE(meldungen.letzte().startsWith(QStringLiteral("Die Ziehungen konnten nicht gelöscht werden.")))
+        << qPrintable(meldungen.letzte());
+    EXPECT_EQ(e.kind<QComboBox>(QStringLiteral("Combo1"))->count(), 9);
+
+    // Once the disk has room again the same deletion goes through.
+    e.kind<QComboBox>(QStringLiteral("Combo1"))->setCurrentIndex(2);
+    e.klick(QStringLiteral("löschen"));
+    EXPECT_EQ(o.lesen(ziehungsDatei(1)), ziehungen.left(97 * core::kDrawRecordLaenge));
+}
+
+TEST(Form2Loeschen, AbgebrochenNachDemErsetzenDerGewinnerBleibtDasPaarLesbar)
+{
+    // A kill between the two replacements leaves the new (shorter) winners file
+    // beside the old draws file: a pair the program starts with, and the
+    // deletion repeated gives the same result.
+    Meldungen meldungen;
+    TestOrdner o;
+    hundertZiehungen(o);
+    const QByteArray ziehungen = o.lesen(ziehungsDatei(1));
+    const QByteArray treffer = o.lesen(trefferDatei(1));
+    core::modul().dateienSchliessen();
+    o.schreiben(trefferDatei(1), treffer.left(97 * core::kWinnersRecordLaenge));
+    o.starten();
+    EXPECT_EQ(core::modul().zeitraumBis, 100);
+    Editor e;
+    e.kind<QComboBox>(QStringLiteral("Combo1"))->setCurrentIndex(2);
+    e.klick(QStringLiteral("löschen"));
+    EXPECT_EQ(o.lesen(ziehungsDatei(1)), ziehungen.left(97 * core::kDrawRecordLaenge));
+    EXPECT_EQ(o.lesen(trefferDatei(1)), treffer.left(97 * core::kWinnersRecordLaenge));
+}
+
+// --- the editor stays with its game and its file ------------------------------------------------
+
+TEST(Form2Bindung, SpielwechselOderNeueZiehungsdateiVerweigernDasSpeichern)
+{
+    Meldungen meldungen;
+    TestOrdner o;
+    o.ziehungenSchreiben(1, lottoZiehungen());
+    o.ziehungenSchreiben(3, {{QDate(2024, 1, 3), {1, 2, 3, 4, 5, 6, -1}}});
+    o.starten();
+    core::Module1& m = core::modul();
+    const QByteArray lotto = o.lesen(ziehungsDatei(1));
+    const QByteArray plus = o.lesen(ziehungsDatei(3));
+    {
+        Editor e;
+        e.datum("14", "01", "2024");
+        e.zahlen({1, 2, 3, 4, 5, 6, 7});
+        m.spielWechseln(3);
+        meldungen.liste.clear();
+        e.klick(QStringLiteral("speichern"));
+        EXPECT_EQ(meldungen.letzte(), core::StandardMessage::spielGewechselt);
+        EXPECT_EQ(meldungen.anzahl(platform::Question), 0);
+        EXPECT_EQ(o.lesen(ziehungsDatei(1)), lotto);
+        EXPECT_EQ(o.lesen(ziehungsDatei(3)), plus);
+        EXPECT_EQ(e.text(QStringLiteral("Zah(7)")), QStringLiteral("7")); // nothing typed is lost
+        e.klick(QStringLiteral("leer"));
+        meldungen.liste.clear();
+        e.klick(QStringLiteral("löschen"));
+        EXPECT_EQ(meldungen.letzte(), core::StandardMessage::spielGewechselt);
+        EXPECT_EQ(o.lesen(ziehungsDatei(3)), plus);
+    }
+    m.spielWechseln(1);
+    {
+        // Another window (the download) changed the draws file meanwhile.
+        Editor e;
+        e.datum("10", "01", "2024");
+        m.ziehungSchreiben(4, testhilfe::ziehungSatz({QDate(2024, 1, 14), {1, 2, 3, 4, 5, 6, 7}}));
+        const QByteArray vorher = o.lesen(ziehungsDatei(1));
+        meldungen.liste.clear();
+        e.klick(QStringLiteral("speichern"));
+        EXPECT_TRUE(meldungen.letzte().startsWith(QStringLiteral("Die Ziehungen dieses Spiels wurden inzwischen geändert")));
+        EXPECT_EQ(o.lesen(ziehungsDatei(1)), vorher);
+        EXPECT_TRUE(e.offen());
+    }
+}
