@@ -24,7 +24,7 @@ void renteUmrechnen(const double gewinner[2], double quoten[2])
 
 QString fussText()
 {
-    static const QString notiz = QStringLiteral("Zifferon - ein Programm für Spieler").leftJustified(33, u' ', true);
+    static const QString notiz = QStringLiteral("© Zifferon - die Lotto-Software").leftJustified(33, u' ', true);
     return QStringLiteral("     Anleitung siehe ?") + QString(126, u' ') + notiz;
 }
 
