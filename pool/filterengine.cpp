@@ -43,6 +43,24 @@ int quersumme(int x)
     return s;
 }
 
+// Digit sum, last digit and side of the numbers 0..99 looked up instead of
+// divided out for every tip number; other values take the general way.
+struct ZahlTabelle {
+    std::array<std::int8_t, 100> quer{}, einer{}, rechts{};
+};
+constexpr ZahlTabelle kZahlen = [] {
+    ZahlTabelle t;
+    for (int x = 0; x < 100; ++x) {
+        t.quer[x] = static_cast<std::int8_t>(x / 10 + x % 10);
+        t.einer[x] = static_cast<std::int8_t>(x % 10);
+        t.rechts[x] = static_cast<std::int8_t>(x > 45 || (x >= 1 && (x - 1) % 6 >= 3));
+    }
+    return t;
+}();
+
+int quersummeVon(int x) { return x >= 0 && x < 100 ? kZahlen.quer[x] : quersumme(x); }
+int einerVon(int x) { return x >= 0 && x < 100 ? kZahlen.einer[x] : (x < 0 ? -x : x) % 10; }
+
 // The n main numbers of a draw record, straight from the record bytes.
 void hauptzahlen(QByteArrayView satz, int n, std::int16_t* out)
 {
@@ -54,12 +72,15 @@ void hauptzahlen(QByteArrayView satz, int n, std::int16_t* out)
 bool maskeVon(const std::int16_t* z, int n, std::uint64_t& maske)
 {
     maske = 0;
+    bool eindeutig = true;
     for (int i = 0; i < n; ++i) {
         if (z[i] < 1 || z[i] > 63)
             return false;
-        maske |= std::uint64_t(1) << z[i];
+        const std::uint64_t bit = std::uint64_t(1) << z[i];
+        eindeutig &= (maske & bit) == 0;
+        maske |= bit;
     }
-    return std::popcount(maske) == n;
+    return eindeutig;
 }
 
 // How often each value 0..99 stands among the main numbers of one draw, so
@@ -84,7 +105,9 @@ int gemeinsame(const Vorkommen& v, const int* t, int n)
     return anzahl;
 }
 
-// Open-addressing set of the bitmasks of the drawn rows.
+// Open-addressing set of the bitmasks of the drawn rows. A bit array of 64 Ki
+// bits in front of it (8 KiB, stays in the first-level cache) answers most
+// questions for tips that were never drawn without touching the table.
 class MaskenMenge {
 public:
     void aufbauen(const std::vector<std::uint64_t>& masken)
@@ -94,8 +117,11 @@ public:
             groesse *= 2;
         tabelle_.assign(groesse, 0);
         bits_ = std::countr_zero(groesse);
+        vorfilter_.fill(0);
         for (std::uint64_t m : masken) {
-            std::size_t i = platz(m);
+            const std::uint64_t h = streuen(m);
+            vorfilter_[h >> 54] |= std::uint64_t(1) << ((h >> 48) & 63);
+            std::size_t i = static_cast<std::size_t>(h >> (64 - bits_));
             while (tabelle_[i] != 0 && tabelle_[i] != m)
                 i = (i + 1) & (tabelle_.size() - 1);
             tabelle_[i] = m;
@@ -103,7 +129,10 @@ public:
     }
     bool enthaelt(std::uint64_t m) const
     {
-        std::size_t i = platz(m);
+        const std::uint64_t h = streuen(m);
+        if (!(vorfilter_[h >> 54] >> ((h >> 48) & 63) & 1))
+            return false;
+        std::size_t i = static_cast<std::size_t>(h >> (64 - bits_));
         while (tabelle_[i] != 0) {
             if (tabelle_[i] == m)
                 return true;
@@ -113,7 +142,8 @@ public:
     }
 
 private:
-    std::size_t platz(std::uint64_t m) const { return static_cast<std::size_t>((m * 0x9E3779B97F4A7C15ULL) >> (64 - bits_)); }
+    static std::uint64_t streuen(std::uint64_t m) { return m * 0x9E3779B97F4A7C15ULL; }
+    std::array<std::uint64_t, 1024> vorfilter_{};
     std::vector<std::uint64_t> tabelle_;
     int bits_ = 4;
 };
@@ -335,9 +365,25 @@ const std::array<QString, 50>& haeufigeGruppen()
     return engine().gruppenListe;
 }
 
+namespace {
+bool gleicheWerte(const FilterWerte& a, const FilterWerte& b)
+{
+    // 72 bytes compared as nine words: called for every tip, cheaper than a library call.
+    static_assert(sizeof(FilterWerte) == 72);
+    std::uint64_t unterschied = 0;
+    for (std::size_t i = 0; i < sizeof(FilterWerte); i += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, reinterpret_cast<const char*>(a.data()) + i, 8);
+        std::memcpy(&y, reinterpret_cast<const char*>(b.data()) + i, 8);
+        unterschied |= x ^ y;
+    }
+    return unterschied == 0;
+}
+} // namespace
+
 int filterPruefen(std::span<const std::int16_t> tipp, const FilterWerte& f, int modus, FilterZaehler& z, int letzteRunde)
 {
-    core::Module1& m = core::modul();
+    static core::Module1& m = core::modul();
     Engine& e = engine();
 
     Ziehungsdaten& d = e.daten;
@@ -350,7 +396,7 @@ int filterPruefen(std::span<const std::int16_t> tipp, const FilterWerte& f, int 
         d.bis = m.zeitraumBis;
     }
     Vorbereitet& v = e.v;
-    if (!v.gueltig || v.spielArt != m.spielArt || std::memcmp(v.quelle.data(), f.data(), sizeof f) != 0)
+    if (!v.gueltig || v.spielArt != m.spielArt || !gleicheWerte(v.quelle, f))
         vorbereiten(v, f, m.spielArt);
 
     const int n = v.sp.n;
@@ -366,14 +412,19 @@ int filterPruefen(std::span<const std::int16_t> tipp, const FilterWerte& f, int 
 
     const bool stop = modus == StopAtFirst;
     const int f0 = f[0];
-    z[0] = 0;
+    // Counter 0 is kept in a register and stored on every way out.
+    int z0 = 0;
+    auto ende = [&](int ergebnis) {
+        z[0] = z0;
+        return ergebnis;
+    };
     auto nichtGesetzt = [&](int c) {
         z[c] = f0;
-        ++z[0];
+        ++z0;
     };
     auto gehalten = [&](int c) {
         ++z[c];
-        ++z[0];
+        ++z0;
     };
 
     // 1 bankers
@@ -391,7 +442,7 @@ int filterPruefen(std::span<const std::int16_t> tipp, const FilterWerte& f, int 
         if (gut)
             gehalten(Bankers);
         else if (stop)
-            return 1;
+            return ende(1);
     }
 
     // 2 positions: no "not set"; the position counters follow unless the call returned
@@ -407,7 +458,7 @@ int filterPruefen(std::span<const std::int16_t> tipp, const FilterWerte& f, int 
         if (gut)
             gehalten(Positions);
         else if (stop)
-            return 1;
+            return ende(1);
         for (int p = 0; p < v.positionen; ++p) {
             const auto& pos = v.position[p];
             if (t[pos.i] >= pos.von && t[pos.i] <= pos.bis)
@@ -425,7 +476,7 @@ int filterPruefen(std::span<const std::int16_t> tipp, const FilterWerte& f, int 
         if (summe >= v.summeVon && summe <= v.summeBis)
             gehalten(NumberSum);
         else if (stop)
-            return 1;
+            return ende(1);
     }
 
     // 16 digit sum
@@ -434,11 +485,11 @@ int filterPruefen(std::span<const std::int16_t> tipp, const FilterWerte& f, int 
     } else {
         int summe = 0;
         for (int j = 1; j <= n; ++j)
-            summe += quersumme(t[j]);
+            summe += quersummeVon(t[j]);
         if (summe >= v.quersummeVon && summe <= v.quersummeBis)
             gehalten(DigitSum);
         else if (stop)
-            return 1;
+            return ende(1);
     }
 
     // 3 two separate pairs of neighbouring numbers
@@ -455,7 +506,7 @@ int filterPruefen(std::span<const std::int16_t> tipp, const FilterWerte& f, int 
         if (!fehl)
             gehalten(TwoPairs);
         else if (stop)
-            return 1;
+            return ende(1);
     }
 
     // 4 three neighbouring numbers
@@ -468,7 +519,7 @@ int filterPruefen(std::span<const std::int16_t> tipp, const FilterWerte& f, int 
         if (!fehl)
             gehalten(Triplets);
         else if (stop)
-            return 1;
+            return ende(1);
     }
 
     // 6 numbers per group of ten (1-9 .. 40-49; 50 belongs to none)
@@ -483,7 +534,7 @@ int filterPruefen(std::span<const std::int16_t> tipp, const FilterWerte& f, int 
         if (!fehl)
             gehalten(DecadeGroups);
         else if (stop)
-            return 1;
+            return ende(1);
     }
 
     // 8, 9, 10: runs of alternating, even and odd numbers
@@ -518,7 +569,7 @@ int filterPruefen(std::span<const std::int16_t> tipp, const FilterWerte& f, int 
         };
         if (!lauf(Alternating, v.wechsel, wechselMax) || !lauf(EvenRun, v.geradeLauf, geradeMax)
             || !lauf(OddRun, v.ungeradeLauf, ungeradeMax))
-            return 1;
+            return ende(1);
     }
 
     // 11 numbers of the last round
@@ -547,11 +598,11 @@ int filterPruefen(std::span<const std::int16_t> tipp, const FilterWerte& f, int 
             vergleich = &d.vergleich;
         }
         if (!vergleich)
-            ++z[0]; // no draw to compare with: skipped
+            ++z0; // no draw to compare with: skipped
         else if (gemeinsame(*vergleich, t, n) <= v.letzteRunde)
             gehalten(LastDraw);
         else if (stop)
-            return 1;
+            return ende(1);
     }
 
     // 12 numbers in one column of the number table
@@ -566,7 +617,7 @@ int filterPruefen(std::span<const std::int16_t> tipp, const FilterWerte& f, int 
         if (!fehl)
             gehalten(SameColumn);
         else if (stop)
-            return 1;
+            return ende(1);
     }
 
     // 14 k neighbouring sorted numbers within a width
@@ -579,7 +630,7 @@ int filterPruefen(std::span<const std::int16_t> tipp, const FilterWerte& f, int 
         if (!fehl)
             gehalten(NumberRange);
         else if (stop)
-            return 1;
+            return ende(1);
     }
 
     // 7 same last digit
@@ -589,12 +640,12 @@ int filterPruefen(std::span<const std::int16_t> tipp, const FilterWerte& f, int 
         int ziffer[10] = {};
         bool fehl = false;
         for (int j = 1; j <= n; ++j)
-            if (++ziffer[(t[j] < 0 ? -t[j] : t[j]) % 10] > v.einer)
+            if (++ziffer[einerVon(t[j])] > v.einer)
                 fehl = true;
         if (!fehl)
             gehalten(SameLastDigit);
         else if (stop)
-            return 1;
+            return ende(1);
     }
 
     // 15 left and right side of the number table
@@ -603,22 +654,22 @@ int filterPruefen(std::span<const std::int16_t> tipp, const FilterWerte& f, int 
     } else {
         int links = 0, rechts = 0;
         for (int j = 1; j <= n; ++j) {
-            if (t[j] > 45)
+            if (t[j] > 45 || (t[j] >= 1 && kZahlen.rechts[t[j]]))
                 ++rechts;
             else if (t[j] >= 1)
-                ((t[j] - 1) % 6 < 3 ? links : rechts)++;
+                ++links;
         }
         if (links <= v.links && rechts <= v.rechts)
             gehalten(TableSides);
         else if (stop)
-            return 1;
+            return ende(1);
     }
 
     // 13 most frequent low/even groups; in CountAll the call ends here
     if (!v.gruppen) {
         nichtGesetzt(FrequentGroups);
         if (!stop)
-            return 0;
+            return ende(0);
     } else {
         if (!d.gruppenDa)
             gruppenAufbauen(e, m, v.sp);
@@ -628,20 +679,20 @@ int filterPruefen(std::span<const std::int16_t> tipp, const FilterWerte& f, int 
             gerade += t[j] % 2 == 0;
         }
         if (d.rang[niedrig][gerade] > v.gruppen)
-            return 1;
+            return ende(1);
         gehalten(FrequentGroups);
         if (!stop)
-            return 0;
+            return ende(0);
     }
 
     // the tip must not be the main-number row of a draw of the period
-    if (m.ohneGezogene == QLatin1String("1")) {
+    if (m.ohneGezogene.size() == 1 && m.ohneGezogene.front() == u'1') {
         if (!d.gezogenDa)
             gezogeneAufbauen(d, m, n);
         if (istGezogen(d, t, n, regulaer, maske))
-            return 1;
+            return ende(1);
     }
-    return 0;
+    return ende(0);
 }
 
 } // namespace pool
