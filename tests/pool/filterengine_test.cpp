@@ -2,6 +2,7 @@
 
 #include "core/module1.h"
 #include "filterreferenz.h"
+#include "meldungen.h"
 #include "pool/filter.h"
 #include "testordner.h"
 
