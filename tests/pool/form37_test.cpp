@@ -1,6 +1,7 @@
 #include "pool/form37.h"
 
 #include "core/module1.h"
+#include "attrappe.h"
 #include "filterreferenz.h"
 #include "meldungen.h"
 #include "platform/fenster.h"
@@ -13,7 +14,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -179,20 +179,6 @@ TEST(FilterTest, EuroMillionenFuenfPositionen)
     EXPECT_EQ(text(f, "Label1_13"), QStringLiteral(" 2 x "));
 }
 
-namespace {
-// Stands in for the period dialog: narrows the period to the last two draws.
-class ZeitraumAttrappe : public QDialog {
-public:
-    ZeitraumAttrappe()
-    {
-        QTimer::singleShot(0, this, [this] {
-            core::modul().zeitraumVon = 4;
-            core::modul().zeitraumListen();
-            accept();
-        });
-    }
-};
-} // namespace
 
 TEST(FilterTest, ZeitraumLeertUndZeigtNeuenZeitraum)
 {
@@ -200,7 +186,11 @@ TEST(FilterTest, ZeitraumLeertUndZeigtNeuenZeitraum)
     o.ziehungenSchreiben(1, fuenfZiehungen());
     o.starten();
     filterSchreiben(o, {});
-    platform::fensterRegistrieren(QStringLiteral("Form4"), [] { return new ZeitraumAttrappe; }, true);
+    // The period dialog narrows the period to the last two draws.
+    testhilfe::attrappeRegistrieren(QStringLiteral("Form4"), [] {
+        core::modul().zeitraumVon = 4;
+        core::modul().zeitraumListen();
+    });
     pool::Form37 f;
     f.findChild<QPushButton*>(QStringLiteral("ok"))->click();
     EXPECT_FALSE(text(f, "Label1_0").isEmpty());
@@ -209,7 +199,7 @@ TEST(FilterTest, ZeitraumLeertUndZeigtNeuenZeitraum)
     EXPECT_TRUE(f.findChild<QPushButton*>(QStringLiteral("ok"))->isEnabled());
     EXPECT_EQ(text(f, "Label2"), QStringLiteral("14.01.2024  -  17.01.2024"));
     EXPECT_EQ(text(f, "Label10"), QStringLiteral("2"));
-    platform::fensterRegistrieren(QStringLiteral("Form4"), [] { return new QDialog; }, true);
+    testhilfe::attrappeRegistrieren(QStringLiteral("Form4"));
 }
 
 // The back-test over the real history gives, criterion by criterion, what the
