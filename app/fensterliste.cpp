@@ -12,6 +12,8 @@
 #include "platform/fenster.h"
 #include "pool/form30.h"
 #include "pool/form31.h"
+#include "pool/form33.h"
+#include "pool/form37.h"
 
 // One line per window: its name, its factory and whether a modal opening starts it afresh.
 // The main menu enables an item as soon as its window is registered here.
@@ -32,6 +34,8 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form45"), [] { return new draws::Form45; });
     fensterRegistrieren(QStringLiteral("Form47"), [] { return new draws::Form47; });
     fensterRegistrieren(QStringLiteral("Form2"), [] { return new draws::Form2; }, true);
+    fensterRegistrieren("Form33", [] { return new pool::Form33; }, true);
+    fensterRegistrieren("Form37", [] { return new pool::Form37; }, true);
 }
 
 } // namespace app

@@ -1,0 +1,92 @@
+#include "pool/filtereingabe.h"
+
+namespace pool {
+
+FilterGrenzen filterGrenzen(int spielArt)
+{
+    FilterGrenzen g;
+    switch (spielArt) {
+    case 2:
+        g = {5, 50, 15, 240, 8, 59, u'5', QStringLiteral("(15-240)"), QStringLiteral("(8-59)"), QStringLiteral("(1-36)")};
+        break;
+    case 4:
+        g = {6, 40, 21, 225, 11, 64, u'6', QStringLiteral("(21-225)"), QStringLiteral("(11-64)"), QStringLiteral("(1-49)")};
+        break;
+    default:
+        g = {6, 45, 21, 255, 11, 64, u'6', QStringLiteral("(21-255)"), QStringLiteral("(11-64)"), QStringLiteral("(1-49)")};
+        break;
+    }
+    return g;
+}
+
+namespace {
+enum class Tasten { Ziffern, JaNein, Einstellig };
+
+Tasten tasten(int k)
+{
+    if (k == 18 || k == 19)
+        return Tasten::JaNein;
+    if ((k >= 22 && k <= 28) || k == 32 || k == 33)
+        return Tasten::Einstellig;
+    return Tasten::Ziffern;
+}
+} // namespace
+
+int eintragLaenge(int k)
+{
+    if (k == 20 || k == 21)
+        return 3;
+    if (tasten(k) == Tasten::Ziffern)
+        return 2;
+    return 1;
+}
+
+bool tasteErlaubt(int k, QChar c, const FilterGrenzen& g)
+{
+    switch (tasten(k)) {
+    case Tasten::JaNein: return c == u'j' || c == u'n';
+    case Tasten::Einstellig: return c >= u'0' && c <= g.hoechsteTaste;
+    case Tasten::Ziffern: return c >= u'0' && c <= u'9';
+    }
+    return false;
+}
+
+bool hatZaehlGrenze(int k)
+{
+    return (k >= 22 && k <= 28) || k == 30 || k == 32 || k == 33;
+}
+
+int zaehlMinimum(int k)
+{
+    // One number alone always lies within any width: a span count of 1 would reject every tip.
+    return k == 28 ? 2 : 1;
+}
+
+int zaehlMaximum(int k, const FilterGrenzen& g)
+{
+    return k == 22 ? 5 : g.n;
+}
+
+QString statistikFenster(int k)
+{
+    switch (k) {
+    case 1: return QStringLiteral("Form8");
+    case 6: return QStringLiteral("Form23");
+    case 18:
+    case 19: return QStringLiteral("Form14");
+    case 20:
+    case 34: return QStringLiteral("Form26");
+    case 22: return QStringLiteral("Form10");
+    case 23:
+    case 24: return QStringLiteral("Form15");
+    case 26: return QStringLiteral("Form28");
+    case 27: return QStringLiteral("Form18");
+    case 28: return QStringLiteral("Form25");
+    case 30: return QStringLiteral("Form17");
+    case 31: return QStringLiteral("Form19");
+    case 32: return QStringLiteral("Form46");
+    default: return {};
+    }
+}
+
+} // namespace pool

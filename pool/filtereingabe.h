@@ -1,0 +1,33 @@
+#pragma once
+// What each of the 35 boxes of the filter editor takes: its length, its keys,
+// the limits of the current game and the statistics window behind it.
+#include <QChar>
+#include <QString>
+
+namespace pool {
+
+struct FilterGrenzen {
+    int n = 6;                  // numbers per tip
+    int h = 45;                 // highest number
+    int summeMin = 21, summeMax = 255;
+    int quersummeMin = 11, quersummeMax = 64;
+    QChar hoechsteTaste = u'6'; // highest key of the one-digit boxes
+    QString hinweisSumme, hinweisQuersumme, hinweisGruppen;
+};
+FilterGrenzen filterGrenzen(int spielArt);
+
+// The most characters that box k takes when typed into.
+int eintragLaenge(int k);
+// Whether box k takes the typed character c.
+bool tasteErlaubt(int k, QChar c, const FilterGrenzen& g);
+
+// The boxes whose value must lie between a minimum and a maximum, else it is
+// removed at once (counts and maxima); false for the other boxes.
+bool hatZaehlGrenze(int k);
+int zaehlMinimum(int k);
+int zaehlMaximum(int k, const FilterGrenzen& g);
+
+// The statistics window whose proposal belongs to box k, or an empty name.
+QString statistikFenster(int k);
+
+} // namespace pool

@@ -1,0 +1,238 @@
+#include "pool/filter.h"
+
+#include "core/module1.h"
+#include "platform/meldung.h"
+#include "pool/filterpool.h"
+#include "meldungen.h"
+#include "testordner.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using pool::FilterTexte;
+using testhilfe::TestOrdner;
+
+namespace {
+
+QByteArray leereDatei()
+{
+    QByteArray b;
+    for (int k = 0; k < 35; ++k)
+        b += "\"\"\r\n";
+    return b;
+}
+
+} // namespace
+
+TEST(FilterDatei, SchreibtFuenfunddreissigZeilenByteGenau)
+{
+    FilterTexte t;
+    t[1] = QStringLiteral("12");
+    t[18] = QStringLiteral("N");
+    t[20] = QStringLiteral(" 100");
+    t[35] = QStringLiteral("4\"0"); // a quote cannot stand inside an item
+    QByteArray erwartet;
+    for (int k = 1; k <= 35; ++k) {
+        const char* wert = k == 1 ? "12" : k == 18 ? "N" : k == 20 ? " 100" : k == 35 ? "40" : "";
+        erwartet += QByteArray("\"") + wert + "\"\r\n";
+    }
+    EXPECT_EQ(pool::filterDateiInhalt(t), erwartet);
+    EXPECT_EQ(pool::filterDateiInhalt(FilterTexte{}), leereDatei());
+}
+
+TEST(FilterDatei, LiestUndSchreibtZurueck)
+{
+    TestOrdner o;
+    o.starten();
+    const QString pfad = pool::filterDateiPfad(1);
+    EXPECT_EQ(pfad, o.pfad(QStringLiteral("/Daten/AT/filter.dat")));
+    EXPECT_EQ(pool::filterDateiPfad(2), o.pfad(QStringLiteral("/Daten/EU/filter.dat")));
+    EXPECT_EQ(pool::filterDateiPfad(3), o.pfad(QStringLiteral("/Daten/LP/filter.dat")));
+    EXPECT_EQ(pool::filterDateiPfad(4), o.pfad(QStringLiteral("/Daten/DR/filter.dat")));
+
+    // Missing: no items.
+    pool::FilterDatei d = pool::filterDateiLesen(pfad);
+    EXPECT_FALSE(d.vorhanden);
+    EXPECT_EQ(d.anzahl, 0);
+
+    FilterTexte t;
+    for (int k = 1; k <= 35; ++k)
+        t[k] = k % 3 ? QString::number(k) : QString();
+    t[18] = QStringLiteral("J");
+    t[19] = QStringLiteral("N");
+    ASSERT_TRUE(pool::filterDateiSchreiben(pfad, t));
+    const QByteArray bytes = o.lesen(QStringLiteral("/Daten/AT/filter.dat"));
+    d = pool::filterDateiLesen(pfad);
+    EXPECT_TRUE(d.vorhanden);
+    EXPECT_EQ(d.anzahl, 35);
+    EXPECT_EQ(d.texte, t);
+    ASSERT_TRUE(pool::filterDateiSchreiben(pfad, d.texte));
+    EXPECT_EQ(o.lesen(QStringLiteral("/Daten/AT/filter.dat")), bytes);
+}
+
+TEST(FilterDatei, LiestKurzeLangeUndUngequoteteDateien)
+{
+    struct Fall {
+        const char* name;
+        QByteArray inhalt;
+        int anzahl;
+        std::vector<std::pair<int, QString>> texte;
+    };
+    QByteArray lang;
+    for (int k = 1; k <= 40; ++k)
+        lang += "\"" + QByteArray::number(k) + "\"\r\n";
+    const Fall faelle[] = {
+        {"drei Zeilen", "\"5\"\r\n\"\"\r\n\"7\"\r\n", 3, {{1, "5"}, {2, ""}, {3, "7"}}},
+        {"ohne letztes Zeilenende", "\"5\"\r\n\"6\"", 2, {{1, "5"}, {2, "6"}}},
+        {"Komma trennt", "\"1\",\"2\"\r\n3\r\n", 3, {{1, "1"}, {2, "2"}, {3, "3"}}},
+        {"Leerzeile ist leer", "\"1\"\r\n\r\n\"3\"\r\n", 3, {{1, "1"}, {2, ""}, {3, "3"}}},
+        {"nur LF", "\"1\"\n\"N\"\n", 2, {{1, "1"}, {2, "N"}}},
+        {"Blank im Text bleibt", "\" 12\"\r\n", 1, {{1, " 12"}}},
+        {"ueber 35 ignoriert", lang, 35, {{35, "35"}}},
+        {"leer", "", 0, {}},
+    };
+    TestOrdner o;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        o.schreiben(QStringLiteral("/Daten/AT/filter.dat"), f.inhalt);
+        const pool::FilterDatei d = pool::filterDateiLesen(o.pfad(QStringLiteral("/Daten/AT/filter.dat")));
+        EXPECT_EQ(d.anzahl, f.anzahl);
+        for (const auto& [k, text] : f.texte)
+            EXPECT_EQ(d.texte[k], text) << k;
+    }
+}
+
+TEST(FilterDatei, WerteWieDieLeser)
+{
+    const std::pair<const char*, int> faelle[] = {
+        {"12", 12}, {" 7", 7}, {"  5", 5}, {"", 0}, {"J", 0}, {"N", 0}, {"abc", 0}, {"12abc", 12},
+        {"12.5", 12}, {"13.5", 14}, {"7.6", 8}, {"-3", -3}, {"99999", 32767}, {"00", 0},
+    };
+    for (const auto& [text, wert] : faelle)
+        EXPECT_EQ(pool::filterWert(QString::fromLatin1(text)), wert) << text;
+
+    FilterTexte t;
+    t[18] = QStringLiteral("N");
+    t[19] = QStringLiteral("J");
+    t[20] = QStringLiteral("N");
+    t[1] = QStringLiteral(" 3");
+    pool::FilterWerte w = pool::filterWerte(t);
+    EXPECT_EQ(w[0], 0);
+    EXPECT_EQ(w[1], 3);
+    EXPECT_EQ(w[18], 1);
+    EXPECT_EQ(w[19], 0);
+    EXPECT_EQ(w[20], 0); // "N" counts only in entries 18 and 19
+    t[18] = QStringLiteral("n");
+    EXPECT_EQ(pool::filterWerte(t)[18], 0);
+}
+
+TEST(FilterUebernehmen, FuelltNurLeerePlaetze)
+{
+    TestOrdner o;
+    o.starten();
+    testhilfe::Meldungen aufzeichnung;
+    auto& meldungen = aufzeichnung.liste;
+    // A stored set of five items: the rest is written empty.
+    o.schreiben(QStringLiteral("/Daten/AT/filter.dat"), "\"7\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
+    FilterTexte vorschlag;
+    vorschlag[20] = QStringLiteral("100");
+    vorschlag[21] = QStringLiteral("180");
+    EXPECT_TRUE(pool::filterUebernehmen(vorschlag, 1));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].first, platform::Information);
+    EXPECT_EQ(meldungen[0].second, QStringLiteral("Filter übernommen "));
+    EXPECT_EQ(vorschlag[1], QStringLiteral("7"));
+    FilterTexte erwartet;
+    erwartet[1] = QStringLiteral("7");
+    erwartet[20] = QStringLiteral("100");
+    erwartet[21] = QStringLiteral("180");
+    EXPECT_EQ(o.lesen(QStringLiteral("/Daten/AT/filter.dat")), pool::filterDateiInhalt(erwartet));
+
+    // Entries 18/19 and the digit-sum entries: a proposal replaces, an empty place keeps.
+    FilterTexte paare;
+    paare[18] = QStringLiteral("N");
+    o.schreiben(QStringLiteral("/Daten/AT/filter.dat"),
+                pool::filterDateiInhalt([] {
+                    FilterTexte t;
+                    t[18] = QStringLiteral("J");
+                    t[19] = QStringLiteral("N");
+                    t[34] = QStringLiteral("20");
+                    t[35] = QStringLiteral("50");
+                    return t;
+                }()));
+    EXPECT_TRUE(pool::filterUebernehmen(paare, 1));
+    const pool::FilterDatei d = pool::filterDateiLesen(pool::filterDateiPfad(1));
+    EXPECT_EQ(d.texte[18], QStringLiteral("N"));
+    EXPECT_EQ(d.texte[19], QStringLiteral("N"));
+    EXPECT_EQ(d.texte[34], QStringLiteral("20"));
+    EXPECT_EQ(d.texte[35], QStringLiteral("50"));
+
+    // Nothing proposed: the file is written unchanged and the message still comes.
+    const QByteArray vorher = o.lesen(QStringLiteral("/Daten/AT/filter.dat"));
+    FilterTexte nichts;
+    meldungen.clear();
+    EXPECT_TRUE(pool::filterUebernehmen(nichts, 1));
+    EXPECT_EQ(o.lesen(QStringLiteral("/Daten/AT/filter.dat")), vorher);
+    EXPECT_EQ(meldungen.size(), 1u);
+}
+
+TEST(FilterUebernehmen, FehlendeDateiIstLeer)
+{
+    TestOrdner o;
+    o.spielSetzen(4);
+    o.starten();
+    testhilfe::Meldungen aufzeichnung;
+    FilterTexte vorschlag;
+    vorschlag[22] = QStringLiteral(" 3");
+    EXPECT_TRUE(pool::filterUebernehmen(vorschlag, 4));
+    FilterTexte erwartet;
+    erwartet[22] = QStringLiteral(" 3");
+    EXPECT_EQ(o.lesen(QStringLiteral("/Daten/DR/filter.dat")), pool::filterDateiInhalt(erwartet));
+}
+
+TEST(FilterUebernehmen, VerweigertAnderesSpielUndMeldetSchreibfehler)
+{
+    TestOrdner o;
+    o.starten();
+    testhilfe::Meldungen aufzeichnung;
+    auto& meldungen = aufzeichnung.liste;
+    o.schreiben(QStringLiteral("/Daten/AT/filter.dat"), leereDatei());
+    o.schreiben(QStringLiteral("/Daten/EU/filter.dat"), leereDatei());
+
+    // Computed for EuroMillionen, the current game is 6 aus 45 meanwhile.
+    FilterTexte vorschlag;
+    vorschlag[31] = QStringLiteral("12");
+    EXPECT_FALSE(pool::filterUebernehmen(vorschlag, 2));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].first, platform::Error);
+    EXPECT_TRUE(meldungen[0].second.contains(QStringLiteral("anderes Spiel")));
+    EXPECT_EQ(o.lesen(QStringLiteral("/Daten/AT/filter.dat")), leereDatei());
+    EXPECT_EQ(o.lesen(QStringLiteral("/Daten/EU/filter.dat")), leereDatei());
+
+    // The folder is gone: the write fails and says so instead of "übernommen".
+    meldungen.clear();
+    ASSERT_TRUE(QDir(o.pfad(QStringLiteral("/Daten/AT"))).removeRecursively());
+    EXPECT_FALSE(pool::filterUebernehmen(vorschlag, 1));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].first, platform::Error);
+    EXPECT_TRUE(meldungen[0].second.startsWith(QStringLiteral("Der Filter konnte nicht gespeichert werden.")));
+}
+
+TEST(FilterPool, ZahlenUndHinweis)
+{
+    TestOrdner o;
+    o.starten();
+    EXPECT_TRUE(pool::poolZahlenLesen(1).empty());
+    EXPECT_EQ(pool::poolHinweis({}), QString());
+    o.schreiben(QStringLiteral("/Daten/AT/zahlen.dat"), "17\r\n3\r\n40\r\n");
+    const std::vector<int> zahlen = pool::poolZahlenLesen(1);
+    EXPECT_EQ(zahlen, (std::vector<int>{17, 3, 40}));
+    EXPECT_EQ(pool::poolHinweis(zahlen), QStringLiteral(" 3, 17, 40,"));
+    EXPECT_EQ(pool::poolHinweis({1, 2, 3}), QStringLiteral(" 1, 2, 3,"));
+    std::vector<int> viele;
+    for (int i = 60; i >= 1; --i)
+        viele.push_back(i);
+    // At most 50 numbers in file order, then sorted: 11..60.
+    EXPECT_TRUE(pool::poolHinweis(viele).startsWith(QStringLiteral(" 11, 12,")));
+    EXPECT_TRUE(pool::poolHinweis(viele).endsWith(QStringLiteral(" 60,")));
+}
