@@ -348,7 +348,11 @@ void Form31::list1Klick(int zeile)
 {
     if (zeile < 0 || zeile >= static_cast<int>(zeilen_.size()))
         return;
-    const core::Zahlen& d = zeilen_[zeile].ziehung.zahlen;
+    // Read afresh: the draw browser opened from this list may have led to a corrected draw.
+    core::Zahlen d = zeilen_[zeile].ziehung.zahlen;
+    core::Module1& m = core::modul();
+    if (const int satz = zeilen_[zeile].ziehung.satz; satz >= 1 && satz <= m.anzahlZiehungen())
+        m.zahlenLesen(satz, d);
     const std::array<bool, 8> marken = kugelMarken(d, pool_, spielArt_);
     for (int b = 1; b <= 7; ++b) {
         picture1_[b]->hide();

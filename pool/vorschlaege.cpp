@@ -272,14 +272,20 @@ std::vector<int> faellig(const Periode& p, Spielmasse s)
             ++treffer[v];
             abstand[v] = n + 1 - i;
         }
-    std::vector<double> punkte(s.max + 1, 0.0);
     for (int v = 1; v <= s.max; ++v)
-        punkte[v] = abstand[v] - static_cast<double>(n) / std::max(treffer[v], 1);
+        treffer[v] = std::max(treffer[v], 1);
+    // score = gap - n / hits, compared as fractions: in floating point two equal
+    // scores such as 1 - 16/12 and 5 - 16/3 can differ in the last bit.
+    auto hoeher = [&](int a, int b) {
+        const std::int64_t za = static_cast<std::int64_t>(abstand[a]) * treffer[a] - n;
+        const std::int64_t zb = static_cast<std::int64_t>(abstand[b]) * treffer[b] - n;
+        return za * treffer[b] > zb * treffer[a];
+    };
     std::vector<int> nummern(s.max);
     for (int v = 1; v <= s.max; ++v)
         nummern[v - 1] = v;
     // Stable: equal scores keep the lower number first.
-    std::stable_sort(nummern.begin(), nummern.end(), [&](int a, int b) { return punkte[a] > punkte[b]; });
+    std::stable_sort(nummern.begin(), nummern.end(), hoeher);
     return nummern;
 }
 

@@ -221,6 +221,25 @@ TEST_F(Form31Test, DoppelklickOeffnetDieZiehung)
     EXPECT_TRUE(f->isVisible());
 }
 
+TEST_F(Form31Test, KugelnZeigenDieZiehungWieSieJetztGespeichertIst)
+{
+    // From the draw browser the user may correct the draw in the draw editor.
+    poolhilfe::attrappeRegistrieren(QStringLiteral("Form7"), [] {
+        core::modul().ziehungSchreiben(4, testhilfe::ziehungSatz({QDate(2024, 1, 14), {1, 2, 3, 4, 5, 8, 40}}));
+    });
+    poolSchreiben(o, "AT", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n");
+    oeffnen(1, sechsAus45());
+    klick(QStringLiteral("ok"));
+    auto* list1 = liste(QStringLiteral("List1"));
+    list1->setCurrentRow(2);
+    EXPECT_EQ(label(n("Label8", 6))->text(), QStringLiteral("6"));
+    emit list1->itemDoubleClicked(list1->item(2));
+    list1->setCurrentRow(0);
+    list1->setCurrentRow(2);
+    EXPECT_EQ(label(n("Label8", 6))->text(), QStringLiteral("8"));
+    EXPECT_EQ(markierteKugeln(), (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
 TEST_F(Form31Test, ZahlenEinesGespeichertenSpielsAlsPool)
 {
     poolSchreiben(o, "AT", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n");

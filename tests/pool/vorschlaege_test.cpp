@@ -148,6 +148,25 @@ TEST(Faellig, UeberfaelligeZuerstNieGezogeneZuletzt)
     EXPECT_TRUE(pool::faellig({}, k645).empty());
 }
 
+TEST(Faellig, GleichePunkteOhneRundungsfehler)
+{
+    // N = 16: 1 in the last 12 draws scores 1 - 16/12 = -1/3, 2 in draws 1, 2 and 12
+    // scores 5 - 16/3 = -1/3 as well. Equal scores: the lower number first.
+    std::vector<std::vector<int>> z;
+    for (int i = 1; i <= 16; ++i) {
+        std::vector<int> d{40, 41, 42, 43, 44};
+        if (i >= 5)
+            d.insert(d.begin(), 1);
+        if (i <= 2 || i == 12)
+            d.insert(d.begin() + (i >= 5 ? 1 : 0), 2);
+        z.push_back(d);
+    }
+    const std::vector<int> f = pool::faellig(periode(z), k645);
+    const auto eins = std::find(f.begin(), f.end(), 1);
+    const auto zwei = std::find(f.begin(), f.end(), 2);
+    EXPECT_EQ(zwei - eins, 1);
+}
+
 TEST(Zufall, JedeGroesseEndetMitVerschiedenenZahlen)
 {
     pool::Zufallsgenerator zg(4711);
