@@ -45,7 +45,9 @@ Form3::Form3()
     setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Statistik]")));
     const QFont fest = QFontDatabase::systemFont(QFontDatabase::FixedFont);
 
-    auto* haupt = new QHBoxLayout(this);
+    auto* aussen = new QVBoxLayout(this);
+    auto* haupt = new QHBoxLayout;
+    aussen->addLayout(haupt, 1);
     auto* frame1 = new QGroupBox(QStringLiteral("SPIELRUNDEN - Übersicht"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
     haupt->addWidget(frame1, 1);
@@ -150,10 +152,9 @@ Form3::Form3()
     for (QPushButton* b : {ok_, sortieren_, beenden, anl})
         f3->addWidget(b);
     f3->addStretch();
-    auto* label100 = platform::neuesLabel(frame3, QStringLiteral("Label100"), core::fussText().trimmed());
-    label100->setWordWrap(true);
+    auto* label100 = platform::neuesLabel(this, QStringLiteral("Label100"), core::fussText());
     label100->setStyleSheet(QStringLiteral("QLabel { font-size: 8pt; }"));
-    f3->addWidget(label100);
+    aussen->addWidget(label100);
 
     connect(ok_, &QPushButton::clicked, this, [this] { zeigen(); });
     connect(sortieren_, &QPushButton::clicked, this, [this] { sortierenKlick(); });

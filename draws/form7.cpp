@@ -474,6 +474,8 @@ void Form7::datschr()
 
 void Form7::datschr1()
 {
+    if (!spielUnveraendert())
+        return;
     auto& m = core::modul();
     const int r = hScroll2_->value();
     if (!hatZiehungen() || r < 1 || r > m.anzahlZiehungen())

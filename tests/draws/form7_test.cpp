@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace testhilfe;
@@ -343,16 +344,27 @@ namespace {
 
 TEST(Form7, GameSwitchedWhileOpenClosesInsteadOfMisreading)
 {
-    TestOrdner o;
-    lottoAnlegen(o);
-    Meldungen meldungen;
-    QPointer<draws::Form7> f = new draws::Form7;
-    f->show();
-    core::modul().spielWechseln(2); // EuroMillionen has no draws at all
-    leiste(*f)->setValue(2);
-    EXPECT_TRUE(meldungen.enthaelt(platform::Information, core::StandardMessage::spielGewechselt));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(f.isNull());
+    // Scrolling and switching the view both read the files of the game.
+    const std::vector<std::pair<const char*, std::function<void(draws::Form7&)>>> aktionen = {
+        {"scroll", [](draws::Form7& f) { leiste(f)->setValue(2); }},
+        {"treff", [](draws::Form7& f) { klick(f, QStringLiteral("treff")); }},
+    };
+    for (const auto& [was, aktion] : aktionen) {
+        SCOPED_TRACE(was);
+        TestOrdner o;
+        lottoAnlegen(o);
+        // Lotto Plus with a draw of its own at the shown record 4.
+        o.ziehungenSchreiben(3, mittwochSonntag(4));
+        Meldungen meldungen;
+        QPointer<draws::Form7> f = new draws::Form7;
+        f->show();
+        core::modul().spielWechseln(3);
+        aktion(*f);
+        EXPECT_TRUE(meldungen.enthaelt(platform::Information, core::StandardMessage::spielGewechselt));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(f.isNull());
+        delete f.data();
+    }
 }
 
 } // namespace

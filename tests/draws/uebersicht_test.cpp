@@ -130,6 +130,7 @@ TEST(Form3, ListsTheSelectionNewestFirst)
     Fenster w;
     EXPECT_EQ(w.text("Label1_1"), QStringLiteral("6"));
     EXPECT_EQ(w.text("Label2"), QStringLiteral("03.01.2024  -  20.01.2024"));
+    EXPECT_EQ(w.text("Label100"), core::fussText());
     EXPECT_EQ(w.liste->count(), 0);
     w.knopf("ok")->click();
     EXPECT_EQ(w.saetze(), (std::vector<int>{6, 5, 4, 3, 2, 1}));
