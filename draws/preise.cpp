@@ -3,6 +3,9 @@
 #include "core/format.h"
 #include "core/module1.h"
 
+#include <cmath>
+#include <limits>
+
 namespace draws {
 
 QString preisText(double wert)
@@ -20,7 +23,8 @@ std::optional<float> preisLesen(const QString& text)
         return std::nullopt;
     // Stored as shown: rounded to two decimals.
     const double gerundet = core::dezimalVon(preisText(wert), &ok);
-    if (!ok)
+    // The record holds a 32-bit float: a larger value ("9e99" in the TopTipp box) would be stored as infinite.
+    if (!ok || !(std::fabs(gerundet) <= std::numeric_limits<float>::max()))
         return std::nullopt;
     return static_cast<float>(gerundet);
 }

@@ -15,7 +15,7 @@ inline int preisSatzFuer(int spielArt) { return spielArt; }
 // A price as the boxes show it: "0.#0" (1,20).
 QString preisText(double wert);
 // A typed price with decimal comma (or point), rounded to two decimals as the
-// boxes show it; empty when the text is empty or no number.
+// boxes show it; empty when the text is empty, no number or too large to store.
 std::optional<float> preisLesen(const QString& text);
 // The characters that the tip and Joker boxes take.
 inline bool preisZeichen(QChar c) { return (c >= u'0' && c <= u'9') || c == u','; }

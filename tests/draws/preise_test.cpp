@@ -28,7 +28,7 @@ TEST(PreisLesen, MitKommaAufZweiStellenGerundet)
         ASSERT_TRUE(p.has_value()) << text;
         EXPECT_FLOAT_EQ(*p, wert) << text;
     }
-    for (const char* text : {"", "   ", ",", "abc", "1,2,3", "1a", "nan", "inf"})
+    for (const char* text : {"", "   ", ",", "abc", "1,2,3", "1a", "nan", "inf", "9e99", "-1e39"})
         EXPECT_FALSE(draws::preisLesen(QString::fromUtf8(text)).has_value()) << text;
     EXPECT_EQ(draws::preisText(1.2f), QStringLiteral("1,20"));
     EXPECT_EQ(draws::preisText(0.0), QStringLiteral("0,00"));
@@ -213,7 +213,7 @@ TEST(Form6, LeererOderFalscherPreisWirdAbgelehntUndNichtsGeschrieben)
         int feld;
         const char* text;
     };
-    const Fall faelle[] = {{1, ""}, {1, ","}, {2, ""}, {3, "ab"}, {3, "1,2,"}, {3, " "}};
+    const Fall faelle[] = {{1, ""}, {1, ","}, {2, ""}, {3, "ab"}, {3, "1,2,"}, {3, " "}, {3, "9e99"}};
     for (const Fall& fall : faelle) {
         testhilfe::TestOrdner o;
         o.starten();
