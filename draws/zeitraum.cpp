@@ -14,9 +14,10 @@ void ZeitraumZaehler::laden()
     daten_.reserve(n + 1);
     summen_.reserve(n + 1);
     for (int r = 1; r <= n; ++r) {
-        // Only the date field is needed; read it as the draw lists read it.
-        const QDate d = core::datumAusKurz(QString::fromLatin1(m.ziehungen.lesen(r).first(8)));
-        const int w = d.isValid() ? core::wochentag(d) : 0;
+        // Only the date field is needed; the weekday is read as the draw lists read it.
+        const QByteArrayView satz = m.ziehungen.lesen(r);
+        const QDate d = core::datumAusKurz(QString::fromLatin1(satz.first(8)));
+        const int w = core::wochentagAusKurz(satz.data());
         AuswahlZahlen s = summen_.back();
         for (int c = core::FirstDrawDay; c <= core::AllDraws; ++c)
             if (m.gehoertZurAuswahl(w, c))
