@@ -667,7 +667,9 @@ void Form2::zahlenAktualisieren()
 {
     for (int i = 1; i <= 7; ++i)
         zah_[i]->setText(zahlen_.platz(i) > 0 ? QString::number(zahlen_.platz(i)) : QString());
-    const int hoechste = core::modul().hoechsteZahl();
+    // The window's own game, not the current one: a game switch must not change its buttons.
+    const core::GameProfile* p = core::profil(spiel_);
+    const int hoechste = p ? p->highestNumber : 0;
     for (int n = 1; n <= 50; ++n)
         zahl_[n]->setEnabled(eingabeAktiv_ && n <= hoechste && !zahlen_.zahlBelegt(n));
     for (int n = 1; n <= 12; ++n)

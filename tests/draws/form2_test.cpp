@@ -763,3 +763,28 @@ TEST(Form2Bindung, SpielwechselOderNeueZiehungsdateiVerweigernDasSpeichern)
         EXPECT_TRUE(e.offen());
     }
 }
+
+TEST(Form2Bindung, NummernknoepfeBleibenDieDesEigenenSpiels)
+{
+    // EuroMillionen has numbers up to 50, EuroDreams only up to 40: a switch to
+    // EuroDreams must not take 41 to 50 from the EuroMillionen entry.
+    Meldungen meldungen;
+    TestOrdner o;
+    o.ziehungenSchreiben(2, {{QDate(2024, 1, 9), {1, 2, 3, 4, 5, 1, 2}}});
+    o.ziehungenSchreiben(4, {{QDate(2024, 1, 4), {1, 2, 3, 4, 5, 6, 1}}});
+    o.spielSetzen(2);
+    o.starten();
+    const QByteArray euro = o.lesen(ziehungsDatei(2));
+    Editor e;
+    e.datum("12", "01", "2024");
+    core::modul().spielWechseln(4);
+    e.zahlen({3});
+    for (int n = 41; n <= 50; ++n)
+        EXPECT_TRUE(e.aktiv(QStringLiteral("Zahl(%1)").arg(n))) << n;
+    e.zahlen({50, 22, 7, 41});
+    e.sterne({9, 4});
+    EXPECT_EQ(e.text(QStringLiteral("Zah(5)")), QStringLiteral("50"));
+    e.klick(QStringLiteral("speichern"));
+    EXPECT_EQ(meldungen.letzte(), core::StandardMessage::spielGewechselt);
+    EXPECT_EQ(o.lesen(ziehungsDatei(2)), euro);
+}
