@@ -470,7 +470,8 @@ void Form33::fokusVerloren(int k)
                 return;
             }
         }
-        if (!schnelltippsMitFilter())
+        // A value that reads 0 ("00") sets no banker.
+        if (!schnelltippsMitFilter() && wert(k) > 0)
             bankerImPool(k);
         return;
     }
@@ -521,7 +522,7 @@ bool Form33::bankerPruefen()
     if (schnelltippsMitFilter())
         return true;
     for (int k = 1; k <= 5; ++k)
-        if (!leer(k) && !bankerImPool(k))
+        if (wert(k) > 0 && !bankerImPool(k))
             return false;
     return true;
 }

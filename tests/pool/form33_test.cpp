@@ -274,6 +274,14 @@ TEST_F(Editor, BankzahlenVonLinksUndNullen)
     tippen(2, QStringLiteral("0"));
     taste(2, Qt::Key_Tab);
     EXPECT_EQ(box(2)->text(), QString());
+    // "00" reads as 0, no banker: it stays on leaving and saving, and nothing asks for it in the pool.
+    tippen(2, QStringLiteral("00"));
+    taste(2, Qt::Key_Tab);
+    EXPECT_EQ(box(2)->text(), QStringLiteral("00"));
+    EXPECT_EQ(fehlerMeldungen(), 0);
+    ASSERT_EQ(f->speichern(), pool::Form33::Speichern::Gespeichert);
+    EXPECT_EQ(fehlerMeldungen(), 0);
+    EXPECT_EQ(pool::filterDateiLesen(o.pfad(pool::filterDateiRelativ(1))).texte[2], QStringLiteral("00"));
     tippen(29, QStringLiteral("0"));
     taste(29, Qt::Key_Tab);
     EXPECT_EQ(box(29)->text(), QString());
