@@ -6,6 +6,7 @@
 #include "testordner.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -45,6 +46,28 @@ TEST(Meldung, EchteBoxTitelUndAntworten)
         EXPECT_EQ(platform::meldung(f.art, QStringLiteral("Test ")), f.antwort);
         EXPECT_EQ(titel, QString::fromUtf8(f.titel));
     }
+}
+
+TEST(Sanduhr, ZweiSchaltetImmerZurueck)
+{
+    // 1 sets the hourglass, any other value the default pointer, however often 1 came before.
+    platform::sanduhr(1);
+    platform::sanduhr(1);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    platform::sanduhr(2);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    platform::sanduhr(2);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    // A long loop inside an hourglass section leaves the default pointer behind it.
+    platform::sanduhr(1);
+    {
+        platform::LangeSchleife schleife;
+        EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+    }
+    platform::sanduhr(2);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST(HilfeOnline, NeinOeffnetNichtsJaOeffnetHilfeseite)
