@@ -120,6 +120,40 @@ TEST(LangeSchleife, EscapeFragtUndAndereEingabenErreichenNiemanden)
     platform::setMeldungsBeantworter({});
 }
 
+TEST(LangeSchleife, MeldungAusDerSchleifeNimmtEingaben)
+{
+    // A message box opened inside a long loop (an error while writing, say) must be
+    // answerable; without input it would hold the program for good.
+    platform::setMeldungsBeantworter({});
+    QWidget fenster;
+    fenster.show();
+    platform::LangeSchleife schleife;
+    bool notausgang = false;
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (QAbstractButton* b : box->buttons())
+            if (b->text().remove(u'&') == QLatin1String("Ja"))
+                QTest::mouseClick(b, Qt::LeftButton);
+    });
+    QTimer retter;
+    retter.setSingleShot(true);
+    QObject::connect(&retter, &QTimer::timeout, [&] {
+        notausgang = true;
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->hide(); // ends its event loop without any event passing the loop's filter
+    });
+    retter.start(3000);
+    EXPECT_EQ(platform::meldung(platform::Question, QStringLiteral("Weiter ")), platform::Yes);
+    EXPECT_FALSE(notausgang);
+    // The window beneath still takes nothing.
+    QLineEdit feld(&fenster);
+    feld.show();
+    QTest::keyClicks(&feld, QStringLiteral("abc"));
+    EXPECT_TRUE(feld.text().isEmpty());
+}
+
 TEST(Fensterverzeichnis, JedesFensterGibtEsEinmal)
 {
     int erzeugt = 0;
