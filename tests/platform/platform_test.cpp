@@ -203,6 +203,25 @@ TEST(Fensterverzeichnis, JedesFensterGibtEsEinmal)
     EXPECT_EQ(platform::offenesFenster(QStringLiteral("TestFenster")), nullptr);
 }
 
+TEST(Fensterverzeichnis, SchliessenAusDemEigenenHandlerLaesstDasFensterBisZumEnde)
+{
+    // The fatal-error exit may run inside a window's own event handler (the draw
+    // editor's date entry); that window must outlive the handler it is running.
+    platform::fensterRegistrieren(QStringLiteral("TestSelbst"), [] { return new QWidget; });
+    QWidget* w = platform::fensterZeigen(QStringLiteral("TestSelbst"));
+    QPointer<QWidget> beobachtet = w;
+    bool lebtImHandler = false;
+    QTimer::singleShot(0, w, [&] {
+        platform::alleFensterSchliessen();
+        lebtImHandler = !beobachtet.isNull();
+    });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(lebtImHandler);
+    EXPECT_EQ(platform::offenesFenster(QStringLiteral("TestSelbst")), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(beobachtet.isNull());
+}
+
 TEST(DiagrammDaten, NurBisHoechsteZahl)
 {
     TestOrdner o;
