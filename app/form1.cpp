@@ -100,8 +100,13 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     vscroll1_->setToolTip(QStringLiteral("Spiel wechseln"));
     vscroll1_->setMinimumHeight(90);
     connect(vscroll1_, &QScrollBar::valueChanged, this, &Form1::spielWechsel);
-    // Releasing the thumb switches once more to the final position.
-    connect(vscroll1_, &QScrollBar::sliderReleased, this, [this] { spielWechsel(vscroll1_->value()); });
+    // Releasing a dragged thumb switches once more to the final position; a click
+    // on the thumb that moved nothing switches nothing (it would reset the period).
+    connect(vscroll1_, &QScrollBar::sliderPressed, this, [this] { wertBeimDruck_ = vscroll1_->value(); });
+    connect(vscroll1_, &QScrollBar::sliderReleased, this, [this] {
+        if (vscroll1_->value() != wertBeimDruck_)
+            spielWechsel(vscroll1_->value());
+    });
 
     label16_ = platform::neuesLabel(mitte, QStringLiteral("Label16"));
     label14_ = platform::neuesLabel(mitte, QStringLiteral("Label14"));

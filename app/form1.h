@@ -52,6 +52,7 @@ private:
     QTimer* timer1_;
     QList<QAction*> aktionen_; // index = entry of menuePunkte()
     int wechselAnzahl_ = 0;
+    int wertBeimDruck_ = 1;    // the scroll bar's value when its thumb was pressed
     bool laeuft_ = false;      // start-up done: the scroll bar may switch games
     bool endet_ = false;
 };

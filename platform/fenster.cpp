@@ -117,9 +117,12 @@ void fensterModal(const QString& name)
 void alleFensterSchliessen()
 {
     for (Eintrag& e : verzeichnis()) {
-        if (e.fenster) {
-            e.fenster->close();
-            delete e.fenster.data();
+        if (QWidget* w = e.fenster.data()) {
+            e.fenster = nullptr;
+            w->close();
+            // Later, not now: this may run inside one of these windows' own handlers
+            // (the fatal-error exit), which must not return into a deleted window.
+            w->deleteLater();
         }
     }
 }

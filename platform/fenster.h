@@ -19,7 +19,7 @@ QWidget* offenesFenster(const QString& name);
 QWidget* fensterZeigen(const QString& name);
 // Shows the window as a modal dialog and returns when it is closed.
 void fensterModal(const QString& name);
-// Closes and deletes every window of the directory.
+// Closes every window of the directory and deletes it once control is back in the event loop.
 void alleFensterSchliessen();
 
 // Opens the draw browser "Form7" modally at draw n (0 = the last draw of the

@@ -28,7 +28,7 @@ Beender& beender()
     return b;
 }
 bool beendet = false;
-int sanduhrTiefe = 0;
+bool sanduhrAn = false;
 } // namespace
 
 void setMeldungsBeantworter(MeldungsBeantworter b) { beantworter() = std::move(b); }
@@ -104,13 +104,15 @@ void hilfeOnline(const QString& thema)
 
 void sanduhr(int an)
 {
+    // A switch, not a counter: one call with 2 always brings the default pointer
+    // back, also after a section that left early without switching it off.
     if (an == 1) {
-        if (sanduhrTiefe++ == 0)
+        if (!sanduhrAn)
             QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    } else if (sanduhrTiefe > 0) {
-        --sanduhrTiefe;
-        if (sanduhrTiefe == 0)
-            QGuiApplication::restoreOverrideCursor();
+        sanduhrAn = true;
+    } else if (sanduhrAn) {
+        QGuiApplication::restoreOverrideCursor();
+        sanduhrAn = false;
     }
 }
 

@@ -4,11 +4,14 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
 
 namespace platform {
 
 LangeSchleife::LangeSchleife(bool mitSanduhr) : sanduhr_(mitSanduhr)
 {
+    dialogBeimStart_ = QApplication::activeModalWidget();
     qApp->installEventFilter(this);
     if (sanduhr_)
         sanduhr(1);
@@ -24,7 +27,7 @@ LangeSchleife::~LangeSchleife()
 
 bool LangeSchleife::eventFilter(QObject* ziel, QEvent* e)
 {
-    if (fragt_)
+    if (fragt_ || gehoertZuNeuemDialog(ziel))
         return QObject::eventFilter(ziel, e);
     switch (e->type()) {
     case QEvent::KeyPress:
@@ -44,6 +47,19 @@ bool LangeSchleife::eventFilter(QObject* ziel, QEvent* e)
     default:
         return QObject::eventFilter(ziel, e);
     }
+}
+
+// A modal dialog opened while the loop runs (a message box, say) takes its input
+// as usual; the windows that were there before it take none.
+bool LangeSchleife::gehoertZuNeuemDialog(QObject* ziel) const
+{
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog || dialog == dialogBeimStart_)
+        return false;
+    if (ziel == dialog->windowHandle())
+        return true;
+    auto* w = qobject_cast<QWidget*>(ziel);
+    return w && (w == dialog || dialog->isAncestorOf(w));
 }
 
 void LangeSchleife::aktualisieren()

@@ -1,9 +1,12 @@
 #pragma once
 // A long computation on the UI thread: while a LangeSchleife lives, windows
 // keep painting, no input but Escape reaches any window, the pointer is the
-// hourglass, and Escape asks "Wollen Sie wirklich abbrechen ".
+// hourglass, and Escape asks "Wollen Sie wirklich abbrechen ". A modal dialog
+// that opens meanwhile (a message box) takes its input as usual.
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 namespace platform {
 
@@ -22,6 +25,9 @@ protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
 private:
+    bool gehoertZuNeuemDialog(QObject* ziel) const;
+
+    QPointer<QWidget> dialogBeimStart_;
     QElapsedTimer uhr_;
     bool escape_ = false;
     bool fragt_ = false;

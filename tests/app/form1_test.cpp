@@ -96,6 +96,12 @@ TEST(Form1Spielwechsel, ScrollbarWechseltAussehenUndSatz2)
     EXPECT_EQ(w.spielWechselAnzahl(), 4);
     EXPECT_EQ(core::modul().spielArt, 4);
     EXPECT_EQ(w.findChild<QLabel*>("Label9")->palette().color(QPalette::Window), QColor(Qt::white));
+    // A click on the thumb that does not move it switches nothing and keeps the selection.
+    core::modul().ziehungsAuswahl = core::FirstDrawDay;
+    bar->setSliderDown(true);
+    bar->setSliderDown(false);
+    EXPECT_EQ(w.spielWechselAnzahl(), 4);
+    EXPECT_EQ(core::modul().ziehungsAuswahl, core::FirstDrawDay);
 }
 
 TEST(Form1Hinweis, HakenSchreibtSofortUndVersteckt)
@@ -147,6 +153,40 @@ TEST(Form1Menue, VerfuegbarkeitJeSpiel)
     m.antwort = platform::No;
     w.menueAktion("beschreib")->trigger();
     EXPECT_EQ(geoeffnet.size(), 1);
+}
+
+TEST(Form1Menue, WirkungDerSpielabhaengigenPunkte)
+{
+    // Per game 6 aus 45, EuroMillionen, Lotto Plus, EuroDreams: the window opened ("!" modal),
+    // "A" the message with "Spiel", "N" the one with "Lotto-SPIEL", "-" something of its own.
+    struct Fall { const char* control; const char* je[4]; };
+    const Fall faelle[] = {
+        {"Joker", {"Form13", "A", "A", "A"}},
+        {"fremde", {"Form43", "Form43", "N", "Form43"}},
+        {"erstellen", {"Form38", "Form48", "Form38", "Form38"}},
+        {"TopTipp", {"!Form49", "N", "N", "N"}},
+        {"rdauswert", {"Form35", "Form52", "Form35", "Form35"}},
+        {"beschreib", {"-", "-", "N", "N"}},
+    };
+    for (const Fall& f : faelle) {
+        const app::MenuePunkt* punkt = nullptr;
+        for (const auto& p : app::menuePunkte())
+            if (qstrcmp(p.control, f.control) == 0)
+                punkt = &p;
+        ASSERT_NE(punkt, nullptr) << f.control;
+        for (int spiel = 1; spiel <= 4; ++spiel) {
+            const app::Wirkung w = app::wirkung(*punkt, spiel);
+            QString ist;
+            switch (w.art) {
+            case app::Wirkung::Oeffnen: ist = w.fenster; break;
+            case app::Wirkung::Modal: ist = QLatin1Char('!') + w.fenster; break;
+            case app::Wirkung::MeldungA: ist = QStringLiteral("A"); break;
+            case app::Wirkung::NichtVerfuegbar: ist = QStringLiteral("N"); break;
+            case app::Wirkung::Sonder: ist = QStringLiteral("-"); break;
+            }
+            EXPECT_EQ(ist, QString::fromLatin1(f.je[spiel - 1])) << f.control << " Spiel " << spiel;
+        }
+    }
 }
 
 TEST(Form1Menue, NichtGebauteFensterSindGesperrtGebauteOffen)

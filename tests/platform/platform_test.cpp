@@ -6,6 +6,7 @@
 #include "testordner.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -45,6 +46,28 @@ TEST(Meldung, EchteBoxTitelUndAntworten)
         EXPECT_EQ(platform::meldung(f.art, QStringLiteral("Test ")), f.antwort);
         EXPECT_EQ(titel, QString::fromUtf8(f.titel));
     }
+}
+
+TEST(Sanduhr, ZweiSchaltetImmerZurueck)
+{
+    // 1 sets the hourglass, any other value the default pointer, however often 1 came before.
+    platform::sanduhr(1);
+    platform::sanduhr(1);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    platform::sanduhr(2);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    platform::sanduhr(2);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    // A long loop inside an hourglass section leaves the default pointer behind it.
+    platform::sanduhr(1);
+    {
+        platform::LangeSchleife schleife;
+        EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+    }
+    platform::sanduhr(2);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST(HilfeOnline, NeinOeffnetNichtsJaOeffnetHilfeseite)
@@ -97,6 +120,40 @@ TEST(LangeSchleife, EscapeFragtUndAndereEingabenErreichenNiemanden)
     platform::setMeldungsBeantworter({});
 }
 
+TEST(LangeSchleife, MeldungAusDerSchleifeNimmtEingaben)
+{
+    // A message box opened inside a long loop (an error while writing, say) must be
+    // answerable; without input it would hold the program for good.
+    platform::setMeldungsBeantworter({});
+    QWidget fenster;
+    fenster.show();
+    platform::LangeSchleife schleife;
+    bool notausgang = false;
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (QAbstractButton* b : box->buttons())
+            if (b->text().remove(u'&') == QLatin1String("Ja"))
+                QTest::mouseClick(b, Qt::LeftButton);
+    });
+    QTimer retter;
+    retter.setSingleShot(true);
+    QObject::connect(&retter, &QTimer::timeout, [&] {
+        notausgang = true;
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->hide(); // ends its event loop without any event passing the loop's filter
+    });
+    retter.start(3000);
+    EXPECT_EQ(platform::meldung(platform::Question, QStringLiteral("Weiter ")), platform::Yes);
+    EXPECT_FALSE(notausgang);
+    // The window beneath still takes nothing.
+    QLineEdit feld(&fenster);
+    feld.show();
+    QTest::keyClicks(&feld, QStringLiteral("abc"));
+    EXPECT_TRUE(feld.text().isEmpty());
+}
+
 TEST(Fensterverzeichnis, JedesFensterGibtEsEinmal)
 {
     int erzeugt = 0;
@@ -144,6 +201,25 @@ TEST(Fensterverzeichnis, JedesFensterGibtEsEinmal)
     EXPECT_EQ(neu, 4);
     platform::alleFensterSchliessen();
     EXPECT_EQ(platform::offenesFenster(QStringLiteral("TestFenster")), nullptr);
+}
+
+TEST(Fensterverzeichnis, SchliessenAusDemEigenenHandlerLaesstDasFensterBisZumEnde)
+{
+    // The fatal-error exit may run inside a window's own event handler (the draw
+    // editor's date entry); that window must outlive the handler it is running.
+    platform::fensterRegistrieren(QStringLiteral("TestSelbst"), [] { return new QWidget; });
+    QWidget* w = platform::fensterZeigen(QStringLiteral("TestSelbst"));
+    QPointer<QWidget> beobachtet = w;
+    bool lebtImHandler = false;
+    QTimer::singleShot(0, w, [&] {
+        platform::alleFensterSchliessen();
+        lebtImHandler = !beobachtet.isNull();
+    });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(lebtImHandler);
+    EXPECT_EQ(platform::offenesFenster(QStringLiteral("TestSelbst")), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(beobachtet.isNull());
 }
 
 TEST(DiagrammDaten, NurBisHoechsteZahl)
