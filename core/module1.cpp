@@ -97,7 +97,7 @@ void Module1::spielLaden()
     treffer.schliessen();
     ziehungen.schliessen();
     ziehungen.oeffnen(pfad(ziehungsDatei));
-    zeitraumBis = static_cast<std::int16_t>(ziehungen.anzahl());
+    zeitraumBis = static_cast<std::int16_t>(anzahlZiehungen());
     treffer.oeffnen(pfad(trefferDatei));
     ++periodenStand_;
 }
@@ -207,13 +207,13 @@ bool Module1::ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByt
 
 void Module1::zeitraumAlle()
 {
-    zeitraumBis = static_cast<std::int16_t>(ziehungen.anzahl());
+    zeitraumBis = static_cast<std::int16_t>(anzahlZiehungen());
     zeitraumVon = 1;
 }
 
 void Module1::nachDateiAenderung()
 {
-    zeitraumBis = static_cast<std::int16_t>(ziehungen.anzahl());
+    zeitraumBis = static_cast<std::int16_t>(anzahlZiehungen());
     if (zeitraumVon > zeitraumBis || zeitraumVon < 1)
         zeitraumVon = 1;
     zeitraumListen();

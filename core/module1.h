@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <vector>
@@ -74,7 +75,8 @@ public:
     QString datenOrdner() const; // "/Daten/AT/" ...
 
     // --- draws and winners ---------------------------------------------------
-    int anzahlZiehungen() const { return ziehungen.anzahl(); }
+    // Record numbers are 16-bit: draws past 32,767 in a file put there by hand are not used.
+    int anzahlZiehungen() const { return std::min(ziehungen.anzahl(), 32767); }
     const DrawRecord& ziehungLesen(int n);            // into ziehungSatz
     void zahlenLesen(int n, Zahlen& zahlen);          // reads and splits the seven fields
     void ziehungSchreiben(int n, const DrawRecord& satz);

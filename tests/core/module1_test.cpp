@@ -211,6 +211,16 @@ TEST(RecordFile, GanzeSaetzeUndGrenzen)
     EXPECT_FALSE(QFile::exists(o.pfad("/Ziehungen/gibtsnicht.dat")));
 }
 
+TEST(Zeitraum, MehrAls32767SaetzeLaufenNichtUeber)
+{
+    TestOrdner o;
+    const QByteArray satz = testhilfe::ziehungSatz(am(2024, 1, 3)).encode();
+    o.schreiben("/Ziehungen/Zifferon_AT.dat", satz.repeated(32768));
+    o.starten();
+    EXPECT_EQ(core::modul().zeitraumBis, 32767);
+    EXPECT_EQ(core::modul().anzahlAusgewaehlt(5), 32767);
+}
+
 TEST(Parameter, SchreiberAendertNurEigeneFelder)
 {
     TestOrdner o;
