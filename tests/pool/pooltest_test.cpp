@@ -1,5 +1,5 @@
 #include "pool/pooltest.h"
-#include "core/datum.h"
+#include "periode.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -12,18 +12,7 @@ namespace {
 
 Periode periode(const std::vector<std::vector<int>>& ziehungen)
 {
-    Periode p;
-    QDate d(2024, 1, 3);
-    for (const auto& zahlen : ziehungen) {
-        PeriodenZiehung z;
-        z.satz = static_cast<int>(p.size()) + 1;
-        z.datum = core::datumKurz(d).toLatin1();
-        for (int k = 1; k <= 7; ++k)
-            z.zahlen[k] = static_cast<std::int16_t>(k <= static_cast<int>(zahlen.size()) ? zahlen[k - 1] : 0);
-        p.push_back(z);
-        d = d.addDays(7);
-    }
-    return p;
+    return testhilfe::wochenPeriode(ziehungen, QDate(2024, 1, 3));
 }
 
 std::vector<QString> zeilen(const pool::TestErgebnis& e)

@@ -1,5 +1,5 @@
 #include "pool/vorschlaege.h"
-#include "core/datum.h"
+#include "periode.h"
 #include "testordner.h"
 
 #include <QDate>
@@ -14,24 +14,13 @@ using pool::Spielmasse;
 
 namespace {
 
-const Spielmasse k645{45, 6};
-
-// A period of draws one week apart from 7 Jan 2024, oldest first.
 Periode periode(const std::vector<std::vector<int>>& ziehungen)
 {
-    Periode p;
-    QDate d(2024, 1, 7);
-    for (const auto& zahlen : ziehungen) {
-        PeriodenZiehung z;
-        z.satz = static_cast<int>(p.size()) + 1;
-        z.datum = core::datumKurz(d).toLatin1();
-        for (int k = 1; k <= 7; ++k)
-            z.zahlen[k] = static_cast<std::int16_t>(k <= static_cast<int>(zahlen.size()) ? zahlen[k - 1] : 0);
-        p.push_back(z);
-        d = d.addDays(7);
-    }
-    return p;
+    return testhilfe::wochenPeriode(ziehungen, QDate(2024, 1, 7));
 }
+
+const Spielmasse k645{45, 6};
+
 
 std::vector<int> bereich(int von, int bis)
 {
