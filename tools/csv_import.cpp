@@ -1,0 +1,55 @@
+// zifferon-csv-import CSV SPIEL ORDNER: writes the draws file of game SPIEL (1 = 6 aus 45,
+// 2 = EuroMillionen) into ORDNER/Ziehungen/ from a CSV of published results
+// ("date,n1..n6,zusatzzahl" or "date,n1..n5,s1,s2", ISO dates, one draw a line) and an
+// empty winners file beside it. For trying the program and its download on real data;
+// existing files are replaced only through the safe-write path.
+#include "core/gameprofile.h"
+#include "core/records.h"
+#include "core/safewrite.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int spiel = args.size() == 4 ? args[2].toInt() : 0;
+    if (spiel != 1 && spiel != 2) {
+        std::fprintf(stderr, "Aufruf: zifferon-csv-import CSV SPIEL(1|2) ORDNER\n");
+        return 2;
+    }
+    QFile csv(args[1]);
+    if (!csv.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "CSV nicht lesbar: %s\n", qPrintable(args[1]));
+        return 1;
+    }
+    QByteArray ziehungen;
+    int anzahl = 0;
+    csv.readLine(); // header
+    while (!csv.atEnd()) {
+        const QList<QByteArray> teile = csv.readLine().trimmed().split(',');
+        const QDate datum = QDate::fromString(QString::fromLatin1(teile.value(0)), Qt::ISODate);
+        if (teile.size() < 8 || !datum.isValid() || datum.year() < 1930 || datum.year() > 2029)
+            continue;
+        core::DrawRecord r;
+        r.setDatum(datum);
+        for (int k = 1; k <= 7; ++k)
+            r.setZahl(k, teile[k].toInt());
+        ziehungen += r.encode();
+        if (++anzahl == 32767)
+            break;
+    }
+    const core::GameProfile* p = core::profil(spiel);
+    const QDir ordner(QDir(args[3]).filePath(QStringLiteral("Ziehungen")));
+    QString fehler;
+    if (!core::dateiSicherSchreiben(ordner.filePath(QLatin1String(p->drawsFile)), ziehungen, &fehler)
+        || !core::dateiSicherSchreiben(ordner.filePath(QLatin1String(p->winnersFile)), QByteArray(), &fehler)) {
+        std::fprintf(stderr, "Schreiben fehlgeschlagen: %s\n", qPrintable(fehler));
+        return 1;
+    }
+    std::printf("%d Ziehungen geschrieben: %s\n", anzahl, qPrintable(ordner.filePath(QLatin1String(p->drawsFile))));
+    return 0;
+}
