@@ -40,17 +40,12 @@ Form45::Form45()
     auto* haupt = new QVBoxLayout(this);
     auto* kopf = new QHBoxLayout;
     haupt->addLayout(kopf);
-    auto* eu = platform::neuesLabel(this, QStringLiteral("Picture1_0"));
-    eu->setPixmap(platform::flaggeBild(true, QSize(40, 24)));
-    auto* at = platform::neuesLabel(this, QStringLiteral("Picture1_1"));
-    at->setPixmap(platform::flaggeBild(false, QSize(40, 24)));
-    const bool europa = spielArt_ == 2 || spielArt_ == 4;
-    eu->setVisible(europa);
-    at->setVisible(!europa);
+    const platform::Flaggen flaggen = platform::flaggenAnlegen(this, QSize(40, 24));
+    platform::flaggeZeigen(flaggen, spielArt_);
     label4_ = platform::neuesLabel(this, QStringLiteral("Label4"), m.spielTitel.mid(12));
     label4_->setStyleSheet(QStringLiteral("QLabel { font-size: 14pt; font-weight: bold; }"));
-    kopf->addWidget(eu);
-    kopf->addWidget(at);
+    kopf->addWidget(flaggen.europa);
+    kopf->addWidget(flaggen.oesterreich);
     kopf->addWidget(label4_);
     kopf->addStretch();
 

@@ -113,15 +113,10 @@ void Form7::aufbauen()
     // Game pictures and the jackpot mark.
     auto* bilder = new QVBoxLayout;
     kopf->addLayout(bilder);
-    auto* picture1_1 = platform::neuesLabel(this, QStringLiteral("Picture1_1"));
-    picture1_1->setPixmap(platform::flaggeBild(false, QSize(60, 36)));
-    auto* picture1_2 = platform::neuesLabel(this, QStringLiteral("Picture1_2"));
-    picture1_2->setPixmap(platform::flaggeBild(true, QSize(60, 36)));
-    const bool europa = spielArt_ == 2 || spielArt_ == 4;
-    picture1_1->setVisible(!europa);
-    picture1_2->setVisible(europa);
-    bilder->addWidget(picture1_1, 0, Qt::AlignCenter);
-    bilder->addWidget(picture1_2, 0, Qt::AlignCenter);
+    const platform::Flaggen flaggen = platform::flaggenAnlegen(this, QSize(60, 36));
+    platform::flaggeZeigen(flaggen, spielArt_);
+    bilder->addWidget(flaggen.oesterreich, 0, Qt::AlignCenter);
+    bilder->addWidget(flaggen.europa, 0, Qt::AlignCenter);
     image7_ = platform::neuesLabel(this, QStringLiteral("Image7"), QStringLiteral("JACKPOT"));
     image7_->setStyleSheet(QStringLiteral("QLabel { background: #ffd700; color: #b00000; font-weight: bold; "
                                           "border: 2px solid #b00000; border-radius: 6px; padding: 4px; }"));

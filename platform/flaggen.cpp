@@ -49,16 +49,16 @@ QPixmap flaggeBild(bool europa, QSize groesse)
     return bild;
 }
 
-Flaggen flaggenAnlegen(QWidget* eltern)
+Flaggen flaggenAnlegen(QWidget* eltern, QSize groesse)
 {
     Flaggen f;
     f.oesterreich = new QLabel(eltern);
     f.oesterreich->setObjectName(QStringLiteral("Picture1(1)"));
-    f.oesterreich->setPixmap(flaggeBild(false));
+    f.oesterreich->setPixmap(flaggeBild(false, groesse));
     f.oesterreich->hide();
     f.europa = new QLabel(eltern);
     f.europa->setObjectName(QStringLiteral("Picture1(2)"));
-    f.europa->setPixmap(flaggeBild(true));
+    f.europa->setPixmap(flaggeBild(true, groesse));
     f.europa->hide();
     return f;
 }

@@ -14,7 +14,7 @@ struct Flaggen {
     QLabel* oesterreich = nullptr;
     QLabel* europa = nullptr;
 };
-Flaggen flaggenAnlegen(QWidget* eltern);
+Flaggen flaggenAnlegen(QWidget* eltern, QSize groesse = QSize(60, 40));
 void flaggeZeigen(const Flaggen& f, int spielArt);
 
 } // namespace platform
