@@ -67,6 +67,17 @@ int zaehlMaximum(int k, const FilterGrenzen& g)
     return k == 22 ? 5 : g.n;
 }
 
+bool summeVonGueltig(int k, int v, const FilterGrenzen& g)
+{
+    return k == 20 ? v >= g.summeMin && v <= g.summeMax : v >= g.quersummeMin && v <= g.quersummeMax;
+}
+
+bool summeBisGueltig(int k, int von, int bis, const FilterGrenzen& g)
+{
+    const int max = k == 21 ? g.summeMax : g.quersummeMax;
+    return bis != 0 && bis <= max && bis >= von;
+}
+
 QString statistikFenster(int k)
 {
     switch (k) {

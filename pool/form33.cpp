@@ -422,18 +422,15 @@ void Form33::enter(int k)
         return;
     }
     if (k == 20 || k == 34) {
-        const int v = wert(k);
-        const bool summe = k == 20;
-        if (v < (summe ? g_.summeMin : g_.quersummeMin) || v > (summe ? g_.summeMax : g_.quersummeMax))
+        if (!summeVonGueltig(k, wert(k), g_))
             b->clear();
         fokus(k + 1);
         return;
     }
     if (k == 21 || k == 35) {
-        const int max = k == 21 ? g_.summeMax : g_.quersummeMax;
         if (leer(k - 1)) {
             b->clear();
-        } else if (wert(k) == 0 || wert(k) > max || wert(k) < wert(k - 1)) {
+        } else if (!summeBisGueltig(k, wert(k - 1), wert(k), g_)) {
             b->clear();
             b->setFocus(Qt::OtherFocusReason);
             return;
@@ -488,17 +485,14 @@ void Form33::fokusVerloren(int k)
         return;
     }
     if (k == 20 || k == 34) {
-        const int v = wert(k);
-        const bool summe = k == 20;
-        if (!leer(k) && (v < (summe ? g_.summeMin : g_.quersummeMin) || v > (summe ? g_.summeMax : g_.quersummeMax)))
+        if (!leer(k) && !summeVonGueltig(k, wert(k), g_))
             b->clear();
         return;
     }
     if (k == 21 || k == 35) {
-        const int max = k == 21 ? g_.summeMax : g_.quersummeMax;
         if (leer(k - 1)) {
             b->clear();
-        } else if (wert(k) == 0 || wert(k) > max || wert(k) < wert(k - 1)) {
+        } else if (!summeBisGueltig(k, wert(k - 1), wert(k), g_)) {
             b->clear();
             b->setFocus(Qt::OtherFocusReason);
         }
