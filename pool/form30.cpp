@@ -513,7 +513,7 @@ bool Form30::vorschlagRechnen(int i)
     }
     int neueAnzahl = n;
     std::vector<int> ergebnis;
-    Zufallsgenerator zg = zufallsgenerator();
+    Zufallsgenerator& zg = zufallsgenerator();
     switch (i) {
     case 0:
         ergebnis = letzte(periode, n, s);
@@ -626,7 +626,7 @@ void Form30::zufaKlick()
     std::vector<bool> gewaehlt(max_ + 1, false);
     for (int k = 1; k <= max_; ++k)
         gewaehlt[k] = !zahl_[k]->isEnabled();
-    Zufallsgenerator zg = zufallsgenerator();
+    Zufallsgenerator& zg = zufallsgenerator();
     const int k = zufallsZahl(gewaehlt, max_, zg);
     if (k == 0) {
         zufa_->setEnabled(false);

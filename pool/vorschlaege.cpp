@@ -3,6 +3,7 @@
 #include "core/datum.h"
 #include "core/gameprofile.h"
 #include "core/sort.h"
+#include "core/zufall.h"
 
 #include <QString>
 
@@ -91,11 +92,9 @@ Spielmasse spielmasse(int spielArt)
     return p ? Spielmasse{p->highestNumber, p->numbersPerTip} : Spielmasse{};
 }
 
-Zufallsgenerator zufallsgenerator()
+Zufallsgenerator& zufallsgenerator()
 {
-    const auto jetzt = std::chrono::system_clock::now().time_since_epoch().count();
-    std::seed_seq saat{static_cast<std::uint32_t>(jetzt), static_cast<std::uint32_t>(static_cast<std::uint64_t>(jetzt) >> 32)};
-    return Zufallsgenerator(saat);
+    return core::zufall();
 }
 
 std::int64_t rundenGerade(std::int64_t zaehler, std::int64_t nenner)

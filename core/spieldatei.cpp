@@ -1,0 +1,158 @@
+#include "core/spieldatei.h"
+
+#include "core/module1.h"
+
+namespace core {
+
+namespace {
+constexpr qint64 kBlockSaetze = 65536; // 896 KB per write
+}
+
+QString spielDateiPfad(const QString& eintrag)
+{
+    return modul().pfad(QStringLiteral("/Spiele/") + eintrag + QStringLiteral(".dat"));
+}
+
+bool spielNameGueltig(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    for (const QChar c : name)
+        if (!c.isLetterOrNumber())
+            return false;
+    return true;
+}
+
+bool SpielDatei::oeffnen(const QString& pfad, QString* fehler)
+{
+    schliessen();
+    pfad_ = pfad;
+    datei_.setFileName(pfad);
+    if (!datei_.exists() || !datei_.open(QIODevice::ReadOnly)) {
+        if (fehler)
+            *fehler = QStringLiteral("Das Spiel kann nicht geöffnet werden (%1). ").arg(pfad);
+        return false;
+    }
+    return true;
+}
+
+void SpielDatei::schliessen()
+{
+    if (datei_.isOpen())
+        datei_.close();
+}
+
+qint64 SpielDatei::anzahl() const
+{
+    return datei_.isOpen() ? datei_.size() / kGameRecordLaenge : 0;
+}
+
+GameRecord SpielDatei::lesen(qint64 n)
+{
+    if (n < 1 || n > anzahl() || !datei_.seek((n - 1) * kGameRecordLaenge))
+        return GameRecord{};
+    const QByteArray satz = datei_.read(kGameRecordLaenge);
+    return satz.size() == kGameRecordLaenge ? GameRecord::decode(satz) : GameRecord{};
+}
+
+QByteArray SpielDatei::block(qint64 n, qint64 wieviele)
+{
+    const qint64 gesamt = anzahl();
+    if (n < 1 || n > gesamt || wieviele < 1)
+        return {};
+    wieviele = std::min(wieviele, gesamt - n + 1);
+    if (!datei_.seek((n - 1) * kGameRecordLaenge))
+        return {};
+    QByteArray daten = datei_.read(wieviele * kGameRecordLaenge);
+    daten.truncate(daten.size() / kGameRecordLaenge * kGameRecordLaenge);
+    return daten;
+}
+
+bool SpielDatei::fuerJedenTipp(const std::function<bool(qint64, QByteArrayView)>& je, qint64 blockSaetze)
+{
+    const qint64 gesamt = anzahl();
+    for (qint64 n = 1; n <= gesamt;) {
+        const QByteArray daten = block(n, blockSaetze);
+        if (daten.isEmpty())
+            return false;
+        const qint64 saetze = daten.size() / kGameRecordLaenge;
+        for (qint64 i = 0; i < saetze; ++i)
+            if (!je(n + i, QByteArrayView(daten).sliced(i * kGameRecordLaenge, kGameRecordLaenge)))
+                return false;
+        n += saetze;
+    }
+    return true;
+}
+
+SpielDateiSchreiber::SpielDateiSchreiber(const QString& pfad)
+    : datei_(std::make_unique<QSaveFile>(pfad))
+{
+    // Never write in place: a failure must leave the old game as it was.
+    datei_->setDirectWriteFallback(false);
+    ok_ = datei_->open(QIODevice::WriteOnly);
+    if (!ok_)
+        grund_ = QStringLiteral("Datei kann nicht angelegt werden");
+    puffer_.reserve(kBlockSaetze * kGameRecordLaenge);
+}
+
+SpielDateiSchreiber::~SpielDateiSchreiber()
+{
+    if (datei_)
+        datei_->cancelWriting();
+}
+
+void SpielDateiSchreiber::schreiben(QByteArrayView satz)
+{
+    if (!ok_)
+        return;
+    QByteArray s = satz.first(std::min<qsizetype>(satz.size(), kGameRecordLaenge)).toByteArray();
+    if (s.size() < kGameRecordLaenge)
+        s.append(QByteArray(kGameRecordLaenge - s.size(), ' '));
+    puffer_.append(s);
+    ++anzahl_;
+    if (puffer_.size() >= kBlockSaetze * kGameRecordLaenge)
+        blockSchreiben();
+}
+
+bool SpielDateiSchreiber::blockSchreiben()
+{
+    if (ok_ && !puffer_.isEmpty() && datei_->write(puffer_) != puffer_.size()) {
+        ok_ = false;
+        grund_ = QStringLiteral("Schreibfehler, eventuell ist der Datenträger voll");
+    }
+    puffer_.clear();
+    return ok_;
+}
+
+bool SpielDateiSchreiber::abschliessen(QString* fehler)
+{
+    // flush() before commit(): commit() alone did not notice a failed last write.
+    if (blockSchreiben() && (!datei_->flush() || !datei_->commit())) {
+        ok_ = false;
+        grund_ = QStringLiteral("Schreibfehler, eventuell ist der Datenträger voll");
+    }
+    if (!ok_) {
+        datei_->cancelWriting();
+        if (fehler)
+            *fehler = grund_;
+    }
+    datei_.reset();
+    const bool erfolg = ok_;
+    ok_ = false;
+    return erfolg;
+}
+
+bool spielSpeichern(const QString& pfad, const std::vector<GameRecord>& tipps, QString* fehler)
+{
+    SpielDateiSchreiber s(pfad);
+    for (const GameRecord& t : tipps)
+        s.schreiben(t);
+    return s.abschliessen(fehler);
+}
+
+QString spielNichtGespeichert(const QString& name, const QString& grund)
+{
+    return QStringLiteral("Das Spiel '%1' konnte nicht gespeichert werden (%2). ").arg(name, grund);
+}
+
+} // namespace core

@@ -1,0 +1,81 @@
+#pragma once
+// Saved games ("/Spiele/" prefix name ".dat"): files of 14-byte GameRecords
+// without header. Games can be large (the full 45-number system holds
+// 8,145,060 tips, 114 MB), so they are read and written in blocks, never held
+// whole unless a window chooses to.
+#include "core/records.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace core {
+
+// Path of a listed game ("AT_name", prefix included) in the current program folder.
+QString spielDateiPfad(const QString& eintrag);
+
+// A name the user typed for a game: letters and digits only, so that it can
+// never reach outside "/Spiele/" nor hide an extension.
+bool spielNameGueltig(const QString& name);
+
+// Reading a saved game: random access by tip number and streaming in blocks.
+class SpielDatei {
+public:
+    SpielDatei() = default;
+    // Opens an existing game for reading. false (with a German reason) when it cannot.
+    bool oeffnen(const QString& pfad, QString* fehler = nullptr);
+    void schliessen();
+    bool offen() const { return datei_.isOpen(); }
+    const QString& pfad() const { return pfad_; }
+
+    // Whole records only; a trailing partial record is never read.
+    qint64 anzahl() const;
+    // Tip n (from 1); an empty record (14 blanks) when n is outside 1..anzahl().
+    GameRecord lesen(qint64 n);
+    // Up to `wieviele` records from tip n on, as consecutive 14-byte records.
+    QByteArray block(qint64 n, qint64 wieviele);
+    // Calls `je` for every tip in order (tip number, its 14 bytes), reading in
+    // blocks; stops early when `je` returns false. Returns whether all were seen.
+    bool fuerJedenTipp(const std::function<bool(qint64 n, QByteArrayView satz)>& je,
+                       qint64 blockSaetze = 65536);
+
+private:
+    QFile datei_;
+    QString pfad_;
+};
+
+// Writes a whole game through a temporary file and a rename: the old file (if
+// any) stays until abschliessen() succeeds. Records are collected in blocks.
+class SpielDateiSchreiber {
+public:
+    explicit SpielDateiSchreiber(const QString& pfad);
+    ~SpielDateiSchreiber(); // without abschliessen() nothing replaces the old file
+
+    bool offen() const { return ok_; }
+    void schreiben(QByteArrayView satz); // one 14-byte record
+    void schreiben(const GameRecord& satz) { schreiben(QByteArrayView(satz.gameTip)); }
+    qint64 geschrieben() const { return anzahl_; }
+    // Writes what is left, then puts the file in place. false (with a German reason) on any failure.
+    bool abschliessen(QString* fehler = nullptr);
+
+private:
+    bool blockSchreiben();
+
+    std::unique_ptr<QSaveFile> datei_;
+    QByteArray puffer_;
+    qint64 anzahl_ = 0;
+    bool ok_ = false;
+    QString grund_;
+};
+
+// A whole game from records in memory.
+bool spielSpeichern(const QString& pfad, const std::vector<GameRecord>& tipps, QString* fehler = nullptr);
+
+// The German message for a game that could not be written.
+QString spielNichtGespeichert(const QString& name, const QString& grund);
+
+} // namespace core

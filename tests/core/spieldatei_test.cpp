@@ -1,0 +1,114 @@
+#include "core/spieldatei.h"
+#include "core/zufall.h"
+#include "testordner.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray tipp(int i)
+{
+    core::GameRecord g;
+    for (int k = 1; k <= 6; ++k)
+        g.setZahl(k, (i + k) % 45 + 1);
+    g.setZahl(7, 0);
+    return g.gameTip;
+}
+
+TEST(SpielDatei, SchreibenUndLesenInBloeckenUeberBlockgrenzen)
+{
+    testhilfe::TestOrdner ordner;
+    const QString pfad = ordner.pfad("/Spiele/AT_gross.dat");
+    core::SpielDateiSchreiber s(pfad);
+    const int n = 70000; // more than one write block
+    for (int i = 1; i <= n; ++i)
+        s.schreiben(QByteArrayView(tipp(i)));
+    ASSERT_TRUE(s.abschliessen());
+    EXPECT_EQ(QFile(pfad).size(), qint64(n) * 14);
+
+    core::SpielDatei d;
+    ASSERT_TRUE(d.oeffnen(pfad));
+    EXPECT_EQ(d.anzahl(), n);
+    EXPECT_EQ(d.lesen(1).gameTip, tipp(1));
+    EXPECT_EQ(d.lesen(n).gameTip, tipp(n));
+    EXPECT_EQ(d.lesen(n + 1).gameTip, QByteArray(14, ' '));
+    EXPECT_EQ(d.lesen(0).gameTip, QByteArray(14, ' '));
+    EXPECT_EQ(d.block(n - 1, 10).size(), 2 * 14);
+
+    qint64 gesehen = 0;
+    bool reihenfolge = true;
+    EXPECT_TRUE(d.fuerJedenTipp(
+        [&](qint64 t, QByteArrayView satz) {
+            reihenfolge = reihenfolge && t == gesehen + 1 && satz == tipp(int(t));
+            ++gesehen;
+            return true;
+        },
+        1000));
+    EXPECT_TRUE(reihenfolge);
+    EXPECT_EQ(gesehen, n);
+    EXPECT_FALSE(d.fuerJedenTipp([](qint64 t, QByteArrayView) { return t < 5; }));
+}
+
+TEST(SpielDatei, RestEinesSatzesWirdNieGelesen)
+{
+    testhilfe::TestOrdner ordner;
+    ordner.schreiben("/Spiele/AT_rest.dat", tipp(1) + tipp(2) + "0102");
+    core::SpielDatei d;
+    ASSERT_TRUE(d.oeffnen(ordner.pfad("/Spiele/AT_rest.dat")));
+    EXPECT_EQ(d.anzahl(), 2);
+    EXPECT_EQ(d.block(1, 5).size(), 28);
+}
+
+TEST(SpielDatei, FehlgeschlagenesSchreibenLaesstDasAlteSpiel)
+{
+    testhilfe::TestOrdner ordner;
+    const QString pfad = ordner.pfad("/Spiele/AT_alt.dat");
+    ordner.schreiben("/Spiele/AT_alt.dat", tipp(7));
+    {
+        core::SpielDateiSchreiber s(pfad);
+        s.schreiben(QByteArrayView(tipp(1)));
+        // destroyed without abschliessen: nothing replaces the old game
+    }
+    EXPECT_EQ(ordner.lesen("/Spiele/AT_alt.dat"), tipp(7));
+
+    core::SpielDateiSchreiber fehlt(ordner.pfad("/gibtsnicht/AT_x.dat"));
+    fehlt.schreiben(QByteArrayView(tipp(1)));
+    QString grund;
+    EXPECT_FALSE(fehlt.abschliessen(&grund));
+    EXPECT_FALSE(grund.isEmpty());
+
+    core::SpielDatei d;
+    EXPECT_FALSE(d.oeffnen(ordner.pfad("/Spiele/AT_keins.dat")));
+    EXPECT_EQ(d.anzahl(), 0);
+}
+
+TEST(SpielDatei, NamenNurAusBuchstabenUndZiffern)
+{
+    struct Fall {
+        const char* name;
+        bool gut;
+    };
+    const Fall faelle[] = {{"Mein1", true}, {"Wüste", true}, {"", false}, {"a/b", false},
+                           {"..", false},   {"a.b", false},  {"a b", false}, {"a\\b", false}};
+    for (const Fall& f : faelle)
+        EXPECT_EQ(core::spielNameGueltig(QString::fromUtf8(f.name)), f.gut) << f.name;
+}
+
+TEST(ZufallsQuelle, FesterStartGibtDieselbeFolge)
+{
+    core::zufallSetzen(42);
+    std::vector<int> a;
+    for (int i = 0; i < 20; ++i)
+        a.push_back(core::zufallsZahl(1, 45));
+    core::zufallSetzen(42);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(core::zufallsZahl(1, 45), a[i]);
+    for (int i = 0; i < 1000; ++i) {
+        const double r = core::zufallsWert();
+        ASSERT_GE(r, 0.0);
+        ASSERT_LT(r, 1.0);
+    }
+}
+
+} // namespace
