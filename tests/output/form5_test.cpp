@@ -535,14 +535,36 @@ TEST_F(Form5Test, NachSpielwechselWirdNichtsGeschrieben)
     EXPECT_EQ(parameter().mid(135 + 8 + 30, 30), QByteArray(30, ' '));
 }
 
-TEST(Form5Menue, DatenExportIstOffen)
+TEST_F(Form5Test, HilfeD42)
+{
+    oeffnen(AT);
+    QUrl geoeffnet;
+    platform::setShellOeffner([&](const QUrl& u) { geoeffnet = u; });
+    knopf("Anl")->click();
+    EXPECT_EQ(meldungen.letzte(), core::StandardMessage::internetVerbindung);
+    EXPECT_TRUE(geoeffnet.toString().endsWith(QStringLiteral("/Help1/D-4-2.htm"))) << geoeffnet.toString().toStdString();
+}
+
+TEST(Form5Menue, DatenExportOeffnetUndProgrammendeFragtNachDenWerten)
 {
     testhilfe::TestOrdner o;
     testhilfe::Meldungen m;
     app::fensterlisteRegistrieren();
     app::Form1 w;
     ASSERT_TRUE(w.starten(o.pfad()));
-    EXPECT_TRUE(w.menueAktion(QStringLiteral("transfer"))->isEnabled());
+    w.show();
+    QAction* eintrag = w.menueAktion(QStringLiteral("transfer"));
+    EXPECT_TRUE(eintrag->isEnabled());
+    eintrag->trigger();
+    QPointer<QWidget> fenster = platform::offenesFenster(QStringLiteral("Form5"));
+    ASSERT_TRUE(fenster);
+    EXPECT_TRUE(fenster->isVisible());
+    fenster->findChild<QLineEdit*>(QStringLiteral("Text3(1)"))->setText(QStringLiteral("7"));
+    w.menueAktion(QStringLiteral("Ende"))->trigger();
+    EXPECT_TRUE(m.enthaelt(platform::Question,
+                           QStringLiteral("Vers.Nr. oder wsArt wurde geändert. Wollen Sie diese Werte speichern")));
+    EXPECT_EQ(o.lesen(QStringLiteral("/Zifferon.par")).mid(8 + 60, 30), QByteArray("7").leftJustified(30, ' '));
+    delete fenster.data();
 }
 
 } // namespace
