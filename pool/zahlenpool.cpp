@@ -143,11 +143,21 @@ QStringList gespeicherteSpiele(const QString& ordner, const QString& praefix)
     QStringList out;
     if (praefix.isEmpty())
         return out;
+    const QString endung = QStringLiteral(".dat");
     const QDir spiele(ordner + QStringLiteral("/Spiele"));
-    const QStringList dateien = spiele.entryList({QStringLiteral("*.dat*")}, QDir::Files, QDir::Name);
-    for (const QString& name : dateien)
-        if (name.startsWith(praefix, Qt::CaseSensitive))
-            out.append(name.left(name.indexOf(QLatin1Char('.'))));
+    const QStringList dateien = spiele.entryList({praefix + QLatin1Char('*') + endung},
+                                                 QDir::Files | QDir::CaseSensitive, QDir::Name);
+    for (const QString& datei : dateien) {
+        // Only prefix, name and ".dat": a temporary file left by a broken save
+        // ("AT_x.dat.XXXXXX") or any other file is no game.
+        if (!datei.startsWith(praefix, Qt::CaseSensitive) || !datei.endsWith(endung, Qt::CaseSensitive))
+            continue;
+        const QStringView name = QStringView(datei).sliced(praefix.size(), datei.size() - praefix.size() - endung.size());
+        const bool gueltig = !name.isEmpty()
+                             && std::all_of(name.begin(), name.end(), [](QChar c) { return c.isLetter() || c.isDigit(); });
+        if (gueltig)
+            out.append(datei.left(datei.size() - endung.size()));
+    }
     return out;
 }
 

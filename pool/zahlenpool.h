@@ -51,8 +51,8 @@ bool poolSpeichern(const Zahlenpool& p, QString* fehler = nullptr);
 // Traumzahl).
 bool poolSpielbar(int spielArt, const Zahlenpool& p);
 
-// The saved games of a game: the files in "/Spiele/" whose names begin with
-// `praefix` ("AT_" ...), by name, each up to its first point.
+// The saved games of a game: the files in "/Spiele/" named `praefix` ("AT_" ...),
+// a name of letters and digits and ".dat", by name, each without ".dat".
 QStringList gespeicherteSpiele(const QString& ordner, const QString& praefix);
 // The distinct numbers of a saved game (14-character tips) in the order of
 // their first appearance: the main numbers, and the stars or Traumzahlen.

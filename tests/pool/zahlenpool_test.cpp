@@ -119,9 +119,21 @@ TEST(GespeicherteSpiele, NurDesSpielsNachNamen)
                              "XY_fremd.dat"})
         o.schreiben(QStringLiteral("/Spiele/") + QLatin1String(name), QByteArray());
     EXPECT_EQ(pool::gespeicherteSpiele(o.pfad(), QStringLiteral("AT_")),
-              (QStringList{QStringLiteral("AT_alt"), QStringLiteral("AT_eins"), QStringLiteral("AT_zwei")}));
+              (QStringList{QStringLiteral("AT_eins"), QStringLiteral("AT_zwei")}));
     EXPECT_EQ(pool::gespeicherteSpiele(o.pfad(), QStringLiteral("LP_")), QStringList{QStringLiteral("LP_plus")});
     EXPECT_TRUE(pool::gespeicherteSpiele(o.pfad(), QStringLiteral("EU_")).isEmpty());
+}
+
+TEST(GespeicherteSpiele, NurPraefixNameUndDat)
+{
+    TestOrdner o;
+    // A kill during a save leaves the temporary file beside the game.
+    for (const char* name : {"AT_x.dat", "AT_x.dat.Ab12Cd", "AT_7Tipps.dat", "AT_Glück2.dat", "AT_.dat", "AT_a_b.dat",
+                             "AT_a.b.dat", "AT_gross.DAT", "AT_ohne", "AT_leer .dat", "AT_y.dat~"})
+        o.schreiben(QStringLiteral("/Spiele/") + QString::fromUtf8(name), QByteArray());
+    QDir().mkpath(o.pfad(QStringLiteral("/Spiele/AT_ordner.dat")));
+    EXPECT_EQ(pool::gespeicherteSpiele(o.pfad(), QStringLiteral("AT_")),
+              (QStringList{QStringLiteral("AT_7Tipps"), QStringLiteral("AT_Glück2"), QStringLiteral("AT_x")}));
 }
 
 TEST(GespeicherteSpiele, ZahlenInReihenfolgeIhresErstenAuftretens)
