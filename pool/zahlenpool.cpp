@@ -107,11 +107,12 @@ bool poolSpeichern(const QString& ordner, int spielArt, const Zahlenpool& p, QSt
             *fehler = QStringLiteral("kein Spiel gewählt");
         return false;
     }
-    if (!zahlenSchreiben(ordner + zahlenDatei(spielArt), p.zahlen, fehler))
-        return false;
-    if (hoechsteSternZahl(spielArt) > 0)
-        return zahlenSchreiben(ordner + sterneDatei(spielArt), p.sterne, fehler);
-    return true;
+    if (hoechsteSternZahl(spielArt) == 0)
+        return zahlenSchreiben(ordner + zahlenDatei(spielArt), p.zahlen, fehler);
+    // Both files complete before either is replaced: a pool is never half new.
+    return core::dateienSicherSchreiben({{ordner + zahlenDatei(spielArt), zahlenText(p.zahlen)},
+                                         {ordner + sterneDatei(spielArt), zahlenText(p.sterne)}},
+                                        fehler);
 }
 
 Zahlenpool poolLaden()

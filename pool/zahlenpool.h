@@ -39,7 +39,9 @@ bool zahlenSchreiben(const QString& pfad, const std::vector<int>& zahlen, QStrin
 
 // The pool of game `spielArt` in the program folder `ordner`.
 Zahlenpool poolLaden(const QString& ordner, int spielArt);
-// Writes zahlen.dat and, for EuroMillionen and EuroDreams, Stzahlen.dat.
+// Writes zahlen.dat and, for EuroMillionen and EuroDreams, Stzahlen.dat; the
+// two are written completely before either replaces its old file, and a
+// failure leaves both as they were.
 bool poolSpeichern(const QString& ordner, int spielArt, const Zahlenpool& p, QString* fehler = nullptr);
 
 // The pool of the current game of the shared module.

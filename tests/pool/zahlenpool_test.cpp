@@ -1,5 +1,6 @@
 #include "pool/zahlenpool.h"
 #include "core/records.h"
+#include "core/safewrite.h"
 #include "testordner.h"
 
 #include <QDir>
@@ -90,6 +91,42 @@ TEST(PoolDatei, SpeichernInFehlendenOrdnerMeldetFehler)
     QString fehler;
     EXPECT_FALSE(pool::poolSpeichern(o.pfad(), 1, {{1, 2, 3, 4, 5, 6}, {}}, &fehler));
     EXPECT_FALSE(fehler.isEmpty());
+}
+
+TEST(PoolDatei, ScheitertEineDateiBleibenBeideAlt)
+{
+    TestOrdner o;
+    const QString zahlen = QStringLiteral("/Daten/EU/zahlen.dat");
+    const QString sterne = QStringLiteral("/Daten/EU/Stzahlen.dat");
+    ASSERT_TRUE(pool::poolSpeichern(o.pfad(), 2, {{1, 2, 3, 4, 5}, {1, 2}}));
+    const QByteArray zahlenAlt = o.lesen(zahlen);
+    const QByteArray sterneAlt = o.lesen(sterne);
+    const Zahlenpool neu{{10, 20, 30, 40, 50, 49}, {11, 12}};
+    QString fehler;
+
+    // The second file cannot be renamed: the first keeps its old numbers.
+    {
+        struct Naht {
+            ~Naht() { core::setUmbenennenPruefer({}); }
+        } naht;
+        core::setUmbenennenPruefer([](std::size_t i) { return i == 0; });
+        EXPECT_FALSE(pool::poolSpeichern(o.pfad(), 2, neu, &fehler));
+    }
+    EXPECT_EQ(o.lesen(zahlen), zahlenAlt);
+    EXPECT_EQ(o.lesen(sterne), sterneAlt);
+
+    // The second file cannot be written at all (a folder stands in its place).
+    ASSERT_TRUE(QFile::remove(o.pfad(sterne)));
+    ASSERT_TRUE(QDir().mkpath(o.pfad(sterne + QStringLiteral("/x"))));
+    EXPECT_FALSE(pool::poolSpeichern(o.pfad(), 2, neu, &fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+    EXPECT_EQ(o.lesen(zahlen), zahlenAlt);
+    EXPECT_EQ(QDir(o.pfad(QStringLiteral("/Daten/EU"))).entryList(QDir::Files), QStringList{QStringLiteral("zahlen.dat")});
+
+    // With both writable, both change.
+    ASSERT_TRUE(QDir(o.pfad(sterne)).removeRecursively());
+    ASSERT_TRUE(pool::poolSpeichern(o.pfad(), 2, neu, &fehler)) << qPrintable(fehler);
+    EXPECT_EQ(pool::poolLaden(o.pfad(), 2), (Zahlenpool{{10, 20, 30, 40, 49, 50}, {11, 12}}));
 }
 
 TEST(PoolDatei, SpielbarBrauchtEinenTippUndSeineZusatzzahlen)
