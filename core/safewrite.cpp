@@ -1,8 +1,24 @@
 #include "core/safewrite.h"
 
+#include <QFile>
 #include <QSaveFile>
 
+#include <memory>
+
 namespace core {
+
+namespace {
+std::function<bool(std::size_t)>& umbenennenPruefer()
+{
+    static std::function<bool(std::size_t)> pruefer;
+    return pruefer;
+}
+} // namespace
+
+void setUmbenennenPruefer(std::function<bool(std::size_t)> pruefer)
+{
+    umbenennenPruefer() = std::move(pruefer);
+}
 
 bool dateiSicherSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler)
 {
@@ -14,6 +30,63 @@ bool dateiSicherSchreiben(const QString& pfad, const QByteArray& inhalt, QString
         if (fehler)
             *fehler = datei.errorString();
         datei.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fehler)
+{
+    std::vector<std::unique_ptr<QSaveFile>> neu;
+    auto abbrechen = [&](const QString& grund) {
+        if (fehler)
+            *fehler = grund;
+        for (auto& f : neu)
+            if (f->isOpen())
+                f->cancelWriting(); // the temporary file goes with the object
+        return false;
+    };
+    for (const DateiInhalt& d : dateien) {
+        auto f = std::make_unique<QSaveFile>(d.pfad);
+        // Never write in place: each file must stay whole until its rename.
+        f->setDirectWriteFallback(false);
+        const bool gut = f->open(QIODevice::WriteOnly) && f->write(d.inhalt) == d.inhalt.size() && f->flush();
+        const QString grund = f->errorString();
+        neu.push_back(std::move(f));
+        if (!gut)
+            return abbrechen(grund);
+    }
+    // The old contents, to put back should a later rename fail.
+    struct Alt {
+        bool vorhanden = false;
+        QByteArray inhalt;
+    };
+    std::vector<Alt> alt(dateien.size());
+    for (std::size_t i = 0; i < dateien.size(); ++i) {
+        QFile f(dateien[i].pfad);
+        if (f.exists()) {
+            if (!f.open(QIODevice::ReadOnly))
+                return abbrechen(f.errorString());
+            alt[i] = {true, f.readAll()};
+        }
+    }
+    for (std::size_t i = 0; i < neu.size(); ++i) {
+        const bool erlaubt = !umbenennenPruefer() || umbenennenPruefer()(i);
+        if (erlaubt && neu[i]->commit())
+            continue;
+        const QString grund = erlaubt ? neu[i]->errorString() : QStringLiteral("Umbenennen verhindert");
+        if (!erlaubt)
+            neu[i]->cancelWriting();
+        for (std::size_t k = i + 1; k < neu.size(); ++k)
+            neu[k]->cancelWriting(); // the temporary file goes with the object
+        for (std::size_t k = 0; k < i; ++k) {
+            if (alt[k].vorhanden)
+                dateiSicherSchreiben(dateien[k].pfad, alt[k].inhalt);
+            else
+                QFile::remove(dateien[k].pfad);
+        }
+        if (fehler)
+            *fehler = grund;
         return false;
     }
     return true;

@@ -3,9 +3,27 @@
 // renamed over the old one, so that a crash never leaves a half-written file.
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
+#include <functional>
+#include <vector>
 
 namespace core {
 
 bool dateiSicherSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr);
+
+struct DateiInhalt {
+    QString pfad;
+    QByteArray inhalt;
+};
+// Files that belong together: every new file is written completely beside its
+// old one before the first is renamed, so a failed write changes none of them
+// and a crash leaves at most the moment between the renames. Renamed in the
+// given order; when a later rename fails, the files already renamed get their
+// old content back.
+bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fehler = nullptr);
+
+// Test seam: asked before rename i (from 0) of dateienSicherSchreiben; false
+// makes that rename fail. Empty (the default): every rename goes ahead.
+void setUmbenennenPruefer(std::function<bool(std::size_t)> pruefer);
 
 } // namespace core

@@ -45,6 +45,18 @@ bool zahlenGueltig(const core::GameProfile& p, const char* zahlen)
     return false;
 }
 
+// Main numbers (and the two stars) stand ascending without repeats: every reader
+// takes field k as the k-th smallest number. Called after zahlenGueltig.
+bool zahlenAufsteigend(const core::GameProfile& p, const char* zahlen)
+{
+    for (int k = 2; k <= p.numbersPerTip; ++k)
+        if (zweiZiffern(zahlen + 2 * (k - 1)) <= zweiZiffern(zahlen + 2 * (k - 2)))
+            return false;
+    if (p.extra == core::ExtraNumbers::ZweiSterne)
+        return zweiZiffern(zahlen + 12) > zweiZiffern(zahlen + 10);
+    return true;
+}
+
 DownloadPruefung fehler(const QString& grund)
 {
     DownloadPruefung e;
@@ -77,6 +89,8 @@ DownloadPruefung ziehungenPruefen(int spielArt, const QByteArray& ziehungen)
             return fehler(QStringLiteral("Datum nicht aufsteigend in Ziehung %1").arg(i + 1));
         if (!zahlenGueltig(*p, satz + 8))
             return fehler(QStringLiteral("ungültige Zahlen in Ziehung %1").arg(i + 1));
+        if (!zahlenAufsteigend(*p, satz + 8))
+            return fehler(QStringLiteral("Zahlen nicht aufsteigend in Ziehung %1").arg(i + 1));
         vorige = d;
     }
     DownloadPruefung gut;

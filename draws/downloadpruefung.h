@@ -18,7 +18,8 @@ struct DownloadPruefung {
 
 // The draws file alone: a whole number of 152-byte records, at least one and at
 // most 32767, every date valid and later than the one before, every number field
-// two digits inside the range of the game.
+// two digits inside the range of the game, the main numbers and the two stars
+// ascending without repeats.
 DownloadPruefung ziehungenPruefen(int spielArt, const QByteArray& ziehungen);
 // Both files: the draws as above and a winners file of whole 120-byte records,
 // no more of them than draws.

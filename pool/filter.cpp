@@ -64,18 +64,23 @@ QString filterDateiPfad(int spielArt)
     return core::modul().pfad(filterDateiRelativ(spielArt));
 }
 
-FilterDatei filterDateiLesen(const QString& pfad)
+FilterDatei filterDateiAusText(const QByteArray& inhalt)
 {
     FilterDatei d;
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return d;
     d.vorhanden = true;
-    const QStringList items = textItemsLesen(f.readAll());
+    const QStringList items = textItemsLesen(inhalt);
     d.anzahl = static_cast<int>(std::min<qsizetype>(items.size(), kFilterEintraege));
     for (int k = 1; k <= d.anzahl; ++k)
         d.texte[k] = items[k - 1];
     return d;
+}
+
+FilterDatei filterDateiLesen(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return filterDateiAusText(f.readAll());
 }
 
 QByteArray filterDateiInhalt(const FilterTexte& texte)
@@ -83,8 +88,12 @@ QByteArray filterDateiInhalt(const FilterTexte& texte)
     QByteArray inhalt;
     for (int k = 1; k <= kFilterEintraege; ++k) {
         QString t = texte[k];
-        // A quote or a line end cannot stand inside a quoted item; it would shift every later entry.
-        t.remove(QLatin1Char('"')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+        // A quote or a line end cannot stand inside a quoted item; it would shift every later
+        // entry. Its stand-in, like it, ends the leading number and is no "N", so the value
+        // read back is the value read before.
+        for (QChar& c : t)
+            if (c == u'"' || c == u'\r' || c == u'\n')
+                c = u'\'';
         inhalt += '"';
         inhalt += core::textZuAnsi(t);
         inhalt += "\"\r\n";
@@ -103,30 +112,20 @@ std::int16_t filterWert(const QString& text)
     const int n = static_cast<int>(text.size());
     while (i < n && text[i] == u' ')
         ++i;
-    bool negativ = false;
-    if (i < n && (text[i] == u'-' || text[i] == u'+')) {
-        negativ = text[i] == u'-';
-        ++i;
-    }
+    // No sign: a text that does not start with a digit reads 0, "-1" included.
+    if (i == n || text[i] < u'0' || text[i] > u'9')
+        return 0;
     double wert = 0;
-    bool ziffer = false;
-    for (; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+    for (; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i)
         wert = wert * 10 + (text[i].unicode() - u'0');
-        ziffer = true;
-    }
     if (i < n && text[i] == u'.') {
         double stelle = 0.1;
-        for (++i; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i, stelle /= 10) {
+        for (++i; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i, stelle /= 10)
             wert += (text[i].unicode() - u'0') * stelle;
-            ziffer = true;
-        }
     }
-    if (!ziffer)
-        return 0;
     // Halves round to the even number, as a whole-number variable takes a fraction.
-    double gerundet = std::nearbyint(negativ ? -wert : wert);
-    gerundet = std::clamp(gerundet, double(std::numeric_limits<std::int16_t>::min()),
-                          double(std::numeric_limits<std::int16_t>::max()));
+    double gerundet = std::nearbyint(wert);
+    gerundet = std::min(gerundet, double(std::numeric_limits<std::int16_t>::max()));
     return static_cast<std::int16_t>(gerundet);
 }
 

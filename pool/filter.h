@@ -38,15 +38,19 @@ struct FilterDatei {
 };
 // A missing or unreadable file reads as no items.
 FilterDatei filterDateiLesen(const QString& pfad);
+// The same from the file's content.
+FilterDatei filterDateiAusText(const QByteArray& inhalt);
 
-// The file content of a filter set: 35 quoted items, CR LF after each.
+// The file content of a filter set: 35 quoted items, CR LF after each. A quote or
+// line end inside an item is written as "'", which reads back to the same value.
 QByteArray filterDateiInhalt(const FilterTexte& texte);
 // Replaces the file through a temporary file; on failure the old file stays
 // and `fehler` says why.
 bool filterDateiSchreiben(const QString& pfad, const FilterTexte& texte, QString* fehler = nullptr);
 
 // The numeric value of one item as the readers take it: the leading decimal
-// number after blanks, rounded to a whole number; 0 when there is none.
+// number after blanks, rounded to a whole number; 0 when the text does not
+// start with a digit after its blanks ("-1", "J", "").
 std::int16_t filterWert(const QString& text);
 // The value array of a filter set: "N" in entries 18 and 19 reads 1, every
 // other item its leading number ("J" and "" read 0). Place 0 is 0.

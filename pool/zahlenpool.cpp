@@ -107,11 +107,12 @@ bool poolSpeichern(const QString& ordner, int spielArt, const Zahlenpool& p, QSt
             *fehler = QStringLiteral("kein Spiel gewählt");
         return false;
     }
-    if (!zahlenSchreiben(ordner + zahlenDatei(spielArt), p.zahlen, fehler))
-        return false;
-    if (hoechsteSternZahl(spielArt) > 0)
-        return zahlenSchreiben(ordner + sterneDatei(spielArt), p.sterne, fehler);
-    return true;
+    if (hoechsteSternZahl(spielArt) == 0)
+        return zahlenSchreiben(ordner + zahlenDatei(spielArt), p.zahlen, fehler);
+    // Both files complete before either is replaced: a pool is never half new.
+    return core::dateienSicherSchreiben({{ordner + zahlenDatei(spielArt), zahlenText(p.zahlen)},
+                                         {ordner + sterneDatei(spielArt), zahlenText(p.sterne)}},
+                                        fehler);
 }
 
 Zahlenpool poolLaden()
@@ -143,11 +144,21 @@ QStringList gespeicherteSpiele(const QString& ordner, const QString& praefix)
     QStringList out;
     if (praefix.isEmpty())
         return out;
+    const QString endung = QStringLiteral(".dat");
     const QDir spiele(ordner + QStringLiteral("/Spiele"));
-    const QStringList dateien = spiele.entryList({QStringLiteral("*.dat*")}, QDir::Files, QDir::Name);
-    for (const QString& name : dateien)
-        if (name.startsWith(praefix, Qt::CaseSensitive))
-            out.append(name.left(name.indexOf(QLatin1Char('.'))));
+    const QStringList dateien = spiele.entryList({praefix + QLatin1Char('*') + endung},
+                                                 QDir::Files | QDir::CaseSensitive, QDir::Name);
+    for (const QString& datei : dateien) {
+        // Only prefix, name and ".dat": a temporary file left by a broken save
+        // ("AT_x.dat.XXXXXX") or any other file is no game.
+        if (!datei.startsWith(praefix, Qt::CaseSensitive) || !datei.endsWith(endung, Qt::CaseSensitive))
+            continue;
+        const QStringView name = QStringView(datei).sliced(praefix.size(), datei.size() - praefix.size() - endung.size());
+        const bool gueltig = !name.isEmpty()
+                             && std::all_of(name.begin(), name.end(), [](QChar c) { return c.isLetter() || c.isDigit(); });
+        if (gueltig)
+            out.append(datei.left(datei.size() - endung.size()));
+    }
     return out;
 }
 

@@ -39,7 +39,9 @@ bool zahlenSchreiben(const QString& pfad, const std::vector<int>& zahlen, QStrin
 
 // The pool of game `spielArt` in the program folder `ordner`.
 Zahlenpool poolLaden(const QString& ordner, int spielArt);
-// Writes zahlen.dat and, for EuroMillionen and EuroDreams, Stzahlen.dat.
+// Writes zahlen.dat and, for EuroMillionen and EuroDreams, Stzahlen.dat; the
+// two are written completely before either replaces its old file, and a
+// failure leaves both as they were.
 bool poolSpeichern(const QString& ordner, int spielArt, const Zahlenpool& p, QString* fehler = nullptr);
 
 // The pool of the current game of the shared module.
@@ -51,8 +53,8 @@ bool poolSpeichern(const Zahlenpool& p, QString* fehler = nullptr);
 // Traumzahl).
 bool poolSpielbar(int spielArt, const Zahlenpool& p);
 
-// The saved games of a game: the files in "/Spiele/" whose names begin with
-// `praefix` ("AT_" ...), by name, each up to its first point.
+// The saved games of a game: the files in "/Spiele/" named `praefix` ("AT_" ...),
+// a name of letters and digits and ".dat", by name, each without ".dat".
 QStringList gespeicherteSpiele(const QString& ordner, const QString& praefix);
 // The distinct numbers of a saved game (14-character tips) in the order of
 // their first appearance: the main numbers, and the stars or Traumzahlen.

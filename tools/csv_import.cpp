@@ -2,10 +2,11 @@
 // 2 = EuroMillionen) into ORDNER/Ziehungen/ from a CSV of published results
 // ("date,n1..n6,zusatzzahl" or "date,n1..n5,s1,s2", ISO dates, one draw a line) and an
 // empty winners file beside it. For trying the program and its download on real data;
-// existing files are replaced only through the safe-write path.
+// existing files are replaced only through the safe-write path. A row that is no
+// possible draw refuses the whole CSV (message on stderr, exit code 1).
 #include "core/gameprofile.h"
-#include "core/records.h"
 #include "core/safewrite.h"
+#include "tools/csvzeilen.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,22 +27,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "CSV nicht lesbar: %s\n", qPrintable(args[1]));
         return 1;
     }
-    QByteArray ziehungen;
-    int anzahl = 0;
-    csv.readLine(); // header
-    while (!csv.atEnd()) {
-        const QList<QByteArray> teile = csv.readLine().trimmed().split(',');
-        const QDate datum = QDate::fromString(QString::fromLatin1(teile.value(0)), Qt::ISODate);
-        if (teile.size() < 8 || !datum.isValid() || datum.year() < 1930 || datum.year() > 2029)
-            continue;
-        core::DrawRecord r;
-        r.setDatum(datum);
-        for (int k = 1; k <= 7; ++k)
-            r.setZahl(k, teile[k].toInt());
-        ziehungen += r.encode();
-        if (++anzahl == 32767)
-            break;
+    // The whole file is checked before anything is written: a bad row leaves the folder as it was.
+    const csvimport::CsvErgebnis e = csvimport::ziehungenAusCsv(spiel, csv.readAll());
+    if (!e.gut()) {
+        std::fprintf(stderr, "%s\nNichts geschrieben.\n", qPrintable(e.fehler));
+        return 1;
     }
+    const QByteArray& ziehungen = e.ziehungen;
+    const int anzahl = e.anzahl;
     const core::GameProfile* p = core::profil(spiel);
     const QDir ordner(QDir(args[3]).filePath(QStringLiteral("Ziehungen")));
     QString fehler;

@@ -1,5 +1,6 @@
 #include "core/safewrite.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -39,4 +40,59 @@ TEST(SicherSchreiben, VolleFestplatteLaesstDieAlteDateiStehen)
     EXPECT_FALSE(gut);
     EXPECT_FALSE(fehler.isEmpty());
     EXPECT_EQ(lesen(pfad), alt);
+}
+
+TEST(SicherSchreiben, DateienZusammenOderKeine)
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("a.dat"));
+    const QString b = dir.filePath(QStringLiteral("b.dat"));
+    ASSERT_TRUE(core::dateiSicherSchreiben(a, "alt a"));
+    ASSERT_TRUE(core::dateiSicherSchreiben(b, "alt b"));
+
+    QString fehler;
+    ASSERT_TRUE(core::dateienSicherSchreiben({{a, "neu a"}, {b, "neu b"}}, &fehler)) << qPrintable(fehler);
+    EXPECT_EQ(lesen(a), "neu a");
+    EXPECT_EQ(lesen(b), "neu b");
+
+    // The second cannot take its new content (a folder stands at its place):
+    // the first keeps its content, and no temporary file stays behind.
+    const QString c = dir.filePath(QStringLiteral("c.dat"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("c.dat/innen")));
+    EXPECT_FALSE(core::dateienSicherSchreiben({{a, "neuer a"}, {c, "neu c"}}, &fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+    EXPECT_EQ(lesen(a), "neu a");
+    // A new first file that cannot be joined by its partner does not stay either.
+    const QString d = dir.filePath(QStringLiteral("d.dat"));
+    EXPECT_FALSE(core::dateienSicherSchreiben({{d, "neu d"}, {c, "neu c"}}, &fehler));
+    EXPECT_FALSE(QFile::exists(d));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{QStringLiteral("a.dat"), QStringLiteral("b.dat")}));
+}
+
+TEST(SicherSchreiben, ScheitertDasZweiteUmbenennenBleibtDasErsteAlt)
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("a.dat"));
+    const QString b = dir.filePath(QStringLiteral("b.dat"));
+    const QString neuDa = dir.filePath(QStringLiteral("neu.dat"));
+    ASSERT_TRUE(core::dateiSicherSchreiben(a, "alt a"));
+    ASSERT_TRUE(core::dateiSicherSchreiben(b, "alt b"));
+    struct Naht {
+        ~Naht() { core::setUmbenennenPruefer({}); }
+    } naht;
+    std::vector<std::size_t> gefragt;
+    core::setUmbenennenPruefer([&](std::size_t i) {
+        gefragt.push_back(i);
+        return i != 1;
+    });
+    QString fehler;
+    EXPECT_FALSE(core::dateienSicherSchreiben({{a, "neu a"}, {b, "neu b"}}, &fehler));
+    EXPECT_EQ(gefragt, (std::vector<std::size_t>{0, 1}));
+    EXPECT_EQ(lesen(a), "alt a");
+    EXPECT_EQ(lesen(b), "alt b");
+    // A first file that was not there before is gone again.
+    EXPECT_FALSE(core::dateienSicherSchreiben({{neuDa, "neu"}, {b, "neu b"}}, &fehler));
+    EXPECT_FALSE(QFile::exists(neuDa));
+    EXPECT_EQ(lesen(b), "alt b");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{QStringLiteral("a.dat"), QStringLiteral("b.dat")}));
 }

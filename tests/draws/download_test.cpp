@@ -103,6 +103,40 @@ TEST(DownloadPruefung, NumberRangesFollowTheGame)
     EXPECT_FALSE(satz(4, {1, 2, 3, 4, 5, 40, -1}));
 }
 
+TEST(DownloadPruefung, NumbersMustStandAscendingWithoutRepeats)
+{
+    auto satz = [](int spiel, std::vector<int> zahlen) {
+        Ziehung z{QDate(2024, 1, 2), std::move(zahlen)};
+        return draws::ziehungenPruefen(spiel, ziehungSatz(z).encode()).gut;
+    };
+    struct Fall {
+        const char* was;
+        int spiel;
+        std::vector<int> zahlen;
+        bool erwartet;
+    };
+    const Fall faelle[] = {
+        {"ascending", 1, {7, 9, 13, 24, 35, 40, 31}, true},
+        {"in drawing order", 1, {9, 35, 24, 40, 13, 7, 31}, false},
+        {"last two swapped", 1, {1, 2, 3, 4, 45, 44, 7}, false},
+        {"repeat", 1, {1, 2, 3, 3, 4, 5, 7}, false},
+        {"all the same", 1, {1, 1, 1, 1, 1, 1, 1}, false},
+        {"Zusatzzahl below the six", 1, {10, 20, 30, 40, 41, 42, 1}, true},
+        {"EU ascending", 2, {16, 29, 32, 36, 41, 7, 9}, true},
+        {"EU numbers unsorted", 2, {29, 16, 32, 36, 41, 7, 9}, false},
+        {"EU stars unsorted", 2, {16, 29, 32, 36, 41, 9, 7}, false},
+        {"EU stars equal", 2, {16, 29, 32, 36, 41, 7, 7}, false},
+        {"Lotto Plus unsorted", 3, {1, 2, 3, 5, 4, 45, -1}, false},
+        {"EuroDreams repeat", 4, {1, 2, 3, 4, 40, 40, 5}, false},
+        {"EuroDreams ascending", 4, {1, 2, 3, 4, 39, 40, 1}, true},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(satz(f.spiel, f.zahlen), f.erwartet) << f.was;
+    const QByteArray zwei = ziehungSatz({QDate(2024, 1, 2), {1, 2, 3, 4, 5, 6, 7}}).encode()
+                            + ziehungSatz({QDate(2024, 1, 3), {1, 2, 3, 4, 6, 5, 7}}).encode();
+    EXPECT_EQ(draws::ziehungenPruefen(1, zwei).grund, QStringLiteral("Zahlen nicht aufsteigend in Ziehung 2"));
+}
+
 TEST(DownloadPruefung, WinnersFileMustFitTheDraws)
 {
     const QByteArray z = ziehungsBytes(mittwochSonntag(3));

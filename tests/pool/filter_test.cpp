@@ -30,10 +30,10 @@ TEST(FilterDatei, SchreibtFuenfunddreissigZeilenByteGenau)
     t[1] = QStringLiteral("12");
     t[18] = QStringLiteral("N");
     t[20] = QStringLiteral(" 100");
-    t[35] = QStringLiteral("4\"0"); // a quote cannot stand inside an item
+    t[35] = QStringLiteral("4\"0"); // a quote cannot stand inside an item; its stand-in keeps the value 4
     QByteArray erwartet;
     for (int k = 1; k <= 35; ++k) {
-        const char* wert = k == 1 ? "12" : k == 18 ? "N" : k == 20 ? " 100" : k == 35 ? "40" : "";
+        const char* wert = k == 1 ? "12" : k == 18 ? "N" : k == 20 ? " 100" : k == 35 ? "4'0" : "";
         erwartet += QByteArray("\"") + wert + "\"\r\n";
     }
     EXPECT_EQ(pool::filterDateiInhalt(t), erwartet);
@@ -106,7 +106,7 @@ TEST(FilterDatei, WerteWieDieLeser)
 {
     const std::pair<const char*, int> faelle[] = {
         {"12", 12}, {" 7", 7}, {"  5", 5}, {"", 0}, {"J", 0}, {"N", 0}, {"abc", 0}, {"12abc", 12},
-        {"12.5", 12}, {"13.5", 14}, {"7.6", 8}, {"-3", -3}, {"99999", 32767}, {"00", 0},
+        {"12.5", 12}, {"13.5", 14}, {"7.6", 8}, {"-3", 0}, {"+3", 0}, {"-\"1\"", 0}, {".7", 0}, {"99999", 32767}, {"00", 0},
     };
     for (const auto& [text, wert] : faelle)
         EXPECT_EQ(pool::filterWert(QString::fromLatin1(text)), wert) << text;
@@ -124,6 +124,62 @@ TEST(FilterDatei, WerteWieDieLeser)
     EXPECT_EQ(w[20], 0); // "N" counts only in entries 18 and 19
     t[18] = QStringLiteral("n");
     EXPECT_EQ(pool::filterWerte(t)[18], 0);
+}
+
+// Whatever a filter file holds, saving what was read keeps every value, and a
+// second save changes nothing more.
+TEST(FilterDatei, LesenSchreibenLesenBehaeltDieWerte)
+{
+    struct Fall {
+        const char* name;
+        QByteArray inhalt;
+        int eintrag;   // the entry to look at
+        int wert;      // its value
+    };
+    const Fall faelle[] = {
+        {"Anfuehrungszeichen im ungequoteten Text", "9\"2\"\r\n", 1, 9},
+        {"Minus vor gequoteter Zahl", "-\"1\"\r\n", 1, 0},
+        {"Minus", "\"-1\"\r\n", 1, 0},
+        {"ueber einen Zeilenumbruch", "\"1\r\n2\"\r\n\"3\"\r\n", 2, 3},
+        {"Zeilenumbruch im Text", "\"1\r\n2\"\r\n", 1, 1},
+        {"nur LF im Text", "\"4\n5\"\n", 1, 4},
+        {"Komma im gequoteten Text", "\"1,2\"\r\n\"7\"\r\n", 2, 7},
+        {"N mit Anfuehrungszeichen", "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\nN\"\r\n", 18, 0},
+        {"N ungequotet", "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n N \r\n", 18, 1},
+        {"Text nach dem Quote", "\"5\"x7\r\n", 1, 5},
+        {"offenes Quote am Ende", "\"12", 1, 12},
+        {"Tab vor Zahl", "\"\t5\"\r\n\t6\r\n", 2, 6},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const pool::FilterDatei erst = pool::filterDateiAusText(f.inhalt);
+        const QByteArray geschrieben = pool::filterDateiInhalt(erst.texte);
+        const pool::FilterDatei wieder = pool::filterDateiAusText(geschrieben);
+        EXPECT_EQ(pool::filterWerte(erst.texte)[f.eintrag], f.wert);
+        EXPECT_EQ(pool::filterWerte(wieder.texte), pool::filterWerte(erst.texte));
+        EXPECT_EQ(wieder.anzahl, 35);
+        EXPECT_EQ(pool::filterDateiInhalt(wieder.texte), geschrieben);
+    }
+
+    // Files of the characters that matter to the reader, at random.
+    const char zeichen[] = {'"', '"', ',', '\r', '\n', '\n', ' ', '-', '.', 'N', 'J', 'x', '\t',
+                            '0', '1', '2', '5', '9', '9'};
+    std::uint32_t zustand = 12345;
+    auto zufall = [&zustand](std::uint32_t n) {
+        zustand = zustand * 1664525u + 1013904223u;
+        return (zustand >> 8) % n;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        QByteArray inhalt;
+        const int laenge = static_cast<int>(zufall(120));
+        for (int k = 0; k < laenge; ++k)
+            inhalt += zeichen[zufall(sizeof zeichen)];
+        const pool::FilterDatei erst = pool::filterDateiAusText(inhalt);
+        const QByteArray geschrieben = pool::filterDateiInhalt(erst.texte);
+        const pool::FilterDatei wieder = pool::filterDateiAusText(geschrieben);
+        ASSERT_EQ(pool::filterWerte(wieder.texte), pool::filterWerte(erst.texte)) << inhalt.toStdString();
+        ASSERT_EQ(pool::filterDateiInhalt(wieder.texte), geschrieben) << inhalt.toStdString();
+    }
 }
 
 TEST(FilterUebernehmen, FuelltNurLeerePlaetze)

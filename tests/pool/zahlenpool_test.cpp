@@ -1,5 +1,6 @@
 #include "pool/zahlenpool.h"
 #include "core/records.h"
+#include "core/safewrite.h"
 #include "testordner.h"
 
 #include <QDir>
@@ -92,6 +93,42 @@ TEST(PoolDatei, SpeichernInFehlendenOrdnerMeldetFehler)
     EXPECT_FALSE(fehler.isEmpty());
 }
 
+TEST(PoolDatei, ScheitertEineDateiBleibenBeideAlt)
+{
+    TestOrdner o;
+    const QString zahlen = QStringLiteral("/Daten/EU/zahlen.dat");
+    const QString sterne = QStringLiteral("/Daten/EU/Stzahlen.dat");
+    ASSERT_TRUE(pool::poolSpeichern(o.pfad(), 2, {{1, 2, 3, 4, 5}, {1, 2}}));
+    const QByteArray zahlenAlt = o.lesen(zahlen);
+    const QByteArray sterneAlt = o.lesen(sterne);
+    const Zahlenpool neu{{10, 20, 30, 40, 50, 49}, {11, 12}};
+    QString fehler;
+
+    // The second file cannot be renamed: the first keeps its old numbers.
+    {
+        struct Naht {
+            ~Naht() { core::setUmbenennenPruefer({}); }
+        } naht;
+        core::setUmbenennenPruefer([](std::size_t i) { return i == 0; });
+        EXPECT_FALSE(pool::poolSpeichern(o.pfad(), 2, neu, &fehler));
+    }
+    EXPECT_EQ(o.lesen(zahlen), zahlenAlt);
+    EXPECT_EQ(o.lesen(sterne), sterneAlt);
+
+    // The second file cannot be written at all (a folder stands in its place).
+    ASSERT_TRUE(QFile::remove(o.pfad(sterne)));
+    ASSERT_TRUE(QDir().mkpath(o.pfad(sterne + QStringLiteral("/x"))));
+    EXPECT_FALSE(pool::poolSpeichern(o.pfad(), 2, neu, &fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+    EXPECT_EQ(o.lesen(zahlen), zahlenAlt);
+    EXPECT_EQ(QDir(o.pfad(QStringLiteral("/Daten/EU"))).entryList(QDir::Files), QStringList{QStringLiteral("zahlen.dat")});
+
+    // With both writable, both change.
+    ASSERT_TRUE(QDir(o.pfad(sterne)).removeRecursively());
+    ASSERT_TRUE(pool::poolSpeichern(o.pfad(), 2, neu, &fehler)) << qPrintable(fehler);
+    EXPECT_EQ(pool::poolLaden(o.pfad(), 2), (Zahlenpool{{10, 20, 30, 40, 49, 50}, {11, 12}}));
+}
+
 TEST(PoolDatei, SpielbarBrauchtEinenTippUndSeineZusatzzahlen)
 {
     struct Fall {
@@ -119,9 +156,21 @@ TEST(GespeicherteSpiele, NurDesSpielsNachNamen)
                              "XY_fremd.dat"})
         o.schreiben(QStringLiteral("/Spiele/") + QLatin1String(name), QByteArray());
     EXPECT_EQ(pool::gespeicherteSpiele(o.pfad(), QStringLiteral("AT_")),
-              (QStringList{QStringLiteral("AT_alt"), QStringLiteral("AT_eins"), QStringLiteral("AT_zwei")}));
+              (QStringList{QStringLiteral("AT_eins"), QStringLiteral("AT_zwei")}));
     EXPECT_EQ(pool::gespeicherteSpiele(o.pfad(), QStringLiteral("LP_")), QStringList{QStringLiteral("LP_plus")});
     EXPECT_TRUE(pool::gespeicherteSpiele(o.pfad(), QStringLiteral("EU_")).isEmpty());
+}
+
+TEST(GespeicherteSpiele, NurPraefixNameUndDat)
+{
+    TestOrdner o;
+    // A kill during a save leaves the temporary file beside the game.
+    for (const char* name : {"AT_x.dat", "AT_x.dat.Ab12Cd", "AT_7Tipps.dat", "AT_Glück2.dat", "AT_.dat", "AT_a_b.dat",
+                             "AT_a.b.dat", "AT_gross.DAT", "AT_ohne", "AT_leer .dat", "AT_y.dat~"})
+        o.schreiben(QStringLiteral("/Spiele/") + QString::fromUtf8(name), QByteArray());
+    QDir().mkpath(o.pfad(QStringLiteral("/Spiele/AT_ordner.dat")));
+    EXPECT_EQ(pool::gespeicherteSpiele(o.pfad(), QStringLiteral("AT_")),
+              (QStringList{QStringLiteral("AT_7Tipps"), QStringLiteral("AT_Glück2"), QStringLiteral("AT_x")}));
 }
 
 TEST(GespeicherteSpiele, ZahlenInReihenfolgeIhresErstenAuftretens)

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace testhilfe {
 
 core::DrawRecord ziehungSatz(const Ziehung& z)
@@ -99,6 +101,13 @@ std::vector<Ziehung> echteZiehungen(int spiel, int hoechstens)
             continue;
         for (int i = 1; i < teile.size() && i <= 7; ++i)
             z.zahlen.push_back(teile[i].toInt());
+        // Records hold the main numbers (and the stars) ascending; a published row may not.
+        if (z.zahlen.size() == 7) {
+            const int haupt = spiel == 2 ? 5 : 6;
+            std::sort(z.zahlen.begin(), z.zahlen.begin() + haupt);
+            if (spiel == 2)
+                std::sort(z.zahlen.begin() + haupt, z.zahlen.end());
+        }
         out.push_back(z);
     }
     return out;
