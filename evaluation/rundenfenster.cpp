@@ -42,6 +42,7 @@ QLabel* wertLabel(QWidget* eltern, const QString& name, int breite = 110)
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
+    l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return l;
 }
 
@@ -285,6 +286,7 @@ void RundenFenster::aufbauen()
         trefferListe_->setObjectName(QStringLiteral("List1"));
         trefferListe_->setToolTip(QStringLiteral("Tipps mit Treffer"));
         trefferListe_->setFont(QFont(QStringLiteral("Courier New")));
+        trefferListe_->setMinimumWidth(200);
         treffer->addWidget(trefferListe_);
         label21_ = label(this, QStringLiteral("Label21"));
         treffer->addWidget(label21_);
@@ -315,6 +317,7 @@ void RundenFenster::aufbauen()
     erg->addWidget(ohne_, 2, 1);
     if (!euro_)
         erg->addWidget(new QLabel(QStringLiteral("Spieleinsatz"), ergebnisRahmen), 2, 2);
+    erg->setRowStretch(3, 1);
     mitte->addWidget(ergebnisRahmen);
     connect(mit_, &QRadioButton::clicked, this, [this] {
         if (stakeKopf_)
@@ -639,6 +642,10 @@ void RundenFenster::spielWaehlen(int zeile)
 {
     if (!spielUnveraendert())
         return;
+    {
+        const QSignalBlocker sperre(spielListe_);
+        spielListe_->setCurrentRow(zeile);
+    }
     leer1();
     spielOeffnen(zeile);
 }
