@@ -99,7 +99,6 @@ RundenFenster::RundenFenster(bool euro) : euro_(euro)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     spielArt_ = core::modul().spielArt;
-    auswertArt_ = spielArt_;
     setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Gewinn-Auswertung]")));
     aufbauen();
 
@@ -454,7 +453,8 @@ QWidget* RundenFenster::filterPanelsBauen()
         if (!spielUnveraendert())
             return;
         platform::fensterModal(QStringLiteral("Form33"));
-        fiTest();
+        if (bereichAbgleichen())
+            fiTest();
     });
     return panels;
 }
@@ -484,7 +484,6 @@ void RundenFenster::spielListeFuellen(const QString& praefix)
     spielEintrag_.clear();
     spielListe_->clear();
     spielListe_->addItems(pool::gespeicherteSpiele(core::modul().programmOrdner, praefix));
-    auswertArt_ = spielArt_;
 }
 
 bool RundenFenster::spielUnveraendert()
@@ -625,8 +624,6 @@ bool RundenFenster::spielOeffnen(int zeile)
     }
     spielEintrag_ = eintrag;
     auto& m = core::modul();
-    // Lotto Plus games listed in the 6 aus 45 window are evaluated with the 6 aus 45 table.
-    auswertArt_ = spielArt_;
     std::int64_t cent = preisCent(m.tippPreis);
     if (spielArt_ == 3)
         cent += preisCent(m.parameterLesen(3).value1);
@@ -677,8 +674,9 @@ void RundenFenster::starten()
         platform::LangeSchleife schleife;
         QElapsedTimer uhr;
         uhr.start();
+        // The window's own table: "LP_" games listed in the 6 aus 45 window count with the 6 aus 45 classes.
         gut = rundeAuswerten(
-            spiel_, auswertArt_, ziehung_, s,
+            spiel_, spielArt_, ziehung_, s,
             [&](const RundenStand& st) {
                 if (blockHaken)
                     blockHaken();
@@ -808,7 +806,8 @@ void RundenFenster::fiTest()
         filterErgebnis_[c]->clear();
         farbe(filterErgebnis_[c], true);
     }
-    if (!bereichAbgleichen() || gezeigteZiehung_ < 1)
+    // The callers have matched the scroll range to the draws file; the shown draw is in it.
+    if (gezeigteZiehung_ < 1 || gezeigteZiehung_ > core::modul().anzahlZiehungen())
         return;
     const auto urteil = ziehungFiltern(gezeigteZiehung_);
     for (int c = 1; c <= 16; ++c) {

@@ -68,7 +68,6 @@ private:
 
     const bool euro_;
     int spielArt_ = 0;
-    int auswertArt_ = 0;          // the class table: 1 for AT_ and LP_ games in the 6 aus 45 window
     int gezeigteZiehung_ = 0;     // record shown, 0 = none
     core::SpielDatei spiel_;
     QString spielEintrag_;
