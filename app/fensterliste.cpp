@@ -10,6 +10,7 @@
 #include "draws/form7.h"
 #include "draws/form2.h"
 #include "output/form5.h"
+#include "evaluation/rundenfenster.h"
 #include "platform/fenster.h"
 #include "pool/form30.h"
 #include "pool/form31.h"
@@ -38,6 +39,8 @@ void fensterlisteRegistrieren()
     fensterRegistrieren("Form33", [] { return new pool::Form33; }, true);
     fensterRegistrieren("Form37", [] { return new pool::Form37; }, true);
     fensterRegistrieren(QStringLiteral("Form5"), [] { return new output::Form5; });
+    fensterRegistrieren(QStringLiteral("Form35"), [] { return new evaluation::Form35; });
+    fensterRegistrieren(QStringLiteral("Form52"), [] { return new evaluation::Form52; });
 }
 
 } // namespace app

@@ -1,0 +1,86 @@
+// The round evaluation of all 8,145,060 tips of the full 45-number system
+// (written here as a saved game) against a real 6 aus 45 draw with quotas:
+// from opening the file to counts, winnings and the capped list.
+#include "core/records.h"
+#include "core/spieldatei.h"
+#include "evaluation/auswertung.h"
+
+#include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The draw of 10.07.2026 from the real results; the fixed draw when the CSV is missing.
+core::DrawRecord echteZiehung()
+{
+    core::DrawRecord r;
+    r.setDatum(QDate(2026, 7, 10));
+    int zahlen[7] = {3, 10, 14, 19, 31, 45, 5};
+    QFile f(QStringLiteral(ZIFFERON_REAL_DATA "/lotto-6aus45.csv"));
+    if (f.open(QIODevice::ReadOnly))
+        while (!f.atEnd()) {
+            const QList<QByteArray> teile = f.readLine().trimmed().split(',');
+            if (teile.size() >= 8 && teile[0] == "2026-07-10")
+                for (int i = 0; i < 7; ++i)
+                    zahlen[i] = teile[i + 1].toInt();
+        }
+    for (int k = 1; k <= 7; ++k)
+        r.setZahl(k, zahlen[k - 1]);
+    const double quoten[8] = {0, 250000, 35000, 1200, 80, 30, 5.5, 1.2};
+    for (int s = 1; s <= 8; ++s)
+        r.quotas[s] = core::wertZuCurrency(quoten[s - 1]);
+    return r;
+}
+
+bool vollesSystemSchreiben(const QString& pfad)
+{
+    core::SpielDateiSchreiber w(pfad);
+    char satz[15] = "00000000000000";
+    auto feld = [&](int k, int v) {
+        satz[2 * k] = static_cast<char>('0' + v / 10);
+        satz[2 * k + 1] = static_cast<char>('0' + v % 10);
+    };
+    for (int a = 1; a <= 40; ++a)
+        for (int b = a + 1; b <= 41; ++b)
+            for (int c = b + 1; c <= 42; ++c)
+                for (int d = c + 1; d <= 43; ++d)
+                    for (int e = d + 1; e <= 44; ++e)
+                        for (int f = e + 1; f <= 45; ++f) {
+                            feld(0, a), feld(1, b), feld(2, c), feld(3, d), feld(4, e), feld(5, f);
+                            w.schreiben(QByteArrayView(satz, 14));
+                        }
+    return w.abschliessen();
+}
+
+void BM_RundenAuswertungVollesSystem(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString pfad = dir.path() + QStringLiteral("/AT_voll.dat");
+    if (!vollesSystemSchreiben(pfad)) {
+        state.SkipWithError("Spiel nicht geschrieben");
+        return;
+    }
+    const core::DrawRecord ziehung = echteZiehung();
+    qint64 tipps = 0;
+    for (auto _ : state) {
+        core::SpielDatei spiel;
+        spiel.oeffnen(pfad);
+        evaluation::RundenStand s;
+        evaluation::rundeAuswerten(spiel, 1, ziehung, s, [](const evaluation::RundenStand&) { return true; });
+        QStringList zeilen;
+        zeilen.reserve(static_cast<int>(s.liste.size()));
+        for (const auto& e : s.liste)
+            zeilen.append(evaluation::listenZeile(1, e));
+        benchmark::DoNotOptimize(s.gewinn);
+        benchmark::DoNotOptimize(zeilen);
+        tipps = s.geprueft;
+    }
+    state.counters["tipps"] = static_cast<double>(tipps);
+}
+BENCHMARK(BM_RundenAuswertungVollesSystem)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,224 @@
+#include "evaluation/auswertung.h"
+
+#include "core/format.h"
+#include "core/module1.h"
+#include "pool/filter.h"
+#include "pool/filterengine.h"
+
+#include <QDir>
+#include <QFile>
+#include <cmath>
+#include <limits>
+
+namespace evaluation {
+
+core::Currency RundenStand::klassenGeld(int k) const
+{
+    if (k < 1 || k > 13)
+        return 0;
+    return geldMal(anzahl[k], geld[k]);
+}
+
+bool rundeAuswerten(core::SpielDatei& spiel, int spielArt, const core::DrawRecord& ziehung, RundenStand& stand,
+                    const std::function<bool(const RundenStand&)>& nachBlock, QString* fehler, qint64 blockSaetze)
+{
+    stand = RundenStand{};
+    stand.spielArt = spielArt;
+    for (int h = 0; h <= 6; ++h)
+        for (int e = 0; e <= 2; ++e) {
+            const auto [k, slot] = klasseDesMusters(spielArt, h, e);
+            if (k > 0)
+                stand.geld[k] = quoteGeld(ziehung, slot);
+        }
+    core::Zahlen d{};
+    for (int k = 1; k <= 7; ++k)
+        d[k] = static_cast<std::int16_t>(ziehung.zahl(k));
+    const SchnelleKlasse regel(spielArt, d);
+
+    const qint64 gesamt = spiel.anzahl();
+    for (qint64 n = 1; n <= gesamt;) {
+        const QByteArray daten = spiel.block(n, blockSaetze);
+        const qint64 saetze = daten.size() / core::kGameRecordLaenge;
+        if (saetze <= 0) {
+            if (fehler)
+                *fehler = QStringLiteral("Das Spiel kann nicht gelesen werden (%1). ").arg(spiel.pfad());
+            return false;
+        }
+        const char* p = daten.constData();
+        for (qint64 i = 0; i < saetze; ++i, p += core::kGameRecordLaenge) {
+            const Treffer t = regel.klasse(QByteArrayView(p, core::kGameRecordLaenge));
+            if (t.klasse <= 0)
+                continue;
+            ++stand.anzahl[t.klasse];
+            if (stand.liste.size() < static_cast<size_t>(kListenGrenze))
+                stand.liste.push_back({n + i, t});
+        }
+        n += saetze;
+        stand.geprueft = n - 1;
+        core::Currency summe = 0;
+        for (int k = 1; k <= 13; ++k)
+            summe = geldPlus(summe, stand.klassenGeld(k));
+        stand.gewinn = summe;
+        if (nachBlock && n <= gesamt && !nachBlock(stand)) {
+            stand.abgebrochen = true;
+            return true;
+        }
+    }
+    return true;
+}
+
+QString listenZeile(int spielArt, const ListenEintrag& e)
+{
+    QString z = core::formatMaske(static_cast<std::int64_t>(e.tipp), QStringLiteral("Tipp 000#  "));
+    z += core::strZahl(static_cast<int>(e.treffer.mainHits)) + QStringLiteral("er");
+    if (e.treffer.extraHits > 0) {
+        if (spielArt == 1)
+            z += QStringLiteral("+ZZ");
+        else if (spielArt == 4)
+            z += QStringLiteral("+TZ");
+    }
+    return z;
+}
+
+std::int64_t preisCent(float preis)
+{
+    if (!std::isfinite(preis) || preis <= 0)
+        return 0;
+    return std::llround(static_cast<double>(preis) * 100.0);
+}
+
+std::int64_t einsatzCent(std::int64_t tipps, std::int64_t centJeTipp)
+{
+    std::int64_t r = 0;
+    if (tipps <= 0 || centJeTipp <= 0)
+        return 0;
+    if (__builtin_mul_overflow(tipps, centJeTipp, &r) || r > std::numeric_limits<std::int64_t>::max() / 100)
+        return std::numeric_limits<std::int64_t>::max() / 100;
+    return r;
+}
+
+Ergebnis ergebnisRegel(core::Currency gewinne, std::int64_t einsatz, StakeMode modus)
+{
+    core::Currency differenz = gewinne;
+    if (modus == StakeMode::WithStake)
+        differenz = geldPlus(gewinne, -centZuCurrency(einsatz));
+    Ergebnis e;
+    e.gewinn = differenz >= 0;
+    e.betrag = differenz >= 0 ? differenz
+                              : (differenz == std::numeric_limits<core::Currency>::min()
+                                     ? std::numeric_limits<core::Currency>::max()
+                                     : -differenz);
+    return e;
+}
+
+QString ergebnisBetrag(const Ergebnis& e)
+{
+    return core::formatMaske(core::currencyZuWert(e.betrag), QStringLiteral("##,###,##0.#0 "));
+}
+
+QString geldText(core::Currency c)
+{
+    return core::formatMaske(core::currencyZuWert(c), QStringLiteral("##,###,##0.00 "));
+}
+
+std::int64_t topTippPrize(int m)
+{
+    switch (m) {
+    case 1: return 3;
+    case 2: return 25;
+    case 3: return 300;
+    case 4: return 3500;
+    case 5: return 75000;
+    default: return 0;
+    }
+}
+
+QStringList topTippDateien(const QString& ordner)
+{
+    QStringList out;
+    const QDir top(ordner + QStringLiteral("/Spiele/TOP"));
+    const QStringList dateien = top.entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name);
+    for (const QString& name : dateien)
+        if (name.endsWith(QLatin1String(".dat")) && name.size() > 4)
+            out.append(name.left(name.size() - 4));
+    return out;
+}
+
+QString topTippPfad(const QString& ordner, const QString& name)
+{
+    return ordner + QStringLiteral("/Spiele/TOP/") + name + QStringLiteral(".dat");
+}
+
+std::int64_t topTippGewinn(QByteArrayView satz, const core::Zahlen& ziehung)
+{
+    int m = 0;
+    std::array<int, 5> zahlen{};
+    for (int f = 0; f < 5 && 2 * f + 2 <= satz.size(); ++f) {
+        const int v = core::feldZahl(satz.sliced(2 * f, 2));
+        if (v > 0)
+            zahlen[m++] = v;
+    }
+    if (m < 1)
+        return 0;
+    int gefunden = 0;
+    for (int i = 1; i <= 6; ++i)
+        for (int j = 0; j < m; ++j)
+            if (ziehung[i] > 0 && zahlen[j] == ziehung[i])
+                ++gefunden;
+    return gefunden == m ? topTippPrize(m) : 0;
+}
+
+bool topTippsAuswerten(const QString& pfad, const core::Zahlen& ziehung, TopTippErgebnis& ergebnis, QString* fehler)
+{
+    ergebnis = TopTippErgebnis{};
+    QFile datei(pfad);
+    if (!datei.exists() || !datei.open(QIODevice::ReadOnly)) {
+        if (fehler)
+            *fehler = QStringLiteral("Die TopTipp-Datei kann nicht geöffnet werden (%1). ").arg(pfad);
+        return false;
+    }
+    ergebnis.anzahl = datei.size() / kTopTippLaenge;
+    constexpr qint64 kBlock = 4096 * kTopTippLaenge;
+    for (qint64 gelesen = 0; gelesen < ergebnis.anzahl;) {
+        const qint64 saetze = std::min<qint64>(kBlock / kTopTippLaenge, ergebnis.anzahl - gelesen);
+        const QByteArray daten = datei.read(saetze * kTopTippLaenge);
+        if (daten.size() != saetze * kTopTippLaenge) {
+            if (fehler)
+                *fehler = QStringLiteral("Die TopTipp-Datei kann nicht gelesen werden (%1). ").arg(pfad);
+            ergebnis = TopTippErgebnis{};
+            return false;
+        }
+        for (qint64 i = 0; i < saetze; ++i)
+            ergebnis.gewinn += topTippGewinn(QByteArrayView(daten).sliced(i * kTopTippLaenge, kTopTippLaenge), ziehung);
+        gelesen += saetze;
+    }
+    return true;
+}
+
+std::array<FilterUrteil, 17> ziehungFiltern(int n)
+{
+    core::Module1& m = core::modul();
+    pool::FilterWerte werte = pool::filterLaden(m.spielArt);
+    werte[0] = 1; // a criterion that is switched off counts as held
+    pool::FilterZaehler zaehler{};
+    core::Zahlen tipp{};
+    m.zahlenLesen(n, tipp);
+    pool::filterPruefen(tipp, werte, pool::CountAll, zaehler, n - 1);
+    std::array<FilterUrteil, 17> out{};
+    for (int c = 1; c <= 16; ++c)
+        out[c] = zaehler[c] == 1 ? FilterUrteil::Ok : FilterUrteil::Nein;
+    if (n <= 1)
+        out[pool::LastDraw] = FilterUrteil::Leer; // no draw before it to compare with
+    return out;
+}
+
+QString filterUrteilText(FilterUrteil u)
+{
+    switch (u) {
+    case FilterUrteil::Ok: return QStringLiteral("OK");
+    case FilterUrteil::Nein: return QStringLiteral("nein");
+    default: return {};
+    }
+}
+
+} // namespace evaluation

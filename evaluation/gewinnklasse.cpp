@@ -1,0 +1,185 @@
+#include "evaluation/gewinnklasse.h"
+
+#include <bit>
+#include <limits>
+
+namespace evaluation {
+
+namespace {
+
+int hauptZahlen(int spielArt)
+{
+    return spielArt == 2 ? 5 : 6;
+}
+
+int extraTreffer(int spielArt, const core::Zahlen& t, const core::Zahlen& d)
+{
+    switch (spielArt) {
+    case 1: // the Zusatzzahl among the six numbers; the seventh field is never compared
+        if (d[7] > 0)
+            for (int j = 1; j <= 6; ++j)
+                if (t[j] == d[7])
+                    return 1;
+        return 0;
+    case 2: {
+        int n = 0;
+        for (int i = 6; i <= 7; ++i)
+            if (d[i] > 0 && (t[6] == d[i] || t[7] == d[i]))
+                ++n;
+        return n;
+    }
+    case 4:
+        return d[7] > 0 && t[7] == d[7] ? 1 : 0;
+    default:
+        return 0;
+    }
+}
+
+int feld(const char* p)
+{
+    const unsigned a = static_cast<unsigned char>(p[0]) - '0';
+    const unsigned b = static_cast<unsigned char>(p[1]) - '0';
+    if (a < 10 && b < 10)
+        return static_cast<int>(a * 10 + b);
+    return core::feldZahl(QByteArrayView(p, 2));
+}
+
+} // namespace
+
+std::pair<int, int> klasseDesMusters(int spielArt, int mainHits, int extraHits)
+{
+    switch (spielArt) {
+    case 1:
+        switch (mainHits) {
+        case 6: return {1, 1};
+        case 5: return extraHits ? std::pair{2, 2} : std::pair{3, 3};
+        case 4: return extraHits ? std::pair{4, 4} : std::pair{5, 5};
+        case 3: return extraHits ? std::pair{6, 6} : std::pair{7, 7};
+        case 0: return extraHits ? std::pair{8, 8} : std::pair{0, 0};
+        default: return {0, 0};
+        }
+    case 3:
+        switch (mainHits) {
+        case 6: return {1, 1};
+        case 5: return {3, 3};
+        case 4: return {5, 5};
+        case 3: return {7, 7};
+        default: return {0, 0};
+        }
+    case 4:
+        switch (mainHits) {
+        case 6: return extraHits ? std::pair{1, 8} : std::pair{2, 9};
+        case 5: return {3, 3};
+        case 4: return {4, 4};
+        case 3: return {5, 5};
+        case 2: return {6, 6};
+        default: return {0, 0};
+        }
+    case 2: {
+        // [mainHits][stars]; 3+2 is paid from slot 7, 4+0 from slot 6.
+        static constexpr int klasse[6][3] = {
+            {0, 0, 0}, {0, 0, 11}, {13, 12, 8}, {10, 9, 6}, {7, 5, 4}, {3, 2, 1}};
+        if (mainHits < 0 || mainHits > 5 || extraHits < 0 || extraHits > 2)
+            return {0, 0};
+        const int k = klasse[mainHits][extraHits];
+        const int slot = k == 6 ? 7 : k == 7 ? 6 : k;
+        return {k, slot};
+    }
+    default:
+        return {0, 0};
+    }
+}
+
+Treffer gewinnKlasse(int spielArt, const core::Zahlen& tipp, const core::Zahlen& ziehung)
+{
+    const int n = hauptZahlen(spielArt);
+    int haupt = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (ziehung[i] <= 0)
+            continue; // a blank drawn field is no number
+        for (int j = 1; j <= n; ++j)
+            if (tipp[j] == ziehung[i]) {
+                ++haupt;
+                break;
+            }
+    }
+    const int extra = extraTreffer(spielArt, tipp, ziehung);
+    const auto [k, slot] = klasseDesMusters(spielArt, haupt, extra);
+    return {static_cast<std::int16_t>(k), static_cast<std::int16_t>(haupt), static_cast<std::int16_t>(extra),
+            static_cast<std::int16_t>(slot)};
+}
+
+core::Zahlen tippFelder(QByteArrayView satz)
+{
+    core::Zahlen t{};
+    for (int k = 1; k <= 7 && 2 * k <= satz.size(); ++k)
+        t[k] = static_cast<std::int16_t>(feld(satz.data() + 2 * (k - 1)));
+    return t;
+}
+
+core::Currency quoteGeld(const core::DrawRecord& ziehung, int slot)
+{
+    if (slot < 1 || slot > core::kQuotaSlots)
+        return 0;
+    return ziehung.quotas[slot] > 0 ? ziehung.quotas[slot] : 0;
+}
+
+core::Currency geldMal(std::int64_t anzahl, core::Currency quote)
+{
+    if (anzahl <= 0 || quote <= 0)
+        return 0;
+    core::Currency r = 0;
+    if (__builtin_mul_overflow(anzahl, quote, &r))
+        return std::numeric_limits<core::Currency>::max();
+    return r;
+}
+
+core::Currency geldPlus(core::Currency a, core::Currency b)
+{
+    core::Currency r = 0;
+    if (__builtin_add_overflow(a, b, &r))
+        return b > 0 ? std::numeric_limits<core::Currency>::max() : std::numeric_limits<core::Currency>::min();
+    return r;
+}
+
+SchnelleKlasse::SchnelleKlasse(int spielArt, const core::Zahlen& ziehung)
+    : spielArt_(spielArt), ziehung_(ziehung), haupt_(hauptZahlen(spielArt))
+{
+    for (int i = 1; i <= haupt_; ++i) {
+        const int d = ziehung[i];
+        if (d <= 0)
+            continue;
+        if (d > 63 || (maske_ >> d & 1U)) {
+            einfach_ = false;
+            continue;
+        }
+        maske_ |= std::uint64_t{1} << d;
+    }
+    for (int h = 0; h <= 6; ++h)
+        for (int e = 0; e <= 2; ++e) {
+            const auto [k, slot] = klasseDesMusters(spielArt, h, e);
+            tabelle_[h][e] = {static_cast<std::int16_t>(k), static_cast<std::int16_t>(h), static_cast<std::int16_t>(e),
+                              static_cast<std::int16_t>(slot)};
+        }
+}
+
+Treffer SchnelleKlasse::klasse(const core::Zahlen& t) const
+{
+    if (!einfach_)
+        return gewinnKlasse(spielArt_, t, ziehung_);
+    std::uint64_t tm = 0;
+    for (int j = 1; j <= haupt_; ++j) {
+        const unsigned v = static_cast<unsigned>(t[j]);
+        if (v - 1 < 63)
+            tm |= std::uint64_t{1} << v;
+    }
+    const int h = std::popcount(tm & maske_);
+    return tabelle_[h][extraTreffer(spielArt_, t, ziehung_)];
+}
+
+Treffer SchnelleKlasse::klasse(QByteArrayView satz) const
+{
+    return klasse(tippFelder(satz));
+}
+
+} // namespace evaluation
