@@ -14,6 +14,7 @@
 #include "pool/form31.h"
 #include "pool/form33.h"
 #include "pool/form37.h"
+#include "systems/form38.h"
 
 // One line per window: its name, its factory and whether a modal opening starts it afresh.
 // The main menu enables an item as soon as its window is registered here.
@@ -36,6 +37,8 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form2"), [] { return new draws::Form2; }, true);
     fensterRegistrieren("Form33", [] { return new pool::Form33; }, true);
     fensterRegistrieren("Form37", [] { return new pool::Form37; }, true);
+    fensterRegistrieren(QStringLiteral("Form38"), [] { return new systems::Spielbauer(false); });
+    fensterRegistrieren(QStringLiteral("Form48"), [] { return new systems::Spielbauer(true); });
 }
 
 } // namespace app
