@@ -923,7 +923,7 @@ bool Spielbauer::tipps()
         QListWidgetItem* it = list3_->currentItem();
         if (!it) {
             platform::meldung(platform::Information, QStringLiteral("kein Platzhalter gewählt "));
-            return false;
+            return true;
         }
         return systemAnwendenUndZeigen(core::modul().pfad(QStringLiteral("/Fremd/") + it->text() +
                                                           QStringLiteral(".frd")));

@@ -583,3 +583,67 @@ TEST_F(Bauer, NachSpielwechselWirdUnterDemEigenenPraefixGespeichert)
     EXPECT_EQ(o.lesen("/Spiele/AT_Erst.dat").size(), 7 * 14);
     EXPECT_FALSE(QFile::exists(o.pfad("/Spiele/LP_Erst.dat")));
 }
+
+TEST_F(Bauer, EuroFremdsystemBrauchtAuswahlUndPassendenPool)
+{
+    starten(2, bis(8, 3), {1, 12});
+    o.schreiben("/Fremd/EU_083-000.frd", QByteArray("0102030405  ") + "0408060705  ");
+    o.schreiben("/Fremd/AT_083-000.frd", QByteArray("010203040506"));
+    auto* w = oeffnen(true);
+    klick(w, "Check1");
+    klick(w, "Option2_2");
+    auto* l3 = liste(w, "List3");
+    ASSERT_EQ(l3->count(), 1);
+    EXPECT_EQ(l3->currentItem(), nullptr);
+    klick(w, "starten");
+    EXPECT_TRUE(meldungen.enthaelt(platform::Information, "kein Platzhalter gewählt "));
+    EXPECT_EQ(liste(w, "List1")->count(), 0);
+
+    klick(w, "Option2_2");
+    auswaehlen(l3, "EU_083-000");
+    QTest::mouseClick(l3->viewport(), Qt::LeftButton, {}, l3->visualItemRect(l3->currentItem()).center());
+    EXPECT_EQ(text(w, "Label6"), "2 ");
+    meldungen.liste.clear();
+    klick(w, "starten");
+    EXPECT_TRUE(meldungen.liste.empty()) << meldungen.letzte().toStdString();
+    auto* l1 = liste(w, "List1");
+    ASSERT_EQ(l1->count(), 2);
+    EXPECT_TRUE(l1->item(0)->text().startsWith("  03  04  05  06  07            01   12"));
+    EXPECT_TRUE(l1->item(1)->text().startsWith("  06  07  08  09  10            01   12"));
+    klick(w, "neues");
+
+    // The pool grows to 9 while the foreign list still offers the 8-number system.
+    klick(w, "Option2_2");
+    auswaehlen(l3, "EU_083-000");
+    testhilfe::attrappeRegistrieren(QStringLiteral("Form30"), [this] {
+        ASSERT_TRUE(pool::poolSpeichern(o.pfad(), 2, pool::Zahlenpool{bis(9, 3), {1, 12}}));
+    });
+    klick(w, "Spzahlen");
+    EXPECT_EQ(text(w, "Label1"), "9");
+    meldungen.liste.clear();
+    klick(w, "starten");
+    ASSERT_EQ(meldungen.liste.size(), 1u);
+    EXPECT_EQ(meldungen.letzte(), "Dieses Spiel benötigt 08 Spielzahlen ");
+}
+
+TEST_F(Bauer, GespeichertesSpielMitF2Loeschen)
+{
+    starten(1, bis(7));
+    o.schreiben("/Spiele/AT_Eins.dat", QByteArray("01020304050600"));
+    o.schreiben("/Spiele/AT_Zwei.dat", QByteArray("01020304050600"));
+    o.schreiben("/Spiele/EU_Drei.dat", QByteArray("01020304050102"));
+    auto* w = oeffnen();
+    auto* l4 = liste(w, "List4");
+    ASSERT_EQ(l4->count(), 2);
+    auswaehlen(l4, "AT_Eins");
+    meldungen.antwort = platform::No;
+    QTest::keyClick(l4, Qt::Key_F2);
+    EXPECT_TRUE(meldungen.enthaelt(platform::Question, core::StandardMessage::spielLoeschen));
+    EXPECT_EQ(l4->count(), 2);
+    EXPECT_TRUE(QFile::exists(o.pfad("/Spiele/AT_Eins.dat")));
+    meldungen.antwort = platform::Yes;
+    QTest::keyClick(l4, Qt::Key_F2);
+    EXPECT_EQ(l4->count(), 1);
+    EXPECT_FALSE(QFile::exists(o.pfad("/Spiele/AT_Eins.dat")));
+    EXPECT_EQ(l4->selectedItems().size(), 0);
+}
