@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -646,4 +647,46 @@ TEST_F(Bauer, GespeichertesSpielMitF2Loeschen)
     EXPECT_EQ(l4->count(), 1);
     EXPECT_FALSE(QFile::exists(o.pfad("/Spiele/AT_Eins.dat")));
     EXPECT_EQ(l4->selectedItems().size(), 0);
+}
+
+TEST_F(Bauer, EscapeBrichtBauUndAnwendenOhneRestAb)
+{
+    starten(1, bis(45));
+    auto* w = oeffnen();
+    klick(w, "Check1");
+    // Building the system (8,145,060 rows, far longer than one repaint interval): cancelled, no file of it remains.
+    QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    klick(w, "starten");
+    EXPECT_TRUE(meldungen.enthaelt(platform::Question, core::StandardMessage::abbrechen));
+    EXPECT_TRUE(meldungen.enthaelt(platform::Information, core::StandardMessage::keineTipps));
+    EXPECT_TRUE(QDir(o.pfad("/Garantie")).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(liste(w, "List1")->count(), 0);
+
+    // Applying a stored system: cancelled, no tip remains.
+    ASSERT_EQ(systems::systemBauen(45, 6, 6, o.pfad("/Garantie/456.gar")), systems::BauErgebnis::Gebaut);
+    meldungen.liste.clear();
+    QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    klick(w, "starten");
+    EXPECT_TRUE(meldungen.enthaelt(platform::Question, core::StandardMessage::abbrechen));
+    EXPECT_EQ(liste(w, "List1")->count(), 0);
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), 0);
+    EXPECT_TRUE(c<QPushButton>(w, "starten")->isEnabled());
+}
+
+TEST_F(Bauer, LadenEinesVerschwundenenSpielsMeldetDenFehler)
+{
+    starten(1, bis(7));
+    o.schreiben("/Spiele/AT_Weg.dat", QByteArray("01020304050600"));
+    auto* w = oeffnen();
+    QFile::remove(o.pfad("/Spiele/AT_Weg.dat"));
+    auto* l4 = liste(w, "List4");
+    auswaehlen(l4, "AT_Weg");
+    QTest::keyClick(l4, Qt::Key_Return);
+    ASSERT_EQ(meldungen.liste.size(), 1u);
+    EXPECT_EQ(meldungen.liste[0].first, platform::Error);
+    EXPECT_TRUE(meldungen.letzte().contains("AT_Weg.dat"));
+    EXPECT_EQ(liste(w, "List1")->count(), 0);
+    EXPECT_TRUE(l4->isEnabled());
+    EXPECT_TRUE(c<QPushButton>(w, "starten")->isEnabled());
+    EXPECT_EQ(text(w, "Label1"), "7");
 }
