@@ -542,10 +542,14 @@ QString spielNameBereinigen(const QString& text)
 bool spielAusArbeit(const QString& arbeitPfad, int satzLaenge, const QString& spielPfad,
                     const std::optional<std::vector<int>>& traumzahlen, QString* fehler)
 {
+    // The reasons are short: the caller puts them into its message about the game.
+    const auto grund = [&](const QString& pfad, const char* was) {
+        if (fehler)
+            *fehler = QFileInfo(pfad).fileName() + QLatin1String(was);
+    };
     QFile ein(arbeitPfad);
     if (!ein.open(QIODevice::ReadOnly)) {
-        if (fehler)
-            *fehler = nichtGeoeffnet(arbeitPfad);
+        grund(arbeitPfad, " kann nicht gelesen werden");
         return false;
     }
     std::vector<int> wahl;
@@ -556,7 +560,10 @@ bool spielAusArbeit(const QString& arbeitPfad, int satzLaenge, const QString& sp
         if (wahl.empty())
             wahl = {1, 2, 3, 4, 5};
     }
-    core::SpielDateiSchreiber aus(spielPfad);
+    // Written under a name no list of saved games shows ("*.dat*"), renamed when complete.
+    const QFileInfo ziel(spielPfad);
+    const QString zwischen = ziel.path() + QLatin1Char('/') + ziel.completeBaseName() + QStringLiteral(".tmp");
+    core::SpielDateiSchreiber aus(zwischen);
     const qint64 gesamt = ein.size() / satzLaenge;
     qint64 r = 0;
     bool lesefehler = false;
@@ -586,11 +593,21 @@ bool spielAusArbeit(const QString& arbeitPfad, int satzLaenge, const QString& sp
         r += n;
     }
     if (lesefehler) {
-        if (fehler)
-            *fehler = nichtGeoeffnet(arbeitPfad);
+        grund(arbeitPfad, " kann nicht gelesen werden");
         return false; // the writer's destructor drops the temporary file
     }
-    return aus.abschliessen(fehler);
+    if (!aus.abschliessen(fehler)) {
+        QFile::remove(zwischen);
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(zwischen.toStdString(), spielPfad.toStdString(), ec);
+    if (ec) {
+        QFile::remove(zwischen);
+        grund(spielPfad, " kann nicht ersetzt werden");
+        return false;
+    }
+    return true;
 }
 
 Geladen spielInArbeit(const QString& spielPfad, const QString& arbeitPfad, int satzLaenge, int felder, bool euro,

@@ -350,6 +350,8 @@ TEST(Speichern, ArbeitsdateiWirdSpielMitFeld7)
                                          std::nullopt, &fehler));
     EXPECT_FALSE(fehler.isEmpty());
     EXPECT_EQ(o.lesen("/Spiele/AT_Lotto1.dat"), spiel);
+    EXPECT_EQ(QDir(o.pfad("/Spiele")).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"AT_Lotto1.dat", "DR_Traum.dat", "temp.dat"}));
 }
 
 TEST(Laden, JederTippKommtInDieArbeitsdatei)
