@@ -115,7 +115,7 @@ void anwenden(benchmark::State& state, bool mitFilter)
 void speichern(benchmark::State& state)
 {
     for (auto _ : state)
-        if (!systems::spielAusArbeit(pfad("/Spiele/temp.dat"), 12, pfad("/Spiele/AT_Voll.dat"), std::nullopt))
+        if (!systems::spielAusArbeit(pfad("/Spiele/voll.dat"), 12, pfad("/Spiele/AT_Voll.dat"), std::nullopt))
             state.SkipWithError("nicht gespeichert");
     state.counters["Bytes"] = static_cast<double>(QFile(pfad("/Spiele/AT_Voll.dat")).size());
 }
@@ -124,7 +124,7 @@ void laden(benchmark::State& state)
 {
     systems::Geladen g;
     for (auto _ : state) {
-        g = systems::spielInArbeit(pfad("/Spiele/AT_Voll.dat"), pfad("/Spiele/temp.dat"), 12, 6, false);
+        g = systems::spielInArbeit(pfad("/Spiele/AT_Voll.dat"), pfad("/Spiele/geladen.dat"), 12, 6, false);
         if (!g.fehler.isEmpty())
             state.SkipWithError("nicht geladen");
     }
@@ -133,7 +133,6 @@ void laden(benchmark::State& state)
 
 } // namespace
 
-// In this order: each step uses the files of the one before.
 BENCHMARK(systemBauen)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(anwenden, mit_Filter_ohne_Bankzahl_und_ohneGezogene, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(anwenden, ohne_Filter, false)->Unit(benchmark::kMillisecond);
@@ -154,6 +153,15 @@ int main(int argc, char** argv)
     ordnerPfad = ordner.path();
     core::modul().starten(ordner.path());
     std::fprintf(stderr, "%d Ziehungen 6 aus 45\n", core::modul().anzahlZiehungen());
+
+    // The files each step starts from, so that every benchmark also runs alone.
+    systems::Anwendung a;
+    for (int i = 1; i <= 45; ++i)
+        a.pool.push_back(i);
+    if (systems::systemBauen(45, 6, 6, pfad("/Garantie/456.gar")) != systems::BauErgebnis::Gebaut
+        || systems::systemAnwenden(pfad("/Garantie/456.gar"), a, pfad("/Spiele/voll.dat")).tipps != 8145060
+        || !systems::spielAusArbeit(pfad("/Spiele/voll.dat"), 12, pfad("/Spiele/AT_Voll.dat"), std::nullopt))
+        return 1;
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
