@@ -690,3 +690,24 @@ TEST_F(Bauer, LadenEinesVerschwundenenSpielsMeldetDenFehler)
     EXPECT_TRUE(c<QPushButton>(w, "starten")->isEnabled());
     EXPECT_EQ(text(w, "Label1"), "7");
 }
+
+TEST_F(Bauer, ListeZeigtHoechstens32730TippsZaehltAberAlle)
+{
+    starten(1, bis(20));
+    auto* w = oeffnen();
+    klick(w, "Check1");
+    klick(w, "starten");
+    auto* l1 = liste(w, "List1");
+    ASSERT_EQ(l1->count(), 32730);
+    EXPECT_EQ(text(w, "Text3"), "38.760 ");
+    EXPECT_EQ(text(w, "Text2"), "46.512,00 ");
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), 38760 * 12);
+    // Deleting a listed tip brings the next one of the work file into the list.
+    const QByteArray naechster = o.lesen("/Spiele/temp.dat").mid(32730 * 12, 12);
+    l1->setCurrentRow(5);
+    QTest::keyClick(l1, Qt::Key_F2);
+    ASSERT_EQ(l1->count(), 32730);
+    EXPECT_EQ(l1->item(32729)->text(), systems::tippZeile(QByteArray(naechster + "00").constData(), false, false));
+    EXPECT_EQ(text(w, "Text3"), "38759");
+    EXPECT_EQ(text(w, "Text2"), "46.510,80 ");
+}
