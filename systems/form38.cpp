@@ -164,8 +164,6 @@ void Spielbauer::aufbauen()
     for (QPushButton* b : {starten_, speichern_, neues_, beenden_, anl_, spzahlen_, filter_})
         leiste->addWidget(b);
     haupt->addLayout(leiste);
-    label100_ = label(QStringLiteral("Label100"), QString(), this);
-    haupt->addWidget(label100_);
 
     auto* mitte = new QHBoxLayout;
     haupt->addLayout(mitte);
@@ -211,6 +209,7 @@ void Spielbauer::aufbauen()
     }
     sternReihe->addStretch();
     poolLayout->addLayout(sternReihe);
+    poolLayout->addStretch();
     mitte->addWidget(poolRahmen);
 
     // Frame "Garantie" with the classes.
@@ -336,6 +335,8 @@ void Spielbauer::aufbauen()
     }
     ergebnis->addStretch();
     haupt->addLayout(ergebnis);
+    label100_ = label(QStringLiteral("Label100"), QString(), this);
+    haupt->addWidget(label100_);
 
     connect(starten_, &QPushButton::clicked, this, &Spielbauer::startenKlick);
     connect(neues_, &QPushButton::clicked, this, &Spielbauer::neuesSpiel);
