@@ -16,6 +16,7 @@
 #include "pool/form31.h"
 #include "pool/form33.h"
 #include "pool/form37.h"
+#include "systems/form38.h"
 
 // One line per window: its name, its factory and whether a modal opening starts it afresh.
 // The main menu enables an item as soon as its window is registered here.
@@ -41,6 +42,8 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form5"), [] { return new output::Form5; });
     fensterRegistrieren(QStringLiteral("Form35"), [] { return new evaluation::Form35; });
     fensterRegistrieren(QStringLiteral("Form52"), [] { return new evaluation::Form52; });
+    fensterRegistrieren(QStringLiteral("Form38"), [] { return new systems::Spielbauer(false); });
+    fensterRegistrieren(QStringLiteral("Form48"), [] { return new systems::Spielbauer(true); });
 }
 
 } // namespace app

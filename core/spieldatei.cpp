@@ -105,10 +105,10 @@ void SpielDateiSchreiber::schreiben(QByteArrayView satz)
 {
     if (!ok_)
         return;
-    QByteArray s = satz.first(std::min<qsizetype>(satz.size(), kGameRecordLaenge)).toByteArray();
-    if (s.size() < kGameRecordLaenge)
-        s.append(QByteArray(kGameRecordLaenge - s.size(), ' '));
-    puffer_.append(s);
+    const qsizetype laenge = std::min<qsizetype>(satz.size(), kGameRecordLaenge);
+    puffer_.append(satz.data(), laenge);
+    if (laenge < kGameRecordLaenge)
+        puffer_.append(kGameRecordLaenge - laenge, ' ');
     ++anzahl_;
     if (puffer_.size() >= kBlockSaetze * kGameRecordLaenge)
         blockSchreiben();

@@ -1,0 +1,673 @@
+#include "systems/systeme.h"
+
+#include "core/format.h"
+#include "core/records.h"
+#include "core/routines.h"
+#include "core/spieldatei.h"
+#include "core/zufall.h"
+#include "pool/filterengine.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+
+namespace systems {
+
+namespace {
+
+constexpr qint64 kBlockZeilen = 65536;
+constexpr qint64 kMeldeAlle = 16384; // rows between two progress calls
+
+// "00".."99" for the numbers 0..99.
+struct Ziffern {
+    char t[100][2];
+};
+constexpr Ziffern kZiffern = [] {
+    Ziffern z{};
+    for (int i = 0; i < 100; ++i) {
+        z.t[i][0] = static_cast<char>('0' + i / 10);
+        z.t[i][1] = static_cast<char>('0' + i % 10);
+    }
+    return z;
+}();
+
+inline int feld(const char* p)
+{
+    // A two-character field read by its leading digits after blanks.
+    const char a = p[0], b = p[1];
+    if (a >= '0' && a <= '9')
+        return (b >= '0' && b <= '9') ? (a - '0') * 10 + (b - '0') : a - '0';
+    if (a == ' ' && b >= '0' && b <= '9')
+        return b - '0';
+    return 0;
+}
+
+// A record of a saved game marked deleted: "*" among blanks.
+bool geloescht(const char* z)
+{
+    int sterne = 0;
+    for (int i = 0; i < 14; ++i) {
+        if (z[i] == '*')
+            ++sterne;
+        else if (z[i] != ' ')
+            return false;
+    }
+    return sterne == 1;
+}
+
+QString nichtGeoeffnet(const QString& pfad)
+{
+    return QStringLiteral("Die Datei '%1' kann nicht geöffnet werden ").arg(QDir::toNativeSeparators(pfad));
+}
+
+QString nichtGeschrieben(const QString& pfad)
+{
+    return QStringLiteral("Die Datei '%1' kann nicht geschrieben werden ").arg(QDir::toNativeSeparators(pfad));
+}
+
+} // namespace
+
+QString systemName(int n, int k)
+{
+    return core::formatMaske(n, QStringLiteral("00")) + QString::number(k);
+}
+
+QString garantieRelativ(bool euro, const QString& name)
+{
+    return euro ? QStringLiteral("/Garantie/EU/") + name + QStringLiteral(".ega")
+                : QStringLiteral("/Garantie/") + name + QStringLiteral(".gar");
+}
+
+QStringList ordnerNamen(const QString& ordner, const QString& muster)
+{
+    QStringList out;
+    const QStringList dateien = QDir(ordner).entryList({muster}, QDir::Files, QDir::Name);
+    for (const QString& d : dateien)
+        out.append(d.left(d.indexOf(QLatin1Char('.'))));
+    return out;
+}
+
+qint64 systemZeilen(const QString& pfad)
+{
+    const QFileInfo fi(pfad);
+    return fi.isFile() ? fi.size() / kSystemSatz : 0;
+}
+
+QString fremdGroesseText(const QString& name)
+{
+    return name.mid(3, 2);
+}
+
+bool fremdSystemPasst(const QString& name, const QString& praefix, int n)
+{
+    return !praefix.isEmpty() && name.left(3) == praefix && core::wertVon(fremdGroesseText(name)) == n;
+}
+
+QStringList fremdSysteme(const QString& fremdOrdner, const QString& praefix, int n)
+{
+    QStringList out;
+    for (const QString& name : ordnerNamen(fremdOrdner, QStringLiteral("*.frd*")))
+        if (fremdSystemPasst(name, praefix, n))
+            out.append(name);
+    return out;
+}
+
+std::array<int, 6> systemZeile(const char* satz, int felder)
+{
+    std::array<int, 6> p{};
+    for (int f = 0; f < felder && f < 6; ++f)
+        p[f] = feld(satz + 2 * f);
+    return p;
+}
+
+BauErgebnis systemBauen(int n, int t, int k, const QString& pfad, QString* fehler,
+                        const std::function<bool(qint64)>& fortschritt)
+{
+    if (k != t || t < 1 || t > 6 || n > 99)
+        return BauErgebnis::NichtMoeglich;
+    // Built under a name no folder listing of systems shows, renamed when complete.
+    const QFileInfo ziel(pfad);
+    const QString temp = ziel.path() + QLatin1Char('/') + ziel.completeBaseName() + QStringLiteral(".tmp");
+    QFile datei(temp);
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (fehler)
+            *fehler = nichtGeschrieben(pfad);
+        return BauErgebnis::Fehler;
+    }
+    bool ok = true;
+    bool abgebrochen = false;
+    if (n >= t) {
+        std::array<int, 6> c{};
+        char zeile[kSystemSatz];
+        std::memset(zeile, ' ', sizeof zeile);
+        for (int i = 0; i < t; ++i) {
+            c[i] = i + 1;
+            std::memcpy(zeile + 2 * i, kZiffern.t[c[i]], 2);
+        }
+        QByteArray puffer;
+        puffer.resize(kBlockZeilen * kSystemSatz);
+        char* ziel0 = puffer.data();
+        qint64 imPuffer = 0, zeilen = 0;
+        for (;;) {
+            std::memcpy(ziel0 + imPuffer * kSystemSatz, zeile, kSystemSatz);
+            ++zeilen;
+            if (++imPuffer == kBlockZeilen) {
+                ok = datei.write(puffer.constData(), imPuffer * kSystemSatz) == imPuffer * kSystemSatz;
+                imPuffer = 0;
+                if (!ok)
+                    break;
+                if (fortschritt && !fortschritt(zeilen)) {
+                    abgebrochen = true;
+                    break;
+                }
+            }
+            // Next combination in lexicographic order.
+            int i = t - 1;
+            while (i >= 0 && c[i] == n - t + 1 + i)
+                --i;
+            if (i < 0)
+                break;
+            ++c[i];
+            std::memcpy(zeile + 2 * i, kZiffern.t[c[i]], 2);
+            for (int j = i + 1; j < t; ++j) {
+                c[j] = c[j - 1] + 1;
+                std::memcpy(zeile + 2 * j, kZiffern.t[c[j]], 2);
+            }
+        }
+        if (ok && !abgebrochen && imPuffer > 0)
+            ok = datei.write(puffer.constData(), imPuffer * kSystemSatz) == imPuffer * kSystemSatz;
+    }
+    ok = ok && datei.flush();
+    datei.close();
+    if (ok && !abgebrochen) {
+        std::error_code ec;
+        std::filesystem::rename(temp.toStdString(), pfad.toStdString(), ec);
+        ok = !ec;
+    }
+    if (!ok || abgebrochen) {
+        QFile::remove(temp);
+        if (!ok && fehler)
+            *fehler = nichtGeschrieben(pfad);
+        return ok ? BauErgebnis::Abgebrochen : BauErgebnis::Fehler;
+    }
+    return BauErgebnis::Gebaut;
+}
+
+// --- star pairs -------------------------------------------------------------
+
+SternPaare::SternPaare(std::vector<int> sterne) : sterne_(std::move(sterne))
+{
+    std::sort(sterne_.begin(), sterne_.end());
+    fuellen();
+}
+
+void SternPaare::fuellen()
+{
+    paare_.clear();
+    for (size_t i = 0; i < sterne_.size(); ++i)
+        for (size_t j = i + 1; j < sterne_.size(); ++j) {
+            QByteArray p(4, '0');
+            std::memcpy(p.data(), kZiffern.t[std::clamp(sterne_[i], 0, 99)], 2);
+            std::memcpy(p.data() + 2, kZiffern.t[std::clamp(sterne_[j], 0, 99)], 2);
+            paare_.push_back(p);
+        }
+}
+
+QByteArray SternPaare::ziehen()
+{
+    if (paare_.empty())
+        return QByteArray("0000");
+    const int s = std::min(static_cast<int>(paare_.size() * core::zufallsWert()), anzahl() - 1);
+    QByteArray p = paare_[s];
+    paare_.erase(paare_.begin() + s);
+    if (paare_.empty())
+        fuellen();
+    return p;
+}
+
+// --- work files -------------------------------------------------------------
+
+ArbeitsSchreiber::ArbeitsSchreiber(const QString& pfad, int satzLaenge) : datei_(pfad), laenge_(satzLaenge)
+{
+    ok_ = datei_.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (!ok_)
+        grund_ = nichtGeschrieben(pfad);
+    puffer_.reserve(kBlockZeilen * laenge_);
+}
+
+ArbeitsSchreiber::~ArbeitsSchreiber()
+{
+    if (!fertig_)
+        abschliessen();
+}
+
+bool ArbeitsSchreiber::leeren()
+{
+    if (ok_ && !puffer_.isEmpty() && datei_.write(puffer_) != puffer_.size()) {
+        ok_ = false;
+        grund_ = nichtGeschrieben(datei_.fileName());
+    }
+    puffer_.clear();
+    return ok_;
+}
+
+void ArbeitsSchreiber::schreiben(const char* satz)
+{
+    if (!ok_)
+        return;
+    puffer_.append(satz, laenge_);
+    ++anzahl_;
+    if (puffer_.size() >= kBlockZeilen * laenge_)
+        leeren();
+}
+
+bool ArbeitsSchreiber::abschliessen(QString* fehler)
+{
+    if (!fertig_) {
+        fertig_ = true;
+        if (leeren() && !datei_.flush()) {
+            ok_ = false;
+            grund_ = nichtGeschrieben(datei_.fileName());
+        }
+        datei_.close();
+    }
+    if (!ok_ && fehler)
+        *fehler = grund_;
+    return ok_;
+}
+
+qint64 arbeitsTipps(const QString& pfad, int satzLaenge)
+{
+    const QFileInfo fi(pfad);
+    return fi.isFile() && satzLaenge > 0 ? fi.size() / satzLaenge : 0;
+}
+
+QByteArray arbeitsBlock(const QString& pfad, int satzLaenge, qint64 ab, qint64 wieviele)
+{
+    QFile f(pfad);
+    if (wieviele <= 0 || !f.open(QIODevice::ReadOnly) || !f.seek(ab * satzLaenge))
+        return {};
+    QByteArray d = f.read(wieviele * satzLaenge);
+    d.truncate(d.size() - d.size() % satzLaenge);
+    return d;
+}
+
+bool arbeitsTippLoeschen(const QString& pfad, int satzLaenge, qint64 t, QString* fehler)
+{
+    QFile ein(pfad);
+    if (!ein.open(QIODevice::ReadOnly)) {
+        if (fehler)
+            *fehler = nichtGeoeffnet(pfad);
+        return false;
+    }
+    QSaveFile aus(pfad);
+    aus.setDirectWriteFallback(false);
+    if (!aus.open(QIODevice::WriteOnly)) {
+        if (fehler)
+            *fehler = nichtGeschrieben(pfad);
+        return false;
+    }
+    const qint64 gesamt = ein.size() / satzLaenge;
+    qint64 r = 0;
+    bool ok = true;
+    while (ok && r < gesamt) {
+        const qint64 n = std::min(kBlockZeilen, gesamt - r);
+        QByteArray d = ein.read(n * satzLaenge);
+        if (d.size() != n * satzLaenge) {
+            ok = false;
+            break;
+        }
+        if (t - 1 >= r && t - 1 < r + n)
+            d.remove((t - 1 - r) * satzLaenge, satzLaenge);
+        ok = aus.write(d) == d.size();
+        r += n;
+    }
+    ok = ok && aus.commit();
+    if (!ok) {
+        aus.cancelWriting();
+        if (fehler)
+            *fehler = nichtGeschrieben(pfad);
+    }
+    return ok;
+}
+
+// --- applying a system ----------------------------------------------------------
+
+Ergebnis systemAnwenden(const QString& systemPfad, const Anwendung& a, const QString& arbeitPfad,
+                        const std::function<bool(qint64, qint64)>& fortschritt)
+{
+    Ergebnis e;
+    ArbeitsSchreiber aus(arbeitPfad, a.satzLaenge);
+    if (!aus.offen()) {
+        aus.abschliessen(&e.fehler);
+        return e;
+    }
+    QFile sys(systemPfad);
+    if (!sys.open(QIODevice::ReadOnly)) {
+        e.fehler = nichtGeoeffnet(systemPfad);
+        aus.abschliessen();
+        return e;
+    }
+    const int n = static_cast<int>(a.pool.size());
+    const int felder = std::clamp(a.felder, 1, 6);
+    std::vector<int> zahl(n + 1, 0);
+    for (int p = 1; p <= n; ++p)
+        zahl[p] = std::clamp(a.pool[p - 1], 0, 99);
+    const qint64 zeilenGesamt = sys.size() / kSystemSatz;
+    std::optional<SternPaare> sterne;
+    if (a.satzLaenge == 14 && !a.sterne.empty())
+        sterne.emplace(a.sterne);
+    e.erste.reserve(std::min<qint64>(zeilenGesamt, kListenZeilen) * 14);
+    pool::FilterZaehler zaehler{};
+    std::array<std::int16_t, 7> tipp{};
+    char satz[14];
+    std::memset(satz, '0', sizeof satz);
+    bool fehlerhaft = false;
+    while (e.zeilen < zeilenGesamt && !fehlerhaft && !e.abgebrochen) {
+        const qint64 block = std::min(kMeldeAlle, zeilenGesamt - e.zeilen);
+        const QByteArray d = sys.read(block * kSystemSatz);
+        if (d.size() != block * kSystemSatz) {
+            e.fehler = nichtGeoeffnet(systemPfad);
+            fehlerhaft = true;
+            break;
+        }
+        const char* z = d.constData();
+        for (qint64 r = 0; r < block; ++r, z += kSystemSatz) {
+            int x[6];
+            std::uint64_t gesehen = 0;
+            for (int f = 0; f < felder; ++f) {
+                const int p = feld(z + 2 * f);
+                if (p < 1 || p > n || (gesehen >> p & 1U)) {
+                    e.fehler = QStringLiteral("Das System '%1' ist fehlerhaft: Zeile %2 enthält die Position %3 "
+                                              "außerhalb von 1 bis %4 oder doppelt ")
+                                   .arg(QFileInfo(systemPfad).fileName())
+                                   .arg(e.zeilen + r + 1)
+                                   .arg(p)
+                                   .arg(n);
+                    fehlerhaft = true;
+                    break;
+                }
+                gesehen |= std::uint64_t{1} << p;
+                x[f] = zahl[p];
+            }
+            if (fehlerhaft)
+                break;
+            // Rows of stored systems are ascending already; typed ones need sorting.
+            for (int i = 1; i < felder; ++i)
+                for (int j = i; j > 0 && x[j - 1] > x[j]; --j)
+                    std::swap(x[j - 1], x[j]);
+            if (a.mitFilter) {
+                for (int f = 0; f < felder; ++f)
+                    tipp[f + 1] = static_cast<std::int16_t>(x[f]);
+                if (pool::filterPruefen(tipp, a.filter, pool::StopAtFirst, zaehler, 1) == 1)
+                    continue;
+            }
+            for (int f = 0; f < felder; ++f)
+                std::memcpy(satz + 2 * f, kZiffern.t[x[f]], 2);
+            if (a.satzLaenge == 14) {
+                if (felder == 5) {
+                    const QByteArray paar = sterne ? sterne->ziehen() : QByteArray("0000");
+                    std::memcpy(satz + 10, paar.constData(), 4);
+                } else {
+                    satz[12] = '0';
+                    satz[13] = '0';
+                }
+            }
+            aus.schreiben(satz);
+            if (e.tipps < kListenZeilen) {
+                if (a.satzLaenge == 14)
+                    e.erste.append(satz, 14);
+                else {
+                    e.erste.append(satz, 12);
+                    e.erste.append("00", 2);
+                }
+            }
+            ++e.tipps;
+        }
+        if (fehlerhaft)
+            break;
+        e.zeilen += block;
+        if (fortschritt && e.zeilen < zeilenGesamt && !fortschritt(e.zeilen, e.tipps))
+            e.abgebrochen = true;
+    }
+    QString schreibFehler;
+    const bool geschrieben = aus.abschliessen(&schreibFehler);
+    if (!fehlerhaft && !geschrieben) {
+        e.fehler = schreibFehler;
+        fehlerhaft = true;
+    }
+    if (fehlerhaft || e.abgebrochen) {
+        // Nothing of a refused, failed or cancelled build remains.
+        QFile leer(arbeitPfad);
+        if (leer.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            leer.close();
+        e.tipps = 0;
+        e.erste.clear();
+    }
+    return e;
+}
+
+// --- texts --------------------------------------------------------------------
+
+QString tippZeile(const char* satz14, bool euro, bool mitFeld7)
+{
+    QString s;
+    s.reserve(48);
+    auto zwei = [&](int f) { s += QLatin1String(satz14 + 2 * f, 2); };
+    const int felder = euro ? 5 : 6;
+    for (int f = 0; f < felder; ++f) {
+        s += QLatin1String("  ");
+        zwei(f);
+    }
+    if (euro) {
+        s += QString(12, QLatin1Char(' '));
+        zwei(5);
+        s += QLatin1String("   ");
+        zwei(6);
+    } else if (mitFeld7) {
+        s += QString(19, QLatin1Char(' '));
+        zwei(6);
+    }
+    return s;
+}
+
+QString anzahlText(qint64 n)
+{
+    return core::formatMaske(static_cast<std::int64_t>(n), QStringLiteral("##,###,### "));
+}
+
+QString einsatzText(qint64 cent)
+{
+    const qint64 euro = cent / 100;
+    const int rest = static_cast<int>(cent % 100);
+    return core::formatMaske(static_cast<std::int64_t>(euro), QStringLiteral("##,###,##0")) + QLatin1Char(',') +
+           QString::number(rest).rightJustified(2, QLatin1Char('0')) + QLatin1Char(' ');
+}
+
+qint64 anzahlVon(const QString& text)
+{
+    QString t = text;
+    t.remove(QLatin1Char('.'));
+    return core::wertVon(t);
+}
+
+qint64 preisCent(double preis)
+{
+    return static_cast<qint64>(std::llround(preis * 100.0));
+}
+
+std::optional<qint64> einsatzCentVon(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const double v = core::dezimalVon(t, &ok);
+    if (!ok || v < 0 || v > 1e13)
+        return std::nullopt;
+    // Rounded down to the cent, with a little room for the binary form of "0.1" and the like.
+    return static_cast<qint64>(std::floor(v * 100.0 + 1e-6));
+}
+
+bool anzahlErlaubt(qint64 anzahl, int n)
+{
+    return anzahl <= core::systemGroesse(n).value_or(0);
+}
+
+bool einsatzErlaubt(qint64 cent, int n, qint64 preisCent)
+{
+    return cent <= core::systemGroesse(n).value_or(0) * preisCent;
+}
+
+QString spielNameBereinigen(const QString& text)
+{
+    QString out;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9'))
+            out += c;
+        if (out.size() == 8)
+            break;
+    }
+    return out;
+}
+
+// --- saving and loading ---------------------------------------------------------
+
+bool spielAusArbeit(const QString& arbeitPfad, int satzLaenge, const QString& spielPfad,
+                    const std::optional<std::vector<int>>& traumzahlen, QString* fehler)
+{
+    // The reasons are short: the caller puts them into its message about the game.
+    const auto grund = [&](const QString& pfad, const char* was) {
+        if (fehler)
+            *fehler = QFileInfo(pfad).fileName() + QLatin1String(was);
+    };
+    QFile ein(arbeitPfad);
+    if (!ein.open(QIODevice::ReadOnly)) {
+        grund(arbeitPfad, " kann nicht gelesen werden");
+        return false;
+    }
+    std::vector<int> wahl;
+    if (traumzahlen) {
+        for (int z : *traumzahlen)
+            if (z >= 1 && z <= 5)
+                wahl.push_back(z);
+        if (wahl.empty())
+            wahl = {1, 2, 3, 4, 5};
+    }
+    // Written under a name no list of saved games shows ("*.dat*"), renamed when complete.
+    const QFileInfo ziel(spielPfad);
+    const QString zwischen = ziel.path() + QLatin1Char('/') + ziel.completeBaseName() + QStringLiteral(".tmp");
+    core::SpielDateiSchreiber aus(zwischen);
+    const qint64 gesamt = ein.size() / satzLaenge;
+    qint64 r = 0;
+    bool lesefehler = false;
+    char satz[14];
+    while (aus.offen() && r < gesamt) {
+        const qint64 n = std::min(kBlockZeilen, gesamt - r);
+        const QByteArray d = ein.read(n * satzLaenge);
+        if (d.size() != n * satzLaenge) {
+            lesefehler = true;
+            break;
+        }
+        const char* z = d.constData();
+        for (qint64 i = 0; i < n; ++i, z += satzLaenge) {
+            std::memcpy(satz, z, 12);
+            if (satzLaenge == 14) {
+                satz[12] = z[12];
+                satz[13] = z[13];
+            } else {
+                satz[12] = satz[13] = '0';
+            }
+            if (traumzahlen && satz[12] == '0' && satz[13] == '0') {
+                const int x = wahl[static_cast<size_t>(core::zufallsZahl(0, static_cast<int>(wahl.size()) - 1))];
+                std::memcpy(satz + 12, kZiffern.t[x], 2);
+            }
+            aus.schreiben(QByteArrayView(satz, 14));
+        }
+        r += n;
+    }
+    if (lesefehler) {
+        grund(arbeitPfad, " kann nicht gelesen werden");
+        return false; // the writer's destructor drops the temporary file
+    }
+    if (!aus.abschliessen(fehler)) {
+        QFile::remove(zwischen);
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(zwischen.toStdString(), spielPfad.toStdString(), ec);
+    if (ec) {
+        QFile::remove(zwischen);
+        grund(spielPfad, " kann nicht ersetzt werden");
+        return false;
+    }
+    return true;
+}
+
+Geladen spielInArbeit(const QString& spielPfad, const QString& arbeitPfad, int satzLaenge, int felder, bool euro,
+                      const std::function<bool(qint64)>& fortschritt)
+{
+    Geladen g;
+    core::SpielDatei spiel;
+    QString grund;
+    if (!spiel.oeffnen(spielPfad, &grund)) {
+        g.fehler = nichtGeoeffnet(spielPfad);
+        return g;
+    }
+    ArbeitsSchreiber aus(arbeitPfad, satzLaenge);
+    if (!aus.offen()) {
+        aus.abschliessen(&g.fehler);
+        return g;
+    }
+    std::array<bool, 100> zahlDa{}, sternDa{};
+    qint64 naechsteMeldung = kMeldeAlle;
+    const bool alle = spiel.fuerJedenTipp([&](qint64 n, QByteArrayView satz) {
+        const char* z = satz.data();
+        if (!geloescht(z)) {
+            aus.schreiben(satz.data());
+            if (g.tipps < kListenZeilen)
+                g.erste.append(satz.data(), 14);
+            ++g.tipps;
+            for (int k = 1; k <= felder; ++k)
+                zahlDa[feld(z + 2 * (k - 1))] = true;
+            if (euro) {
+                sternDa[feld(z + 10)] = true;
+                sternDa[feld(z + 12)] = true;
+            }
+        }
+        if (fortschritt && n >= naechsteMeldung) {
+            naechsteMeldung = n + kMeldeAlle;
+            if (!fortschritt(g.tipps))
+                return false;
+        }
+        return true;
+    });
+    QString schreibFehler;
+    const bool geschrieben = aus.abschliessen(&schreibFehler);
+    if (!alle || !geschrieben) {
+        g.abgebrochen = geschrieben;
+        if (!geschrieben)
+            g.fehler = schreibFehler;
+        QFile leer(arbeitPfad);
+        if (leer.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            leer.close();
+        g.tipps = 0;
+        g.erste.clear();
+        return g;
+    }
+    for (int z = 1; z < 100; ++z) {
+        if (zahlDa[z])
+            g.zahlen.push_back(z);
+        if (sternDa[z])
+            g.sterne.push_back(z);
+    }
+    return g;
+}
+
+} // namespace systems

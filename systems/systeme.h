@@ -1,0 +1,182 @@
+#pragma once
+// Stored systems, work files and the steps of a build in the game builders,
+// without widgets.
+//
+// A system file holds rows of positions into the sorted pool (12 bytes a row:
+// six "0#" fields, EuroMillionen five and two blanks). A work file holds the
+// tips of the game being built: 12-byte tips (six numbers) for 6 aus 45 and
+// Lotto Plus, 14-byte game records for EuroDreams (Traumzahl "00" until the
+// game is saved) and EuroMillionen (with the star pair). Files of millions of
+// rows are streamed in blocks, never held whole.
+#include "pool/filter.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace systems {
+
+constexpr int kSystemSatz = 12;
+constexpr int kListenZeilen = 32730;
+
+// --- names and folders ------------------------------------------------------
+
+// Pool size as "00" followed by the class digit: 12 numbers, class 6 give "126".
+QString systemName(int n, int k);
+// "/Garantie/126.gar" or, for EuroMillionen, "/Garantie/EU/103.ega".
+QString garantieRelativ(bool euro, const QString& name);
+// The names (up to the first ".") of the files of `ordner` matching `muster`
+// ("*.gar*"), alphabetical.
+QStringList ordnerNamen(const QString& ordner, const QString& muster);
+// Rows of a system file: its length / 12 (a missing file has none).
+qint64 systemZeilen(const QString& pfad);
+
+// A foreign system fits a pool of n numbers when its name begins with the
+// game's prefix and characters 4-5 read n.
+bool fremdSystemPasst(const QString& name, const QString& praefix, int n);
+// Characters 4-5 of a foreign system's name as written ("12").
+QString fremdGroesseText(const QString& name);
+// The fitting foreign systems of "/Fremd/" in `ordner`.
+QStringList fremdSysteme(const QString& fremdOrdner, const QString& praefix, int n);
+
+// --- system rows ------------------------------------------------------------
+
+// Fields 1..felder of a row (a blank field reads 0).
+std::array<int, 6> systemZeile(const char* satz, int felder);
+
+// The full system of n numbers for tips of t numbers and guarantee class k.
+// Only k = t is built here: all C(n, t) rows in lexicographic order, none when
+// n < t. The file appears under its name only when complete; a cancel or an
+// error leaves none. `fortschritt` (rows so far) returns false to cancel.
+enum class BauErgebnis { Gebaut, Abgebrochen, NichtMoeglich, Fehler };
+BauErgebnis systemBauen(int n, int t, int k, const QString& pfad, QString* fehler = nullptr,
+                        const std::function<bool(qint64)>& fortschritt = {});
+
+// --- star pairs -------------------------------------------------------------
+
+// All pairs of the chosen stars (smaller first, lexicographic), drawn without
+// putting back and refilled when used up.
+class SternPaare {
+public:
+    explicit SternPaare(std::vector<int> sterne);
+    int anzahl() const { return static_cast<int>(paare_.size()); }
+    // Draws a pair ("0#0#") from the program's random source and removes it.
+    QByteArray ziehen();
+
+private:
+    void fuellen();
+    std::vector<int> sterne_;
+    std::vector<QByteArray> paare_;
+};
+
+// --- work files -------------------------------------------------------------
+
+// Writes a work file from the start, buffered; errors are kept and reported once.
+class ArbeitsSchreiber {
+public:
+    ArbeitsSchreiber(const QString& pfad, int satzLaenge);
+    ~ArbeitsSchreiber();
+    bool offen() const { return ok_; }
+    void schreiben(const char* satz);
+    qint64 anzahl() const { return anzahl_; }
+    bool abschliessen(QString* fehler = nullptr);
+
+private:
+    bool leeren();
+    QFile datei_;
+    int laenge_;
+    QByteArray puffer_;
+    qint64 anzahl_ = 0;
+    bool ok_ = false;
+    bool fertig_ = false;
+    QString grund_;
+};
+
+// Records of a work file (length / satzLaenge).
+qint64 arbeitsTipps(const QString& pfad, int satzLaenge);
+// Up to `wieviele` records from record `ab` (from 0) on.
+QByteArray arbeitsBlock(const QString& pfad, int satzLaenge, qint64 ab, qint64 wieviele);
+// Removes tip t (from 1), the others keeping their order; the file is
+// replaced only when the shortened copy is complete.
+bool arbeitsTippLoeschen(const QString& pfad, int satzLaenge, qint64 t, QString* fehler = nullptr);
+
+// --- applying a system to the pool ---------------------------------------------
+
+struct Anwendung {
+    std::vector<int> pool;       // the play numbers ascending; position p = pool[p - 1]
+    int felder = 6;              // numbers per tip
+    int satzLaenge = 12;         // 12 tips only; 14 game records ("00" or a star pair)
+    bool mitFilter = false;
+    pool::FilterWerte filter{};
+    std::vector<int> sterne;     // EuroMillionen: the chosen stars ascending
+};
+
+struct Ergebnis {
+    qint64 zeilen = 0;           // rows read
+    qint64 tipps = 0;            // tips written
+    QByteArray erste;            // the first kListenZeilen records, 14 bytes each
+    bool abgebrochen = false;
+    QString fehler;              // not empty: nothing was kept
+};
+
+// Puts the pool's numbers in place of each row's positions, sorts the tip,
+// passes it through the filter and writes it to the work file. A row whose
+// position lies outside 1..n or repeats refuses the whole system: the work
+// file is left empty. `fortschritt` (rows, tips) is called every few thousand
+// rows and returns false to cancel, which also empties the work file.
+Ergebnis systemAnwenden(const QString& systemPfad, const Anwendung& a, const QString& arbeitPfad,
+                        const std::function<bool(qint64, qint64)>& fortschritt = {});
+
+// --- texts --------------------------------------------------------------------
+
+// A tip list line of a 14-byte record: `euro` five numbers and the stars;
+// `mitFeld7` six numbers, 19 blanks and field 7 (a loaded game); otherwise
+// the six numbers only.
+QString tippZeile(const char* satz14, bool euro, bool mitFeld7);
+// Counts "##,###,### " and money "##,###,##0.00 " from whole cents.
+QString anzahlText(qint64 n);
+QString einsatzText(qint64 cent);
+// A count as shown, read with its thousands points ("1.234" is 1234); 0 when empty.
+qint64 anzahlVon(const QString& text);
+// A price in euro rounded to the cent.
+qint64 preisCent(double preis);
+// A typed stake ("12.5") in cents, rounded down to the cent; nullopt when it is no number.
+std::optional<qint64> einsatzCentVon(const QString& text);
+// The bounds of typed counts and stakes in the 6-number builder: at most C(n, 6)
+// tips (none below 6 numbers or above 45).
+bool anzahlErlaubt(qint64 anzahl, int n);
+bool einsatzErlaubt(qint64 cent, int n, qint64 preisCent);
+
+// A typed or pasted game name: letters A-Z, a-z and digits only, at most 8.
+QString spielNameBereinigen(const QString& text);
+
+// --- saving and loading ---------------------------------------------------------
+
+// Copies the work file into the game file `spielPfad` (through a temporary
+// file): 12-byte tips get "00"; with `traumzahlen` set (EuroDreams) a field 7
+// of "00" becomes a Traumzahl drawn uniformly from the chosen ones (1 to 5
+// when none is chosen). false with a German reason when anything fails; the
+// old game file then stays.
+bool spielAusArbeit(const QString& arbeitPfad, int satzLaenge, const QString& spielPfad,
+                    const std::optional<std::vector<int>>& traumzahlen, QString* fehler = nullptr);
+
+struct Geladen {
+    qint64 tipps = 0;            // tips written to the work file (deleted records skipped)
+    QByteArray erste;            // the first kListenZeilen records, 14 bytes each
+    std::vector<int> zahlen;     // distinct main numbers ascending
+    std::vector<int> sterne;     // distinct stars ascending (EuroMillionen)
+    bool abgebrochen = false;
+    QString fehler;
+};
+// Reads a saved game into the work file (every tip but records marked
+// deleted), `felder` main numbers per tip, stars read when `euro`.
+Geladen spielInArbeit(const QString& spielPfad, const QString& arbeitPfad, int satzLaenge, int felder, bool euro,
+                      const std::function<bool(qint64)>& fortschritt = {});
+
+} // namespace systems

@@ -1,0 +1,713 @@
+#include "systems/form38.h"
+
+#include "core/module1.h"
+#include "core/routines.h"
+#include "core/zufall.h"
+#include "meldungen.h"
+#include "pool/filter.h"
+#include "pool/zahlenpool.h"
+#include "testordner.h"
+#include "tests/pool/attrappe.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+using testhilfe::TestOrdner;
+
+namespace {
+
+std::vector<int> bis(int n, int ab = 1)
+{
+    std::vector<int> v;
+    for (int i = 0; i < n; ++i)
+        v.push_back(ab + i);
+    return v;
+}
+
+class Bauer : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        for (auto* f : {&f38, &f48})
+            if (*f) {
+                (*f)->close();
+                f->reset();
+            }
+        core::modul().ohneGezogene.clear();
+        if (platform::fensterRegistriert(QStringLiteral("Form30")))
+            testhilfe::attrappeRegistrieren(QStringLiteral("Form30"));
+        if (platform::fensterRegistriert(QStringLiteral("Form33")))
+            testhilfe::attrappeRegistrieren(QStringLiteral("Form33"));
+    }
+
+    void starten(int spiel, const std::vector<int>& zahlen, const std::vector<int>& sterne = {})
+    {
+        core::modul().dateienSchliessen();
+        o.spielSetzen(spiel);
+        o.starten();
+        o.schreiben(pool::filterDateiRelativ(spiel), pool::filterDateiInhalt({}));
+        pool::Zahlenpool p{zahlen, sterne};
+        ASSERT_TRUE(pool::poolSpeichern(o.pfad(), spiel, p));
+        if (spiel == 2 || spiel == 1) {
+            // Form48 always reads the EuroMillionen pool.
+            o.schreiben(pool::filterDateiRelativ(2), pool::filterDateiInhalt({}));
+        }
+    }
+
+    systems::Spielbauer* oeffnen(bool euro = false)
+    {
+        auto& f = euro ? f48 : f38;
+        f = std::make_unique<systems::Spielbauer>(euro);
+        f->show();
+        return f.get();
+    }
+
+    template <typename T> T* c(QWidget* w, const QString& name)
+    {
+        T* k = w->findChild<T*>(name);
+        EXPECT_NE(k, nullptr) << name.toStdString();
+        return k;
+    }
+    QString text(QWidget* w, const char* name)
+    {
+        if (auto* l = w->findChild<QLabel*>(QLatin1String(name)))
+            return l->text();
+        if (auto* e = w->findChild<QLineEdit*>(QLatin1String(name)))
+            return e->text();
+        ADD_FAILURE() << name;
+        return {};
+    }
+    void klick(QWidget* w, const char* name)
+    {
+        auto* b = w->findChild<QAbstractButton*>(QLatin1String(name));
+        ASSERT_NE(b, nullptr) << name;
+        ASSERT_TRUE(b->isEnabled()) << name;
+        b->click();
+    }
+    QListWidget* liste(QWidget* w, const char* name) { return c<QListWidget>(w, QLatin1String(name)); }
+    void auswaehlen(QListWidget* l, const QString& eintrag)
+    {
+        const auto treffer = l->findItems(eintrag, Qt::MatchExactly);
+        ASSERT_EQ(treffer.size(), 1) << eintrag.toStdString();
+        l->setCurrentItem(treffer[0]);
+    }
+    void speichernAls(QWidget* w, const QString& name)
+    {
+        klick(w, "speichern");
+        auto* t1 = c<QLineEdit>(w, "Text1");
+        ASSERT_TRUE(t1->isEnabled());
+        QTest::keyClicks(t1, name);
+        QTest::keyClick(t1, Qt::Key_Return);
+    }
+
+    TestOrdner o;
+    testhilfe::Meldungen meldungen;
+    std::unique_ptr<systems::Spielbauer> f38, f48;
+};
+
+} // namespace
+
+TEST_F(Bauer, ZwoelfZahlenZeigenGroesseUndEinsatz)
+{
+    starten(1, {3, 8, 12, 17, 21, 25, 29, 33, 36, 40, 42, 45});
+    auto* w = oeffnen();
+    EXPECT_EQ(text(w, "Label1"), "12");
+    EXPECT_EQ(text(w, "Label9_4"), "924 ");
+    EXPECT_EQ(text(w, "Text2"), "1.108,80 ");
+    EXPECT_TRUE(c<QPushButton>(w, "starten")->isEnabled());
+    EXPECT_FALSE(c<QPushButton>(w, "speichern")->isEnabled());
+    EXPECT_EQ(c<QLabel>(w, "Zah_17")->text(), "17");
+    EXPECT_EQ(c<QLabel>(w, "Zah_18")->text(), "");
+
+    // Class 4 without a stored system: nothing; with one: its rows; 6er: C(12, 6).
+    klick(w, "Option3_4");
+    EXPECT_EQ(text(w, "Label9_4"), "");
+    EXPECT_EQ(text(w, "Text2"), "0,00 ");
+    EXPECT_EQ(c<QGroupBox>(w, "Garantie")->title(), "möglich");
+    o.schreiben("/Garantie/124.gar", QByteArray("010203040506").repeated(17));
+    klick(w, "Option3_5");
+    klick(w, "Option3_4");
+    EXPECT_EQ(text(w, "Label9_4"), "17 ");
+    klick(w, "Check2");
+    EXPECT_EQ(c<QGroupBox>(w, "Garantie")->title(), "Garantie");
+    EXPECT_EQ(text(w, "Label9_4"), "924 ");
+    klick(w, "Check2");
+    EXPECT_EQ(c<QGroupBox>(w, "Garantie")->title(), "möglich");
+    klick(w, "Check1");
+    EXPECT_EQ(c<QGroupBox>(w, "Garantie")->title(), "Garantie");
+    EXPECT_FALSE(c<QCheckBox>(w, "Check2")->isVisible());
+    klick(w, "Option3_6");
+    EXPECT_EQ(text(w, "Label9_4"), "924 ");
+    EXPECT_TRUE(meldungen.liste.empty());
+}
+
+TEST_F(Bauer, VollesSystemWirdGebautGespeichertUndWiederGelesen)
+{
+    starten(1, {3, 8, 12, 17, 21, 25, 29, 33, 36, 40, 42, 45});
+    auto* w = oeffnen();
+    klick(w, "Check1"); // without filter
+    klick(w, "starten");
+    EXPECT_TRUE(meldungen.liste.empty()) << meldungen.letzte().toStdString();
+    auto* l1 = liste(w, "List1");
+    ASSERT_EQ(l1->count(), 924);
+    EXPECT_EQ(l1->item(0)->text(), "  03  08  12  17  21  25");
+    EXPECT_EQ(l1->item(923)->text(), "  29  33  36  40  42  45");
+    EXPECT_EQ(text(w, "Text3"), "924 ");
+    EXPECT_EQ(text(w, "Text2"), "1.108,80 ");
+    EXPECT_EQ(text(w, "Label9_4"), "924 ");
+    EXPECT_EQ(o.lesen("/Garantie/126.gar").size(), 924 * 12);
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), 924 * 12);
+    EXPECT_EQ(liste(w, "List2")->findItems("126", Qt::MatchExactly).size(), 1);
+    EXPECT_TRUE(c<QPushButton>(w, "speichern")->isEnabled());
+    EXPECT_TRUE(c<QPushButton>(w, "neues")->isEnabled());
+    EXPECT_FALSE(c<QPushButton>(w, "starten")->isEnabled());
+    EXPECT_FALSE(c<QRadioButton>(w, "Option2_1")->isEnabled());
+
+    // The next build reads the stored system: a changed file shows.
+    o.schreiben("/Garantie/126.gar", QByteArray("121110090807").repeated(3));
+    klick(w, "neues");
+    EXPECT_EQ(l1->count(), 0);
+    EXPECT_FALSE(QFile::exists(o.pfad("/Spiele/temp.dat")));
+    klick(w, "starten");
+    ASSERT_EQ(l1->count(), 3);
+    EXPECT_EQ(l1->item(0)->text(), "  29  33  36  40  42  45");
+}
+
+TEST_F(Bauer, WenigeZahlenUndFehlerMeldenSichVerschieden)
+{
+    starten(1, {4, 9, 13, 22, 30});
+    auto* w = oeffnen();
+    EXPECT_EQ(text(w, "Label9_4"), "");
+    klick(w, "starten");
+    EXPECT_EQ(meldungen.liste.size(), 1u);
+    EXPECT_TRUE(meldungen.enthaelt(platform::Information, core::StandardMessage::keineTipps));
+    EXPECT_TRUE(c<QPushButton>(w, "starten")->isEnabled());
+    EXPECT_FALSE(c<QPushButton>(w, "speichern")->isEnabled());
+
+    // A file that cannot be written is an error naming it, never "keine Tipps".
+    meldungen.liste.clear();
+    QFile::remove(o.pfad("/Garantie/056.gar"));
+    QDir(o.pfad("/Garantie")).removeRecursively();
+    klick(w, "starten");
+    ASSERT_EQ(meldungen.liste.size(), 1u);
+    EXPECT_EQ(meldungen.liste[0].first, platform::Error);
+    EXPECT_TRUE(meldungen.letzte().contains("056.gar"));
+    EXPECT_EQ(liste(w, "List1")->count(), 0);
+}
+
+TEST_F(Bauer, KeinePoolzahlen)
+{
+    starten(1, {});
+    auto* w = oeffnen();
+    EXPECT_EQ(text(w, "Label1"), "0");
+    EXPECT_FALSE(c<QPushButton>(w, "starten")->isEnabled());
+}
+
+TEST_F(Bauer, FremdsystemeNurFuerIhreGroesse)
+{
+    starten(1, bis(12, 5));
+    o.schreiben("/Fremd/AT_124-527.frd",
+                QByteArray("050103020406") + "070809101112" + "010203040506");
+    o.schreiben("/Fremd/AT_104-100.frd", QByteArray("010203040506"));
+    o.schreiben("/Fremd/DR_124-000.frd", QByteArray("010203040506"));
+    auto* w = oeffnen();
+    klick(w, "Option2_2");
+    auto* l3 = liste(w, "List3");
+    ASSERT_EQ(l3->count(), 1);
+    EXPECT_EQ(l3->item(0)->text(), "AT_124-527");
+    EXPECT_EQ(l3->currentRow(), 0);
+    EXPECT_EQ(text(w, "Label4"), "3 ");
+    EXPECT_EQ(c<QStackedWidget>(w, "DeckelFremd")->currentIndex(), 0);
+    EXPECT_EQ(c<QStackedWidget>(w, "DeckelGarantie")->currentIndex(), 1);
+    klick(w, "Check1");
+    klick(w, "starten");
+    auto* l1 = liste(w, "List1");
+    ASSERT_EQ(l1->count(), 3);
+    // The row clicked 5, 1, 3, 2, 4, 6 is the ascending one.
+    EXPECT_EQ(l1->item(0)->text(), l1->item(2)->text());
+    EXPECT_EQ(l1->item(0)->text(), "  05  06  07  08  09  10");
+    klick(w, "neues");
+
+    // The pool shrinks to 10 through the pool editor: the listed system no longer fits.
+    klick(w, "Option2_2");
+    testhilfe::attrappeRegistrieren(QStringLiteral("Form30"), [this] {
+        ASSERT_TRUE(pool::poolSpeichern(o.pfad(), 1, pool::Zahlenpool{bis(10, 5), {}}));
+    });
+    klick(w, "Spzahlen");
+    EXPECT_EQ(text(w, "Label1"), "10");
+    meldungen.liste.clear();
+    klick(w, "starten");
+    ASSERT_EQ(meldungen.liste.size(), 1u);
+    EXPECT_EQ(meldungen.letzte(), "Dieses Spiel benötigt 12 Spielzahlen ");
+    EXPECT_EQ(meldungen.liste[0].first, platform::Error);
+}
+
+TEST_F(Bauer, LottoPlusHatKeineFremdsysteme)
+{
+    starten(3, bis(12));
+    o.schreiben("/Fremd/AT_124-527.frd", QByteArray("010203040506"));
+    auto* w = oeffnen();
+    klick(w, "Option2_2");
+    EXPECT_TRUE(meldungen.enthaelt(platform::Error, core::StandardMessage::keinFremdSystem(12)));
+    EXPECT_TRUE(c<QRadioButton>(w, "Option2_0")->isChecked());
+    EXPECT_EQ(text(w, "Label9_4"), "924 ");
+}
+
+TEST_F(Bauer, AnzahlUndEinsatzGetippt)
+{
+    starten(1, bis(12));
+    auto* w = oeffnen();
+    klick(w, "Option2_1");
+    auto* t3 = c<QLineEdit>(w, "Text3");
+    auto* t2 = c<QLineEdit>(w, "Text2");
+    ASSERT_TRUE(t3->isEnabled());
+    QTest::keyClicks(t3, "925");
+    EXPECT_EQ(t3->text(), "");
+    EXPECT_EQ(t2->text(), "0,00 ");
+    QTest::keyClicks(t3, "9a2-4");
+    EXPECT_EQ(t3->text(), "924");
+    EXPECT_EQ(t2->text(), "1.108,80 ");
+    QTest::keyClick(t3, Qt::Key_Backspace);
+    EXPECT_EQ(t3->text(), "924");
+
+    QTest::mouseClick(t2, Qt::LeftButton);
+    EXPECT_EQ(t3->text(), "");
+    t2->clear();
+    QTest::keyClicks(t2, "1108.8");
+    EXPECT_EQ(t2->text(), "1108.8");
+    QTest::keyClicks(t2, "1");
+    EXPECT_EQ(t2->text(), "");
+    QTest::mouseClick(t3, Qt::LeftButton);
+    EXPECT_EQ(t2->text(), "0,00 ");
+}
+
+TEST_F(Bauer, F2LoeschtDenDrittenVonFuenf)
+{
+    starten(1, bis(7, 10));
+    o.schreiben("/Fremd/AT_075-000.frd", QByteArray("010203040506") + "010203040507" + "010203040607" +
+                                             "010203050607" + "010204050607");
+    auto* w = oeffnen();
+    klick(w, "Option2_2");
+    klick(w, "Check1");
+    klick(w, "starten");
+    auto* l1 = liste(w, "List1");
+    ASSERT_EQ(l1->count(), 5);
+    const QString zweite = l1->item(1)->text();
+    const QString vierte = l1->item(3)->text();
+    meldungen.antwort = platform::No;
+    l1->setCurrentRow(2);
+    QTest::keyClick(l1, Qt::Key_F2);
+    EXPECT_EQ(l1->count(), 5);
+    meldungen.antwort = platform::Yes;
+    QTest::keyClick(l1, Qt::Key_F2);
+    ASSERT_EQ(l1->count(), 4);
+    EXPECT_EQ(l1->currentRow(), 1);
+    EXPECT_EQ(l1->item(2)->text(), vierte);
+    EXPECT_EQ(l1->item(1)->text(), zweite);
+    EXPECT_EQ(text(w, "Text3"), "4");
+    EXPECT_EQ(text(w, "Text2"), "4,80 ");
+    const QByteArray arbeit = o.lesen("/Spiele/temp.dat");
+    ASSERT_EQ(arbeit.size(), 4 * 12);
+    EXPECT_EQ(arbeit.mid(24, 12), "101112141516");
+    EXPECT_TRUE(meldungen.enthaelt(platform::Question, core::StandardMessage::tippLoeschen));
+
+    // One tip left: F2 does nothing.
+    for (int i = 0; i < 3; ++i) {
+        l1->setCurrentRow(0);
+        QTest::keyClick(l1, Qt::Key_F2);
+    }
+    ASSERT_EQ(l1->count(), 1);
+    meldungen.liste.clear();
+    QTest::keyClick(l1, Qt::Key_F2);
+    EXPECT_EQ(l1->count(), 1);
+    EXPECT_TRUE(meldungen.liste.empty());
+}
+
+TEST_F(Bauer, StartseiteFragtDieTitelleisteNicht)
+{
+    starten(1, bis(7));
+    auto* w = oeffnen();
+    klick(w, "Check1");
+    klick(w, "starten");
+    ASSERT_EQ(liste(w, "List1")->count(), 7);
+    core::modul().ohneGezogene = "1";
+    meldungen.antwort = platform::No;
+    klick(w, "beenden");
+    EXPECT_TRUE(meldungen.enthaelt(platform::Question, core::StandardMessage::tippsVerwerfen));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(QFile::exists(o.pfad("/Spiele/temp.dat")));
+    meldungen.antwort = platform::Yes;
+    klick(w, "beenden");
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(core::modul().ohneGezogene, "");
+    EXPECT_FALSE(QFile::exists(o.pfad("/Spiele/temp.dat")));
+
+    // The title bar asks nothing and leaves the filter switch.
+    w->show();
+    klick(w, "Check1");
+    klick(w, "starten");
+    ASSERT_EQ(liste(w, "List1")->count(), 7);
+    core::modul().ohneGezogene = "1";
+    meldungen.liste.clear();
+    w->close();
+    EXPECT_TRUE(meldungen.liste.empty());
+    EXPECT_EQ(core::modul().ohneGezogene, "1");
+    EXPECT_FALSE(QFile::exists(o.pfad("/Spiele/temp.dat")));
+}
+
+TEST_F(Bauer, SpeichernUnterNamenUndUeberschreiben)
+{
+    starten(1, bis(10));
+    ASSERT_EQ(systems::systemBauen(10, 6, 6, o.pfad("/Fremd/x.tmp")), systems::BauErgebnis::Gebaut);
+    o.schreiben("/Fremd/AT_104-150.frd", o.lesen("/Fremd/x.tmp").left(150 * 12));
+    o.schreiben("/Fremd/AT_104-007.frd", o.lesen("/Fremd/x.tmp").left(7 * 12));
+    auto* w = oeffnen();
+    klick(w, "Check1");
+    klick(w, "Option2_2");
+    auswaehlen(liste(w, "List3"), "AT_104-150");
+    klick(w, "starten");
+    ASSERT_EQ(liste(w, "List1")->count(), 150);
+    speichernAls(w, "Lotto1");
+    const QByteArray spiel = o.lesen("/Spiele/AT_Lotto1.dat");
+    ASSERT_EQ(spiel.size(), 2100);
+    for (int t = 0; t < 150; ++t)
+        ASSERT_EQ(spiel.mid(t * 14 + 12, 2), "00");
+    EXPECT_EQ(spiel.left(12), o.lesen("/Fremd/x.tmp").left(12));
+    EXPECT_TRUE(meldungen.enthaelt(platform::Information, "Spiel 'Lotto1' gespeichert "));
+    EXPECT_EQ(liste(w, "List4")->findItems("AT_Lotto1", Qt::MatchExactly).size(), 1);
+    EXPECT_FALSE(QFile::exists(o.pfad("/Spiele/temp.dat")));
+    EXPECT_EQ(liste(w, "List1")->count(), 0);
+    EXPECT_FALSE(c<QLineEdit>(w, "Text1")->isEnabled());
+    EXPECT_TRUE(c<QRadioButton>(w, "Option2_0")->isChecked());
+
+    // A game of that name in another letter case, saved meanwhile by another window.
+    o.schreiben("/Spiele/AT_lotto2.dat", QByteArray("01020304050600").repeated(30));
+    klick(w, "Option2_2");
+    auswaehlen(liste(w, "List3"), "AT_104-007");
+    klick(w, "starten");
+    ASSERT_EQ(liste(w, "List1")->count(), 7);
+    meldungen.liste.clear();
+    meldungen.antwort = platform::No;
+    speichernAls(w, "Lotto2");
+    EXPECT_TRUE(meldungen.enthaelt(platform::Question, core::StandardMessage::ueberschreiben));
+    EXPECT_EQ(c<QLineEdit>(w, "Text1")->text(), "Lotto2");
+    EXPECT_EQ(o.lesen("/Spiele/AT_lotto2.dat").size(), 30 * 14);
+    EXPECT_EQ(liste(w, "List1")->count(), 7);
+    meldungen.antwort = platform::Yes;
+    QTest::keyClick(c<QLineEdit>(w, "Text1"), Qt::Key_Return);
+    EXPECT_EQ(o.lesen("/Spiele/AT_Lotto2.dat").size(), 7 * 14);
+    EXPECT_FALSE(QFile::exists(o.pfad("/Spiele/AT_lotto2.dat")));
+    EXPECT_EQ(pool::gespeicherteSpiele(o.pfad(), "AT_"), (QStringList{"AT_Lotto1", "AT_Lotto2"}));
+
+    // The same name again: a shorter game leaves nothing of the longer one.
+    klick(w, "Option2_2");
+    auswaehlen(liste(w, "List3"), "AT_104-007");
+    klick(w, "starten");
+    speichernAls(w, "Lotto1");
+    EXPECT_EQ(o.lesen("/Spiele/AT_Lotto1.dat").size(), 7 * 14);
+    EXPECT_EQ(liste(w, "List4")->findItems("AT_Lotto1", Qt::MatchExactly).size(), 1);
+}
+
+TEST_F(Bauer, NamenNurAusBuchstabenUndZiffern)
+{
+    starten(1, bis(7));
+    auto* w = oeffnen();
+    klick(w, "Check1");
+    klick(w, "starten");
+    klick(w, "speichern");
+    auto* t1 = c<QLineEdit>(w, "Text1");
+    QTest::keyClicks(t1, "Ab_1!");
+    EXPECT_EQ(t1->text(), "Ab1");
+    QTest::keyClicks(t1, "cdefghij");
+    EXPECT_EQ(t1->text(), "Ab1cdefg");
+    QTest::keyClick(t1, Qt::Key_Backspace);
+    EXPECT_EQ(t1->text(), "");
+    QApplication::clipboard()->setText("Ab_1!");
+    t1->paste();
+    EXPECT_EQ(t1->text(), "Ab1");
+    t1->clear();
+    QApplication::clipboard()->setText("Ab_1!/../xyzuvw");
+    t1->paste();
+    EXPECT_EQ(t1->text(), "Ab1xyzuv");
+    QApplication::clipboard()->clear();
+}
+
+TEST_F(Bauer, FehlgeschlagenesSpeichernBehaeltAlles)
+{
+    starten(1, bis(7));
+    auto* w = oeffnen();
+    klick(w, "Check1");
+    klick(w, "starten");
+    // A folder stands where the game would go.
+    QDir().mkpath(o.pfad("/Spiele/AT_Fehl.dat"));
+    speichernAls(w, "Fehl");
+    EXPECT_TRUE(meldungen.enthaelt(platform::Question, core::StandardMessage::ueberschreiben));
+    ASSERT_FALSE(meldungen.liste.empty());
+    EXPECT_EQ(meldungen.liste.back().first, platform::Error);
+    EXPECT_TRUE(meldungen.letzte().contains("Fehl"));
+    EXPECT_FALSE(meldungen.enthaelt(core::StandardMessage::gespeichert("Fehl")));
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), 7 * 12);
+    EXPECT_EQ(c<QLineEdit>(w, "Text1")->text(), "Fehl");
+    EXPECT_EQ(liste(w, "List1")->count(), 7);
+    EXPECT_TRUE(QFileInfo(o.pfad("/Spiele/AT_Fehl.dat")).isDir());
+}
+
+TEST_F(Bauer, GrossesSpielLadenUndWiederSpeichern)
+{
+    starten(2, bis(10), {3, 7});
+    QByteArray spiel;
+    for (int t = 0; t < 40000; ++t)
+        spiel += QByteArray("0102030405").left(8) + QByteArray::number(5 + t % 30).rightJustified(2, '0') + "0307";
+    o.schreiben("/Spiele/EU_Gross.dat", spiel);
+    auto* w = oeffnen(true);
+    auto* l2 = liste(w, "List2");
+    auswaehlen(l2, "EU_Gross");
+    QTest::keyClick(l2, Qt::Key_Return);
+    EXPECT_TRUE(meldungen.enthaelt(platform::Information, core::StandardMessage::nurErste32730));
+    auto* l1 = liste(w, "List1");
+    ASSERT_EQ(l1->count(), 32730);
+    EXPECT_EQ(l1->item(0)->text(), "  01  02  03  04  05            03   07");
+    EXPECT_EQ(text(w, "Label9_4"), "40.000 ");
+    EXPECT_EQ(text(w, "Text3"), "40.000 ");
+    EXPECT_EQ(text(w, "Label1"), "34");
+    EXPECT_EQ(text(w, "Label4"), "2");
+    EXPECT_EQ(c<QLabel>(w, "StZahlen_7")->text(), "7");
+    EXPECT_EQ(text(w, "Text1"), "EU_Gross");
+    EXPECT_FALSE(l2->isEnabled());
+    EXPECT_FALSE(c<QPushButton>(w, "starten")->isEnabled());
+    EXPECT_EQ(o.lesen("/Spiele/tempeu.dat"), spiel);
+    speichernAls(w, "Wieder");
+    EXPECT_EQ(o.lesen("/Spiele/EU_Wieder.dat"), spiel);
+}
+
+TEST_F(Bauer, EuroDreamsBehaeltGeladeneTraumzahlen)
+{
+    starten(4, bis(7), {2, 4});
+    o.schreiben("/Spiele/DR_Alt.dat", QByteArray("01020304050605") + "01020304050701");
+    core::zufallSetzen(11);
+    auto* w = oeffnen();
+    EXPECT_FALSE(c<QLabel>(w, "Zah_41")->isVisibleTo(w));
+    EXPECT_TRUE(c<QLabel>(w, "StZahlen_1")->isVisibleTo(w));
+    EXPECT_EQ(c<QLabel>(w, "StZahlen_4")->text(), "4");
+    klick(w, "Check1");
+    klick(w, "starten");
+    ASSERT_EQ(liste(w, "List1")->count(), 7);
+    EXPECT_EQ(liste(w, "List1")->item(0)->text(), "  01  02  03  04  05  06");
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat").left(14), "01020304050600");
+    speichernAls(w, "Neu");
+    const QByteArray neu = o.lesen("/Spiele/DR_Neu.dat");
+    ASSERT_EQ(neu.size(), 7 * 14);
+    for (int t = 0; t < 7; ++t)
+        EXPECT_TRUE(neu.mid(t * 14 + 12, 2) == "02" || neu.mid(t * 14 + 12, 2) == "04");
+
+    auto* l4 = liste(w, "List4");
+    auswaehlen(l4, "DR_Alt");
+    QTest::keyClick(l4, Qt::Key_Return);
+    ASSERT_EQ(liste(w, "List1")->count(), 2);
+    EXPECT_EQ(liste(w, "List1")->item(0)->text(), "  01  02  03  04  05  06                   05");
+    speichernAls(w, "Alt2");
+    EXPECT_EQ(o.lesen("/Spiele/DR_Alt2.dat"), o.lesen("/Spiele/DR_Alt.dat"));
+}
+
+TEST_F(Bauer, BeideFensterBauenNebeneinander)
+{
+    starten(1, bis(7));
+    ASSERT_TRUE(pool::poolSpeichern(o.pfad(), 2, pool::Zahlenpool{bis(6, 20), {1, 2, 3}}));
+    auto* a = oeffnen();
+    klick(a, "Check1");
+    klick(a, "starten");
+    ASSERT_EQ(liste(a, "List1")->count(), 7);
+    const QByteArray vorher = o.lesen("/Spiele/temp.dat");
+    // The main window switches to EuroMillionen and opens its builder beside the first.
+    core::modul().spielWechseln(2);
+    auto* e = oeffnen(true);
+    klick(e, "Check1");
+    klick(e, "starten");
+    EXPECT_TRUE(meldungen.liste.empty()) << meldungen.letzte().toStdString();
+    ASSERT_EQ(liste(e, "List1")->count(), 6);
+    EXPECT_EQ(o.lesen("/Spiele/tempeu.dat").size(), 6 * 14);
+    EXPECT_EQ(text(e, "Label9_4"), "6 ");
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat"), vorher);
+    EXPECT_EQ(o.lesen("/Garantie/EU/065.ega").size(), 6 * 12);
+    speichernAls(e, "Euro7");
+    EXPECT_EQ(o.lesen("/Spiele/EU_Euro7.dat").size(), 6 * 14);
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat"), vorher);
+    speichernAls(a, "Lotto");
+    EXPECT_EQ(o.lesen("/Spiele/AT_Lotto.dat").size(), 7 * 14);
+    e->close();
+    EXPECT_EQ(pool::gespeicherteSpiele(o.pfad(), "EU_"), QStringList{"EU_Euro7"});
+}
+
+TEST_F(Bauer, NachSpielwechselVerweigert)
+{
+    starten(1, bis(7));
+    auto* w = oeffnen();
+    klick(w, "Check1");
+    klick(w, "starten");
+    klick(w, "neues");
+    klick(w, "Check1");
+    core::modul().spielWechseln(3);
+    for (const char* knopf : {"starten", "Spzahlen", "Filter"}) {
+        meldungen.liste.clear();
+        klick(w, knopf);
+        EXPECT_EQ(meldungen.liste.size(), 1u) << knopf;
+        EXPECT_TRUE(meldungen.enthaelt(platform::Error, core::StandardMessage::spielGewechselt)) << knopf;
+    }
+    o.schreiben("/Spiele/AT_Alt.dat", QByteArray("01020304050600"));
+    EXPECT_EQ(liste(w, "List1")->count(), 0);
+}
+
+TEST_F(Bauer, NachSpielwechselWirdUnterDemEigenenPraefixGespeichert)
+{
+    starten(1, bis(7));
+    auto* w = oeffnen();
+    klick(w, "Check1");
+    klick(w, "starten");
+    core::modul().spielWechseln(3);
+    speichernAls(w, "Erst");
+    EXPECT_EQ(o.lesen("/Spiele/AT_Erst.dat").size(), 7 * 14);
+    EXPECT_FALSE(QFile::exists(o.pfad("/Spiele/LP_Erst.dat")));
+}
+
+TEST_F(Bauer, EuroFremdsystemBrauchtAuswahlUndPassendenPool)
+{
+    starten(2, bis(8, 3), {1, 12});
+    o.schreiben("/Fremd/EU_083-000.frd", QByteArray("0102030405  ") + "0408060705  ");
+    o.schreiben("/Fremd/AT_083-000.frd", QByteArray("010203040506"));
+    auto* w = oeffnen(true);
+    klick(w, "Check1");
+    klick(w, "Option2_2");
+    auto* l3 = liste(w, "List3");
+    ASSERT_EQ(l3->count(), 1);
+    EXPECT_EQ(l3->currentItem(), nullptr);
+    klick(w, "starten");
+    EXPECT_TRUE(meldungen.enthaelt(platform::Information, "kein Platzhalter gewählt "));
+    EXPECT_EQ(liste(w, "List1")->count(), 0);
+
+    klick(w, "Option2_2");
+    auswaehlen(l3, "EU_083-000");
+    QTest::mouseClick(l3->viewport(), Qt::LeftButton, {}, l3->visualItemRect(l3->currentItem()).center());
+    EXPECT_EQ(text(w, "Label6"), "2 ");
+    meldungen.liste.clear();
+    klick(w, "starten");
+    EXPECT_TRUE(meldungen.liste.empty()) << meldungen.letzte().toStdString();
+    auto* l1 = liste(w, "List1");
+    ASSERT_EQ(l1->count(), 2);
+    EXPECT_TRUE(l1->item(0)->text().startsWith("  03  04  05  06  07            01   12"));
+    EXPECT_TRUE(l1->item(1)->text().startsWith("  06  07  08  09  10            01   12"));
+    klick(w, "neues");
+
+    // The pool grows to 9 while the foreign list still offers the 8-number system.
+    klick(w, "Option2_2");
+    auswaehlen(l3, "EU_083-000");
+    testhilfe::attrappeRegistrieren(QStringLiteral("Form30"), [this] {
+        ASSERT_TRUE(pool::poolSpeichern(o.pfad(), 2, pool::Zahlenpool{bis(9, 3), {1, 12}}));
+    });
+    klick(w, "Spzahlen");
+    EXPECT_EQ(text(w, "Label1"), "9");
+    meldungen.liste.clear();
+    klick(w, "starten");
+    ASSERT_EQ(meldungen.liste.size(), 1u);
+    EXPECT_EQ(meldungen.letzte(), "Dieses Spiel benötigt 08 Spielzahlen ");
+}
+
+TEST_F(Bauer, GespeichertesSpielMitF2Loeschen)
+{
+    starten(1, bis(7));
+    o.schreiben("/Spiele/AT_Eins.dat", QByteArray("01020304050600"));
+    o.schreiben("/Spiele/AT_Zwei.dat", QByteArray("01020304050600"));
+    o.schreiben("/Spiele/EU_Drei.dat", QByteArray("01020304050102"));
+    auto* w = oeffnen();
+    auto* l4 = liste(w, "List4");
+    ASSERT_EQ(l4->count(), 2);
+    auswaehlen(l4, "AT_Eins");
+    meldungen.antwort = platform::No;
+    QTest::keyClick(l4, Qt::Key_F2);
+    EXPECT_TRUE(meldungen.enthaelt(platform::Question, core::StandardMessage::spielLoeschen));
+    EXPECT_EQ(l4->count(), 2);
+    EXPECT_TRUE(QFile::exists(o.pfad("/Spiele/AT_Eins.dat")));
+    meldungen.antwort = platform::Yes;
+    QTest::keyClick(l4, Qt::Key_F2);
+    EXPECT_EQ(l4->count(), 1);
+    EXPECT_FALSE(QFile::exists(o.pfad("/Spiele/AT_Eins.dat")));
+    EXPECT_EQ(l4->selectedItems().size(), 0);
+}
+
+TEST_F(Bauer, EscapeBrichtBauUndAnwendenOhneRestAb)
+{
+    starten(1, bis(45));
+    auto* w = oeffnen();
+    klick(w, "Check1");
+    // Building the system (8,145,060 rows, far longer than one repaint interval): cancelled, no file of it remains.
+    QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    klick(w, "starten");
+    EXPECT_TRUE(meldungen.enthaelt(platform::Question, core::StandardMessage::abbrechen));
+    EXPECT_TRUE(meldungen.enthaelt(platform::Information, core::StandardMessage::keineTipps));
+    EXPECT_TRUE(QDir(o.pfad("/Garantie")).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(liste(w, "List1")->count(), 0);
+
+    // Applying a stored system: cancelled, no tip remains.
+    ASSERT_EQ(systems::systemBauen(45, 6, 6, o.pfad("/Garantie/456.gar")), systems::BauErgebnis::Gebaut);
+    meldungen.liste.clear();
+    QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    klick(w, "starten");
+    EXPECT_TRUE(meldungen.enthaelt(platform::Question, core::StandardMessage::abbrechen));
+    EXPECT_EQ(liste(w, "List1")->count(), 0);
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), 0);
+    EXPECT_TRUE(c<QPushButton>(w, "starten")->isEnabled());
+}
+
+TEST_F(Bauer, LadenEinesVerschwundenenSpielsMeldetDenFehler)
+{
+    starten(1, bis(7));
+    o.schreiben("/Spiele/AT_Weg.dat", QByteArray("01020304050600"));
+    auto* w = oeffnen();
+    QFile::remove(o.pfad("/Spiele/AT_Weg.dat"));
+    auto* l4 = liste(w, "List4");
+    auswaehlen(l4, "AT_Weg");
+    QTest::keyClick(l4, Qt::Key_Return);
+    ASSERT_EQ(meldungen.liste.size(), 1u);
+    EXPECT_EQ(meldungen.liste[0].first, platform::Error);
+    EXPECT_TRUE(meldungen.letzte().contains("AT_Weg.dat"));
+    EXPECT_EQ(liste(w, "List1")->count(), 0);
+    EXPECT_TRUE(l4->isEnabled());
+    EXPECT_TRUE(c<QPushButton>(w, "starten")->isEnabled());
+    EXPECT_EQ(text(w, "Label1"), "7");
+}
+
+TEST_F(Bauer, ListeZeigtHoechstens32730TippsZaehltAberAlle)
+{
+    starten(1, bis(20));
+    auto* w = oeffnen();
+    klick(w, "Check1");
+    klick(w, "starten");
+    auto* l1 = liste(w, "List1");
+    ASSERT_EQ(l1->count(), 32730);
+    EXPECT_EQ(text(w, "Text3"), "38.760 ");
+    EXPECT_EQ(text(w, "Text2"), "46.512,00 ");
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), 38760 * 12);
+    // Deleting a listed tip brings the next one of the work file into the list.
+    const QByteArray naechster = o.lesen("/Spiele/temp.dat").mid(32730 * 12, 12);
+    l1->setCurrentRow(5);
+    QTest::keyClick(l1, Qt::Key_F2);
+    ASSERT_EQ(l1->count(), 32730);
+    EXPECT_EQ(l1->item(32729)->text(), systems::tippZeile(QByteArray(naechster + "00").constData(), false, false));
+    EXPECT_EQ(text(w, "Text3"), "38759");
+    EXPECT_EQ(text(w, "Text2"), "46.510,80 ");
+}

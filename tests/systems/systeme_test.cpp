@@ -1,0 +1,380 @@
+#include "systems/systeme.h"
+
+#include "core/module1.h"
+#include "core/zufall.h"
+#include "pool/filter.h"
+#include "pool/filterengine.h"
+#include "testordner.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+using testhilfe::TestOrdner;
+
+namespace {
+
+QByteArray zeilen(std::initializer_list<const char*> z)
+{
+    QByteArray d;
+    for (const char* s : z) {
+        QByteArray r(s);
+        r = r.leftJustified(12, ' ');
+        d += r;
+    }
+    return d;
+}
+
+QByteArray zwei(int x)
+{
+    return QByteArray::number(x).rightJustified(2, '0');
+}
+
+// The plain row-by-row way: read one row, map, sort, filter, write.
+QByteArray referenz(const QByteArray& system, const std::vector<int>& pool, int felder, int laenge, bool mitFilter,
+                    const pool::FilterWerte& filter)
+{
+    QByteArray out;
+    for (qsizetype r = 0; r + 12 <= system.size(); r += 12) {
+        std::vector<int> t;
+        for (int f = 0; f < felder; ++f)
+            t.push_back(pool[system.mid(r + 2 * f, 2).trimmed().toInt() - 1]);
+        std::sort(t.begin(), t.end());
+        if (mitFilter) {
+            std::array<std::int16_t, 7> tipp{};
+            for (int f = 0; f < felder; ++f)
+                tipp[f + 1] = static_cast<std::int16_t>(t[f]);
+            pool::FilterZaehler z{};
+            if (pool::filterPruefen(tipp, filter, pool::StopAtFirst, z, 1) == 1)
+                continue;
+        }
+        for (int x : t)
+            out += zwei(x);
+        if (laenge == 14)
+            out += "00";
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(Systemnamen, NamenUndGroessen)
+{
+    EXPECT_EQ(systems::systemName(8, 4), "084");
+    EXPECT_EQ(systems::systemName(12, 6), "126");
+    EXPECT_EQ(systems::systemName(10, 3), "103");
+    EXPECT_EQ(systems::garantieRelativ(false, "124"), "/Garantie/124.gar");
+    EXPECT_EQ(systems::garantieRelativ(true, "103"), "/Garantie/EU/103.ega");
+
+    const auto eu = systems::systemZeile("0103050709  ", 5);
+    EXPECT_EQ(eu, (std::array<int, 6>{1, 3, 5, 7, 9, 0}));
+    const auto blank = systems::systemZeile(" 1 2030405  ", 6);
+    EXPECT_EQ(blank, (std::array<int, 6>{1, 2, 3, 4, 5, 0}));
+}
+
+TEST(Systemnamen, FremdeSystemePassenNurZuIhrerGroesse)
+{
+    struct Fall {
+        const char* name;
+        const char* praefix;
+        int n;
+        bool passt;
+    } faelle[] = {
+        {"AT_124-527", "AT_", 12, true}, {"AT_124-527", "AT_", 10, false}, {"AT_124-527", "LP_", 12, false},
+        {"EU_080-101", "EU_", 8, true},  {"DR_124-000", "AT_", 12, false}, {"AT_124-527", "", 12, false},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(systems::fremdSystemPasst(f.name, f.praefix, f.n), f.passt) << f.name << " " << f.n;
+    EXPECT_EQ(systems::fremdGroesseText("AT_124-527"), "12");
+}
+
+TEST(Systembau, VollesSystemLexikographischOhneReste)
+{
+    TestOrdner o;
+    const QString g = o.pfad("/Garantie/");
+    EXPECT_EQ(systems::systemBauen(6, 6, 6, g + "066.gar"), systems::BauErgebnis::Gebaut);
+    EXPECT_EQ(o.lesen("/Garantie/066.gar"), QByteArray("010203040506"));
+    EXPECT_EQ(systems::systemBauen(5, 6, 6, g + "056.gar"), systems::BauErgebnis::Gebaut);
+    EXPECT_TRUE(QFile::exists(g + "056.gar"));
+    EXPECT_EQ(o.lesen("/Garantie/056.gar").size(), 0);
+
+    EXPECT_EQ(systems::systemBauen(12, 6, 6, g + "126.gar"), systems::BauErgebnis::Gebaut);
+    const QByteArray d = o.lesen("/Garantie/126.gar");
+    ASSERT_EQ(d.size(), 924 * 12);
+    EXPECT_EQ(d.left(12), "010203040506");
+    EXPECT_EQ(d.right(12), "070809101112");
+    for (int r = 1; r < 924; ++r)
+        ASSERT_LT(d.mid((r - 1) * 12, 12), d.mid(r * 12, 12)) << r;
+
+    const QString eu = o.pfad("/Garantie/EU/");
+    EXPECT_EQ(systems::systemBauen(7, 5, 5, eu + "075.ega"), systems::BauErgebnis::Gebaut);
+    const QByteArray e = o.lesen("/Garantie/EU/075.ega");
+    ASSERT_EQ(e.size(), 21 * 12);
+    EXPECT_EQ(e.left(12), "0102030405  ");
+
+    // Classes below the full system are not built here, and leave nothing.
+    EXPECT_EQ(systems::systemBauen(12, 6, 4, g + "124.gar"), systems::BauErgebnis::NichtMoeglich);
+    EXPECT_FALSE(QFile::exists(g + "124.gar"));
+    // A cancel leaves no file, neither the system nor its temporary.
+    EXPECT_EQ(systems::systemBauen(30, 6, 6, g + "306.gar", nullptr, [](qint64) { return false; }),
+              systems::BauErgebnis::Abgebrochen);
+    EXPECT_EQ(QDir(g).entryList(QDir::Files), (QStringList{"056.gar", "066.gar", "126.gar"}));
+    // A folder that cannot take the file is an error, not an empty system.
+    QString fehler;
+    EXPECT_EQ(systems::systemBauen(8, 6, 6, o.pfad("/fehlt/086.gar"), &fehler), systems::BauErgebnis::Fehler);
+    EXPECT_TRUE(fehler.contains("086.gar"));
+}
+
+TEST(SystemAnwenden, EinSystemDientJedemPoolGleicherGroesse)
+{
+    TestOrdner o;
+    // A few rows of a 4-guarantee for 12 numbers, one clicked in any order.
+    o.schreiben("/Garantie/124.gar", zeilen({"010203040506", "010207080910", "050103020406", "070809101112"}));
+    const QString arbeit = o.pfad("/Spiele/temp.dat");
+    systems::Anwendung lotto;
+    lotto.pool = {3, 7, 9, 11, 15, 18, 22, 27, 31, 38, 40, 45};
+    auto e = systems::systemAnwenden(o.pfad("/Garantie/124.gar"), lotto, arbeit);
+    EXPECT_TRUE(e.fehler.isEmpty());
+    EXPECT_EQ(e.zeilen, 4);
+    EXPECT_EQ(e.tipps, 4);
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat"),
+              QByteArray("030709111518") + "030722273138" + "030709111518" + "222731384045");
+    EXPECT_EQ(e.erste.left(14), "03070911151800");
+
+    systems::Anwendung traum = lotto;
+    traum.pool = {1, 2, 5, 8, 13, 17, 20, 24, 29, 33, 36, 40};
+    traum.satzLaenge = 14;
+    e = systems::systemAnwenden(o.pfad("/Garantie/124.gar"), traum, arbeit);
+    EXPECT_EQ(e.tipps, 4);
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat").left(28), QByteArray("01020508131700") + "01022024293300");
+}
+
+TEST(SystemAnwenden, FehlerhafteZeilenVerweigernDasGanzeSystem)
+{
+    TestOrdner o;
+    const QString arbeit = o.pfad("/Spiele/temp.dat");
+    systems::Anwendung a;
+    a.pool = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    for (const char* schlecht : {"010203040513", "010203040505", "0102030405  ", "000102030405"}) {
+        o.schreiben("/Fremd/AT_124-000.frd", zeilen({"010203040506", schlecht}));
+        const auto e = systems::systemAnwenden(o.pfad("/Fremd/AT_124-000.frd"), a, arbeit);
+        EXPECT_FALSE(e.fehler.isEmpty()) << schlecht;
+        EXPECT_EQ(e.tipps, 0);
+        EXPECT_TRUE(e.erste.isEmpty());
+        EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), 0) << schlecht;
+    }
+    // A system that is not there is an error naming it.
+    const auto e = systems::systemAnwenden(o.pfad("/Fremd/fehlt.frd"), a, arbeit);
+    EXPECT_TRUE(e.fehler.contains("fehlt.frd"));
+}
+
+TEST(SystemAnwenden, GleichDemZeilenweisenWegMitUndOhneFilter)
+{
+    TestOrdner o;
+    o.starten();
+    const QString g = o.pfad("/Garantie/");
+    ASSERT_EQ(systems::systemBauen(14, 6, 6, g + "146.gar"), systems::BauErgebnis::Gebaut);
+    const QByteArray system = o.lesen("/Garantie/146.gar");
+    pool::FilterTexte t;
+    t[20] = "100";
+    t[21] = "160";
+    t[18] = "N";
+    const pool::FilterWerte filter = pool::filterWerte(t);
+    const std::vector<std::vector<int>> pools = {
+        {2, 5, 9, 12, 17, 21, 25, 28, 33, 36, 39, 41, 43, 45},
+        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14},
+        {32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45},
+    };
+    for (const auto& p : pools)
+        for (bool mitFilter : {false, true}) {
+            systems::Anwendung a;
+            a.pool = p;
+            a.mitFilter = mitFilter;
+            a.filter = filter;
+            const auto e = systems::systemAnwenden(g + "146.gar", a, o.pfad("/Spiele/temp.dat"));
+            const QByteArray soll = referenz(system, p, 6, 12, mitFilter, filter);
+            EXPECT_EQ(o.lesen("/Spiele/temp.dat"), soll) << p[0] << " " << mitFilter;
+            EXPECT_EQ(e.tipps, soll.size() / 12);
+            EXPECT_EQ(e.zeilen, 3003);
+        }
+}
+
+TEST(SystemAnwenden, AbbruchLaesstKeinenTipp)
+{
+    TestOrdner o;
+    ASSERT_EQ(systems::systemBauen(20, 6, 6, o.pfad("/Garantie/206.gar")), systems::BauErgebnis::Gebaut);
+    systems::Anwendung a;
+    for (int i = 1; i <= 20; ++i)
+        a.pool.push_back(i);
+    int aufrufe = 0;
+    const auto e = systems::systemAnwenden(o.pfad("/Garantie/206.gar"), a, o.pfad("/Spiele/temp.dat"),
+                                           [&](qint64, qint64) { return ++aufrufe < 2; });
+    EXPECT_TRUE(e.abgebrochen);
+    EXPECT_EQ(e.tipps, 0);
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), 0);
+}
+
+TEST(Sternpaare, KeinPaarWiederholtSichVorDemEndeDesVorrats)
+{
+    core::zufallSetzen(7);
+    std::vector<int> sterne;
+    for (int i = 12; i >= 1; --i)
+        sterne.push_back(i);
+    systems::SternPaare p(sterne);
+    EXPECT_EQ(p.anzahl(), 66);
+    std::set<QByteArray> gesehen;
+    for (int i = 0; i < 66; ++i) {
+        const QByteArray s = p.ziehen();
+        EXPECT_LT(s.left(2), s.mid(2)) << s.constData();
+        EXPECT_TRUE(gesehen.insert(s).second) << s.constData();
+    }
+    EXPECT_EQ(p.anzahl(), 66); // filled anew
+    systems::SternPaare zwei_({3, 9});
+    EXPECT_EQ(zwei_.ziehen(), "0309");
+    EXPECT_EQ(zwei_.ziehen(), "0309");
+
+    // Applying a EuroMillionen system gives every tip a pair of the chosen stars.
+    TestOrdner o;
+    ASSERT_EQ(systems::systemBauen(6, 5, 5, o.pfad("/Garantie/EU/065.ega")), systems::BauErgebnis::Gebaut);
+    systems::Anwendung a;
+    a.pool = {4, 10, 19, 28, 37, 50};
+    a.felder = 5;
+    a.satzLaenge = 14;
+    a.sterne = {2, 5, 11};
+    const auto e = systems::systemAnwenden(o.pfad("/Garantie/EU/065.ega"), a, o.pfad("/Spiele/tempeu.dat"));
+    ASSERT_EQ(e.tipps, 6);
+    const QByteArray d = o.lesen("/Spiele/tempeu.dat");
+    ASSERT_EQ(d.size(), 6 * 14);
+    std::set<QByteArray> paare;
+    for (int t = 0; t < 6; ++t)
+        paare.insert(d.mid(t * 14 + 10, 4));
+    EXPECT_EQ(paare, (std::set<QByteArray>{"0205", "0211", "0511"}));
+    EXPECT_EQ(d.left(10), "0410192837");
+}
+
+TEST(Texte, ZeilenZahlenUndGeld)
+{
+    EXPECT_EQ(systems::tippZeile("03070911151800", false, false), "  03  07  09  11  15  18");
+    EXPECT_EQ(systems::tippZeile("03070911151804", false, true),
+              "  03  07  09  11  15  18                   04");
+    EXPECT_EQ(systems::tippZeile("04101928370511", true, false),
+              "  04  10  19  28  37            05   11");
+
+    EXPECT_EQ(systems::anzahlText(924), "924 ");
+    EXPECT_EQ(systems::anzahlText(8145060), "8.145.060 ");
+    EXPECT_EQ(systems::preisCent(1.2f), 120);
+    EXPECT_EQ(systems::preisCent(2.5f), 250);
+    EXPECT_EQ(systems::einsatzText(924 * 120), "1.108,80 ");
+    EXPECT_EQ(systems::einsatzText(8145060LL * 120), "9.774.072,00 ");
+    EXPECT_EQ(systems::einsatzText(0), "0,00 ");
+    EXPECT_EQ(systems::anzahlVon("1.234"), 1234);
+    EXPECT_EQ(systems::anzahlVon("8.145.060 "), 8145060);
+    EXPECT_EQ(systems::anzahlVon(""), 0);
+    EXPECT_EQ(systems::einsatzCentVon("12.5"), 1250);
+    EXPECT_EQ(systems::einsatzCentVon("1.108,80 "), 110880);
+    EXPECT_EQ(systems::einsatzCentVon("0.1"), 10);
+    EXPECT_FALSE(systems::einsatzCentVon("").has_value());
+
+    EXPECT_TRUE(systems::anzahlErlaubt(924, 12));
+    EXPECT_FALSE(systems::anzahlErlaubt(925, 12));
+    EXPECT_FALSE(systems::anzahlErlaubt(1, 5));
+    EXPECT_FALSE(systems::anzahlErlaubt(1, 46));
+    EXPECT_TRUE(systems::einsatzErlaubt(110880, 12, 120));
+    EXPECT_FALSE(systems::einsatzErlaubt(110881, 12, 120));
+}
+
+TEST(Texte, Spielnamen)
+{
+    struct Fall {
+        QString ein, aus;
+    } faelle[] = {
+        {"Ab_1!", "Ab1"}, {"Lotto1", "Lotto1"}, {"abcdefghij", "abcdefgh"}, {"Äpfel 2", "pfel2"},
+        {"../x", "x"},    {"", ""},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(systems::spielNameBereinigen(f.ein), f.aus) << f.ein.toStdString();
+}
+
+TEST(Arbeitsdatei, F2LoeschtEinenTippUndBehaeltDieReihenfolge)
+{
+    TestOrdner o;
+    o.schreiben("/Spiele/temp.dat", QByteArray("010203040506") + "010203040507" + "010203040508" + "010203040509" +
+                                        "010203040510");
+    EXPECT_TRUE(systems::arbeitsTippLoeschen(o.pfad("/Spiele/temp.dat"), 12, 3));
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat"),
+              QByteArray("010203040506") + "010203040507" + "010203040509" + "010203040510");
+    EXPECT_EQ(systems::arbeitsTipps(o.pfad("/Spiele/temp.dat"), 12), 4);
+    EXPECT_EQ(systems::arbeitsBlock(o.pfad("/Spiele/temp.dat"), 12, 1, 2), QByteArray("010203040507010203040509"));
+}
+
+TEST(Speichern, ArbeitsdateiWirdSpielMitFeld7)
+{
+    TestOrdner o;
+    QByteArray arbeit;
+    for (int t = 0; t < 150; ++t)
+        arbeit += "0102030405" + zwei(6 + t % 30);
+    o.schreiben("/Spiele/temp.dat", arbeit);
+    ASSERT_TRUE(systems::spielAusArbeit(o.pfad("/Spiele/temp.dat"), 12, o.pfad("/Spiele/AT_Lotto1.dat"), std::nullopt));
+    const QByteArray spiel = o.lesen("/Spiele/AT_Lotto1.dat");
+    ASSERT_EQ(spiel.size(), 2100);
+    for (int t = 0; t < 150; ++t)
+        ASSERT_EQ(spiel.mid(t * 14 + 12, 2), "00");
+
+    // EuroDreams: a built tip ("00") gets one of the chosen Traumzahlen, a loaded one keeps its own.
+    core::zufallSetzen(3);
+    o.schreiben("/Spiele/temp.dat", QByteArray("01020304050600").repeated(200) + "01020304050603");
+    ASSERT_TRUE(systems::spielAusArbeit(o.pfad("/Spiele/temp.dat"), 14, o.pfad("/Spiele/DR_Traum.dat"),
+                                        std::vector<int>{2, 4}));
+    const QByteArray dr = o.lesen("/Spiele/DR_Traum.dat");
+    ASSERT_EQ(dr.size(), 201 * 14);
+    std::set<QByteArray> felder;
+    for (int t = 0; t < 200; ++t)
+        felder.insert(dr.mid(t * 14 + 12, 2));
+    EXPECT_EQ(felder, (std::set<QByteArray>{"02", "04"}));
+    EXPECT_EQ(dr.right(2), "03");
+    ASSERT_TRUE(systems::spielAusArbeit(o.pfad("/Spiele/temp.dat"), 14, o.pfad("/Spiele/DR_Traum.dat"),
+                                        std::vector<int>{}));
+    felder.clear();
+    const QByteArray alle = o.lesen("/Spiele/DR_Traum.dat");
+    for (int t = 0; t < 200; ++t)
+        felder.insert(alle.mid(t * 14 + 12, 2));
+    EXPECT_EQ(felder, (std::set<QByteArray>{"01", "02", "03", "04", "05"}));
+
+    // A failed write keeps the old game and says why.
+    QDir().mkpath(o.pfad("/Spiele/AT_Ordner.dat"));
+    QString fehler;
+    EXPECT_FALSE(systems::spielAusArbeit(o.pfad("/Spiele/temp.dat"), 14, o.pfad("/Spiele/AT_Ordner.dat"),
+                                         std::nullopt, &fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+    EXPECT_EQ(o.lesen("/Spiele/AT_Lotto1.dat"), spiel);
+    EXPECT_EQ(QDir(o.pfad("/Spiele")).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"AT_Lotto1.dat", "DR_Traum.dat", "temp.dat"}));
+}
+
+TEST(Laden, JederTippKommtInDieArbeitsdatei)
+{
+    TestOrdner o;
+    QByteArray spiel;
+    for (int t = 0; t < 40000; ++t) {
+        spiel += "01020304" + zwei(5 + t % 40) + "05" + "07";
+        if (t == 10)
+            spiel += QByteArray("*").leftJustified(14, ' ');
+    }
+    o.schreiben("/Spiele/EU_Gross.dat", spiel);
+    const auto g = systems::spielInArbeit(o.pfad("/Spiele/EU_Gross.dat"), o.pfad("/Spiele/tempeu.dat"), 14, 5, true);
+    EXPECT_TRUE(g.fehler.isEmpty());
+    EXPECT_EQ(g.tipps, 40000);
+    EXPECT_EQ(g.erste.size(), 32730 * 14);
+    EXPECT_EQ(o.lesen("/Spiele/tempeu.dat").size(), 40000 * 14);
+    EXPECT_EQ(g.sterne, (std::vector<int>{5, 7}));
+    EXPECT_EQ(g.zahlen.size(), 44u); // 1..4 and 5..44
+
+    // 6 aus 45 keeps the 12-byte tips.
+    o.schreiben("/Spiele/AT_Klein.dat", QByteArray("01020304050600").repeated(3));
+    const auto k = systems::spielInArbeit(o.pfad("/Spiele/AT_Klein.dat"), o.pfad("/Spiele/temp.dat"), 12, 6, false);
+    EXPECT_EQ(k.tipps, 3);
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat"), QByteArray("010203040506").repeated(3));
+}
