@@ -89,6 +89,8 @@ public:
     // before either old one is replaced; on failure both stay as they were.
     // Both files are open again afterwards and the period follows the new length.
     bool ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByteArray& trefferNeu, QString* fehler = nullptr);
+    // Test seam: called between the two renames of ziehungsDateienErsetzen.
+    std::function<void()> zwischenDenUmbenennungen;
 
     // --- evaluation period ---------------------------------------------------
     std::int16_t zeitraumVon = 1;
