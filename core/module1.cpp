@@ -5,6 +5,7 @@
 #include "core/format.h"
 #include "core/safewrite.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -162,18 +163,18 @@ const WinnersRecord& Module1::trefferLesen(int n)
 
 void Module1::trefferSchreiben(int n, const WinnersRecord& satz)
 {
-    const QByteArray leer = WinnersRecord{}.encode();
-    for (int k = treffer.anzahl() + 1; k < n; ++k)
-        treffer.schreiben(k, leer);
+    // The zero records of a gap and the new record go to disk in one write:
+    // all of them or, when the write fails, none.
+    const int ab = std::min(n, treffer.anzahl() + 1);
+    const QByteArray saetze = WinnersRecord{}.encode().repeated(std::max(0, n - ab)) + satz.encode();
     trefferSatz = satz;
-    treffer.schreiben(n, satz.encode());
+    treffer.schreiben(ab, saetze);
 }
 
 bool Module1::ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByteArray& trefferNeu, QString* fehler)
 {
     const QString zPfad = pfad(ziehungsDatei);
     const QString tPfad = pfad(trefferDatei);
-    const QByteArray trefferAlt = treffer.offen() ? QByteArray(treffer.lesenAlles()) : QByteArray();
     QSaveFile z(zPfad);
     QSaveFile t(tPfad);
     z.setDirectWriteFallback(false);
@@ -189,12 +190,22 @@ bool Module1::ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByt
         t.cancelWriting();
         return false;
     }
+    // One rename after the other, in the order that keeps a valid pair on disk
+    // at every moment (never more winners records than draws): the draws file
+    // first unless the old winners would then outnumber the new draws.
+    const qint64 trefferAltSaetze = QFileInfo(tPfad).size() / kWinnersRecordLaenge;
+    const bool ziehungenZuerst = trefferAltSaetze <= ziehungenNeu.size() / kDrawRecordLaenge;
+    const RecordFile& ersteAlt = ziehungenZuerst ? ziehungen : treffer;
+    const QByteArray alt = ersteAlt.offen() ? QByteArray(ersteAlt.lesenAlles()) : QByteArray();
     treffer.schliessen();
     ziehungen.schliessen();
-    // Winners first: a winners file shorter than the draws file is a valid state.
-    bool gut = t.commit();
-    if (gut && !z.commit()) {
-        dateiSicherSchreiben(tPfad, trefferAlt); // put the old winners back
+    QSaveFile& erste = ziehungenZuerst ? z : t;
+    QSaveFile& zweite = ziehungenZuerst ? t : z;
+    bool gut = erste.commit();
+    if (gut && zwischenDenUmbenennungen)
+        zwischenDenUmbenennungen();
+    if (gut && !zweite.commit()) {
+        dateiSicherSchreiben(ziehungenZuerst ? zPfad : tPfad, alt); // put the first one back
         gut = false;
     }
     if (!gut && fehler)

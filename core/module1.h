@@ -86,9 +86,12 @@ public:
     void trefferSchreiben(int n, const WinnersRecord& satz);
     // Replaces the draws and winners files of the current game together (deleting
     // the last draws, the data download): both new files are written completely
-    // before either old one is replaced; on failure both stay as they were.
+    // before either old one is replaced; on failure both stay as they were. The
+    // two renames run in the order that never leaves more winners than draws on disk.
     // Both files are open again afterwards and the period follows the new length.
     bool ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByteArray& trefferNeu, QString* fehler = nullptr);
+    // Test seam: called between the two renames of ziehungsDateienErsetzen.
+    std::function<void()> zwischenDenUmbenennungen;
 
     // --- evaluation period ---------------------------------------------------
     std::int16_t zeitraumVon = 1;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <atomic>
 
 namespace core {
@@ -30,9 +31,17 @@ void RecordFile::oeffnen(const QString& pfad)
     if (!info.exists())
         throw FileError(53, QStringLiteral("Datei nicht gefunden: ") + pfad);
     datei_.setFileName(pfad);
-    if (!datei_.open(QIODevice::ReadWrite))
+    // Unbuffered: a write that fails must not leave bytes behind that a later
+    // write would carry to the disk.
+    if (!datei_.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         throw FileError(75, QStringLiteral("Zugriffsfehler: ") + pfad);
-    inhalt_ = datei_.readAll();
+    const qint64 brauchbar = static_cast<qint64>(maxSaetze_) * satzLaenge_;
+    inhalt_ = datei_.read(std::min(datei_.size(), brauchbar));
+    if (inhalt_.size() != std::min(datei_.size(), brauchbar)) {
+        datei_.close();
+        inhalt_.clear();
+        throw FileError(75, QStringLiteral("Lesefehler: ") + pfad);
+    }
     pfad_ = pfad;
     stand_ = naechsterStand();
 }
@@ -53,19 +62,29 @@ QByteArrayView RecordFile::lesen(int n) const
     return QByteArrayView(inhalt_).sliced(static_cast<qsizetype>(n - 1) * satzLaenge_, satzLaenge_);
 }
 
-void RecordFile::schreiben(int n, const QByteArray& satz)
+void RecordFile::schreiben(int n, const QByteArray& saetze)
 {
+    Q_ASSERT(!saetze.isEmpty() && saetze.size() % satzLaenge_ == 0);
+    const int anzahlNeu = static_cast<int>(saetze.size() / satzLaenge_);
     if (!offen() || n < 1 || n > anzahl() + 1)
         throw FileError(63, QStringLiteral("falsche Satznummer %1").arg(n));
-    if (n > maxSaetze_)
+    if (n > maxSaetze_ - anzahlNeu + 1)
         throw FileError(61, QStringLiteral("zu viele Sätze in ") + pfad_);
-    Q_ASSERT(satz.size() == satzLaenge_);
     const qint64 pos = static_cast<qint64>(n - 1) * satzLaenge_;
-    if (!datei_.seek(pos) || datei_.write(satz) != satz.size() || !datei_.flush())
+    const qint64 ende = pos + saetze.size();
+    const qint64 alteGroesse = datei_.size();
+    if (!datei_.seek(pos) || datei_.write(saetze) != saetze.size()) {
+        // Put back what was overwritten and cut off what was added, so that the
+        // file is the one the content in memory describes.
+        const qint64 bisher = std::min<qint64>(ende, inhalt_.size());
+        if (bisher > pos && datei_.seek(pos))
+            datei_.write(inhalt_.constData() + pos, bisher - pos);
+        datei_.resize(alteGroesse);
         throw FileError(75, QStringLiteral("Schreibfehler: ") + pfad_);
-    if (pos + satzLaenge_ > inhalt_.size())
-        inhalt_.resize(pos + satzLaenge_);
-    std::copy(satz.begin(), satz.end(), inhalt_.begin() + pos);
+    }
+    if (ende > inhalt_.size())
+        inhalt_.resize(ende);
+    std::copy(saetze.begin(), saetze.end(), inhalt_.begin() + pos);
     stand_ = naechsterStand();
 }
 

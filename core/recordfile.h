@@ -1,7 +1,9 @@
 #pragma once
 // A file of fixed-length records without header, held open for reading and
-// writing. The whole content is kept in memory: the program is its only writer,
-// and the statistics read every draw of the period many times over.
+// writing. The content is kept in memory: the program is its only writer, and
+// the statistics read every draw of the period many times over. Only the records
+// the program can use (up to the maximum number) are read; what lies beyond
+// stays on disk untouched.
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -37,11 +39,13 @@ public:
 
     // Record n (from 1); n outside 1..anzahl() is error 63.
     QByteArrayView lesen(int n) const;
-    // Writes record n; n = anzahl() + 1 appends. Beyond that, or past the
-    // maximum number of records, error 63 / 61.
-    void schreiben(int n, const QByteArray& satz);
+    // Writes record n, or several consecutive records from n in one write;
+    // n = anzahl() + 1 appends. Beyond that, or past the maximum number of
+    // records, error 63 / 61. A write that fails (error 75, e.g. a full disk)
+    // leaves the file and the content in memory as they were.
+    void schreiben(int n, const QByteArray& saetze);
 
-    // The whole content as it is on disk.
+    // The content as it is on disk (up to the maximum number of records).
     const QByteArray& lesenAlles() const { return inhalt_; }
 
     // Changes with every write and every (re)open, so that derived data can tell it is stale.

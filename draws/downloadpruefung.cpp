@@ -5,6 +5,9 @@
 #include "core/records.h"
 #include "core/routines.h"
 
+#include <QtEndian>
+#include <limits>
+
 namespace draws {
 
 namespace {
@@ -57,6 +60,19 @@ bool zahlenAufsteigend(const core::GameProfile& p, const char* zahlen)
     return true;
 }
 
+// The 15 Currency slots of a record from `p` on: none negative, and none so large
+// that a total over all 15 slots could pass 64 bits.
+bool betraegeGueltig(const char* p)
+{
+    constexpr qint64 kGrenze = std::numeric_limits<qint64>::max() / core::kQuotaSlots;
+    for (int k = 0; k < core::kQuotaSlots; ++k) {
+        const qint64 v = qFromLittleEndian<qint64>(p + 8 * k);
+        if (v < 0 || v > kGrenze)
+            return false;
+    }
+    return true;
+}
+
 DownloadPruefung fehler(const QString& grund)
 {
     DownloadPruefung e;
@@ -91,6 +107,8 @@ DownloadPruefung ziehungenPruefen(int spielArt, const QByteArray& ziehungen)
             return fehler(QStringLiteral("ungültige Zahlen in Ziehung %1").arg(i + 1));
         if (!zahlenAufsteigend(*p, satz + 8))
             return fehler(QStringLiteral("Zahlen nicht aufsteigend in Ziehung %1").arg(i + 1));
+        if (!betraegeGueltig(satz + 32))
+            return fehler(QStringLiteral("ungültige Quote in Ziehung %1").arg(i + 1));
         vorige = d;
     }
     DownloadPruefung gut;
@@ -109,6 +127,9 @@ DownloadPruefung dateienPruefen(int spielArt, const QByteArray& ziehungen, const
         return fehler(QStringLiteral("Länge der Trefferdatei ist kein Vielfaches von 120"));
     if (treffer.size() / core::kWinnersRecordLaenge > e.ziehungen)
         return fehler(QStringLiteral("mehr Treffer- als Ziehungssätze"));
+    for (qsizetype i = 0; i < treffer.size() / core::kWinnersRecordLaenge; ++i)
+        if (!betraegeGueltig(treffer.constData() + i * core::kWinnersRecordLaenge))
+            return fehler(QStringLiteral("ungültige Trefferzahl in Satz %1").arg(i + 1));
     return e;
 }
 

@@ -19,10 +19,11 @@ struct DownloadPruefung {
 // The draws file alone: a whole number of 152-byte records, at least one and at
 // most 32767, every date valid and later than the one before, every number field
 // two digits inside the range of the game, the main numbers and the two stars
-// ascending without repeats.
+// ascending without repeats, every quota from 0 up to a fifteenth of the largest
+// 64-bit value (so that no total over the slots overflows).
 DownloadPruefung ziehungenPruefen(int spielArt, const QByteArray& ziehungen);
 // Both files: the draws as above and a winners file of whole 120-byte records,
-// no more of them than draws.
+// no more of them than draws, every count within the same bounds as the quotas.
 DownloadPruefung dateienPruefen(int spielArt, const QByteArray& ziehungen, const QByteArray& treffer);
 
 // Whether the server's copy is worth taking: only when its last draw is later

@@ -64,10 +64,17 @@ Currency halbe(Currency a, Currency b)
     return static_cast<Currency>(std::nearbyint((static_cast<double>(a) + static_cast<double>(b)) / 2.0));
 }
 
-Currency mal(Currency quote, Currency gewinner)
+// Quota times winners (both x 10,000), rounded half away from zero; exact in 128 bits.
+GrosseSumme mal(Currency quote, Currency gewinner)
 {
-    const long double p = static_cast<long double>(quote) * static_cast<long double>(gewinner) / core::kCurrencyFaktor;
-    return static_cast<Currency>(std::llround(p));
+    const GrosseSumme p = static_cast<GrosseSumme>(quote) * gewinner;
+    const GrosseSumme halb = core::kCurrencyFaktor / 2;
+    return (p >= 0 ? p + halb : p - halb) / core::kCurrencyFaktor;
+}
+
+double alsWert(GrosseSumme c)
+{
+    return static_cast<double>(c) / core::kCurrencyFaktor;
 }
 
 } // namespace
@@ -113,7 +120,7 @@ std::array<QString, 14> zeilenTexte(const PreisZeilen& zeilen, bool quotenAnsich
 
 Gesamt gesamtSumme(int spielArt, const core::DrawRecord& ziehung, const core::WinnersRecord& treffer)
 {
-    std::array<Currency, 14> g{}, w{};
+    std::array<GrosseSumme, 14> g{}, w{};
     const auto& q = ziehung.quotas;
     const auto& n = treffer.winners;
     for (int slot = 1; slot <= 13; ++slot) {
@@ -148,8 +155,8 @@ Gesamt gesamtSumme(int spielArt, const core::DrawRecord& ziehung, const core::Wi
 QString gesamtText(const Gesamt& gesamt, bool quotenAnsicht)
 {
     const QString wert = quotenAnsicht
-        ? core::formatMaske(core::currencyZuWert(gesamt.geld), QStringLiteral("####,###,###,##0.#0 "))
-        : core::formatMaske(core::currencyZuWert(gesamt.gewinner), QStringLiteral("####,###,###,##0 "));
+        ? core::formatMaske(alsWert(gesamt.geld), QStringLiteral("####,###,###,##0.#0 "))
+        : core::formatMaske(alsWert(gesamt.gewinner), QStringLiteral("####,###,###,##0 "));
     return QStringLiteral("  gesamt:  ") + wert;
 }
 

@@ -39,9 +39,12 @@ PreisZeilen trefferZeilen(int spielArt, const core::WinnersRecord& treffer);
 // "Jackpot " when row 1 or 2 stays empty.
 std::array<QString, 14> zeilenTexte(const PreisZeilen& zeilen, bool quotenAnsicht);
 
+// 128 bits: quotas times winners, summed over the classes, can pass 64 bits
+// with the values a file may hold.
+using GrosseSumme = __int128;
 struct Gesamt {
-    core::Currency geld = 0;      // payout of all classes that paid
-    core::Currency gewinner = 0;  // their winners (x 10,000 like the file)
+    GrosseSumme geld = 0;      // payout of all classes that paid (x 10,000)
+    GrosseSumme gewinner = 0;  // their winners (x 10,000 like the file)
 };
 // Totals over the classes of the game that have a quota and winners; the
 // stored quotas count, not the evened-out display.

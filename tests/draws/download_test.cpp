@@ -16,7 +16,9 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QtEndian>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace testhilfe;
 
@@ -145,6 +147,42 @@ TEST(DownloadPruefung, WinnersFileMustFitTheDraws)
     EXPECT_TRUE(draws::dateienPruefen(1, z, QByteArray()).gut);
     EXPECT_FALSE(draws::dateienPruefen(1, z, trefferBytes(4)).gut);
     EXPECT_FALSE(draws::dateienPruefen(1, z, trefferBytes(2) + "abc").gut);
+}
+
+// Quotas and winners the fields cannot meaningfully hold: negative, or so large
+// that the totals over the 15 slots would pass 64 bits.
+TEST(DownloadPruefung, RefusesQuotasAndWinnersOutOfBounds)
+{
+    constexpr qint64 kGrenze = std::numeric_limits<qint64>::max() / 15;
+    auto mitBetrag = [](QByteArray datei, int satzLaenge, int satz, int offset, qint64 wert) {
+        qToLittleEndian(wert, datei.data() + (satz - 1) * satzLaenge + offset);
+        return datei;
+    };
+    const QByteArray z = ziehungsBytes(mittwochSonntag(3));
+    const QByteArray t = trefferBytes(3);
+    struct Fall {
+        const char* was;
+        int satz, slot;
+        qint64 wert;
+        bool erwartet;
+    };
+    const Fall faelle[] = {
+        {"0", 2, 1, 0, true},
+        {"the bound", 2, 1, kGrenze, true},
+        {"bonus number slot", 3, 14, 9'999'999'999LL * 10'000, true},
+        {"one above the bound", 2, 1, kGrenze + 1, false},
+        {"largest value", 3, 15, std::numeric_limits<qint64>::max(), false},
+        {"-1", 1, 8, -1, false},
+        {"smallest value", 3, 2, std::numeric_limits<qint64>::min(), false},
+    };
+    for (const Fall& f : faelle) {
+        const int offset = 8 * (f.slot - 1);
+        const QByteArray zMit = mitBetrag(z, core::kDrawRecordLaenge, f.satz, 32 + offset, f.wert);
+        EXPECT_EQ(draws::ziehungenPruefen(1, zMit).gut, f.erwartet) << "quota " << f.was;
+        EXPECT_EQ(draws::dateienPruefen(1, zMit, t).gut, f.erwartet) << "quota " << f.was;
+        const QByteArray tMit = mitBetrag(t, core::kWinnersRecordLaenge, f.satz, offset, f.wert);
+        EXPECT_EQ(draws::dateienPruefen(1, z, tMit).gut, f.erwartet) << "winners " << f.was;
+    }
 }
 
 TEST(DownloadPruefung, OfferOnlyANewerCopyOverUsableAddresses)

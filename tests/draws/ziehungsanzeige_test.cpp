@@ -3,6 +3,7 @@
 #include "core/records.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <set>
 
 using core::Currency;
@@ -154,6 +155,39 @@ TEST(Ziehungsanzeige, TotalsCountOnlyClassesThatPaid)
     e.quotas[14] = euro(1234567890);
     ew.winners[14] = kCurrencyFaktor;
     EXPECT_EQ(draws::gesamtSumme(2, e, ew).geld, euro(400));
+}
+
+// Values a server copy or a damaged file may carry: the totals never wrap
+// around, they show the true sum however large.
+TEST(Ziehungsanzeige, TotalsOfExtremeValuesNeverOverflow)
+{
+    constexpr Currency kMax = std::numeric_limits<Currency>::max();
+    core::DrawRecord z;
+    core::WinnersRecord w;
+    // Three classes whose payouts each fit 64 bits, their sum does not.
+    for (int slot : {1, 2, 3}) {
+        z.quotas[slot] = kMax / 2;
+        w.winners[slot] = kCurrencyFaktor;
+    }
+    auto g = draws::gesamtSumme(1, z, w);
+    EXPECT_TRUE(g.geld == static_cast<__int128>(kMax / 2) * 3);
+    EXPECT_EQ(draws::gesamtText(g, true), QStringLiteral("  gesamt:  1.383.505.805.528.220,00 "));
+
+    // Payouts beyond 64 bits, and winners that add up beyond them.
+    for (int slot = 1; slot <= 8; ++slot) {
+        z.quotas[slot] = kMax;
+        w.winners[slot] = kMax;
+    }
+    g = draws::gesamtSumme(1, z, w);
+    EXPECT_TRUE(g.gewinner == static_cast<__int128>(kMax) * 8);
+    EXPECT_EQ(draws::gesamtText(g, false), QStringLiteral("  gesamt:  7.378.697.629.483.820 "));
+    EXPECT_EQ(draws::gesamtText(g, true), QStringLiteral("  gesamt:  6.805.647.338.418.770.000.000.000.000.000,00 "));
+
+    // Negative values pay nothing and are left out.
+    z.quotas[1] = -kMax;
+    w.winners[2] = -kMax;
+    g = draws::gesamtSumme(1, z, w);
+    EXPECT_TRUE(g.gewinner == static_cast<__int128>(kMax) * 6);
 }
 
 TEST(Ziehungsanzeige, DateSearchStaysInsideThePeriod)

@@ -34,6 +34,7 @@ TestOrdner::~TestOrdner()
 {
     core::modul().dateienSchliessen();
     core::modul().spielArt = 0;
+    core::modul().zwischenDenUmbenennungen = {};
     platform::setMeldungsBeantworter({});
     platform::setShellOeffner({});
     platform::setBeender({});

@@ -1,0 +1,106 @@
+#include "core/module1.h"
+#include "core/records.h"
+#include "schreibfehler.h"
+#include "testordner.h"
+
+#include <gtest/gtest.h>
+
+using testhilfe::Dateigrenze;
+using testhilfe::gleicheBytes;
+using testhilfe::TestOrdner;
+
+namespace {
+
+QByteArray ziehungen(int anzahl, int zusatzzahl = 7)
+{
+    QByteArray inhalt;
+    for (int i = 0; i < anzahl; ++i)
+        inhalt += testhilfe::ziehungSatz({QDate(2020, 1, 1).addDays(3 * i), {1, 2, 3, 4, 5, 6, zusatzzahl}}).encode();
+    return inhalt;
+}
+
+QByteArray treffer(int anzahl, int wert = 1)
+{
+    QByteArray inhalt;
+    for (int i = 0; i < anzahl; ++i) {
+        core::WinnersRecord w;
+        w.winners[1] = (wert * 100 + i) * core::kCurrencyFaktor;
+        inhalt += w.encode();
+    }
+    return inhalt;
+}
+
+
+} // namespace
+
+// Replacing both draw files renames them one after the other; whatever moment
+// the program is stopped at, the pair on disk is valid: no more winners records
+// than draws.
+TEST(DateienErsetzen, ZwischenDenUmbenennungenBleibtDasPaarGueltig)
+{
+    struct Fall {
+        const char* was;
+        int ziehungenAlt, trefferAlt, ziehungenNeu, trefferNeu;
+    };
+    const Fall faelle[] = {
+        {"Download mit mehr Ziehungen", 3, 3, 6, 6},
+        {"Download, Gewinner nachgetragen", 5, 2, 5, 5},
+        {"letzte zwei gelöscht", 6, 6, 4, 4},
+        {"letzte gelöscht, Gewinner fehlten", 6, 2, 5, 5},
+        {"alle gelöscht", 3, 3, 0, 0},
+    };
+    for (const Fall& f : faelle) {
+        TestOrdner o;
+        o.schreiben("/Ziehungen/Zifferon_AT.dat", ziehungen(f.ziehungenAlt));
+        o.schreiben("/Ziehungen/Zifferon_AT1.dat", treffer(f.trefferAlt, 1));
+        o.starten();
+        auto& m = core::modul();
+        int aufrufe = 0;
+        m.zwischenDenUmbenennungen = [&] {
+            ++aufrufe;
+            const QByteArray z = o.lesen("/Ziehungen/Zifferon_AT.dat");
+            const QByteArray t = o.lesen("/Ziehungen/Zifferon_AT1.dat");
+            EXPECT_LE(t.size() / core::kWinnersRecordLaenge, z.size() / core::kDrawRecordLaenge) << f.was;
+            // exactly one of the two files is new by now
+            EXPECT_NE(z == ziehungen(f.ziehungenNeu, 8), t == treffer(f.trefferNeu, 2)) << f.was;
+        };
+        ASSERT_TRUE(m.ziehungsDateienErsetzen(ziehungen(f.ziehungenNeu, 8), treffer(f.trefferNeu, 2))) << f.was;
+        EXPECT_EQ(aufrufe, 1) << f.was;
+        EXPECT_TRUE(gleicheBytes(o.lesen("/Ziehungen/Zifferon_AT.dat"), ziehungen(f.ziehungenNeu, 8))) << f.was;
+        EXPECT_TRUE(gleicheBytes(o.lesen("/Ziehungen/Zifferon_AT1.dat"), treffer(f.trefferNeu, 2))) << f.was;
+        EXPECT_EQ(m.anzahlZiehungen(), f.ziehungenNeu) << f.was;
+    }
+}
+
+// The winners of draw n after a gap are written in one piece: the zero records
+// and the new record land together or not at all.
+TEST(Treffer, LueckeUndNeuerSatzInEinemSchreiben)
+{
+    TestOrdner o;
+    o.schreiben("/Ziehungen/Zifferon_AT.dat", ziehungen(40));
+    o.schreiben("/Ziehungen/Zifferon_AT1.dat", treffer(2));
+    o.starten();
+    auto& m = core::modul();
+    core::WinnersRecord w;
+    w.winners[2] = 7 * core::kCurrencyFaktor;
+
+    int nummer = 0;
+    {
+        Dateigrenze voll(2 * core::kWinnersRecordLaenge + 10 * core::kWinnersRecordLaenge + 50);
+        try {
+            m.trefferSchreiben(40, w);
+        } catch (const core::FileError& e) {
+            nummer = e.nummer();
+        }
+    }
+    EXPECT_EQ(nummer, 75);
+    EXPECT_TRUE(gleicheBytes(o.lesen("/Ziehungen/Zifferon_AT1.dat"), treffer(2)));
+    EXPECT_EQ(m.treffer.anzahl(), 2);
+
+    m.trefferSchreiben(40, w);
+    EXPECT_TRUE(gleicheBytes(o.lesen("/Ziehungen/Zifferon_AT1.dat"),
+                             treffer(2) + core::WinnersRecord{}.encode().repeated(37) + w.encode()));
+    EXPECT_EQ(m.trefferLesen(40), w);
+    EXPECT_EQ(m.trefferLesen(39), core::WinnersRecord{});
+    EXPECT_EQ(m.trefferLesen(2).winners[1], 101 * core::kCurrencyFaktor);
+}
