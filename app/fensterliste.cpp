@@ -9,6 +9,7 @@
 #include "draws/form47.h"
 #include "draws/form7.h"
 #include "draws/form2.h"
+#include "games/form32.h"
 #include "platform/fenster.h"
 #include "pool/form30.h"
 #include "pool/form31.h"
@@ -36,6 +37,7 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form2"), [] { return new draws::Form2; }, true);
     fensterRegistrieren("Form33", [] { return new pool::Form33; }, true);
     fensterRegistrieren("Form37", [] { return new pool::Form37; }, true);
+    fensterRegistrieren(QStringLiteral("Form32"), [] { return new games::Form32; });
 }
 
 } // namespace app
