@@ -10,6 +10,7 @@
 #include "draws/form7.h"
 #include "draws/form2.h"
 #include "games/form32.h"
+#include "games/form42.h"
 #include "platform/fenster.h"
 #include "pool/form30.h"
 #include "pool/form31.h"
@@ -38,6 +39,7 @@ void fensterlisteRegistrieren()
     fensterRegistrieren("Form33", [] { return new pool::Form33; }, true);
     fensterRegistrieren("Form37", [] { return new pool::Form37; }, true);
     fensterRegistrieren(QStringLiteral("Form32"), [] { return new games::Form32; });
+    fensterRegistrieren(QStringLiteral("Form42"), [] { return new games::Form42; });
 }
 
 } // namespace app
