@@ -11,6 +11,7 @@
 #include "draws/form2.h"
 #include "games/form32.h"
 #include "games/form42.h"
+#include "games/form49.h"
 #include "platform/fenster.h"
 #include "pool/form30.h"
 #include "pool/form31.h"
@@ -40,6 +41,7 @@ void fensterlisteRegistrieren()
     fensterRegistrieren("Form37", [] { return new pool::Form37; }, true);
     fensterRegistrieren(QStringLiteral("Form32"), [] { return new games::Form32; });
     fensterRegistrieren(QStringLiteral("Form42"), [] { return new games::Form42; });
+    fensterRegistrieren(QStringLiteral("Form49"), [] { return new games::Form49; }, true);
 }
 
 } // namespace app

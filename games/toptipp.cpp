@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 namespace games {
 
@@ -59,6 +60,31 @@ QString topTippZeile(const std::vector<int>& zahlen)
     for (int z : zahlen)
         zeile += core::formatMaske(z, QStringLiteral("0#")) + QStringLiteral("   ");
     return zeile;
+}
+
+bool TopTippEingabe::gewaehlt(int z) const
+{
+    return std::find(zahlen_.begin(), zahlen_.end(), z) != zahlen_.end();
+}
+
+QString TopTippEingabe::zahl(int z)
+{
+    if (z < 1 || z > kTopTippHoechsteZahl || gewaehlt(z))
+        return {};
+    if (anzahl() >= kTopTippZahlen)
+        return QStringLiteral("Es sind bereits 5 Zahlen ausgewählt ");
+    zahlen_.push_back(z);
+    std::sort(zahlen_.begin(), zahlen_.end());
+    return {};
+}
+
+int TopTippEingabe::zuruecknehmen()
+{
+    if (zahlen_.empty())
+        return 0;
+    const int z = zahlen_.back();
+    zahlen_.pop_back();
+    return z;
 }
 
 QString topTippOrdner()

@@ -33,6 +33,22 @@ struct TopTippRecord {
     bool operator==(const TopTippRecord&) const = default;
 };
 
+// The TopTipp being made: up to five different numbers, kept ascending.
+class TopTippEingabe {
+public:
+    const std::vector<int>& zahlen() const { return zahlen_; }
+    int anzahl() const { return static_cast<int>(zahlen_.size()); }
+    bool gewaehlt(int z) const;
+    // Adds z; a number already chosen is ignored. Returns the error text of a sixth number, or empty.
+    QString zahl(int z);
+    // Takes back the largest number (the last of the sorted ones); returns it, 0 when none.
+    int zuruecknehmen();
+    void leeren() { zahlen_.clear(); }
+
+private:
+    std::vector<int> zahlen_;
+};
+
 // The list line of numbers (same as TopTippRecord::ausZahlen(z).listenZeile()).
 QString topTippZeile(const std::vector<int>& zahlen);
 
