@@ -289,6 +289,16 @@ TEST_F(Schnelltipps, SchliessenFragtUndSetztOhneGezogeneZurueck)
     EXPECT_TRUE(fenster.isNull() || !fenster->isVisible());
 }
 
+TEST_F(Schnelltipps, ProgrammendeSchliesstOhneFrage)
+{
+    oeffnen(1);
+    laufen(3);
+    platform::alleFensterSchliessen();
+    EXPECT_EQ(meldungen->liste.size(), 0u);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(fenster.isNull());
+}
+
 TEST_F(Schnelltipps, FiltereditorLiestDenFiltermodus)
 {
     oeffnen(1);
