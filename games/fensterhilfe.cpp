@@ -39,7 +39,25 @@ private:
     std::function<void()> f2_;
     std::function<void()> verlust_;
 };
+class TastenSchlucker : public QObject {
+public:
+    TastenSchlucker(QWidget* w, int taste) : QObject(w), taste_(taste) { w->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == taste_)
+            return true;
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    int taste_;
+};
 } // namespace
+
+void tasteSchlucken(QWidget* w, int taste)
+{
+    new TastenSchlucker(w, taste);
+}
 
 void listenEreignisse(QWidget* w, std::function<void()> beiF2, std::function<void()> beiVerlust)
 {

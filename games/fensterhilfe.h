@@ -18,6 +18,9 @@ namespace games {
 // another control (a message box opening does not count). Either may be empty.
 void listenEreignisse(QWidget* w, std::function<void()> beiF2, std::function<void()> beiVerlust);
 
+// Drops the key `taste` in `w` (it never reaches the control).
+void tasteSchlucken(QWidget* w, int taste);
+
 // The chosen row of a list, -1 when no line is chosen.
 int gewaehlteZeile(const QListWidget* liste);
 

@@ -178,6 +178,8 @@ Form32::Form32(QWidget* eltern) : QDialog(eltern)
     connect(check1_, &QCheckBox::clicked, this, &Form32::leer);
     connect(filter_, &QPushButton::clicked, this, [] { platform::fensterModal(QStringLiteral("Form33")); });
     connect(text2_, &QLineEdit::textChanged, this, &Form32::anzahlGeaendert);
+    // The count box takes digits only, and no backspace either.
+    tasteSchlucken(text2_, Qt::Key_Backspace);
     connect(ok_, &QPushButton::clicked, this, &Form32::lauf);
     connect(list1_, &QListWidget::currentRowChanged, this, &Form32::zeigen);
     connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { zeigen(list1_->row(i)); });

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,6 +91,8 @@ TEST_F(Schnelltipps, AnzahlfeldNurZiffernUndGrenzen)
     QTest::keyClicks(text2(), QStringLiteral("0"));
     EXPECT_EQ(text2()->text(), QString());
     QTest::keyClicks(text2(), QStringLiteral("1a-2"));
+    EXPECT_EQ(text2()->text(), QStringLiteral("12"));
+    QTest::keyClick(text2(), Qt::Key_Backspace);
     EXPECT_EQ(text2()->text(), QStringLiteral("12"));
     text2()->setText(QStringLiteral("99999"));
     EXPECT_EQ(text2()->text(), QStringLiteral("32730"));
@@ -220,6 +223,22 @@ TEST_F(Schnelltipps, FilterOhneTrefferLeereListeSpeicherbar)
     speichernAls(QStringLiteral("Leer"));
     EXPECT_TRUE(QFile::exists(o.pfad(QStringLiteral("/Spiele/AT_Leer.dat"))));
     EXPECT_EQ(o.lesen(QStringLiteral("/Spiele/AT_Leer.dat")).size(), 0);
+}
+
+TEST_F(Schnelltipps, EscapeBeendetDenLaufOhneMeldung)
+{
+    auto* f = oeffnen(1);
+    f->setZeiten(std::chrono::hours(1), std::chrono::hours(1));
+    filterSchreiben(1, {{6, "44"}, {7, "45"}, {8, "1"}, {9, "2"}});
+    c<QRadioButton>(QStringLiteral("Option1_1"))->click();
+    text2()->setText(QStringLiteral("5"));
+    // Escape pressed while the run is under way; the question is answered Yes.
+    QCoreApplication::postEvent(list1(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    knopf("ok")->click();
+    EXPECT_TRUE(meldungen->enthaelt(platform::Question, core::StandardMessage::abbrechen));
+    EXPECT_FALSE(meldungen->enthaelt(core::StandardMessage::keineTipps));
+    EXPECT_EQ(list1()->count(), 0);
+    EXPECT_EQ(label(QStringLiteral("Label1_0")), QStringLiteral(" 0 Zufall-Tipps"));
 }
 
 TEST_F(Schnelltipps, FehlendeFilterdateiHeisstKeinKriterium)
