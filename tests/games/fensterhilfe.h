@@ -68,6 +68,8 @@ protected:
 
     void installieren(int spiel)
     {
+        // A window of an earlier test may still wait for its deletion.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         core::modul().dateienSchliessen();
         o.spielSetzen(spiel);
         o.starten();

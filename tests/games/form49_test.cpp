@@ -237,6 +237,8 @@ TEST_F(TopTippFenster, ModalOhneListeSchliesstOhneFrage)
     });
     platform::fensterModal(QStringLiteral("Form49"));
     EXPECT_EQ(meldungen->liste.size(), 0u);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(platform::offenesFenster(QStringLiteral("Form49")), nullptr);
 }
 
 } // namespace
