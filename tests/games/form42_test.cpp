@@ -1,5 +1,6 @@
 #include "games/form42.h"
 
+#include "core/format.h"
 #include "core/routines.h"
 #include "fensterhilfe.h"
 
@@ -130,6 +131,11 @@ TEST_F(Handeingabe, ZwoelfTippsLottoPlusGespeichertUndGeleert)
     for (int t = 0; t < 12; ++t)
         tipp({1 + t, 20 + t, 33, 34, 35, 36});
     EXPECT_EQ(label("Label5"), QStringLiteral("12 "));
+    // The installation's prices: the 6 aus 45 tip and the Lotto Plus surcharge.
+    core::Module1& m = core::modul();
+    const core::Currency jeTipp = core::wertZuCurrency(m.parameterLesen(1).value1) + core::wertZuCurrency(m.parameterLesen(3).value1);
+    ASSERT_GT(core::wertZuCurrency(m.parameterLesen(3).value1), 0);
+    EXPECT_EQ(label("Label18"), core::formatMaske(core::currencyZuWert(12 * jeTipp), QStringLiteral("##,###,##0.00 ")));
     knopf(QStringLiteral("speichern"))->click();
     ASSERT_TRUE(text1()->isEnabled());
     QTest::keyClicks(text1(), QStringLiteral("Plus 1"));
