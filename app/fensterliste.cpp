@@ -11,6 +11,9 @@
 #include "draws/form2.h"
 #include "output/form5.h"
 #include "evaluation/rundenfenster.h"
+#include "games/form32.h"
+#include "games/form42.h"
+#include "games/form49.h"
 #include "platform/fenster.h"
 #include "pool/form30.h"
 #include "pool/form31.h"
@@ -44,6 +47,9 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form52"), [] { return new evaluation::Form52; });
     fensterRegistrieren(QStringLiteral("Form38"), [] { return new systems::Spielbauer(false); });
     fensterRegistrieren(QStringLiteral("Form48"), [] { return new systems::Spielbauer(true); });
+    fensterRegistrieren(QStringLiteral("Form32"), [] { return new games::Form32; });
+    fensterRegistrieren(QStringLiteral("Form42"), [] { return new games::Form42; });
+    fensterRegistrieren(QStringLiteral("Form49"), [] { return new games::Form49; }, true);
 }
 
 } // namespace app

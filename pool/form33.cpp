@@ -10,6 +10,7 @@
 #include "pool/spielbild.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -254,8 +255,13 @@ void Form33::fokus(int k, int richtung)
 
 bool Form33::schnelltippsMitFilter() const
 {
-    // The quick tips' mode "Zufall-Tipps mit Filter"; that window is not part of the program yet.
-    return false;
+    // The quick tips' mode "Zufall-Tipps mit Filter", read from the open window by
+    // name (pool knows nothing of the games library); a closed window counts as off.
+    const QWidget* schnelltipps = platform::offenesFenster(QStringLiteral("Form32"));
+    if (!schnelltipps || !schnelltipps->isVisible())
+        return false;
+    const auto* mitFilter = schnelltipps->findChild<const QAbstractButton*>(QStringLiteral("Option1_1"));
+    return mitFilter && mitFilter->isChecked();
 }
 
 // --- change rules ------------------------------------------------------------

@@ -1,0 +1,117 @@
+#include "games/fensterhilfe.h"
+
+#include "core/module1.h"
+#include "platform/fenster.h"
+#include "platform/flaggen.h"
+#include "platform/meldung.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+
+namespace games {
+
+namespace {
+class ListenFilter : public QObject {
+public:
+    ListenFilter(QWidget* w, std::function<void()> f2, std::function<void()> verlust)
+        : QObject(w), f2_(std::move(f2)), verlust_(std::move(verlust))
+    {
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F2 && f2_) {
+            f2_();
+            return true;
+        }
+        if (e->type() == QEvent::FocusOut && verlust_) {
+            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
+                verlust_();
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> f2_;
+    std::function<void()> verlust_;
+};
+class TastenSchlucker : public QObject {
+public:
+    TastenSchlucker(QWidget* w, int taste) : QObject(w), taste_(taste) { w->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == taste_)
+            return true;
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    int taste_;
+};
+} // namespace
+
+void tasteSchlucken(QWidget* w, int taste)
+{
+    new TastenSchlucker(w, taste);
+}
+
+void listenEreignisse(QWidget* w, std::function<void()> beiF2, std::function<void()> beiVerlust)
+{
+    new ListenFilter(w, std::move(beiF2), std::move(beiVerlust));
+}
+
+int gewaehlteZeile(const QListWidget* liste)
+{
+    const QList<QListWidgetItem*> gewaehlt = liste->selectedItems();
+    return gewaehlt.isEmpty() ? -1 : liste->row(gewaehlt.first());
+}
+
+ZahlenRaster zahlenRasterErzeugen(QWidget* eltern, int hoechste, const QString& zellName, bool mitZahlen, bool marken)
+{
+    ZahlenRaster r;
+    r.widget = new QWidget(eltern);
+    auto* raster = new QGridLayout(r.widget);
+    raster->setSpacing(2);
+    for (int n = 1; n <= 50; ++n) {
+        auto* zelle = new QLabel(mitZahlen ? QString::number(n) : QString(), r.widget);
+        zelle->setObjectName(zellName + QLatin1Char('_') + QString::number(n));
+        zelle->setAlignment(Qt::AlignCenter);
+        zelle->setMinimumSize(26, 20);
+        zelle->setFrameShape(QFrame::Box);
+        zelle->setVisible(n <= hoechste);
+        r.zellen[n] = zelle;
+        raster->addWidget(zelle, (n - 1) / 10, (n - 1) % 10);
+        if (marken) {
+            auto* marke = new QLabel(QStringLiteral("X"), r.widget);
+            marke->setObjectName(QStringLiteral("Image1_") + QString::number(n));
+            marke->setAlignment(Qt::AlignCenter);
+            marke->setStyleSheet(QStringLiteral("color: rgb(200, 0, 0); font-weight: bold;"));
+            marke->setAttribute(Qt::WA_TransparentForMouseEvents);
+            marke->hide();
+            r.marken[n] = marke;
+            raster->addWidget(marke, (n - 1) / 10, (n - 1) % 10);
+        }
+    }
+    return r;
+}
+
+bool programmEndet(const QWidget* fenster, const QString& name)
+{
+    // The main window takes every window out of the directory before closing it.
+    return platform::programmBeendet() || platform::offenesFenster(name) != fenster;
+}
+
+QLabel* spielBild(QWidget* eltern)
+{
+    auto* bild = new QLabel(eltern);
+    const core::GameProfile* p = core::modul().profil();
+    bild->setPixmap(platform::flaggeBild(p && p->europaFlagge));
+    bild->setObjectName(QStringLiteral("Picture1_") + QString::number(p && p->europaFlagge ? 2 : 1));
+    return bild;
+}
+
+} // namespace games

@@ -1,0 +1,43 @@
+#pragma once
+// Small pieces the game windows share: the F2 key and the loss of focus of a
+// list, the number grid with its marks, and telling a close by the user from
+// the end of the program.
+#include <QGroupBox>
+#include <QLabel>
+#include <QObject>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QListWidget;
+
+namespace games {
+
+// Calls `beiF2` on F2 in `w`, and `beiVerlust` when the focus moves from `w` to
+// another control (a message box opening does not count). Either may be empty.
+void listenEreignisse(QWidget* w, std::function<void()> beiF2, std::function<void()> beiVerlust);
+
+// Drops the key `taste` in `w` (it never reaches the control).
+void tasteSchlucken(QWidget* w, int taste);
+
+// The chosen row of a list, -1 when no line is chosen.
+int gewaehlteZeile(const QListWidget* liste);
+
+// The number grid of a game: cells `zellName`_1.._50 (1..hoechste shown) and,
+// when `marken` is set, marks "Image1_n" over them (hidden).
+struct ZahlenRaster {
+    QWidget* widget = nullptr;
+    std::array<QLabel*, 51> zellen{};
+    std::array<QLabel*, 51> marken{};
+};
+ZahlenRaster zahlenRasterErzeugen(QWidget* eltern, int hoechste, const QString& zellName, bool mitZahlen, bool marken);
+
+// Whether a close of window `name` comes from the end of the program (the main
+// window closes every window) rather than from the user.
+bool programmEndet(const QWidget* fenster, const QString& name);
+
+// The game picture of the current game (flag), as the other windows show it.
+QLabel* spielBild(QWidget* eltern);
+
+} // namespace games

@@ -1,0 +1,475 @@
+#include "games/form32.h"
+
+#include "core/format.h"
+#include "core/spieldatei.h"
+#include "core/module1.h"
+#include "core/routines.h"
+#include "games/generator.h"
+#include "games/namensfeld.h"
+#include "games/spielsichern.h"
+#include "games/tipzeile.h"
+#include "platform/fenster.h"
+#include "platform/meldung.h"
+#include "platform/schleife.h"
+#include "pool/filter.h"
+#include "pool/zahlenpool.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace games {
+
+namespace {
+const QString kName = QStringLiteral("Form32");
+
+QPushButton* knopf(const QString& text, const QString& name, QWidget* eltern)
+{
+    auto* k = new QPushButton(text, eltern);
+    k->setObjectName(name);
+    k->setAutoDefault(false);
+    return k;
+}
+
+QLabel* label(const QString& name, const QString& text, QWidget* eltern)
+{
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(name);
+    return l;
+}
+} // namespace
+
+Form32::Form32(QWidget* eltern) : QDialog(eltern)
+{
+    setObjectName(kName);
+    setAttribute(Qt::WA_DeleteOnClose);
+    core::Module1& m = core::modul();
+    spielArt_ = m.spielArt;
+    hoechste_ = m.hoechsteZahl();
+    setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Computertipps]")));
+
+    auto* haupt = new QVBoxLayout(this);
+    auto* oben = new QHBoxLayout;
+    haupt->addLayout(oben);
+
+    // Mode, count and run.
+    auto* links = new QVBoxLayout;
+    oben->addLayout(links);
+    auto* zeile0 = new QHBoxLayout;
+    option0_ = new QRadioButton(this);
+    option0_->setObjectName(QStringLiteral("Option1_0"));
+    option0_->setChecked(true);
+    check1_ = new QCheckBox(this);
+    check1_->setObjectName(QStringLiteral("Check1"));
+    zeile0->addWidget(option0_);
+    zeile0->addWidget(label(QStringLiteral("Label4_0"), QStringLiteral("Zufall-Tipps     Zahlenaufteilung"), this));
+    zeile0->addWidget(check1_);
+    zeile0->addStretch();
+    links->addLayout(zeile0);
+    auto* zeile1 = new QHBoxLayout;
+    option1_ = new QRadioButton(this);
+    option1_->setObjectName(QStringLiteral("Option1_1"));
+    filter_ = knopf(QStringLiteral("Filter"), QStringLiteral("Filter_0"), this);
+    filter_->setEnabled(false);
+    zeile1->addWidget(option1_);
+    zeile1->addWidget(label(QStringLiteral("Label4_1"), QStringLiteral("Zufall-Tipps mit Filter"), this));
+    zeile1->addWidget(filter_);
+    zeile1->addStretch();
+    links->addLayout(zeile1);
+
+    auto* frame3 = new QGroupBox(QStringLiteral("Tipps      Spiel"), this);
+    frame3->setObjectName(QStringLiteral("Frame3"));
+    auto* f3 = new QHBoxLayout(frame3);
+    text2_ = new QLineEdit(frame3);
+    text2_->setObjectName(QStringLiteral("Text2"));
+    text2_->setMaxLength(5);
+    text2_->setFixedWidth(70);
+    ok_ = knopf(QStringLiteral("OK"), QStringLiteral("ok"), frame3);
+    f3->addWidget(text2_);
+    f3->addWidget(ok_);
+    f3->addStretch();
+    links->addWidget(frame3);
+
+    list1_ = new QListWidget(this);
+    list1_->setObjectName(QStringLiteral("List1"));
+    list1_->setUniformItemSizes(true);
+    list1_->setFont(QFont(QStringLiteral("Courier New"), 10));
+    list1_->setMinimumWidth(300);
+    links->addWidget(list1_, 1);
+    links->addWidget(label(QStringLiteral("Label1_3"), QStringLiteral("Tipp löschen mit F2"), this));
+    auto* zaehl = new QHBoxLayout;
+    label1_0_ = label(QStringLiteral("Label1_0"), QStringLiteral("Zufall-Tipps"), this);
+    label7_ = label(QStringLiteral("Label7"), QString(), this);
+    zaehl->addWidget(label1_0_);
+    zaehl->addStretch();
+    zaehl->addWidget(label7_);
+    links->addLayout(zaehl);
+
+    // Grid, used numbers, saved games.
+    auto* rechts = new QVBoxLayout;
+    oben->addLayout(rechts);
+    frame2_ = new QGroupBox(QStringLiteral("Tipp"), this);
+    frame2_->setObjectName(QStringLiteral("Frame2"));
+    auto* f2 = new QHBoxLayout(frame2_);
+    f2->addWidget(spielBild(frame2_));
+    raster_ = zahlenRasterErzeugen(frame2_, hoechste_, QStringLiteral("Label3"), true, true);
+    f2->addWidget(raster_.widget);
+    rechts->addWidget(frame2_);
+
+    auto* frame5 = new QGroupBox(QStringLiteral("verwendete Zahlen"), this);
+    frame5->setObjectName(QStringLiteral("Frame5"));
+    auto* f5 = new QVBoxLayout(frame5);
+    verwendet_ = zahlenRasterErzeugen(frame5, hoechste_, QStringLiteral("Label2"), false, false);
+    f5->addWidget(verwendet_.widget);
+    auto* analyse = new QHBoxLayout;
+    analyse->addWidget(label(QStringLiteral("Label6"), QStringLiteral("Zahlenanalyse"), frame5));
+    combo1_ = new QComboBox(frame5);
+    combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_->setMinimumWidth(120);
+    analyse->addWidget(combo1_);
+    analyse->addStretch();
+    label1_1_ = label(QStringLiteral("Label1_1"), QString(), frame5);
+    analyse->addWidget(label(QStringLiteral("Label1_2"), QStringLiteral("Spiel mit"), frame5));
+    analyse->addWidget(label1_1_);
+    analyse->addWidget(new QLabel(QStringLiteral("Zahlen"), frame5));
+    f5->addLayout(analyse);
+    rechts->addWidget(frame5);
+
+    auto* spiel = new QHBoxLayout;
+    list2_ = new QListWidget(this);
+    list2_->setObjectName(QStringLiteral("List2"));
+    list2_->setToolTip(QStringLiteral("gespeicherte Spiele"));
+    list2_->setMaximumHeight(110);
+    list2_->addItems(pool::gespeicherteSpiele(m.programmOrdner, m.spielPraefix()));
+    spiel->addWidget(list2_);
+    auto* name = new QVBoxLayout;
+    text1_ = new NamensFeld(NamensArt::Spiel, this);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setToolTip(QStringLiteral("Spielname"));
+    text1_->setEnabled(false);
+    speichern_ = knopf(QStringLiteral("speichern"), QStringLiteral("speichern"), this);
+    speichern_->setEnabled(false);
+    name->addWidget(text1_);
+    name->addWidget(label(QStringLiteral("Label5"), QStringLiteral("speichern mit Enter"), this));
+    name->addWidget(speichern_);
+    spiel->addLayout(name);
+    rechts->addLayout(spiel);
+
+    auto* knoepfe = new QHBoxLayout;
+    auto* hilfe = knopf(QStringLiteral("?"), QStringLiteral("Anl"), this);
+    auto* beendenKnopf = knopf(QStringLiteral("Startseite"), QStringLiteral("beenden"), this);
+    knoepfe->addStretch();
+    knoepfe->addWidget(hilfe);
+    knoepfe->addWidget(beendenKnopf);
+    haupt->addLayout(knoepfe);
+    haupt->addWidget(label(QStringLiteral("Label100"), core::fussText(), this));
+
+    connect(option0_, &QRadioButton::clicked, this, [this] { modus(false); });
+    connect(option1_, &QRadioButton::clicked, this, [this] { modus(true); });
+    connect(check1_, &QCheckBox::clicked, this, &Form32::leer);
+    connect(filter_, &QPushButton::clicked, this, [] { platform::fensterModal(QStringLiteral("Form33")); });
+    connect(text2_, &QLineEdit::textChanged, this, &Form32::anzahlGeaendert);
+    // The count box takes digits only, and no backspace either.
+    tasteSchlucken(text2_, Qt::Key_Backspace);
+    connect(ok_, &QPushButton::clicked, this, &Form32::lauf);
+    connect(list1_, &QListWidget::currentRowChanged, this, &Form32::zeigen);
+    connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { zeigen(list1_->row(i)); });
+    listenEreignisse(list1_, [this] { tippLoeschen(); }, {});
+    listenEreignisse(list2_, [this] { spielLoeschen(); }, {});
+    // The count box: an empty box gets the default when the focus moves on.
+    listenEreignisse(text2_, {}, [this] {
+        if (text2_->text().isEmpty())
+            text2_->setText(QString::number(standardAnzahl()));
+    });
+    connect(speichern_, &QPushButton::clicked, this, &Form32::speichernKlick);
+    connect(text1_, &NamensFeld::enterGedrueckt, this, &Form32::nameEnter);
+    connect(text1_, &NamensFeld::verlassen, this, &Form32::nameVerlassen);
+    connect(hilfe, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form32); });
+    connect(beendenKnopf, &QPushButton::clicked, this, [this] { beenden(); });
+
+    text2_->setText(QString::number(standardAnzahl()));
+}
+
+void Form32::setZeiten(std::chrono::milliseconds grenze, std::chrono::milliseconds sackgasse)
+{
+    zeitGrenze_ = grenze;
+    sackgasse_ = sackgasse;
+}
+
+int Form32::standardAnzahl() const
+{
+    return spielArt_ == 2 || spielArt_ == 4 ? 7 : 12;
+}
+
+bool Form32::spielUnveraendert()
+{
+    if (core::modul().spielArt == spielArt_)
+        return true;
+    platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
+    return false;
+}
+
+void Form32::anzahlGeaendert()
+{
+    // Only digits, at most the largest count; a value below 1 empties the box.
+    const QString text = text2_->text();
+    QString ziffern;
+    for (QChar c : text)
+        if (c >= u'0' && c <= u'9')
+            ziffern += c;
+    const qint64 wert = ziffern.isEmpty() ? 0 : ziffern.toLongLong();
+    QString neu = ziffern;
+    if (wert < 1)
+        neu.clear();
+    else if (wert > kHoechsteTippAnzahl)
+        neu = QString::number(kHoechsteTippAnzahl);
+    if (neu != text) {
+        text2_->setText(neu); // runs this again with the clean text
+        return;
+    }
+    leer();
+}
+
+void Form32::modus(bool filter)
+{
+    core::modul().ohneGezogene.clear();
+    filter_->setEnabled(filter);
+    if (filter)
+        check1_->setChecked(false);
+    check1_->setEnabled(!filter);
+    leer();
+}
+
+void Form32::leer()
+{
+    list1_->clear();
+    combo1_->clear();
+    label1_1_->clear();
+    label7_->clear();
+    speichern_->setEnabled(false);
+    label1_0_->setText(QStringLiteral("Zufall-Tipps"));
+    frame2_->setTitle(QStringLiteral("Tipp"));
+    for (int n = 1; n <= 50; ++n) {
+        verwendet_.zellen[n]->clear();
+        raster_.marken[n]->hide();
+    }
+}
+
+void Form32::lauf()
+{
+    if (!spielUnveraendert())
+        return;
+    for (int n = 1; n <= 50; ++n)
+        verwendet_.zellen[n]->clear();
+    list1_->clear();
+    combo1_->clear();
+    speichern_->setEnabled(true);
+
+    TippAuftrag a;
+    a.spielArt = spielArt_;
+    a.anzahl = static_cast<int>(core::wertVon(text2_->text()));
+    if (a.anzahl < 1)
+        a.anzahl = standardAnzahl();
+    a.filterModus = option1_->isChecked();
+    a.aufteilung = check1_->isChecked();
+    // A missing or unreadable filter set means no criterion is set.
+    a.filter = pool::filterLaden(spielArt_);
+    a.zeitGrenze = zeitGrenze_;
+    a.sackgasseNach = sackgasse_;
+    TippLauf ergebnis;
+    {
+        platform::LangeSchleife schleife;
+        a.abbrechen = [&schleife] { return schleife.abbrechen(); };
+        ergebnis = tipps(a);
+    }
+    QStringList zeilen;
+    zeilen.reserve(static_cast<qsizetype>(ergebnis.tipps.size()));
+    for (const core::Zahlen& t : ergebnis.tipps)
+        zeilen.append(tippZeile(spielArt_, t));
+    list1_->addItems(zeilen);
+    if (ergebnis.ende == LaufEnde::KeineTipps)
+        platform::meldung(platform::Information, core::StandardMessage::keineTipps);
+
+    // The labels tell what is listed, also after a run that ended early.
+    const int anzahl = list1_->count();
+    label1_0_->setText(core::strZahl(anzahl) + QStringLiteral(" Zufall-Tipps"));
+    label7_->setText(core::strZahl(scheine(spielArt_, anzahl)) + QStringLiteral(" Schein(e)"));
+    zahlen();
+    list1_->setFocus(Qt::OtherFocusReason);
+    if (anzahl > 0)
+        list1_->setCurrentRow(0);
+}
+
+void Form32::zahlen()
+{
+    std::array<int, 51> anzahl{};
+    int verschieden = 0;
+    for (int i = 0; i < list1_->count(); ++i)
+        for (int z : zeileHauptzahlen(spielArt_, list1_->item(i)->text())) {
+            if (z < 1 || z > 50)
+                continue;
+            if (verwendet_.zellen[z]->text().isEmpty()) {
+                verwendet_.zellen[z]->setText(QString::number(z));
+                ++verschieden;
+            }
+            ++anzahl[z];
+        }
+    for (int z = 1; z <= hoechste_; ++z)
+        if (anzahl[z] > 0)
+            combo1_->addItem(core::strZahl(z) + QStringLiteral(" = ") + core::strZahl(anzahl[z]) + QStringLiteral(" x"));
+    if (combo1_->count() > 0)
+        combo1_->setCurrentIndex(0);
+    label1_1_->setText(QString::number(verschieden));
+}
+
+void Form32::zeigen(int zeile)
+{
+    if (zeile < 0 || zeile >= list1_->count())
+        return;
+    for (int n = 1; n <= 50; ++n)
+        raster_.marken[n]->hide();
+    for (int z : zeileHauptzahlen(spielArt_, list1_->item(zeile)->text()))
+        if (z >= 1 && z <= 50)
+            raster_.marken[z]->show();
+    frame2_->setTitle(QStringLiteral("Tipp") + core::strZahl(zeile + 1));
+}
+
+void Form32::tippLoeschen()
+{
+    const int zeile = gewaehlteZeile(list1_);
+    if (list1_->count() <= 1 || zeile < 0)
+        return;
+    if (platform::meldung(platform::Question, core::StandardMessage::tippLoeschen) != platform::Yes)
+        return;
+    const int danach = zeile > 0 ? zeile - 1 : 0;
+    delete list1_->takeItem(zeile);
+    combo1_->clear();
+    for (int n = 1; n <= 50; ++n)
+        verwendet_.zellen[n]->clear();
+    const int anzahl = list1_->count();
+    label1_0_->setText(QString::number(anzahl) + QStringLiteral(" Zufall-Tipps"));
+    label7_->setText(core::strZahl(scheine(spielArt_, anzahl)) + QStringLiteral(" Schein(e)"));
+    zahlen();
+    list1_->setCurrentRow(danach);
+    zeigen(danach);
+    list1_->setFocus(Qt::OtherFocusReason);
+}
+
+void Form32::spielLoeschen()
+{
+    const int zeile = gewaehlteZeile(list2_);
+    if (zeile < 0)
+        return;
+    if (platform::meldung(platform::Question, core::StandardMessage::spielLoeschen) != platform::Yes)
+        return;
+    if (!spielUnveraendert())
+        return;
+    const QString name = list2_->item(zeile)->text();
+    const QString fehler = dateiLoeschen(core::spielDateiPfad(name), name);
+    if (!fehler.isEmpty()) {
+        platform::meldung(platform::Error, fehler);
+        if (QFile::exists(core::spielDateiPfad(name)))
+            return;
+    }
+    delete list2_->takeItem(zeile);
+    if (list2_->count() > 0)
+        list2_->setCurrentRow(0);
+}
+
+void Form32::speichernKlick()
+{
+    text1_->setEnabled(true);
+    text1_->setFocus(Qt::OtherFocusReason);
+    speichern_->setEnabled(false);
+    ok_->setEnabled(false);
+}
+
+void Form32::nameEnter()
+{
+    const QString getippt = text1_->text();
+    if (getippt.isEmpty())
+        return;
+    if (!spielUnveraendert())
+        return;
+    QStringList zeilen;
+    for (int i = 0; i < list1_->count(); ++i)
+        zeilen.append(list1_->item(i)->text());
+    QStringList liste;
+    for (int i = 0; i < list2_->count(); ++i)
+        liste.append(list2_->item(i)->text());
+    const SpielSichern e = tippsAlsSpielSpeichern(spielArt_, getippt, zeilen, liste, [] {
+        return platform::meldung(platform::Question, core::StandardMessage::ueberschreiben) == platform::Yes;
+    });
+    if (e.art == SpielSichern::NichtGewollt) {
+        text1_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (e.art == SpielSichern::Fehler) {
+        platform::meldung(platform::Error, e.fehler);
+        text1_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (const QString& weg : e.entfernt)
+        for (QListWidgetItem* i : list2_->findItems(weg, Qt::MatchExactly))
+            delete i;
+    list2_->addItem(e.name);
+    platform::meldungGespeichert(e.name);
+    text1_->clear();
+    ok_->setEnabled(true);
+    list1_->setFocus(Qt::OtherFocusReason);
+    text1_->setEnabled(false);
+}
+
+void Form32::nameVerlassen()
+{
+    if (!text1_->isEnabled() && text1_->text().isEmpty())
+        return;
+    text1_->clear();
+    text1_->setEnabled(false);
+    speichern_->setEnabled(true);
+    ok_->setEnabled(true);
+}
+
+bool Form32::beenden()
+{
+    if (list1_->count() > 0
+        && platform::meldung(platform::Question, core::StandardMessage::tippsVerwerfen) != platform::Yes)
+        return false;
+    core::modul().ohneGezogene.clear();
+    schliessen_ = true;
+    close();
+    return true;
+}
+
+void Form32::reject()
+{
+    beenden();
+}
+
+void Form32::closeEvent(QCloseEvent* e)
+{
+    if (schliessen_ || programmEndet(this, kName)) {
+        e->accept();
+        return;
+    }
+    // The title bar's close acts as "Startseite".
+    if (list1_->count() > 0
+        && platform::meldung(platform::Question, core::StandardMessage::tippsVerwerfen) != platform::Yes) {
+        e->ignore();
+        return;
+    }
+    core::modul().ohneGezogene.clear();
+    schliessen_ = true;
+    e->accept();
+}
+
+} // namespace games

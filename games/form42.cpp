@@ -1,0 +1,392 @@
+#include "games/form42.h"
+
+#include "core/format.h"
+#include "core/module1.h"
+#include "core/routines.h"
+#include "core/spieldatei.h"
+#include "games/namensfeld.h"
+#include "games/spielsichern.h"
+#include "games/tipzeile.h"
+#include "platform/fenster.h"
+#include "platform/meldung.h"
+#include "pool/zahlenpool.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace games {
+
+namespace {
+const QString kName = QStringLiteral("Form42");
+
+QString n(const char* name, int i)
+{
+    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
+}
+
+QPushButton* knopf(const QString& text, const QString& name, QWidget* eltern)
+{
+    auto* k = new QPushButton(text, eltern);
+    k->setObjectName(name);
+    k->setAutoDefault(false);
+    return k;
+}
+
+QLabel* label(const QString& name, const QString& text, QWidget* eltern)
+{
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(name);
+    return l;
+}
+
+// A click on a grid cell picks its number.
+class ZellenKlick : public QObject {
+public:
+    ZellenKlick(QLabel* zelle, std::function<void()> klick) : QObject(zelle), klick_(std::move(klick))
+    {
+        zelle->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease) {
+            klick_();
+            return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> klick_;
+};
+} // namespace
+
+Form42::Form42(QWidget* eltern) : QDialog(eltern), spielArt_(core::modul().spielArt), eingabe_(core::modul().spielArt)
+{
+    setObjectName(kName);
+    setAttribute(Qt::WA_DeleteOnClose);
+    core::Module1& m = core::modul();
+    setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Spiel eingeben]")));
+    const int hoechste = eingabe_.hoechsteZahl();
+
+    auto* haupt = new QVBoxLayout(this);
+    auto* oben = new QHBoxLayout;
+    haupt->addLayout(oben);
+    auto* links = new QVBoxLayout;
+    oben->addLayout(links);
+
+    // The boxes of the tip being made.
+    auto* boxen = new QHBoxLayout;
+    boxen->addWidget(spielBild(this));
+    const int sichtbar = spielArt_ == 2 || spielArt_ == 4 ? 7 : 6;
+    for (int k = 1; k <= 7; ++k) {
+        auto* z = label(n("Zah", k), QString(), this);
+        z->setFrameShape(QFrame::Box);
+        z->setAlignment(Qt::AlignCenter);
+        z->setMinimumSize(34, 28);
+        z->setVisible(k <= sichtbar);
+        if ((spielArt_ == 2 && k >= 6) || (spielArt_ == 4 && k == 7))
+            z->setStyleSheet(QStringLiteral("background-color: rgb(250, 252, 210); color: black;"));
+        zah_[k] = z;
+        boxen->addWidget(z);
+    }
+    label1_ = label(QStringLiteral("Label1"), QString(), this);
+    label1_->hide();
+    boxen->addStretch();
+    links->addLayout(boxen);
+
+    auto* frameZahlen = new QGroupBox(QStringLiteral("Zahlen"), this);
+    frameZahlen->setObjectName(QStringLiteral("Frame2_0"));
+    auto* zahlRaster = new QGridLayout(frameZahlen);
+    zahlRaster->setSpacing(2);
+    for (int z = 1; z <= 50; ++z) {
+        QPushButton* b = knopf(QString::number(z), n("Zahl", z), frameZahlen);
+        b->setFixedSize(32, 26);
+        b->setVisible(z <= hoechste);
+        zahl_[z] = b;
+        zahlRaster->addWidget(b, (z - 1) / 10, (z - 1) % 10);
+        connect(b, &QPushButton::clicked, this, [this, z] { melden(eingabe_.zahl(z)); });
+    }
+    for (int k = 1; k <= 12; ++k) {
+        QPushButton* b = knopf(QString::number(k), n("StZahl", k), frameZahlen);
+        b->setFixedSize(32, 26);
+        b->setVisible(k <= eingabe_.zusatzAnzahl());
+        b->setStyleSheet(QStringLiteral("background-color: rgb(250, 252, 210); color: black;"));
+        stZahl_[k] = b;
+        zahlRaster->addWidget(b, 5 + (k - 1) / 10, (k - 1) % 10);
+        connect(b, &QPushButton::clicked, this, [this, k] { melden(eingabe_.zusatz(k)); });
+    }
+    links->addWidget(frameZahlen);
+
+    auto* musterZeile = new QHBoxLayout;
+    check1_ = new QCheckBox(this);
+    check1_->setObjectName(QStringLiteral("Check1"));
+    musterZeile->addWidget(check1_);
+    musterZeile->addWidget(label(QStringLiteral("Label9"), QStringLiteral("Muster zeichnen"), this));
+    musterZeile->addStretch();
+    links->addLayout(musterZeile);
+    muster_ = new QGroupBox(this);
+    muster_->setObjectName(QStringLiteral("Frame2_1"));
+    auto* musterLayout = new QVBoxLayout(muster_);
+    raster_ = zahlenRasterErzeugen(muster_, hoechste, QStringLiteral("Label3"), true, true);
+    musterLayout->addWidget(raster_.widget);
+    muster_->hide();
+    links->addWidget(muster_);
+    for (int z = 1; z <= 50; ++z)
+        new ZellenKlick(raster_.zellen[z], [this, z] { melden(eingabe_.zahl(z)); });
+
+    auto* eingabeKnoepfe = new QHBoxLayout;
+    ok_ = knopf(QStringLiteral("OK"), QStringLiteral("ok"), this);
+    ok_->setToolTip(QStringLiteral("Tipp übernehmen"));
+    zufall_ = knopf(QStringLiteral("?"), QStringLiteral("Zufall"), this);
+    zufall_->setToolTip(QStringLiteral("eine Zufallszahl"));
+    zahlleeren_ = knopf(QStringLiteral("L"), QStringLiteral("zahlleeren"), this);
+    zahlleeren_->setToolTip(QStringLiteral("löscht die letzte Zahl"));
+    eingabeKnoepfe->addWidget(ok_);
+    eingabeKnoepfe->addWidget(zufall_);
+    eingabeKnoepfe->addWidget(zahlleeren_);
+    eingabeKnoepfe->addStretch();
+    links->addLayout(eingabeKnoepfe);
+
+    auto* rechts = new QVBoxLayout;
+    oben->addLayout(rechts);
+    list1_ = new QListWidget(this);
+    list1_->setObjectName(QStringLiteral("List1"));
+    list1_->setFont(QFont(QStringLiteral("Courier New"), 10));
+    list1_->setMinimumWidth(300);
+    rechts->addWidget(list1_, 1);
+    rechts->addWidget(label(QStringLiteral("Label8"), QStringLiteral("Spiel oder Tipp löschen mit F2"), this));
+
+    auto* frame6 = new QGroupBox(QStringLiteral("gesamt"), this);
+    frame6->setObjectName(QStringLiteral("Frame6"));
+    auto* f6 = new QGridLayout(frame6);
+    label5_ = label(QStringLiteral("Label5"), QString(), frame6);
+    label18_ = label(QStringLiteral("Label18"), QString(), frame6);
+    f6->addWidget(label5_, 0, 0);
+    f6->addWidget(label(QStringLiteral("Label19"), QStringLiteral("Tipps"), frame6), 0, 1);
+    f6->addWidget(label(QStringLiteral("Label20"), QStringLiteral("Einsatz"), frame6), 1, 0);
+    f6->addWidget(label18_, 1, 1);
+    f6->addWidget(label(QStringLiteral("Label10"), QStringLiteral("Euro"), frame6), 1, 2);
+    rechts->addWidget(frame6);
+
+    auto* frame3 = new QGroupBox(QStringLiteral("Spiel"), this);
+    frame3->setObjectName(QStringLiteral("Frame3"));
+    auto* f3 = new QHBoxLayout(frame3);
+    list2_ = new QListWidget(frame3);
+    list2_->setObjectName(QStringLiteral("List2"));
+    list2_->setToolTip(QStringLiteral("gespeicherte Spiele"));
+    list2_->setMaximumHeight(110);
+    list2_->addItems(pool::gespeicherteSpiele(m.programmOrdner, m.spielPraefix()));
+    f3->addWidget(list2_);
+    auto* name = new QVBoxLayout;
+    text1_ = new NamensFeld(NamensArt::Spiel, frame3);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setToolTip(QStringLiteral("Spielname"));
+    text1_->setEnabled(false);
+    speichern_ = knopf(QStringLiteral("speichern"), QStringLiteral("speichern"), frame3);
+    speichern_->setEnabled(false);
+    name->addWidget(text1_);
+    name->addWidget(label(QStringLiteral("Label6"), QStringLiteral("speichern mit Enter"), frame3));
+    name->addWidget(speichern_);
+    f3->addLayout(name);
+    rechts->addWidget(frame3);
+
+    auto* knoepfe = new QHBoxLayout;
+    auto* hilfe = knopf(QStringLiteral("?"), QStringLiteral("Anl"), this);
+    beenden_ = knopf(QStringLiteral("Startseite"), QStringLiteral("beenden"), this);
+    knoepfe->addStretch();
+    knoepfe->addWidget(hilfe);
+    knoepfe->addWidget(beenden_);
+    haupt->addLayout(knoepfe);
+    haupt->addWidget(label(QStringLiteral("Label100"), core::fussText(), this));
+
+    connect(check1_, &QCheckBox::toggled, muster_, &QWidget::setVisible);
+    connect(zufall_, &QPushButton::clicked, this, [this] {
+        eingabe_.zufall();
+        anzeigen();
+    });
+    connect(zahlleeren_, &QPushButton::clicked, this, [this] {
+        eingabe_.zuruecknehmen();
+        anzeigen();
+    });
+    connect(ok_, &QPushButton::clicked, this, &Form42::uebernehmen);
+    listenEreignisse(list1_, [this] { tippLoeschen(); }, [this] { list1_->clearSelection(); });
+    listenEreignisse(list2_, [this] { spielLoeschen(); }, [this] { list2_->clearSelection(); });
+    connect(speichern_, &QPushButton::clicked, this, &Form42::speichernKlick);
+    connect(text1_, &NamensFeld::enterGedrueckt, this, &Form42::nameEnter);
+    connect(text1_, &NamensFeld::verlassen, this, &Form42::nameVerlassen);
+    connect(hilfe, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form42); });
+    connect(beenden_, &QPushButton::clicked, this, [this] { beenden(); });
+
+    anzeigen();
+}
+
+void Form42::melden(const QString& fehler)
+{
+    anzeigen();
+    if (!fehler.isEmpty())
+        platform::meldung(platform::Error, fehler);
+}
+
+void Form42::anzeigen()
+{
+    for (int k = 1; k <= 7; ++k)
+        zah_[k]->setText(eingabe_.box(k) > 0 ? QString::number(eingabe_.box(k)) : QString());
+    label1_->setText(eingabe_.fuellung() > 0 ? core::strZahl(eingabe_.fuellung()) : QString());
+    for (int z = 1; z <= 50; ++z) {
+        const bool frei = eingabe_.zahlAktiv(z);
+        zahl_[z]->setEnabled(frei);
+        raster_.marken[z]->setVisible(!frei && z <= eingabe_.hoechsteZahl());
+    }
+    for (int k = 1; k <= 12; ++k)
+        stZahl_[k]->setEnabled(eingabe_.zusatzAktiv(k));
+    ok_->setEnabled(eingabe_.okAktiv());
+    zufall_->setEnabled(eingabe_.zufallAktiv());
+}
+
+void Form42::summeZeigen()
+{
+    const int anzahl = list1_->count();
+    label5_->setText(core::formatMaske(anzahl, QStringLiteral("##,###,### ")));
+    label18_->setText(core::formatMaske(core::currencyZuWert(einsatz(spielArt_, anzahl)), QStringLiteral("##,###,##0.00 ")));
+    speichern_->setEnabled(core::wertVon(label5_->text().remove(QLatin1Char('.'))) != 0);
+}
+
+bool Form42::spielUnveraendert()
+{
+    if (core::modul().spielArt == spielArt_)
+        return true;
+    platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
+    return false;
+}
+
+void Form42::uebernehmen()
+{
+    const QString zeile = eingabe_.uebernehmen();
+    if (zeile.isEmpty())
+        return;
+    list1_->addItem(zeile);
+    anzeigen();
+    summeZeigen();
+}
+
+void Form42::tippLoeschen()
+{
+    const int zeile = gewaehlteZeile(list1_);
+    if (zeile < 0)
+        return;
+    if (platform::meldung(platform::Question, core::StandardMessage::tippLoeschen) != platform::Yes)
+        return;
+    delete list1_->takeItem(zeile);
+    summeZeigen();
+}
+
+void Form42::spielLoeschen()
+{
+    const int zeile = gewaehlteZeile(list2_);
+    if (zeile < 0)
+        return;
+    if (platform::meldung(platform::Question, core::StandardMessage::spielLoeschen) != platform::Yes)
+        return;
+    if (!spielUnveraendert())
+        return;
+    const QString name = list2_->item(zeile)->text();
+    const QString fehler = dateiLoeschen(core::spielDateiPfad(name), name);
+    if (!fehler.isEmpty()) {
+        platform::meldung(platform::Error, fehler);
+        if (QFile::exists(core::spielDateiPfad(name)))
+            return;
+    }
+    delete list2_->takeItem(zeile);
+}
+
+void Form42::speichernKlick()
+{
+    if (list1_->count() == 0)
+        return;
+    text1_->setEnabled(true);
+    text1_->setFocus(Qt::OtherFocusReason);
+    speichern_->setEnabled(false);
+}
+
+void Form42::nameEnter()
+{
+    const QString getippt = text1_->text();
+    if (getippt.isEmpty())
+        return;
+    if (!spielUnveraendert())
+        return;
+    QStringList zeilen;
+    for (int i = 0; i < list1_->count(); ++i)
+        zeilen.append(list1_->item(i)->text());
+    QStringList liste;
+    for (int i = 0; i < list2_->count(); ++i)
+        liste.append(list2_->item(i)->text());
+    const SpielSichern e = tippsAlsSpielSpeichern(spielArt_, getippt, zeilen, liste, [] {
+        return platform::meldung(platform::Question, core::StandardMessage::ueberschreiben) == platform::Yes;
+    });
+    if (e.art != SpielSichern::Gespeichert) {
+        if (e.art == SpielSichern::Fehler)
+            platform::meldung(platform::Error, e.fehler);
+        text1_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (const QString& weg : e.entfernt)
+        for (QListWidgetItem* i : list2_->findItems(weg, Qt::MatchExactly))
+            delete i;
+    platform::meldungGespeichert(e.name);
+    list2_->addItem(e.name);
+    text1_->clear();
+    list1_->clear();
+    label5_->clear();
+    label18_->clear();
+    speichern_->setEnabled(false);
+    beenden_->setFocus(Qt::OtherFocusReason);
+    text1_->setEnabled(false);
+}
+
+void Form42::nameVerlassen()
+{
+    text1_->clear();
+    text1_->setEnabled(false);
+    speichern_->setEnabled(core::wertVon(label5_->text().remove(QLatin1Char('.'))) != 0);
+}
+
+bool Form42::beenden()
+{
+    if (list1_->count() > 0
+        && platform::meldung(platform::Question, core::StandardMessage::tippsVerwerfen) != platform::Yes)
+        return false;
+    schliessen_ = true;
+    close();
+    return true;
+}
+
+void Form42::reject()
+{
+    beenden();
+}
+
+void Form42::closeEvent(QCloseEvent* e)
+{
+    if (schliessen_ || programmEndet(this, kName)) {
+        e->accept();
+        return;
+    }
+    // The title bar's close acts as "Startseite".
+    if (list1_->count() > 0
+        && platform::meldung(platform::Question, core::StandardMessage::tippsVerwerfen) != platform::Yes) {
+        e->ignore();
+        return;
+    }
+    schliessen_ = true;
+    e->accept();
+}
+
+} // namespace games

@@ -1,0 +1,65 @@
+#pragma once
+// The manual-entry window: tips put together number by number (buttons,
+// pattern grid, random pick), listed with count and stake, saved as a game of
+// the game the window was opened for.
+#include "games/eingabe.h"
+#include "games/fensterhilfe.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QListWidget;
+class QPushButton;
+
+namespace games {
+
+class NamensFeld;
+
+class Form42 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form42(QWidget* eltern = nullptr);
+
+public slots:
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    bool spielUnveraendert();
+    void anzeigen();
+    void melden(const QString& fehler);
+    void summeZeigen();
+    void uebernehmen();
+    void tippLoeschen();
+    void spielLoeschen();
+    void speichernKlick();
+    void nameEnter();
+    void nameVerlassen();
+    bool beenden();
+
+    int spielArt_ = 0;
+    bool schliessen_ = false;
+    TippEingabe eingabe_;
+
+    std::array<QLabel*, 8> zah_{};
+    QLabel* label1_ = nullptr;
+    std::array<QPushButton*, 51> zahl_{};
+    std::array<QPushButton*, 13> stZahl_{};
+    QCheckBox* check1_ = nullptr;
+    QGroupBox* muster_ = nullptr;
+    ZahlenRaster raster_;
+    QPushButton* ok_ = nullptr;
+    QPushButton* zufall_ = nullptr;
+    QPushButton* zahlleeren_ = nullptr;
+    QListWidget* list1_ = nullptr;
+    QLabel* label5_ = nullptr;
+    QLabel* label18_ = nullptr;
+    QListWidget* list2_ = nullptr;
+    NamensFeld* text1_ = nullptr;
+    QPushButton* speichern_ = nullptr;
+    QPushButton* beenden_ = nullptr;
+};
+
+} // namespace games

@@ -1,0 +1,424 @@
+#include "games/form49.h"
+
+#include "core/datum.h"
+#include "core/format.h"
+#include "core/module1.h"
+#include "core/routines.h"
+#include "core/zufall.h"
+#include "games/fensterhilfe.h"
+#include "games/namensfeld.h"
+#include "games/spielsichern.h"
+#include "platform/fenster.h"
+#include "platform/meldung.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace games {
+
+namespace {
+const QString kName = QStringLiteral("Form49");
+
+QString n(const char* name, int i)
+{
+    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
+}
+
+QPushButton* knopf(const QString& text, const QString& name, QWidget* eltern)
+{
+    auto* k = new QPushButton(text, eltern);
+    k->setObjectName(name);
+    k->setAutoDefault(false);
+    return k;
+}
+
+QLabel* label(const QString& name, const QString& text, QWidget* eltern)
+{
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(name);
+    return l;
+}
+} // namespace
+
+Form49::Form49(QWidget* eltern) : QDialog(eltern)
+{
+    setObjectName(kName);
+    setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [TopTipp]")));
+    preis_ = core::wertZuCurrency(core::modul().parameterLesen(6).value1);
+
+    auto* haupt = new QVBoxLayout(this);
+    auto* oben = new QHBoxLayout;
+    haupt->addLayout(oben);
+    auto* links = new QVBoxLayout;
+    oben->addLayout(links);
+
+    auto* boxen = new QHBoxLayout;
+    boxen->addWidget(spielBild(this));
+    for (int k = 1; k <= 5; ++k) {
+        QLabel* z = label(n("Zah", k), QString(), this);
+        z->setFrameShape(QFrame::Box);
+        z->setAlignment(Qt::AlignCenter);
+        z->setMinimumSize(34, 28);
+        zah_[k] = z;
+        boxen->addWidget(z);
+    }
+    label1_ = label(QStringLiteral("Label1"), QString(), this);
+    boxen->addWidget(label1_);
+    boxen->addStretch();
+    links->addLayout(boxen);
+
+    auto* frameZahlen = new QGroupBox(QStringLiteral("Zahlen"), this);
+    auto* raster = new QGridLayout(frameZahlen);
+    raster->setSpacing(2);
+    for (int z = 1; z <= kTopTippHoechsteZahl; ++z) {
+        QPushButton* b = knopf(QString::number(z), n("Zahl", z), frameZahlen);
+        b->setFixedSize(32, 26);
+        b->setEnabled(false);
+        zahl_[z] = b;
+        raster->addWidget(b, (z - 1) / 9, (z - 1) % 9);
+        connect(b, &QPushButton::clicked, this, [this, z] { spZahl(z); });
+    }
+    links->addWidget(frameZahlen);
+
+    auto* eingabeKnoepfe = new QHBoxLayout;
+    ok_ = knopf(QStringLiteral("OK"), QStringLiteral("ok"), this);
+    zahlleeren_ = knopf(QStringLiteral("L"), QStringLiteral("zahlleeren"), this);
+    zufall_ = knopf(QStringLiteral("?"), QStringLiteral("Zufall"), this);
+    anlegen_ = knopf(QStringLiteral("anlegen"), QStringLiteral("anlegen"), this);
+    for (QPushButton* k : {ok_, zahlleeren_, zufall_})
+        k->setEnabled(false);
+    eingabeKnoepfe->addWidget(ok_);
+    eingabeKnoepfe->addWidget(zahlleeren_);
+    eingabeKnoepfe->addWidget(zufall_);
+    eingabeKnoepfe->addStretch();
+    eingabeKnoepfe->addWidget(anlegen_);
+    links->addLayout(eingabeKnoepfe);
+
+    auto* rechts = new QVBoxLayout;
+    oben->addLayout(rechts);
+    list1_ = new QListWidget(this);
+    list1_->setObjectName(QStringLiteral("List1"));
+    list1_->setFont(QFont(QStringLiteral("Courier New"), 10));
+    list1_->setMinimumWidth(220);
+    rechts->addWidget(list1_, 1);
+    rechts->addWidget(new QLabel(QStringLiteral("Tipp löschen mit F2"), this));
+
+    auto* gesamt = new QGroupBox(QStringLiteral("gesamt"), this);
+    auto* g = new QGridLayout(gesamt);
+    label5_ = label(QStringLiteral("Label5"), QString(), gesamt);
+    label18_ = label(QStringLiteral("Label18"), QString(), gesamt);
+    g->addWidget(label5_, 0, 0);
+    g->addWidget(new QLabel(QStringLiteral("Tipps"), gesamt), 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Einsatz"), gesamt), 1, 0);
+    g->addWidget(label18_, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("Euro"), gesamt), 1, 2);
+    rechts->addWidget(gesamt);
+
+    auto* spiel = new QGroupBox(QStringLiteral("Spiel"), this);
+    auto* s = new QHBoxLayout(spiel);
+    auto* spielLinks = new QVBoxLayout;
+    list2_ = new QListWidget(spiel);
+    list2_->setObjectName(QStringLiteral("List2"));
+    list2_->setMaximumHeight(110);
+    list2_->addItems(topTippDateien());
+    spielLinks->addWidget(list2_);
+    spielLinks->addWidget(new QLabel(QStringLiteral("Spiel löschen mit F2"), spiel));
+    s->addLayout(spielLinks);
+    auto* name = new QVBoxLayout;
+    text1_ = new NamensFeld(NamensArt::TopTipp, spiel);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setEnabled(false);
+    speichern_ = knopf(QStringLiteral("speichern"), QStringLiteral("speichern"), spiel);
+    speichern_->setEnabled(false);
+    name->addWidget(text1_);
+    name->addWidget(new QLabel(QStringLiteral("speichern mit Enter"), spiel));
+    name->addWidget(speichern_);
+    s->addLayout(name);
+    rechts->addWidget(spiel);
+
+    auto* knoepfe = new QHBoxLayout;
+    auto* hilfe = knopf(QStringLiteral("?"), QStringLiteral("Anl"), this);
+    beenden_ = knopf(QStringLiteral("Startseite"), QStringLiteral("beenden"), this);
+    knoepfe->addStretch();
+    knoepfe->addWidget(hilfe);
+    knoepfe->addWidget(beenden_);
+    haupt->addLayout(knoepfe);
+    haupt->addWidget(label(QStringLiteral("Label100"), core::fussText(), this));
+
+    connect(anlegen_, &QPushButton::clicked, this, &Form49::anlegen);
+    connect(zufall_, &QPushButton::clicked, this, &Form49::zufall);
+    connect(zahlleeren_, &QPushButton::clicked, this, &Form49::zuruecknehmen);
+    connect(ok_, &QPushButton::clicked, this, &Form49::uebernehmen);
+    connect(speichern_, &QPushButton::clicked, this, &Form49::speichernKlick);
+    connect(text1_, &NamensFeld::enterGedrueckt, this, &Form49::nameEnter);
+    connect(text1_, &NamensFeld::verlassen, this, &Form49::nameVerlassen);
+    connect(list2_, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { dateiWaehlen(list2_->row(i)); });
+    listenEreignisse(list1_, [this] { tippLoeschen(); }, {});
+    listenEreignisse(list2_, [this] { dateiLoeschen(); }, {});
+    connect(hilfe, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form49); });
+    connect(beenden_, &QPushButton::clicked, this, [this] {
+        if (darfSchliessen()) {
+            schliessen_ = true;
+            close();
+        }
+    });
+}
+
+void Form49::anlegen()
+{
+    for (int z = 1; z <= kTopTippHoechsteZahl; ++z)
+        zahl_[z]->setEnabled(true);
+    eingabe_.leeren();
+    eingabeZeigen();
+    label1_->clear();
+    label5_->clear();
+    label18_->clear();
+    zufall_->setEnabled(true);
+    zahlleeren_->setEnabled(true);
+    list2_->setEnabled(false);
+    list1_->clear();
+    anlegen_->setEnabled(false);
+    // The list no longer shows a file: F2 on a TopTipp rewrites nothing now.
+    gezeigt_.clear();
+}
+
+void Form49::eingabeZeigen()
+{
+    const std::vector<int>& z = eingabe_.zahlen();
+    for (int k = 1; k <= 5; ++k)
+        zah_[k]->setText(k <= static_cast<int>(z.size()) ? QString::number(z[static_cast<std::size_t>(k - 1)]) : QString());
+}
+
+void Form49::spZahl(int z)
+{
+    if (eingabe_.gewaehlt(z))
+        return;
+    const QString fehler = eingabe_.zahl(z);
+    if (!fehler.isEmpty()) {
+        platform::meldung(platform::Error, fehler);
+        return;
+    }
+    label1_->setText(core::strZahl(eingabe_.anzahl()));
+    ok_->setEnabled(true);
+    zahl_[z]->setEnabled(false);
+    if (eingabe_.anzahl() >= kTopTippZahlen)
+        zufall_->setEnabled(false);
+    eingabeZeigen();
+}
+
+void Form49::zufall()
+{
+    // One source for the whole program: no re-seeding per click.
+    bool frei = false;
+    for (int z = 1; z <= kTopTippHoechsteZahl; ++z)
+        frei = frei || zahl_[z]->isEnabled();
+    if (!frei)
+        return;
+    int z;
+    do
+        z = static_cast<int>(core::zufallsWert() * kTopTippHoechsteZahl) + 1;
+    while (!zahl_[z]->isEnabled());
+    spZahl(z);
+}
+
+void Form49::zuruecknehmen()
+{
+    const int z = eingabe_.zuruecknehmen();
+    if (z == 0)
+        return;
+    zahl_[z]->setEnabled(true);
+    label1_->setText(core::strZahl(eingabe_.anzahl()));
+    if (eingabe_.anzahl() == 0)
+        ok_->setEnabled(false);
+    if (eingabe_.anzahl() < kTopTippZahlen)
+        zufall_->setEnabled(true);
+    eingabeZeigen();
+}
+
+void Form49::summeZeigen(int anzahl)
+{
+    label5_->setText(core::formatMaske(anzahl, QStringLiteral("##,###,### ")));
+    label18_->setText(core::formatMaske(core::currencyZuWert(preis_ * anzahl), QStringLiteral("##,###,##0.00 ")));
+}
+
+void Form49::uebernehmen()
+{
+    if (eingabe_.anzahl() == 0)
+        return;
+    list1_->addItem(topTippZeile(eingabe_.zahlen()));
+    for (int z : eingabe_.zahlen())
+        zahl_[z]->setEnabled(true);
+    eingabe_.leeren();
+    eingabeZeigen();
+    ok_->setEnabled(false);
+    zufall_->setEnabled(true);
+    label1_->clear();
+    summeZeigen(list1_->count());
+    speichern_->setEnabled(true);
+}
+
+void Form49::speichernKlick()
+{
+    if (list1_->count() < 1)
+        return;
+    text1_->setEnabled(true);
+    speichern_->setEnabled(false);
+    text1_->setText(core::datumLang(QDate::currentDate()));
+    text1_->setFocus(Qt::OtherFocusReason);
+}
+
+std::vector<TopTippRecord> Form49::listenTipps() const
+{
+    std::vector<TopTippRecord> tipps;
+    for (int i = 0; i < list1_->count(); ++i)
+        tipps.push_back(TopTippRecord::ausListenZeile(list1_->item(i)->text()));
+    return tipps;
+}
+
+void Form49::nameEnter()
+{
+    const QString name = text1_->text();
+    if (name.isEmpty())
+        return;
+    if (!topTippNameGueltig(name)) {
+        platform::meldung(platform::Error, core::StandardMessage::falscheEingabe);
+        return;
+    }
+    const QString dateiname = name + QStringLiteral(".dat");
+    QList<QListWidgetItem*> gleich;
+    for (int i = 0; i < list2_->count(); ++i)
+        if (list2_->item(i)->text().compare(name, Qt::CaseInsensitive) == 0)
+            gleich.append(list2_->item(i));
+    const QStringList vorhanden = gleicheDateien(topTippOrdner(), dateiname);
+    if ((!gleich.isEmpty() || !vorhanden.isEmpty())
+        && platform::meldung(platform::Question, core::StandardMessage::ueberschreiben) != platform::Yes)
+        return;
+    QString grund;
+    if (!topTippDateiSchreiben(topTippDateiPfad(name), listenTipps(), &grund)) {
+        platform::meldung(platform::Error,
+                          QStringLiteral("Die TopTipps '%1' konnten nicht gespeichert werden (%2). ").arg(name, grund));
+        return;
+    }
+    // The new file is in place; a file of the name in another letter case goes.
+    for (const QString& d : vorhanden)
+        if (d != dateiname)
+            QFile::remove(topTippOrdner() + d);
+    qDeleteAll(gleich);
+    platform::meldungGespeichert(name);
+    list2_->addItem(name);
+    label5_->clear();
+    label18_->clear();
+    text1_->clear();
+    list1_->clear();
+    beenden_->setFocus(Qt::OtherFocusReason);
+    text1_->setEnabled(false);
+}
+
+void Form49::nameVerlassen()
+{
+    text1_->clear();
+    text1_->setEnabled(false);
+    speichern_->setEnabled(core::wertVon(label5_->text().remove(QLatin1Char('.'))) != 0);
+}
+
+void Form49::dateiWaehlen(int zeile)
+{
+    if (zeile < 0 || !list2_->isEnabled())
+        return;
+    const QString name = list2_->item(zeile)->text();
+    const TopTippDatei d = topTippDateiLesen(topTippDateiPfad(name));
+    list1_->clear();
+    gezeigt_.clear();
+    if (!d.ok) {
+        label5_->clear();
+        label18_->clear();
+        platform::meldung(platform::Error, QStringLiteral("'%1' kann nicht gelesen werden (%2). ").arg(name, d.fehler));
+        return;
+    }
+    summeZeigen(static_cast<int>(d.tipps.size()));
+    QStringList zeilen;
+    for (const TopTippRecord& r : d.tipps)
+        zeilen.append(r.listenZeile());
+    list1_->addItems(zeilen);
+    gezeigt_ = name;
+}
+
+void Form49::dateiLoeschen()
+{
+    const int zeile = gewaehlteZeile(list2_);
+    if (zeile < 0 || !list2_->isEnabled())
+        return;
+    if (platform::meldung(platform::Question, core::StandardMessage::spielLoeschen) != platform::Yes)
+        return;
+    const QString name = list2_->item(zeile)->text();
+    const QString fehler = games::dateiLoeschen(topTippDateiPfad(name), name);
+    if (!fehler.isEmpty()) {
+        platform::meldung(platform::Error, fehler);
+        if (QFile::exists(topTippDateiPfad(name)))
+            return;
+    }
+    delete list2_->takeItem(zeile);
+    list1_->clear();
+    label5_->clear();
+    label18_->clear();
+    gezeigt_.clear();
+}
+
+void Form49::tippLoeschen()
+{
+    const int zeile = gewaehlteZeile(list1_);
+    if (list1_->count() < 2 || zeile < 0)
+        return;
+    if (platform::meldung(platform::Question, core::StandardMessage::tippLoeschen) != platform::Yes)
+        return;
+    QListWidgetItem* weg = list1_->takeItem(zeile);
+    if (!gezeigt_.isEmpty()) {
+        QString grund;
+        if (!topTippDateiSchreiben(topTippDateiPfad(gezeigt_), listenTipps(), &grund)) {
+            // The file stays as it was, and so does the list that shows it.
+            list1_->insertItem(zeile, weg);
+            platform::meldung(platform::Error,
+                              QStringLiteral("Die TopTipps '%1' konnten nicht gespeichert werden (%2). ").arg(gezeigt_, grund));
+            return;
+        }
+    }
+    delete weg;
+    summeZeigen(list1_->count());
+}
+
+bool Form49::darfSchliessen()
+{
+    // Also when a TopTipp is half made: the listed ones would be lost all the same.
+    if (list1_->count() > 0
+        && platform::meldung(platform::Question, core::StandardMessage::tippsVerwerfen) != platform::Yes)
+        return false;
+    return true;
+}
+
+void Form49::reject()
+{
+    if (darfSchliessen()) {
+        schliessen_ = true;
+        QDialog::reject();
+    }
+}
+
+void Form49::closeEvent(QCloseEvent* e)
+{
+    if (schliessen_ || programmEndet(this, kName) || darfSchliessen()) {
+        schliessen_ = true;
+        e->accept();
+        return;
+    }
+    e->ignore();
+}
+
+} // namespace games

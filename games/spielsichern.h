@@ -1,0 +1,31 @@
+#pragma once
+// Saving the tip list of the quick-tips or manual-entry window as a game of
+// the game the window was opened for, and deleting a listed game.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace games {
+
+struct SpielSichern {
+    enum Art { Gespeichert, NichtGewollt, Fehler } art = Fehler;
+    QString name;          // prefix and typed name
+    QStringList entfernt;  // list entries the save replaced (to be taken out of the list)
+    QString fehler;        // the German message of a failed save
+};
+
+// Writes one record per line as "/Spiele/" prefix name ".dat" of game
+// `spielArt`. A name already listed, or a file of that name in any letter
+// case, asks `ueberschreiben` first (No: nothing is touched). The new file
+// replaces the old one as a whole; a file of the name in another letter case
+// is removed only once the new one is in place.
+SpielSichern tippsAlsSpielSpeichern(int spielArt, const QString& getippt, const QStringList& zeilen,
+                                    const QStringList& liste, const std::function<bool()>& ueberschreiben);
+
+// Files of `ordner` whose name equals `dateiname` ignoring letter case.
+QStringList gleicheDateien(const QString& ordner, const QString& dateiname);
+
+// Deletes a listed file. Empty on success, otherwise the error message naming it.
+QString dateiLoeschen(const QString& pfad, const QString& name);
+
+} // namespace games

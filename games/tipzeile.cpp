@@ -1,0 +1,163 @@
+#include "games/tipzeile.h"
+
+#include "core/format.h"
+#include "core/gameprofile.h"
+
+#include <algorithm>
+
+namespace games {
+
+namespace {
+
+int zahlenJeTipp(int spielArt)
+{
+    const core::GameProfile* p = core::profil(spielArt);
+    return p ? p->numbersPerTip : 0;
+}
+
+int feld(const QString& zeile, int stelle)
+{
+    // Two characters from a 1-based position; a line too short reads 0.
+    return static_cast<int>(core::wertVon(zeile.mid(stelle - 1, 2)));
+}
+
+} // namespace
+
+QString tippMaske(int spielArt)
+{
+    switch (spielArt) {
+    case 1:
+    case 3: return QStringLiteral("  0#    0#    0#    0#    0#    0#");
+    case 2: return QStringLiteral("  0#  0#  0#  0#  0#      0#  0#");
+    case 4: return QStringLiteral("  0#  0#  0#  0#  0#  0#      0#");
+    default: return {};
+    }
+}
+
+std::vector<int> hauptStellen(int spielArt)
+{
+    switch (spielArt) {
+    case 1:
+    case 3: return {3, 9, 15, 21, 27, 33};
+    case 2: return {3, 7, 11, 15, 19};
+    case 4: return {3, 7, 11, 15, 19, 23};
+    default: return {};
+    }
+}
+
+std::vector<int> zusatzStellen(int spielArt)
+{
+    switch (spielArt) {
+    case 2: return {27, 31};
+    case 4: return {31};
+    default: return {};
+    }
+}
+
+QString tippZeile(int spielArt, const core::Zahlen& t)
+{
+    const int n = zahlenJeTipp(spielArt);
+    if (n == 0)
+        return {};
+    // The fields joined as two digits each, read as one number, then put
+    // through the game's mask so that each "0#" takes one field.
+    std::int64_t wert = 0;
+    auto anhaengen = [&wert](int z) { wert = wert * 100 + z; };
+    for (int k = 1; k <= n; ++k)
+        anhaengen(t[k]);
+    if (spielArt == 2) {
+        anhaengen(t[6]);
+        anhaengen(t[7]);
+    } else if (spielArt == 4) {
+        anhaengen(t[7]);
+    }
+    return core::formatMaske(wert, tippMaske(spielArt));
+}
+
+core::Zahlen zeileZahlen(int spielArt, const QString& zeile)
+{
+    core::Zahlen t{};
+    int k = 1;
+    for (int s : hauptStellen(spielArt))
+        t[k++] = static_cast<std::int16_t>(feld(zeile, s));
+    if (spielArt == 2) {
+        t[6] = static_cast<std::int16_t>(feld(zeile, 27));
+        t[7] = static_cast<std::int16_t>(feld(zeile, 31));
+    } else if (spielArt == 4) {
+        t[7] = static_cast<std::int16_t>(feld(zeile, 31));
+    }
+    return t;
+}
+
+std::vector<int> zeileHauptzahlen(int spielArt, const QString& zeile)
+{
+    std::vector<int> z;
+    for (int s : hauptStellen(spielArt))
+        z.push_back(feld(zeile, s));
+    return z;
+}
+
+core::GameRecord spielSatzAusZeile(int spielArt, const QString& zeile)
+{
+    core::GameRecord satz;
+    QByteArray tip;
+    for (int s : hauptStellen(spielArt))
+        tip += zeile.mid(s - 1, 2).toLatin1();
+    if (spielArt == 1 || spielArt == 3)
+        tip += "00";
+    for (int s : zusatzStellen(spielArt))
+        tip += zeile.mid(s - 1, 2).toLatin1();
+    tip = tip.leftJustified(core::kGameRecordLaenge, ' ', true);
+    satz.gameTip = tip;
+    return satz;
+}
+
+QString zeileAusSpielSatz(int spielArt, const core::GameRecord& satz)
+{
+    core::Zahlen t{};
+    const int n = zahlenJeTipp(spielArt);
+    for (int k = 1; k <= n; ++k)
+        t[k] = static_cast<std::int16_t>(satz.zahl(k));
+    if (spielArt == 2) {
+        t[6] = static_cast<std::int16_t>(satz.zahl(6));
+        t[7] = static_cast<std::int16_t>(satz.zahl(7));
+    } else if (spielArt == 4) {
+        t[7] = static_cast<std::int16_t>(satz.zahl(7));
+    }
+    return tippZeile(spielArt, t);
+}
+
+void hauptzahlenSortieren(core::Zahlen& t, int n)
+{
+    n = std::min(n, 7);
+    for (int i = 2; i <= n; ++i)
+        for (int j = i; j > 1 && t[j - 1] > t[j]; --j)
+            std::swap(t[j - 1], t[j]);
+}
+
+int scheine(int spielArt, int tipps)
+{
+    const core::GameProfile* p = core::profil(spielArt);
+    if (!p || tipps <= 0)
+        return 0;
+    return (tipps + p->tipsPerSlip - 1) / p->tipsPerSlip;
+}
+
+core::Currency tippPreisVon(int spielArt)
+{
+    const core::GameProfile* p = core::profil(spielArt);
+    if (!p)
+        return 0;
+    core::Module1& m = core::modul();
+    core::Currency preis = core::wertZuCurrency(m.parameterLesen(p->priceRecord).value1);
+    if (spielArt == 3)
+        preis += core::wertZuCurrency(m.parameterLesen(3).value1);
+    return preis;
+}
+
+core::Currency einsatz(int spielArt, int tipps)
+{
+    return tippPreisVon(spielArt) * tipps;
+}
+
+} // namespace games

@@ -1,0 +1,51 @@
+#pragma once
+// The text line of one tip in the lists of the quick-tips and manual-entry
+// windows, and its 14-byte record in a saved game. The line is the only store
+// of those tips: every reader takes the numbers back from fixed positions.
+//
+//   6 aus 45, Lotto Plus  "  0#    0#    0#    0#    0#    0#"  34 characters
+//   EuroMillionen         "  0#  0#  0#  0#  0#      0#  0#"    32, stars at 27 and 31
+//   EuroDreams            "  0#  0#  0#  0#  0#  0#      0#"    32, Traumzahl at 31
+#include "core/module1.h"
+#include "core/records.h"
+
+#include <QString>
+#include <vector>
+
+namespace games {
+
+// The mask of a game's line (empty for an unknown game).
+QString tippMaske(int spielArt);
+// 1-based first characters of the main-number fields of a line.
+std::vector<int> hauptStellen(int spielArt);
+// 1-based first characters of the stars (EuroMillionen) or the Traumzahl (EuroDreams); none for the others.
+std::vector<int> zusatzStellen(int spielArt);
+
+// The line of tip t (t[1..zahlenJeTipp] main numbers ascending; EuroMillionen
+// stars in 6 and 7, EuroDreams Traumzahl in 7).
+QString tippZeile(int spielArt, const core::Zahlen& t);
+// The tip of a line in the same places (0 where the line holds no number).
+core::Zahlen zeileZahlen(int spielArt, const QString& zeile);
+// The main numbers of a line in their order.
+std::vector<int> zeileHauptzahlen(int spielArt, const QString& zeile);
+
+// The game record of a line: the six numbers and "00" (6 aus 45, Lotto Plus),
+// five numbers and the two stars, six numbers and the Traumzahl.
+core::GameRecord spielSatzAusZeile(int spielArt, const QString& zeile);
+// The line of a stored record (the way back, for windows that list saved games).
+QString zeileAusSpielSatz(int spielArt, const core::GameRecord& satz);
+
+// Sorts places 1..n of a tip ascending (the extra numbers after them stay).
+void hauptzahlenSortieren(core::Zahlen& t, int n);
+
+// Play slips for n tips: 12 tips per slip (6 aus 45, Lotto Plus), 7 (EuroMillionen, EuroDreams), rounded up.
+int scheine(int spielArt, int tipps);
+
+// The stake of n tips of game `spielArt` at the stored prices (parameter file of
+// the shared module): the tip price of the game's price record, for Lotto Plus
+// plus the surcharge of record 3.
+core::Currency einsatz(int spielArt, int tipps);
+// Price of one tip as above.
+core::Currency tippPreisVon(int spielArt);
+
+} // namespace games

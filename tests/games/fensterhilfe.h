@@ -1,0 +1,98 @@
+#pragma once
+// Helpers of the game window tests: a fresh installation with the window
+// registered, recorded message boxes, controls by name.
+#include "core/module1.h"
+#include "core/zufall.h"
+#include "meldungen.h"
+#include "platform/fenster.h"
+#include "testordner.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace spieltest {
+
+template <typename T> T* kind(const QWidget* w, const QString& name)
+{
+    T* c = w ? w->findChild<T*>(name) : nullptr;
+    EXPECT_NE(c, nullptr) << qPrintable(name);
+    return c;
+}
+
+inline QString n(const char* name, int i)
+{
+    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
+}
+
+inline QStringList zeilen(const QListWidget* l)
+{
+    QStringList z;
+    for (int i = 0; i < l->count(); ++i)
+        z.append(l->item(i)->text());
+    return z;
+}
+
+inline void f2(QWidget* w)
+{
+    QTest::keyClick(w, Qt::Key_F2);
+}
+
+// Chooses a line as a click does (selection and current row).
+inline void waehlen(QListWidget* l, int zeile)
+{
+    l->setCurrentRow(zeile);
+    l->item(zeile)->setSelected(true);
+}
+
+class FensterTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        if (fenster) {
+            if (meldungen)
+                meldungen->antwort = platform::Yes;
+            fenster->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            delete fenster.data();
+        }
+        meldungen.reset();
+        core::modul().ohneGezogene.clear();
+        core::zufallSetzen(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    }
+
+    void installieren(int spiel)
+    {
+        // A window of an earlier test may still wait for its deletion.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        core::modul().dateienSchliessen();
+        o.spielSetzen(spiel);
+        o.starten();
+        core::zufallSetzen(2026);
+        meldungen.reset();
+        meldungen = std::make_unique<testhilfe::Meldungen>();
+    }
+
+    QWidget* zeigen(const QString& name)
+    {
+        name_ = name;
+        fenster = platform::fensterZeigen(name);
+        EXPECT_NE(fenster.data(), nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster.data()));
+        return fenster;
+    }
+
+    template <typename T> T* c(const QString& name) const { return kind<T>(fenster.data(), name); }
+
+    testhilfe::TestOrdner o;
+    std::unique_ptr<testhilfe::Meldungen> meldungen;
+    QPointer<QWidget> fenster;
+    QString name_;
+};
+
+} // namespace spieltest

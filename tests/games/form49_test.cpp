@@ -1,0 +1,244 @@
+#include "games/form49.h"
+
+#include "core/routines.h"
+#include "core/datum.h"
+#include "fensterhilfe.h"
+#include "games/toptipp.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace spieltest;
+
+namespace {
+
+class TopTippFenster : public FensterTest {
+protected:
+    void SetUp() override
+    {
+        platform::fensterRegistrieren(QStringLiteral("Form49"), [] { return new games::Form49; }, true);
+    }
+    void oeffnen(float preis = 1.0f)
+    {
+        installieren(1);
+        core::modul().parameterAendern(6, [preis](core::ParameterRecord& r) { r.value1 = preis; });
+        zeigen(QStringLiteral("Form49"));
+    }
+    QPushButton* knopf(const QString& name) const { return c<QPushButton>(name); }
+    QString label(const char* name) const { return c<QLabel>(QString::fromLatin1(name))->text(); }
+    QListWidget* list1() const { return c<QListWidget>(QStringLiteral("List1")); }
+    QListWidget* list2() const { return c<QListWidget>(QStringLiteral("List2")); }
+    QLineEdit* text1() const { return c<QLineEdit>(QStringLiteral("Text1")); }
+    void topTipp(std::initializer_list<int> z)
+    {
+        for (int v : z)
+            knopf(n("Zahl", v))->click();
+        knopf(QStringLiteral("ok"))->click();
+    }
+    void datei(const QString& name, int anzahl)
+    {
+        QByteArray inhalt;
+        for (int i = 0; i < anzahl; ++i)
+            inhalt += games::TopTippRecord::ausZahlen({1 + i % 40, 45}).encode();
+        o.schreiben(QStringLiteral("/Spiele/TOP/") + name + QStringLiteral(".dat"), inhalt);
+    }
+    QByteArray lesen(const QString& name) const { return o.lesen(QStringLiteral("/Spiele/TOP/") + name + QStringLiteral(".dat")); }
+    void waehlenDatei(int zeile)
+    {
+        waehlen(list2(), zeile);
+        emit list2()->itemClicked(list2()->item(zeile));
+    }
+    void speichernAls(const QString& name)
+    {
+        knopf(QStringLiteral("speichern"))->click();
+        text1()->selectAll();
+        QTest::keyClicks(text1(), name);
+        QTest::keyClick(text1(), Qt::Key_Return);
+    }
+};
+
+TEST_F(TopTippFenster, OeffnenUndZahlenWaehlen)
+{
+    datei(QStringLiteral("B"), 2);
+    o.schreiben(QStringLiteral("/Spiele/TOP/A.dat.alt"), "01        ");
+    oeffnen();
+    EXPECT_TRUE(fenster->windowTitle().startsWith(QStringLiteral("ZIFFERON   [TopTipp]     SPIEL: 6 aus 45")));
+    EXPECT_EQ(zeilen(list2()), QStringList{QStringLiteral("B")});
+    for (const char* k : {"ok", "zahlleeren", "Zufall", "speichern", "Zahl_1", "Zahl_45"})
+        EXPECT_FALSE(knopf(QString::fromLatin1(k))->isEnabled()) << k;
+    EXPECT_FALSE(text1()->isEnabled());
+    knopf(QStringLiteral("anlegen"))->click();
+    EXPECT_FALSE(list2()->isEnabled());
+    EXPECT_FALSE(knopf(QStringLiteral("anlegen"))->isEnabled());
+    for (int z : {33, 5, 12})
+        knopf(n("Zahl", z))->click();
+    EXPECT_EQ(c<QLabel>(QStringLiteral("Zah_1"))->text(), QStringLiteral("5"));
+    EXPECT_EQ(c<QLabel>(QStringLiteral("Zah_3"))->text(), QStringLiteral("33"));
+    EXPECT_EQ(label("Label1"), QStringLiteral(" 3"));
+    knopf(QStringLiteral("zahlleeren"))->click();
+    EXPECT_EQ(c<QLabel>(QStringLiteral("Zah_3"))->text(), QString());
+    EXPECT_TRUE(knopf(QStringLiteral("Zahl_33"))->isEnabled());
+    for (int z : {33, 40, 41})
+        knopf(n("Zahl", z))->click();
+    EXPECT_FALSE(knopf(QStringLiteral("Zufall"))->isEnabled());
+    knopf(QStringLiteral("Zahl_1"))->click();
+    EXPECT_EQ(meldungen->letzte(), QStringLiteral("Es sind bereits 5 Zahlen ausgewählt "));
+    knopf(QStringLiteral("ok"))->click();
+    EXPECT_EQ(zeilen(list1()), QStringList{QStringLiteral("  05   12   33   40   41   ")});
+    EXPECT_EQ(label("Label1"), QString());
+    EXPECT_EQ(label("Label5"), QStringLiteral("1 "));
+    EXPECT_EQ(label("Label18"), QStringLiteral("1,00 "));
+    EXPECT_TRUE(knopf(QStringLiteral("speichern"))->isEnabled());
+    // "?" picks numbers not chosen yet, one a click.
+    for (int i = 0; i < 5; ++i)
+        knopf(QStringLiteral("Zufall"))->click();
+    EXPECT_EQ(label("Label1"), QStringLiteral(" 5"));
+}
+
+TEST_F(TopTippFenster, DreiUeberZehnUndNurInTop)
+{
+    datei(QStringLiteral("Alt"), 10);
+    const QByteArray ziehungen = o.lesen(QStringLiteral("/Ziehungen/Zifferon_AT.dat"));
+    oeffnen(1.5f);
+    knopf(QStringLiteral("anlegen"))->click();
+    topTipp({5, 12, 33});
+    topTipp({7});
+    topTipp({1, 2, 3, 4, 5});
+    knopf(QStringLiteral("speichern"))->click();
+    EXPECT_EQ(text1()->text(), core::datumLang(QDate::currentDate()));
+    meldungen->antwort = platform::No;
+    speichernAls(QStringLiteral("Alt"));
+    EXPECT_EQ(lesen(QStringLiteral("Alt")).size(), 100);
+    EXPECT_TRUE(text1()->isEnabled());
+    meldungen->antwort = platform::Yes;
+    QTest::keyClick(text1(), Qt::Key_Return);
+    EXPECT_EQ(lesen(QStringLiteral("Alt")), QByteArray("051233    07        0102030405"));
+    EXPECT_TRUE(meldungen->enthaelt(platform::Information, QStringLiteral("Spiel 'Alt' gespeichert ")));
+    EXPECT_EQ(zeilen(list2()), QStringList{QStringLiteral("Alt")});
+    EXPECT_EQ(list1()->count(), 0);
+    EXPECT_FALSE(text1()->isEnabled());
+
+    // A typed path never leaves the TopTipp folder.
+    topTipp({9});
+    speichernAls(QStringLiteral("../Ziehungen/Zifferon_AT"));
+    EXPECT_EQ(o.lesen(QStringLiteral("/Ziehungen/Zifferon_AT.dat")), ziehungen);
+    EXPECT_EQ(lesen(QStringLiteral("ZiehungenZifferonAT")), QByteArray("09        "));
+    EXPECT_FALSE(QFile::exists(o.pfad(QStringLiteral("/Spiele/Ziehungen"))));
+}
+
+TEST_F(TopTippFenster, AndereSchreibweiseUndSchreibfehler)
+{
+    oeffnen();
+    datei(QStringLiteral("ABC"), 4); // saved after the window opened: not listed
+    knopf(QStringLiteral("anlegen"))->click();
+    topTipp({3, 4});
+    speichernAls(QStringLiteral("abc"));
+    EXPECT_EQ(meldungen->anzahl(platform::Question), 1);
+    EXPECT_EQ(QDir(o.pfad(QStringLiteral("/Spiele/TOP"))).entryList(QDir::Files), QStringList{QStringLiteral("abc.dat")});
+    EXPECT_EQ(lesen(QStringLiteral("abc")), QByteArray("0304      "));
+
+    ASSERT_TRUE(QDir(o.pfad(QStringLiteral("/Spiele/TOP"))).mkdir(QStringLiteral("Ordner.dat")));
+    topTipp({8});
+    speichernAls(QStringLiteral("Ordner"));
+    EXPECT_EQ(meldungen->anzahl(platform::Error), 1);
+    EXPECT_FALSE(meldungen->enthaelt(QStringLiteral("Spiel 'Ordner' gespeichert ")));
+    EXPECT_EQ(zeilen(list2()), QStringList{QStringLiteral("abc")});
+    EXPECT_EQ(list1()->count(), 1);
+}
+
+TEST_F(TopTippFenster, DateiZeigenUndTippsLoeschen)
+{
+    datei(QStringLiteral("Gross"), 1500);
+    datei(QStringLiteral("Leer"), 0);
+    datei(QStringLiteral("Zwei"), 2);
+    oeffnen(0.5f);
+    waehlenDatei(0);
+    EXPECT_EQ(list1()->count(), 1500);
+    EXPECT_EQ(label("Label5"), QStringLiteral("1.500 "));
+    EXPECT_EQ(label("Label18"), QStringLiteral("750,00 "));
+    waehlenDatei(1);
+    EXPECT_EQ(list1()->count(), 0);
+    EXPECT_EQ(label("Label5"), QStringLiteral(" "));
+    EXPECT_EQ(label("Label18"), QStringLiteral("0,00 "));
+
+    waehlenDatei(2);
+    list1()->clearSelection();
+    f2(list1()); // nothing chosen
+    EXPECT_EQ(meldungen->liste.size(), 0u);
+    waehlen(list1(), 0);
+    f2(list1());
+    EXPECT_EQ(lesen(QStringLiteral("Zwei")), games::TopTippRecord::ausZahlen({2, 45}).encode());
+    EXPECT_EQ(label("Label5"), QStringLiteral("1 "));
+    waehlen(list1(), 0);
+    f2(list1()); // the only TopTipp stays
+    EXPECT_EQ(list1()->count(), 1);
+
+    // After "anlegen" the list is new: F2 takes the line only, the file stays.
+    knopf(QStringLiteral("anlegen"))->click();
+    topTipp({1});
+    topTipp({2});
+    waehlen(list1(), 0);
+    f2(list1());
+    EXPECT_EQ(list1()->count(), 1);
+    EXPECT_EQ(lesen(QStringLiteral("Zwei")), games::TopTippRecord::ausZahlen({2, 45}).encode());
+}
+
+TEST_F(TopTippFenster, VerschwundeneDateiUndDateiLoeschen)
+{
+    datei(QStringLiteral("A"), 3);
+    datei(QStringLiteral("B"), 3);
+    oeffnen();
+    QFile::remove(o.pfad(QStringLiteral("/Spiele/TOP/A.dat")));
+    waehlenDatei(0);
+    EXPECT_EQ(meldungen->anzahl(platform::Error), 1);
+    EXPECT_TRUE(meldungen->letzte().contains(QStringLiteral("'A'")));
+    EXPECT_FALSE(QFile::exists(o.pfad(QStringLiteral("/Spiele/TOP/A.dat"))));
+    waehlenDatei(1);
+    f2(list2());
+    EXPECT_TRUE(meldungen->enthaelt(platform::Question, core::StandardMessage::spielLoeschen));
+    EXPECT_FALSE(QFile::exists(o.pfad(QStringLiteral("/Spiele/TOP/B.dat"))));
+    EXPECT_EQ(zeilen(list2()), QStringList{QStringLiteral("A")});
+    EXPECT_EQ(list1()->count(), 0);
+    waehlen(list2(), 0);
+    f2(list2());
+    EXPECT_EQ(meldungen->anzahl(platform::Error), 2);
+    EXPECT_EQ(list2()->count(), 0);
+}
+
+TEST_F(TopTippFenster, SchliessenFragtAuchBeiHalbemTopTipp)
+{
+    oeffnen();
+    knopf(QStringLiteral("anlegen"))->click();
+    topTipp({4, 5});
+    knopf(QStringLiteral("Zahl_9"))->click(); // half made: "OK" enabled
+    meldungen->antwort = platform::No;
+    knopf(QStringLiteral("beenden"))->click();
+    QTest::keyClick(fenster, Qt::Key_Escape);
+    fenster->close();
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_EQ(meldungen->anzahl(platform::Question), 3);
+    EXPECT_EQ(list1()->count(), 1);
+    meldungen->antwort = platform::Yes;
+    knopf(QStringLiteral("beenden"))->click();
+    EXPECT_FALSE(fenster->isVisible());
+}
+
+TEST_F(TopTippFenster, ModalOhneListeSchliesstOhneFrage)
+{
+    installieren(1);
+    QTimer::singleShot(0, [] {
+        auto* d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr);
+        d->findChild<QPushButton*>(QStringLiteral("beenden"))->click();
+    });
+    platform::fensterModal(QStringLiteral("Form49"));
+    EXPECT_EQ(meldungen->liste.size(), 0u);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(platform::offenesFenster(QStringLiteral("Form49")), nullptr);
+}
+
+} // namespace
