@@ -436,6 +436,13 @@ bool Form2::eventFilter(QObject* objekt, QEvent* ereignis)
     return QWidget::eventFilter(objekt, ereignis);
 }
 
+bool Form2::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        dateiAenderungUebernehmen();
+    return QWidget::event(e);
+}
+
 bool Form2::datumsTaste(QLineEdit* box, QEvent* e)
 {
     switch (e->type()) {
@@ -920,6 +927,19 @@ void Form2::letzteEingabeZeigen()
     const int i = combo1_->findText(gewaehlt);
     combo1_->setCurrentIndex(i >= 0 ? i : 0);
     loeschenFreigeben();
+}
+
+void Form2::dateiAenderungUebernehmen()
+{
+    core::Module1& m = core::modul();
+    if (m.spielArt != spiel_ || m.anzahlZiehungen() == anzahl_)
+        return;
+    if (modus_ == Modus::Keiner) {
+        // Nothing entered yet that a save would write into the old file.
+        anzahl_ = m.anzahlZiehungen();
+        hoechstesJahr_ = hoechstesJahr(m.ziehungen, QDate::currentDate());
+    }
+    letzteEingabeZeigen();
 }
 
 void Form2::loeschenFreigeben()

@@ -346,11 +346,20 @@ void Form7::spielAnordnen()
     raster->addWidget(picture1_4_, letzteReihe + 2, 0, 1, 2);
 }
 
-bool Form7::hatZiehungen() const
+int Form7::ersteZiehung() const
+{
+    return core::modul().zeitraumVon;
+}
+
+int Form7::letzteZiehung() const
 {
     const auto& m = core::modul();
-    return m.zeitraumBis >= 1 && m.zeitraumVon >= 1 && m.zeitraumVon <= m.zeitraumBis
-        && m.zeitraumBis <= m.anzahlZiehungen();
+    return std::min<int>(m.zeitraumBis, m.anzahlZiehungen());
+}
+
+bool Form7::hatZiehungen() const
+{
+    return ersteZiehung() >= 1 && ersteZiehung() <= letzteZiehung();
 }
 
 void Form7::bereichUebernehmen()
@@ -361,11 +370,25 @@ void Form7::bereichUebernehmen()
         hScroll2_->setRange(0, 0);
         hScroll2_->setValue(0);
     } else {
-        hScroll2_->setRange(m.zeitraumVon, m.zeitraumBis);
+        hScroll2_->setRange(ersteZiehung(), letzteZiehung());
         // Out-of-period values are pulled into the range by the scroll bar.
-        hScroll2_->setValue(m.anzeigeZiehung > 0 ? m.anzeigeZiehung : m.zeitraumBis);
+        hScroll2_->setValue(m.anzeigeZiehung > 0 ? m.anzeigeZiehung : letzteZiehung());
     }
     const bool da = hatZiehungen();
+    hScroll2_->setEnabled(da);
+    such_->setEnabled(da);
+    treff_->setEnabled(da);
+}
+
+void Form7::bereichPruefen()
+{
+    const bool da = hatZiehungen();
+    const int von = da ? ersteZiehung() : 0;
+    const int bis = da ? letzteZiehung() : 0;
+    if (hScroll2_->minimum() == von && hScroll2_->maximum() == bis && hScroll2_->isEnabled() == da)
+        return;
+    const QSignalBlocker sperre(hScroll2_);
+    hScroll2_->setRange(von, bis); // keeps the position where it still exists
     hScroll2_->setEnabled(da);
     such_->setEnabled(da);
     treff_->setEnabled(da);
@@ -407,6 +430,7 @@ void Form7::datschr()
 {
     if (!spielUnveraendert())
         return;
+    bereichPruefen();
     auto& m = core::modul();
     label9_->clear();
     const int r = hScroll2_->value();
@@ -511,7 +535,7 @@ void Form7::ansichtUmschalten()
         }
         frame5_->setVisible(!quotenAnsicht_);
     }
-    datschr1();
+    datschr(); // afresh: the history may have changed meanwhile
 }
 
 void Form7::suchUmschalten()
@@ -549,6 +573,14 @@ bool Form7::eventFilter(QObject* ziel, QEvent* e)
     return QWidget::eventFilter(ziel, e);
 }
 
+bool Form7::event(QEvent* e)
+{
+    // Back from another window, which may have changed the history: shown afresh.
+    if (e->type() == QEvent::WindowActivate && !schliesst_)
+        datschr();
+    return QWidget::event(e);
+}
+
 void Form7::suchen()
 {
     auto& m = core::modul();
@@ -568,6 +600,9 @@ void Form7::suchen()
     text1_->clear();
     text1_->hide();
     hScroll2_->show();
+    if (!spielUnveraendert())
+        return;
+    bereichPruefen();
     if (!hatZiehungen()) {
         label15_->setText(label20_->text());
         return;
