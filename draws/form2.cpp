@@ -752,8 +752,10 @@ bool Form2::boxTaste(int b, QEvent* e)
         return false;
     case QEvent::FocusOut:
         if (!box->text().isEmpty()) {
-            if (const auto wert = boxWert(box->text()))
-                box->setText(core::formatMaske(core::currencyZuWert(*wert),
+            // A refused text stays as typed, so that the save can name what is wrong.
+            const BoxEingabe eingabe = boxLesen(box->text(), trefferAnsicht_);
+            if (eingabe.fehler == BoxFehler::Keiner)
+                box->setText(core::formatMaske(core::currencyZuWert(eingabe.wert),
                                                trefferAnsicht_ ? Maske::trefferVerlassen : Maske::quoteVerlassen));
         }
         return false;
@@ -841,15 +843,14 @@ void Form2::speichernKlick()
     for (int b = 1; b <= kBoxen; ++b) {
         if (!boxSichtbar(spiel_, b))
             continue;
-        const auto wert = boxWert(boxen_[b]->text());
-        if (!wert) {
-            platform::meldung(platform::Error, QStringLiteral("Die Eingabe in Rang ")
-                                                   + zeilenText(spiel_, b).section(u' ', 0, 0)
-                                                   + QStringLiteral(" ist keine gültige Zahl. "));
+        const BoxEingabe eingabe = boxLesen(boxen_[b]->text(), trefferAnsicht_);
+        if (eingabe.fehler != BoxFehler::Keiner) {
+            platform::meldung(platform::Error,
+                              boxFehlerText(eingabe.fehler, zeilenText(spiel_, b).section(u' ', 0, 0), trefferAnsicht_));
             boxFokus(b);
             return;
         }
-        werte[b] = *wert;
+        werte[b] = eingabe.wert;
     }
     const QString frage = QStringLiteral("Wollen Sie diese Daten (Zahlen + ") + kopfLinks_->text()
         + QStringLiteral(") wirklich") + label15_->text();
