@@ -32,6 +32,9 @@ namespace {
 const QColor kHellgelb(250, 252, 210);
 constexpr int kKugel = 30;
 constexpr int kRasterKugel = 24;
+// The prize table's grid: the right column starts after the gap column.
+constexpr int kLuecke = 2;
+constexpr int kRechts = 3;
 
 QString indexName(const char* basis, int i)
 {
@@ -204,12 +207,18 @@ void Form7::aufbauen()
     frame3_ = new QGroupBox(QStringLiteral("Auszahlungsquoten in Euro"), this);
     frame3_->setObjectName(QStringLiteral("Frame3_0"));
     haupt->addWidget(frame3_);
+    // Grid columns: caption and value of the left column, a gap, caption and value
+    // of the right column. Values stand right-aligned under their right-aligned
+    // heading; the gap keeps them off the right column's captions.
     auto* f3 = new QGridLayout(frame3_);
+    f3->setColumnMinimumWidth(kLuecke, 24);
     const char16_t* const kopfTexte[] = {u"Rang", u"Quoten", u"Rang", u"Quoten"};
     for (int i = 0; i < 4; ++i) {
         label1_[i] = platform::neuesLabel(frame3_, indexName("Label1", i), QString::fromUtf16(kopfTexte[i]));
         label1_[i]->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
-        f3->addWidget(label1_[i], 0, i);
+        if (i % 2 == 1)
+            label1_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        f3->addWidget(label1_[i], 0, i < 2 ? i : i + 1);
     }
     const QFont fest = QFont(QStringLiteral("Monospace"));
     for (int i = 0; i <= 12; ++i) {
@@ -264,7 +273,10 @@ void Form7::aufbauen()
 void Form7::spielAnordnen()
 {
     auto* raster = static_cast<QGridLayout*>(frame3_->layout());
+    // spalte 0 is the left column, 2 the right one.
     auto zeile = [&](int k, const QString& text, int reihe, int spalte, bool mitWert = true) {
+        if (spalte == 2)
+            spalte = kRechts;
         QLabel* c = label18_[k == 13 ? 0 : k];
         QLabel* w = label8_[k - 1];
         c->setText(text);
@@ -310,7 +322,7 @@ void Form7::spielAnordnen()
         const char16_t* const t[] = {u"1      6er", u"2      5er", u"3      4er", u"4      3er"};
         for (int i = 0; i < 4; ++i)
             zeile(2 * i + 1, QString::fromUtf16(t[i]), i + 1, 0);
-        raster->addWidget(frame5_, 1, 2, 4, 2);
+        raster->addWidget(frame5_, 1, kRechts, 4, 2);
         frame5_->show();
         break;
     }
@@ -325,7 +337,7 @@ void Form7::spielAnordnen()
         zeile(9, QStringLiteral("1      6 + TZ"), 3, 2);
         zeile(10, QStringLiteral("2      6er"), 4, 2);
         label2_->setText(QStringLiteral("Euro  Dreams"));
-        raster->addWidget(frame5_, 1, 2, 6, 2);
+        raster->addWidget(frame5_, 1, kRechts, 6, 2);
         frame5_->hide(); // covers the payout totals in the winners view only
         alsKugel(zah_[7], kHellgelb, Qt::red, kKugel);
         for (int i = 1; i <= 5; ++i)
@@ -341,7 +353,7 @@ void Form7::spielAnordnen()
         break;
     }
     }
-    raster->addWidget(label21_, letzteReihe + 1, 0, 1, 4);
+    raster->addWidget(label21_, letzteReihe + 1, 0, 1, kRechts + 2);
     raster->addWidget(picture1_0_, letzteReihe + 2, 0, 1, 2);
     raster->addWidget(picture1_4_, letzteReihe + 2, 0, 1, 2);
 }
