@@ -418,10 +418,17 @@ bool Form7::spielUnveraendert()
     return false;
 }
 
+void Form7::positionZeigen(const QString& text)
+{
+    label20_->setText(text);
+    // An open date search keeps its prompt; closing it shows the position.
+    if (!text1_->isVisibleTo(frame1_))
+        label15_->setText(text);
+}
+
 void Form7::leereAnzeige()
 {
-    label15_->setText(QStringLiteral("keine Ziehungen"));
-    label20_->setText(label15_->text());
+    positionZeigen(QStringLiteral("keine Ziehungen"));
     for (QLabel* l : {label7_, label12_, label13_, label9_, label19_, label21_})
         l->clear();
     for (int i = 1; i <= 7; ++i)
@@ -450,8 +457,7 @@ void Form7::datschr()
         leereAnzeige();
         return;
     }
-    label15_->setText(positionsText(r, hScroll2_->maximum()));
-    label20_->setText(label15_->text());
+    positionZeigen(positionsText(r, hScroll2_->maximum()));
 
     core::Zahlen z{};
     m.zahlenLesen(r, z);

@@ -41,6 +41,7 @@ private:
     int letzteZiehung() const;
     bool hatZiehungen() const;
     bool spielUnveraendert();
+    void positionZeigen(const QString& text);
     void leereAnzeige();
     void suchUmschalten();
     void suchen();

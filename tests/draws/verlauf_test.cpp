@@ -113,6 +113,8 @@ TEST(Form7Verlauf, DateSearchAfterADeletionFindsOnlyExistingDraws)
     draws::Form7 f;
     ASSERT_TRUE(draws::letzteZiehungenLoeschen(3));
     f.findChild<QPushButton*>(QStringLiteral("such"))->click();
+    zurueck(f); // an open search keeps its prompt
+    EXPECT_EQ(text(f, "Label15"), QStringLiteral("TT.MM.JJJJ"));
     auto* box = f.findChild<QLineEdit*>(QStringLiteral("Text1"));
     QTest::keyClicks(box, QStringLiteral("31.12.2029"));
     QTest::keyClick(box, Qt::Key_Return);
