@@ -397,10 +397,13 @@ void Form7::bereichPruefen()
     const bool da = hatZiehungen();
     const int von = da ? ersteZiehung() : 0;
     const int bis = da ? letzteZiehung() : 0;
-    if (hScroll2_->minimum() == von && hScroll2_->maximum() == bis && hScroll2_->isEnabled() == da)
+    if (hScroll2_->minimum() == von && hScroll2_->maximum() == bis)
         return;
+    const bool warLeer = hScroll2_->maximum() < 1;
     const QSignalBlocker sperre(hScroll2_);
     hScroll2_->setRange(von, bis); // keeps the position where it still exists
+    if (warLeer)
+        hScroll2_->setValue(bis); // the first draws of a history that was empty: the last
     hScroll2_->setEnabled(da);
     such_->setEnabled(da);
     treff_->setEnabled(da);

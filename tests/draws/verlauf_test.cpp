@@ -103,6 +103,12 @@ TEST(Form7Verlauf, ReturningToTheBrowserShowsTheChangedHistoryAfresh)
     EXPECT_EQ(text(f, "Label15"), QStringLiteral("keine Ziehungen"));
     EXPECT_FALSE(leiste(f)->isEnabled());
     EXPECT_FALSE(f.findChild<QPushButton*>(QStringLiteral("such"))->isEnabled());
+
+    // A download into the empty history: its last draw.
+    ASSERT_TRUE(m.ziehungsDateienErsetzen(ziehungsBytes(mittwochSonntag(4)), trefferBytes(4)));
+    zurueck(f);
+    EXPECT_EQ(text(f, "Label15"), QStringLiteral("4 von 4"));
+    EXPECT_TRUE(leiste(f)->isEnabled());
 }
 
 TEST(Form7Verlauf, DateSearchAfterADeletionFindsOnlyExistingDraws)
