@@ -14,7 +14,7 @@ ctest --output-on-failure -j"$(nproc)" --timeout 600 || fehler=1
 for programm in tests/test_*; do
   [ -f "$programm" ] && [ -x "$programm" ] || continue
   echo "== $programm (alle Tests in einem Prozess)"
-  if ! timeout 900 "$programm" --gtest_brief=1; then
+  if ! timeout 300 "$programm" --gtest_brief=1; then
     echo "FEHLER: $programm, alle Tests in einem Prozess" >&2
     fehler=1
   fi
