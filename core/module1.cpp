@@ -185,7 +185,7 @@ bool Module1::ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByt
     };
     if (!schreiben(z, ziehungenNeu) || !schreiben(t, trefferNeu)) {
         if (fehler)
-            *fehler = z.errorString().isEmpty() ? t.errorString() : z.errorString();
+            *fehler = dateiFehlerText(z.error() != QFileDevice::NoError ? z.error() : t.error());
         z.cancelWriting();
         t.cancelWriting();
         return false;

@@ -28,7 +28,7 @@ bool dateiSicherSchreiben(const QString& pfad, const QByteArray& inhalt, QString
     if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() || !datei.flush()
         || !datei.commit()) {
         if (fehler)
-            *fehler = datei.errorString();
+            *fehler = dateiFehlerText(datei.error());
         datei.cancelWriting();
         return false;
     }
@@ -51,7 +51,7 @@ bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fe
         // Never write in place: each file must stay whole until its rename.
         f->setDirectWriteFallback(false);
         const bool gut = f->open(QIODevice::WriteOnly) && f->write(d.inhalt) == d.inhalt.size() && f->flush();
-        const QString grund = f->errorString();
+        const QString grund = dateiFehlerText(f->error());
         neu.push_back(std::move(f));
         if (!gut)
             return abbrechen(grund);
@@ -66,7 +66,7 @@ bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fe
         QFile f(dateien[i].pfad);
         if (f.exists()) {
             if (!f.open(QIODevice::ReadOnly))
-                return abbrechen(f.errorString());
+                return abbrechen(dateiFehlerText(f.error()));
             alt[i] = {true, f.readAll()};
         }
     }
@@ -74,7 +74,7 @@ bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fe
         const bool erlaubt = !umbenennenPruefer() || umbenennenPruefer()(i);
         if (erlaubt && neu[i]->commit())
             continue;
-        const QString grund = erlaubt ? neu[i]->errorString() : QStringLiteral("Umbenennen verhindert");
+        const QString grund = erlaubt ? dateiFehlerText(neu[i]->error()) : dateiFehlerText(QFileDevice::RenameError);
         if (!erlaubt)
             neu[i]->cancelWriting();
         for (std::size_t k = i + 1; k < neu.size(); ++k)
@@ -90,6 +90,42 @@ bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fe
         return false;
     }
     return true;
+}
+
+QString dateiFehlerText(QFileDevice::FileError fehler)
+{
+    switch (fehler) {
+    case QFileDevice::NoError:
+    case QFileDevice::UnspecifiedError:
+        break;
+    case QFileDevice::ReadError:
+        return QStringLiteral("Die Datei konnte nicht gelesen werden");
+    case QFileDevice::WriteError:
+        return QStringLiteral("Die Datei konnte nicht geschrieben werden (Datenträger voll oder schreibgeschützt)");
+    case QFileDevice::FatalError:
+        return QStringLiteral("Schwerer Fehler beim Zugriff auf die Datei");
+    case QFileDevice::ResourceError: // also a full disk
+        return QStringLiteral("Der Datenträger ist voll, oder es fehlen Systemressourcen");
+    case QFileDevice::OpenError:
+        return QStringLiteral("Die Datei konnte nicht angelegt oder geöffnet werden (Ordner fehlt oder keine Schreibrechte)");
+    case QFileDevice::AbortError:
+        return QStringLiteral("Der Vorgang wurde abgebrochen");
+    case QFileDevice::TimeOutError:
+        return QStringLiteral("Zeitüberschreitung beim Zugriff auf die Datei");
+    case QFileDevice::RemoveError:
+        return QStringLiteral("Die Datei konnte nicht gelöscht werden");
+    case QFileDevice::RenameError:
+        return QStringLiteral("Die alte Datei konnte nicht ersetzt werden");
+    case QFileDevice::PositionError:
+        return QStringLiteral("Fehler beim Positionieren in der Datei");
+    case QFileDevice::ResizeError:
+        return QStringLiteral("Die Dateigröße konnte nicht geändert werden");
+    case QFileDevice::PermissionsError:
+        return QStringLiteral("Keine Berechtigung für die Datei");
+    case QFileDevice::CopyError:
+        return QStringLiteral("Die Datei konnte nicht kopiert werden");
+    }
+    return QStringLiteral("Unbekannter Fehler beim Zugriff auf die Datei");
 }
 
 } // namespace core

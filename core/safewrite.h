@@ -2,6 +2,7 @@
 // The one way a whole file is rewritten: into a temporary file beside it, then
 // renamed over the old one, so that a crash never leaves a half-written file.
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 #include <cstddef>
 #include <functional>
@@ -9,6 +10,7 @@
 
 namespace core {
 
+// On failure `fehler` gets the German reason (dateiFehlerText).
 bool dateiSicherSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr);
 
 struct DateiInhalt {
@@ -25,5 +27,9 @@ bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fe
 // Test seam: asked before rename i (from 0) of dateienSicherSchreiben; false
 // makes that rename fail. Empty (the default): every rename goes ahead.
 void setUmbenennenPruefer(std::function<bool(std::size_t)> pruefer);
+
+// The reason of a failed file operation as shown to the user: our German text,
+// never the system's or Qt's English one.
+QString dateiFehlerText(QFileDevice::FileError fehler);
 
 } // namespace core

@@ -436,6 +436,13 @@ bool Form2::eventFilter(QObject* objekt, QEvent* ereignis)
     return QWidget::eventFilter(objekt, ereignis);
 }
 
+bool Form2::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        dateiAenderungUebernehmen();
+    return QWidget::event(e);
+}
+
 bool Form2::datumsTaste(QLineEdit* box, QEvent* e)
 {
     switch (e->type()) {
@@ -745,8 +752,10 @@ bool Form2::boxTaste(int b, QEvent* e)
         return false;
     case QEvent::FocusOut:
         if (!box->text().isEmpty()) {
-            if (const auto wert = boxWert(box->text()))
-                box->setText(core::formatMaske(core::currencyZuWert(*wert),
+            // A refused text stays as typed, so that the save can name what is wrong.
+            const BoxEingabe eingabe = boxLesen(box->text(), trefferAnsicht_);
+            if (eingabe.fehler == BoxFehler::Keiner)
+                box->setText(core::formatMaske(core::currencyZuWert(eingabe.wert),
                                                trefferAnsicht_ ? Maske::trefferVerlassen : Maske::quoteVerlassen));
         }
         return false;
@@ -834,15 +843,14 @@ void Form2::speichernKlick()
     for (int b = 1; b <= kBoxen; ++b) {
         if (!boxSichtbar(spiel_, b))
             continue;
-        const auto wert = boxWert(boxen_[b]->text());
-        if (!wert) {
-            platform::meldung(platform::Error, QStringLiteral("Die Eingabe in Rang ")
-                                                   + zeilenText(spiel_, b).section(u' ', 0, 0)
-                                                   + QStringLiteral(" ist keine gültige Zahl. "));
+        const BoxEingabe eingabe = boxLesen(boxen_[b]->text(), trefferAnsicht_);
+        if (eingabe.fehler != BoxFehler::Keiner) {
+            platform::meldung(platform::Error,
+                              boxFehlerText(eingabe.fehler, zeilenText(spiel_, b).section(u' ', 0, 0), trefferAnsicht_));
             boxFokus(b);
             return;
         }
-        werte[b] = *wert;
+        werte[b] = eingabe.wert;
     }
     const QString frage = QStringLiteral("Wollen Sie diese Daten (Zahlen + ") + kopfLinks_->text()
         + QStringLiteral(") wirklich") + label15_->text();
@@ -920,6 +928,19 @@ void Form2::letzteEingabeZeigen()
     const int i = combo1_->findText(gewaehlt);
     combo1_->setCurrentIndex(i >= 0 ? i : 0);
     loeschenFreigeben();
+}
+
+void Form2::dateiAenderungUebernehmen()
+{
+    core::Module1& m = core::modul();
+    if (m.spielArt != spiel_ || m.anzahlZiehungen() == anzahl_)
+        return;
+    if (modus_ == Modus::Keiner) {
+        // Nothing entered yet that a save would write into the old file.
+        anzahl_ = m.anzahlZiehungen();
+        hoechstesJahr_ = hoechstesJahr(m.ziehungen, QDate::currentDate());
+    }
+    letzteEingabeZeigen();
 }
 
 void Form2::loeschenFreigeben()

@@ -29,6 +29,7 @@ public:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    bool event(QEvent* ereignis) override;
 
 private:
     enum class Modus { Keiner, Anlegen, Aendern };
@@ -68,6 +69,10 @@ private:
 
     // the frame "letzte Eingabe"
     void letzteEingabeZeigen();
+    // Back from another window that changed the draws file (a download):
+    // "letzte Eingabe" follows it, and without an entry begun the window takes
+    // the new file as its own.
+    void dateiAenderungUebernehmen();
     void loeschenFreigeben();
     void loeschenKlick();
 

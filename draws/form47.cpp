@@ -71,8 +71,8 @@ void Form47::laden()
         a = abrufen(seite_, kMaxSeitenBytes);
     }
     if (!a.gut) {
-        webBrowser1_->setPlainText(QStringLiteral("Die Update-Seite konnte nicht geladen werden (") + a.fehler
-                                   + QStringLiteral(").\nBitte prüfen Sie Ihre Internetverbindung."));
+        webBrowser1_->setPlainText(QStringLiteral("Die Update-Seite konnte nicht geladen werden: ") + a.fehler
+                                   + QStringLiteral(".\nBitte prüfen Sie Ihre Internetverbindung."));
         return;
     }
     QStringDecoder dekodierer = QStringDecoder::decoderForHtml(a.daten);

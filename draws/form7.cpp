@@ -32,6 +32,9 @@ namespace {
 const QColor kHellgelb(250, 252, 210);
 constexpr int kKugel = 30;
 constexpr int kRasterKugel = 24;
+// The prize table's grid: the right column starts after the gap column.
+constexpr int kLuecke = 2;
+constexpr int kRechts = 3;
 
 QString indexName(const char* basis, int i)
 {
@@ -204,12 +207,18 @@ void Form7::aufbauen()
     frame3_ = new QGroupBox(QStringLiteral("Auszahlungsquoten in Euro"), this);
     frame3_->setObjectName(QStringLiteral("Frame3_0"));
     haupt->addWidget(frame3_);
+    // Grid columns: caption and value of the left column, a gap, caption and value
+    // of the right column. Values stand right-aligned under their right-aligned
+    // heading; the gap keeps them off the right column's captions.
     auto* f3 = new QGridLayout(frame3_);
+    f3->setColumnMinimumWidth(kLuecke, 24);
     const char16_t* const kopfTexte[] = {u"Rang", u"Quoten", u"Rang", u"Quoten"};
     for (int i = 0; i < 4; ++i) {
         label1_[i] = platform::neuesLabel(frame3_, indexName("Label1", i), QString::fromUtf16(kopfTexte[i]));
         label1_[i]->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
-        f3->addWidget(label1_[i], 0, i);
+        if (i % 2 == 1)
+            label1_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        f3->addWidget(label1_[i], 0, i < 2 ? i : i + 1);
     }
     const QFont fest = QFont(QStringLiteral("Monospace"));
     for (int i = 0; i <= 12; ++i) {
@@ -264,7 +273,10 @@ void Form7::aufbauen()
 void Form7::spielAnordnen()
 {
     auto* raster = static_cast<QGridLayout*>(frame3_->layout());
+    // spalte 0 is the left column, 2 the right one.
     auto zeile = [&](int k, const QString& text, int reihe, int spalte, bool mitWert = true) {
+        if (spalte == 2)
+            spalte = kRechts;
         QLabel* c = label18_[k == 13 ? 0 : k];
         QLabel* w = label8_[k - 1];
         c->setText(text);
@@ -310,7 +322,7 @@ void Form7::spielAnordnen()
         const char16_t* const t[] = {u"1      6er", u"2      5er", u"3      4er", u"4      3er"};
         for (int i = 0; i < 4; ++i)
             zeile(2 * i + 1, QString::fromUtf16(t[i]), i + 1, 0);
-        raster->addWidget(frame5_, 1, 2, 4, 2);
+        raster->addWidget(frame5_, 1, kRechts, 4, 2);
         frame5_->show();
         break;
     }
@@ -325,7 +337,7 @@ void Form7::spielAnordnen()
         zeile(9, QStringLiteral("1      6 + TZ"), 3, 2);
         zeile(10, QStringLiteral("2      6er"), 4, 2);
         label2_->setText(QStringLiteral("Euro  Dreams"));
-        raster->addWidget(frame5_, 1, 2, 6, 2);
+        raster->addWidget(frame5_, 1, kRechts, 6, 2);
         frame5_->hide(); // covers the payout totals in the winners view only
         alsKugel(zah_[7], kHellgelb, Qt::red, kKugel);
         for (int i = 1; i <= 5; ++i)
@@ -341,16 +353,25 @@ void Form7::spielAnordnen()
         break;
     }
     }
-    raster->addWidget(label21_, letzteReihe + 1, 0, 1, 4);
+    raster->addWidget(label21_, letzteReihe + 1, 0, 1, kRechts + 2);
     raster->addWidget(picture1_0_, letzteReihe + 2, 0, 1, 2);
     raster->addWidget(picture1_4_, letzteReihe + 2, 0, 1, 2);
 }
 
-bool Form7::hatZiehungen() const
+int Form7::ersteZiehung() const
+{
+    return core::modul().zeitraumVon;
+}
+
+int Form7::letzteZiehung() const
 {
     const auto& m = core::modul();
-    return m.zeitraumBis >= 1 && m.zeitraumVon >= 1 && m.zeitraumVon <= m.zeitraumBis
-        && m.zeitraumBis <= m.anzahlZiehungen();
+    return std::min<int>(m.zeitraumBis, m.anzahlZiehungen());
+}
+
+bool Form7::hatZiehungen() const
+{
+    return ersteZiehung() >= 1 && ersteZiehung() <= letzteZiehung();
 }
 
 void Form7::bereichUebernehmen()
@@ -361,11 +382,28 @@ void Form7::bereichUebernehmen()
         hScroll2_->setRange(0, 0);
         hScroll2_->setValue(0);
     } else {
-        hScroll2_->setRange(m.zeitraumVon, m.zeitraumBis);
+        hScroll2_->setRange(ersteZiehung(), letzteZiehung());
         // Out-of-period values are pulled into the range by the scroll bar.
-        hScroll2_->setValue(m.anzeigeZiehung > 0 ? m.anzeigeZiehung : m.zeitraumBis);
+        hScroll2_->setValue(m.anzeigeZiehung > 0 ? m.anzeigeZiehung : letzteZiehung());
     }
     const bool da = hatZiehungen();
+    hScroll2_->setEnabled(da);
+    such_->setEnabled(da);
+    treff_->setEnabled(da);
+}
+
+void Form7::bereichPruefen()
+{
+    const bool da = hatZiehungen();
+    const int von = da ? ersteZiehung() : 0;
+    const int bis = da ? letzteZiehung() : 0;
+    if (hScroll2_->minimum() == von && hScroll2_->maximum() == bis)
+        return;
+    const bool warLeer = hScroll2_->maximum() < 1;
+    const QSignalBlocker sperre(hScroll2_);
+    hScroll2_->setRange(von, bis); // keeps the position where it still exists
+    if (warLeer)
+        hScroll2_->setValue(bis); // the first draws of a history that was empty: the last
     hScroll2_->setEnabled(da);
     such_->setEnabled(da);
     treff_->setEnabled(da);
@@ -383,10 +421,17 @@ bool Form7::spielUnveraendert()
     return false;
 }
 
+void Form7::positionZeigen(const QString& text)
+{
+    label20_->setText(text);
+    // An open date search keeps its prompt; closing it shows the position.
+    if (!text1_->isVisibleTo(frame1_))
+        label15_->setText(text);
+}
+
 void Form7::leereAnzeige()
 {
-    label15_->setText(QStringLiteral("keine Ziehungen"));
-    label20_->setText(label15_->text());
+    positionZeigen(QStringLiteral("keine Ziehungen"));
     for (QLabel* l : {label7_, label12_, label13_, label9_, label19_, label21_})
         l->clear();
     for (int i = 1; i <= 7; ++i)
@@ -407,6 +452,7 @@ void Form7::datschr()
 {
     if (!spielUnveraendert())
         return;
+    bereichPruefen();
     auto& m = core::modul();
     label9_->clear();
     const int r = hScroll2_->value();
@@ -414,8 +460,7 @@ void Form7::datschr()
         leereAnzeige();
         return;
     }
-    label15_->setText(positionsText(r, hScroll2_->maximum()));
-    label20_->setText(label15_->text());
+    positionZeigen(positionsText(r, hScroll2_->maximum()));
 
     core::Zahlen z{};
     m.zahlenLesen(r, z);
@@ -511,7 +556,7 @@ void Form7::ansichtUmschalten()
         }
         frame5_->setVisible(!quotenAnsicht_);
     }
-    datschr1();
+    datschr(); // afresh: the history may have changed meanwhile
 }
 
 void Form7::suchUmschalten()
@@ -549,6 +594,14 @@ bool Form7::eventFilter(QObject* ziel, QEvent* e)
     return QWidget::eventFilter(ziel, e);
 }
 
+bool Form7::event(QEvent* e)
+{
+    // Back from another window, which may have changed the history: shown afresh.
+    if (e->type() == QEvent::WindowActivate && !schliesst_)
+        datschr();
+    return QWidget::event(e);
+}
+
 void Form7::suchen()
 {
     auto& m = core::modul();
@@ -568,6 +621,9 @@ void Form7::suchen()
     text1_->clear();
     text1_->hide();
     hScroll2_->show();
+    if (!spielUnveraendert())
+        return;
+    bereichPruefen();
     if (!hatZiehungen()) {
         label15_->setText(label20_->text());
         return;

@@ -26,14 +26,22 @@ public:
 
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+    bool event(QEvent* ereignis) override;
 
 private:
     void aufbauen();
     void spielAnordnen();
     // Takes the period bounds and anzeigeZiehung into the scroll bar.
     void bereichUebernehmen();
+    // The draws file or the period changed since (a deletion or a download in
+    // another window, a new period): the scroll bar is clamped to them.
+    void bereichPruefen();
+    // First and last draw that can be shown: the period, cut at the file's end.
+    int ersteZiehung() const;
+    int letzteZiehung() const;
     bool hatZiehungen() const;
     bool spielUnveraendert();
+    void positionZeigen(const QString& text);
     void leereAnzeige();
     void suchUmschalten();
     void suchen();

@@ -12,12 +12,17 @@ struct Abruf {
     bool gut = false;   // HTTP success, complete, within the limits
     int status = 0;     // HTTP status code, 0 when there was no answer
     QByteArray daten;
-    QString fehler;     // why it failed
+    QString fehler;     // why it failed, in German (abrufFehlerText)
 };
 
 // Fetches `adresse` (only http and https); fails when the server does not
 // finish within the time limit or sends more than `hoechstBytes`.
 Abruf abrufen(const QUrl& adresse, qint64 hoechstBytes);
+
+// Why a fetch failed, as shown to the user: our German text after the HTTP
+// status (when the server answered) or the network error of the reply
+// (QNetworkReply::NetworkError), never Qt's English one.
+QString abrufFehlerText(int netzFehler, int httpStatus);
 
 // The time limit of one fetch in milliseconds (default 30 seconds).
 int abrufZeitlimit();

@@ -112,17 +112,47 @@ QString boxText(core::Currency wert, const QString& maske)
 
 std::optional<core::Currency> boxWert(const QString& text)
 {
+    const BoxEingabe e = boxLesen(text, false);
+    if (e.fehler != BoxFehler::Keiner)
+        return std::nullopt;
+    return e.wert;
+}
+
+BoxEingabe boxLesen(const QString& text, bool gewinner)
+{
     QString t = text;
     t.remove(u' ');
     t.remove(u'.'); // the masks group thousands with points
     if (t.isEmpty())
-        return core::Currency{0};
+        return {};
     bool ok = false;
     const double v = core::dezimalVon(t, &ok);
+    if (!ok || v < 0)
+        return {0, BoxFehler::KeineZahl};
     // Far beyond any quota or count; keeps the value inside the Currency range.
-    if (!ok || v < 0 || v >= 1e12)
-        return std::nullopt;
-    return core::wertZuCurrency(v);
+    if (v >= 1e12)
+        return {0, BoxFehler::ZuGross};
+    if (gewinner && t.contains(u','))
+        return {0, BoxFehler::KeineGanzeZahl};
+    return {core::wertZuCurrency(v), BoxFehler::Keiner};
+}
+
+QString boxFehlerText(BoxFehler fehler, const QString& rang, bool gewinner)
+{
+    const QString eingabe = QStringLiteral("Die Eingabe in Rang ") + rang;
+    switch (fehler) {
+    case BoxFehler::Keiner:
+        return QString();
+    case BoxFehler::KeineZahl:
+        return eingabe + QStringLiteral(" ist keine gültige Zahl. ");
+    case BoxFehler::ZuGross:
+        return eingabe
+            + (gewinner ? QStringLiteral(" ist zu groß: höchstens 999.999.999.999 Gewinner. ")
+                        : QStringLiteral(" ist zu groß: höchstens 999.999.999.999,99 Euro. "));
+    case BoxFehler::KeineGanzeZahl:
+        return eingabe + QStringLiteral(" ist keine ganze Zahl: Gewinner werden ohne Komma eingegeben. ");
+    }
+    return QString();
 }
 
 } // namespace draws

@@ -1,5 +1,6 @@
 #include "games/spielsichern.h"
 
+#include "core/safewrite.h"
 #include "core/gameprofile.h"
 #include "core/module1.h"
 #include "core/spieldatei.h"
@@ -67,7 +68,7 @@ QString dateiLoeschen(const QString& pfad, const QString& name)
     if (!f.exists())
         return QStringLiteral("'%1' ist nicht mehr vorhanden. ").arg(name);
     if (!f.remove())
-        return QStringLiteral("'%1' konnte nicht gelöscht werden (%2). ").arg(name, f.errorString());
+        return QStringLiteral("'%1' konnte nicht gelöscht werden (%2). ").arg(name, core::dateiFehlerText(f.error()));
     return {};
 }
 

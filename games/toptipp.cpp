@@ -136,7 +136,7 @@ TopTippDatei topTippDateiLesen(const QString& pfad)
         return d;
     }
     if (!f.open(QIODevice::ReadOnly)) {
-        d.fehler = f.errorString();
+        d.fehler = core::dateiFehlerText(f.error());
         return d;
     }
     const QByteArray inhalt = f.readAll();

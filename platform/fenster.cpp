@@ -127,6 +127,20 @@ void alleFensterSchliessen()
     }
 }
 
+void fensterVerzeichnisLeeren()
+{
+    QList<QPointer<QWidget>> offen;
+    for (Eintrag& e : verzeichnis())
+        if (e.fenster)
+            offen.append(e.fenster);
+    verzeichnis().clear();
+    for (const QPointer<QWidget>& w : offen) {
+        if (w)
+            w->close();
+        delete w.data(); // null when closing deleted it already
+    }
+}
+
 void ziehungZeigen(int n)
 {
     core::modul().anzeigeZiehung = static_cast<std::int16_t>(n);

@@ -21,6 +21,9 @@ QWidget* fensterZeigen(const QString& name);
 void fensterModal(const QString& name);
 // Closes every window of the directory and deletes it once control is back in the event loop.
 void alleFensterSchliessen();
+// Closes and deletes every window of the directory and forgets every
+// registration: a test starts from the empty directory of a fresh program.
+void fensterVerzeichnisLeeren();
 
 // Opens the draw browser "Form7" modally at draw n (0 = the last draw of the
 // period) and sets anzeigeZiehung back to 0 when it closes.

@@ -222,6 +222,18 @@ TEST(Fensterverzeichnis, SchliessenAusDemEigenenHandlerLaesstDasFensterBisZumEnd
     EXPECT_TRUE(beobachtet.isNull());
 }
 
+TEST(Fensterverzeichnis, LeerenVergisstAlleFensterUndSchliesstDieOffenen)
+{
+    platform::fensterRegistrieren(QStringLiteral("TestOffen"), [] { return new QWidget; });
+    platform::fensterRegistrieren(QStringLiteral("TestZu"), [] { return new QWidget; }, true);
+    QPointer<QWidget> offen = platform::fensterZeigen(QStringLiteral("TestOffen"));
+    platform::fensterVerzeichnisLeeren();
+    EXPECT_TRUE(offen.isNull());
+    EXPECT_FALSE(platform::fensterRegistriert(QStringLiteral("TestOffen")));
+    EXPECT_FALSE(platform::fensterRegistriert(QStringLiteral("TestZu")));
+    platform::fensterModal(QStringLiteral("TestZu")); // unknown now: returns at once
+}
+
 TEST(DiagrammDaten, NurBisHoechsteZahl)
 {
     TestOrdner o;

@@ -1,6 +1,43 @@
 // Test programs run with a QApplication so that widget tests drive real windows.
+#include "core/module1.h"
+#include "draws/netzabruf.h"
+#include "platform/fenster.h"
+#include "platform/meldung.h"
+
 #include <QApplication>
+#include <QWidget>
 #include <gtest/gtest.h>
+
+namespace {
+
+// Every test starts from the state of a fresh program, whichever tests ran
+// before it in this process: no registered or open windows, no seam set, no
+// files open. Without this a window list registered by one test made a later
+// test's button open a real modal window that nothing closes.
+class FrischerZustand : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override { aufraeumen(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { aufraeumen(); }
+
+private:
+    static void aufraeumen()
+    {
+        platform::fensterVerzeichnisLeeren();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform::setMeldungsBeantworter({});
+        platform::setShellOeffner({});
+        platform::setBeender({});
+        platform::programmBeendetZuruecksetzen();
+        platform::sanduhr(2);
+        draws::setAbrufZeitlimit(30000);
+        auto& m = core::modul();
+        m.dateienSchliessen();
+        m.spielArt = 0;
+        m.anzeigeZiehung = 0;
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -8,5 +45,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FrischerZustand);
     return RUN_ALL_TESTS();
 }

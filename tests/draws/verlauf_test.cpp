@@ -1,0 +1,155 @@
+// The draw browser and the draw editor while another window changes the history:
+// a deletion of the last draws, a download, a new period.
+#include "core/module1.h"
+#include "draws/form2.h"
+#include "draws/form7.h"
+#include "draws/ziehungenloeschen.h"
+#include "drawstest.h"
+#include "testordner.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace testhilfe;
+
+namespace {
+
+const QString kAT = QStringLiteral("/Ziehungen/Zifferon_AT.dat");
+const QString kAT1 = QStringLiteral("/Ziehungen/Zifferon_AT1.dat");
+
+QString text(QWidget& w, const char* name)
+{
+    auto* l = w.findChild<QLabel*>(QString::fromLatin1(name));
+    return l ? l->text() : QStringLiteral("<fehlt>");
+}
+QScrollBar* leiste(QWidget& w) { return w.findChild<QScrollBar*>(QStringLiteral("HScroll2")); }
+
+// The window comes to the front again after the user worked in another one.
+void zurueck(QWidget& w)
+{
+    QEvent aktiv(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&w, &aktiv);
+}
+
+// `anzahl` 6 aus 45 draws with winners, started; draw i is dated mittwochSonntag(anzahl)[i - 1].
+void anlegen(TestOrdner& o, int anzahl)
+{
+    o.ziehungenSchreiben(1, mittwochSonntag(anzahl));
+    o.schreiben(kAT1, trefferBytes(anzahl));
+    o.starten();
+}
+
+QString datumVon(int n)
+{
+    return QStringLiteral(" ") + mittwochSonntag(n).back().datum.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+TEST(Form7Verlauf, ScrollingAfterADeletionStaysOnTheDrawsThatExist)
+{
+    TestOrdner o;
+    anlegen(o, 6);
+    Meldungen meldungen;
+    draws::Form7 f;
+    ASSERT_EQ(text(f, "Label15"), QStringLiteral("6 von 6"));
+    ASSERT_TRUE(draws::letzteZiehungenLoeschen(2)); // the editor, opened from the menu meanwhile
+
+    leiste(f)->setValue(5); // one step back from the deleted last draw
+    EXPECT_EQ(leiste(f)->maximum(), 4);
+    EXPECT_EQ(text(f, "Label15"), QStringLiteral("4 von 4"));
+    EXPECT_EQ(text(f, "Label7"), datumVon(4));
+    leiste(f)->setValue(3);
+    EXPECT_EQ(text(f, "Label15"), QStringLiteral("3 von 4"));
+    EXPECT_EQ(text(f, "Label7"), datumVon(3));
+    EXPECT_TRUE(meldungen.liste.empty());
+}
+
+TEST(Form7Verlauf, ReturningToTheBrowserShowsTheChangedHistoryAfresh)
+{
+    TestOrdner o;
+    anlegen(o, 5);
+    draws::Form7 f;
+    ASSERT_EQ(text(f, "Label15"), QStringLiteral("5 von 5"));
+    ASSERT_TRUE(draws::letzteZiehungenLoeschen(2));
+    zurueck(f);
+    EXPECT_EQ(text(f, "Label15"), QStringLiteral("3 von 3"));
+    EXPECT_EQ(text(f, "Label7"), datumVon(3));
+
+    // A position that still exists stays where it is.
+    leiste(f)->setValue(2);
+    ASSERT_TRUE(draws::letzteZiehungenLoeschen(1));
+    zurueck(f);
+    EXPECT_EQ(text(f, "Label15"), QStringLiteral("2 von 2"));
+    EXPECT_EQ(text(f, "Label7"), datumVon(2));
+
+    // A new period that ends earlier.
+    auto& m = core::modul();
+    m.zeitraumBis = 1;
+    m.zeitraumListen();
+    zurueck(f);
+    EXPECT_EQ(text(f, "Label15"), QStringLiteral("1 von 1"));
+
+    // Everything deleted: the empty history, nothing read.
+    m.zeitraumBis = 2;
+    m.zeitraumListen();
+    ASSERT_TRUE(draws::letzteZiehungenLoeschen(2));
+    zurueck(f);
+    EXPECT_EQ(text(f, "Label15"), QStringLiteral("keine Ziehungen"));
+    EXPECT_FALSE(leiste(f)->isEnabled());
+    EXPECT_FALSE(f.findChild<QPushButton*>(QStringLiteral("such"))->isEnabled());
+
+    // A download into the empty history: its last draw.
+    ASSERT_TRUE(m.ziehungsDateienErsetzen(ziehungsBytes(mittwochSonntag(4)), trefferBytes(4)));
+    zurueck(f);
+    EXPECT_EQ(text(f, "Label15"), QStringLiteral("4 von 4"));
+    EXPECT_TRUE(leiste(f)->isEnabled());
+}
+
+TEST(Form7Verlauf, DateSearchAfterADeletionFindsOnlyExistingDraws)
+{
+    TestOrdner o;
+    anlegen(o, 6);
+    Meldungen meldungen;
+    draws::Form7 f;
+    ASSERT_TRUE(draws::letzteZiehungenLoeschen(3));
+    f.findChild<QPushButton*>(QStringLiteral("such"))->click();
+    zurueck(f); // an open search keeps its prompt
+    EXPECT_EQ(text(f, "Label15"), QStringLiteral("TT.MM.JJJJ"));
+    auto* box = f.findChild<QLineEdit*>(QStringLiteral("Text1"));
+    QTest::keyClicks(box, QStringLiteral("31.12.2029"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(text(f, "Label15"), QStringLiteral("3 von 3"));
+    EXPECT_EQ(text(f, "Label7"), datumVon(3));
+    EXPECT_TRUE(meldungen.liste.empty());
+}
+
+TEST(Form2Verlauf, LetzteEingabeFollowsADownloadMadeWhileTheEditorIsOpen)
+{
+    TestOrdner o;
+    anlegen(o, 3);
+    Meldungen meldungen;
+    draws::Form2 f;
+    ASSERT_EQ(text(f, "Label6").right(10), datumVon(3).trimmed());
+    // The download window replaces both files with a longer history.
+    ASSERT_TRUE(core::modul().ziehungsDateienErsetzen(ziehungsBytes(mittwochSonntag(5)), trefferBytes(5)));
+    zurueck(f);
+    EXPECT_EQ(text(f, "Label6").right(10), datumVon(5).trimmed());
+    auto* anzahl = f.findChild<QComboBox*>(QStringLiteral("Combo1"));
+    ASSERT_NE(anzahl, nullptr);
+    EXPECT_EQ(anzahl->count(), 5);
+
+    // Nothing was entered: the editor works on the new file (here: deletes from it).
+    anzahl->setCurrentIndex(0);
+    f.findChild<QPushButton*>(QStringLiteral("löschen"))->click();
+    EXPECT_EQ(meldungen.anzahl(platform::Error), 0) << qPrintable(meldungen.letzte());
+    EXPECT_EQ(core::modul().anzahlZiehungen(), 4);
+    EXPECT_EQ(text(f, "Label6").right(10), datumVon(4).trimmed());
+}
+
+} // namespace
