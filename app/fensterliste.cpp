@@ -10,6 +10,8 @@
 #include "draws/form7.h"
 #include "draws/form2.h"
 #include "output/form5.h"
+#include "output/form58.h"
+#include "output/wettschein.h"
 #include "platform/fenster.h"
 #include "pool/form30.h"
 #include "pool/form31.h"
@@ -38,6 +40,10 @@ void fensterlisteRegistrieren()
     fensterRegistrieren("Form33", [] { return new pool::Form33; }, true);
     fensterRegistrieren("Form37", [] { return new pool::Form37; }, true);
     fensterRegistrieren(QStringLiteral("Form5"), [] { return new output::Form5; });
+    fensterRegistrieren(QStringLiteral("Form58"), [] { return new output::Form58; });
+    fensterRegistrieren(QStringLiteral("Form59"), [] { return new output::Wettschein(output::ScheinTyp::Lotto); });
+    fensterRegistrieren(QStringLiteral("Form60"), [] { return new output::Wettschein(output::ScheinTyp::Euro); });
+    fensterRegistrieren(QStringLiteral("Form57"), [] { return new output::Wettschein(output::ScheinTyp::Traum); });
 }
 
 } // namespace app
