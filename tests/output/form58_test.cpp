@@ -2,6 +2,7 @@
 #include "output/wettschein.h"
 
 #include "app/fensterliste.h"
+#include "app/form1.h"
 #include "core/module1.h"
 #include "core/records.h"
 #include "core/routines.h"
@@ -11,6 +12,7 @@
 #include "platform/fenster.h"
 #include "testordner.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -437,6 +439,11 @@ TEST_F(Form58Test, DruckBleibtBeimSpielDesFensters)
     f->testdruckKlick();
     ASSERT_EQ(druck.dokumente.size(), 2u);
     EXPECT_EQ(druck.dokumente[1].seiten[0].size(), 540u);
+    // The preview is the 6 aus 45 slip with the window's tips.
+    f->scheinKlick();
+    EXPECT_FALSE(vorschau("Form60"));
+    ASSERT_TRUE(vorschau("Form59"));
+    EXPECT_EQ(vorschau("Form59")->tippAnzahl(), 13);
 }
 
 TEST_F(Form58Test, GeloeschtesSpielDrucktNichts)
@@ -637,6 +644,25 @@ TEST_F(Form58Test, VorschauHatEineEigeneKopie)
     QTest::keyClick(w, Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(w);
+}
+
+TEST(Form58Menue, WettscheinDruckOeffnetDasFenster)
+{
+    testhilfe::TestOrdner o;
+    testhilfe::Meldungen m;
+    app::fensterlisteRegistrieren();
+    app::Form1 w;
+    ASSERT_TRUE(w.starten(o.pfad()));
+    QAction* a = w.menueAktion(QStringLiteral("scheidruck"));
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->isEnabled());
+    a->trigger();
+    QPointer<QWidget> f = platform::offenesFenster(QStringLiteral("Form58"));
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->isVisible());
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(f);
 }
 
 } // namespace
