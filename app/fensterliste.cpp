@@ -14,6 +14,8 @@
 #include "games/form32.h"
 #include "games/form42.h"
 #include "games/form49.h"
+#include "output/form58.h"
+#include "output/wettschein.h"
 #include "platform/fenster.h"
 #include "pool/form30.h"
 #include "pool/form31.h"
@@ -50,6 +52,10 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form32"), [] { return new games::Form32; });
     fensterRegistrieren(QStringLiteral("Form42"), [] { return new games::Form42; });
     fensterRegistrieren(QStringLiteral("Form49"), [] { return new games::Form49; }, true);
+    fensterRegistrieren(QStringLiteral("Form58"), [] { return new output::Form58; });
+    fensterRegistrieren(QStringLiteral("Form59"), [] { return new output::Wettschein(output::ScheinTyp::Lotto); });
+    fensterRegistrieren(QStringLiteral("Form60"), [] { return new output::Wettschein(output::ScheinTyp::Euro); });
+    fensterRegistrieren(QStringLiteral("Form57"), [] { return new output::Wettschein(output::ScheinTyp::Traum); });
 }
 
 } // namespace app

@@ -2,6 +2,7 @@
 
 #include "core/install.h"
 #include "core/safewrite.h"
+#include "platform/drucker.h"
 #include "platform/meldung.h"
 
 #include <QDir>
@@ -39,6 +40,8 @@ TestOrdner::~TestOrdner()
     platform::setShellOeffner({});
     platform::setBeender({});
     platform::programmBeendetZuruecksetzen();
+    platform::setDruckProtokoll(nullptr);
+    platform::setPdfDatei({});
 }
 
 QString TestOrdner::pfad(const QString& relativ) const

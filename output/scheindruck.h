@@ -1,0 +1,39 @@
+#pragma once
+// Printing a saved game as "x" marks onto the play slips, one slip per sheet,
+// and the calibration grids, on the program's printer. Each call is one
+// document; the result is false when the printer reported a failure.
+#include "output/scheinlayout.h"
+
+#include <QString>
+
+namespace core {
+class SpielDatei;
+}
+
+namespace output {
+
+// The slips erster..letzter of `spiel` in bold, in the printer's current font;
+// `name` is the game as listed ("AT_Woche"), for the 6 aus 45 header.
+bool scheineDrucken(ScheinTyp typ, core::SpielDatei& spiel, qint64 erster, qint64 letzter, const DruckMasse& m,
+                    const QString& name);
+inline bool scheindruck(core::SpielDatei& spiel, qint64 erster, qint64 letzter, const DruckMasse& m, const QString& name)
+{
+    return scheineDrucken(ScheinTyp::Lotto, spiel, erster, letzter, m, name);
+}
+inline bool scheindruck2(core::SpielDatei& spiel, qint64 erster, qint64 letzter, const DruckMasse& m, const QString& name)
+{
+    return scheineDrucken(ScheinTyp::Euro, spiel, erster, letzter, m, name);
+}
+inline bool scheindruck4(core::SpielDatei& spiel, qint64 erster, qint64 letzter, const DruckMasse& m, const QString& name)
+{
+    return scheineDrucken(ScheinTyp::Traum, spiel, erster, letzter, m, name);
+}
+
+// The calibration grid of a slip type. The 6 aus 45 grid keeps the printer's
+// bold as it is; the other two switch bold on and leave it on.
+bool gitterDrucken(ScheinTyp typ, const DruckMasse& m);
+inline bool Testdruck(const DruckMasse& m) { return gitterDrucken(ScheinTyp::Lotto, m); }
+inline bool Testdruck2(const DruckMasse& m) { return gitterDrucken(ScheinTyp::Euro, m); }
+inline bool Testdruck4(const DruckMasse& m) { return gitterDrucken(ScheinTyp::Traum, m); }
+
+} // namespace output

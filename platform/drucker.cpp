@@ -1,0 +1,333 @@
+#include "platform/drucker.h"
+
+#include "platform/meldung.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+constexpr double kTwipsJeZoll = 1440.0;
+
+std::vector<DruckDokument>* protokollSeam = nullptr;
+QString& pdfSeam()
+{
+    static QString p;
+    return p;
+}
+
+// Measures texts in twips: a paint device of 1440 dots per inch.
+const QImage& messbild()
+{
+    static const QImage bild = [] {
+        QImage b(1, 1, QImage::Format_RGB32);
+        b.setDotsPerMeterX(56693); // 1440 dpi
+        b.setDotsPerMeterY(56693);
+        return b;
+    }();
+    return bild;
+}
+
+QFont schriftVon(const QString& name, double groesse, bool fett)
+{
+    QFont f(name);
+    f.setPointSizeF(groesse > 0 ? groesse : 10);
+    f.setBold(fett);
+    return f;
+}
+
+} // namespace
+
+// Where a document goes: opened at its first text, closed at its end.
+class DruckAusgabe {
+public:
+    virtual ~DruckAusgabe() = default;
+    // false with a reason; `abgebrochen` when the user chose not to print.
+    virtual bool oeffnen(QString& fehler, bool& abgebrochen) = 0;
+    virtual bool neueSeite(QString& fehler) = 0;
+    virtual void text(const GedruckterText& t) = 0;
+    virtual bool schliessen(QString& fehler) = 0;
+};
+
+namespace {
+
+class ProtokollAusgabe : public DruckAusgabe {
+public:
+    explicit ProtokollAusgabe(std::vector<DruckDokument>* ziel) : ziel_(ziel) {}
+    bool oeffnen(QString&, bool&) override
+    {
+        dok_.seiten.emplace_back();
+        return true;
+    }
+    bool neueSeite(QString&) override
+    {
+        dok_.seiten.emplace_back();
+        return true;
+    }
+    void text(const GedruckterText& t) override { dok_.seiten.back().push_back(t); }
+    bool schliessen(QString&) override
+    {
+        ziel_->push_back(std::move(dok_));
+        return true;
+    }
+
+private:
+    std::vector<DruckDokument>* ziel_;
+    DruckDokument dok_;
+};
+
+// The default printer, or a PDF file (A4 portrait, margins 0). A PDF is written
+// beside its target and put in place only when it is complete.
+class QtAusgabe : public DruckAusgabe {
+public:
+    QtAusgabe() : drucker_(QPrinter::HighResolution) {}
+    ~QtAusgabe() override
+    {
+        if (maler_.isActive()) {
+            drucker_.abort();
+            maler_.end();
+        }
+        if (!temp_.isEmpty())
+            QFile::remove(temp_);
+    }
+
+    bool oeffnen(QString& fehler, bool& abgebrochen) override
+    {
+        QString pdf = pdfSeam();
+        if (pdf.isEmpty()) {
+            const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+            if (!info.isNull()) {
+                drucker_.setPrinterName(info.printerName());
+            } else {
+                pdf = QFileDialog::getSaveFileName(
+                    QApplication::activeWindow(),
+                    QStringLiteral("Kein Drucker gefunden - als PDF-Datei speichern"),
+                    QDir::home().filePath(QStringLiteral("Zifferon.pdf")), QStringLiteral("PDF-Dateien (*.pdf)"));
+                if (pdf.isEmpty()) {
+                    abgebrochen = true;
+                    return false;
+                }
+                if (QFileInfo(pdf).suffix().isEmpty())
+                    pdf += QStringLiteral(".pdf");
+            }
+        }
+        if (!pdf.isEmpty()) {
+            ziel_ = QFileInfo(pdf).absoluteFilePath();
+            QTemporaryFile t(QFileInfo(ziel_).absolutePath() + QStringLiteral("/.zifferon-druck-XXXXXX.pdf"));
+            t.setAutoRemove(false);
+            if (!t.open()) {
+                fehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2 ").arg(ziel_, t.errorString());
+                return false;
+            }
+            temp_ = t.fileName();
+            t.close();
+            drucker_.setOutputFormat(QPrinter::PdfFormat);
+            drucker_.setOutputFileName(temp_);
+            drucker_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                               QPageLayout::Millimeter));
+        }
+        drucker_.setDocName(QStringLiteral("Zifferon"));
+        if (!maler_.begin(&drucker_)) {
+            fehler = ziel_.isEmpty()
+                ? QStringLiteral("Der Drucker \"%1\" ist nicht bereit. Es wurde nichts gedruckt. ").arg(drucker_.printerName())
+                : QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden. ").arg(ziel_);
+            return false;
+        }
+        massstab_ = drucker_.resolution() / kTwipsJeZoll;
+        return true;
+    }
+
+    bool neueSeite(QString& fehler) override
+    {
+        if (drucker_.newPage())
+            return true;
+        fehler = QStringLiteral("Der Drucker hat keine neue Seite begonnen. Der Druck wurde abgebrochen. ");
+        return false;
+    }
+
+    void text(const GedruckterText& t) override
+    {
+        const QFont f = schriftVon(t.schrift, t.groesse, t.fett);
+        maler_.setFont(f);
+        const QFontMetricsF fm(f, &drucker_);
+        maler_.drawText(QPointF(t.x * massstab_, t.y * massstab_ + fm.ascent()), t.text);
+    }
+
+    bool schliessen(QString& fehler) override
+    {
+        const bool ok = maler_.end() && drucker_.printerState() != QPrinter::Error;
+        if (!ok) {
+            fehler = ziel_.isEmpty() ? QStringLiteral("Der Druck ist fehlgeschlagen. ")
+                                     : QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden. ").arg(ziel_);
+            return false;
+        }
+        if (!temp_.isEmpty()) {
+            std::error_code ec;
+            std::filesystem::rename(QFile::encodeName(temp_).toStdString(), QFile::encodeName(ziel_).toStdString(), ec);
+            if (ec) {
+                fehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2 ")
+                             .arg(ziel_, QString::fromLocal8Bit(ec.message()));
+                return false;
+            }
+            temp_.clear();
+        }
+        return true;
+    }
+
+private:
+    QPrinter drucker_;
+    QPainter maler_;
+    QString ziel_;
+    QString temp_;
+    double massstab_ = 1;
+};
+
+} // namespace
+
+Drucker::Drucker()
+{
+    zuruecksetzen();
+}
+
+Drucker::~Drucker() = default;
+
+void Drucker::zuruecksetzen()
+{
+    dokumentVerwerfen();
+    schrift_ = QStringLiteral("Arial");
+    groesse_ = 10;
+    fett_ = false;
+}
+
+void Drucker::dokumentVerwerfen()
+{
+    ausgabe_.reset();
+    begonnen_ = false;
+    verworfen_ = false;
+    seiteOffen_ = false;
+    neueSeiteFaellig_ = false;
+    x_ = 0;
+    y_ = 0;
+}
+
+bool Drucker::ausgeben(const QString& text)
+{
+    if (verworfen_)
+        return false;
+    QString fehler;
+    if (!begonnen_) {
+        begonnen_ = true;
+        if (protokollSeam)
+            ausgabe_ = std::make_unique<ProtokollAusgabe>(protokollSeam);
+        else
+            ausgabe_ = std::make_unique<QtAusgabe>();
+        bool abgebrochen = false;
+        if (!ausgabe_->oeffnen(fehler, abgebrochen)) {
+            ausgabe_.reset();
+            verworfen_ = true;
+            if (!abgebrochen)
+                meldung(Error, fehler);
+            return false;
+        }
+        neueSeiteFaellig_ = false; // the first page needs no break before it
+    }
+    if (neueSeiteFaellig_) {
+        neueSeiteFaellig_ = false;
+        if (!ausgabe_->neueSeite(fehler)) {
+            ausgabe_.reset();
+            verworfen_ = true;
+            meldung(Error, fehler);
+            return false;
+        }
+    }
+    seiteOffen_ = true;
+    if (!text.isEmpty())
+        ausgabe_->text({x_, y_, text, schrift_, groesse_, fett_});
+    return true;
+}
+
+void Drucker::drucken(const QString& text)
+{
+    const double hoehe = textHoehe();
+    ausgeben(text);
+    x_ = 0;
+    y_ += hoehe;
+}
+
+void Drucker::druckenOhneVorschub(const QString& text)
+{
+    const double breite = textBreite(text);
+    ausgeben(text);
+    x_ += breite;
+}
+
+void Drucker::neueSeite()
+{
+    // Only a page that holds something is closed; the break itself waits for the next text.
+    if (seiteOffen_) {
+        neueSeiteFaellig_ = true;
+        seiteOffen_ = false;
+    }
+    x_ = 0;
+    y_ = 0;
+}
+
+bool Drucker::dokumentEnde()
+{
+    bool ok = !verworfen_;
+    if (ausgabe_) {
+        QString fehler;
+        if (!ausgabe_->schliessen(fehler)) {
+            meldung(Error, fehler);
+            ok = false;
+        }
+    }
+    dokumentVerwerfen();
+    return ok;
+}
+
+double Drucker::textBreite(const QString& text) const
+{
+    return QFontMetricsF(schriftVon(schrift_, groesse_, fett_), &messbild()).horizontalAdvance(text);
+}
+
+double Drucker::textHoehe() const
+{
+    return QFontMetricsF(schriftVon(schrift_, groesse_, fett_), &messbild()).height();
+}
+
+Drucker& drucker()
+{
+    static Drucker d;
+    return d;
+}
+
+void setDruckProtokoll(std::vector<DruckDokument>* protokoll)
+{
+    protokollSeam = protokoll;
+    drucker().zuruecksetzen();
+}
+
+void setPdfDatei(const QString& pfad)
+{
+    pdfSeam() = pfad;
+    drucker().zuruecksetzen();
+}
+
+} // namespace platform

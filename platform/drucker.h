@@ -1,0 +1,112 @@
+#pragma once
+// The program's printer: text at positions in twips, as the slip and list
+// prints use it.
+//
+//   platform::Drucker& p = platform::drucker();
+//   p.setSchrift("Arial"); p.setGroesse(10); p.setFett(true);
+//   p.setX(712.5); p.setY(570);        // twips from the top-left corner of the printable area
+//   p.druckenOhneVorschub("x");        // x moves on by the text's width
+//   p.drucken("AT_Woche / 3");         // with line feed: x = 0, y moves down one line
+//   p.neueSeite();
+//   p.dokumentEnde();                  // false when the print failed (the user was told why)
+//
+// - Positions are floating twips (1440 per inch, 12,5 mm at 57 twips/mm is
+//   712.5), never rounded to whole twips or device pixels.
+// - A text cell has its top-left corner at (x, y): the baseline lies at
+//   y + the font's ascent on the device.
+// - Font name, size (points) and bold stay set between documents; the printer
+//   starts as "Arial" 10, not bold. A new page and the end of a document set
+//   x and y back to 0.
+// - A document begins with the first text printed. A new page takes effect
+//   only when something is printed after it, so a page break followed by the
+//   end of the document leaves no empty sheet, and a document in which nothing
+//   was printed sends nothing at all (no sheet, no job, no file).
+// - Output goes to the system's default printer; when there is none, a save
+//   dialog asks for a PDF file (A4 portrait, margins 0, so the printable area is
+//   the whole sheet). Cancel prints nothing. A missing or failing printer or an
+//   unwritable file is reported with its reason through `meldung`; the rest of
+//   that document is then dropped.
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+// One text as printed, for the recording seam.
+struct GedruckterText {
+    double x = 0;            // twips
+    double y = 0;
+    QString text;
+    QString schrift;
+    double groesse = 0;      // points
+    bool fett = false;
+    bool operator==(const GedruckterText&) const = default;
+};
+using DruckSeite = std::vector<GedruckterText>;
+struct DruckDokument {
+    std::vector<DruckSeite> seiten;
+};
+
+class DruckAusgabe;
+
+class Drucker {
+public:
+    Drucker();
+    ~Drucker();
+
+    void setSchrift(const QString& name) { schrift_ = name; }
+    void setGroesse(double punkte) { groesse_ = punkte; }
+    void setFett(bool fett) { fett_ = fett; }
+    const QString& schrift() const { return schrift_; }
+    double groesse() const { return groesse_; }
+    bool fett() const { return fett_; }
+
+    void setX(double twips) { x_ = twips; }
+    void setY(double twips) { y_ = twips; }
+    double x() const { return x_; }
+    double y() const { return y_; }
+
+    // Prints `text` at (x, y) and moves to the start of the next line.
+    void drucken(const QString& text = QString());
+    // Prints `text` at (x, y) and moves x on by its width.
+    void druckenOhneVorschub(const QString& text);
+    void neueSeite();
+    // Ends the document. false when the print failed or was cancelled; an
+    // empty document is no failure.
+    bool dokumentEnde();
+
+    // Width of a text and height of a line in the current font, in twips.
+    double textBreite(const QString& text) const;
+    double textHoehe() const;
+
+    // The start state: "Arial" 10, not bold, at (0, 0), no document begun.
+    void zuruecksetzen();
+
+private:
+    bool ausgeben(const QString& text);
+    void dokumentVerwerfen();
+
+    QString schrift_;
+    double groesse_ = 10;
+    bool fett_ = false;
+    double x_ = 0;
+    double y_ = 0;
+    std::unique_ptr<DruckAusgabe> ausgabe_;
+    bool begonnen_ = false;      // output opened (or refused) for this document
+    bool verworfen_ = false;     // cancelled or failed: the rest of the document is dropped
+    bool seiteOffen_ = false;    // something printed on the current page
+    bool neueSeiteFaellig_ = false;
+};
+
+// The one printer of the program.
+Drucker& drucker();
+
+// --- seams for tests --------------------------------------------------------
+// While set, documents are recorded into `protokoll` (one entry per document
+// in which something was printed) instead of being printed. Setting or clearing
+// the seam also resets the printer to its start state.
+void setDruckProtokoll(std::vector<DruckDokument>* protokoll);
+// While set, documents go into this PDF file instead of the system printer.
+void setPdfDatei(const QString& pfad);
+
+} // namespace platform

@@ -1,0 +1,179 @@
+#include "platform/drucker.h"
+#include "druckprotokoll.h"
+#include "meldungen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using platform::drucker;
+using platform::GedruckterText;
+
+namespace {
+
+// Pages of a PDF as Qt writes it: one "/Type /Page" object per sheet.
+int pdfSeiten(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray inhalt = f.readAll();
+    static const QRegularExpression seite(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+    return static_cast<int>(QString::fromLatin1(inhalt).count(seite));
+}
+
+} // namespace
+
+TEST(Drucker, PositionenSchriftUndFettWieGesetzt)
+{
+    testhilfe::Druckprotokoll p;
+    auto& d = drucker();
+    EXPECT_EQ(d.schrift(), QStringLiteral("Arial"));
+    EXPECT_EQ(d.groesse(), 10);
+    EXPECT_FALSE(d.fett());
+
+    d.setX(712.5);
+    d.setY(57.25);
+    d.druckenOhneVorschub(QStringLiteral("x"));
+    d.setFett(true);
+    d.setSchrift(QStringLiteral("Courier New"));
+    d.setGroesse(12);
+    d.setX(0.5);
+    d.setY(1);
+    d.drucken(QStringLiteral("AT_Woche / 3"));
+    EXPECT_TRUE(d.dokumentEnde());
+
+    ASSERT_EQ(p.dokumente.size(), 1u);
+    ASSERT_EQ(p.dokumente[0].seiten.size(), 1u);
+    const auto& s = p.dokumente[0].seiten[0];
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0], (GedruckterText{712.5, 57.25, QStringLiteral("x"), QStringLiteral("Arial"), 10, false}));
+    EXPECT_EQ(s[1], (GedruckterText{0.5, 1, QStringLiteral("AT_Woche / 3"), QStringLiteral("Courier New"), 12, true}));
+
+    // The font stays for the next document; the position starts again at the corner.
+    EXPECT_EQ(d.x(), 0);
+    EXPECT_EQ(d.y(), 0);
+    d.druckenOhneVorschub(QStringLiteral("y"));
+    d.dokumentEnde();
+    ASSERT_EQ(p.dokumente.size(), 2u);
+    EXPECT_EQ(p.dokumente[1].seiten[0][0].schrift, QStringLiteral("Courier New"));
+    EXPECT_TRUE(p.dokumente[1].seiten[0][0].fett);
+}
+
+TEST(Drucker, ZeilenvorschubUndTextbreite)
+{
+    testhilfe::Druckprotokoll p;
+    auto& d = drucker();
+    d.setX(100);
+    d.setY(200);
+    d.druckenOhneVorschub(QStringLiteral("ab"));
+    EXPECT_DOUBLE_EQ(d.x(), 100 + d.textBreite(QStringLiteral("ab")));
+    EXPECT_GT(d.x(), 100);
+    EXPECT_EQ(d.y(), 200);
+    d.drucken(QStringLiteral("c"));
+    EXPECT_EQ(d.x(), 0);
+    EXPECT_DOUBLE_EQ(d.y(), 200 + d.textHoehe());
+    // A 10 point line is a little over 200 twips (10 pt = 200 twips).
+    EXPECT_GT(d.textHoehe(), 180);
+    EXPECT_LT(d.textHoehe(), 320);
+    d.dokumentEnde();
+    ASSERT_EQ(p.dokumente.size(), 1u);
+    EXPECT_EQ(p.dokumente[0].seiten[0][1].x, 100 + d.textBreite(QStringLiteral("ab")));
+}
+
+TEST(Drucker, SeitenumbruchWirktErstMitDemNaechstenText)
+{
+    testhilfe::Druckprotokoll p;
+    auto& d = drucker();
+
+    // Nothing printed: no document at all, also with page breaks.
+    d.neueSeite();
+    d.setX(10);
+    d.neueSeite();
+    EXPECT_TRUE(d.dokumentEnde());
+    EXPECT_TRUE(p.dokumente.empty());
+
+    // A break at the end leaves no empty sheet; two breaks in a row make one.
+    d.druckenOhneVorschub(QStringLiteral("1"));
+    d.neueSeite();
+    EXPECT_EQ(d.x(), 0);
+    d.druckenOhneVorschub(QStringLiteral("2"));
+    d.neueSeite();
+    d.neueSeite();
+    d.druckenOhneVorschub(QStringLiteral("3"));
+    d.neueSeite();
+    EXPECT_TRUE(d.dokumentEnde());
+    ASSERT_EQ(p.dokumente.size(), 1u);
+    ASSERT_EQ(p.dokumente[0].seiten.size(), 3u);
+    EXPECT_EQ(p.dokumente[0].seiten[2][0].text, QStringLiteral("3"));
+}
+
+class DruckerPdf : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    testhilfe::Meldungen meldungen;
+    void TearDown() override { platform::setPdfDatei({}); }
+};
+
+TEST_F(DruckerPdf, ZweiSeitenInDieDatei)
+{
+    const QString pdf = dir.filePath(QStringLiteral("scheine.pdf"));
+    platform::setPdfDatei(pdf);
+    auto& d = drucker();
+    d.setX(570);
+    d.setY(570);
+    d.druckenOhneVorschub(QStringLiteral("x"));
+    d.neueSeite();
+    d.druckenOhneVorschub(QStringLiteral("x"));
+    d.neueSeite();
+    EXPECT_TRUE(d.dokumentEnde());
+    EXPECT_EQ(pdfSeiten(pdf), 2);
+    EXPECT_TRUE(meldungen.liste.empty());
+    // Only the finished file is left in the folder.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("scheine.pdf")});
+}
+
+TEST_F(DruckerPdf, LeeresDokumentSchreibtKeineDatei)
+{
+    const QString pdf = dir.filePath(QStringLiteral("leer.pdf"));
+    platform::setPdfDatei(pdf);
+    drucker().neueSeite();
+    EXPECT_TRUE(drucker().dokumentEnde());
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(meldungen.liste.empty());
+}
+
+TEST_F(DruckerPdf, NichtBeschreibbareDateiWirdGemeldet)
+{
+    const QString pdf = dir.filePath(QStringLiteral("fehlt/scheine.pdf"));
+    platform::setPdfDatei(pdf);
+    auto& d = drucker();
+    d.druckenOhneVorschub(QStringLiteral("x"));
+    d.neueSeite();
+    d.druckenOhneVorschub(QStringLiteral("x"));
+    EXPECT_FALSE(d.dokumentEnde());
+    ASSERT_EQ(meldungen.liste.size(), 1u); // once, not per text
+    EXPECT_EQ(meldungen.liste[0].first, platform::Error);
+    EXPECT_TRUE(meldungen.letzte().contains(pdf)) << qPrintable(meldungen.letzte());
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(DruckerPdf, BestehendeDateiWirdErstZumSchlussErsetzt)
+{
+    const QString pdf = dir.filePath(QStringLiteral("alt.pdf"));
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("alt");
+    }
+    platform::setPdfDatei(pdf);
+    drucker().druckenOhneVorschub(QStringLiteral("x"));
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("alt")); // still the old file while the document is open
+    f.close();
+    EXPECT_TRUE(drucker().dokumentEnde());
+    EXPECT_EQ(pdfSeiten(pdf), 1);
+}
