@@ -14,6 +14,9 @@
 #include "pool/form31.h"
 #include "pool/form33.h"
 #include "pool/form37.h"
+#include "stats/combinations/form17.h"
+#include "stats/numbers/form12.h"
+#include "stats/numbers/form8.h"
 
 // One line per window: its name, its factory and whether a modal opening starts it afresh.
 // The main menu enables an item as soon as its window is registered here.
@@ -36,6 +39,9 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form2"), [] { return new draws::Form2; }, true);
     fensterRegistrieren("Form33", [] { return new pool::Form33; }, true);
     fensterRegistrieren("Form37", [] { return new pool::Form37; }, true);
+    fensterRegistrieren(QStringLiteral("Form8"), [] { return new stats::Form8; }, true);
+    fensterRegistrieren(QStringLiteral("Form12"), [] { return new stats::Form12; }, true);
+    fensterRegistrieren(QStringLiteral("Form17"), [] { return new stats::Form17; }, true);
 }
 
 } // namespace app
