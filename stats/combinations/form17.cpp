@@ -87,7 +87,6 @@ Form17::Form17(QWidget* parent) : Statistikrahmen(art17(), parent)
     });
 
     spielEinrichten();
-    leerRahmen();
 }
 
 void Form17::spielEinrichten()

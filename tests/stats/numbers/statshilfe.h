@@ -2,12 +2,16 @@
 // Helpers of the statistics tests: draws on the game's draw days, a fresh
 // installation with them, controls by name.
 #include "app/fensterliste.h"
+#include "platform/fenster.h"
 #include "core/datum.h"
 #include "core/module1.h"
 #include "meldungen.h"
 #include "testordner.h"
 
 #include <QAbstractButton>
+#include <QDialog>
+#include <QTimer>
+#include <functional>
 #include <QLabel>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -69,5 +73,28 @@ struct Umgebung {
         app::fensterlisteRegistrieren();
     }
 };
+
+// A window that does `beimZeigen` when it is shown and closes itself right away.
+class Attrappe : public QDialog {
+public:
+    explicit Attrappe(std::function<void()> beimZeigen) : beimZeigen_(std::move(beimZeigen)) {}
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QDialog::showEvent(e);
+        if (beimZeigen_)
+            beimZeigen_();
+        QTimer::singleShot(0, this, &QDialog::reject);
+    }
+
+private:
+    std::function<void()> beimZeigen_;
+};
+
+inline void attrappeRegistrieren(const QString& name, std::function<void()> beimZeigen = {})
+{
+    platform::fensterRegistrieren(name, [beimZeigen] { return new Attrappe(beimZeigen); }, true);
+}
 
 } // namespace statshilfe
