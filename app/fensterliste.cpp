@@ -17,6 +17,9 @@
 #include "stats/combinations/form17.h"
 #include "stats/numbers/form12.h"
 #include "stats/numbers/form8.h"
+#include "stats/numbers/form9.h"
+#include "stats/numbers/form22.h"
+#include "stats/numbers/form24.h"
 
 // One line per window: its name, its factory and whether a modal opening starts it afresh.
 // The main menu enables an item as soon as its window is registered here.
@@ -42,6 +45,9 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form8"), [] { return new stats::Form8; }, true);
     fensterRegistrieren(QStringLiteral("Form12"), [] { return new stats::Form12; }, true);
     fensterRegistrieren(QStringLiteral("Form17"), [] { return new stats::Form17; }, true);
+    fensterRegistrieren(QStringLiteral("Form9"), [] { return new stats::Form9; }, true);
+    fensterRegistrieren(QStringLiteral("Form22"), [] { return new stats::Form22; }, true);
+    fensterRegistrieren(QStringLiteral("Form24"), [] { return new stats::Form24; }, true);
 }
 
 } // namespace app
