@@ -50,6 +50,8 @@ public:
     void leeren() { treffer_.clear(); }
     // Records draw `satz` as a hit of `kategorie` unless it is already its last hit.
     void erfassen(int kategorie, int satz);
+    // The whole column at once (records ascending), replacing what it held.
+    void setzen(int kategorie, std::vector<int> treffer) { treffer_[kategorie] = std::move(treffer); }
     const std::vector<int>& treffer(int kategorie) const;
     int anzahl(int kategorie) const { return static_cast<int>(treffer(kategorie).size()); }
 
