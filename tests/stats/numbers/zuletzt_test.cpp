@@ -262,19 +262,32 @@ TEST_F(Fenster, Form9EingabeUndTag)
     QTest::keyClicks(t, "1");              // 401 is above 45: emptied
     EXPECT_EQ(t->text(), "");
     QTest::keyClicks(t, "40");
-    knopf("numerisch")->click();
-    EXPECT_EQ(wert(40), "");      // N itself shows empty
-    EXPECT_EQ(wert(1), "2 x");    // records 1 and 3
+    knopf("numerisch")->click(); // the toggle flipped on the refused click too: now by count
+    EXPECT_EQ(text(f, "Label5"), "Häufigkeit");
+    // 1 to 5 were drawn with 40 as often as 40 itself and stand before it; 40 follows, empty.
+    EXPECT_EQ(zahl(1), "1");
+    EXPECT_EQ(wert(1), "2 x"); // records 1 and 3
+    EXPECT_EQ(zahl(5), "5");
+    EXPECT_EQ(zahl(6), "40");
+    EXPECT_EQ(wert(6), "");
+    EXPECT_EQ(wert(7), "");
+    knopf("numerisch")->click(); // by number
+    EXPECT_EQ(text(f, "Label5"), "numerisch");
+    EXPECT_EQ(zahl(6), "6");
+    EXPECT_EQ(wert(40), ""); // N itself shows empty
+    EXPECT_EQ(wert(1), "2 x");
     EXPECT_EQ(wert(41), "");
-    // By day: "5" becomes "05" and the results stay.
+    // By day: "7" becomes "07" and the results stay.
     knopf("wahl_2")->click();
     EXPECT_EQ(text(f, "Label9"), "Tag  =");
     EXPECT_EQ(text(f, "Label1"), "(1 - 31)");
     QTest::keyClicks(t, "7");
-    knopf("numerisch")->click();
+    knopf("numerisch")->click(); // by count
     EXPECT_EQ(t->text(), "07");
-    EXPECT_EQ(wert(1), "1 x"); // 07.01.24
-    EXPECT_EQ(wert(41), "1 x");
+    EXPECT_EQ(wert(1), "1 x"); // 07.01.24 only
+    EXPECT_EQ(zahl(6), "41");
+    EXPECT_EQ(wert(6), "1 x");
+    EXPECT_EQ(wert(7), "");
     EXPECT_TRUE(knopf("Diagramm")->isEnabled());
     knopf("Check2")->click();
     knopf("numerisch")->click();
