@@ -269,6 +269,11 @@ void Statistikrahmen::zeitraumKlick()
 void Statistikrahmen::vorschlKlick()
 {
     vorschl_->setEnabled(false);
+    // The results belong to the game they were computed for; another game's filter set stays as it is.
+    if (core::modul().spielArt != spielArt_) {
+        platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
+        return;
+    }
     pool::FilterTexte werte = vorschlagTexte();
     if (pool::filterUebernehmen(werte, spielArt_))
         zustand_ = Gespeichert;

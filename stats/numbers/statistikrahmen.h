@@ -21,7 +21,8 @@
 //    switches hourglass and wait label together.
 //  - `vorschl` "speichern" (vorschlag): disabled at once on a click, then the
 //    window's vorschlagTexte() go to pool::filterUebernehmen for the game the
-//    results were computed for (refused there when the game changed since).
+//    results were computed for; after a game switch it refuses with
+//    core::StandardMessage::spielGewechselt and writes nothing.
 //  - states: Geladen, Berechnet, Geleert, Gespeichert (zustand()).
 //
 // Every computation starts with rechnenVorbereiten(): when the current game is

@@ -1,6 +1,7 @@
 #include "stats/combinations/einerstellen.h"
 #include "stats/combinations/form17.h"
 
+#include "core/routines.h"
 #include "pool/filter.h"
 #include "pool/form33.h"
 #include "tests/stats/numbers/statshilfe.h"
@@ -223,6 +224,8 @@ TEST_F(Form17Test, VorschlagNurInsBerechneteSpiel)
     core::modul().spielWechseln(2);
     knopf("vorschl")->click();
     EXPECT_EQ(meldungen.anzahl(platform::Error), 1);
+    EXPECT_TRUE(meldungen.enthaelt(platform::Error, core::StandardMessage::spielGewechselt));
+    EXPECT_FALSE(knopf("vorschl")->isEnabled());
     EXPECT_EQ(u->o.lesen(pool::filterDateiRelativ(2)), euVorher);
     EXPECT_EQ(u->o.lesen(pool::filterDateiRelativ(1)), atVorher);
     // The next computation loads the window for Euro-Lotto first: no "mit  ZZ", stars in cells 6 and 7.
