@@ -42,9 +42,10 @@ Form17::Form17(QWidget* parent) : Statistikrahmen(art17(), parent)
     auto* frame2 = new QGroupBox(QStringLiteral("so oft gezogen"), frame1());
     frame2->setObjectName(QStringLiteral("Frame2"));
     auto* f2 = new QGridLayout(frame2);
+    f2->setHorizontalSpacing(0);
     auto* kopf = new QLabel(QStringLiteral(" 2 Zahlen        3 Zahlen       4 Zahlen        5 Zahlen"), frame2);
     kopf->setObjectName(QStringLiteral("Label4"));
-    f2->addWidget(kopf, 0, 0, 1, 4);
+    f2->addWidget(kopf, 0, 0, 1, 5);
     auto* gruppe = new QButtonGroup(this);
     for (int k = 2; k <= 5; ++k) {
         label9_[static_cast<std::size_t>(k)] = new QLabel(frame2);
@@ -53,9 +54,12 @@ Form17::Form17(QWidget* parent) : Statistikrahmen(art17(), parent)
         option1_[static_cast<std::size_t>(k)]->setObjectName(n("Option1", k));
         option1_[static_cast<std::size_t>(k)]->setEnabled(false);
         gruppe->addButton(option1_[static_cast<std::size_t>(k)], k);
+        // Columns as wide as the headings above them.
+        label9_[static_cast<std::size_t>(k)]->setFixedWidth(kopf->fontMetrics().horizontalAdvance(QStringLiteral(" 2 Zahlen       ")));
         f2->addWidget(label9_[static_cast<std::size_t>(k)], 1, k - 2);
         f2->addWidget(option1_[static_cast<std::size_t>(k)], 2, k - 2);
     }
+    f2->setColumnStretch(4, 1);
     option1_[2]->setChecked(true);
     auto* vorschlagZeile = new QHBoxLayout;
     auto* label8_0 = new QLabel(QStringLiteral(" Vorschlag: max.        gleiche Einerstellen"), frame2);
@@ -66,7 +70,7 @@ Form17::Form17(QWidget* parent) : Statistikrahmen(art17(), parent)
     vorschlagZeile->addWidget(label8_0);
     vorschlagZeile->addWidget(vorschlag_);
     vorschlagZeile->addStretch();
-    f2->addLayout(vorschlagZeile, 3, 0, 1, 4);
+    f2->addLayout(vorschlagZeile, 3, 0, 1, 5);
     inhalt()->addWidget(frame2);
 
     liste_ = new Trefferliste(frame1());

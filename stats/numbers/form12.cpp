@@ -93,6 +93,7 @@ void Form12::zeigen()
     auto* y = new QValueAxis;
     y->setRange(kleinster, std::max(groesster, kleinster + 1));
     y->applyNiceNumbers();
+    y->setLabelFormat(QStringLiteral("%i"));
     chart_->addAxis(y, Qt::AlignLeft);
     reihe->attachAxis(y);
 }
