@@ -175,11 +175,12 @@ void Trefferliste::zeileZeigen(int j)
         const QString joker = z.jokerText();
         for (int i = 1; i <= 6; ++i)
             zellen_[i]->setText(joker.mid(i - 1, 1).trimmed());
-        return;
+    } else {
+        for (int i = 1; i <= 7; ++i)
+            if (i <= 6 || z.zahlen[i] != 0)
+                zellen_[i]->setText(QString::number(z.zahlen[i]));
     }
-    for (int i = 1; i <= 7; ++i)
-        if (i <= 6 || z.zahlen[i] != 0)
-            zellen_[i]->setText(QString::number(z.zahlen[i]));
+    emit zeileGezeigt(r);
 }
 
 int Trefferliste::ausgewaehlterSatz() const

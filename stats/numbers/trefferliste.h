@@ -26,6 +26,8 @@
 //   A click or a moved selection shows that draw in the cells; Enter and a
 //   double click open the draw browser at it (gesamt, platform::ziehungZeigen);
 //   an empty list does nothing.
+//   zeileGezeigt(satz) is emitted after a line's draw is in the cells, for a
+//   window that shows more of it (the Joker window's date).
 //   Cells by game: main numbers in cells 1..zahlenJeTipp, EuroMillionen stars in
 //   cells 6 and 7 (star colour), Lotto Plus without cell 7, EuroDreams the
 //   Traumzahl in cell 7 (star colour); the Joker variant shows the six Joker
@@ -96,6 +98,9 @@ public:
     void gesamt();
     // The record of the selected line, 0 when none.
     int ausgewaehlterSatz() const;
+
+signals:
+    void zeileGezeigt(int satz);
 
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;

@@ -173,7 +173,10 @@ TEST_F(Form17Test, ZustaendeUndTrefferliste)
     EXPECT_EQ(text(f, "Label13"), " 1/ 3");
     EXPECT_EQ(text(f, "Label3_1"), "1");
     EXPECT_EQ(text(f, "Label3_7"), "6");
+    int gezeigt = 0;
+    QObject::connect(f->trefferliste(), &Trefferliste::zeileGezeigt, f, [&](int satz) { gezeigt = satz; });
     liste()->setCurrentRow(1);
+    EXPECT_EQ(gezeigt, 2);
     EXPECT_EQ(text(f, "Label3_1"), "3");
     EXPECT_EQ(text(f, "Label13"), " 2/ 3");
     // Another category and back.

@@ -4,6 +4,8 @@
 
 #include "statshilfe.h"
 
+#include <QListWidget>
+
 #include <numeric>
 
 using namespace stats;
@@ -134,4 +136,43 @@ TEST(Trefferliste, TabelleNimmtEineZiehungEinmal)
     EXPECT_EQ(t.treffer(3), (std::vector<int>{5, 9}));
     EXPECT_EQ(t.anzahl(12), 1);
     EXPECT_EQ(t.anzahl(4), 0);
+}
+
+// The list's variants: Joker cells, the set search's lines without summary, the cells per game.
+TEST(Trefferliste, Varianten)
+{
+    auto ziehungen = mittwochSonntag({{1, 2, 3, 4, 5, 6, 7}, {9, 8, 10, 11, 12, 13, 14}});
+    ziehungen[1].joker = QStringLiteral("0 4711");
+    Umgebung u(1, ziehungen);
+    QWidget fenster;
+    TrefferlistenArt joker;
+    joker.zellen = QStringLiteral("Jok");
+    joker.summe = QStringLiteral("Label1_0");
+    joker.joker = true;
+    Trefferliste j(&fenster, joker);
+    j.zeigen({2});
+    EXPECT_EQ(j.summe()->text(), " 0 > 1");
+    EXPECT_EQ(statshilfe::text(&fenster, "Jok_1"), "0");
+    EXPECT_EQ(statshilfe::text(&fenster, "Jok_2"), "");
+    EXPECT_EQ(statshilfe::text(&fenster, "Jok_6"), "1");
+    EXPECT_EQ(j.ausgewaehlterSatz(), 2);
+
+    QWidget fenster2;
+    TrefferlistenArt suche;
+    suche.zeilen = TrefferlistenArt::Suche;
+    Trefferliste s(&fenster2, suche);
+    s.zeigen({1, 2});
+    EXPECT_EQ(s.summe()->text(), "");
+    ASSERT_EQ(s.liste()->count(), 2);
+    EXPECT_EQ(s.liste()->item(1)->text(), "07.01.24   + 1");
+    EXPECT_EQ(statshilfe::text(&fenster2, "Label3_1"), "1");
+    s.liste()->setCurrentRow(1);
+    EXPECT_EQ(statshilfe::text(&fenster2, "Label3_2"), "9"); // stored out of order, shown ascending
+    s.leeren();
+    EXPECT_EQ(s.liste()->count(), 0);
+    EXPECT_EQ(statshilfe::text(&fenster2, "Label3_1"), "");
+    EXPECT_EQ(s.position()->text(), "");
+    s.gesamt(); // an empty list opens nothing
+    s.spielEinrichten(3);
+    EXPECT_TRUE(s.zelle(7)->isHidden());
 }
