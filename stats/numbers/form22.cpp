@@ -65,7 +65,6 @@ Form22::Form22(QWidget* parent) : Statistikrahmen(art22(), parent)
     connect(numerisch(), &QPushButton::clicked, this, [this] { wieoft(umschalten()); });
     connect(check2_, &QCheckBox::clicked, this, [this] { check2Klick(); });
     spielEinrichten();
-    leer();
 }
 
 void Form22::spielEinrichten()

@@ -202,6 +202,8 @@ TEST_F(Fenster, Form22DatumUndFaellig)
 {
     oeffnen("Form22", 1, zehn());
     EXPECT_EQ(wert(1), ""); // nothing at load
+    EXPECT_EQ(qobject_cast<Statistikrahmen*>(f.data())->zustand(), Statistikrahmen::Geladen);
+    EXPECT_FALSE(kind<QWidget>(f, "Frame5")->isVisibleTo(f));
     knopf("numerisch")->click();
     EXPECT_EQ(text(f, "Label5"), "numerisch");
     EXPECT_EQ(wert(40), "10.01.24");
