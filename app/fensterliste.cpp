@@ -22,6 +22,12 @@
 #include "pool/form33.h"
 #include "pool/form37.h"
 #include "systems/form38.h"
+#include "stats/combinations/form17.h"
+#include "stats/numbers/form12.h"
+#include "stats/numbers/form8.h"
+#include "stats/numbers/form9.h"
+#include "stats/numbers/form22.h"
+#include "stats/numbers/form24.h"
 
 // One line per window: its name, its factory and whether a modal opening starts it afresh.
 // The main menu enables an item as soon as its window is registered here.
@@ -56,6 +62,12 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form59"), [] { return new output::Wettschein(output::ScheinTyp::Lotto); });
     fensterRegistrieren(QStringLiteral("Form60"), [] { return new output::Wettschein(output::ScheinTyp::Euro); });
     fensterRegistrieren(QStringLiteral("Form57"), [] { return new output::Wettschein(output::ScheinTyp::Traum); });
+    fensterRegistrieren(QStringLiteral("Form8"), [] { return new stats::Form8; }, true);
+    fensterRegistrieren(QStringLiteral("Form12"), [] { return new stats::Form12; }, true);
+    fensterRegistrieren(QStringLiteral("Form17"), [] { return new stats::Form17; }, true);
+    fensterRegistrieren(QStringLiteral("Form9"), [] { return new stats::Form9; }, true);
+    fensterRegistrieren(QStringLiteral("Form22"), [] { return new stats::Form22; }, true);
+    fensterRegistrieren(QStringLiteral("Form24"), [] { return new stats::Form24; }, true);
 }
 
 } // namespace app

@@ -331,7 +331,7 @@ QStringList Module1::abstaende(const std::vector<int>& hits)
     return zeilen;
 }
 
-void Module1::diagrammDaten(const std::vector<std::int16_t>& zahlen, const std::vector<std::int16_t>& werte)
+void Module1::diagrammDaten(const std::vector<std::int32_t>& zahlen, const std::vector<std::int32_t>& werte)
 {
     diagrammZahlen.fill(0);
     diagrammWerte.fill(0);

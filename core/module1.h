@@ -125,9 +125,10 @@ public:
     quint64 datenStand() const { return periodenStand_ * 1000003ULL + ziehungen.stand(); }
 
     // --- chart hand-over and filter switch ------------------------------------
-    std::array<std::int16_t, 51> diagrammZahlen{};
-    std::array<std::int16_t, 51> diagrammWerte{};
-    void diagrammDaten(const std::vector<std::int16_t>& zahlen, const std::vector<std::int16_t>& werte);
+    // 32-bit: cumulated counts reach 7 x n, ratings n plus the expected count.
+    std::array<std::int32_t, 51> diagrammZahlen{};
+    std::array<std::int32_t, 51> diagrammWerte{};
+    void diagrammDaten(const std::vector<std::int32_t>& zahlen, const std::vector<std::int32_t>& werte);
     QString ohneGezogene;
 
 private:

@@ -1,67 +1,67 @@
 #include "core/sort.h"
 
+#include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace core {
 
 namespace {
 
-// Passes of neighbour exchanges until a pass exchanges nothing.
-template <typename Tauschen, typename Vergleich>
-void blasen(int n, Vergleich vorne, Tauschen tauschen)
+// Sorts places 1..n+1 by a stable merge sort of their indices, then moves the
+// key list and its companion into that order: the same result as passes of
+// neighbour exchanges on strict inequality, in O(n log n) for the long lists.
+template <typename Vorher, typename... Listen>
+void stabilSortieren(int n, Vorher vorher, Listen&... listen)
 {
-    bool getauscht = true;
-    while (getauscht) {
-        getauscht = false;
-        for (int i = 1; i <= n; ++i)
-            if (vorne(i)) {
-                tauschen(i);
-                getauscht = true;
-            }
-    }
+    int letzte = n + 1;
+    ((letzte = std::min(letzte, static_cast<int>(listen.size()) - 1)), ...);
+    if (letzte < 2)
+        return;
+    std::vector<int> reihe(static_cast<std::size_t>(letzte));
+    std::iota(reihe.begin(), reihe.end(), 1);
+    std::stable_sort(reihe.begin(), reihe.end(), vorher);
+    auto umstellen = [&](auto& liste) {
+        using T = typename std::decay_t<decltype(liste)>::value_type;
+        std::vector<T> neu;
+        neu.reserve(reihe.size());
+        for (int i : reihe)
+            neu.push_back(std::move(liste[i]));
+        std::move(neu.begin(), neu.end(), liste.begin() + 1);
+    };
+    (umstellen(listen), ...);
 }
 
 } // namespace
 
 void sortierenAuf(IntListe& a, int n)
 {
-    blasen(n, [&](int i) { return a[i] > a[i + 1]; }, [&](int i) { std::swap(a[i], a[i + 1]); });
+    const IntListe k = a;
+    stabilSortieren(n, [&](int x, int y) { return k[x] < k[y]; }, a);
 }
 
 void sortierenAbZahl(IntListe& a, IntListe& b, int n)
 {
-    blasen(n, [&](int i) { return a[i] < a[i + 1]; },
-           [&](int i) {
-               std::swap(a[i], a[i + 1]);
-               std::swap(b[i], b[i + 1]);
-           });
+    const IntListe k = a;
+    stabilSortieren(n, [&](int x, int y) { return k[x] > k[y]; }, a, b);
 }
 
 void sortierenAufText(IntListe& a, TextListe& s, int n)
 {
-    blasen(n, [&](int i) { return a[i] > a[i + 1]; },
-           [&](int i) {
-               std::swap(a[i], a[i + 1]);
-               std::swap(s[i], s[i + 1]);
-           });
+    const IntListe k = a;
+    stabilSortieren(n, [&](int x, int y) { return k[x] < k[y]; }, a, s);
 }
 
 void sortierenNachText(IntListe& a, TextListe& s, int n)
 {
-    blasen(n, [&](int i) { return QString::compare(s[i], s[i + 1], Qt::CaseSensitive) > 0; },
-           [&](int i) {
-               std::swap(a[i], a[i + 1]);
-               std::swap(s[i], s[i + 1]);
-           });
+    const TextListe k = s;
+    stabilSortieren(n, [&](int x, int y) { return QString::compare(k[x], k[y], Qt::CaseSensitive) < 0; }, a, s);
 }
 
 void sortierenAbText(IntListe& a, TextListe& s, int n)
 {
-    blasen(n, [&](int i) { return a[i] < a[i + 1]; },
-           [&](int i) {
-               std::swap(a[i], a[i + 1]);
-               std::swap(s[i], s[i + 1]);
-           });
+    const IntListe k = a;
+    stabilSortieren(n, [&](int x, int y) { return k[x] > k[y]; }, a, s);
 }
 
 } // namespace core

@@ -1,5 +1,5 @@
 #pragma once
-// The five stable bubble sorts of the shared module. Arrays are indexed from 1;
+// The five stable sorts of the shared module (O(n log n)). Arrays are indexed from 1;
 // n is the number of elements minus one, so elements 1..n+1 are sorted.
 // Equal keys are never exchanged and keep their order.
 #include <QString>

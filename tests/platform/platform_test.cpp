@@ -239,15 +239,15 @@ TEST(DiagrammDaten, NurBisHoechsteZahl)
     TestOrdner o;
     o.spielSetzen(4);
     o.starten();
-    std::vector<std::int16_t> zahlen(51), werte(51);
+    std::vector<std::int32_t> zahlen(51), werte(51);
     for (int i = 1; i <= 50; ++i) {
-        zahlen[i] = static_cast<std::int16_t>(i);
-        werte[i] = static_cast<std::int16_t>(100 + i);
+        zahlen[i] = i;
+        werte[i] = 100000 + i; // beyond 16 bits
     }
     auto& m = core::modul();
     m.diagrammDaten(zahlen, werte);
     EXPECT_EQ(m.diagrammZahlen[40], 40);
-    EXPECT_EQ(m.diagrammWerte[40], 140);
+    EXPECT_EQ(m.diagrammWerte[40], 100040);
     EXPECT_EQ(m.diagrammZahlen[41], 0);
     EXPECT_EQ(m.diagrammWerte[50], 0);
 }

@@ -1,0 +1,208 @@
+// The statistics over the period view: building the view, the counts of the
+// frequency and last-digit windows, the lines of a hit list, the tooltips of
+// the last-drawn window, and the shared sorts on long lists. Over a 32,767-draw
+// 6 aus 45 file (random valid draws, fixed seed, daily dates from 1930) and
+// over the real history when it is beside the project.
+#include "core/install.h"
+#include "core/module1.h"
+#include "core/records.h"
+#include "core/safewrite.h"
+#include "core/sort.h"
+#include "stats/combinations/einerstellen.h"
+#include "stats/numbers/haeufigkeit.h"
+#include "stats/numbers/periode.h"
+#include "stats/numbers/trefferliste.h"
+#include "stats/numbers/zuletzt.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <numeric>
+#include <random>
+
+namespace {
+
+QByteArray zufallsZiehungen(int anzahl)
+{
+    std::mt19937 zg(20240101);
+    QByteArray inhalt;
+    QDate d(1930, 1, 1);
+    for (int i = 0; i < anzahl; ++i, d = d.addDays(1)) {
+        std::vector<int> alle(45);
+        std::iota(alle.begin(), alle.end(), 1);
+        std::shuffle(alle.begin(), alle.end(), zg);
+        std::sort(alle.begin(), alle.begin() + 6);
+        core::DrawRecord r;
+        r.setDatum(d);
+        for (int k = 1; k <= 7; ++k)
+            r.setZahl(k, alle[static_cast<std::size_t>(k - 1)]);
+        r.jackpot = QByteArray(1, zg() % 4 == 0 ? '1' : '0');
+        inhalt += r.encode();
+    }
+    return inhalt;
+}
+
+// The real 6 aus 45 results (date,n1..n6,zusatzzahl), as a draws file.
+QByteArray echteZiehungen()
+{
+    QFile f(QStringLiteral(ZIFFERON_REAL_DATA "/lotto-6aus45.csv"));
+    QByteArray inhalt;
+    if (!f.open(QIODevice::ReadOnly))
+        return inhalt;
+    f.readLine();
+    while (!f.atEnd()) {
+        const QList<QByteArray> t = f.readLine().trimmed().split(',');
+        if (t.size() < 8)
+            continue;
+        const QDate d = QDate::fromString(QString::fromLatin1(t[0]), Qt::ISODate);
+        if (!d.isValid() || d.year() < 1930 || d.year() > 2029)
+            continue;
+        core::DrawRecord r;
+        r.setDatum(d);
+        for (int k = 1; k <= 7; ++k)
+            r.setZahl(k, t[k].toInt());
+        inhalt += r.encode();
+    }
+    return inhalt;
+}
+
+struct Installation {
+    QTemporaryDir dir;
+    bool leer = false;
+    explicit Installation(const QByteArray& ziehungen)
+    {
+        core::installieren(dir.path());
+        leer = ziehungen.isEmpty();
+        core::dateiSicherSchreiben(dir.path() + QStringLiteral("/Ziehungen/Zifferon_AT.dat"), ziehungen);
+        core::modul().starten(dir.path());
+    }
+    ~Installation() { core::modul().dateienSchliessen(); }
+};
+
+// One installation per data set for the whole run; closed before the shared module goes.
+std::unique_ptr<Installation> aktuell;
+int welche = -1;
+
+Installation& daten(int echt)
+{
+    if (welche != echt) {
+        aktuell.reset();
+        aktuell = std::make_unique<Installation>(echt ? echteZiehungen() : zufallsZiehungen(32767));
+        welche = echt;
+    }
+    core::modul().ziehungsAuswahl = core::AllDraws;
+    return *aktuell;
+}
+
+bool vorbereiten(benchmark::State& state)
+{
+    if (daten(static_cast<int>(state.range(0))).leer) {
+        state.SkipWithError("keine echten Daten");
+        return false;
+    }
+    state.SetLabel(state.range(0) ? "echte Historie" : "32767 Ziehungen");
+    return true;
+}
+
+void BM_Periodenansicht(benchmark::State& state)
+{
+    if (!vorbereiten(state))
+        return;
+    for (auto _ : state) {
+        stats::Periode p = stats::periodeBauen();
+        benchmark::DoNotOptimize(p.n());
+    }
+}
+
+void BM_Form8Zaehlen(benchmark::State& state)
+{
+    if (!vorbereiten(state))
+        return;
+    const stats::Periode& p = stats::periode();
+    for (auto _ : state) {
+        stats::Zaehler z = stats::haeufigkeiten(p, 0, 1, 6);
+        benchmark::DoNotOptimize(z);
+    }
+}
+
+void BM_Form17Kategorien(benchmark::State& state)
+{
+    if (!vorbereiten(state))
+        return;
+    const stats::Periode& p = stats::periode();
+    for (auto _ : state) {
+        stats::EinerErgebnis e = stats::einerstellen(p, 6);
+        benchmark::DoNotOptimize(e.anzahl);
+    }
+}
+
+// A category holding every second draw: its lines and summary.
+void BM_TrefferlisteJedeZweite(benchmark::State& state)
+{
+    if (!vorbereiten(state))
+        return;
+    const stats::Periode& p = stats::periode();
+    std::vector<int> treffer;
+    for (int k = 1; k <= p.n(); k += 2)
+        treffer.push_back(p.gezogen(k).satz);
+    for (auto _ : state) {
+        QStringList zeilen = stats::trefferZeilen(p, treffer);
+        benchmark::DoNotOptimize(zeilen.size());
+    }
+    state.counters["Zeilen"] = static_cast<double>(treffer.size());
+}
+
+void BM_Form22DatumMitTooltips(benchmark::State& state)
+{
+    if (!vorbereiten(state))
+        return;
+    const stats::Periode& p = stats::periode();
+    for (auto _ : state) {
+        const stats::Zuletzt z = stats::zuletztGezogen(p, 6);
+        auto zellen = stats::datumsAnsicht(p, z, 2);
+        benchmark::DoNotOptimize(zellen.size());
+    }
+}
+
+void BM_SortierenAufText(benchmark::State& state)
+{
+    std::mt19937 zg(7);
+    core::IntListe a0(32768);
+    core::TextListe s0(32768);
+    for (int i = 1; i <= 32767; ++i) {
+        a0[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(zg() % 1000);
+        s0[static_cast<std::size_t>(i)] = QString::number(i);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        core::IntListe a = a0;
+        core::TextListe s = s0;
+        state.ResumeTiming();
+        core::sortierenAufText(a, s, 32766);
+        benchmark::DoNotOptimize(a.data());
+    }
+}
+
+BENCHMARK(BM_Periodenansicht)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Form8Zaehlen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Form17Kategorien)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrefferlisteJedeZweite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Form22DatumMitTooltips)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortierenAufText)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    aktuell.reset();
+    return 0;
+}

@@ -1,0 +1,115 @@
+#include "stats/numbers/form12.h"
+
+#include "core/format.h"
+#include "core/module1.h"
+#include "platform/fenster.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace stats {
+
+Form12::Form12(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form12"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Statistik]")));
+    resize(820, 480);
+    auto* haupt = new QVBoxLayout(this);
+    chart_ = new QChart;
+    chart_->legend()->hide();
+    ansicht_ = new QChartView(chart_, this);
+    ansicht_->setObjectName(QStringLiteral("MSChart1"));
+    haupt->addWidget(ansicht_, 1);
+    auto* unten = new QHBoxLayout;
+    hScroll1_ = new QScrollBar(Qt::Horizontal, this);
+    hScroll1_->setObjectName(QStringLiteral("HScroll1"));
+    unten->addWidget(hScroll1_, 1);
+    auto* ende = new QPushButton(QStringLiteral("zurück"), this);
+    ende->setObjectName(QStringLiteral("ende"));
+    ende->setAutoDefault(false);
+    unten->addWidget(ende);
+    haupt->addLayout(unten);
+    connect(ende, &QPushButton::clicked, this, &QWidget::close);
+
+    // Width and scroll range by the game current at load.
+    int maximum = 23;
+    switch (core::modul().spielArt) {
+    case 2: breite_ = 25; maximum = 25; break;
+    case 4: breite_ = 20; maximum = 20; break;
+    default: breite_ = 22; maximum = 23; break;
+    }
+    maximum = std::min(maximum, 50 - breite_);
+    hScroll1_->setRange(1, maximum);
+    hScroll1_->setValue(1);
+    // valueChanged also fires while the thumb is dragged (tracking), so the chart follows it.
+    connect(hScroll1_, &QScrollBar::valueChanged, this, [this] { zeigen(); });
+    zeigen();
+}
+
+void Form12::zeigen()
+{
+    const core::Module1& m = core::modul();
+    const int v = hScroll1_->value();
+    beschriftungen_.clear();
+    werte_.clear();
+    auto* satz = new QBarSet(QString());
+    QStringList kategorien;
+    int kleinster = 0, groesster = 0;
+    for (int i = v; i <= v + breite_ && i <= 50; ++i) {
+        const QString text = core::strZahl(m.diagrammZahlen[static_cast<std::size_t>(i)]);
+        beschriftungen_.append(text);
+        const int wert = m.diagrammWerte[static_cast<std::size_t>(i)];
+        werte_.push_back(wert);
+        *satz << wert;
+        kleinster = std::min(kleinster, wert);
+        groesster = std::max(groesster, wert);
+        // The axis takes each category once: repeated labels (places without a number) get invisible marks.
+        QString kategorie = text;
+        while (kategorien.contains(kategorie))
+            kategorie += QChar(0x200B);
+        kategorien.append(kategorie);
+    }
+    chart_->removeAllSeries();
+    for (QAbstractAxis* a : chart_->axes())
+        chart_->removeAxis(a);
+    auto* reihe = new QBarSeries;
+    reihe->append(satz);
+    chart_->addSeries(reihe);
+    auto* x = new QBarCategoryAxis;
+    x->append(kategorien);
+    chart_->addAxis(x, Qt::AlignBottom);
+    reihe->attachAxis(x);
+    auto* y = new QValueAxis;
+    y->setRange(kleinster, std::max(groesster, kleinster + 1));
+    y->applyNiceNumbers();
+    y->setLabelFormat(QStringLiteral("%i"));
+    chart_->addAxis(y, Qt::AlignLeft);
+    reihe->attachAxis(y);
+}
+
+void diagrammZeigen(QWidget* aufrufer, const std::vector<int>& zahlen, const std::vector<int>& werte)
+{
+    core::modul().diagrammDaten(zahlen, werte);
+    // An open chart is replaced, so that it shows the new data from place 1
+    // with the width of the current game.
+    if (QWidget* alt = platform::offenesFenster(QStringLiteral("Form12")))
+        delete alt;
+    const bool modal = aufrufer && (aufrufer->isModal() || aufrufer->windowModality() != Qt::NonModal);
+    if (modal)
+        platform::fensterModal(QStringLiteral("Form12"));
+    else
+        platform::fensterZeigen(QStringLiteral("Form12"));
+}
+
+} // namespace stats

@@ -1,0 +1,142 @@
+#include "stats/numbers/form22.h"
+
+#include "core/format.h"
+#include "core/routines.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace stats {
+
+namespace {
+RahmenArt art22()
+{
+    RahmenArt a;
+    a.name = QStringLiteral("Form22");
+    a.titel = QStringLiteral("ZULETZT GEZOGEN");
+    a.hilfe = core::HelpTopic::Form22;
+    a.auswahlLabel = QStringLiteral("Label9");
+    a.anzahlLabel = QStringLiteral("Label8");
+    a.mitZZ = true;
+    a.umschalter = true;
+    a.zweiterText = QStringLiteral("nach Datum");
+    a.gitter = true;
+    return a;
+}
+const QString kTitel = QStringLiteral("ZULETZT GEZOGEN");
+} // namespace
+
+Form22::Form22(QWidget* parent) : Statistikrahmen(art22(), parent)
+{
+    auto* oben = new QHBoxLayout;
+    frame3_ = new QWidget(frame1());
+    frame3_->setObjectName(QStringLiteral("Frame3"));
+    oben->addWidget(frame3_);
+    check2_ = new QCheckBox(frame1());
+    check2_->setObjectName(QStringLiteral("Check2"));
+    auto* label4 = new QLabel(QStringLiteral("fällige Zahlen"), frame1());
+    label4->setObjectName(QStringLiteral("Label4"));
+    oben->addWidget(check2_);
+    oben->addWidget(label4);
+    frame5_ = new QGroupBox(frame1());
+    frame5_->setObjectName(QStringLiteral("Frame5"));
+    auto* f5 = new QHBoxLayout(frame5_);
+    const char* texte[] = {"", "numerisch", "Häufigkeit"};
+    for (int i = 1; i <= 2; ++i) {
+        option1_[static_cast<std::size_t>(i)] = new QRadioButton(frame5_);
+        option1_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        auto* l = new QLabel(QString::fromUtf8(texte[i]), frame5_);
+        l->setObjectName(QStringLiteral("Label6_%1").arg(i));
+        f5->addWidget(option1_[static_cast<std::size_t>(i)]);
+        f5->addWidget(l);
+        connect(option1_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this] { optionKlick(); });
+    }
+    option1_[1]->setChecked(true);
+    frame5_->setVisible(false);
+    oben->addWidget(frame5_);
+    oben->addStretch();
+    inhalt()->addLayout(oben);
+
+    connect(numerisch(), &QPushButton::clicked, this, [this] { wieoft(umschalten()); });
+    connect(check2_, &QCheckBox::clicked, this, [this] { check2Klick(); });
+    spielEinrichten();
+}
+
+void Form22::spielEinrichten()
+{
+    frame3_->setVisible(spielArt() == 1);
+}
+
+void Form22::leer()
+{
+    frame5_->setVisible(check2_->isChecked());
+    for (int i = 1; i <= hoechsteZahl(); ++i) {
+        zahl(i)->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+        zelle(i)->setStyleSheet(QString());
+        zahl(i)->clear();
+        ist(i)->clear();
+        ist(i)->setToolTip(QString());
+    }
+    ordnungsLabel()->clear();
+    leerRahmen();
+}
+
+void Form22::check2Klick()
+{
+    const bool an = check2_->isChecked();
+    frame1()->setTitle(an ? kTitel + QStringLiteral(" fällige Zahlen") : kTitel);
+    numerisch()->setEnabled(!an);
+    leer();
+    // Neither view is chosen until the user clicks one.
+    for (int i = 1; i <= 2; ++i) {
+        option1_[static_cast<std::size_t>(i)]->setAutoExclusive(false);
+        option1_[static_cast<std::size_t>(i)]->setChecked(false);
+        option1_[static_cast<std::size_t>(i)]->setAutoExclusive(true);
+    }
+}
+
+void Form22::optionKlick()
+{
+    leer();
+    ordnungsLabel()->setText(option1_[1]->isChecked() ? QStringLiteral("numerisch") : QStringLiteral("fällige Zahlen"));
+    wieoft(1);
+}
+
+void Form22::wieoft(int modus)
+{
+    const Periode& p = rechnenVorbereiten();
+    beschaeftigt(true);
+    const Zuletzt z = zuletztGezogen(p, p.positionen(mitZZ()));
+    const int max = hoechsteZahl();
+    if (!check2_->isChecked()) {
+        const auto zellen = datumsAnsicht(p, z, modus);
+        for (int i = 1; i <= max; ++i) {
+            const ZuletztZelle& c = zellen[static_cast<std::size_t>(i)];
+            zelleSetzen(i, QString::number(c.zahl), c.wert);
+            ist(i)->setToolTip(c.tooltip);
+        }
+    } else if (option1_[1]->isChecked()) {
+        const auto zellen = faelligNumerisch(p, z);
+        for (int i = 1; i <= max; ++i) {
+            const FaelligZelle& c = zellen[static_cast<std::size_t>(i)];
+            zelleSetzen(i, c.zahl, c.wert);
+            if (c.rot) {
+                zelle(i)->setStyleSheet(QStringLiteral("QFrame#%1 { background: red; }").arg(zelle(i)->objectName()));
+                zahl(i)->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+            }
+        }
+    } else {
+        const auto liste = ueberfaellig(p, z);
+        for (std::size_t i = 0; i < liste.size(); ++i)
+            zelleSetzen(static_cast<int>(i) + 1, QString::number(liste[i].first), QString::number(liste[i].second));
+    }
+    berechnet();
+    beschaeftigt(false);
+}
+
+} // namespace stats

@@ -1,0 +1,85 @@
+#include "stats/numbers/form24.h"
+
+#include "core/routines.h"
+#include "stats/numbers/form12.h"
+#include "stats/numbers/haeufigkeit.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace stats {
+
+namespace {
+RahmenArt art24()
+{
+    RahmenArt a;
+    a.name = QStringLiteral("Form24");
+    a.titel = QStringLiteral("ZAHLENANALYSE - Zahlenbewertung");
+    a.hilfe = core::HelpTopic::Form24;
+    a.auswahlLabel = QStringLiteral("Label9");
+    a.anzahlLabel = QStringLiteral("Label8");
+    a.mitZZ = true;
+    a.umschalter = true;
+    a.zweiterText = QStringLiteral("Bewertung");
+    a.ordnungsLabel = QStringLiteral("Label4");
+    a.gitter = true;
+    return a;
+}
+} // namespace
+
+Form24::Form24(QWidget* parent) : Statistikrahmen(art24(), parent)
+{
+    auto* oben = new QHBoxLayout;
+    frame3_ = new QWidget(frame1());
+    frame3_->setObjectName(QStringLiteral("Frame3"));
+    oben->addWidget(frame3_);
+    oben->addStretch();
+    inhalt()->addLayout(oben);
+    diagramm_ = new QPushButton(QStringLiteral("Diagramm"), frame1());
+    diagramm_->setObjectName(QStringLiteral("Diagramm"));
+    diagramm_->setAutoDefault(false);
+    diagramm_->setEnabled(false);
+    steuerZeile()->insertWidget(steuerZeile()->count() - 1, diagramm_);
+    connect(numerisch(), &QPushButton::clicked, this, [this] { wieoft(umschalten()); });
+    connect(diagramm_, &QPushButton::clicked, this, [this] {
+        const int max = hoechsteZahl();
+        std::vector<int> zahlen(static_cast<std::size_t>(max) + 1, 0), werte(static_cast<std::size_t>(max) + 1, 0);
+        for (int i = 1; i <= max; ++i) {
+            zahlen[static_cast<std::size_t>(i)] = wertAusText(zahl(i)->text());
+            werte[static_cast<std::size_t>(i)] = wertAusText(ist(i)->text());
+        }
+        diagrammZeigen(this, zahlen, werte);
+    });
+    spielEinrichten();
+}
+
+void Form24::spielEinrichten()
+{
+    frame3_->setVisible(spielArt() != 2);
+}
+
+void Form24::leer()
+{
+    diagramm_->setEnabled(false);
+    ordnungsLabel()->clear();
+    gitterLeeren(hoechsteZahl());
+    leerRahmen();
+}
+
+void Form24::wieoft(int modus)
+{
+    const Periode& p = rechnenVorbereiten();
+    diagramm_->setEnabled(true);
+    const Bewertung b = bewerten(p, p.positionen(mitZZ()));
+    const int max = hoechsteZahl();
+    const std::vector<int> reihe = bewertungsReihenfolge(b, max, modus);
+    for (int i = 1; i <= max; ++i) {
+        const int zahlI = reihe[static_cast<std::size_t>(i)];
+        zelleSetzen(i, QString::number(zahlI), QString::number(b.wert[static_cast<std::size_t>(zahlI)]));
+    }
+    berechnet();
+}
+
+} // namespace stats

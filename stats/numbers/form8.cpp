@@ -1,0 +1,316 @@
+#include "stats/numbers/form8.h"
+
+#include "core/format.h"
+#include "core/module1.h"
+#include "core/routines.h"
+#include "stats/numbers/form12.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace stats {
+
+namespace {
+QString n(const char* name, int i)
+{
+    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
+}
+
+RahmenArt art8()
+{
+    RahmenArt a;
+    a.name = QStringLiteral("Form8");
+    a.titel = QStringLiteral("WIE OFT GEZOGEN - je Zahl");
+    a.hilfe = core::HelpTopic::Form8;
+    a.auswahlLabel = QStringLiteral("Label9");
+    a.anzahlLabel = QStringLiteral("Label3");
+    a.mitZZ = true;
+    a.zzBox = QStringLiteral("Check2_2");
+    a.zzLabel = QStringLiteral("Label10");
+    a.umschalter = true;
+    a.zweiterText = QStringLiteral("Häufigkeit");
+    a.designText = QStringLiteral("Häufigkeit");
+    a.gitter = true;
+    return a;
+}
+} // namespace
+
+Form8::Form8(QWidget* parent) : Statistikrahmen(art8(), parent)
+{
+    auto* oben = new QHBoxLayout;
+    hScroll1_ = new QScrollBar(Qt::Horizontal, frame1());
+    hScroll1_->setObjectName(QStringLiteral("HScroll1"));
+    hScroll1_->setRange(0, 8);
+    hScroll1_->setMinimumWidth(160);
+    label8_ = new QLabel(QStringLiteral("je Zahl"), frame1());
+    label8_->setObjectName(QStringLiteral("Label8"));
+    label8_->setMinimumWidth(80);
+    oben->addWidget(hScroll1_);
+    oben->addWidget(label8_);
+    const char* texte[] = {"prozentuell", "kumuliert"};
+    for (int i = 0; i < 2; ++i) {
+        check2_[static_cast<std::size_t>(i)] = new QCheckBox(frame1());
+        check2_[static_cast<std::size_t>(i)]->setObjectName(n("Check2", i));
+        auto* l = new QLabel(QString::fromUtf8(texte[i]), frame1());
+        l->setObjectName(n("Label4", i));
+        oben->addWidget(check2_[static_cast<std::size_t>(i)]);
+        oben->addWidget(l);
+    }
+    check2_[2] = zzBox();
+    check2_[1]->setEnabled(false);
+    check3_ = new QCheckBox(frame1());
+    check3_->setObjectName(QStringLiteral("Check3"));
+    label4_2_ = new QLabel(QStringLiteral("Sternz."), frame1());
+    label4_2_->setObjectName(QStringLiteral("Label4_2"));
+    oben->addWidget(check3_);
+    oben->addWidget(label4_2_);
+    oben->addStretch();
+    frame4_ = new QWidget(frame1());
+    frame4_->setObjectName(QStringLiteral("Frame4"));
+    oben->addWidget(frame4_);
+    inhalt()->addLayout(oben);
+
+    // The three extra cells of star mode, below the first column.
+    extra_ = new QWidget(frame1());
+    extra_->setObjectName(QStringLiteral("Frame6"));
+    auto* extraZeile = new QHBoxLayout(extra_);
+    for (int i = 51; i <= 53; ++i) {
+        auto* z = new QFrame(extra_);
+        z->setObjectName(n("Shape1", i));
+        z->setFrameShape(QFrame::Box);
+        auto* r = new QHBoxLayout(z);
+        zahlExtra_[static_cast<std::size_t>(i)] = new QLabel(z);
+        zahlExtra_[static_cast<std::size_t>(i)]->setObjectName(n("Zahl", i));
+        istExtra_[static_cast<std::size_t>(i)] = new QLabel(z);
+        istExtra_[static_cast<std::size_t>(i)]->setObjectName(n("ist", i));
+        r->addWidget(zahlExtra_[static_cast<std::size_t>(i)]);
+        r->addWidget(istExtra_[static_cast<std::size_t>(i)]);
+        extraZeile->addWidget(z);
+    }
+    extraZeile->addStretch();
+
+    // The 66 star pairs.
+    frame5_ = new QGroupBox(QStringLiteral("Sternzahlen-Paare"), frame1());
+    frame5_->setObjectName(QStringLiteral("Frame5"));
+    auto* paare = new QGridLayout(frame5_);
+    paare->setSpacing(2);
+    for (int k = 1; k <= 66; ++k) {
+        label6_[static_cast<std::size_t>(k)] = new QLabel(frame5_);
+        label6_[static_cast<std::size_t>(k)]->setObjectName(n("Label6", k));
+        label1_[static_cast<std::size_t>(k)] = new QLabel(frame5_);
+        label1_[static_cast<std::size_t>(k)]->setObjectName(n("Label1", k));
+        label1_[static_cast<std::size_t>(k)]->setMinimumWidth(30);
+        const int zeile = (k - 1) % 11, spalte = (k - 1) / 11;
+        paare->addWidget(label6_[static_cast<std::size_t>(k)], zeile, 2 * spalte);
+        paare->addWidget(label1_[static_cast<std::size_t>(k)], zeile, 2 * spalte + 1);
+    }
+    auto* mitte = new QVBoxLayout;
+    mitte->addWidget(extra_);
+    mitte->addWidget(frame5_);
+    inhalt()->addLayout(mitte);
+
+    diagramm_ = new QPushButton(QStringLiteral("Diagramm"), frame1());
+    diagramm_->setObjectName(QStringLiteral("Diagramm"));
+    diagramm_->setAutoDefault(false);
+    steuerZeile()->insertWidget(steuerZeile()->count() - 1, diagramm_);
+
+    connect(hScroll1_, &QScrollBar::valueChanged, this, [this] { hScrollAenderung(); });
+    connect(numerisch(), &QPushButton::clicked, this, [this] { wieoft(umschalten()); });
+    for (int i = 0; i < 2; ++i)
+        connect(check2_[static_cast<std::size_t>(i)], &QCheckBox::clicked, this, [this] { leer(); });
+    connect(check3_, &QCheckBox::clicked, this, [this] { check3Klick(); });
+    connect(diagramm_, &QPushButton::clicked, this, [this] { diagrammKlick(); });
+
+    spielEinrichten();
+    wieoft(1);
+}
+
+int Form8::b() const
+{
+    return spielArt() == 2 ? 5 : 6;
+}
+
+void Form8::spielEinrichten()
+{
+    // Load, also again after a game switch: normal mode of the current game.
+    ordnungsLabel()->setText(QStringLiteral("numerisch"));
+    check3_->setChecked(false);
+    check3_->setVisible(spielArt() == 2 || spielArt() == 4);
+    label4_2_->setVisible(spielArt() == 2 || spielArt() == 4);
+    label4_2_->setText(spielArt() == 4 ? QStringLiteral("TZ") : QStringLiteral("Sternz."));
+    frame4_->setVisible(spielArt() != 2);
+    frame1()->setTitle(QStringLiteral("WIE OFT GEZOGEN - je Zahl"));
+    check2_[0]->setEnabled(true);
+    numerisch()->setEnabled(true);
+    hScroll1_->setVisible(true);
+    {
+        const QSignalBlocker still(hScroll1_);
+        hScroll1_->setMaximum(b() + 2);
+        hScroll1_->setValue(0);
+    }
+    label8_->setText(QStringLiteral("je Zahl"));
+    frame5_->setVisible(false);
+    extra_->setVisible(false);
+    for (int i = 1; i <= 50; ++i)
+        zelle(i)->setStyleSheet(QString());
+    gitterZellenZeigen();
+}
+
+void Form8::leer()
+{
+    diagramm_->setEnabled(false);
+    ordnungsLabel()->clear();
+    gitterLeeren();
+    for (int i = 51; i <= 53; ++i) {
+        zahlExtra_[static_cast<std::size_t>(i)]->clear();
+        istExtra_[static_cast<std::size_t>(i)]->clear();
+    }
+    for (int k = 1; k <= 66; ++k) {
+        label1_[static_cast<std::size_t>(k)]->clear();
+        label6_[static_cast<std::size_t>(k)]->clear();
+    }
+    leerRahmen();
+}
+
+void Form8::wieoft(int modus)
+{
+    const Periode& p = rechnenVorbereiten();
+    const bool sterne = spielArt() == 2 && check3_->isChecked();
+    if (spielArt() == 4 && check3_->isChecked()) {
+        tz();
+        return;
+    }
+    int erste = 1;
+    int letzte = mitZZ() ? 7 : 6;
+    if (spielArt() == 2)
+        letzte = 5;
+    std::vector<SternPaar> paare;
+    if (sterne) {
+        erste = 6;
+        letzte = 7;
+        paare = sternPaare(p);
+    }
+    const int ansicht = sterne ? 0 : hScroll1_->value();
+    const Zaehler zaehler = haeufigkeiten(p, ansicht, erste, letzte);
+    const int max = hoechsteZahl();
+    const std::vector<int> reihe = reihenfolge(zaehler, max, modus);
+    if (modus == 2 && sterne)
+        sternPaareOrdnen(paare);
+    const std::vector<QString> texte =
+        haeufigkeitsTexte(zaehler, reihe, max, p.n(), check2_[0]->isChecked(), check2_[1]->isChecked());
+    for (int i = 1; i <= max; ++i) {
+        if (sterne && i == 13) {
+            for (int e = 0; e < 3; ++e) {
+                zahlExtra_[static_cast<std::size_t>(51 + e)]->setText(zahl(10 + e)->text());
+                istExtra_[static_cast<std::size_t>(51 + e)]->setText(ist(10 + e)->text());
+            }
+            break;
+        }
+        zelleSetzen(i, QString::number(reihe[static_cast<std::size_t>(i)]), texte[static_cast<std::size_t>(i)]);
+    }
+    if (sterne)
+        for (std::size_t k = 0; k < paare.size(); ++k) {
+            label1_[k + 1]->setText(core::formatMaske(paare[k].anzahl, QStringLiteral("##0")));
+            label6_[k + 1]->setText(paare[k].anzeige());
+        }
+    diagramm_->setEnabled(!check2_[0]->isChecked());
+    berechnet();
+}
+
+void Form8::tz()
+{
+    const Periode& p = rechnenVorbereiten();
+    const auto t = traumzahlen(p);
+    for (int i = 1; i <= 5; ++i)
+        zelleSetzen(i, QString::number(i), QString::number(t[static_cast<std::size_t>(i)]));
+    berechnet();
+}
+
+void Form8::hScrollAenderung()
+{
+    const int v = hScroll1_->value();
+    {
+        const QSignalBlocker still(hScroll1_);
+        hScroll1_->setMaximum(b() + 2);
+    }
+    zzBox()->setEnabled(true);
+    check2_[1]->setEnabled(false);
+    check2_[1]->setChecked(false);
+    if (v <= 0) {
+        label8_->setText(QStringLiteral("je Zahl"));
+    } else if (v == b() + 1) {
+        label8_->setText(QStringLiteral("JP-Runden"));
+    } else if (v == b() + 2) {
+        label8_->setText(QStringLiteral("nach JP"));
+    } else {
+        label8_->setText(QStringLiteral("als ") + core::strZahl(v) + QStringLiteral(". Zahl"));
+        zzBox()->setEnabled(false);
+        zzBox()->setChecked(false);
+        check2_[1]->setEnabled(true);
+    }
+    if (ordnungsLabel()->text() != QLatin1String("numerisch")) {
+        ordnungsLabel()->setText(QStringLiteral("Häufigkeit"));
+        wieoft(2);
+    } else {
+        wieoft(1);
+    }
+}
+
+void Form8::check3Klick()
+{
+    leer();
+    hScroll1_->setValue(0);
+    const bool an = check3_->isChecked();
+    if (an && spielArt() == 2) {
+        frame1()->setTitle(QStringLiteral("WIE OFT GEZOGEN - Sternzahlen"));
+        hScroll1_->setVisible(false);
+        frame5_->setVisible(true);
+        extra_->setVisible(true);
+        for (int i = 10; i <= 50; ++i)
+            zelle(i)->setVisible(false);
+        ordnungsLabel()->setText(QStringLiteral("Sternzahlen"));
+    } else if (an && spielArt() == 4) {
+        for (int i = 1; i <= 5; ++i)
+            zelle(i)->setStyleSheet(QStringLiteral("QFrame#%1 { background: rgb(250, 252, 210); }").arg(zelle(i)->objectName()));
+        hScroll1_->setVisible(false);
+        ordnungsLabel()->setText(QStringLiteral("Traumzahl"));
+        for (int i = 6; i <= 50; ++i)
+            zelle(i)->setVisible(false);
+        numerisch()->setEnabled(false);
+        check2_[0]->setChecked(false);
+        check2_[0]->setEnabled(false);
+        tz();
+    } else {
+        check2_[0]->setEnabled(true);
+        gitterZellenZeigen();
+        for (int i = 1; i <= 50; ++i)
+            zelle(i)->setStyleSheet(QString());
+        hScroll1_->setVisible(true);
+        frame1()->setTitle(QStringLiteral("WIE OFT GEZOGEN - je Zahl"));
+        frame5_->setVisible(false);
+        extra_->setVisible(false);
+        numerisch()->setEnabled(true);
+        ordnungsLabel()->clear();
+    }
+}
+
+void Form8::diagrammKlick()
+{
+    const int max = hoechsteZahl();
+    std::vector<int> zahlen(static_cast<std::size_t>(max) + 1, 0), werte(static_cast<std::size_t>(max) + 1, 0);
+    for (int i = 1; i <= max; ++i) {
+        zahlen[static_cast<std::size_t>(i)] = wertAusText(zahl(i)->text());
+        werte[static_cast<std::size_t>(i)] = wertAusText(ist(i)->text());
+    }
+    diagrammZeigen(this, zahlen, werte);
+}
+
+} // namespace stats

@@ -1,0 +1,207 @@
+#include "stats/numbers/form9.h"
+
+#include "core/format.h"
+#include "core/routines.h"
+#include "platform/meldung.h"
+#include "stats/numbers/form12.h"
+#include "stats/numbers/haeufigkeit.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace stats {
+
+namespace {
+RahmenArt art9()
+{
+    RahmenArt a;
+    a.name = QStringLiteral("Form9");
+    a.titel = QStringLiteral("WIE OFT GEZOGEN - mit 2. Zahl oder nach Datum (Tag)");
+    a.hilfe = core::HelpTopic::Form9;
+    a.anzahlLabel = QStringLiteral("Label8");
+    a.mitZZ = true;
+    a.umschalter = true;
+    a.zweiterText = QStringLiteral("Häufigkeit");
+    a.gitter = true;
+    return a;
+}
+} // namespace
+
+Form9::Form9(QWidget* parent) : Statistikrahmen(art9(), parent)
+{
+    auto* oben = new QHBoxLayout;
+    const char* namen[] = {"", "Label11", "Label13"};
+    const char* texte[] = {"", "mit 2.Zahl", "nach Datum"};
+    for (int i = 1; i <= 2; ++i) {
+        wahl_[static_cast<std::size_t>(i)] = new QRadioButton(frame1());
+        wahl_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("wahl_%1").arg(i));
+        auto* l = new QLabel(QString::fromUtf8(texte[i]), frame1());
+        l->setObjectName(QString::fromLatin1(namen[i]));
+        oben->addWidget(wahl_[static_cast<std::size_t>(i)]);
+        oben->addWidget(l);
+        connect(wahl_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this] { wahlKlick(); });
+    }
+    wahl_[1]->setChecked(true);
+    label9_ = new QLabel(QStringLiteral("mit Zahl"), frame1());
+    label9_->setObjectName(QStringLiteral("Label9"));
+    text1_ = new QLineEdit(frame1());
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setFixedWidth(40);
+    text1_->setContextMenuPolicy(Qt::NoContextMenu);
+    text1_->setAcceptDrops(false);
+    text1_->installEventFilter(this);
+    label1_ = new QLabel(frame1());
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label10_ = new QLabel(QStringLiteral("gezogen"), frame1());
+    label10_->setObjectName(QStringLiteral("Label10"));
+    oben->addWidget(label9_);
+    oben->addWidget(text1_);
+    oben->addWidget(label1_);
+    oben->addWidget(label10_);
+    check2_ = new QCheckBox(frame1());
+    check2_->setObjectName(QStringLiteral("Check2"));
+    auto* label4 = new QLabel(QStringLiteral("prozentuell"), frame1());
+    label4->setObjectName(QStringLiteral("Label4"));
+    oben->addWidget(check2_);
+    oben->addWidget(label4);
+    oben->addStretch();
+    frame3_ = new QWidget(frame1());
+    frame3_->setObjectName(QStringLiteral("Frame3"));
+    oben->addWidget(frame3_);
+    inhalt()->addLayout(oben);
+
+    diagramm_ = new QPushButton(QStringLiteral("Diagramm"), frame1());
+    diagramm_->setObjectName(QStringLiteral("Diagramm"));
+    diagramm_->setAutoDefault(false);
+    diagramm_->setEnabled(false);
+    steuerZeile()->insertWidget(steuerZeile()->count() - 1, diagramm_);
+
+    connect(numerisch(), &QPushButton::clicked, this, [this] { wieoft(umschalten()); });
+    connect(check2_, &QCheckBox::clicked, this, [this] { leer(); });
+    connect(text1_, &QLineEdit::textChanged, this, [this] { textAenderung(); });
+    connect(diagramm_, &QPushButton::clicked, this, [this] {
+        const int max = hoechsteZahl();
+        std::vector<int> zahlen(static_cast<std::size_t>(max) + 1, 0), werte(static_cast<std::size_t>(max) + 1, 0);
+        for (int i = 1; i <= max; ++i) {
+            zahlen[static_cast<std::size_t>(i)] = wertAusText(zahl(i)->text());
+            werte[static_cast<std::size_t>(i)] = wertAusText(ist(i)->text());
+        }
+        diagrammZeigen(this, zahlen, werte);
+    });
+    spielEinrichten();
+}
+
+bool Form9::nachZahl() const
+{
+    return wahl_[1]->isChecked();
+}
+
+void Form9::spielEinrichten()
+{
+    frame3_->setVisible(spielArt() != 2);
+    if (nachZahl())
+        label1_->setText(QStringLiteral("(1 -") + core::strZahl(hoechsteZahl()) + QLatin1Char(')'));
+}
+
+void Form9::leer()
+{
+    diagramm_->setEnabled(false);
+    ordnungsLabel()->clear();
+    gitterLeeren();
+    leerRahmen();
+}
+
+void Form9::nachZeitraum()
+{
+    if (text1_->text().isEmpty())
+        text1_->setFocus();
+}
+
+void Form9::wahlKlick()
+{
+    if (nachZahl()) {
+        label10_->setText(QStringLiteral("gezogen"));
+        label9_->setText(QStringLiteral("mit Zahl"));
+        label1_->setText(QStringLiteral("(1 -") + core::strZahl(hoechsteZahl()) + QLatin1Char(')'));
+    } else {
+        label1_->setText(QStringLiteral("(1 - 31)"));
+        label10_->clear();
+        label9_->setText(QStringLiteral("Tag  ="));
+    }
+    leer();
+    text1_->clear();
+    text1_->setFocus();
+}
+
+bool Form9::eventFilter(QObject* ziel, QEvent* ereignis)
+{
+    if (ziel == text1_ && ereignis->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(ereignis);
+        // Key down: a value below 1 never stays, so a leading 0 goes.
+        if (core::wertVon(text1_->text()) < 1 && !text1_->text().isEmpty())
+            text1_->clear();
+        const QString t = k->text();
+        if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete)
+            return true;
+        if (!t.isEmpty() && !(t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9')))
+            return true;
+    }
+    return Statistikrahmen::eventFilter(ziel, ereignis);
+}
+
+void Form9::textAenderung()
+{
+    const int v = static_cast<int>(core::wertVon(text1_->text()));
+    const int bis = nachZahl() ? hoechsteZahl() : 31;
+    if (v < 1 || v > bis) {
+        const QSignalBlocker still(text1_);
+        text1_->clear();
+        text1_->setFocus();
+    }
+    leer();
+}
+
+void Form9::wieoft(int modus)
+{
+    const Periode& p = rechnenVorbereiten();
+    const int wert = static_cast<int>(core::wertVon(text1_->text()));
+    if (wert < 1) {
+        platform::meldung(platform::Error, nachZahl() ? QStringLiteral("keine Zahl eingegeben")
+                                                     : QStringLiteral("kein Tagesdatum (1-31) eingegeben"));
+        ordnungsLabel()->clear();
+        text1_->setFocus();
+        return;
+    }
+    if (!nachZahl()) {
+        // Rewritten as "0#" without clearing what is about to be computed.
+        const QSignalBlocker still(text1_);
+        text1_->setText(core::formatMaske(wert, QStringLiteral("0#")));
+    }
+    Zaehler z = mitZahl(p, nachZahl() ? 1 : 2, wert, p.positionen(mitZZ()));
+    const int max = hoechsteZahl();
+    const std::vector<int> reihe = reihenfolge(z, max, modus);
+    if (nachZahl() && wert <= 50)
+        z[static_cast<std::size_t>(wert)] = 0;
+    const int n = p.n();
+    for (int i = 1; i <= max; ++i) {
+        const int zahlI = reihe[static_cast<std::size_t>(i)];
+        const int anzahl = z[static_cast<std::size_t>(zahlI)];
+        QString t;
+        if (anzahl >= 1 && n > 0)
+            t = check2_->isChecked()
+                    ? core::formatMaske(static_cast<double>(anzahl) / n * 100, QStringLiteral("##0.0")) + QLatin1Char('%')
+                    : core::formatMaske(anzahl, QStringLiteral("###0 x"));
+        zelleSetzen(i, QString::number(zahlI), t);
+    }
+    diagramm_->setEnabled(!check2_->isChecked());
+    berechnet();
+}
+
+} // namespace stats

@@ -1,0 +1,282 @@
+#include "stats/numbers/statistikrahmen.h"
+
+#include "core/module1.h"
+#include "core/routines.h"
+#include "platform/fenster.h"
+#include "platform/flaggen.h"
+#include "platform/meldung.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace stats {
+
+namespace {
+QPushButton* knopf(const QString& name, const QString& text, QWidget* eltern)
+{
+    auto* b = new QPushButton(text, eltern);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* label(const QString& name, QWidget* eltern, const QString& text = QString())
+{
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(name);
+    return l;
+}
+
+QString n(const char* name, int i)
+{
+    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
+}
+} // namespace
+
+Statistikrahmen::Statistikrahmen(RahmenArt art, QWidget* parent) : QDialog(parent), art_(std::move(art))
+{
+    setObjectName(art_.name);
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* haupt = new QVBoxLayout(this);
+    frame1_ = new QGroupBox(art_.titel, this);
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    haupt->addWidget(frame1_);
+    auto* innen = new QVBoxLayout(frame1_);
+    inhalt_ = new QVBoxLayout;
+    innen->addLayout(inhalt_);
+
+    if (art_.gitter) {
+        gitterWidget_ = new QWidget(frame1_);
+        gitter_ = new QGridLayout(gitterWidget_);
+        gitter_->setSpacing(3);
+        for (int i = 1; i <= 50; ++i) {
+            auto* z = new QFrame(gitterWidget_);
+            z->setObjectName(n("Shape1", i));
+            z->setFrameShape(QFrame::Box);
+            z->setAutoFillBackground(true);
+            auto* reihe = new QHBoxLayout(z);
+            reihe->setContentsMargins(3, 1, 3, 1);
+            zahl_[i] = label(n("Zahl", i), z);
+            zahl_[i]->setMinimumWidth(20);
+            zahl_[i]->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+            ist_[i] = label(n("ist", i), z);
+            ist_[i]->setMinimumWidth(56);
+            ist_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            reihe->addWidget(zahl_[i]);
+            reihe->addWidget(ist_[i]);
+            zelle_[i] = z;
+            gitter_->addWidget(z, (i - 1) % art_.gitterZeilen, (i - 1) / art_.gitterZeilen);
+        }
+        innen->addWidget(gitterWidget_);
+    }
+
+    steuer_ = new QHBoxLayout;
+    innen->addLayout(steuer_);
+    if (art_.mitZZ) {
+        zzBox_ = new QCheckBox(frame1_);
+        zzBox_->setObjectName(art_.zzBox);
+        zzLabel_ = label(art_.zzLabel, frame1_, QStringLiteral("mit  ZZ"));
+        steuer_->addWidget(zzBox_);
+        steuer_->addWidget(zzLabel_);
+        connect(zzBox_, &QCheckBox::clicked, this, [this] { leer(); });
+    }
+    if (art_.umschalter) {
+        ordnung_ = label(art_.ordnungsLabel, frame1_);
+        ordnung_->setMinimumWidth(90);
+        numerisch_ = knopf(QStringLiteral("numerisch"), art_.designText, frame1_);
+        steuer_->addWidget(ordnung_);
+        steuer_->addWidget(numerisch_);
+    }
+    if (art_.okKnopf) {
+        ok_ = knopf(QStringLiteral("ok"), QStringLiteral("OK"), frame1_);
+        steuer_->addWidget(ok_);
+        connect(ok_, &QPushButton::clicked, this, [this] { okKlick(); });
+    }
+    if (art_.vorschlag) {
+        vorschl_ = knopf(QStringLiteral("vorschl"), QStringLiteral("speichern"), frame1_);
+        vorschl_->setEnabled(false);
+        steuer_->addWidget(vorschl_);
+        connect(vorschl_, &QPushButton::clicked, this, [this] { vorschlKlick(); });
+    }
+    if (art_.warteLabel) {
+        warte_ = label(QStringLiteral("Label6"), frame1_, art_.warteText);
+        warte_->setVisible(false);
+        steuer_->addWidget(warte_);
+    }
+    if (art_.fortschritt) {
+        fortschritt_ = new QProgressBar(frame1_);
+        fortschritt_->setObjectName(QStringLiteral("ProgressBar1"));
+        steuer_->addWidget(fortschritt_);
+    }
+    steuer_->addStretch();
+
+    // Period labels, flags and the frame's buttons.
+    auto* unten = new QHBoxLayout;
+    zeitraum_ = label(art_.zeitraumLabel, this);
+    auswahl_ = label(art_.auswahlLabel, this);
+    anzahl_ = label(art_.anzahlLabel, this);
+    unten->addWidget(zeitraum_);
+    unten->addSpacing(12);
+    unten->addWidget(auswahl_);
+    unten->addSpacing(12);
+    unten->addWidget(new QLabel(QStringLiteral("Ziehungen:"), this));
+    unten->addWidget(anzahl_);
+    unten->addStretch();
+    const platform::Flaggen flaggen = platform::flaggenAnlegen(this, QSize(36, 24));
+    flaggeAt_ = flaggen.oesterreich;
+    flaggeEu_ = flaggen.europa;
+    unten->addWidget(flaggeAt_);
+    unten->addWidget(flaggeEu_);
+    if (art_.zeitraumKnopf) {
+        auto* z = knopf(QStringLiteral("Zeitraum"), QStringLiteral("Zeitraum"), this);
+        unten->addWidget(z);
+        connect(z, &QPushButton::clicked, this, [this] { zeitraumKlick(); });
+    }
+    auto* anl = knopf(QStringLiteral("Anl"), QStringLiteral("?"), this);
+    unten->addWidget(anl);
+    connect(anl, &QPushButton::clicked, this, [this] { platform::hilfeOnline(art_.hilfe); });
+    auto* beenden = knopf(QStringLiteral("beenden"), art_.beendenText, this);
+    unten->addWidget(beenden);
+    connect(beenden, &QPushButton::clicked, this, &QWidget::close);
+    haupt->addLayout(unten);
+    fuss_ = label(QStringLiteral("Label100"), this);
+    haupt->addWidget(fuss_);
+
+    laden();
+}
+
+void Statistikrahmen::laden()
+{
+    const core::Module1& m = core::modul();
+    spielArt_ = m.spielArt;
+    hoechste_ = std::clamp(m.hoechsteZahl(), 0, 50);
+    setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Statistik]")));
+    zeitraumLabelsSetzen();
+    fuss_->setText(core::fussText());
+    platform::flaggeZeigen({flaggeAt_, flaggeEu_}, spielArt_);
+    if (gitter_)
+        gitterZellenZeigen();
+    if (zzBox_) {
+        zzBox_->setChecked(false);
+        zzBox_->setVisible(spielArt_ == 1);
+        zzLabel_->setVisible(spielArt_ == 1);
+    }
+}
+
+void Statistikrahmen::zeitraumLabelsSetzen()
+{
+    const core::Module1& m = core::modul();
+    zeitraum_->setText(m.zeitraumText);
+    auswahl_->setText(m.auswahlText);
+    anzahl_->setText(QString::number(m.anzahlAusgewaehlt()));
+}
+
+void Statistikrahmen::gitterZellenZeigen()
+{
+    for (int i = 1; i <= 50; ++i)
+        zelle_[i]->setVisible(i <= hoechste_);
+}
+
+const Periode& Statistikrahmen::rechnenVorbereiten()
+{
+    if (core::modul().spielArt != spielArt_) {
+        // The game was switched while the window stood open: load again for it.
+        const QString ordnung = ordnung_ ? ordnung_->text() : QString();
+        laden();
+        spielEinrichten();
+        leer();
+        if (ordnung_)
+            ordnung_->setText(ordnung);
+    }
+    zeitraumLabelsSetzen();
+    return periode();
+}
+
+void Statistikrahmen::berechnet()
+{
+    if (ok_)
+        ok_->setEnabled(false);
+    if (vorschl_)
+        vorschl_->setEnabled(true);
+    zustand_ = Berechnet;
+}
+
+void Statistikrahmen::leerRahmen()
+{
+    if (ok_)
+        ok_->setEnabled(true);
+    if (vorschl_)
+        vorschl_->setEnabled(false);
+    zustand_ = Geleert;
+}
+
+void Statistikrahmen::beschaeftigt(bool an)
+{
+    platform::sanduhr(an ? 1 : 2);
+    if (warte_) {
+        warte_->setVisible(an);
+        if (an)
+            warte_->repaint();
+    }
+}
+
+bool Statistikrahmen::mitZZ() const
+{
+    return zzBox_ && spielArt_ == 1 && zzBox_->isChecked();
+}
+
+int Statistikrahmen::umschalten()
+{
+    if (numerisch_->text() == art_.ersterText) {
+        numerisch_->setText(art_.zweiterText);
+        ordnung_->setText(art_.ersterText);
+        return art_.ersterModus;
+    }
+    numerisch_->setText(art_.ersterText);
+    ordnung_->setText(art_.zweiterText);
+    return art_.zweiterModus;
+}
+
+void Statistikrahmen::zelleSetzen(int i, const QString& nummer, const QString& wert)
+{
+    zahl_[static_cast<std::size_t>(i)]->setText(nummer);
+    ist_[static_cast<std::size_t>(i)]->setText(wert);
+}
+
+void Statistikrahmen::gitterLeeren(int bis)
+{
+    for (int i = 1; i <= std::min(bis, 50); ++i) {
+        zahl_[static_cast<std::size_t>(i)]->clear();
+        ist_[static_cast<std::size_t>(i)]->clear();
+    }
+}
+
+void Statistikrahmen::zeitraumKlick()
+{
+    leer();
+    platform::fensterModal(QStringLiteral("Form4"));
+    zeitraumLabelsSetzen();
+    nachZeitraum();
+}
+
+void Statistikrahmen::vorschlKlick()
+{
+    vorschl_->setEnabled(false);
+    // The results belong to the game they were computed for; another game's filter set stays as it is.
+    if (core::modul().spielArt != spielArt_) {
+        platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
+        return;
+    }
+    pool::FilterTexte werte = vorschlagTexte();
+    if (pool::filterUebernehmen(werte, spielArt_))
+        zustand_ = Gespeichert;
+}
+
+} // namespace stats

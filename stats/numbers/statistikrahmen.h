@@ -1,0 +1,181 @@
+#pragma once
+// The frame of every statistics window. A window derives from Statistikrahmen,
+// describes itself in a RahmenArt, puts its own controls into inhalt() and
+// implements leer() and its computation.
+//
+// What the frame does:
+//  - caption "ZIFFERON   [Statistik]" + spielTitel; title group box Frame1;
+//    period, selection and count labels (names from the Art); footer Label100;
+//    flags Picture1_1 / Picture1_2 by game.
+//  - Zeitraum: leer(), the period dialog Form4 modally, the three labels again,
+//    nothing recomputed (nachZeitraum() for the window's own extras).
+//  - Anl "?": platform::hilfeOnline(hilfe); beenden "Startseite": closes the
+//    window, which is then deleted (each opening starts from load).
+//  - "mit  ZZ" box (mitZZ): shown for 6 aus 45 only, unchecked; a click runs leer().
+//  - order toggle `numerisch` with its order label: umschalten() flips the
+//    captions as the toggle does and returns the mode to compute in.
+//  - the 50-cell number grid (gitter): Shape1_i frames holding Zahl_i and ist_i,
+//    cells above hoechsteZahl hidden; zelleSetzen / gitterLeeren.
+//  - an `ok` button (okKnopf) that runs okKlick(); the wait label (warteLabel,
+//    "Bitte warten ............") and ProgressBar1 (fortschritt); beschaeftigt()
+//    switches hourglass and wait label together.
+//  - `vorschl` "speichern" (vorschlag): disabled at once on a click, then the
+//    window's vorschlagTexte() go to pool::filterUebernehmen for the game the
+//    results were computed for; after a game switch it refuses with
+//    core::StandardMessage::spielGewechselt and writes nothing.
+//  - states: Geladen, Berechnet, Geleert, Gespeichert (zustand()).
+//
+// Every computation starts with rechnenVorbereiten(): when the current game is
+// no longer the one the window was loaded for, the load is redone for it
+// (caption, labels, flags, grid cells, "mit  ZZ", spielEinrichten()); the three
+// period labels are always set anew; the period view is returned. A computation
+// ends with berechnet() (ok disabled, vorschl enabled, state Berechnet); leer()
+// implementations call leerRahmen() (ok enabled, vorschl disabled, state Geleert).
+#include "pool/filter.h"
+#include "stats/numbers/periode.h"
+
+#include <QDialog>
+#include <QString>
+#include <array>
+
+class QCheckBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QVBoxLayout;
+class QHBoxLayout;
+class QFrame;
+
+namespace stats {
+
+struct RahmenArt {
+    QString name;                                   // object name, "Form8"
+    QString titel;                                  // Frame1
+    QString hilfe;                                  // HelpTopic code
+    QString zeitraumLabel = QStringLiteral("Label2");
+    QString auswahlLabel = QStringLiteral("Label12");
+    QString anzahlLabel = QStringLiteral("Label10");
+    bool zeitraumKnopf = true;
+    QString beendenText = QStringLiteral("Startseite");
+    // "mit  ZZ"
+    bool mitZZ = false;
+    QString zzBox = QStringLiteral("Check1");
+    QString zzLabel = QStringLiteral("Label3");
+    // order toggle
+    bool umschalter = false;
+    QString ersterText = QStringLiteral("numerisch");
+    QString zweiterText;
+    QString ordnungsLabel = QStringLiteral("Label5");
+    QString designText = QStringLiteral("numerisch");
+    int ersterModus = 1;
+    int zweiterModus = 2;
+    // number grid
+    bool gitter = false;
+    int gitterZeilen = 9;
+    // buttons and busy signs
+    bool okKnopf = false;
+    bool vorschlag = false;
+    bool warteLabel = false;
+    QString warteText = QStringLiteral("Bitte warten ............");
+    bool fortschritt = false;
+};
+
+class Statistikrahmen : public QDialog {
+    Q_OBJECT
+public:
+    enum Zustand { Geladen, Berechnet, Geleert, Gespeichert };
+
+    explicit Statistikrahmen(RahmenArt art, QWidget* parent = nullptr);
+
+    Zustand zustand() const { return zustand_; }
+    int spielArt() const { return spielArt_; }
+    // The clear method of the window.
+    virtual void leer() = 0;
+
+protected:
+    // The window's area inside Frame1 (an empty vertical layout), above the
+    // grid; steuerZeile() the row of the frame's controls below it, to which a
+    // window may add its own.
+    QVBoxLayout* inhalt() const { return inhalt_; }
+    QHBoxLayout* steuerZeile() const { return steuer_; }
+    QGroupBox* frame1() const { return frame1_; }
+    const RahmenArt& art() const { return art_; }
+
+    // Per-game set-up of the window's own controls; runs at load and after a game switch.
+    virtual void spielEinrichten() {}
+    // After the period dialog has closed and the labels are set.
+    virtual void nachZeitraum() {}
+    // The `ok` button.
+    virtual void okKlick() {}
+    // The 35 proposal texts (empty = no proposal for that entry).
+    virtual pool::FilterTexte vorschlagTexte() const { return {}; }
+
+    // Start of every computation (see above).
+    const Periode& rechnenVorbereiten();
+    void berechnet();
+    void leerRahmen();
+    void beschaeftigt(bool an);
+
+    // "mit  ZZ" ticked (always false outside 6 aus 45).
+    bool mitZZ() const;
+    QCheckBox* zzBox() const { return zzBox_; }
+    // The toggle: flips the captions and returns the mode to compute in.
+    int umschalten();
+    QPushButton* numerisch() const { return numerisch_; }
+    QLabel* ordnungsLabel() const { return ordnung_; }
+    QPushButton* ok() const { return ok_; }
+    QPushButton* vorschl() const { return vorschl_; }
+    QLabel* warte() const { return warte_; }
+    QProgressBar* fortschritt() const { return fortschritt_; }
+    QGridLayout* gitterLayout() const { return gitter_; }
+    QWidget* gitterWidget() const { return gitterWidget_; }
+
+    // Grid cells 1..50.
+    QLabel* zahl(int i) const { return zahl_[static_cast<std::size_t>(i)]; }
+    QLabel* ist(int i) const { return ist_[static_cast<std::size_t>(i)]; }
+    QFrame* zelle(int i) const { return zelle_[static_cast<std::size_t>(i)]; }
+    void zelleSetzen(int i, const QString& nummer, const QString& wert);
+    // Empties both labels of cells 1..bis (50 by default).
+    void gitterLeeren(int bis = 50);
+    // Shows cells 1..hoechsteZahl, hides the rest.
+    void gitterZellenZeigen();
+    int hoechsteZahl() const { return hoechste_; }
+
+    void zeitraumLabelsSetzen();
+
+private:
+    void laden();
+    void zeitraumKlick();
+    void vorschlKlick();
+
+    RahmenArt art_;
+    int spielArt_ = 0;
+    int hoechste_ = 0;
+    Zustand zustand_ = Geladen;
+    QGroupBox* frame1_ = nullptr;
+    QVBoxLayout* inhalt_ = nullptr;
+    QHBoxLayout* steuer_ = nullptr;
+    QLabel* zeitraum_ = nullptr;
+    QLabel* auswahl_ = nullptr;
+    QLabel* anzahl_ = nullptr;
+    QLabel* fuss_ = nullptr;
+    QLabel* flaggeAt_ = nullptr;
+    QLabel* flaggeEu_ = nullptr;
+    QCheckBox* zzBox_ = nullptr;
+    QLabel* zzLabel_ = nullptr;
+    QPushButton* numerisch_ = nullptr;
+    QLabel* ordnung_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* vorschl_ = nullptr;
+    QLabel* warte_ = nullptr;
+    QProgressBar* fortschritt_ = nullptr;
+    QGridLayout* gitter_ = nullptr;
+    QWidget* gitterWidget_ = nullptr;
+    std::array<QLabel*, 51> zahl_{};
+    std::array<QLabel*, 51> ist_{};
+    std::array<QFrame*, 51> zelle_{};
+};
+
+} // namespace stats

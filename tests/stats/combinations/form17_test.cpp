@@ -1,0 +1,297 @@
+#include "stats/combinations/einerstellen.h"
+#include "stats/combinations/form17.h"
+
+#include "core/routines.h"
+#include "pool/filter.h"
+#include "pool/form33.h"
+#include "tests/stats/numbers/statshilfe.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace stats;
+using statshilfe::kind;
+using statshilfe::n;
+using statshilfe::text;
+using statshilfe::Umgebung;
+
+namespace {
+
+unsigned bits(std::initializer_list<int> k)
+{
+    unsigned b = 0;
+    for (int i : k)
+        b |= 1u << i;
+    return b;
+}
+
+core::Zahlen zahlen(std::initializer_list<int> z)
+{
+    core::Zahlen r{};
+    int i = 1;
+    for (int v : z)
+        r[static_cast<std::size_t>(i++)] = static_cast<std::int16_t>(v);
+    return r;
+}
+
+} // namespace
+
+TEST(Einerstellen, Kategorien)
+{
+    struct Fall {
+        core::Zahlen z;
+        int p;
+        unsigned erwartet;
+    };
+    const std::vector<Fall> faelle = {
+        {zahlen({3, 13, 23, 30, 40, 45, 33}), 6, bits({2, 3})}, // 0 twice, 3 three times
+        {zahlen({3, 13, 23, 30, 40, 45, 33}), 7, bits({2, 4})}, // with the Zusatzzahl: 3 four times
+        {zahlen({1, 11, 2, 12, 5, 6, 0}), 6, bits({2})},        // two pairs: category 2 once
+        {zahlen({1, 2, 3, 4, 5, 6, 16}), 6, 0},
+        {zahlen({1, 11, 21, 31, 41, 50, 0}), 5, bits({5})},     // EuroMillionen: five main numbers only
+        {zahlen({7, 17, 27, 37, 47, 8, 0}), 6, bits({5})},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(einerKategorien(f.z, f.p), f.erwartet) << f.z[1] << " p=" << f.p;
+}
+
+TEST(Einerstellen, Vorschlag)
+{
+    struct Fall {
+        std::array<int, 6> anzahl;
+        int n;
+        QString erwartet;
+    };
+    const std::vector<Fall> faelle = {
+        {{0, 0, 60, 25, 8, 1}, 100, "3"},
+        {{0, 0, 60, 9, 2, 0}, 100, "2"},
+        {{0, 0, 9, 9, 2, 0}, 100, "1"},
+        {{0, 0, 60, 25, 10, 10}, 100, " 6"}, // a count equal to a tenth is not below it
+        {{0, 0, 0, 0, 0, 0}, 0, " 6"},      // no draws
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(einerVorschlag(f.anzahl, f.n, 6), f.erwartet);
+    EXPECT_EQ(einerVorschlag({0, 0, 5, 5, 5, 5}, 10, 5), " 5");
+}
+
+// The categories on the real history equal a brute-force count over the raw records.
+TEST(Einerstellen, EchteHistorie)
+{
+    const auto echt = testhilfe::echteZiehungen(1);
+    if (echt.empty())
+        GTEST_SKIP() << "keine echten Daten";
+    Umgebung u(1, echt);
+    const EinerErgebnis e = einerstellen(periode(), 6);
+    std::array<int, 6> brute{};
+    core::Module1& m = core::modul();
+    for (int r = 1; r <= m.anzahlZiehungen(); ++r) {
+        const core::DrawRecord& d = m.ziehungLesen(r);
+        for (int k = 2; k <= 5; ++k) {
+            bool treffer = false;
+            for (int a = 1; a <= 6 && !treffer; ++a) {
+                int c = 0;
+                for (int b = 1; b <= 6; ++b)
+                    c += QString::number(d.zahl(b)).right(1) == QString::number(d.zahl(a)).right(1) ? 1 : 0;
+                treffer = c == k;
+            }
+            brute[static_cast<std::size_t>(k)] += treffer ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(e.anzahl, brute);
+    EXPECT_GT(e.anzahl[2], 0);
+}
+
+namespace {
+
+class Form17Test : public ::testing::Test {
+protected:
+    std::unique_ptr<Umgebung> u;
+    testhilfe::Meldungen meldungen;
+    QPointer<Form17> f;
+
+    void oeffnen(int spiel, const std::vector<testhilfe::Ziehung>& z)
+    {
+        platform::alleFensterSchliessen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        u.reset();
+        u = std::make_unique<Umgebung>(spiel, z);
+        f = qobject_cast<Form17*>(platform::fensterZeigen(QStringLiteral("Form17")));
+        ASSERT_NE(f, nullptr);
+    }
+    void TearDown() override
+    {
+        platform::alleFensterSchliessen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app::fensterlisteRegistrieren(); // stand-ins of a test go
+    }
+    QAbstractButton* knopf(const QString& name) const { return kind<QAbstractButton>(f, name); }
+    QListWidget* liste() const { return kind<QListWidget>(f, "List1"); }
+};
+
+// Draws: 1 category 2; 2 categories 2 and 3; 3 none; 4 category 2; 5 category 3.
+// With the Zusatzzahl: 2 categories 2 and 4, 5 category 4.
+std::vector<testhilfe::Ziehung> fuenf()
+{
+    return statshilfe::mittwochSonntag({{1, 11, 2, 3, 4, 5, 6},
+                                        {3, 13, 23, 30, 40, 45, 33},
+                                        {1, 2, 3, 4, 5, 6, 7},
+                                        {8, 18, 20, 31, 42, 43, 9},
+                                        {9, 19, 29, 30, 41, 42, 39}});
+}
+
+} // namespace
+
+TEST_F(Form17Test, ZustaendeUndTrefferliste)
+{
+    oeffnen(1, fuenf());
+    EXPECT_EQ(f->zustand(), Statistikrahmen::Geladen);
+    EXPECT_TRUE(knopf("ok")->isEnabled());
+    EXPECT_FALSE(knopf("vorschl")->isEnabled());
+    EXPECT_TRUE(knopf("Check1")->isVisibleTo(f));
+    knopf("ok")->click();
+    EXPECT_EQ(f->zustand(), Statistikrahmen::Berechnet);
+    EXPECT_FALSE(knopf("ok")->isEnabled());
+    EXPECT_TRUE(knopf("vorschl")->isEnabled());
+    EXPECT_EQ(text(f, "Label9_2"), "3 ");
+    EXPECT_EQ(text(f, "Label9_3"), "2 ");
+    EXPECT_EQ(text(f, "Label9_4"), "");
+    EXPECT_FALSE(knopf("Option1_4")->isEnabled());
+    EXPECT_TRUE(knopf("Option1_3")->isEnabled());
+    EXPECT_EQ(text(f, "Label8_1"), "3"); // category 4 is the first below 0.5
+    // The list of category 2 with its first line shown in the cells.
+    ASSERT_EQ(liste()->count(), 3);
+    EXPECT_EQ(liste()->item(0)->text(), "03.01.24    + 0");
+    EXPECT_EQ(liste()->item(2)->text(), "14.01.24    + 2");
+    EXPECT_EQ(text(f, "Label1"), " 1 > 1");
+    EXPECT_EQ(text(f, "Label13"), " 1/ 3");
+    EXPECT_EQ(text(f, "Label3_1"), "1");
+    EXPECT_EQ(text(f, "Label3_7"), "6");
+    int gezeigt = 0;
+    QObject::connect(f->trefferliste(), &Trefferliste::zeileGezeigt, f, [&](int satz) { gezeigt = satz; });
+    liste()->setCurrentRow(1);
+    EXPECT_EQ(gezeigt, 2);
+    EXPECT_EQ(text(f, "Label3_1"), "3");
+    EXPECT_EQ(text(f, "Label13"), " 2/ 3");
+    // Another category and back.
+    knopf("Option1_3")->click();
+    EXPECT_EQ(liste()->count(), 2);
+    knopf("Option1_2")->click();
+    EXPECT_EQ(liste()->count(), 3);
+    EXPECT_EQ(liste()->currentRow(), 0);
+    // "mit  ZZ" clears; the category stays.
+    knopf("Check1")->click();
+    EXPECT_EQ(f->zustand(), Statistikrahmen::Geleert);
+    EXPECT_EQ(liste()->count(), 0);
+    EXPECT_EQ(text(f, "Label9_2"), "");
+    EXPECT_FALSE(knopf("Option1_2")->isEnabled());
+    EXPECT_TRUE(knopf("ok")->isEnabled());
+    knopf("ok")->click();
+    EXPECT_EQ(text(f, "Label9_4"), "2 ");
+    EXPECT_EQ(text(f, "Label9_3"), "");
+    EXPECT_EQ(liste()->count(), 3);
+}
+
+// "speichern" writes only entry 30 of the stored filter set, once.
+TEST_F(Form17Test, SpeichernNurEintrag30UndNurEinmal)
+{
+    oeffnen(1, fuenf());
+    pool::FilterTexte alt;
+    for (int k = 1; k <= 35; ++k)
+        alt[static_cast<std::size_t>(k)] = k == 18 ? QStringLiteral("J") : QString::number(k);
+    const QString pfad = pool::filterDateiPfad(1);
+    ASSERT_TRUE(pool::filterDateiSchreiben(pfad, alt));
+    knopf("ok")->click();
+    knopf("vorschl")->click();
+    EXPECT_TRUE(meldungen.enthaelt(platform::Information, "Filter übernommen "));
+    EXPECT_FALSE(knopf("vorschl")->isEnabled());
+    EXPECT_EQ(f->zustand(), Statistikrahmen::Gespeichert);
+    const pool::FilterDatei neu = pool::filterDateiLesen(pfad);
+    for (int k = 1; k <= 35; ++k)
+        EXPECT_EQ(neu.texte[static_cast<std::size_t>(k)], k == 30 ? QStringLiteral("3") : alt[static_cast<std::size_t>(k)]) << k;
+}
+
+// A proposal goes only into the game it was computed for.
+TEST_F(Form17Test, VorschlagNurInsBerechneteSpiel)
+{
+    oeffnen(1, fuenf());
+    knopf("ok")->click();
+    const QByteArray euVorher = u->o.lesen(pool::filterDateiRelativ(2));
+    const QByteArray atVorher = u->o.lesen(pool::filterDateiRelativ(1));
+    core::modul().spielWechseln(2);
+    knopf("vorschl")->click();
+    EXPECT_EQ(meldungen.anzahl(platform::Error), 1);
+    EXPECT_TRUE(meldungen.enthaelt(platform::Error, core::StandardMessage::spielGewechselt));
+    EXPECT_FALSE(knopf("vorschl")->isEnabled());
+    EXPECT_EQ(u->o.lesen(pool::filterDateiRelativ(2)), euVorher);
+    EXPECT_EQ(u->o.lesen(pool::filterDateiRelativ(1)), atVorher);
+    // The next computation loads the window for Euro-Lotto first: no "mit  ZZ", stars in cells 6 and 7.
+    f->wieoft();
+    EXPECT_FALSE(knopf("Check1")->isVisibleTo(f));
+    EXPECT_EQ(f->windowTitle(), "ZIFFERON   [Statistik]     SPIEL: EURO-LOTTO");
+}
+
+// Enter on a line opens the draw browser at that draw; the line stays selected.
+TEST_F(Form17Test, EnterOeffnetDenZiehungsbrowser)
+{
+    oeffnen(1, fuenf());
+    int gezeigt = -1;
+    statshilfe::attrappeRegistrieren(QStringLiteral("Form7"), [&] { gezeigt = core::modul().anzeigeZiehung; });
+    knopf("ok")->click();
+    liste()->setCurrentRow(2);
+    QTest::keyClick(liste(), Qt::Key_Return);
+    EXPECT_EQ(gezeigt, 4); // the third hit
+    EXPECT_EQ(core::modul().anzeigeZiehung, 0);
+    EXPECT_EQ(liste()->currentRow(), 2);
+    gezeigt = -1;
+    liste()->setCurrentRow(0);
+    emit liste()->itemDoubleClicked(liste()->item(0));
+    EXPECT_EQ(gezeigt, 1);
+}
+
+TEST_F(Form17Test, ZellenJeSpielUndLeereAuswahl)
+{
+    oeffnen(2, statshilfe::taeglich({{1, 11, 3, 4, 5, 12, 2}}));
+    knopf("ok")->click();
+    EXPECT_EQ(text(f, "Label3_6"), "2");
+    EXPECT_EQ(text(f, "Label3_7"), "12");
+    oeffnen(3, statshilfe::mittwochSonntag({{1, 11, 3, 4, 5, 6}}));
+    EXPECT_FALSE(kind<QWidget>(f, "Label3_7")->isVisibleTo(f));
+    EXPECT_FALSE(knopf("Check1")->isVisibleTo(f));
+    // An empty history: nothing counted, the proposal is the number of main numbers.
+    oeffnen(1, {});
+    knopf("ok")->click();
+    EXPECT_EQ(text(f, "Label8_1"), " 6");
+    EXPECT_EQ(liste()->count(), 0);
+    EXPECT_EQ(text(f, "Label1"), "");
+    QTest::keyClick(liste(), Qt::Key_Return); // nothing to open
+}
+
+// Field 30 of the filter editor opens the window modally; after "speichern" the field shows the proposal.
+TEST(Form17Filtereditor, DoppelklickAufFeld30)
+{
+    Umgebung u(1, fuenf());
+    testhilfe::Meldungen m;
+    pool::Form33 editor;
+    editor.show();
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* w = platform::offenesFenster(QStringLiteral("Form17"));
+        ASSERT_NE(w, nullptr);
+        modal = w->isModal();
+        w->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+        w->findChild<QPushButton*>(QStringLiteral("vorschl"))->click();
+        w->close();
+    });
+    QTest::mouseDClick(editor.findChild<QLineEdit*>(QStringLiteral("Text1_30")), Qt::LeftButton);
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(editor.findChild<QLineEdit*>(QStringLiteral("Text1_30"))->text(), "3");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(platform::offenesFenster(QStringLiteral("Form17")), nullptr);
+}

@@ -1,0 +1,324 @@
+#include "stats/numbers/form12.h"
+#include "stats/numbers/form8.h"
+
+#include "pool/form33.h"
+#include "statshilfe.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <memory>
+
+using namespace stats;
+using statshilfe::kind;
+using statshilfe::n;
+using statshilfe::text;
+using statshilfe::Umgebung;
+
+namespace {
+
+std::vector<testhilfe::Ziehung> ziehungen(int anzahl)
+{
+    std::vector<std::vector<int>> z;
+    for (int i = 0; i < anzahl; ++i)
+        z.push_back({1 + i % 40, 2 + i % 40, 3 + i % 40, 4 + i % 40, 5 + i % 40, 45, 44});
+    return statshilfe::mittwochSonntag(z);
+}
+
+class Form8Test : public ::testing::Test {
+protected:
+    std::unique_ptr<Umgebung> u;
+    testhilfe::Meldungen meldungen;
+    QPointer<Form8> f;
+
+    void oeffnen(int spiel, const std::vector<testhilfe::Ziehung>& z)
+    {
+        platform::alleFensterSchliessen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        u.reset();
+        u = std::make_unique<Umgebung>(spiel, z);
+        f = qobject_cast<Form8*>(platform::fensterZeigen(QStringLiteral("Form8")));
+        ASSERT_NE(f, nullptr);
+    }
+    void TearDown() override
+    {
+        platform::alleFensterSchliessen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QAbstractButton* knopf(const QString& name) const { return kind<QAbstractButton>(f, name); }
+    QString wert(int i) const { return text(f, n("ist", i)); }
+    QString zahl(int i) const { return text(f, n("Zahl", i)); }
+    Form12* chart() const { return qobject_cast<Form12*>(platform::offenesFenster(QStringLiteral("Form12"))); }
+};
+
+} // namespace
+
+TEST_F(Form8Test, RechnetBeimLadenUndZeigtRahmen)
+{
+    oeffnen(1, ziehungen(10));
+    EXPECT_EQ(f->windowTitle(), "ZIFFERON   [Statistik]     SPIEL: 6 aus 45");
+    EXPECT_EQ(f->zustand(), Statistikrahmen::Berechnet);
+    EXPECT_EQ(text(f, "Label3"), "10");
+    EXPECT_EQ(text(f, "Label2"), core::modul().zeitraumText);
+    EXPECT_EQ(text(f, "Label5"), "numerisch");
+    EXPECT_EQ(zahl(45), "45");
+    EXPECT_EQ(wert(45), "10");
+    EXPECT_EQ(wert(44), ""); // the Zusatzzahl does not count without the box
+    EXPECT_TRUE(kind<QWidget>(f, "Check2_2")->isVisibleTo(f));
+    EXPECT_FALSE(kind<QWidget>(f, "Check3")->isVisibleTo(f));
+    EXPECT_FALSE(kind<QWidget>(f, "Shape1_46")->isVisibleTo(f));
+    EXPECT_FALSE(text(f, "Label100").isEmpty());
+}
+
+TEST_F(Form8Test, SpielabhaengigeBedienelemente)
+{
+    struct Fall {
+        int spiel;
+        bool zz, check3;
+        QString check3Text;
+        int zellen;
+    };
+    for (const Fall& fall : {Fall{1, true, false, "Sternz.", 45}, Fall{2, false, true, "Sternz.", 50},
+                             Fall{3, false, false, "Sternz.", 45}, Fall{4, false, true, "TZ", 40}}) {
+        oeffnen(fall.spiel, statshilfe::taeglich({{1, 2, 3, 4, 5, 6, 2}}));
+        EXPECT_EQ(kind<QWidget>(f, "Check2_2")->isVisibleTo(f), fall.zz) << fall.spiel;
+        EXPECT_EQ(kind<QWidget>(f, "Check3")->isVisibleTo(f), fall.check3) << fall.spiel;
+        if (fall.check3) {
+            EXPECT_EQ(text(f, "Label4_2"), fall.check3Text);
+        }
+        EXPECT_TRUE(kind<QWidget>(f, n("Shape1", fall.zellen))->isVisibleTo(f));
+        if (fall.zellen < 50) {
+            EXPECT_FALSE(kind<QWidget>(f, n("Shape1", fall.zellen + 1))->isVisibleTo(f));
+        }
+        f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        u.reset();
+    }
+}
+
+TEST_F(Form8Test, AnsichtenUndUmschalter)
+{
+    oeffnen(1, ziehungen(4));
+    auto* scroll = kind<QScrollBar>(f, "HScroll1");
+    knopf("numerisch")->click(); // caption "Häufigkeit": by count
+    EXPECT_EQ(text(f, "Label5"), "Häufigkeit");
+    EXPECT_EQ(knopf("numerisch")->text(), "numerisch");
+    EXPECT_EQ(zahl(1), "4"); // 4, 5 and 45 drawn four times: lower number first
+    EXPECT_EQ(wert(1), "4");
+    EXPECT_EQ(zahl(2), "5");
+    EXPECT_EQ(zahl(3), "45");
+    scroll->setValue(2);
+    EXPECT_EQ(text(f, "Label8"), "als  2. Zahl");
+    EXPECT_FALSE(kind<QCheckBox>(f, "Check2_2")->isEnabled());
+    EXPECT_TRUE(kind<QCheckBox>(f, "Check2_1")->isEnabled());
+    EXPECT_EQ(text(f, "Label5"), "Häufigkeit");
+    scroll->setValue(7);
+    EXPECT_EQ(text(f, "Label8"), "JP-Runden");
+    EXPECT_FALSE(kind<QCheckBox>(f, "Check2_1")->isEnabled());
+    scroll->setValue(8);
+    EXPECT_EQ(text(f, "Label8"), "nach JP");
+    // A check box only clears.
+    kind<QCheckBox>(f, "Check2_0")->click();
+    EXPECT_EQ(wert(1), "");
+    EXPECT_EQ(text(f, "Label5"), "");
+    EXPECT_FALSE(knopf("Diagramm")->isEnabled());
+}
+
+// Position 1 cumulated in percent ends at 100,0 %.
+TEST_F(Form8Test, Position1KumuliertProzent)
+{
+    oeffnen(1, ziehungen(7));
+    kind<QScrollBar>(f, "HScroll1")->setValue(1);
+    kind<QCheckBox>(f, "Check2_0")->click();
+    kind<QCheckBox>(f, "Check2_1")->click();
+    knopf("numerisch")->click(); // by count
+    knopf("numerisch")->click(); // by number
+    EXPECT_EQ(text(f, "Label5"), "numerisch");
+    QString letzte;
+    for (int i = 1; i <= 45; ++i)
+        if (!wert(i).isEmpty())
+            letzte = wert(i);
+    EXPECT_EQ(letzte, "100,0%");
+    EXPECT_FALSE(knopf("Diagramm")->isEnabled()); // no chart of shares
+}
+
+TEST_F(Form8Test, SternUndTraumzahlModus)
+{
+    oeffnen(2, statshilfe::taeglich({{1, 2, 3, 4, 5, 12, 10}, {1, 2, 3, 4, 5, 1, 2}}));
+    kind<QCheckBox>(f, "Check3")->click();
+    EXPECT_EQ(kind<QGroupBox>(f, "Frame1")->title(), "WIE OFT GEZOGEN - Sternzahlen");
+    EXPECT_TRUE(kind<QWidget>(f, "Frame5")->isVisibleTo(f));
+    knopf("numerisch")->click(); // by count
+    EXPECT_EQ(zahl(3), "10");
+    EXPECT_EQ(wert(4), "1");
+    EXPECT_EQ(text(f, "Zahl_51"), "8"); // the 10th to 12th entries stand in the extra cells
+    EXPECT_EQ(text(f, "ist_51"), "");
+    EXPECT_EQ(text(f, "Label6_1"), "1+2");
+    EXPECT_EQ(text(f, "Label1_1"), "1");
+    EXPECT_EQ(text(f, "Label6_2"), "10+12"); // stored as 12, 10
+    EXPECT_EQ(text(f, "Label6_3"), "1+3");
+    EXPECT_EQ(text(f, "Label1_3"), "0");
+    knopf("numerisch")->click(); // by number
+    EXPECT_EQ(text(f, "Zahl_51"), "10");
+    EXPECT_EQ(text(f, "ist_53"), "1");
+    EXPECT_EQ(text(f, "Label1_65"), "1");
+    kind<QCheckBox>(f, "Check3")->click();
+    EXPECT_FALSE(kind<QWidget>(f, "Shape1_51")->isVisibleTo(f));
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    oeffnen(4, statshilfe::taeglich({{1, 2, 3, 4, 5, 6, 3}, {1, 2, 3, 4, 5, 6, 3}}));
+    kind<QCheckBox>(f, "Check3")->click();
+    EXPECT_EQ(wert(1), "0"); // a count of 0 shows as 0 here
+    EXPECT_EQ(wert(3), "2");
+    EXPECT_FALSE(kind<QWidget>(f, "Shape1_6")->isVisibleTo(f));
+    EXPECT_FALSE(knopf("numerisch")->isEnabled());
+    EXPECT_FALSE(knopf("Diagramm")->isEnabled());
+}
+
+// The period button clears, shows the new labels and computes nothing.
+TEST_F(Form8Test, ZeitraumLeertUndSetztLabels)
+{
+    oeffnen(1, ziehungen(10));
+    statshilfe::attrappeRegistrieren(QStringLiteral("Form4"), [] {
+        core::modul().zeitraumVon = 6;
+        core::modul().zeitraumListen();
+    });
+    knopf("Zeitraum")->click();
+    EXPECT_EQ(text(f, "Label3"), "5");
+    EXPECT_EQ(text(f, "Label2"), core::modul().zeitraumText);
+    EXPECT_EQ(wert(45), "");
+    EXPECT_EQ(f->zustand(), Statistikrahmen::Geleert);
+}
+
+// A period changed elsewhere: the next computation shows the labels of the period it counted.
+TEST_F(Form8Test, BerechnungSetztZuerstDieLabels)
+{
+    oeffnen(1, ziehungen(10));
+    core::modul().zeitraumVon = 9;
+    core::modul().zeitraumListen();
+    knopf("numerisch")->click();
+    EXPECT_EQ(text(f, "Label3"), "2");
+    EXPECT_EQ(text(f, "Label2"), core::modul().zeitraumText);
+}
+
+// After a game switch the window is loaded again for the new game before it counts.
+TEST_F(Form8Test, SpielwechselLaedtNeu)
+{
+    oeffnen(1, ziehungen(3));
+    u->o.ziehungenSchreiben(2, statshilfe::taeglich({{46, 47, 48, 49, 50, 1, 2}}));
+    core::modul().spielWechseln(2);
+    knopf("numerisch")->click();
+    EXPECT_EQ(f->windowTitle(), "ZIFFERON   [Statistik]     SPIEL: EURO-LOTTO");
+    EXPECT_TRUE(kind<QWidget>(f, "Shape1_50")->isVisibleTo(f));
+    EXPECT_FALSE(kind<QWidget>(f, "Check2_2")->isVisibleTo(f));
+    EXPECT_TRUE(kind<QWidget>(f, "Check3")->isVisibleTo(f));
+    EXPECT_EQ(text(f, "Label3"), "1");
+    int summe = 0;
+    for (int i = 1; i <= 50; ++i)
+        summe += wert(i).toInt();
+    EXPECT_EQ(summe, 5);
+}
+
+// Bars per game, labels with the leading blank, and a second hand-over starting afresh.
+TEST_F(Form8Test, DiagrammJeSpielUndZweiteUebergabe)
+{
+    oeffnen(1, ziehungen(10));
+    knopf("Diagramm")->click();
+    ASSERT_NE(chart(), nullptr);
+    EXPECT_EQ(chart()->beschriftungen().size(), 23);
+    EXPECT_EQ(chart()->beschriftungen().front(), " 1");
+    EXPECT_EQ(chart()->werte().back(), 0); // 23 was not drawn... at most 10 draws of 1..44
+    kind<QScrollBar>(chart(), "HScroll1")->setValue(23);
+    EXPECT_EQ(chart()->beschriftungen().front(), " 23");
+    EXPECT_EQ(chart()->beschriftungen().back(), " 45");
+    EXPECT_EQ(chart()->werte().back(), 10);
+    EXPECT_EQ(kind<QScrollBar>(chart(), "HScroll1")->maximum(), 23);
+
+    // Second hand-over, sorted by count: the chart starts again from place 1 with the new data.
+    knopf("numerisch")->click();
+    knopf("Diagramm")->click();
+    ASSERT_NE(chart(), nullptr);
+    EXPECT_EQ(kind<QScrollBar>(chart(), "HScroll1")->value(), 1);
+    EXPECT_EQ(chart()->beschriftungen().front(), " 45");
+    EXPECT_EQ(chart()->werte().front(), 10);
+
+    // After a game switch the chart takes the new game's width.
+    u->o.ziehungenSchreiben(2, statshilfe::taeglich({{46, 47, 48, 49, 50, 1, 2}}));
+    core::modul().spielWechseln(2);
+    knopf("numerisch")->click();
+    knopf("Diagramm")->click();
+    ASSERT_NE(chart(), nullptr);
+    EXPECT_EQ(chart()->beschriftungen().size(), 26);
+    kind<QScrollBar>(chart(), "HScroll1")->setValue(25);
+    EXPECT_EQ(chart()->beschriftungen().back(), " 50");
+}
+
+TEST(Form12, WerteUeber16BitUndNegativ)
+{
+    Umgebung u(4);
+    std::vector<int> zahlen(41), werte(41);
+    for (int i = 1; i <= 40; ++i) {
+        zahlen[i] = i;
+        werte[i] = i == 2 ? -7 : 100000 + i;
+    }
+    core::modul().diagrammDaten(zahlen, werte);
+    Form12 c;
+    EXPECT_EQ(c.beschriftungen().size(), 21);
+    EXPECT_EQ(c.werte()[0], 100001);
+    EXPECT_EQ(c.werte()[1], -7);
+    kind<QScrollBar>(&c, "HScroll1")->setValue(20);
+    EXPECT_EQ(c.beschriftungen().back(), " 40");
+    EXPECT_EQ(kind<QScrollBar>(&c, "HScroll1")->maximum(), 20);
+}
+
+// From the filter editor the window is modal; its chart then opens modally too, so that it takes input.
+TEST_F(Form8Test, DiagrammEinesModalenFenstersIstModal)
+{
+    u = std::make_unique<Umgebung>(1, ziehungen(5));
+    bool chartModal = false;
+    bool geoeffnet = false;
+    QTimer::singleShot(0, [&] {
+        auto* form8 = platform::offenesFenster(QStringLiteral("Form8"));
+        ASSERT_NE(form8, nullptr);
+        QTimer::singleShot(0, [&] {
+            QWidget* c = platform::offenesFenster(QStringLiteral("Form12"));
+            geoeffnet = c != nullptr && c->isVisible();
+            chartModal = c && (c->isModal() || c->windowModality() != Qt::NonModal);
+            if (c)
+                c->close();
+        });
+        form8->findChild<QPushButton*>(QStringLiteral("Diagramm"))->click();
+        form8->close();
+    });
+    platform::fensterModal(QStringLiteral("Form8"));
+    EXPECT_TRUE(geoeffnet);
+    EXPECT_TRUE(chartModal);
+}
+
+// A double click on field 1 of the filter editor opens the frequency window modally.
+TEST(Form8Filtereditor, DoppelklickAufFeld1)
+{
+    Umgebung u(1, ziehungen(3));
+    testhilfe::Meldungen m;
+    pool::Form33 editor;
+    editor.show();
+    QString geoeffnet;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* w = platform::offenesFenster(QStringLiteral("Form8"));
+        geoeffnet = w ? w->objectName() : QString();
+        modal = w && w->isModal();
+        if (w)
+            w->close();
+    });
+    QTest::mouseDClick(editor.findChild<QLineEdit*>(QStringLiteral("Text1_1")), Qt::LeftButton);
+    EXPECT_EQ(geoeffnet, "Form8");
+    EXPECT_TRUE(modal);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(platform::offenesFenster(QStringLiteral("Form8")), nullptr);
+}

@@ -1,0 +1,100 @@
+#pragma once
+// Helpers of the statistics tests: draws on the game's draw days, a fresh
+// installation with them, controls by name.
+#include "app/fensterliste.h"
+#include "platform/fenster.h"
+#include "core/datum.h"
+#include "core/module1.h"
+#include "meldungen.h"
+#include "testordner.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QTimer>
+#include <functional>
+#include <QLabel>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace statshilfe {
+
+using testhilfe::Ziehung;
+
+// Draws on Wednesdays and Sundays alternately from Wednesday 3 Jan 2024
+// (6 aus 45's first and second draw day); numbers as given.
+inline std::vector<Ziehung> mittwochSonntag(const std::vector<std::vector<int>>& zahlen, QDate start = QDate(2024, 1, 3))
+{
+    std::vector<Ziehung> v;
+    QDate d = start;
+    for (std::size_t i = 0; i < zahlen.size(); ++i) {
+        v.push_back({d, zahlen[i]});
+        d = d.addDays(d.dayOfWeek() == Qt::Wednesday ? 4 : 3);
+    }
+    return v;
+}
+
+// Draws one day apart (Tuesday and Friday for EuroMillionen do not matter to most tests).
+inline std::vector<Ziehung> taeglich(const std::vector<std::vector<int>>& zahlen, QDate start = QDate(2024, 1, 1))
+{
+    std::vector<Ziehung> v;
+    for (std::size_t i = 0; i < zahlen.size(); ++i)
+        v.push_back({start.addDays(static_cast<qint64>(i)), zahlen[i]});
+    return v;
+}
+
+template <typename T> T* kind(const QWidget* w, const QString& name)
+{
+    T* c = w->findChild<T*>(name);
+    EXPECT_NE(c, nullptr) << qPrintable(name);
+    return c;
+}
+
+inline QString n(const char* name, int i)
+{
+    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
+}
+
+inline QString text(const QWidget* w, const QString& name)
+{
+    QLabel* l = kind<QLabel>(w, name);
+    return l ? l->text() : QString();
+}
+
+// A fresh installation of game `spiel` with these draws, opened in the shared module.
+struct Umgebung {
+    testhilfe::TestOrdner o;
+    explicit Umgebung(int spiel, const std::vector<Ziehung>& ziehungen = {})
+    {
+        o.spielSetzen(spiel);
+        if (!ziehungen.empty())
+            o.ziehungenSchreiben(spiel, ziehungen);
+        o.starten();
+        app::fensterlisteRegistrieren();
+    }
+};
+
+// A window that does `beimZeigen` when it is shown and closes itself right away.
+class Attrappe : public QDialog {
+public:
+    explicit Attrappe(std::function<void()> beimZeigen) : beimZeigen_(std::move(beimZeigen)) {}
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QDialog::showEvent(e);
+        if (beimZeigen_)
+            beimZeigen_();
+        QTimer::singleShot(0, this, &QDialog::reject);
+    }
+
+private:
+    std::function<void()> beimZeigen_;
+};
+
+inline void attrappeRegistrieren(const QString& name, std::function<void()> beimZeigen = {})
+{
+    platform::fensterRegistrieren(name, [beimZeigen] { return new Attrappe(beimZeigen); }, true);
+}
+
+} // namespace statshilfe
