@@ -10,6 +10,7 @@
 #include "draws/form7.h"
 #include "draws/form2.h"
 #include "output/form5.h"
+#include "evaluation/form39.h"
 #include "evaluation/rundenfenster.h"
 #include "platform/fenster.h"
 #include "pool/form30.h"
@@ -41,6 +42,7 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form5"), [] { return new output::Form5; });
     fensterRegistrieren(QStringLiteral("Form35"), [] { return new evaluation::Form35; });
     fensterRegistrieren(QStringLiteral("Form52"), [] { return new evaluation::Form52; });
+    fensterRegistrieren(QStringLiteral("Form39"), [] { return new evaluation::Form39; });
 }
 
 } // namespace app
