@@ -11,6 +11,7 @@
 #include "draws/form2.h"
 #include "output/form5.h"
 #include "evaluation/form39.h"
+#include "evaluation/form41.h"
 #include "evaluation/rundenfenster.h"
 #include "platform/fenster.h"
 #include "pool/form30.h"
@@ -43,6 +44,7 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form35"), [] { return new evaluation::Form35; });
     fensterRegistrieren(QStringLiteral("Form52"), [] { return new evaluation::Form52; });
     fensterRegistrieren(QStringLiteral("Form39"), [] { return new evaluation::Form39; });
+    fensterRegistrieren(QStringLiteral("Form41"), [] { return new evaluation::Form41; });
 }
 
 } // namespace app
