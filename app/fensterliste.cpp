@@ -11,6 +11,7 @@
 #include "draws/form2.h"
 #include "output/form5.h"
 #include "evaluation/form39.h"
+#include "evaluation/form40.h"
 #include "evaluation/form41.h"
 #include "evaluation/rundenfenster.h"
 #include "platform/fenster.h"
@@ -44,6 +45,7 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form35"), [] { return new evaluation::Form35; });
     fensterRegistrieren(QStringLiteral("Form52"), [] { return new evaluation::Form52; });
     fensterRegistrieren(QStringLiteral("Form39"), [] { return new evaluation::Form39; });
+    fensterRegistrieren(QStringLiteral("Form40"), [] { return new evaluation::Form40; });
     fensterRegistrieren(QStringLiteral("Form41"), [] { return new evaluation::Form41; });
 }
 
