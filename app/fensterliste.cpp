@@ -13,6 +13,7 @@
 #include "evaluation/form39.h"
 #include "evaluation/form40.h"
 #include "evaluation/form41.h"
+#include "evaluation/form51.h"
 #include "evaluation/rundenfenster.h"
 #include "platform/fenster.h"
 #include "pool/form30.h"
@@ -47,6 +48,7 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form39"), [] { return new evaluation::Form39; });
     fensterRegistrieren(QStringLiteral("Form40"), [] { return new evaluation::Form40; });
     fensterRegistrieren(QStringLiteral("Form41"), [] { return new evaluation::Form41; });
+    fensterRegistrieren(QStringLiteral("Form51"), [] { return new evaluation::Form51; });
 }
 
 } // namespace app
