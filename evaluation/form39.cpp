@@ -126,10 +126,6 @@ void Form39::aufbauen()
     connect(list2_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) {
         if (!spiel_.offen() || spielEintrag_ != i->text())
             spielWaehlen(list2_->row(i));
-        if (at_) {
-            at_->setEnabled(false);
-            lp_->setEnabled(false);
-        }
         starten();
     });
 
@@ -355,6 +351,11 @@ void Form39::starten()
         spiel_.schliessen();
         platform::meldung(platform::Error, fehler);
         return;
+    }
+    // The choice between "AT_" and "LP_" games is locked at the first run.
+    if (at_) {
+        at_->setEnabled(false);
+        lp_->setEnabled(false);
     }
     const int n = static_cast<int>(ziehungen.size());
     fortschritt_->setRange(0, std::max(n, 1));

@@ -1,6 +1,8 @@
 #include "evaluation/form39.h"
 
 #include "auswertungshilfe.h"
+#include "core/datum.h"
+#include "core/format.h"
 #include "core/module1.h"
 #include "core/routines.h"
 #include "fensterhilfe.h"
@@ -286,4 +288,84 @@ TEST(Form39, ZeilenGrenze)
     EXPECT_EQ(text(w, "Label9_7"), QStringLiteral("32.767 "));
     EXPECT_EQ(text(w, "Label10"), QStringLiteral("32767 Ziehungsrunden mit Treffer "));
     EXPECT_EQ(text(w, "Label14"), QStringLiteral("32.767,00 "));
+}
+
+// During a run no input but Escape reaches any window: no period dialog, no other game.
+TEST(Form39, WaehrendDesLaufsKeineEingabe)
+{
+    At f;
+    testhilfe::spielSchreiben(f.o, QStringLiteral("AT_zweites"), {tippSatz({40, 41, 42, 43, 44, 45, 0})});
+    bool zeitraumOffen = false;
+    attrappeRegistrieren(QStringLiteral("Form4"), [&] { zeitraumOffen = true; });
+    evaluation::Form39 w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    auto* spiele = kind<QListWidget>(w, "List2");
+    ASSERT_EQ(spiele->count(), 2);
+    w.ziehungHaken = [&](int) {
+        QTest::mouseClick(kind<QPushButton>(w, "Zeitraum"), Qt::LeftButton);
+        QTest::mouseClick(spiele->viewport(), Qt::LeftButton, {}, spiele->visualItemRect(spiele->item(1)).center());
+        QTest::keyClick(spiele, Qt::Key_Down);
+    };
+    w.spielWaehlen(0);
+    w.starten();
+    w.ziehungHaken = {};
+    EXPECT_FALSE(zeitraumOffen);
+    EXPECT_EQ(spiele->currentRow(), 0);
+    EXPECT_EQ(kind<QListWidget>(w, "List1")->count(), 2);
+    EXPECT_EQ(text(w, "Label14"), QStringLiteral("11,20 "));
+    EXPECT_FALSE(kind<QRadioButton>(w, "Option2_2")->isEnabled()); // locked at the first run
+    // The same click after the run reaches the list.
+    QTest::mouseClick(spiele->viewport(), Qt::LeftButton, {}, spiele->visualItemRect(spiele->item(1)).center());
+    EXPECT_EQ(spiele->currentRow(), 1);
+    EXPECT_EQ(text(w, "Label8"), QStringLiteral("1 "));
+}
+
+// The real 6 aus 45 history: totals, draws with hits and lines against an independent count.
+TEST(Form39, EchteHistorieGegenUnabhaengigeZaehlung)
+{
+    if (!testhilfe::echteDatenVorhanden())
+        GTEST_SKIP() << "keine echten Ziehungen";
+    TestOrdner o;
+    Meldungen m;
+    const auto echte = testhilfe::echteZiehungen(1);
+    o.ziehungenSchreiben(1, echte);
+    std::vector<QByteArray> system;
+    testhilfe::kombinationen({3, 7, 12, 19, 28, 33, 41}, 6, [&](const std::vector<int>& t) {
+        system.push_back(tippSatz({t[0], t[1], t[2], t[3], t[4], t[5], 0}));
+    });
+    testhilfe::spielSchreiben(o, QStringLiteral("AT_system"), system);
+    o.starten();
+    std::array<std::int64_t, 14> summe{};
+    int mitTreffer = 0;
+    QString ersteZeile;
+    for (const auto& z : echte) {
+        core::Zahlen d{};
+        for (int k = 1; k <= 7; ++k)
+            d[k] = static_cast<std::int16_t>(z.zahlen[static_cast<size_t>(k - 1)]);
+        std::array<std::int64_t, 14> je{};
+        for (const QByteArray& t : system) {
+            const auto tr = evaluation::gewinnKlasse(1, evaluation::tippFelder(t), d);
+            if (tr.klasse > 0)
+                ++je[tr.klasse];
+        }
+        bool treffer = false;
+        for (int k = 1; k <= 8; ++k) {
+            summe[k] += je[k];
+            treffer = treffer || je[k] > 0;
+        }
+        if (treffer && ++mitTreffer == 1)
+            ersteZeile = evaluation::ergebnisZeile(1, core::datumKurz(z.datum).toLatin1(), je);
+    }
+    evaluation::Form39 w;
+    w.show();
+    w.spielWaehlen(0);
+    w.starten();
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(text(w, QStringLiteral("Label9_%1").arg(k).toLatin1().constData()),
+                  core::formatMaske(static_cast<std::int64_t>(summe[k]), QStringLiteral("##,###,### ")))
+            << k;
+    EXPECT_EQ(text(w, "Label10"), QString::number(mitTreffer) + QStringLiteral(" Ziehungsrunden mit Treffer "));
+    ASSERT_GT(kind<QListWidget>(w, "List1")->count(), 0);
+    EXPECT_EQ(kind<QListWidget>(w, "List1")->item(0)->text(), ersteZeile);
 }
