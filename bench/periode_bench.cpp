@@ -76,7 +76,7 @@ void BM_TippsUndZiehungenLaden(benchmark::State& state)
     const QByteArray roh = vollesSystem20();
     for (auto _ : state) {
         auto t = evaluation::tippsAusSaetzen(1, roh, false);
-        benchmark::DoNotOptimize(t.masken.data());
+        benchmark::DoNotOptimize(t.haupt.data());
     }
 }
 BENCHMARK(BM_TippsUndZiehungenLaden)->Unit(benchmark::kMillisecond);

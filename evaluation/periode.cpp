@@ -16,8 +16,9 @@ int hauptZahlen(int spielArt)
     return spielArt == 2 ? 5 : 6;
 }
 
-// Bit count without relying on a popcount instruction (the build has none).
-inline int zaehle(std::uint64_t x)
+// Bit count without relying on a popcount instruction (the build has none);
+// shifts, masks and adds only, so that the loops below vectorise.
+inline std::uint64_t zaehle(std::uint64_t x)
 {
     x = x - ((x >> 1) & 0x5555555555555555ULL);
     x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
@@ -25,7 +26,7 @@ inline int zaehle(std::uint64_t x)
     x += x >> 8;
     x += x >> 16;
     x += x >> 32;
-    return static_cast<int>(x & 0x7F);
+    return x & 0x7F;
 }
 
 inline std::uint64_t bit(int v)
@@ -34,27 +35,32 @@ inline std::uint64_t bit(int v)
 }
 
 // (mainHits, extraHits) -> class of one game; the same for every draw.
+// A pair's pattern as one code: mainHits x 4 + extraHits.
 struct Tabelle {
-    std::array<std::array<std::uint8_t, 3>, 8> klasse{};
+    std::array<std::uint8_t, 32> klasse{};
     std::array<int, 14> slot{};
     explicit Tabelle(int spielArt)
     {
         for (int h = 0; h <= 7; ++h)
             for (int e = 0; e <= 2; ++e) {
                 const auto [k, s] = klasseDesMusters(spielArt, h, e);
-                klasse[h][e] = static_cast<std::uint8_t>(k);
+                klasse[static_cast<size_t>(h * 4 + e)] = static_cast<std::uint8_t>(k);
                 if (k > 0)
                     slot[k] = s;
             }
     }
 };
 
-inline int klasseVon(const Tabelle& t, const MaskenTipp& m, const MaskenZiehung& d)
+// Codes of tips [0, n) in a simple draw.
+void kodieren(const std::uint64_t* haupt, const std::uint64_t* extra, qint64 n, const MaskenZiehung& d, std::uint8_t* code)
 {
-    const int h = zaehle(m.haupt & d.haupt);
-    const int e = ((m.extra & d.extra1) != 0 ? 1 : 0) + ((m.extra & d.extra2) != 0 ? 1 : 0);
-    return t.klasse[h][e];
+    const std::uint64_t dh = d.haupt;
+    const unsigned s1 = d.extra1, s2 = d.extra2;
+    for (qint64 i = 0; i < n; ++i)
+        code[i] = static_cast<std::uint8_t>(zaehle(haupt[i] & dh) * 4 + ((extra[i] >> s1) & 1) + ((extra[i] >> s2) & 1));
 }
+
+constexpr qint64 kKodeBlock = 4096;
 
 inline core::Currency geldVon(const PeriodenZiehung& z, int slot)
 {
@@ -63,25 +69,23 @@ inline core::Currency geldVon(const PeriodenZiehung& z, int slot)
     return z.quoten[slot] > 0 ? z.quoten[slot] : 0;
 }
 
-MaskenTipp maskenTipp(int spielArt, const core::Zahlen& t)
-{
-    MaskenTipp m;
-    const int n = hauptZahlen(spielArt);
-    for (int j = 1; j <= n; ++j)
-        m.haupt |= bit(t[j]);
-    switch (spielArt) {
-    case 1: m.extra = m.haupt; break; // the Zusatzzahl among the six numbers
-    case 2: m.extra = bit(t[6]) | bit(t[7]); break;
-    case 4: m.extra = bit(t[7]); break;
-    default: break;
-    }
-    return m;
-}
-
 void maskenAnhaengen(int spielArt, const char* p, qint64 saetze, TippListe& t)
 {
-    for (qint64 i = 0; i < saetze; ++i, p += core::kGameRecordLaenge)
-        t.masken.push_back(maskenTipp(spielArt, tippFelder(QByteArrayView(p, core::kGameRecordLaenge))));
+    const int n = hauptZahlen(spielArt);
+    for (qint64 i = 0; i < saetze; ++i, p += core::kGameRecordLaenge) {
+        const core::Zahlen f = tippFelder(QByteArrayView(p, core::kGameRecordLaenge));
+        std::uint64_t haupt = 0, extra = 0;
+        for (int j = 1; j <= n; ++j)
+            haupt |= bit(f[j]);
+        switch (spielArt) {
+        case 1: extra = haupt; break; // the Zusatzzahl among the six numbers
+        case 2: extra = bit(f[6]) | bit(f[7]); break;
+        case 4: extra = bit(f[7]); break;
+        default: break;
+        }
+        t.haupt.push_back(haupt);
+        t.extra.push_back(extra);
+    }
 }
 
 // The class of tip i in a draw that is not simple: the plain rule on its record.
@@ -126,12 +130,13 @@ MaskenZiehung maskenZiehung(int spielArt, const core::Zahlen& d)
             z.einfach = false;
         z.haupt |= bit(d[i]);
     }
-    auto extraBit = [&](int v, std::uint64_t& ziel) {
+    auto extraBit = [&](int v, unsigned& ziel) {
         if (v <= 0)
             return;
         if (v > 63)
             z.einfach = false;
-        ziel = bit(v);
+        else
+            ziel = static_cast<unsigned>(v);
     };
     switch (spielArt) {
     case 1:
@@ -158,7 +163,8 @@ bool tippsLaden(core::SpielDatei& spiel, int spielArt, bool mitRoh, TippListe& t
     tipps = TippListe{};
     tipps.spielArt = spielArt;
     const qint64 gesamt = spiel.anzahl();
-    tipps.masken.reserve(static_cast<size_t>(gesamt));
+    tipps.haupt.reserve(static_cast<size_t>(gesamt));
+    tipps.extra.reserve(static_cast<size_t>(gesamt));
     if (mitRoh)
         tipps.roh.reserve(gesamt * core::kGameRecordLaenge);
     constexpr qint64 kBlock = 65536;
@@ -184,7 +190,8 @@ TippListe tippsAusSaetzen(int spielArt, const QByteArray& saetze, bool mitRoh)
     TippListe t;
     t.spielArt = spielArt;
     const qint64 n = saetze.size() / core::kGameRecordLaenge;
-    t.masken.reserve(static_cast<size_t>(n));
+    t.haupt.reserve(static_cast<size_t>(n));
+    t.extra.reserve(static_cast<size_t>(n));
     maskenAnhaengen(spielArt, saetze.constData(), n, t);
     if (mitRoh)
         t.roh = saetze.left(n * core::kGameRecordLaenge);
@@ -217,12 +224,25 @@ ZiehungsTreffer ziehungAuswerten(const TippListe& tipps, const PeriodenZiehung& 
     std::array<std::int64_t, 14> je{};
     const qint64 n = tipps.anzahl();
     if (d.einfach) {
-        const MaskenTipp* m = tipps.masken.data();
-        for (qint64 i = 0; i < n; ++i) {
-            const int k = klasseVon(tab, m[i], d);
-            if (k != 0)
-                ++je[k];
+        // Counts per code, four interleaved tables so that equal codes do not wait on each other.
+        std::array<std::array<std::int64_t, 32>, 4> haeufig{};
+        std::array<std::uint8_t, kKodeBlock> code{};
+        for (qint64 von = 0; von < n; von += kKodeBlock) {
+            const qint64 m = std::min(kKodeBlock, n - von);
+            kodieren(tipps.haupt.data() + von, tipps.extra.data() + von, m, d, code.data());
+            qint64 i = 0;
+            for (; i + 4 <= m; i += 4) {
+                ++haeufig[0][code[static_cast<size_t>(i)]];
+                ++haeufig[1][code[static_cast<size_t>(i + 1)]];
+                ++haeufig[2][code[static_cast<size_t>(i + 2)]];
+                ++haeufig[3][code[static_cast<size_t>(i + 3)]];
+            }
+            for (; i < m; ++i)
+                ++haeufig[0][code[static_cast<size_t>(i)]];
         }
+        for (size_t c = 0; c < 32; ++c)
+            je[tab.klasse[c]] += haeufig[0][c] + haeufig[1][c] + haeufig[2][c] + haeufig[3][c];
+        je[0] = 0;
     } else {
         const SchnelleKlasse regel(tipps.spielArt, z.zahlen);
         for (qint64 i = 0; i < n; ++i)
@@ -333,7 +353,7 @@ void tippsAuswerten(const TippListe& tipps, const std::vector<PeriodenZiehung>& 
         bool treffer;
     };
     std::vector<Stand> block(static_cast<size_t>(kBlock));
-    const MaskenTipp* m = tipps.masken.data();
+    std::vector<std::uint8_t> code(static_cast<size_t>(kBlock));
     for (qint64 t0 = 0; t0 < n; t0 += kBlock) {
         const qint64 t1 = std::min(n, t0 + kBlock);
         const qint64 bn = t1 - t0;
@@ -350,8 +370,9 @@ void tippsAuswerten(const TippListe& tipps, const std::vector<PeriodenZiehung>& 
                     s.gewinn = geldPlus(s.gewinn, geldVon(ziehungen[r], tab.slot[k]));
             };
             if (d.einfach) {
+                kodieren(tipps.haupt.data() + t0, tipps.extra.data() + t0, bn, d, code.data());
                 for (qint64 i = 0; i < bn; ++i)
-                    if (const int k = klasseVon(tab, m[t0 + i], d); k != 0)
+                    if (const int k = tab.klasse[code[static_cast<size_t>(i)]]; k != 0)
                         zaehlen(i, k);
             } else {
                 for (qint64 i = 0; i < bn; ++i)

@@ -40,19 +40,15 @@ std::vector<PeriodenZiehung> periodenZiehungen(const std::vector<std::int16_t>& 
 // A draw made from a record already in hand (a test draw, a fixture).
 PeriodenZiehung periodenZiehung(int satz, const core::DrawRecord& r);
 
-// The tips of a game as masks: `haupt` the main numbers, `extra` what the
-// draw's extra numbers are compared with (the six numbers for the Zusatzzahl,
-// the stars, the Traumzahl).
-struct MaskenTipp {
-    std::uint64_t haupt = 0;
-    std::uint64_t extra = 0;
-};
-
+// The tips of a game as masks, one array each: `haupt` the main numbers,
+// `extra` what the draw's extra numbers are compared with (the six numbers for
+// the Zusatzzahl, the stars, the Traumzahl).
 struct TippListe {
     int spielArt = 0;
-    std::vector<MaskenTipp> masken;
+    std::vector<std::uint64_t> haupt;
+    std::vector<std::uint64_t> extra;
     QByteArray roh; // the 14-byte records, kept only when a draw needs the plain rule
-    qint64 anzahl() const { return static_cast<qint64>(masken.size()); }
+    qint64 anzahl() const { return static_cast<qint64>(haupt.size()); }
 };
 
 // Reads every tip of `spiel` in blocks. `mitRoh` keeps the records as well.
@@ -65,8 +61,8 @@ TippListe tippsAusSaetzen(int spielArt, const QByteArray& saetze, bool mitRoh);
 // the masks (a number repeats or is beyond 63): then the plain rule decides.
 struct MaskenZiehung {
     std::uint64_t haupt = 0;
-    std::uint64_t extra1 = 0; // the bits a tip's `extra` is tested with (0: none)
-    std::uint64_t extra2 = 0;
+    unsigned extra1 = 0; // the bits of a tip's `extra` that are tested (0: none; bit 0 is never set)
+    unsigned extra2 = 0;
     bool einfach = true;
 };
 MaskenZiehung maskenZiehung(int spielArt, const core::Zahlen& ziehung);
