@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace evaluation {
 
 using teile::label;
@@ -344,55 +346,59 @@ void Form39::starten()
     leer();
     // The labels show the period the run walks, whatever changed it meanwhile.
     periodeZeigen();
-    const std::vector<PeriodenZiehung> ziehungen = periodenZiehungen(m.ausgewaehlteZiehungen(m.ziehungsAuswahl));
-    TippListe tipps;
-    QString fehler;
-    if (!tippsLaden(spiel_, spielArt_, !alleEinfach(spielArt_, ziehungen), tipps, &fehler)) {
-        spiel_.schliessen();
-        platform::meldung(platform::Error, fehler);
-        return;
-    }
     // The choice between "AT_" and "LP_" games is locked at the first run.
     if (at_) {
         at_->setEnabled(false);
         lp_->setEnabled(false);
     }
-    const int n = static_cast<int>(ziehungen.size());
-    fortschritt_->setRange(0, std::max(n, 1));
-    fortschritt_->setValue(0);
     label7_->show();
     beenden_->setEnabled(false);
     zeitraum_->setEnabled(false);
-    const int zeilenAnzahl = zeilen();
-    {
-        platform::LangeSchleife schleife;
-        schleife.aktualisieren();
-        periodeAuswerten(
-            tipps, ziehungen, stand_,
-            [&](const ZiehungsTreffer& t, const PeriodenStand& s) {
-                if (list1_->count() < kListenGrenze) {
-                    list1_->addItem(ergebnisZeile(spielArt_, ziehungen[static_cast<size_t>(t.index)].datum, t.anzahl));
-                    ziehungJeZeile_.push_back(ziehungen[static_cast<size_t>(t.index)].satz);
-                }
-                for (int k = 1; k <= zeilenAnzahl; ++k) {
-                    if (spielArt_ == 2) {
-                        // EuroMillionen: a class without any win keeps an empty total.
-                        if (t.anzahl[k] > 0)
-                            summe_[k]->setText(core::formatMaske(static_cast<std::int64_t>(s.summe[k]), QStringLiteral("######## ")));
-                    } else {
-                        summe_[k]->setText(core::formatMaske(static_cast<std::int64_t>(s.summe[k]), QStringLiteral("##,###,### ")));
-                    }
-                }
-                label10_->setText(QString::number(s.ziehungenMitTreffer));
-            },
-            [&](const PeriodenStand& s) {
-                fortschritt_->setValue(s.gelaufen);
-                if (ziehungHaken)
-                    ziehungHaken(s.gelaufen);
-                return !schleife.abbrechen();
-            });
-        schleife.aktualisieren();
+    // From here on no input but Escape; a large game takes a moment to load.
+    auto schleife = std::make_unique<platform::LangeSchleife>();
+    schleife->aktualisieren();
+    const std::vector<PeriodenZiehung> ziehungen = periodenZiehungen(m.ausgewaehlteZiehungen(m.ziehungsAuswahl));
+    TippListe tipps;
+    QString fehler;
+    if (!tippsLaden(spiel_, spielArt_, !alleEinfach(spielArt_, ziehungen), tipps, &fehler)) {
+        schleife.reset();
+        spiel_.schliessen();
+        label7_->hide();
+        beenden_->setEnabled(true);
+        zeitraum_->setEnabled(true);
+        platform::meldung(platform::Error, fehler);
+        return;
     }
+    const int n = static_cast<int>(ziehungen.size());
+    fortschritt_->setRange(0, std::max(n, 1));
+    fortschritt_->setValue(0);
+    const int zeilenAnzahl = zeilen();
+    periodeAuswerten(
+        tipps, ziehungen, stand_,
+        [&](const ZiehungsTreffer& t, const PeriodenStand& s) {
+            if (list1_->count() < kListenGrenze) {
+                list1_->addItem(ergebnisZeile(spielArt_, ziehungen[static_cast<size_t>(t.index)].datum, t.anzahl));
+                ziehungJeZeile_.push_back(ziehungen[static_cast<size_t>(t.index)].satz);
+            }
+            for (int k = 1; k <= zeilenAnzahl; ++k) {
+                if (spielArt_ == 2) {
+                    // EuroMillionen: a class without any win keeps an empty total.
+                    if (t.anzahl[k] > 0)
+                        summe_[k]->setText(core::formatMaske(static_cast<std::int64_t>(s.summe[k]), QStringLiteral("######## ")));
+                } else {
+                    summe_[k]->setText(core::formatMaske(static_cast<std::int64_t>(s.summe[k]), QStringLiteral("##,###,### ")));
+                }
+            }
+            label10_->setText(QString::number(s.ziehungenMitTreffer));
+        },
+        [&](const PeriodenStand& s) {
+            fortschritt_->setValue(s.gelaufen);
+            if (ziehungHaken)
+                ziehungHaken(s.gelaufen);
+            return !schleife->abbrechen();
+        });
+    schleife->aktualisieren();
+    schleife.reset();
     spiel_.schliessen();
     label10_->setText(label10_->text() + QStringLiteral(" Ziehungsrunden mit Treffer "));
     label7_->hide();

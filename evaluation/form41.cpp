@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace evaluation {
 
 using teile::label;
@@ -368,40 +370,43 @@ void Form41::start()
     auto& m = core::modul();
     // The labels show the period the run walks, whatever changed it meanwhile.
     periodeZeigen();
-    const std::vector<PeriodenZiehung> ziehungen = periodenZiehungen(m.ausgewaehlteZiehungen(m.ziehungsAuswahl));
-    TippListe tipps;
-    QString fehler;
-    if (!tippsLaden(spiel_, spielArt_, !alleEinfach(spielArt_, ziehungen), tipps, &fehler)) {
-        spiel_.schliessen();
-        platform::meldung(platform::Error, fehler);
-        return;
-    }
-    const qint64 n = tipps.anzahl();
-    fortschritt_->setRange(0, static_cast<int>(std::clamp<qint64>(n, 1, INT_MAX)));
-    fortschritt_->setValue(0);
     beenden_->setEnabled(false);
     zeitraum_->setEnabled(false);
     if (at_) {
         at_->setEnabled(false);
         lp_->setEnabled(false);
     }
+    // From here on no input but Escape; a large game takes a moment to load.
+    auto schleife = std::make_unique<platform::LangeSchleife>();
+    schleife->aktualisieren();
+    const std::vector<PeriodenZiehung> ziehungen = periodenZiehungen(m.ausgewaehlteZiehungen(m.ziehungsAuswahl));
+    TippListe tipps;
+    QString fehler;
+    if (!tippsLaden(spiel_, spielArt_, !alleEinfach(spielArt_, ziehungen), tipps, &fehler)) {
+        schleife.reset();
+        spiel_.schliessen();
+        beenden_->setEnabled(true);
+        zeitraum_->setEnabled(true);
+        platform::meldung(platform::Error, fehler);
+        return;
+    }
+    const qint64 n = tipps.anzahl();
+    fortschritt_->setRange(0, static_cast<int>(std::clamp<qint64>(n, 1, INT_MAX)));
+    fortschritt_->setValue(0);
     const TippWahl wahl{check1_->isChecked(), check2_->isChecked(), gewaehlteKlasse_};
     TippErgebnis e;
-    {
-        platform::LangeSchleife schleife;
-        schleife.aktualisieren();
-        tippsAuswerten(
-            tipps, ziehungen, wahl, e,
-            [&](qint64 erledigt) {
-                fortschritt_->setValue(static_cast<int>(std::min<qint64>(erledigt, INT_MAX)));
-                label9_10_->setText(QString::number(erledigt));
-                if (blockHaken)
-                    blockHaken(erledigt);
-                return !schleife.abbrechen();
-            },
-            blockTipps);
-        schleife.aktualisieren();
-    }
+    tippsAuswerten(
+        tipps, ziehungen, wahl, e,
+        [&](qint64 erledigt) {
+            fortschritt_->setValue(static_cast<int>(std::min<qint64>(erledigt, INT_MAX)));
+            label9_10_->setText(QString::number(erledigt));
+            if (blockHaken)
+                blockHaken(erledigt);
+            return !schleife->abbrechen();
+        },
+        blockTipps);
+    schleife->aktualisieren();
+    schleife.reset();
     if (e.abgebrochen) {
         leeren();
     } else {
