@@ -144,7 +144,8 @@ void Form41::aufbauen()
     check2_->setObjectName(QStringLiteral("Check2"));
     check2_->setChecked(true);
     label22_ = label(ergebnis, QStringLiteral("Label22"), QStringLiteral("1"));
-    label8_0_ = label(ergebnis, QStringLiteral("Label8_0"), bisText(spielArt_));
+    // At load EuroDreams reads " bis 6"; a click on Check2 writes "bis 6".
+    label8_0_ = label(ergebnis, QStringLiteral("Label8_0"), spielArt_ == 4 ? QStringLiteral(" bis 6") : bisText(spielArt_));
     modus->addWidget(check1_);
     modus->addWidget(label(ergebnis, QStringLiteral("Label16_1"), QStringLiteral("wertmäßig")));
     modus->addSpacing(20);
