@@ -10,6 +10,10 @@
 #include "draws/form7.h"
 #include "draws/form2.h"
 #include "output/form5.h"
+#include "evaluation/form39.h"
+#include "evaluation/form40.h"
+#include "evaluation/form41.h"
+#include "evaluation/form51.h"
 #include "evaluation/rundenfenster.h"
 #include "games/form32.h"
 #include "games/form42.h"
@@ -68,6 +72,10 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form9"), [] { return new stats::Form9; }, true);
     fensterRegistrieren(QStringLiteral("Form22"), [] { return new stats::Form22; }, true);
     fensterRegistrieren(QStringLiteral("Form24"), [] { return new stats::Form24; }, true);
+    fensterRegistrieren(QStringLiteral("Form39"), [] { return new evaluation::Form39; });
+    fensterRegistrieren(QStringLiteral("Form40"), [] { return new evaluation::Form40; });
+    fensterRegistrieren(QStringLiteral("Form41"), [] { return new evaluation::Form41; });
+    fensterRegistrieren(QStringLiteral("Form51"), [] { return new evaluation::Form51; });
 }
 
 } // namespace app

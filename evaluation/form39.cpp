@@ -1,0 +1,479 @@
+#include "evaluation/form39.h"
+
+#include "core/format.h"
+#include "core/module1.h"
+#include "core/routines.h"
+#include "evaluation/fensterteile.h"
+#include "platform/fenster.h"
+#include "platform/meldung.h"
+#include "platform/schleife.h"
+#include "pool/zahlenpool.h"
+
+#include <QButtonGroup>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace evaluation {
+
+using teile::label;
+using teile::wertLabel;
+
+namespace {
+
+QStringList captions(int spielArt)
+{
+    switch (spielArt) {
+    case 2:
+        return {QStringLiteral("5 + 2"), QStringLiteral("5 + 1"), QStringLiteral("5 + 0"), QStringLiteral("4 + 2"),
+                QStringLiteral("4 + 1"), QStringLiteral("3 + 2"), QStringLiteral("4 + 0"), QStringLiteral("2 + 2"),
+                QStringLiteral("3 + 1"), QStringLiteral("3 + 0"), QStringLiteral("1 + 2"), QStringLiteral("2 + 1"),
+                QStringLiteral("2 + 0")};
+    case 3: return {QStringLiteral("6er"), QStringLiteral("5er"), QStringLiteral("4er"), QStringLiteral("3er")};
+    case 4:
+        return {QStringLiteral("6 + TZ"), QStringLiteral("6er"), QStringLiteral("5er"), QStringLiteral("4er"),
+                QStringLiteral("3er"), QStringLiteral("2er")};
+    default:
+        return {QStringLiteral("6er"), QStringLiteral("5er+ZZ"), QStringLiteral("5er"), QStringLiteral("4er+ZZ"),
+                QStringLiteral("4er"), QStringLiteral("3er+ZZ"), QStringLiteral("3er"), QStringLiteral("nur ZZ")};
+    }
+}
+
+QString kopf(int spielArt)
+{
+    switch (spielArt) {
+    case 2:
+        return QStringLiteral(" Ziehung         5+2    5+1     5+0    4+2     4+1    3+2     4+0    2+2     3+1    3+0");
+    case 3:
+        return QStringLiteral(
+            " Ziehung                      6er                    5er                   4er                    3er");
+    case 4:
+        return QStringLiteral(
+            " Ziehung           6er +TZ         6er           5er           4er           3er            2er");
+    default:
+        return QStringLiteral(
+            " Ziehung           6er       5+Z       5er       4er+Z    4er       3er+Z    3er        nur ZZ");
+    }
+}
+
+} // namespace
+
+Form39::Form39()
+{
+    setObjectName(QStringLiteral("Form39"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    spielArt_ = core::modul().spielArt;
+    setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Gewinn-Auswertung]")));
+    aufbauen();
+    periodeZeigen();
+    if (list3_)
+        list3_->addItems(topTippDateien(core::modul().programmOrdner));
+    spielListeFuellen(core::modul().spielPraefix());
+}
+
+void Form39::aufbauen()
+{
+    auto* haupt = new QVBoxLayout(this);
+    auto* oben = new QHBoxLayout;
+    haupt->addLayout(oben);
+
+    // --- games, stake, TopTipp ------------------------------------------------
+    auto* links = new QVBoxLayout;
+    oben->addLayout(links);
+    auto* spiele = new QGroupBox(QStringLiteral("Ergebnis:  "), this);
+    auto* sp = new QVBoxLayout(spiele);
+    sp->addWidget(label(spiele, QStringLiteral("Label5"), QStringLiteral("Spiele")));
+    if (spielArt_ == 1) {
+        auto* wahl = new QWidget(spiele);
+        wahl->setObjectName(QStringLiteral("FrameOption2"));
+        auto* w = new QHBoxLayout(wahl);
+        at_ = new QRadioButton(wahl);
+        at_->setObjectName(QStringLiteral("Option2_1"));
+        at_->setChecked(true);
+        lp_ = new QRadioButton(wahl);
+        lp_->setObjectName(QStringLiteral("Option2_2"));
+        w->addWidget(at_);
+        w->addWidget(label(wahl, QStringLiteral("Label22"), QStringLiteral("AT  Spiel laden  PL")));
+        w->addWidget(lp_);
+        sp->addWidget(wahl);
+        connect(at_, &QRadioButton::clicked, this, [this] { spielListeFuellen(QStringLiteral("AT_")); });
+        connect(lp_, &QRadioButton::clicked, this, [this] { spielListeFuellen(QStringLiteral("LP_")); });
+    }
+    list2_ = new QListWidget(spiele);
+    list2_->setObjectName(QStringLiteral("List2"));
+    list2_->installEventFilter(this);
+    sp->addWidget(list2_);
+    auto* zahlen = new QGridLayout;
+    label8_ = wertLabel(spiele, QStringLiteral("Label8"));
+    label18_ = wertLabel(spiele, QStringLiteral("Label18"));
+    zahlen->addWidget(label8_, 0, 0);
+    zahlen->addWidget(label(spiele, QStringLiteral("Label19"), QStringLiteral("Tipps")), 0, 1);
+    zahlen->addWidget(label18_, 1, 0);
+    zahlen->addWidget(label(spiele, QStringLiteral("Label20"), QStringLiteral("Einsatz")), 1, 1);
+    sp->addLayout(zahlen);
+    links->addWidget(spiele);
+    // A press is the click: the release after a double click would otherwise clear the run's results.
+    connect(list2_, &QListWidget::itemPressed, this, [this](QListWidgetItem* i) { spielWaehlen(list2_->row(i)); });
+    connect(list2_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) {
+        if (!spiel_.offen() || spielEintrag_ != i->text())
+            spielWaehlen(list2_->row(i));
+        starten();
+    });
+
+    if (spielArt_ == 1) {
+        auto* top = new QGroupBox(QStringLiteral("TopTipp"), this);
+        top->setObjectName(QStringLiteral("FrameTopTipp"));
+        auto* t = new QVBoxLayout(top);
+        list3_ = new QListWidget(top);
+        list3_->setObjectName(QStringLiteral("List3"));
+        label21_ = label(top, QStringLiteral("Label21"));
+        t->addWidget(list3_);
+        t->addWidget(label21_);
+        links->addWidget(top);
+        connect(list3_, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { topTippWaehlen(list3_->row(i)); });
+        connect(list3_, &QListWidget::itemDoubleClicked, this,
+                [this](QListWidgetItem* i) { topTippAuswerten(list3_->row(i)); });
+    }
+
+    // --- result lines -----------------------------------------------------------
+    auto* mitte = new QVBoxLayout;
+    oben->addLayout(mitte, 1);
+    QFont fest = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fest.setFamily(QStringLiteral("Courier"));
+    fest.setStyleHint(QFont::TypeWriter);
+    auto* kopfLabel = label(this, QStringLiteral("Label15"), kopf(spielArt_));
+    kopfLabel->setFont(fest);
+    mitte->addWidget(kopfLabel);
+    list1_ = new QListWidget(this);
+    list1_->setObjectName(QStringLiteral("List1"));
+    list1_->setFont(fest);
+    list1_->setMinimumWidth(QFontMetrics(fest).horizontalAdvance(QString(kopf(spielArt_).size() + 4, QLatin1Char('0'))));
+    list1_->installEventFilter(this);
+    mitte->addWidget(list1_, 1);
+    connect(list1_, &QListWidget::itemDoubleClicked, this, [this] {
+        gesamt();
+        list1_->setFocus();
+    });
+    auto* ergebnisZeile = new QHBoxLayout;
+    label10_ = label(this, QStringLiteral("Label10"));
+    ergebnisZeile->addWidget(label10_, 1);
+    mitte->addLayout(ergebnisZeile);
+
+    // --- classes ------------------------------------------------------------------
+    auto* rang = new QGroupBox(QStringLiteral("Rang         Treffer"), this);
+    auto* r = new QGridLayout(rang);
+    const QStringList texte = captions(spielArt_);
+    for (int k = 1; k <= 13; ++k) {
+        caption_[k] = label(rang, QStringLiteral("Label3_%1").arg(k), k <= texte.size() ? texte[k - 1] : QString());
+        summe_[k] = wertLabel(rang, QStringLiteral("Label9_%1").arg(k), 80);
+        r->addWidget(caption_[k], k, 0);
+        r->addWidget(summe_[k], k, 1);
+        caption_[k]->setVisible(k <= zeilen());
+        summe_[k]->setVisible(k <= zeilen());
+    }
+    oben->addWidget(rang);
+
+    // --- stake and result -----------------------------------------------------------
+    auto* unten = new QHBoxLayout;
+    haupt->addLayout(unten);
+    mit_ = new QRadioButton(this);
+    mit_->setObjectName(QStringLiteral("Option1_1"));
+    ohne_ = new QRadioButton(this);
+    ohne_->setObjectName(QStringLiteral("Option1_2"));
+    auto* stake = new QButtonGroup(this);
+    stake->addButton(mit_);
+    stake->addButton(ohne_);
+    ohne_->setChecked(true);
+    unten->addWidget(mit_);
+    unten->addWidget(label(this, QStringLiteral("Label6_2"), QStringLiteral("mit")));
+    unten->addWidget(ohne_);
+    unten->addWidget(label(this, QStringLiteral("Label6_1"), QStringLiteral("ohne Spieleinsatz")));
+    label13_ = label(this, QStringLiteral("Label13"));
+    label14_ = wertLabel(this, QStringLiteral("Label14"), 120);
+    unten->addWidget(label13_);
+    unten->addWidget(label(this, QStringLiteral("Label11_1"), QStringLiteral("=")));
+    unten->addWidget(label14_);
+    unten->addWidget(label(this, QStringLiteral("Label1"), QStringLiteral("Euro")));
+    unten->addStretch();
+    for (QRadioButton* o : {mit_, ohne_})
+        connect(o, &QRadioButton::toggled, this, [this](bool an) {
+            if (an)
+                ergebnis();
+        });
+
+    // --- period, progress, buttons ----------------------------------------------------
+    auto* periode = new QHBoxLayout;
+    haupt->addLayout(periode);
+    label2_ = label(this, QStringLiteral("Label2"));
+    label12_ = label(this, QStringLiteral("Label12_0"));
+    label4_ = label(this, QStringLiteral("Label4"));
+    periode->addWidget(label2_);
+    periode->addWidget(label12_);
+    periode->addWidget(label4_);
+    periode->addStretch();
+    auto* fort = new QHBoxLayout;
+    haupt->addLayout(fort);
+    fort->addWidget(label(this, QStringLiteral("Label16"), QStringLiteral("0%")));
+    fortschritt_ = new QProgressBar(this);
+    fortschritt_->setObjectName(QStringLiteral("ProgressBar1"));
+    fortschritt_->setTextVisible(false);
+    fortschritt_->setRange(0, 1);
+    fortschritt_->setValue(0);
+    fort->addWidget(fortschritt_, 1);
+    fort->addWidget(label(this, QStringLiteral("Label17"), QStringLiteral("100%")));
+    label7_ = label(this, QStringLiteral("Label7"), QStringLiteral("bitte warten ............"));
+    label7_->hide();
+    fort->addWidget(label7_);
+    auto* knoepfe = new QHBoxLayout;
+    haupt->addLayout(knoepfe);
+    zeitraum_ = teile::knopf(this, QStringLiteral("Zeitraum"), QStringLiteral("Zeitraum"));
+    auto* anl = teile::knopf(this, QStringLiteral("Anl"), QStringLiteral("?"));
+    beenden_ = teile::knopf(this, QStringLiteral("beenden"), QStringLiteral("Startseite"));
+    knoepfe->addWidget(zeitraum_);
+    knoepfe->addStretch();
+    knoepfe->addWidget(anl);
+    knoepfe->addWidget(beenden_);
+    haupt->addWidget(label(this, QStringLiteral("Label100"), core::fussText()));
+    connect(zeitraum_, &QPushButton::clicked, this, &Form39::zeitraum);
+    connect(anl, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form39); });
+    connect(beenden_, &QPushButton::clicked, this, &QWidget::close);
+    leer();
+}
+
+void Form39::periodeZeigen()
+{
+    auto& m = core::modul();
+    label2_->setText(m.zeitraumText);
+    label12_->setText(m.auswahlText);
+    label4_->setText(QString::number(m.anzahlAusgewaehlt()));
+}
+
+void Form39::spielListeFuellen(const QString& praefix)
+{
+    list2_->clear();
+    label8_->clear();
+    label18_->clear();
+    list2_->addItems(pool::gespeicherteSpiele(core::modul().programmOrdner, praefix));
+}
+
+bool Form39::eventFilter(QObject* ziel, QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+        const bool enter = taste == Qt::Key_Return || taste == Qt::Key_Enter;
+        if (enter && ziel == list2_) {
+            if (list2_->count() > 0) {
+                // No game open (before a click, after a run): Enter clicks the current entry first.
+                if (list2_->currentRow() < 0)
+                    list2_->setCurrentRow(0);
+                if (!spiel_.offen() || spielEintrag_ != list2_->currentItem()->text())
+                    spielWaehlen(list2_->currentRow());
+                starten();
+            }
+            return true;
+        }
+        if (enter && ziel == list1_) {
+            gesamt();
+            list1_->setFocus();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(ziel, ereignis);
+}
+
+void Form39::leer()
+{
+    list1_->clear();
+    ziehungJeZeile_.clear();
+    label13_->clear();
+    label14_->clear();
+    label10_->clear();
+    for (int k = 1; k <= 13; ++k)
+        summe_[k]->clear();
+    stand_ = PeriodenStand{};
+    ergebnisDa_ = false;
+    mit_->setEnabled(false);
+    ohne_->setEnabled(false);
+    fortschritt_->setRange(0, 1);
+    fortschritt_->setValue(0);
+}
+
+void Form39::spielWaehlen(int zeile)
+{
+    if (!teile::spielUnveraendert(spielArt_))
+        return;
+    leer();
+    spiel_.schliessen();
+    spielEintrag_.clear();
+    QListWidgetItem* item = list2_->item(zeile);
+    if (!item)
+        return;
+    list2_->setCurrentRow(zeile);
+    const QString eintrag = item->text();
+    if (!spiel_.oeffnen(core::spielDateiPfad(eintrag))) {
+        label8_->clear();
+        label18_->clear();
+        platform::meldung(platform::Error, QStringLiteral("Das Spiel '%1' kann nicht geöffnet werden. ").arg(eintrag));
+        return;
+    }
+    spielEintrag_ = eintrag;
+    auto& m = core::modul();
+    std::int64_t cent = preisCent(m.tippPreis);
+    if (spielArt_ == 3)
+        cent += preisCent(m.parameterLesen(3).value1);
+    const qint64 tipps = spiel_.anzahl();
+    einsatzCent_ = einsatzCent(tipps, cent);
+    label8_->setText(core::formatMaske(static_cast<std::int64_t>(tipps), QStringLiteral("##,###,### ")));
+    label18_->setText(core::formatMaske(static_cast<double>(einsatzCent_) / 100.0, QStringLiteral("##,###,##0.00 ")));
+}
+
+void Form39::starten()
+{
+    if (!teile::spielUnveraendert(spielArt_) || !spiel_.offen())
+        return;
+    auto& m = core::modul();
+    leer();
+    // The labels show the period the run walks, whatever changed it meanwhile.
+    periodeZeigen();
+    // The choice between "AT_" and "LP_" games is locked at the first run.
+    if (at_) {
+        at_->setEnabled(false);
+        lp_->setEnabled(false);
+    }
+    label7_->show();
+    beenden_->setEnabled(false);
+    zeitraum_->setEnabled(false);
+    // From here on no input but Escape; a large game takes a moment to load.
+    auto schleife = std::make_unique<platform::LangeSchleife>();
+    schleife->aktualisieren();
+    const std::vector<PeriodenZiehung> ziehungen = periodenZiehungen(m.ausgewaehlteZiehungen(m.ziehungsAuswahl));
+    TippListe tipps;
+    QString fehler;
+    if (!tippsLaden(spiel_, spielArt_, !alleEinfach(spielArt_, ziehungen), tipps, &fehler)) {
+        schleife.reset();
+        spiel_.schliessen();
+        label7_->hide();
+        beenden_->setEnabled(true);
+        zeitraum_->setEnabled(true);
+        platform::meldung(platform::Error, fehler);
+        return;
+    }
+    const int n = static_cast<int>(ziehungen.size());
+    fortschritt_->setRange(0, std::max(n, 1));
+    fortschritt_->setValue(0);
+    const int zeilenAnzahl = zeilen();
+    periodeAuswerten(
+        tipps, ziehungen, stand_,
+        [&](const ZiehungsTreffer& t, const PeriodenStand& s) {
+            if (list1_->count() < kListenGrenze) {
+                list1_->addItem(ergebnisZeile(spielArt_, ziehungen[static_cast<size_t>(t.index)].datum, t.anzahl));
+                ziehungJeZeile_.push_back(ziehungen[static_cast<size_t>(t.index)].satz);
+            }
+            for (int k = 1; k <= zeilenAnzahl; ++k) {
+                if (spielArt_ == 2) {
+                    // EuroMillionen: a class without any win keeps an empty total.
+                    if (t.anzahl[k] > 0)
+                        summe_[k]->setText(core::formatMaske(static_cast<std::int64_t>(s.summe[k]), QStringLiteral("######## ")));
+                } else {
+                    summe_[k]->setText(core::formatMaske(static_cast<std::int64_t>(s.summe[k]), QStringLiteral("##,###,### ")));
+                }
+            }
+            label10_->setText(QString::number(s.ziehungenMitTreffer));
+        },
+        [&](const PeriodenStand& s) {
+            fortschritt_->setValue(s.gelaufen);
+            if (ziehungHaken)
+                ziehungHaken(s.gelaufen);
+            return !schleife->abbrechen();
+        });
+    schleife->aktualisieren();
+    schleife.reset();
+    spiel_.schliessen();
+    label10_->setText(label10_->text() + QStringLiteral(" Ziehungsrunden mit Treffer "));
+    label7_->hide();
+    beenden_->setEnabled(true);
+    zeitraum_->setEnabled(true);
+    if (stand_.abgebrochen)
+        return;
+    gelaufen_ = stand_.gelaufen;
+    ergebnisDa_ = true;
+    ergebnis();
+}
+
+void Form39::ergebnis()
+{
+    if (!ergebnisDa_)
+        return;
+    mit_->setEnabled(true);
+    ohne_->setEnabled(true);
+    // The stake of every draw the run walked.
+    const std::int64_t einsatz = einsatzCent(einsatzCent_, gelaufen_);
+    const Ergebnis e = ergebnisRegel(stand_.gewinn, einsatz, mit_->isChecked() ? StakeMode::WithStake : StakeMode::WithoutStake);
+    label13_->setText(ergebnisWort(e));
+    label14_->setText(ergebnisBetrag(e));
+    teile::farbe(label13_, e.gewinn);
+    teile::farbe(label14_, e.gewinn);
+}
+
+void Form39::gesamt()
+{
+    if (list1_->count() == 0 || !teile::spielUnveraendert(spielArt_))
+        return;
+    const int zeile = list1_->currentRow();
+    int satz = zeile >= 0 && zeile < static_cast<int>(ziehungJeZeile_.size()) ? ziehungJeZeile_[static_cast<size_t>(zeile)] : 0;
+    if (satz > core::modul().anzahlZiehungen())
+        satz = 0; // the draw is gone meanwhile
+    platform::ziehungZeigen(satz);
+}
+
+void Form39::zeitraum()
+{
+    if (!teile::spielUnveraendert(spielArt_))
+        return;
+    label8_->clear();
+    label18_->clear();
+    leer();
+    platform::fensterModal(QStringLiteral("Form4"));
+    periodeZeigen();
+    list2_->setFocus();
+}
+
+void Form39::topTippWaehlen(int zeile)
+{
+    QListWidgetItem* item = list3_ ? list3_->item(zeile) : nullptr;
+    if (!item)
+        return;
+    QFile f(topTippPfad(core::modul().programmOrdner, item->text()));
+    label21_->setText(core::strZahl(static_cast<std::int64_t>(f.size() / kTopTippLaenge)) + QStringLiteral(" Tipp(s)"));
+}
+
+void Form39::topTippAuswerten(int zeile)
+{
+    QListWidgetItem* item = list3_ ? list3_->item(zeile) : nullptr;
+    if (!item || !teile::spielUnveraendert(spielArt_))
+        return;
+    label21_->clear();
+    auto& m = core::modul();
+    const auto ziehungen = periodenZiehungen(m.ausgewaehlteZiehungen(m.ziehungsAuswahl));
+    TopTippPeriode e;
+    QString fehler;
+    if (!topTippUeberPeriode(topTippPfad(m.programmOrdner, item->text()), ziehungen, e, &fehler)) {
+        platform::meldung(platform::Error, fehler);
+        return;
+    }
+    label21_->setText(core::strZahl(e.treffer) + QStringLiteral(" / ")
+                      + core::formatMaske(static_cast<double>(e.gewinn), QStringLiteral("##,###,##0.#0 ")));
+}
+
+} // namespace evaluation

@@ -1,0 +1,436 @@
+#include "evaluation/form40.h"
+
+#include "core/format.h"
+#include "core/module1.h"
+#include "core/routines.h"
+#include "evaluation/fensterteile.h"
+#include "platform/fenster.h"
+#include "platform/meldung.h"
+#include "platform/schleife.h"
+#include "pool/zahlenpool.h"
+
+#include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+namespace evaluation {
+
+using teile::label;
+using teile::wertLabel;
+
+namespace {
+
+QString klassenText(int spielArt, int k)
+{
+    static const char16_t* const at[] = {u"", u"6er", u"5er+ZZ", u"5er", u"4er+ZZ", u"4er", u"3er+ZZ", u"3er", u"nur ZZ",
+                                         u"3 + 1", u"3 + 0", u"1 + 2", u"2 + 1", u"2 + 0"};
+    static const char16_t* const eu[] = {u"", u"5 + 2", u"5 + 1", u"5 + 0", u"4 + 2", u"4 + 1", u"3 + 2", u"4 + 0",
+                                         u"2 + 2", u"3 + 1", u"3 + 0", u"1 + 2", u"2 + 1", u"2 + 0"};
+    static const char16_t* const lp[] = {u"", u"6er", u"", u"5er", u"", u"4er", u"", u"3er", u""};
+    static const char16_t* const dr[] = {u"", u"6 +TZ", u"6er", u"5er", u"4er", u"3er", u"2er"};
+    if (spielArt == 2)
+        return QString::fromUtf16(eu[k]);
+    if (spielArt == 3 && k <= 8)
+        return QString::fromUtf16(lp[k]);
+    if (spielArt == 4 && k <= 6)
+        return QString::fromUtf16(dr[k]);
+    return QString::fromUtf16(at[k]);
+}
+
+const QString kGelb = QStringLiteral("background-color: rgb(250, 252, 210); color: black;");
+
+} // namespace
+
+Form40::Form40() : ziehung_(core::modul().spielArt)
+{
+    setObjectName(QStringLiteral("Form40"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    spielArt_ = core::modul().spielArt;
+    setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Gewinn-Auswertung]")));
+    aufbauen();
+    list2_->addItems(pool::gespeicherteSpiele(core::modul().programmOrdner, core::modul().spielPraefix()));
+    ziehungZeigen();
+}
+
+bool Form40::zeileSichtbar(int k) const
+{
+    switch (spielArt_) {
+    case 2: return k >= 1 && k <= 13;
+    case 3: return k % 2 == 1 && k <= 7;
+    case 4: return k >= 1 && k <= 6;
+    default: return k >= 1 && k <= 8;
+    }
+}
+
+void Form40::aufbauen()
+{
+    auto* haupt = new QVBoxLayout(this);
+    auto* oben = new QHBoxLayout;
+    haupt->addLayout(oben);
+
+    // --- the test draw ----------------------------------------------------------
+    auto* eingabe = new QGroupBox(QStringLiteral("Zahleneingabe"), this);
+    auto* ein = new QVBoxLayout(eingabe);
+    auto* knoepfe = new QGridLayout;
+    const int hoechste = ziehung_.hoechsteZahl();
+    for (int s = 1; s <= 50; ++s) {
+        zahl_[s] = teile::knopf(eingabe, QStringLiteral("Zahl_%1").arg(s), QString::number(s));
+        zahl_[s]->setFixedWidth(34);
+        zahl_[s]->setVisible(s <= hoechste);
+        knoepfe->addWidget(zahl_[s], (s - 1) / 10, (s - 1) % 10);
+        connect(zahl_[s], &QPushButton::clicked, this, [this, s] { spZahl(s); });
+    }
+    ein->addLayout(knoepfe);
+    auto* sterne = new QHBoxLayout;
+    for (int i = 1; i <= 12; ++i) {
+        stern_[i] = teile::knopf(eingabe, QStringLiteral("StZahl_%1").arg(i), QString::number(i));
+        stern_[i]->setFixedWidth(34);
+        stern_[i]->setStyleSheet(kGelb);
+        stern_[i]->setVisible(i <= ziehung_.sternKnoepfe());
+        stern_[i]->setEnabled(false);
+        sterne->addWidget(stern_[i]);
+        connect(stern_[i], &QPushButton::clicked, this, [this, i] { sternZahl(i); });
+    }
+    sterne->addStretch();
+    ein->addLayout(sterne);
+    auto* zahlen = new QGridLayout;
+    for (int p = 1; p <= 7; ++p) {
+        zah_[p] = wertLabel(eingabe, QStringLiteral("Zah_%1").arg(p), 32);
+        zah_[p]->setAlignment(Qt::AlignCenter);
+        marke_[p] = label(eingabe, QStringLiteral("Picture2_%1").arg(p), QStringLiteral("✔"));
+        marke_[p]->setAlignment(Qt::AlignCenter);
+        marke_[p]->hide();
+        zahlen->addWidget(zah_[p], 0, p - 1);
+        zahlen->addWidget(marke_[p], 1, p - 1);
+    }
+    if (spielArt_ == 2) {
+        zah_[6]->setStyleSheet(kGelb);
+        zah_[7]->setStyleSheet(kGelb);
+    } else if (spielArt_ == 4) {
+        zah_[7]->setStyleSheet(kGelb);
+    } else if (spielArt_ == 3) {
+        zah_[7]->hide();
+    }
+    auto* zu = teile::knopf(eingabe, QStringLiteral("Zufall"), QStringLiteral("?"));
+    zu->setToolTip(QStringLiteral("eine Zufallszahl"));
+    auto* l = teile::knopf(eingabe, QStringLiteral("zahlleeren"), QStringLiteral("L"));
+    l->setToolTip(QStringLiteral("löscht die letzte Zahl"));
+    zahlen->addWidget(zu, 0, 7);
+    zahlen->addWidget(l, 0, 8);
+    connect(zu, &QPushButton::clicked, this, &Form40::zufall);
+    connect(l, &QPushButton::clicked, this, &Form40::zahlLeeren);
+    ein->addLayout(zahlen);
+    oben->addWidget(eingabe);
+
+    // --- classes ----------------------------------------------------------------
+    auto* rang = new QGroupBox(QStringLiteral("Rang       Treffer"), this);
+    auto* r = new QGridLayout(rang);
+    for (int k = 1; k <= 13; ++k) {
+        auto* c = label(rang, QStringLiteral("Label3_%1").arg(k == 13 ? 0 : k), klassenText(spielArt_, k));
+        anzahl_[k] = wertLabel(rang, QStringLiteral("Label1_%1").arg(k), 80);
+        r->addWidget(c, k, 0);
+        r->addWidget(anzahl_[k], k, 1);
+        c->setVisible(zeileSichtbar(k));
+        anzahl_[k]->setVisible(zeileSichtbar(k));
+    }
+    oben->addWidget(rang);
+
+    // --- game and winning tips -----------------------------------------------------
+    auto* mitte = new QHBoxLayout;
+    haupt->addLayout(mitte);
+    auto* spiel = new QGroupBox(QStringLiteral("Spiel"), this);
+    auto* sp = new QVBoxLayout(spiel);
+    list2_ = new QListWidget(spiel);
+    list2_->setObjectName(QStringLiteral("List2"));
+    list2_->installEventFilter(this);
+    sp->addWidget(list2_);
+    auto* g = new QGridLayout;
+    label5_0_ = wertLabel(spiel, QStringLiteral("Label5_0"));
+    label18_ = wertLabel(spiel, QStringLiteral("Label18"));
+    g->addWidget(label5_0_, 0, 0);
+    g->addWidget(label(spiel, QStringLiteral("Label19"), QStringLiteral("Tipps")), 0, 1);
+    g->addWidget(label18_, 1, 0);
+    g->addWidget(label(spiel, QStringLiteral("Label20"), QStringLiteral("Einsatz")), 1, 1);
+    g->addWidget(label(spiel, QStringLiteral("Label2"), QStringLiteral("Euro")), 1, 2);
+    sp->addLayout(g);
+    mitte->addWidget(spiel);
+    // A press is the click: the release after a double click would otherwise clear the results.
+    connect(list2_, &QListWidget::itemPressed, this, [this](QListWidgetItem* i) { spielWaehlen(list2_->row(i)); });
+    connect(list2_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) {
+        if (!spiel_.offen() || spielEintrag_ != i->text())
+            spielWaehlen(list2_->row(i));
+        start();
+    });
+
+    auto* tipps = new QVBoxLayout;
+    list1_ = new QListWidget(this);
+    list1_->setObjectName(QStringLiteral("List1"));
+    QFont fest = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fest.setFamily(QStringLiteral("Courier"));
+    fest.setStyleHint(QFont::TypeWriter);
+    list1_->setFont(fest);
+    tipps->addWidget(list1_, 1);
+    label5_2_ = label(this, QStringLiteral("Label5_2"));
+    tipps->addWidget(label5_2_);
+    mitte->addLayout(tipps, 1);
+    connect(list1_, &QListWidget::currentRowChanged, this, [this](int z) { tippZeigen(z); });
+
+    auto* fort = new QHBoxLayout;
+    haupt->addLayout(fort);
+    fort->addWidget(label(this, QStringLiteral("Label16"), QStringLiteral("0%")));
+    fortschritt_ = new QProgressBar(this);
+    fortschritt_->setObjectName(QStringLiteral("ProgressBar1"));
+    fortschritt_->setTextVisible(false);
+    fort->addWidget(fortschritt_, 1);
+    fort->addWidget(label(this, QStringLiteral("Label17"), QStringLiteral("100%")));
+    auto* unten = new QHBoxLayout;
+    haupt->addLayout(unten);
+    auto* anl = teile::knopf(this, QStringLiteral("Anl"), QStringLiteral("?"));
+    anl->setToolTip(QStringLiteral("Hilfe"));
+    auto* beenden = teile::knopf(this, QStringLiteral("beenden"), QStringLiteral("Startseite"));
+    unten->addStretch();
+    unten->addWidget(anl);
+    unten->addWidget(beenden);
+    haupt->addWidget(label(this, QStringLiteral("Label100"), core::fussText()));
+    connect(anl, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form40); });
+    connect(beenden, &QPushButton::clicked, this, &QWidget::close);
+    leeren();
+}
+
+void Form40::ziehungZeigen()
+{
+    for (int p = 1; p <= 7; ++p)
+        zah_[p]->setText(p <= ziehung_.anzahl() ? QString::number(ziehung_.zahl(p)) : QString());
+    for (int s = 1; s <= 50; ++s)
+        zahl_[s]->setEnabled(ziehung_.zahlFrei(s));
+    for (int i = 1; i <= 12; ++i)
+        stern_[i]->setEnabled(ziehung_.sternFrei(i));
+}
+
+void Form40::spZahl(int s)
+{
+    const QString fehler = ziehung_.zahlHinzufuegen(s);
+    if (!fehler.isEmpty())
+        platform::meldung(platform::Error, fehler);
+    ziehungZeigen();
+}
+
+void Form40::sternZahl(int i)
+{
+    const QString fehler = ziehung_.sternHinzufuegen(i);
+    if (!fehler.isEmpty())
+        platform::meldung(platform::Error, fehler);
+    ziehungZeigen();
+}
+
+void Form40::zufall()
+{
+    spZahl(ziehung_.zufallsZahl());
+}
+
+void Form40::zahlLeeren()
+{
+    if (ziehung_.anzahl() < 1)
+        return;
+    leeren();
+    ziehung_.letzteLoeschen();
+    ziehungZeigen();
+}
+
+bool Form40::eventFilter(QObject* ziel, QEvent* ereignis)
+{
+    if (ziel == list2_ && ereignis->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            if (list2_->count() > 0) {
+                // No game open: Enter clicks the current entry first, then runs.
+                if (list2_->currentRow() < 0)
+                    list2_->setCurrentRow(0);
+                if (!spiel_.offen() || spielEintrag_ != list2_->currentItem()->text())
+                    spielWaehlen(list2_->currentRow());
+                start();
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(ziel, ereignis);
+}
+
+void Form40::leeren()
+{
+    list1_->clear();
+    for (int k = 1; k <= 13; ++k)
+        anzahl_[k]->clear();
+    for (int p = 1; p <= 7; ++p)
+        marke_[p]->hide();
+    label5_2_->setText(QStringLiteral("Tipp(s) mit Treffer"));
+    fortschritt_->setRange(0, 1);
+    fortschritt_->setValue(0);
+    stand_ = RundenStand{};
+}
+
+void Form40::spielWaehlen(int zeile)
+{
+    if (!teile::spielUnveraendert(spielArt_))
+        return;
+    leeren();
+    spiel_.schliessen();
+    spielEintrag_.clear();
+    QListWidgetItem* item = list2_->item(zeile);
+    if (!item)
+        return;
+    list2_->setCurrentRow(zeile);
+    const QString eintrag = item->text();
+    if (!spiel_.oeffnen(core::spielDateiPfad(eintrag))) {
+        label5_0_->clear();
+        label18_->clear();
+        platform::meldung(platform::Error, QStringLiteral("Das Spiel '%1' kann nicht geöffnet werden. ").arg(eintrag));
+        return;
+    }
+    spielEintrag_ = eintrag;
+    auto& m = core::modul();
+    std::int64_t cent = preisCent(m.tippPreis);
+    if (spielArt_ == 3)
+        cent += preisCent(m.parameterLesen(3).value1);
+    const qint64 tipps = spiel_.anzahl();
+    label5_0_->setText(core::formatMaske(static_cast<std::int64_t>(tipps), QStringLiteral("##,###,### ")));
+    label18_->setText(core::formatMaske(static_cast<double>(einsatzCent(tipps, cent)) / 100.0, QStringLiteral("##,###,##0.00 ")));
+}
+
+QString Form40::zeileVon(const QByteArray& satz) const
+{
+    // The record's fields read as one whole number whose digits fill the mask.
+    const int laenge = spielArt_ == 2 || spielArt_ == 4 ? 14 : 12;
+    std::int64_t zahl = 0;
+    for (int i = 0; i < laenge && i < satz.size(); ++i) {
+        const char c = satz.at(i);
+        zahl = zahl * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
+    }
+    switch (spielArt_) {
+    case 2: return core::formatMaske(zahl, QStringLiteral("0#  0#  0#  0#  0#    0#  0#"));
+    case 4: return core::formatMaske(zahl, QStringLiteral("0#  0#  0#  0#  0#  0#    0#"));
+    default: return core::formatMaske(zahl, QStringLiteral("  0#   0#   0#   0#   0#   0#"));
+    }
+}
+
+void Form40::zaehlerZeigen(const RundenStand& s)
+{
+    fortschritt_->setValue(static_cast<int>(std::min<qint64>(s.geprueft, fortschritt_->maximum())));
+    for (int k = 1; k <= 13; ++k)
+        if (s.anzahl[k] > 0)
+            anzahl_[k]->setText(core::formatMaske(static_cast<std::int64_t>(s.anzahl[k]), QStringLiteral("######## ")));
+}
+
+void Form40::start()
+{
+    if (!teile::spielUnveraendert(spielArt_))
+        return;
+    if (!ziehung_.vollstaendig()) {
+        platform::meldung(platform::Error, QStringLiteral("Anzahl der Zahlen prüfen "));
+        spiel_.schliessen();
+        spielEintrag_.clear();
+        return;
+    }
+    if (!spiel_.offen())
+        return;
+    leeren();
+    core::DrawRecord test;
+    const core::Zahlen z = ziehung_.ziehung();
+    for (int k = 1; k <= 7; ++k)
+        test.setZahl(k, z[k] > 0 ? z[k] : -1);
+    const qint64 tipps = spiel_.anzahl();
+    fortschritt_->setRange(0, static_cast<int>(std::clamp<qint64>(tipps, 1, INT_MAX)));
+    fortschritt_->setValue(0);
+    RundenStand s;
+    QString fehler;
+    bool gut = true;
+    {
+        platform::LangeSchleife schleife;
+        schleife.aktualisieren();
+        QElapsedTimer uhr;
+        uhr.start();
+        gut = rundeAuswerten(
+            spiel_, spielArt_, test, s,
+            [&](const RundenStand& st) {
+                if (uhr.elapsed() >= 40) {
+                    zaehlerZeigen(st);
+                    uhr.restart();
+                }
+                if (blockHaken)
+                    blockHaken();
+                return !schleife.abbrechen();
+            },
+            &fehler, blockSaetze);
+    }
+    if (!gut)
+        platform::meldung(platform::Error, fehler);
+    const bool abgebrochen = s.abgebrochen;
+    if (abgebrochen && spielArt_ != 2) {
+        leeren(); // 6 aus 45, Lotto Plus, EuroDreams: a stopped pass shows nothing
+    } else {
+        stand_ = std::move(s);
+        zaehlerZeigen(stand_);
+        list1_->setUpdatesEnabled(false);
+        const QSignalBlocker sperre(list1_);
+        for (const ListenEintrag& e : stand_.liste) {
+            const QByteArray satz = spiel_.lesen(e.tipp).gameTip;
+            auto* item = new QListWidgetItem(zeileVon(satz));
+            // The tip itself is kept with its line; the marks come from it, not from the text.
+            item->setData(Qt::UserRole, satz);
+            list1_->addItem(item);
+        }
+        list1_->setUpdatesEnabled(true);
+    }
+    spiel_.schliessen();
+    spielEintrag_.clear();
+    label5_2_->setText(core::strZahl(list1_->count()) + QStringLiteral(" Tipp(s) mit Treffer"));
+    if (list1_->count() == 0) {
+        if (!abgebrochen)
+            platform::meldung(platform::Information, core::StandardMessage::keineTreffer);
+        return;
+    }
+    list1_->setCurrentRow(0);
+    tippZeigen(0);
+    list1_->setFocus();
+}
+
+void Form40::tippZeigen(int zeile)
+{
+    for (int p = 1; p <= 7; ++p)
+        marke_[p]->hide();
+    QListWidgetItem* item = list1_->item(zeile);
+    if (!item)
+        return;
+    const core::GameRecord satz = core::GameRecord::decode(item->data(Qt::UserRole).toByteArray());
+    core::Zahlen t{};
+    for (int k = 1; k <= 7; ++k)
+        t[k] = static_cast<std::int16_t>(satz.zahl(k));
+    const int haupt = ziehung_.haupt();
+    auto unterHaupt = [&](int v) {
+        for (int j = 1; j <= haupt; ++j)
+            if (v > 0 && t[j] == v)
+                return true;
+        return false;
+    };
+    for (int p = 1; p <= haupt; ++p)
+        marke_[p]->setVisible(unterHaupt(ziehung_.zahl(p)));
+    switch (spielArt_) {
+    case 1: marke_[7]->setVisible(unterHaupt(ziehung_.zahl(7))); break;
+    case 2:
+        for (int p = 6; p <= 7; ++p) {
+            const int v = ziehung_.zahl(p);
+            marke_[p]->setVisible(v > 0 && (t[6] == v || t[7] == v));
+        }
+        break;
+    case 4: marke_[7]->setVisible(ziehung_.zahl(7) > 0 && ziehung_.zahl(7) == t[7]); break;
+    default: break;
+    }
+}
+
+} // namespace evaluation

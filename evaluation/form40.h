@@ -1,0 +1,70 @@
+#pragma once
+// The test evaluation: the user enters a draw with number buttons (or picks
+// numbers at random) and one saved game is evaluated against it: the winning
+// tips per class and their list, with the test numbers each tip holds marked.
+#include "core/spieldatei.h"
+#include "evaluation/auswertung.h"
+#include "evaluation/testziehung.h"
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+
+namespace evaluation {
+
+class Form40 : public QWidget {
+    Q_OBJECT
+public:
+    Form40();
+
+    void spZahl(int s);        // a number button
+    void sternZahl(int i);     // a star / Traumzahl button
+    void zufall();             // "?"
+    void zahlLeeren();         // "L"
+    void spielWaehlen(int zeile);
+    void start();
+    void leeren();
+    void tippZeigen(int zeile); // click on a winning tip
+
+    const TestZiehung& testZiehung() const { return ziehung_; }
+    const RundenStand& stand() const { return stand_; }
+
+    // Test seams: tips per block of a run, and a call after each block (before Escape is polled).
+    qint64 blockSaetze = 16384;
+    std::function<void()> blockHaken;
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+
+private:
+    void aufbauen();
+    void ziehungZeigen();
+    void zaehlerZeigen(const RundenStand& s);
+    QString zeileVon(const QByteArray& satz) const;
+    bool zeileSichtbar(int k) const;
+
+    int spielArt_ = 0;
+    TestZiehung ziehung_;
+    core::SpielDatei spiel_;
+    QString spielEintrag_;
+    RundenStand stand_;
+
+    std::array<QPushButton*, 51> zahl_{};
+    std::array<QPushButton*, 13> stern_{};
+    std::array<QLabel*, 8> zah_{};
+    std::array<QLabel*, 8> marke_{};
+    std::array<QLabel*, 14> anzahl_{};
+    QListWidget* list1_ = nullptr;
+    QListWidget* list2_ = nullptr;
+    QLabel* label5_0_ = nullptr;
+    QLabel* label5_2_ = nullptr;
+    QLabel* label18_ = nullptr;
+    QProgressBar* fortschritt_ = nullptr;
+};
+
+} // namespace evaluation

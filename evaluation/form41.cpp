@@ -1,0 +1,444 @@
+#include "evaluation/form41.h"
+
+#include "core/format.h"
+#include "core/module1.h"
+#include "core/routines.h"
+#include "evaluation/fensterteile.h"
+#include "platform/fenster.h"
+#include "platform/meldung.h"
+#include "platform/schleife.h"
+#include "pool/zahlenpool.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace evaluation {
+
+using teile::label;
+using teile::wertLabel;
+
+namespace {
+
+QString klassenText(int spielArt, int k)
+{
+    static const char16_t* const at[] = {u"", u" 6er", u"5+Z", u"5er", u"4+Z", u"4er", u"3+Z", u"3er", u"ZZ"};
+    static const char16_t* const eu[] = {u"", u" 5+2", u"5+1", u"5+0", u"4+2", u"4+1", u"3+2", u"4+0",
+                                         u"2+2", u"3+1", u"3+0", u"1+2", u"2+1", u"2+0"};
+    static const char16_t* const lp[] = {u"", u" 6er", u"", u"5er", u"", u"4er", u"", u"3er", u""};
+    static const char16_t* const dr[] = {u"", u"6+TZ", u"6er", u"5er", u"4er", u"3er", u"2er"};
+    static const char16_t* const design[] = {u"", u"", u"", u"", u"", u"", u"", u"", u"", u"3+1", u"3+0", u"1+2", u"2+1", u"2+0"};
+    switch (spielArt) {
+    case 2: return QString::fromUtf16(eu[k]);
+    case 3: return k <= 8 ? QString::fromUtf16(lp[k]) : QString::fromUtf16(design[k]);
+    case 4: return k <= 6 ? QString::fromUtf16(dr[k]) : k <= 8 ? QString::fromUtf16(at[k]) : QString::fromUtf16(design[k]);
+    default: return k <= 8 ? QString::fromUtf16(at[k]) : QString::fromUtf16(design[k]);
+    }
+}
+
+QString bisText(int spielArt)
+{
+    switch (spielArt) {
+    case 2: return QStringLiteral(" bis 13");
+    case 3: return QStringLiteral("bis 4");
+    case 4: return QStringLiteral("bis 6");
+    default: return QStringLiteral("bis 8");
+    }
+}
+
+} // namespace
+
+Form41::Form41()
+{
+    setObjectName(QStringLiteral("Form41"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    spielArt_ = core::modul().spielArt;
+    setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Gewinn-Auswertung]")));
+    aufbauen();
+    periodeZeigen();
+    spielListeFuellen(core::modul().spielPraefix());
+}
+
+bool Form41::klasseSichtbar(int k) const
+{
+    switch (spielArt_) {
+    case 2: return k >= 1 && k <= 13;
+    case 3: return k % 2 == 1 && k <= 7;
+    case 4: return k >= 1 && k <= 6;
+    default: return k >= 1 && k <= 8;
+    }
+}
+
+void Form41::aufbauen()
+{
+    auto* haupt = new QVBoxLayout(this);
+    auto* oben = new QHBoxLayout;
+    haupt->addLayout(oben);
+
+    // --- games ----------------------------------------------------------------
+    auto* spiel = new QGroupBox(QStringLiteral("Spiel"), this);
+    auto* sp = new QVBoxLayout(spiel);
+    if (spielArt_ == 1) {
+        auto* frame7 = new QWidget(spiel);
+        frame7->setObjectName(QStringLiteral("Frame7"));
+        auto* f = new QHBoxLayout(frame7);
+        at_ = new QRadioButton(frame7);
+        at_->setObjectName(QStringLiteral("Option3_1"));
+        at_->setChecked(true);
+        lp_ = new QRadioButton(frame7);
+        lp_->setObjectName(QStringLiteral("Option3_2"));
+        f->addWidget(at_);
+        f->addWidget(label(frame7, QStringLiteral("Label6"), QStringLiteral("AT  Spiel laden  PL")));
+        f->addWidget(lp_);
+        sp->addWidget(frame7);
+        connect(at_, &QRadioButton::clicked, this, [this] { spielListeFuellen(QStringLiteral("AT_")); });
+        connect(lp_, &QRadioButton::clicked, this, [this] { spielListeFuellen(QStringLiteral("LP_")); });
+    }
+    list1_ = new QListWidget(spiel);
+    list1_->setObjectName(QStringLiteral("List1"));
+    list1_->installEventFilter(this);
+    sp->addWidget(list1_);
+    auto* z = new QGridLayout;
+    label5_ = wertLabel(spiel, QStringLiteral("Label5_0"));
+    label18_ = wertLabel(spiel, QStringLiteral("Label18"));
+    z->addWidget(label5_, 0, 0);
+    z->addWidget(label(spiel, QStringLiteral("Label19"), QStringLiteral("Tipps")), 0, 1);
+    z->addWidget(label18_, 1, 0);
+    z->addWidget(label(spiel, QStringLiteral("Label20"), QStringLiteral("Einsatz")), 1, 1);
+    z->addWidget(label(spiel, QStringLiteral("Label1"), QStringLiteral("Euro")), 1, 2);
+    sp->addLayout(z);
+    oben->addWidget(spiel);
+    // A press is the click: the release after a double click would otherwise clear the results.
+    connect(list1_, &QListWidget::itemPressed, this, [this](QListWidgetItem* i) { spielWaehlen(list1_->row(i)); });
+    connect(list1_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) {
+        if (!spiel_.offen() || spielEintrag_ != i->text())
+            spielWaehlen(list1_->row(i));
+        start();
+    });
+
+    // --- result area ------------------------------------------------------------
+    auto* ergebnis = new QGroupBox(QStringLiteral("Tipp - Auswertung"), this);
+    auto* eg = new QVBoxLayout(ergebnis);
+    auto* kopf = new QHBoxLayout;
+    kopf->addWidget(label(ergebnis, QStringLiteral("Label8_3"), QStringLiteral("Auswertung:")));
+    kopf->addWidget(label(ergebnis, QStringLiteral("LabelNach"), QStringLiteral("erfolgreichster Tipp (nach ")));
+    label4_ = label(ergebnis, QStringLiteral("Label4"), QStringLiteral("Wert) "));
+    kopf->addWidget(label4_);
+    kopf->addStretch();
+    eg->addLayout(kopf);
+    auto* modus = new QHBoxLayout;
+    check1_ = new QCheckBox(ergebnis);
+    check1_->setObjectName(QStringLiteral("Check1"));
+    check1_->setChecked(true);
+    check2_ = new QCheckBox(ergebnis);
+    check2_->setObjectName(QStringLiteral("Check2"));
+    check2_->setChecked(true);
+    label22_ = label(ergebnis, QStringLiteral("Label22"), QStringLiteral("1"));
+    // At load EuroDreams reads " bis 6"; a click on Check2 writes "bis 6".
+    label8_0_ = label(ergebnis, QStringLiteral("Label8_0"), spielArt_ == 4 ? QStringLiteral(" bis 6") : bisText(spielArt_));
+    modus->addWidget(check1_);
+    modus->addWidget(label(ergebnis, QStringLiteral("Label16_1"), QStringLiteral("wertmäßig")));
+    modus->addSpacing(20);
+    modus->addWidget(check2_);
+    modus->addWidget(label(ergebnis, QStringLiteral("Label8_1"), QStringLiteral("Rang")));
+    modus->addWidget(label22_);
+    modus->addWidget(label8_0_);
+    modus->addStretch();
+    eg->addLayout(modus);
+    connect(check1_, &QCheckBox::clicked, this, &Form41::check1Geklickt);
+    connect(check2_, &QCheckBox::clicked, this, &Form41::check2Geklickt);
+
+    auto* raster = new QGridLayout;
+    auto* gruppe = new QButtonGroup(this);
+    for (int k = 1; k <= 13; ++k) {
+        option2_[k] = new QRadioButton(ergebnis);
+        option2_[k]->setObjectName(QStringLiteral("Option2_%1").arg(k));
+        gruppe->addButton(option2_[k], k);
+        caption_[k] = label(ergebnis, QStringLiteral("Label21_%1").arg(k <= 12 ? k - 1 : 13), klassenText(spielArt_, k));
+        label15_[k] = wertLabel(ergebnis, QStringLiteral("Label15_%1").arg(k), 60);
+        const int zeile = (k - 1) % 7, spalte = (k - 1) / 7 * 3;
+        raster->addWidget(option2_[k], zeile, spalte);
+        raster->addWidget(caption_[k], zeile, spalte + 1);
+        raster->addWidget(label15_[k], zeile, spalte + 2);
+        const bool sichtbar = klasseSichtbar(k);
+        option2_[k]->setVisible(sichtbar);
+        caption_[k]->setVisible(sichtbar);
+        label15_[k]->setVisible(sichtbar);
+        connect(option2_[k], &QRadioButton::clicked, this, [this, k] { klasseWaehlen(k); });
+    }
+    option2_[1]->setChecked(true);
+    eg->addLayout(raster);
+
+    auto* best = new QGridLayout;
+    label21_12_ = label(ergebnis, QStringLiteral("Label21_12"), QStringLiteral("Gewinn in Euro"));
+    label9_0_ = wertLabel(ergebnis, QStringLiteral("Label9_0"), 120);
+    label9_10_ = wertLabel(ergebnis, QStringLiteral("Label9_10"), 80);
+    best->addWidget(label21_12_, 0, 0);
+    best->addWidget(label9_0_, 0, 1);
+    best->addWidget(label(ergebnis, QStringLiteral("Label14"), QStringLiteral("Tipp")), 1, 0);
+    best->addWidget(label9_10_, 1, 1);
+    eg->addLayout(best);
+    auto* felder = new QHBoxLayout;
+    const int sichtbareFelder = spielArt_ == 2 || spielArt_ == 4 ? 7 : 6;
+    for (int i = 1; i <= 7; ++i) {
+        label3_[i] = wertLabel(ergebnis, QStringLiteral("Label3_%1").arg(i), 30);
+        label3_[i]->setAlignment(Qt::AlignCenter);
+        label3_[i]->setVisible(i <= sichtbareFelder);
+        felder->addWidget(label3_[i]);
+    }
+    // EuroMillionen stars and the Traumzahl are drawn on their own shade.
+    if (spielArt_ == 2)
+        label3_[6]->setStyleSheet(QStringLiteral("background-color: rgb(250, 252, 210); color: black;"));
+    if (spielArt_ == 2 || spielArt_ == 4)
+        label3_[7]->setStyleSheet(QStringLiteral("background-color: rgb(250, 252, 210); color: black;"));
+    felder->addStretch();
+    eg->addLayout(felder);
+    auto* ohne = new QHBoxLayout;
+    label13_ = label(ergebnis, QStringLiteral("Label13"), QStringLiteral("Tipps ohne Treffer:"));
+    combo2_ = new QComboBox(ergebnis);
+    combo2_->setObjectName(QStringLiteral("Combo2"));
+    combo2_->setMinimumWidth(120);
+    ohne->addWidget(label13_);
+    ohne->addWidget(combo2_);
+    ohne->addStretch();
+    eg->addLayout(ohne);
+    oben->addWidget(ergebnis, 1);
+
+    // --- period, progress, buttons ----------------------------------------------------
+    auto* periode = new QHBoxLayout;
+    haupt->addLayout(periode);
+    label2_ = label(this, QStringLiteral("Label2"));
+    label12_ = label(this, QStringLiteral("Label12_0"));
+    label10_ = label(this, QStringLiteral("Label10"));
+    periode->addWidget(label2_);
+    periode->addWidget(label12_);
+    periode->addWidget(label10_);
+    periode->addStretch();
+    auto* fort = new QHBoxLayout;
+    haupt->addLayout(fort);
+    fort->addWidget(label(this, QStringLiteral("Label16_0"), QStringLiteral("0%")));
+    fortschritt_ = new QProgressBar(this);
+    fortschritt_->setObjectName(QStringLiteral("ProgressBar1"));
+    fortschritt_->setTextVisible(false);
+    fort->addWidget(fortschritt_, 1);
+    fort->addWidget(label(this, QStringLiteral("Label17"), QStringLiteral("100%")));
+    auto* knoepfe = new QHBoxLayout;
+    haupt->addLayout(knoepfe);
+    zeitraum_ = teile::knopf(this, QStringLiteral("Zeitraum"), QStringLiteral("Zeitraum"));
+    auto* anl = teile::knopf(this, QStringLiteral("Anl"), QStringLiteral("?"));
+    beenden_ = teile::knopf(this, QStringLiteral("beenden"), QStringLiteral("Startseite"));
+    knoepfe->addWidget(zeitraum_);
+    knoepfe->addStretch();
+    knoepfe->addWidget(anl);
+    knoepfe->addWidget(beenden_);
+    haupt->addWidget(label(this, QStringLiteral("Label100"), core::fussText()));
+    connect(zeitraum_, &QPushButton::clicked, this, &Form41::zeitraum);
+    connect(anl, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form41); });
+    connect(beenden_, &QPushButton::clicked, this, &QWidget::close);
+    leeren();
+}
+
+void Form41::periodeZeigen()
+{
+    auto& m = core::modul();
+    label2_->setText(m.zeitraumText);
+    label12_->setText(m.auswahlText);
+    label10_->setText(QString::number(m.anzahlAusgewaehlt()));
+}
+
+void Form41::spielListeFuellen(const QString& praefix)
+{
+    list1_->clear();
+    label5_->clear();
+    label18_->clear();
+    list1_->addItems(pool::gespeicherteSpiele(core::modul().programmOrdner, praefix));
+}
+
+bool Form41::eventFilter(QObject* ziel, QEvent* ereignis)
+{
+    if (ziel == list1_ && ereignis->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            if (list1_->count() > 0) {
+                // No game open: Enter clicks the current entry first (which clears the results), then runs.
+                if (list1_->currentRow() < 0)
+                    list1_->setCurrentRow(0);
+                if (!spiel_.offen() || spielEintrag_ != list1_->currentItem()->text())
+                    spielWaehlen(list1_->currentRow());
+                start();
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(ziel, ereignis);
+}
+
+void Form41::leeren()
+{
+    for (int i = 1; i <= 7; ++i)
+        label3_[i]->clear();
+    for (int k = 1; k <= 13; ++k)
+        label15_[k]->clear();
+    label9_0_->clear();
+    label9_10_->clear();
+    label13_->setText(QStringLiteral("Tipps ohne Treffer:"));
+    combo2_->clear();
+    fortschritt_->setRange(0, 1);
+    fortschritt_->setValue(0);
+    ergebnis_ = TippErgebnis{};
+}
+
+void Form41::check1Geklickt()
+{
+    leeren();
+    const bool wert = check1_->isChecked();
+    label4_->setText(wert ? QStringLiteral("Wert) ") : QStringLiteral("Trefferanzahl) "));
+    label21_12_->setVisible(wert);
+    label9_0_->setVisible(wert);
+    check2_->setChecked(wert);
+    check2_->setEnabled(wert);
+    check2Geklickt();
+}
+
+void Form41::check2Geklickt()
+{
+    leeren();
+    label8_0_->setText(check2_->isChecked() ? bisText(spielArt_) : QString());
+}
+
+void Form41::klasseWaehlen(int k)
+{
+    if (k < 1 || k > 13)
+        return;
+    if (!option2_[k]->isChecked())
+        option2_[k]->setChecked(true);
+    label22_->setText(QString::number(spielArt_ == 3 ? (k + 1) / 2 : k));
+    gewaehlteKlasse_ = k;
+    leeren();
+}
+
+void Form41::zeitraum()
+{
+    if (!teile::spielUnveraendert(spielArt_))
+        return;
+    leeren();
+    platform::fensterModal(QStringLiteral("Form4"));
+    periodeZeigen();
+}
+
+void Form41::spielWaehlen(int zeile)
+{
+    if (!teile::spielUnveraendert(spielArt_))
+        return;
+    leeren();
+    spiel_.schliessen();
+    spielEintrag_.clear();
+    QListWidgetItem* item = list1_->item(zeile);
+    if (!item)
+        return;
+    list1_->setCurrentRow(zeile);
+    const QString eintrag = item->text();
+    if (!spiel_.oeffnen(core::spielDateiPfad(eintrag))) {
+        label5_->clear();
+        label18_->clear();
+        platform::meldung(platform::Error, QStringLiteral("Das Spiel '%1' kann nicht geöffnet werden. ").arg(eintrag));
+        return;
+    }
+    spielEintrag_ = eintrag;
+    auto& m = core::modul();
+    std::int64_t cent = preisCent(m.tippPreis);
+    if (spielArt_ == 3)
+        cent += preisCent(m.parameterLesen(3).value1);
+    const qint64 tipps = spiel_.anzahl();
+    label5_->setText(core::formatMaske(static_cast<std::int64_t>(tipps), QStringLiteral("##,###,### ")));
+    label18_->setText(core::formatMaske(static_cast<double>(einsatzCent(tipps, cent)) / 100.0, QStringLiteral("##,###,##0.00 ")));
+}
+
+void Form41::start()
+{
+    if (!teile::spielUnveraendert(spielArt_) || !spiel_.offen())
+        return;
+    auto& m = core::modul();
+    // The labels show the period the run walks, whatever changed it meanwhile.
+    periodeZeigen();
+    beenden_->setEnabled(false);
+    zeitraum_->setEnabled(false);
+    if (at_) {
+        at_->setEnabled(false);
+        lp_->setEnabled(false);
+    }
+    // From here on no input but Escape; a large game takes a moment to load.
+    auto schleife = std::make_unique<platform::LangeSchleife>();
+    schleife->aktualisieren();
+    const std::vector<PeriodenZiehung> ziehungen = periodenZiehungen(m.ausgewaehlteZiehungen(m.ziehungsAuswahl));
+    TippListe tipps;
+    QString fehler;
+    if (!tippsLaden(spiel_, spielArt_, !alleEinfach(spielArt_, ziehungen), tipps, &fehler)) {
+        schleife.reset();
+        spiel_.schliessen();
+        beenden_->setEnabled(true);
+        zeitraum_->setEnabled(true);
+        platform::meldung(platform::Error, fehler);
+        return;
+    }
+    const qint64 n = tipps.anzahl();
+    fortschritt_->setRange(0, static_cast<int>(std::clamp<qint64>(n, 1, INT_MAX)));
+    fortschritt_->setValue(0);
+    const TippWahl wahl{check1_->isChecked(), check2_->isChecked(), gewaehlteKlasse_};
+    TippErgebnis e;
+    tippsAuswerten(
+        tipps, ziehungen, wahl, e,
+        [&](qint64 erledigt) {
+            fortschritt_->setValue(static_cast<int>(std::min<qint64>(erledigt, INT_MAX)));
+            label9_10_->setText(QString::number(erledigt));
+            if (blockHaken)
+                blockHaken(erledigt);
+            return !schleife->abbrechen();
+        },
+        blockTipps);
+    schleife->aktualisieren();
+    schleife.reset();
+    if (e.abgebrochen) {
+        leeren();
+    } else {
+        ergebnis_ = e;
+        combo2_->setUpdatesEnabled(false);
+        QStringList eintraege;
+        eintraege.reserve(static_cast<int>(e.ohneTrefferListe.size()));
+        for (const qint64 t : e.ohneTrefferListe)
+            eintraege.append(QStringLiteral(" Tipp ") + core::strZahl(static_cast<std::int64_t>(t)));
+        combo2_->addItems(eintraege);
+        combo2_->setUpdatesEnabled(true);
+        if (e.besterTipp > 0) {
+            label9_10_->setText(QString::number(e.besterTipp));
+            for (int k = 1; k <= 13; ++k)
+                if (wahl.wertmaessig ? e.anzahl[k] > 0 : k == gewaehlteKlasse_)
+                    label15_[k]->setText(QString::number(e.anzahl[k]));
+            label9_0_->setText(geldText(e.gewinn));
+            label13_->setText(core::strZahl(e.ohneTreffer) + QStringLiteral(" Tipps ohne Treffer"));
+            const core::GameRecord satz = spiel_.lesen(e.besterTipp);
+            for (int i = 1; i <= 7; ++i)
+                label3_[i]->setText(QString::number(satz.zahl(i)));
+        } else {
+            label9_10_->clear();
+            platform::meldung(platform::Information, core::StandardMessage::keineTreffer);
+        }
+    }
+    spiel_.schliessen();
+    if (combo2_->count() > 0)
+        combo2_->setCurrentIndex(0);
+    beenden_->setEnabled(true);
+    zeitraum_->setEnabled(true);
+}
+
+} // namespace evaluation

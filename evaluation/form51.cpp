@@ -1,0 +1,329 @@
+#include "evaluation/form51.h"
+
+#include "core/datum.h"
+#include "core/format.h"
+#include "core/module1.h"
+#include "core/routines.h"
+#include "evaluation/fensterteile.h"
+#include "platform/fenster.h"
+#include "platform/meldung.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace evaluation {
+
+using teile::label;
+using teile::wertLabel;
+
+namespace {
+
+struct Wahl {
+    int index;
+    const char16_t* text;
+    const char16_t* rahmen;
+};
+// Top to bottom in the choice frame; the heading "Treffer" stands between the two groups.
+constexpr Wahl kWahlen[] = {
+    {7, u"höchsten", u"die höchsten Quoten pro Runde"},
+    {8, u"niedrigsten", u"die niedrigsten Quoten pro Runde"},
+    {9, u"Durchschnitt", u"die durchschnittlichen Quoten pro Runde"},
+    {5, u"Gesamt", u"die gesamten Quoten"},
+    {1, u"meisten", u"die meisten Treffer pro Runde"},
+    {2, u"wenigsten", u"die wenigsten Treffer pro Runde"},
+    {3, u"Durchschnitt", u"Durchschnitt der Treffer pro Runde"},
+    {4, u"Gesamt", u"die gesamten Treffer"},
+};
+
+const Wahl* wahlVon(int index)
+{
+    for (const Wahl& w : kWahlen)
+        if (w.index == index)
+            return &w;
+    return nullptr;
+}
+
+// Object names of the caption labels of rows 1..13.
+constexpr int kCaptionIndex[14] = {0, 4, 3, 2, 1, 0, 20, 19, 6, 22, 21, 5, 24, 7};
+
+QString captionText(int spielArt, int k)
+{
+    static const char16_t* const at[] = {u"", u"1     6er", u"2     5er + ZZ", u"3     5er", u"4     4er+ZZ", u"5     4er",
+                                         u"6    3er+ZZ", u"7    3er", u"8    nur  ZZ", u"9     3 + 1", u"10   3 + 0",
+                                         u"11   1 + 2", u"12   2 + 1", u"13   2 + 0"};
+    static const char16_t* const eu[] = {u"", u"1      5 + 2", u"2      5 + 1", u"3      5 + 0", u"4      4 + 2",
+                                         u"5      4 + 1", u"6     3 + 2", u"7     4 + 0", u"8     2 + 2"};
+    static const char16_t* const lp[] = {u"", u"1     6er", u"2     5er", u"3     4er", u"4     3er"};
+    static const char16_t* const dr[] = {u"", u"1      6 +TZ", u"2      6er", u"3      5er", u"4      4er", u"5      3er", u"6     2er"};
+    if (spielArt == 2 && k <= 8)
+        return QString::fromUtf16(eu[k]);
+    if (spielArt == 3 && k <= 4)
+        return QString::fromUtf16(lp[k]);
+    if (spielArt == 4 && k <= 6)
+        return QString::fromUtf16(dr[k]);
+    return QString::fromUtf16(at[k]);
+}
+
+bool istQuote(int index)
+{
+    return index >= 5;
+}
+
+} // namespace
+
+Form51::Form51()
+{
+    setObjectName(QStringLiteral("Form51"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    spielArt_ = core::modul().spielArt;
+    rangAnzahl_ = quotenZeilen(spielArt_);
+    setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Auswertung]")));
+    aufbauen();
+    periodeZeigen();
+    leer();
+}
+
+void Form51::aufbauen()
+{
+    auto* haupt = new QVBoxLayout(this);
+    auto* frame1 = new QGroupBox(QStringLiteral("Quoten und Treffer - Auswertung"), this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    haupt->addWidget(frame1);
+    auto* f1 = new QVBoxLayout(frame1);
+
+    auto* periode = new QHBoxLayout;
+    label1_1_ = label(frame1, QStringLiteral("Label1_1"));
+    label12_ = label(frame1, QStringLiteral("Label12"));
+    label1_8_ = label(frame1, QStringLiteral("Label1_8"));
+    label1_8_->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
+    periode->addWidget(label1_1_);
+    periode->addWidget(label12_);
+    periode->addWidget(label1_8_);
+    periode->addStretch();
+    f1->addLayout(periode);
+
+    auto* mitte = new QHBoxLayout;
+    f1->addLayout(mitte);
+    auto* frame4 = new QGroupBox(QStringLiteral("Quoten"), frame1);
+    frame4->setObjectName(QStringLiteral("Frame4"));
+    auto* f4 = new QGridLayout(frame4);
+    auto* gruppe = new QButtonGroup(this);
+    int zeile = 0;
+    for (const Wahl& w : kWahlen) {
+        if (w.index == 1)
+            f4->addWidget(label(frame4, QStringLiteral("Label3_5"), QStringLiteral("Treffer")), zeile++, 0, 1, 2);
+        auto* o = new QRadioButton(frame4);
+        o->setObjectName(QStringLiteral("Option6_%1").arg(w.index));
+        gruppe->addButton(o, w.index);
+        option6_[static_cast<size_t>(w.index)] = o;
+        f4->addWidget(o, zeile, 0);
+        f4->addWidget(label(frame4, QStringLiteral("LabelWahl_%1").arg(w.index), QString::fromUtf16(w.text)), zeile, 1);
+        ++zeile;
+        const int index = w.index;
+        connect(o, &QRadioButton::clicked, this, [this, index] { waehlen(index); });
+    }
+    option6_[7]->setChecked(true);
+    mitte->addWidget(frame4);
+
+    frame3_ = new QGroupBox(QStringLiteral("die höchsten Quoten pro Runde"), frame1);
+    frame3_->setObjectName(QStringLiteral("Frame3_0"));
+    auto* r = new QGridLayout(frame3_);
+    r->addWidget(label(frame3_, QStringLiteral("Label1_0"), QStringLiteral("Rang")), 0, 0);
+    kopfLinks_ = label(frame3_, QStringLiteral("Label1_2"), QStringLiteral("Quoten in Euro"));
+    r->addWidget(kopfLinks_, 0, 1);
+    r->addWidget(label(frame3_, QStringLiteral("Label1_3"), QStringLiteral("Rang")), 0, 2);
+    kopfRechts_ = label(frame3_, QStringLiteral("Label1_4"), QStringLiteral("Quoten in Euro"));
+    r->addWidget(kopfRechts_, 0, 3);
+    for (int k = 0; k <= 13; ++k) {
+        wert_[k] = wertLabel(frame3_, QStringLiteral("Label8_%1").arg(k), 140);
+        wert_[k]->installEventFilter(this);
+    }
+    for (int k = 1; k <= 13; ++k) {
+        caption_[k] = label(frame3_, QStringLiteral("Label2_%1").arg(kCaptionIndex[k]), captionText(spielArt_, k));
+        const bool links = k <= 5;
+        const int z = links ? k : k - 5;
+        r->addWidget(caption_[k], z, links ? 0 : 2);
+        r->addWidget(wert_[k], z, links ? 1 : 3);
+        const bool sichtbar = k <= rangAnzahl_;
+        caption_[k]->setVisible(sichtbar);
+        wert_[k]->setVisible(sichtbar);
+    }
+    gesamtCaption_ = label(frame3_, QStringLiteral("Label2_8"), QStringLiteral("gesamte Auszahlung"));
+    r->addWidget(gesamtCaption_, 7, 0);
+    r->addWidget(wert_[0], 7, 1);
+    frame2_ = label(frame3_, QStringLiteral("Frame2"));
+    r->addWidget(frame2_, 7, 0, 1, 2);
+    frame5_ = label(frame3_, QStringLiteral("Frame5"));
+    r->addWidget(frame5_, 7, 2, 2, 2);
+    frame5_->setVisible(spielArt_ != 2);
+    frame6_ = new QWidget(frame3_);
+    frame6_->setObjectName(QStringLiteral("Frame6"));
+    auto* f6 = new QHBoxLayout(frame6_);
+    auto* label4 = label(frame6_, QStringLiteral("Label4"), spielArt_ == 4 ? QStringLiteral("EuroDreams") : QStringLiteral("LOTTO PLUS"));
+    label4->setAlignment(Qt::AlignCenter);
+    f6->addWidget(label4);
+    // Lotto Plus: the banner over the whole right column; EuroDreams: below row 6.
+    if (spielArt_ == 4)
+        r->addWidget(frame6_, 2, 2, 5, 2);
+    else
+        r->addWidget(frame6_, 1, 2, 6, 2);
+    frame6_->setVisible(spielArt_ == 3 || spielArt_ == 4);
+    mitte->addWidget(frame3_, 1);
+
+    auto* knoepfe = new QHBoxLayout;
+    haupt->addLayout(knoepfe);
+    auto* zeitraumKnopf = teile::knopf(this, QStringLiteral("Zeitraum"), QStringLiteral("Zeitraum"));
+    ok_ = teile::knopf(this, QStringLiteral("ok"), QStringLiteral("OK"));
+    auto* anl = teile::knopf(this, QStringLiteral("Anl"), QStringLiteral("?"));
+    auto* beenden = teile::knopf(this, QStringLiteral("beenden"), QStringLiteral("Startseite"));
+    knoepfe->addWidget(zeitraumKnopf);
+    knoepfe->addWidget(ok_);
+    knoepfe->addStretch();
+    knoepfe->addWidget(anl);
+    knoepfe->addWidget(beenden);
+    haupt->addWidget(label(this, QStringLiteral("Label100"), core::fussText()));
+    connect(zeitraumKnopf, &QPushButton::clicked, this, &Form51::zeitraum);
+    connect(ok_, &QPushButton::clicked, this, &Form51::ok);
+    connect(anl, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form51); });
+    connect(beenden, &QPushButton::clicked, this, &QWidget::close);
+    gesamtCaption_->hide();
+    wert_[0]->hide();
+}
+
+void Form51::periodeZeigen()
+{
+    auto& m = core::modul();
+    label1_1_->setText(m.zeitraumText);
+    label12_->setText(m.auswahlText);
+    label1_8_->setText(QString::number(m.anzahlAusgewaehlt()));
+}
+
+void Form51::leer()
+{
+    for (int k = 0; k <= 13; ++k) {
+        wert_[k]->clear();
+        wert_[k]->setToolTip(QString());
+        rangZiehung_[k] = 0;
+    }
+}
+
+void Form51::waehlen(int index)
+{
+    const Wahl* w = wahlVon(index);
+    if (!w)
+        return;
+    if (!option6_[static_cast<size_t>(index)]->isChecked())
+        option6_[static_cast<size_t>(index)]->setChecked(true);
+    gewaehlt_ = index;
+    ok_->setEnabled(true);
+    const QString kopf = istQuote(index) ? QStringLiteral("Quoten in Euro") : QStringLiteral("Treffer");
+    kopfLinks_->setText(kopf);
+    kopfRechts_->setText(kopf);
+    frame3_->setTitle(QString::fromUtf16(w->rahmen));
+    // The payout shows its total row; every other choice covers it.
+    const bool auszahlung = index == 5;
+    frame2_->setVisible(!auszahlung);
+    gesamtCaption_->setVisible(auszahlung);
+    wert_[0]->setVisible(auszahlung);
+    leer();
+}
+
+void Form51::ok()
+{
+    if (!teile::spielUnveraendert(spielArt_))
+        return;
+    ok_->setEnabled(false);
+    leer();
+    auto& m = core::modul();
+    // The labels show the draws this run reads.
+    periodeZeigen();
+    const std::vector<QuotenZiehung> ziehungen = quotenZiehungenLesen(m.ausgewaehlteZiehungen(m.ziehungsAuswahl));
+    const auto wahl = static_cast<QuotenWahl>(gewaehlt_);
+    zeigen(wahl, quotenStatistik(spielArt_, wahl, ziehungen), ziehungen);
+}
+
+void Form51::zeigen(QuotenWahl wahl, const QuotenErgebnis& e, const std::vector<QuotenZiehung>& ziehungen)
+{
+    const auto wertVon = [](core::Currency c) { return core::currencyZuWert(c); };
+    switch (wahl) {
+    case QuotenWahl::HoechsteQuote:
+    case QuotenWahl::NiedrigsteQuote:
+    case QuotenWahl::MeisteTreffer:
+    case QuotenWahl::WenigsteTreffer: {
+        const QString maske = istQuote(static_cast<int>(wahl)) ? QStringLiteral("###,###,##0.00 ") : QStringLiteral("###,###,##0 ");
+        for (int k = 1; k <= 13; ++k) {
+            const QuotenZeile& z = e.zeilen[k];
+            if (!z.gesetzt || z.wert <= 0)
+                continue;
+            wert_[k]->setText(core::formatMaske(wertVon(z.wert), maske));
+            QByteArray datum;
+            for (const QuotenZiehung& q : ziehungen)
+                if (q.satz == z.satz)
+                    datum = q.datum;
+            wert_[k]->setToolTip(QStringLiteral("Ziehung vom ") + core::datumLang(core::datumAusKurz(QString::fromLatin1(datum))));
+            rangZiehung_[k] = z.satz; // the record itself, so a later period change names the same draw
+        }
+        break;
+    }
+    case QuotenWahl::DurchschnittQuote:
+    case QuotenWahl::DurchschnittTreffer:
+    case QuotenWahl::GesamtTreffer:
+        for (int k = 1; k <= rangAnzahl_; ++k) {
+            const QuotenZeile& z = e.zeilen[k];
+            if (!z.gesetzt || z.wert <= 0)
+                continue;
+            if (wahl == QuotenWahl::DurchschnittQuote)
+                wert_[k]->setText(core::formatMaske(z.mittel() / core::kCurrencyFaktor, QStringLiteral("###,###,##0.00 ")));
+            else if (wahl == QuotenWahl::DurchschnittTreffer)
+                wert_[k]->setText(core::formatMaske(z.mittel() / core::kCurrencyFaktor, QStringLiteral("###,###,##0 ")));
+            else
+                wert_[k]->setText(core::formatMaske(wertVon(z.wert), QStringLiteral("###,###,##0 ")));
+        }
+        break;
+    case QuotenWahl::Auszahlung:
+        for (int k = 1; k <= rangAnzahl_; ++k)
+            if (e.zeilen[k].gesetzt)
+                wert_[k]->setText(core::formatMaske(wertVon(e.zeilen[k].wert), QStringLiteral("###,###,###,##0.#0 ")));
+        wert_[0]->setText(core::formatMaske(wertVon(e.gesamt), QStringLiteral("####,###,###,##0.#0 ")));
+        break;
+    }
+}
+
+void Form51::zeitraum()
+{
+    if (!teile::spielUnveraendert(spielArt_))
+        return;
+    leer();
+    label1_8_->clear();
+    label12_->clear();
+    platform::fensterModal(QStringLiteral("Form4"));
+    periodeZeigen();
+    ok_->setEnabled(true);
+}
+
+void Form51::detail(int k)
+{
+    if (k < 1 || k > 13 || wert_[k]->text().isEmpty() || wert_[k]->toolTip().isEmpty() || rangZiehung_[k] < 1)
+        return;
+    if (!teile::spielUnveraendert(spielArt_) || rangZiehung_[k] > core::modul().anzahlZiehungen())
+        return;
+    platform::ziehungZeigen(rangZiehung_[k]);
+}
+
+bool Form51::eventFilter(QObject* ziel, QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::MouseButtonRelease)
+        for (int k = 1; k <= 13; ++k)
+            if (ziel == wert_[k]) {
+                detail(k);
+                return true;
+            }
+    return QWidget::eventFilter(ziel, ereignis);
+}
+
+} // namespace evaluation

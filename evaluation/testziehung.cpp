@@ -1,0 +1,101 @@
+#include "evaluation/testziehung.h"
+
+#include "core/routines.h"
+#include "core/zufall.h"
+
+#include <utility>
+
+namespace evaluation {
+
+TestZiehung::TestZiehung(int spielArt) : spielArt_(spielArt) {}
+
+int TestZiehung::hoechsteZahl() const
+{
+    return spielArt_ == 2 ? 50 : spielArt_ == 4 ? 40 : 45;
+}
+
+bool TestZiehung::zahlFrei(int s) const
+{
+    if (s < 1 || s > hoechsteZahl())
+        return false;
+    for (int p = 1; p <= n_; ++p)
+        if (!istStern(p) && zahlen_[p] == s)
+            return false;
+    return true;
+}
+
+bool TestZiehung::sternFrei(int i) const
+{
+    if (i < 1 || i > sternKnoepfe() || n_ < haupt())
+        return false;
+    for (int p = haupt() + 1; p <= n_; ++p)
+        if (zahlen_[p] == i)
+            return false;
+    return true;
+}
+
+QString TestZiehung::zahlHinzufuegen(int s)
+{
+    // The number buttons take 7 (6 aus 45), 5 (EuroMillionen) or 6 numbers.
+    const int grenze = spielArt_ == 1 ? 6 : spielArt_ == 2 ? 4 : 5;
+    if (n_ > grenze)
+        return core::StandardMessage::bereitsAusgewaehlt(haupt());
+    if (!zahlFrei(s))
+        return {};
+    zahlen_[++n_] = s;
+    if (n_ == haupt()) {
+        bool getauscht = true;
+        while (getauscht) {
+            getauscht = false;
+            for (int p = 1; p < n_; ++p)
+                if (zahlen_[p + 1] < zahlen_[p]) {
+                    std::swap(zahlen_[p], zahlen_[p + 1]);
+                    getauscht = true;
+                }
+        }
+    }
+    return {};
+}
+
+QString TestZiehung::sternHinzufuegen(int i)
+{
+    if (sternKnoepfe() == 0)
+        return {};
+    if (n_ >= 7)
+        return QStringLiteral("Es sind bereits")
+            + (spielArt_ == 2 ? QStringLiteral(" 2 Stern-Zahlen ausgewählt") : QStringLiteral(" 1 Traumzahl ausgewählt"));
+    if (!sternFrei(i))
+        return {};
+    zahlen_[++n_] = i;
+    if (spielArt_ == 2 && n_ == 7 && zahlen_[6] > zahlen_[7])
+        std::swap(zahlen_[6], zahlen_[7]);
+    return {};
+}
+
+bool TestZiehung::letzteLoeschen()
+{
+    if (n_ < 1)
+        return false;
+    zahlen_[n_--] = 0;
+    return true;
+}
+
+int TestZiehung::zufallsZahl() const
+{
+    const int h = hoechsteZahl();
+    for (;;) {
+        const int s = static_cast<int>(core::zufallsWert() * h) + 1;
+        if (zahlFrei(s))
+            return s;
+    }
+}
+
+core::Zahlen TestZiehung::ziehung() const
+{
+    core::Zahlen z{};
+    for (int p = 1; p <= 7; ++p)
+        z[p] = static_cast<std::int16_t>(zahlen_[p]);
+    return z;
+}
+
+} // namespace evaluation

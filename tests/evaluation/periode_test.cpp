@@ -1,0 +1,347 @@
+#include "evaluation/periode.h"
+
+#include "auswertungshilfe.h"
+#include "core/zufall.h"
+#include "testordner.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+using evaluation::PeriodenZiehung;
+using evaluation::TippListe;
+using testhilfe::tippSatz;
+
+namespace {
+
+PeriodenZiehung ziehung(int satz, QDate datum, std::vector<int> zahlen, std::vector<double> quoten = {})
+{
+    core::DrawRecord r = testhilfe::ziehungSatz({datum, std::move(zahlen)});
+    for (size_t s = 0; s < quoten.size(); ++s)
+        r.quotas[s + 1] = core::wertZuCurrency(quoten[s]);
+    return evaluation::periodenZiehung(satz, r);
+}
+
+QByteArray saetze(const std::vector<QByteArray>& liste)
+{
+    QByteArray s;
+    for (const QByteArray& t : liste)
+        s += t;
+    return s;
+}
+
+// The real history as draws with made-up quotas (slot s pays s euros), a few
+// impossible draws mixed in so that the plain-rule fallback is walked as well.
+std::vector<PeriodenZiehung> echteMitQuoten(int spiel)
+{
+    std::vector<PeriodenZiehung> out;
+    int satz = 0;
+    for (const auto& z : testhilfe::echteZiehungen(spiel)) {
+        std::vector<double> q;
+        for (int s = 1; s <= 13; ++s)
+            q.push_back(s * 1.25);
+        out.push_back(ziehung(++satz, z.datum, z.zahlen, q));
+    }
+    if (spiel == 1)
+        out.push_back(ziehung(++satz, QDate(2029, 1, 1), {3, 3, 7, 12, 19, 70, 33}, {9, 8, 7, 6, 5, 4, 3, 2}));
+    else
+        out.push_back(ziehung(++satz, QDate(2029, 1, 1), {3, 7, 7, 12, 19, 4, 4}, {9, 8, 7, 6, 5, 4, 3, 2, 1, 1, 1, 1, 1}));
+    return out;
+}
+
+// Tips of a full system plus odd records: deleted, blank, repeated numbers, two-digit junk.
+QByteArray pruefTipps(int spiel)
+{
+    QByteArray s;
+    const std::vector<int> zahlen = spiel == 2 ? std::vector<int>{3, 7, 12, 19, 28, 33, 41, 50}
+                                               : std::vector<int>{3, 7, 12, 19, 28, 33, 41, 45, 1, 2};
+    testhilfe::kombinationen(zahlen, spiel == 2 ? 5 : 6, [&](const std::vector<int>& t) {
+        std::vector<int> f(t);
+        if (spiel == 2) {
+            f.push_back(static_cast<int>(s.size() / 14) % 12 + 1);
+            f.push_back(static_cast<int>(s.size() / 14) % 11 + 2);
+        } else {
+            f.push_back(0);
+        }
+        QByteArray r;
+        for (int v : f)
+            r += QByteArray::number(v).rightJustified(2, '0');
+        s += r;
+    });
+    s += "*             ";
+    s += QByteArray(14, ' ');
+    s += tippSatz({3, 3, 7, 7, 12, 12, 4});
+    s += tippSatz({99, 70, 3, 7, 12, 19, 4});
+    return s;
+}
+
+core::Currency geldVon(const PeriodenZiehung& z, int slot)
+{
+    return z.quoten[slot] > 0 ? z.quoten[slot] : 0;
+}
+
+} // namespace
+
+// Both passes against gewinnKlasse pair by pair, on the real histories.
+TEST(Periode, BeidePaesseGleichGewinnKlasseAufEchterHistorie)
+{
+    if (!testhilfe::echteDatenVorhanden())
+        GTEST_SKIP() << "keine echten Ziehungen";
+    for (int spiel : {1, 2, 3}) {
+        SCOPED_TRACE(spiel);
+        const auto ziehungen = echteMitQuoten(spiel == 2 ? 2 : 1);
+        const QByteArray roh = pruefTipps(spiel);
+        const TippListe tipps = evaluation::tippsAusSaetzen(spiel, roh, !evaluation::alleEinfach(spiel, ziehungen));
+        ASSERT_FALSE(tipps.roh.isEmpty()); // the impossible draw needs the records
+        const qint64 n = tipps.anzahl();
+
+        // Reference: every pair through the plain rule.
+        std::vector<std::array<std::int64_t, 14>> proZiehung(ziehungen.size());
+        std::vector<core::Currency> geldProZiehung(ziehungen.size());
+        std::vector<std::array<std::int64_t, 14>> proTipp(static_cast<size_t>(n));
+        std::vector<bool> getroffen(static_cast<size_t>(n));
+        for (size_t r = 0; r < ziehungen.size(); ++r)
+            for (qint64 t = 0; t < n; ++t) {
+                const auto tr = evaluation::gewinnKlasse(
+                    spiel, evaluation::tippFelder(QByteArrayView(roh).sliced(t * 14, 14)), ziehungen[r].zahlen);
+                if (tr.klasse == 0)
+                    continue;
+                ++proZiehung[r][evaluation::periodenZeile(spiel, tr.klasse)];
+                geldProZiehung[r] += geldVon(ziehungen[r], tr.moneySlot);
+                ++proTipp[static_cast<size_t>(t)][tr.klasse];
+                getroffen[static_cast<size_t>(t)] = true;
+            }
+
+        evaluation::PeriodenStand stand;
+        std::vector<int> gesehen;
+        evaluation::periodeAuswerten(tipps, ziehungen, stand, [&](const evaluation::ZiehungsTreffer& t, const auto&) {
+            gesehen.push_back(t.index);
+            EXPECT_EQ(t.anzahl, proZiehung[static_cast<size_t>(t.index)]) << t.index;
+            EXPECT_EQ(t.gewinn, geldProZiehung[static_cast<size_t>(t.index)]) << t.index;
+        });
+        std::array<std::int64_t, 14> summe{};
+        core::Currency gewinn = 0;
+        std::vector<int> mitTreffer;
+        for (size_t r = 0; r < ziehungen.size(); ++r) {
+            bool tr = false;
+            for (int k = 1; k <= 13; ++k) {
+                summe[k] += proZiehung[r][k];
+                tr = tr || proZiehung[r][k] > 0;
+            }
+            if (tr)
+                mitTreffer.push_back(static_cast<int>(r));
+            gewinn += geldProZiehung[r];
+        }
+        EXPECT_EQ(gesehen, mitTreffer);
+        EXPECT_EQ(stand.summe, summe);
+        EXPECT_EQ(stand.gewinn, gewinn);
+        EXPECT_EQ(stand.ziehungenMitTreffer, static_cast<std::int64_t>(mitTreffer.size()));
+
+        // Tip pass, value mode with "bis" from class 3, and count mode for class 7 (Lotto Plus) / 5.
+        evaluation::TippErgebnis wert;
+        evaluation::tippsAuswerten(tipps, ziehungen, {true, true, 3}, wert);
+        qint64 besterWert = 0;
+        core::Currency hoechster = 0;
+        std::int64_t ohne = 0;
+        for (qint64 t = 0; t < n; ++t)
+            ohne += getroffen[static_cast<size_t>(t)] ? 0 : 1;
+        for (qint64 t = 0; t < n; ++t) {
+            core::Currency g = 0;
+            for (size_t r = 0; r < ziehungen.size(); ++r) {
+                const auto tr = evaluation::gewinnKlasse(
+                    spiel, evaluation::tippFelder(QByteArrayView(roh).sliced(t * 14, 14)), ziehungen[r].zahlen);
+                if (tr.klasse >= 3)
+                    g += geldVon(ziehungen[r], tr.moneySlot);
+            }
+            if (g > hoechster) {
+                hoechster = g;
+                besterWert = t + 1;
+            }
+        }
+        EXPECT_EQ(wert.besterTipp, besterWert);
+        EXPECT_EQ(wert.gewinn, hoechster);
+        EXPECT_EQ(wert.ohneTreffer, ohne);
+
+        const int klasse = spiel == 3 ? 7 : 5;
+        evaluation::TippErgebnis zahl;
+        evaluation::tippsAuswerten(tipps, ziehungen, {false, false, klasse}, zahl);
+        qint64 bester = 0;
+        std::int64_t meiste = 0;
+        for (qint64 t = 0; t < n; ++t)
+            if (proTipp[static_cast<size_t>(t)][klasse] > meiste) {
+                meiste = proTipp[static_cast<size_t>(t)][klasse];
+                bester = t + 1;
+            }
+        EXPECT_EQ(zahl.besterTipp, bester);
+        EXPECT_EQ(zahl.anzahl[klasse], meiste);
+        EXPECT_EQ(zahl.ohneTreffer, ohne);
+    }
+}
+
+// The Part's example and one line per game; a count wider than its field stands whole.
+TEST(Periode, ErgebnisZeilen)
+{
+    const auto b = [](int n) { return QString(n, QLatin1Char(' ')); };
+    const QString d = QStringLiteral("03.01.24");
+    struct Fall {
+        int spiel;
+        std::vector<std::pair<int, std::int64_t>> anzahl;
+        QString zeile;
+    };
+    const std::vector<Fall> faelle = {
+        {1, {{7, 2}}, d + b(3 + 36) + "2" + b(5 + 6)}, // the Part's example
+        {1, {{1, 1}, {8, 12}}, d + b(3) + "1" + b(5 + 36) + "12" + b(4)},
+        {3, {{4, 3}}, d + b(3 + 12 * 3 + 6) + "3" + b(5)},
+        {4, {{1, 1}, {6, 2}}, d + b(3 + 2) + "1" + b(5 + 8 * 4 + 2) + "2" + b(5)},
+        {2, {{11, 1}}, d + b(2 + 50)}, // "1 + 2" has no field
+        {2, {{1, 1}, {10, 4}}, d + b(2) + "1" + b(4 + 40) + "4" + b(4)},
+        {1, {{8, 1234567}}, d + b(3 + 42) + "1234567"},
+        {2, {{10, 123456}}, d + b(2 + 45) + "123456"},
+    };
+    for (const Fall& f : faelle) {
+        std::array<std::int64_t, 14> a{};
+        for (auto [k, v] : f.anzahl)
+            a[k] = v;
+        EXPECT_EQ(evaluation::ergebnisZeile(f.spiel, "03.01.24", a), f.zeile) << f.spiel;
+    }
+}
+
+TEST(Periode, LottoPlusZeilenUndEuroDreamsSlots)
+{
+    // Lotto Plus: three main hits are row 4, paid from slot 7.
+    const auto lp = ziehung(5, QDate(2024, 1, 3), {1, 2, 3, 4, 5, 6, -1}, {100000, 0, 5000, 0, 50, 0, 3.5, 0});
+    TippListe t = evaluation::tippsAusSaetzen(3, saetze({tippSatz({1, 2, 3, 10, 11, 12, 0}), tippSatz({1, 2, 3, 4, 5, 20, 0})}), false);
+    auto e = evaluation::ziehungAuswerten(t, lp);
+    EXPECT_EQ(e.anzahl[4], 1);
+    EXPECT_EQ(e.anzahl[2], 1);
+    EXPECT_EQ(e.gewinn, core::wertZuCurrency(5003.5));
+
+    // EuroDreams: 6+TZ from slot 8, 6er from slot 9, 2er row 6; the monthly slots 1 and 2 are not paid.
+    const auto dr = ziehung(1, QDate(2024, 1, 4), {1, 2, 3, 4, 5, 6, 3}, {20000, 2000, 100, 40, 5, 2.5, 0, 4800000, 240000});
+    t = evaluation::tippsAusSaetzen(4, saetze({tippSatz({1, 2, 3, 4, 5, 6, 3}), tippSatz({1, 2, 3, 4, 5, 6, 4}),
+                                               tippSatz({1, 2, 10, 11, 12, 13, 5})}), false);
+    e = evaluation::ziehungAuswerten(t, dr);
+    EXPECT_EQ(e.anzahl[1], 1);
+    EXPECT_EQ(e.anzahl[2], 1);
+    EXPECT_EQ(e.anzahl[6], 1);
+    EXPECT_EQ(e.gewinn, core::wertZuCurrency(4800000 + 240000 + 2.5));
+
+    // 6 aus 45: "nur ZZ" is row 8 from slot 8; a jackpot quota (0) counts and pays nothing.
+    const auto at = ziehung(1, QDate(2024, 1, 3), {1, 2, 3, 4, 5, 6, 7}, {0, 1000, 500, 100, 50, 10, 5, 1.2});
+    t = evaluation::tippsAusSaetzen(1, saetze({tippSatz({7, 10, 20, 30, 40, 45, 0}), tippSatz({1, 2, 3, 4, 5, 6, 0}),
+                                               tippSatz({1, 2, 7, 10, 11, 12, 0})}), false);
+    e = evaluation::ziehungAuswerten(t, at);
+    EXPECT_EQ(e.anzahl[8], 1);
+    EXPECT_EQ(e.anzahl[1], 1);
+    EXPECT_EQ(e.gewinn, core::wertZuCurrency(1.2));
+}
+
+TEST(Periode, AbbruchNachZiehung)
+{
+    std::vector<PeriodenZiehung> z;
+    for (int i = 1; i <= 5; ++i)
+        z.push_back(ziehung(i, QDate(2024, 1, i), {1, 2, 3, 4, 5, 6, 7}, {0, 0, 0, 0, 0, 0, 5}));
+    const TippListe t = evaluation::tippsAusSaetzen(1, tippSatz({1, 2, 3, 10, 11, 12, 0}), false);
+    evaluation::PeriodenStand s;
+    evaluation::periodeAuswerten(t, z, s, {}, [](const evaluation::PeriodenStand& st) { return st.gelaufen < 2; });
+    EXPECT_TRUE(s.abgebrochen);
+    EXPECT_EQ(s.gelaufen, 2);
+    EXPECT_EQ(s.summe[7], 2);
+    EXPECT_EQ(s.gewinn, core::wertZuCurrency(10));
+}
+
+// The tip pass: modes, "bis", ties, zero quotas, wins that do not qualify, deleted tips.
+TEST(Periode, TippPassRegeln)
+{
+    const std::vector<PeriodenZiehung> z = {
+        ziehung(1, QDate(2024, 1, 3), {1, 2, 3, 4, 5, 6, 7}, {0, 1000, 500, 100, 50, 10, 5, 1.2}),
+        ziehung(2, QDate(2024, 1, 6), {1, 2, 3, 40, 41, 42, 7}, {0, 0, 0, 0, 0, 0, 0, 0}),
+    };
+    const TippListe t = evaluation::tippsAusSaetzen(1, saetze({
+        tippSatz({20, 21, 22, 23, 24, 25, 0}), // 1 nothing
+        tippSatz({1, 2, 3, 10, 11, 12, 0}),    // 2 3er twice (5,00 + 0)
+        QByteArray("*             "),          // 3 deleted: no hits
+        tippSatz({1, 2, 3, 13, 14, 15, 0}),    // 4 3er twice, ties with 2
+        tippSatz({1, 2, 3, 4, 5, 6, 0}),       // 5 6er (jackpot 0) and 3er (0)
+        tippSatz({7, 30, 31, 32, 33, 34, 0}),  // 6 nur ZZ twice (1,20 + 0)
+    }), false);
+    struct Fall {
+        evaluation::TippWahl wahl;
+        qint64 bester;
+        double gewinn;
+    };
+    const std::vector<Fall> faelle = {
+        {{true, true, 1}, 2, 5.0},    // all classes: 3er 5,00 beats ZZ 1,20; tip 4 ties and stays behind
+        {{true, false, 1}, 0, 0.0},   // first class only: tip 5 won it at a jackpot (0) -> never best
+        {{true, true, 8}, 6, 1.2},    // "bis" from 8: only nur ZZ
+        {{true, false, 7}, 2, 5.0},
+        {{false, false, 7}, 2, 0.0},  // count: tips 2 and 4 both twice, the earlier stays
+        {{false, false, 1}, 5, 0.0},
+        {{false, false, 4}, 0, 0.0},  // no tip ever won class 4
+    };
+    for (const Fall& f : faelle) {
+        evaluation::TippErgebnis e;
+        evaluation::tippsAuswerten(t, z, f.wahl, e);
+        EXPECT_EQ(e.besterTipp, f.bester) << f.wahl.wertmaessig << f.wahl.klasse;
+        if (f.wahl.wertmaessig) {
+            EXPECT_EQ(e.gewinn, core::wertZuCurrency(f.gewinn)) << f.wahl.klasse;
+        }
+        EXPECT_EQ(e.ohneTreffer, 2);
+        EXPECT_EQ(e.ohneTrefferListe, (std::vector<qint64>{1, 3}));
+    }
+    evaluation::TippErgebnis e;
+    evaluation::tippsAuswerten(t, z, {false, false, 7}, e);
+    EXPECT_EQ(e.anzahl[7], 2);
+    // Value mode keeps the qualifying counts of the best tip only.
+    evaluation::tippsAuswerten(t, z, {true, true, 5}, e);
+    EXPECT_EQ(e.besterTipp, 2);
+    EXPECT_EQ(e.anzahl[7], 2);
+    EXPECT_EQ(e.anzahl[1], 0);
+
+    // No draws: every tip without hits, no best. No tips: nothing.
+    evaluation::tippsAuswerten(t, {}, {true, true, 1}, e);
+    EXPECT_EQ(e.besterTipp, 0);
+    EXPECT_EQ(e.ohneTreffer, 6);
+    evaluation::tippsAuswerten(evaluation::tippsAusSaetzen(1, {}, false), z, {true, true, 1}, e);
+    EXPECT_EQ(e.besterTipp, 0);
+    EXPECT_EQ(e.ohneTreffer, 0);
+
+    // Escape after the third tip (blocks of one tip).
+    evaluation::tippsAuswerten(t, z, {true, true, 1}, e, [](qint64 n) { return n < 3; }, 1);
+    EXPECT_TRUE(e.abgebrochen);
+    EXPECT_EQ(e.gelaufen, 3);
+}
+
+TEST(Periode, TippPassLottoPlusUndListenGrenze)
+{
+    const std::vector<PeriodenZiehung> z = {ziehung(1, QDate(2024, 1, 3), {1, 2, 3, 4, 5, 6, -1}, {100, 0, 50, 0, 10, 0, 2, 0})};
+    std::vector<QByteArray> s(32735, tippSatz({20, 21, 22, 23, 24, 25, 0}));
+    s.push_back(tippSatz({1, 2, 3, 4, 5, 10, 0}));
+    const TippListe t = evaluation::tippsAusSaetzen(3, saetze(s), false);
+    evaluation::TippErgebnis e;
+    evaluation::tippsAuswerten(t, z, {true, true, 1}, e);
+    EXPECT_EQ(e.besterTipp, 32736);
+    EXPECT_EQ(e.anzahl[3], 1);
+    EXPECT_EQ(e.gewinn, core::wertZuCurrency(50));
+    EXPECT_EQ(e.ohneTreffer, 32735);
+    EXPECT_EQ(e.ohneTrefferListe.size(), static_cast<size_t>(evaluation::kListenGrenze));
+    evaluation::tippsAuswerten(t, z, {false, false, 3}, e);
+    EXPECT_EQ(e.besterTipp, 32736);
+}
+
+TEST(Periode, TopTippUeberDiePeriode)
+{
+    testhilfe::TestOrdner o;
+    testhilfe::topTippsSchreiben(o, QStringLiteral("top"), {{7}, {7, 13}, {}, {7, 45}});
+    const std::vector<PeriodenZiehung> z = {
+        ziehung(1, QDate(2024, 1, 3), {1, 7, 13, 20, 30, 40, 45}), // 7 and 7 13; 45 is the Zusatzzahl
+        ziehung(2, QDate(2024, 1, 6), {2, 7, 14, 20, 30, 40, 13}), // 7
+        ziehung(3, QDate(2024, 1, 10), {2, 8, 14, 20, 30, 40, 7}),
+    };
+    evaluation::TopTippPeriode e;
+    ASSERT_TRUE(evaluation::topTippUeberPeriode(o.pfad(QStringLiteral("/Spiele/TOP/top.dat")), z, e));
+    EXPECT_EQ(e.treffer, 3);
+    EXPECT_EQ(e.gewinn, 3 + 25 + 3);
+    QString fehler;
+    EXPECT_FALSE(evaluation::topTippUeberPeriode(o.pfad(QStringLiteral("/Spiele/TOP/weg.dat")), z, e, &fehler));
+    EXPECT_TRUE(fehler.contains(QStringLiteral("weg.dat")));
+}
