@@ -905,14 +905,26 @@ bool Spielbauer::tipps()
             BauErgebnis b;
             {
                 platform::LangeSchleife schleife;
-                b = systemBauen(n(), volleKlasse(), k, pfad, &fehler, [&](qint64) { return !schleife.abbrechen(); });
+                b = systemBauen(n(), volleKlasse(), k, pfad, &fehler, [&](qint64 zeilen, qint64 untersucht) {
+                    if (k < volleKlasse()) {
+                        // Rows taken and candidates examined, shown when the loop repaints.
+                        text3_->setText(anzahlText(zeilen));
+                        text2_->setText(einsatzText(zeilen * preisCent_));
+                        setLabel94(anzahlText(untersucht));
+                    }
+                    return !schleife.abbrechen();
+                });
             }
             if (b == BauErgebnis::Fehler) {
                 platform::meldung(platform::Error, fehler);
                 return false;
             }
-            if (b != BauErgebnis::Gebaut)
+            if (b != BauErgebnis::Gebaut) {
+                text3_->clear();
+                setLabel94(QString());
                 return true;
+            }
+            setLabel94(anzahlText(systemZeilen(pfad)));
             if (systemListe()->findItems(name, Qt::MatchExactly).isEmpty() && (!euro_ || modus() == System))
                 eintragSortiert(systemListe(), name);
         }

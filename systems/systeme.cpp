@@ -1,5 +1,7 @@
 #include "systems/systeme.h"
 
+#include "systems/abdeckung.h"
+
 #include "core/format.h"
 #include "core/records.h"
 #include "core/routines.h"
@@ -125,14 +127,35 @@ std::array<int, 6> systemZeile(const char* satz, int felder)
     return p;
 }
 
-BauErgebnis systemBauen(int n, int t, int k, const QString& pfad, QString* fehler,
-                        const std::function<bool(qint64)>& fortschritt)
+bool garantieZeilen(int n, int t, int k, QByteArray& zeilen, const std::function<bool(qint64, qint64)>& fortschritt)
 {
-    if (k != t || t < 1 || t > 6 || n > 99)
+    zeilen.clear();
+    GuaranteeCover cover(n, t, k);
+    char satz[kSystemSatz];
+    std::memset(satz, ' ', sizeof satz);
+    return cover.laufen({},
+                        [&](const GuaranteeCover::Zeile& z) {
+                            for (int i = 0; i < t; ++i)
+                                std::memcpy(satz + 2 * i, kZiffern.t[z[i]], 2);
+                            zeilen.append(satz, kSystemSatz);
+                        },
+                        fortschritt);
+}
+
+BauErgebnis systemBauen(int n, int t, int k, const QString& pfad, QString* fehler,
+                        const std::function<bool(qint64, qint64)>& fortschritt)
+{
+    if (k < 1 || k > t || t < 1 || t > 6 || n > 99)
         return BauErgebnis::NichtMoeglich;
     // Built under a name no folder listing of systems shows, renamed when complete.
     const QFileInfo ziel(pfad);
     const QString temp = ziel.path() + QLatin1Char('/') + ziel.completeBaseName() + QStringLiteral(".tmp");
+    // The cover is computed in memory first: a cancel there leaves nothing on disk.
+    QByteArray gedeckt;
+    if (k < t && !garantieZeilen(n, t, k, gedeckt, fortschritt)) {
+        QFile::remove(temp);
+        return BauErgebnis::Abgebrochen;
+    }
     QFile datei(temp);
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         if (fehler)
@@ -141,7 +164,9 @@ BauErgebnis systemBauen(int n, int t, int k, const QString& pfad, QString* fehle
     }
     bool ok = true;
     bool abgebrochen = false;
-    if (n >= t) {
+    if (k < t) {
+        ok = datei.write(gedeckt) == gedeckt.size();
+    } else if (n >= t) {
         std::array<int, 6> c{};
         char zeile[kSystemSatz];
         std::memset(zeile, ' ', sizeof zeile);
@@ -161,7 +186,7 @@ BauErgebnis systemBauen(int n, int t, int k, const QString& pfad, QString* fehle
                 imPuffer = 0;
                 if (!ok)
                     break;
-                if (fortschritt && !fortschritt(zeilen)) {
+                if (fortschritt && !fortschritt(zeilen, zeilen)) {
                     abgebrochen = true;
                     break;
                 }

@@ -50,13 +50,19 @@ QStringList fremdSysteme(const QString& fremdOrdner, const QString& praefix, int
 // Fields 1..felder of a row (a blank field reads 0).
 std::array<int, 6> systemZeile(const char* satz, int felder);
 
-// The full system of n numbers for tips of t numbers and guarantee class k.
-// Only k = t is built here: all C(n, t) rows in lexicographic order, none when
-// n < t. The file appears under its name only when complete; a cancel or an
-// error leaves none. `fortschritt` (rows so far) returns false to cancel.
+// The guarantee system of n numbers for tips of t numbers and guarantee class
+// k (positions, 12-byte rows). k = t: all C(n, t) rows in lexicographic order;
+// k below t: the rows the guarantee cover takes. None when n < t. The file
+// appears under its name only when complete; a cancel or an error leaves
+// neither it nor its temporary file. `fortschritt` (rows so far, candidates
+// examined so far) returns false to cancel.
 enum class BauErgebnis { Gebaut, Abgebrochen, NichtMoeglich, Fehler };
 BauErgebnis systemBauen(int n, int t, int k, const QString& pfad, QString* fehler = nullptr,
-                        const std::function<bool(qint64)>& fortschritt = {});
+                        const std::function<bool(qint64, qint64)>& fortschritt = {});
+// The rows of the guarantee cover (k below t) as system records, in memory.
+// false when cancelled.
+bool garantieZeilen(int n, int t, int k, QByteArray& zeilen,
+                    const std::function<bool(qint64, qint64)>& fortschritt = {});
 
 // --- star pairs -------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 #include "systems/form38.h"
 
+#include "core/format.h"
 #include "core/module1.h"
 #include "core/routines.h"
 #include "core/zufall.h"
@@ -710,4 +711,70 @@ TEST_F(Bauer, ListeZeigtHoechstens32730TippsZaehltAberAlle)
     EXPECT_EQ(l1->item(32729)->text(), systems::tippZeile(QByteArray(naechster + "00").constData(), false, false));
     EXPECT_EQ(text(w, "Text3"), "38759");
     EXPECT_EQ(text(w, "Text2"), "46.510,80 ");
+}
+
+TEST_F(Bauer, GarantieklassenVonZwoelfZahlen)
+{
+    starten(1, bis(12, 30));
+    auto* w = oeffnen();
+    klick(w, "Check1");
+    auto* l1 = liste(w, "List1");
+    struct Fall {
+        const char* klasse;
+        const char* name;
+        int tipps;
+        const char* einsatz;
+    } faelle[] = {{"Option3_3", "123", 4, "4,80 "},
+                  {"Option3_4", "124", 10, "12,00 "},
+                  {"Option3_5", "125", 68, "81,60 "},
+                  {"Option3_6", "126", 924, "1.108,80 "}};
+    for (const Fall& f : faelle) {
+        klick(w, f.klasse);
+        klick(w, "starten");
+        EXPECT_TRUE(meldungen.liste.empty()) << meldungen.letzte().toStdString();
+        ASSERT_EQ(l1->count(), f.tipps) << f.name;
+        EXPECT_EQ(text(w, "Text3"), QString::number(f.tipps) + " ");
+        EXPECT_EQ(text(w, "Label9_4"), core::formatMaske(f.tipps, "##,###,### "));
+        EXPECT_EQ(text(w, "Text2"), f.einsatz);
+        EXPECT_EQ(o.lesen(QStringLiteral("/Garantie/") + f.name + ".gar").size(), f.tipps * 12);
+        EXPECT_EQ(liste(w, "List2")->findItems(f.name, Qt::MatchExactly).size(), 1);
+        klick(w, "neues");
+    }
+    // The 4er rows: positions 1 2 3 4 5 6 and 1 2 3 7 8 9 of the pool 30..41.
+    klick(w, "Option3_4");
+    klick(w, "starten");
+    EXPECT_EQ(l1->item(0)->text(), "  30  31  32  33  34  35");
+    EXPECT_EQ(l1->item(1)->text(), "  30  31  32  36  37  38");
+    EXPECT_EQ(liste(w, "List2")->count(), 4);
+}
+
+TEST_F(Bauer, EscapeBeimGarantiebauLaesstWederDateiNochEintrag)
+{
+    starten(1, bis(45));
+    auto* w = oeffnen();
+    klick(w, "Check1");
+    klick(w, "Option3_5");
+    QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    klick(w, "starten");
+    EXPECT_TRUE(meldungen.enthaelt(platform::Question, core::StandardMessage::abbrechen));
+    EXPECT_TRUE(meldungen.enthaelt(platform::Information, core::StandardMessage::keineTipps));
+    EXPECT_TRUE(QDir(o.pfad("/Garantie")).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(liste(w, "List2")->findItems("455", Qt::MatchExactly).isEmpty());
+    EXPECT_EQ(liste(w, "List1")->count(), 0);
+}
+
+TEST_F(Bauer, EuroGarantieVonZehnZahlen)
+{
+    starten(2, bis(10, 41), {2, 9});
+    auto* w = oeffnen(true);
+    klick(w, "Check1");
+    klick(w, "Option3_3");
+    klick(w, "starten");
+    EXPECT_TRUE(meldungen.liste.empty()) << meldungen.letzte().toStdString();
+    auto* l1 = liste(w, "List1");
+    ASSERT_EQ(l1->count(), 6);
+    EXPECT_EQ(l1->item(0)->text(), "  41  42  43  44  45            02   09");
+    EXPECT_EQ(text(w, "Label9_4"), "6 ");
+    EXPECT_EQ(o.lesen("/Garantie/EU/103.ega").left(12), "0102030405  ");
+    EXPECT_EQ(liste(w, "List3")->findItems("103", Qt::MatchExactly).size(), 1);
 }

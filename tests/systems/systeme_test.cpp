@@ -115,11 +115,11 @@ TEST(Systembau, VollesSystemLexikographischOhneReste)
     ASSERT_EQ(e.size(), 21 * 12);
     EXPECT_EQ(e.left(12), "0102030405  ");
 
-    // Classes below the full system are not built here, and leave nothing.
-    EXPECT_EQ(systems::systemBauen(12, 6, 4, g + "124.gar"), systems::BauErgebnis::NichtMoeglich);
-    EXPECT_FALSE(QFile::exists(g + "124.gar"));
+    // A class above the tip size is no system, and leaves nothing.
+    EXPECT_EQ(systems::systemBauen(12, 6, 7, g + "127.gar"), systems::BauErgebnis::NichtMoeglich);
+    EXPECT_FALSE(QFile::exists(g + "127.gar"));
     // A cancel leaves no file, neither the system nor its temporary.
-    EXPECT_EQ(systems::systemBauen(30, 6, 6, g + "306.gar", nullptr, [](qint64) { return false; }),
+    EXPECT_EQ(systems::systemBauen(30, 6, 6, g + "306.gar", nullptr, [](qint64, qint64) { return false; }),
               systems::BauErgebnis::Abgebrochen);
     EXPECT_EQ(QDir(g).entryList(QDir::Files), (QStringList{"056.gar", "066.gar", "126.gar"}));
     // A folder that cannot take the file is an error, not an empty system.
