@@ -895,8 +895,8 @@ bool Spielbauer::tipps()
     switch (modus()) {
     case System: {
         const int k = klasse();
-        if (check2_->isChecked())
-            return true; // the guarantee over the filtered combinations comes with the covering
+        if (check2_->isChecked() && check1_->isChecked())
+            return garantieSpielZeigen(k);
         const QString name = systemName(n(), k);
         const QString pfad = garantiePfad(name);
         // A stored system is used when its file is there, whatever the list read at opening says.
@@ -945,7 +945,7 @@ bool Spielbauer::tipps()
     return true;
 }
 
-bool Spielbauer::systemAnwendenUndZeigen(const QString& systemPfad)
+Anwendung Spielbauer::anwendung() const
 {
     Anwendung a;
     a.pool = wahlZahlen_;
@@ -958,6 +958,29 @@ bool Spielbauer::systemAnwendenUndZeigen(const QString& systemPfad)
     a.filter[0] = 0;
     if (euro_)
         a.sterne = wahlSterne_;
+    return a;
+}
+
+bool Spielbauer::garantieSpielZeigen(int k)
+{
+    const Anwendung a = anwendung();
+    text3_->clear();
+    text2_->setText(euro_ ? QString() : QStringLiteral("0,00 "));
+    Ergebnis e;
+    {
+        platform::LangeSchleife schleife;
+        e = garantieSpiel(a, k, arbeitsDatei(), [&](qint64 tipps, qint64) {
+            text3_->setText(anzahlText(tipps));
+            text2_->setText(einsatzText(tipps * preisCent_));
+            return !schleife.abbrechen();
+        });
+    }
+    return ergebnisZeigen(e);
+}
+
+bool Spielbauer::systemAnwendenUndZeigen(const QString& systemPfad)
+{
+    const Anwendung a = anwendung();
     text3_->clear();
     text2_->setText(euro_ ? QString() : QStringLiteral("0,00 "));
     Ergebnis e;
@@ -970,6 +993,11 @@ bool Spielbauer::systemAnwendenUndZeigen(const QString& systemPfad)
             return !schleife.abbrechen();
         });
     }
+    return ergebnisZeigen(e);
+}
+
+bool Spielbauer::ergebnisZeigen(const Ergebnis& e)
+{
     if (!e.fehler.isEmpty()) {
         list1_->clear();
         text3_->clear();

@@ -75,6 +75,9 @@ private:
     // The build ("tipps"): false after an error that was already reported.
     bool tipps();
     bool systemAnwendenUndZeigen(const QString& systemPfad);
+    bool garantieSpielZeigen(int k);
+    bool ergebnisZeigen(const Ergebnis& e);
+    Anwendung anwendung() const;
     bool gewechselt() const; // reports a game switch since opening
 
     int n() const;           // Label1

@@ -477,6 +477,75 @@ Ergebnis systemAnwenden(const QString& systemPfad, const Anwendung& a, const QSt
     return e;
 }
 
+Ergebnis garantieSpiel(const Anwendung& a, int k, const QString& arbeitPfad,
+                       const std::function<bool(qint64, qint64)>& fortschritt)
+{
+    Ergebnis e;
+    ArbeitsSchreiber aus(arbeitPfad, a.satzLaenge);
+    if (!aus.offen()) {
+        aus.abschliessen(&e.fehler);
+        return e;
+    }
+    const int n = static_cast<int>(a.pool.size());
+    const int felder = std::clamp(a.felder, 1, 6);
+    std::vector<int> zahl(n + 1, 0);
+    for (int p = 1; p <= n; ++p)
+        zahl[p] = std::clamp(a.pool[p - 1], 0, 99);
+    std::optional<SternPaare> sterne;
+    if (a.satzLaenge == 14 && felder == 5 && !a.sterne.empty())
+        sterne.emplace(a.sterne);
+    pool::FilterZaehler zaehler{};
+    std::array<std::int16_t, 7> tipp{};
+    char satz[14];
+    std::memset(satz, '0', sizeof satz);
+
+    GuaranteeCover cover(n, felder, std::clamp(k, 1, felder));
+    std::function<bool(const GuaranteeCover::Zeile&)> zulassen;
+    if (a.mitFilter)
+        zulassen = [&](const GuaranteeCover::Zeile& z) {
+            // The pool is ascending, so the tip is too.
+            for (int f = 0; f < felder; ++f)
+                tipp[f + 1] = static_cast<std::int16_t>(zahl[z[f]]);
+            return pool::filterPruefen(tipp, a.filter, pool::StopAtFirst, zaehler, 1) != 1;
+        };
+    const bool fertig = cover.laufen(
+        zulassen,
+        [&](const GuaranteeCover::Zeile& z) {
+            for (int f = 0; f < felder; ++f)
+                std::memcpy(satz + 2 * f, kZiffern.t[zahl[z[f]]], 2);
+            if (a.satzLaenge == 14) {
+                if (felder == 5) {
+                    const QByteArray paar = sterne ? sterne->ziehen() : QByteArray("0000");
+                    std::memcpy(satz + 10, paar.constData(), 4);
+                } else {
+                    satz[12] = '0';
+                    satz[13] = '0';
+                }
+            }
+            aus.schreiben(satz);
+            if (e.tipps < kListenZeilen) {
+                e.erste.append(satz, a.satzLaenge);
+                if (a.satzLaenge == 12)
+                    e.erste.append("00", 2);
+            }
+            ++e.tipps;
+        },
+        fortschritt);
+    e.zeilen = cover.untersucht();
+    e.abgebrochen = !fertig;
+    QString schreibFehler;
+    if (!aus.abschliessen(&schreibFehler))
+        e.fehler = schreibFehler;
+    if (!e.fehler.isEmpty() || e.abgebrochen) {
+        QFile leer(arbeitPfad);
+        if (leer.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            leer.close();
+        e.tipps = 0;
+        e.erste.clear();
+    }
+    return e;
+}
+
 // --- texts --------------------------------------------------------------------
 
 QString tippZeile(const char* satz14, bool euro, bool mitFeld7)

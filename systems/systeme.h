@@ -139,6 +139,16 @@ struct Ergebnis {
 Ergebnis systemAnwenden(const QString& systemPfad, const Anwendung& a, const QString& arbeitPfad,
                         const std::function<bool(qint64, qint64)>& fortschritt = {});
 
+// The guarantee over the filtered combinations: the guarantee cover of class k
+// runs over the pool's numbers, a candidate being taken only when it also
+// passes the filter (with `mitFilter`), and every row taken is a tip written
+// straight to the work file (with its star pair for EuroMillionen). No system
+// file is stored. `zeilen` of the result is the number of candidates examined.
+// `fortschritt` (tips, candidates examined) returns false to cancel, which
+// leaves the work file empty.
+Ergebnis garantieSpiel(const Anwendung& a, int k, const QString& arbeitPfad,
+                       const std::function<bool(qint64, qint64)>& fortschritt = {});
+
 // --- texts --------------------------------------------------------------------
 
 // A tip list line of a 14-byte record: `euro` five numbers and the stars;

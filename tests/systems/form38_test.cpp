@@ -778,3 +778,34 @@ TEST_F(Bauer, EuroGarantieVonZehnZahlen)
     EXPECT_EQ(o.lesen("/Garantie/EU/103.ega").left(12), "0102030405  ");
     EXPECT_EQ(liste(w, "List3")->findItems("103", Qt::MatchExactly).size(), 1);
 }
+
+TEST_F(Bauer, GarantieUeberDieGefiltertenKombinationen)
+{
+    starten(1, bis(12, 30));
+    auto* w = oeffnen();
+    klick(w, "Option3_4");
+    klick(w, "Check2");
+    EXPECT_EQ(c<QGroupBox>(w, "Garantie")->title(), "Garantie");
+    klick(w, "starten");
+    EXPECT_TRUE(meldungen.liste.empty()) << meldungen.letzte().toStdString();
+    ASSERT_EQ(liste(w, "List1")->count(), 10);
+    EXPECT_EQ(text(w, "Text3"), "10 ");
+    EXPECT_EQ(text(w, "Label9_4"), "924 ");
+    EXPECT_TRUE(QDir(o.pfad("/Garantie")).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(c<QPushButton>(w, "speichern")->isEnabled());
+
+    // EuroMillionen: every tip gets a star pair; the examined count shows at the end.
+    core::zufallSetzen(5);
+    starten(2, bis(10, 41), {2, 9, 11});
+    auto* e = oeffnen(true);
+    klick(e, "Option3_3");
+    klick(e, "Check2");
+    klick(e, "starten");
+    auto* l1 = liste(e, "List1");
+    ASSERT_EQ(l1->count(), 6);
+    EXPECT_EQ(text(e, "Label9_4"), "252 ");
+    std::multiset<QString> paare;
+    for (int i = 0; i < 6; ++i)
+        paare.insert(l1->item(i)->text().right(7));
+    EXPECT_EQ(paare, (std::multiset<QString>{"02   09", "02   09", "02   11", "02   11", "09   11", "09   11"}));
+}

@@ -378,3 +378,87 @@ TEST(Laden, JederTippKommtInDieArbeitsdatei)
     EXPECT_EQ(k.tipps, 3);
     EXPECT_EQ(o.lesen("/Spiele/temp.dat"), QByteArray("010203040506").repeated(3));
 }
+
+TEST(GarantieSpiel, OhneWirksamenFilterWieSystemUndAnwenden)
+{
+    TestOrdner o;
+    const QString arbeit = o.pfad("/Spiele/temp.dat");
+    systems::Anwendung a;
+    a.pool = {2, 5, 9, 14, 17, 21, 26, 30, 33, 38, 41, 44, 45};
+    a.mitFilter = true; // an empty filter set passes everything
+    for (int k = 3; k <= 6; ++k) {
+        const QString sys = o.pfad("/Garantie/") + systems::systemName(13, k) + ".gar";
+        ASSERT_EQ(systems::systemBauen(13, 6, k, sys), systems::BauErgebnis::Gebaut);
+        ASSERT_TRUE(systems::systemAnwenden(sys, a, arbeit).fehler.isEmpty());
+        const QByteArray ueberSystem = o.lesen("/Spiele/temp.dat");
+        const auto e = systems::garantieSpiel(a, k, arbeit);
+        EXPECT_TRUE(e.fehler.isEmpty());
+        EXPECT_EQ(o.lesen("/Spiele/temp.dat"), ueberSystem) << k;
+        EXPECT_EQ(e.tipps, ueberSystem.size() / 12);
+        EXPECT_EQ(e.zeilen, 1716); // every candidate examined
+    }
+}
+
+TEST(GarantieSpiel, VolleKlasseGibtJedeKombinationDieDenFilterBesteht)
+{
+    TestOrdner o;
+    o.starten();
+    pool::FilterTexte t;
+    t[20] = "100"; // sum from
+    t[21] = "140"; // sum to
+    t[18] = "N";
+    systems::Anwendung a;
+    for (int i = 0; i < 16; ++i)
+        a.pool.push_back(3 + 2 * i);
+    a.mitFilter = true;
+    a.filter = pool::filterWerte(t);
+    const QString sys = o.pfad("/Garantie/166.gar");
+    ASSERT_EQ(systems::systemBauen(16, 6, 6, sys), systems::BauErgebnis::Gebaut);
+    const auto gefiltert = systems::systemAnwenden(sys, a, o.pfad("/Spiele/voll.dat"));
+    ASSERT_GT(gefiltert.tipps, 0);
+    ASSERT_LT(gefiltert.tipps, 8008);
+    const auto e = systems::garantieSpiel(a, 6, o.pfad("/Spiele/temp.dat"));
+    EXPECT_EQ(e.tipps, gefiltert.tipps);
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat"), o.lesen("/Spiele/voll.dat"));
+
+    // Below the full class every passing combination shares 4 numbers with a tip,
+    // and no two tips share 4.
+    const auto g = systems::garantieSpiel(a, 4, o.pfad("/Spiele/temp.dat"));
+    const QByteArray tipps = o.lesen("/Spiele/temp.dat");
+    const QByteArray alle = o.lesen("/Spiele/voll.dat");
+    ASSERT_EQ(tipps.size(), g.tipps * 12);
+    auto menge = [](const QByteArray& d, qsizetype r) {
+        std::set<int> m;
+        for (int f = 0; f < 6; ++f)
+            m.insert(d.mid(r * 12 + 2 * f, 2).toInt());
+        return m;
+    };
+    auto gemeinsam = [](const std::set<int>& x, const std::set<int>& y) {
+        int c = 0;
+        for (int v : x)
+            c += y.count(v) ? 1 : 0;
+        return c;
+    };
+    for (qsizetype i = 0; i < g.tipps; ++i)
+        for (qsizetype j = i + 1; j < g.tipps; ++j)
+            ASSERT_LT(gemeinsam(menge(tipps, i), menge(tipps, j)), 4);
+    for (qsizetype r = 0; r < alle.size() / 12; ++r) {
+        bool gedeckt = false;
+        for (qsizetype i = 0; i < g.tipps && !gedeckt; ++i)
+            gedeckt = gemeinsam(menge(alle, r), menge(tipps, i)) >= 4;
+        ASSERT_TRUE(gedeckt) << r;
+    }
+}
+
+TEST(GarantieSpiel, AbbruchLeertDieArbeitsdatei)
+{
+    TestOrdner o;
+    systems::Anwendung a;
+    for (int i = 1; i <= 45; ++i)
+        a.pool.push_back(i);
+    const auto e = systems::garantieSpiel(a, 5, o.pfad("/Spiele/temp.dat"),
+                                          [](qint64, qint64 untersucht) { return untersucht < 1'000'000; });
+    EXPECT_TRUE(e.abgebrochen);
+    EXPECT_EQ(e.tipps, 0);
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), 0);
+}
