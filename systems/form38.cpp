@@ -931,7 +931,7 @@ bool Spielbauer::tipps()
         return systemAnwendenUndZeigen(pfad);
     }
     case Zufall:
-        return true; // random tips come with their own build
+        return zufallZeigen();
     case Fremd: {
         QListWidgetItem* it = list3_->currentItem();
         if (!it) {
@@ -976,6 +976,40 @@ bool Spielbauer::garantieSpielZeigen(int k)
         });
     }
     return ergebnisZeigen(e);
+}
+
+bool Spielbauer::zufallZeigen()
+{
+    text2_->setEnabled(false);
+    text3_->setEnabled(false);
+    const Anwendung a = anwendung();
+    const qint64 anzahl = zufallsAnzahl(text3_->text(), text2_->text(), preisCent_, euro_);
+    text2_->setText(euro_ ? QString() : QStringLiteral("0,00 "));
+    text3_->clear();
+    ZufallsErgebnis e;
+    {
+        platform::LangeSchleife schleife;
+        e = zufallsTipps(a, anzahl, arbeitsDatei(), [&](qint64 tipps) {
+            text3_->setText(anzahlText(tipps));
+            text2_->setText(einsatzText(tipps * preisCent_));
+            return !schleife.abbrechen();
+        });
+    }
+    if (!e.fehler.isEmpty()) {
+        list1_->clear();
+        text3_->clear();
+        platform::meldung(platform::Error, e.fehler);
+        return false;
+    }
+    // A cancel or the time limit keeps the tips made so far.
+    listeFuellen(e.erste, false);
+    if (e.tipps > 0)
+        setAnzahl(e.tipps);
+    if (list1_->count() > 0) {
+        list1_->setCurrentRow(0);
+        list1_->setFocus();
+    }
+    return true;
 }
 
 bool Spielbauer::systemAnwendenUndZeigen(const QString& systemPfad)

@@ -76,6 +76,7 @@ private:
     bool tipps();
     bool systemAnwendenUndZeigen(const QString& systemPfad);
     bool garantieSpielZeigen(int k);
+    bool zufallZeigen();
     bool ergebnisZeigen(const Ergebnis& e);
     Anwendung anwendung() const;
     bool gewechselt() const; // reports a game switch since opening

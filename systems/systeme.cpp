@@ -10,6 +10,7 @@
 #include "pool/filterengine.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -537,6 +538,118 @@ Ergebnis garantieSpiel(const Anwendung& a, int k, const QString& arbeitPfad,
     if (!aus.abschliessen(&schreibFehler))
         e.fehler = schreibFehler;
     if (!e.fehler.isEmpty() || e.abgebrochen) {
+        QFile leer(arbeitPfad);
+        if (leer.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            leer.close();
+        e.tipps = 0;
+        e.erste.clear();
+    }
+    return e;
+}
+
+// --- random tips ----------------------------------------------------------------
+
+qint64 zufallsAnzahl(const QString& anzahlBox, const QString& einsatzBox, qint64 preisCent, bool euro)
+{
+    const QString a = anzahlBox.trimmed();
+    if (!a.isEmpty()) {
+        const qint64 n = anzahlVon(a);
+        if (!euro || n > 0)
+            return n;
+    }
+    const auto cent = einsatzCentVon(einsatzBox);
+    if (!cent || preisCent <= 0)
+        return 0;
+    return *cent / preisCent;
+}
+
+ZufallsErgebnis zufallsTipps(const Anwendung& a, qint64 anzahl, const QString& arbeitPfad,
+                             const std::function<bool(qint64)>& fortschritt, const std::function<qint64()>& uhrMs)
+{
+    ZufallsErgebnis e;
+    ArbeitsSchreiber aus(arbeitPfad, a.satzLaenge);
+    if (!aus.offen()) {
+        aus.abschliessen(&e.fehler);
+        return e;
+    }
+    QElapsedTimer stetig;
+    stetig.start();
+    const auto jetzt = [&]() -> qint64 { return uhrMs ? uhrMs() : stetig.elapsed(); };
+    const int n = static_cast<int>(a.pool.size());
+    const int felder = std::clamp(a.felder, 1, 6);
+    std::optional<SternPaare> sterne;
+    if (a.satzLaenge == 14 && felder == 5 && !a.sterne.empty())
+        sterne.emplace(a.sterne);
+    pool::FilterZaehler zaehler{};
+    std::array<std::int16_t, 7> tipp{};
+    int x[6] = {};
+    char satz[14];
+    std::memset(satz, '0', sizeof satz);
+    qint64 schritte = 0;
+    // With fewer pool numbers than a tip needs no tip can ever be completed.
+    const qint64 ziel = n >= felder ? anzahl : 0;
+    for (qint64 t = 0; t < ziel && !e.abgebrochen && !e.zeitUeberschritten; ++t) {
+        const qint64 beginn = jetzt();
+        for (;;) {
+            for (int i = 0; i < felder && !e.abgebrochen && !e.zeitUeberschritten; ++i) {
+                for (;;) {
+                    if (fortschritt && (++schritte & 4095) == 0 && !fortschritt(e.tipps)) {
+                        e.abgebrochen = true;
+                        break;
+                    }
+                    if (jetzt() - beginn >= kZufallsGrenzeMs) {
+                        e.zeitUeberschritten = true;
+                        break;
+                    }
+                    const int idx = std::min(static_cast<int>(n * core::zufallsWert()), n - 1);
+                    const int z = a.pool[static_cast<size_t>(idx)];
+                    bool neu = true;
+                    for (int j = 0; j < i; ++j)
+                        neu = neu && x[j] != z;
+                    if (neu) {
+                        x[i] = z;
+                        break;
+                    }
+                }
+            }
+            if (e.abgebrochen || e.zeitUeberschritten)
+                break;
+            for (int i = 1; i < felder; ++i)
+                for (int j = i; j > 0 && x[j - 1] > x[j]; --j)
+                    std::swap(x[j - 1], x[j]);
+            if (!a.mitFilter)
+                break;
+            for (int f = 0; f < felder; ++f)
+                tipp[f + 1] = static_cast<std::int16_t>(x[f]);
+            if (pool::filterPruefen(tipp, a.filter, pool::StopAtFirst, zaehler, 1) != 1)
+                break;
+        }
+        if (e.abgebrochen || e.zeitUeberschritten)
+            break;
+        for (int f = 0; f < felder; ++f)
+            std::memcpy(satz + 2 * f, kZiffern.t[std::clamp(x[f], 0, 99)], 2);
+        if (a.satzLaenge == 14) {
+            if (felder == 5) {
+                const QByteArray paar = sterne ? sterne->ziehen() : QByteArray("0000");
+                std::memcpy(satz + 10, paar.constData(), 4);
+            } else {
+                satz[12] = '0';
+                satz[13] = '0';
+            }
+        }
+        aus.schreiben(satz);
+        if (e.tipps < kListenZeilen) {
+            e.erste.append(satz, a.satzLaenge);
+            if (a.satzLaenge == 12)
+                e.erste.append("00", 2);
+        }
+        ++e.tipps;
+        if (fortschritt && (e.tipps & 1023) == 0 && !fortschritt(e.tipps))
+            e.abgebrochen = true;
+    }
+    QString schreibFehler;
+    if (!aus.abschliessen(&schreibFehler)) {
+        e.fehler = schreibFehler;
         QFile leer(arbeitPfad);
         if (leer.open(QIODevice::WriteOnly | QIODevice::Truncate))
             leer.close();

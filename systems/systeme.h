@@ -149,6 +149,34 @@ Ergebnis systemAnwenden(const QString& systemPfad, const Anwendung& a, const QSt
 Ergebnis garantieSpiel(const Anwendung& a, int k, const QString& arbeitPfad,
                        const std::function<bool(qint64, qint64)>& fortschritt = {});
 
+// --- random tips ----------------------------------------------------------------
+
+// The number of random tips asked for: the count box when it holds a number
+// (`euro`: a number above 0), otherwise the stake in whole cents divided by the
+// price in cents, rounded down; 0 when neither gives one (a price of 0 included).
+qint64 zufallsAnzahl(const QString& anzahlBox, const QString& einsatzBox, qint64 preisCent, bool euro);
+
+constexpr qint64 kZufallsGrenzeMs = 120'000; // per tip, redraws included
+
+struct ZufallsErgebnis {
+    qint64 tipps = 0;
+    QByteArray erste;            // the first kListenZeilen records, 14 bytes each
+    bool abgebrochen = false;    // Escape: the tips made so far stay
+    bool zeitUeberschritten = false;
+    QString fehler;
+};
+
+// Draws `anzahl` tips from the pool, each of distinct pool numbers (tips may
+// repeat), from the program's one random source; with `mitFilter` a tip is drawn
+// again until it passes. One tip may take kZufallsGrenzeMs on the monotonic
+// `uhrMs` (empty: a steady clock), else the build ends with the tips made.
+// A pool of fewer numbers than a tip needs gives no tip at once. EuroMillionen
+// tips get their star pairs. `fortschritt` (tips so far) is called now and
+// then and returns false to stop; the tips made so far stay.
+ZufallsErgebnis zufallsTipps(const Anwendung& a, qint64 anzahl, const QString& arbeitPfad,
+                             const std::function<bool(qint64)>& fortschritt = {},
+                             const std::function<qint64()>& uhrMs = {});
+
 // --- texts --------------------------------------------------------------------
 
 // A tip list line of a 14-byte record: `euro` five numbers and the stars;

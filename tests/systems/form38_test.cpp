@@ -809,3 +809,45 @@ TEST_F(Bauer, GarantieUeberDieGefiltertenKombinationen)
         paare.insert(l1->item(i)->text().right(7));
     EXPECT_EQ(paare, (std::multiset<QString>{"02   09", "02   09", "02   11", "02   11", "09   11", "09   11"}));
 }
+
+TEST_F(Bauer, ZufallstippsNachAnzahlOderEinsatz)
+{
+    starten(1, bis(12, 20));
+    auto* w = oeffnen();
+    klick(w, "Check1");
+    auto* t3 = c<QLineEdit>(w, "Text3");
+    auto* t2 = c<QLineEdit>(w, "Text2");
+    auto* l1 = liste(w, "List1");
+    klick(w, "Option2_1");
+    QTest::keyClicks(t3, "5");
+    klick(w, "starten");
+    ASSERT_EQ(l1->count(), 5);
+    EXPECT_EQ(text(w, "Text3"), "5 ");
+    EXPECT_EQ(text(w, "Text2"), "6,00 ");
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), 5 * 12);
+    klick(w, "neues");
+
+    klick(w, "Option2_1");
+    QTest::mouseClick(t2, Qt::LeftButton);
+    t2->clear();
+    QTest::keyClicks(t2, "7.50");
+    klick(w, "starten");
+    EXPECT_EQ(l1->count(), 6);
+    EXPECT_EQ(text(w, "Text2"), "7,20 ");
+    klick(w, "neues");
+    EXPECT_TRUE(meldungen.liste.empty()) << meldungen.letzte().toStdString();
+}
+
+TEST_F(Bauer, ZufallOhnePreisGibtKeineTipps)
+{
+    starten(1, bis(12, 20));
+    core::modul().tippPreis = 0;
+    auto* w = oeffnen();
+    klick(w, "Option2_1");
+    auto* t2 = c<QLineEdit>(w, "Text2");
+    t2->clear();
+    QTest::keyClicks(t2, "12");
+    klick(w, "starten");
+    EXPECT_TRUE(meldungen.enthaelt(platform::Information, core::StandardMessage::keineTipps));
+    EXPECT_EQ(liste(w, "List1")->count(), 0);
+}

@@ -462,3 +462,126 @@ TEST(GarantieSpiel, AbbruchLeertDieArbeitsdatei)
     EXPECT_EQ(e.tipps, 0);
     EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), 0);
 }
+
+TEST(Zufall, AnzahlAusBoxOderEinsatz)
+{
+    struct Fall {
+        const char* anzahl;
+        const char* einsatz;
+        qint64 preis;
+        bool euro;
+        qint64 erwartet;
+    } faelle[] = {
+        {"5", "99.00", 120, false, 5},  {"", "7.50", 120, false, 6},     {"", "7,50", 120, false, 6},
+        {"", "12,00", 120, false, 10},  {"", "12.00", 120, false, 10},   {"", "0,00 ", 120, false, 0},
+        {"", "1.108,80 ", 120, false, 924}, {"", "7.50", 0, false, 0},   {"", "", 120, false, 0},
+        {"0", "12", 120, false, 0},     {"0", "12", 250, true, 4},       {"", "12", 250, true, 4},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(systems::zufallsAnzahl(f.anzahl, f.einsatz, f.preis, f.euro), f.erwartet)
+            << f.anzahl << " / " << f.einsatz << " / " << f.preis;
+}
+
+TEST(Zufall, TippsAusVerschiedenenPoolzahlen)
+{
+    TestOrdner o;
+    const QString arbeit = o.pfad("/Spiele/temp.dat");
+    systems::Anwendung a;
+    a.pool = {4, 9, 13, 18, 22, 27, 31, 36, 40};
+    core::zufallSetzen(7);
+    const auto e = systems::zufallsTipps(a, 5, arbeit);
+    ASSERT_EQ(e.tipps, 5);
+    const QByteArray d = o.lesen("/Spiele/temp.dat");
+    ASSERT_EQ(d.size(), 5 * 12);
+    for (int t = 0; t < 5; ++t) {
+        int vorher = 0;
+        for (int f = 0; f < 6; ++f) {
+            const int z = d.mid(t * 12 + 2 * f, 2).toInt();
+            EXPECT_GT(z, vorher);
+            EXPECT_NE(std::find(a.pool.begin(), a.pool.end(), z), a.pool.end()) << z;
+            vorher = z;
+        }
+    }
+    EXPECT_EQ(e.erste.left(12), d.left(12));
+    // The same seed gives the same tips.
+    core::zufallSetzen(7);
+    systems::zufallsTipps(a, 5, arbeit);
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat"), d);
+
+    // Six numbers: ten equal tips; five numbers: none at once, whatever the clock.
+    a.pool = {3, 8, 15, 16, 23, 42};
+    auto sechs = systems::zufallsTipps(a, 10, arbeit);
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat"), QByteArray("030815162342").repeated(10));
+    a.pool = {3, 8, 15, 16, 23};
+    int uhrAufrufe = 0;
+    const auto fuenf = systems::zufallsTipps(a, 10, arbeit, {}, [&] {
+        ++uhrAufrufe;
+        return qint64{0};
+    });
+    EXPECT_EQ(fuenf.tipps, 0);
+    EXPECT_FALSE(fuenf.zeitUeberschritten);
+    EXPECT_LE(uhrAufrufe, 1);
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), 0);
+}
+
+TEST(Zufall, ZeitgrenzeUndAbbruchBehaltenDieTipps)
+{
+    TestOrdner o;
+    o.starten();
+    const QString arbeit = o.pfad("/Spiele/temp.dat");
+    systems::Anwendung a;
+    for (int i = 1; i <= 20; ++i)
+        a.pool.push_back(i);
+    a.mitFilter = true;
+    pool::FilterTexte t;
+    t[20] = "500"; // no tip of 1..20 reaches this sum
+    a.filter = pool::filterWerte(t);
+    qint64 uhr = 0;
+    const auto e = systems::zufallsTipps(a, 3, arbeit, {}, [&] { return uhr += 1000; });
+    EXPECT_TRUE(e.zeitUeberschritten);
+    EXPECT_EQ(e.tipps, 0);
+    EXPECT_GE(uhr, systems::kZufallsGrenzeMs);
+    EXPECT_LT(uhr, systems::kZufallsGrenzeMs + 5000);
+
+    // A cancel keeps the tips made so far.
+    a.mitFilter = false;
+    const auto z = systems::zufallsTipps(a, 3000, arbeit, [](qint64 tipps) { return tipps < 2048; });
+    EXPECT_TRUE(z.abgebrochen);
+    EXPECT_EQ(z.tipps, 2048);
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), 2048 * 12);
+    EXPECT_EQ(z.erste.size(), 2048 * 14);
+}
+
+TEST(Zufall, SternpaareJedesEinmalBevorSichEinsWiederholt)
+{
+    TestOrdner o;
+    const QString arbeit = o.pfad("/Spiele/tempeu.dat");
+    systems::Anwendung a;
+    a.pool = {5, 10, 15, 20, 25, 30};
+    a.felder = 5;
+    a.satzLaenge = 14;
+    a.sterne = {3, 7, 11};
+    core::zufallSetzen(3);
+    auto e = systems::zufallsTipps(a, 6, arbeit);
+    ASSERT_EQ(e.tipps, 6);
+    QByteArray d = o.lesen("/Spiele/tempeu.dat");
+    std::set<QByteArray> erste, zweite;
+    for (int t = 0; t < 3; ++t) {
+        erste.insert(d.mid(t * 14 + 10, 4));
+        zweite.insert(d.mid((t + 3) * 14 + 10, 4));
+    }
+    const std::set<QByteArray> alle{"0307", "0311", "0711"};
+    EXPECT_EQ(erste, alle);
+    EXPECT_EQ(zweite, alle);
+
+    a.sterne.clear();
+    for (int s = 1; s <= 12; ++s)
+        a.sterne.push_back(s);
+    e = systems::zufallsTipps(a, 67, arbeit);
+    d = o.lesen("/Spiele/tempeu.dat");
+    std::set<QByteArray> paare;
+    for (int t = 0; t < 66; ++t)
+        paare.insert(d.mid(t * 14 + 10, 4));
+    EXPECT_EQ(paare.size(), 66u);
+    EXPECT_EQ(paare.count(d.mid(66 * 14 + 10, 4)), 1u);
+}
