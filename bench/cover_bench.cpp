@@ -1,7 +1,8 @@
 // The guarantee cover, one core: computing a guarantee system and writing its
 // file, for the largest pools of 6 aus 45 and of EuroMillionen; the guarantee
 // over the filtered combinations of 45 numbers (4er) with the filter engine
-// bench's filter without banker plus the test against drawn rows, on the real
+// bench's filter without banker plus the test against drawn rows, and the
+// reduction of a work file of all 8,145,060 tips with that filter, on the real
 // 6 aus 45 history in a temporary installation.
 #include "core/install.h"
 #include "core/module1.h"
@@ -100,6 +101,22 @@ void garantie(benchmark::State& state)
     state.counters["Zeilen"] = static_cast<double>(systems::systemZeilen(pfad));
 }
 
+void reduktion(benchmark::State& state)
+{
+    const pool::FilterWerte f = ohneBankzahl();
+    core::modul().ohneGezogene = QStringLiteral("1");
+    systems::Reduktion r;
+    for (auto _ : state) {
+        r = systems::reduzieren(ordnerPfad + QStringLiteral("/Spiele/voll.dat"),
+                                ordnerPfad + QStringLiteral("/Spiele/temp1.dat"), 12, 6, f);
+        if (!r.fehler.isEmpty())
+            state.SkipWithError("Fehler");
+    }
+    core::modul().ohneGezogene.clear();
+    state.counters["Tipps"] = static_cast<double>(r.gesamt);
+    state.counters["behalten"] = static_cast<double>(r.behalten);
+}
+
 } // namespace
 
 BENCHMARK(garantie)
@@ -112,6 +129,7 @@ BENCHMARK(garantie)
     ->Args({50, 5, 2})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(garantieGefiltert)->Unit(benchmark::kMillisecond);
+BENCHMARK(reduktion)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
@@ -127,6 +145,15 @@ int main(int argc, char** argv)
     ordnerPfad = ordner.path();
     core::modul().starten(ordner.path());
     std::fprintf(stderr, "%d Ziehungen 6 aus 45\n", core::modul().anzahlZiehungen());
+    // The work file of every tip of 45 numbers, for the reduction.
+    systems::Anwendung a;
+    for (int i = 1; i <= 45; ++i)
+        a.pool.push_back(i);
+    if (systems::systemBauen(45, 6, 6, ordnerPfad + QStringLiteral("/Garantie/456.gar")) != systems::BauErgebnis::Gebaut
+        || systems::systemAnwenden(ordnerPfad + QStringLiteral("/Garantie/456.gar"), a,
+                                   ordnerPfad + QStringLiteral("/Spiele/voll.dat"))
+                   .tipps != 8145060)
+        return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -659,6 +659,81 @@ ZufallsErgebnis zufallsTipps(const Anwendung& a, qint64 anzahl, const QString& a
     return e;
 }
 
+// --- reduction --------------------------------------------------------------------
+
+Reduktion reduzieren(const QString& arbeitPfad, const QString& reduktionPfad, int satzLaenge, int felder,
+                     const pool::FilterWerte& filter, const std::function<bool(qint64, qint64)>& fortschritt)
+{
+    Reduktion r;
+    QFile ein(arbeitPfad);
+    if (!ein.open(QIODevice::ReadOnly)) {
+        r.fehler = nichtGeoeffnet(arbeitPfad);
+        return r;
+    }
+    ArbeitsSchreiber aus(reduktionPfad, satzLaenge);
+    if (!aus.offen()) {
+        aus.abschliessen(&r.fehler);
+        return r;
+    }
+    felder = std::clamp(felder, 1, 6);
+    r.gesamt = ein.size() / satzLaenge;
+    pool::FilterZaehler zaehler{};
+    std::array<std::int16_t, 7> tipp{};
+    qint64 gelesen = 0;
+    while (gelesen < r.gesamt) {
+        const qint64 block = std::min(kMeldeAlle, r.gesamt - gelesen);
+        const QByteArray d = ein.read(block * satzLaenge);
+        if (d.size() != block * satzLaenge) {
+            r.fehler = nichtGeoeffnet(arbeitPfad);
+            break;
+        }
+        const char* z = d.constData();
+        for (qint64 i = 0; i < block; ++i, z += satzLaenge) {
+            for (int f = 0; f < felder; ++f)
+                tipp[f + 1] = static_cast<std::int16_t>(feld(z + 2 * f));
+            if (pool::filterPruefen(tipp, filter, pool::StopAtFirst, zaehler, 1) == 1)
+                continue;
+            aus.schreiben(z);
+            if (r.behalten < kListenZeilen) {
+                r.erste.append(z, satzLaenge);
+                if (satzLaenge == 12)
+                    r.erste.append("00", 2);
+            }
+            ++r.behalten;
+        }
+        gelesen += block;
+        if (fortschritt && gelesen < r.gesamt && !fortschritt(gelesen, r.behalten)) {
+            r.abgebrochen = true;
+            break;
+        }
+    }
+    QString schreibFehler;
+    if (!aus.abschliessen(&schreibFehler) && r.fehler.isEmpty())
+        r.fehler = schreibFehler;
+    if (!r.fehler.isEmpty() || r.abgebrochen) {
+        QFile::remove(reduktionPfad);
+        r.behalten = 0;
+        r.erste.clear();
+    }
+    return r;
+}
+
+bool reduktionUebernehmen(const QString& reduktionPfad, const QString& arbeitPfad, QString* fehler)
+{
+    std::error_code ec;
+    if (!QFileInfo(reduktionPfad).isFile())
+        ec = std::make_error_code(std::errc::no_such_file_or_directory);
+    else
+        std::filesystem::rename(reduktionPfad.toStdString(), arbeitPfad.toStdString(), ec);
+    if (ec) {
+        if (fehler)
+            *fehler = QStringLiteral("Die Kürzung kann nicht übernommen werden: '%1' ist nicht ersetzbar ")
+                          .arg(QDir::toNativeSeparators(arbeitPfad));
+        return false;
+    }
+    return true;
+}
+
 // --- texts --------------------------------------------------------------------
 
 QString tippZeile(const char* satz14, bool euro, bool mitFeld7)

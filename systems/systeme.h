@@ -177,6 +177,27 @@ ZufallsErgebnis zufallsTipps(const Anwendung& a, qint64 anzahl, const QString& a
                              const std::function<bool(qint64)>& fortschritt = {},
                              const std::function<qint64()>& uhrMs = {});
 
+// --- reduction --------------------------------------------------------------------
+
+struct Reduktion {
+    qint64 gesamt = 0;           // tips of the work file
+    qint64 behalten = 0;         // tips that passed, written to the reduction file
+    QByteArray erste;            // the first kListenZeilen passing records, 14 bytes each
+    bool abgebrochen = false;
+    QString fehler;
+};
+
+// Passes every tip of the work file through `filter` (the first `felder`
+// numbers; field 7 and the stars go along unchanged) and writes those that
+// pass, in their order, to a new reduction file that starts empty. The work
+// file is not changed. `fortschritt` (tips read, tips kept) returns false to cancel.
+Reduktion reduzieren(const QString& arbeitPfad, const QString& reduktionPfad, int satzLaenge, int felder,
+                     const pool::FilterWerte& filter,
+                     const std::function<bool(qint64, qint64)>& fortschritt = {});
+// Accepting a reduction: the reduction file takes the work file's name in one
+// rename. false with a German reason when it fails; the work file then stays.
+bool reduktionUebernehmen(const QString& reduktionPfad, const QString& arbeitPfad, QString* fehler = nullptr);
+
 // --- texts --------------------------------------------------------------------
 
 // A tip list line of a 14-byte record: `euro` five numbers and the stars;

@@ -493,6 +493,11 @@ TEST_F(Bauer, GrossesSpielLadenUndWiederSpeichern)
     EXPECT_FALSE(l2->isEnabled());
     EXPECT_FALSE(c<QPushButton>(w, "starten")->isEnabled());
     EXPECT_EQ(o.lesen("/Spiele/tempeu.dat"), spiel);
+    // A loaded game is saved again after a reduction; one that keeps every tip changes nothing.
+    EXPECT_FALSE(c<QPushButton>(w, "speichern")->isEnabled());
+    klick(w, "reduzieren");
+    EXPECT_TRUE(meldungen.enthaelt(platform::Information, core::StandardMessage::keineReduzierung));
+    EXPECT_EQ(l1->count(), 32730);
     speichernAls(w, "Wieder");
     EXPECT_EQ(o.lesen("/Spiele/EU_Wieder.dat"), spiel);
 }
@@ -522,6 +527,7 @@ TEST_F(Bauer, EuroDreamsBehaeltGeladeneTraumzahlen)
     QTest::keyClick(l4, Qt::Key_Return);
     ASSERT_EQ(liste(w, "List1")->count(), 2);
     EXPECT_EQ(liste(w, "List1")->item(0)->text(), "  01  02  03  04  05  06                   05");
+    klick(w, "reduzieren");
     speichernAls(w, "Alt2");
     EXPECT_EQ(o.lesen("/Spiele/DR_Alt2.dat"), o.lesen("/Spiele/DR_Alt.dat"));
 }
@@ -850,4 +856,146 @@ TEST_F(Bauer, ZufallOhnePreisGibtKeineTipps)
     klick(w, "starten");
     EXPECT_TRUE(meldungen.enthaelt(platform::Information, core::StandardMessage::keineTipps));
     EXPECT_EQ(liste(w, "List1")->count(), 0);
+}
+
+namespace {
+
+// 100 tips: 1 2 3 4 5 45 (sum 60) when i % 5 < 2, else 1 2 3 4 5 6.
+QByteArray hundertTipps()
+{
+    QByteArray d;
+    for (int i = 0; i < 100; ++i)
+        d += QByteArray("0102030405") + (i % 5 < 2 ? "45" : "06") + "00";
+    return d;
+}
+
+QByteArray filterDatei(std::initializer_list<std::pair<int, const char*>> eintraege)
+{
+    pool::FilterTexte t;
+    for (const auto& [k, v] : eintraege)
+        t[k] = v;
+    return pool::filterDateiInhalt(t);
+}
+
+} // namespace
+
+TEST_F(Bauer, ReduzierenZeigenVerwerfenUebernehmen)
+{
+    starten(1, bis(12));
+    o.schreiben("/Spiele/AT_Hundert.dat", hundertTipps());
+    auto* w = oeffnen();
+    auto* l4 = liste(w, "List4");
+    auswaehlen(l4, "AT_Hundert");
+    QTest::keyClick(l4, Qt::Key_Return);
+    auto* l1 = liste(w, "List1");
+    ASSERT_EQ(l1->count(), 100);
+    EXPECT_TRUE(c<QPushButton>(w, "reduzieren")->isEnabled());
+    EXPECT_FALSE(c<QPushButton>(w, "speichern")->isEnabled());
+
+    // No to the question: nothing happens.
+    meldungen.antwort = platform::No;
+    klick(w, "reduzieren");
+    EXPECT_TRUE(meldungen.enthaelt(platform::Question, core::StandardMessage::neuerFilter));
+    EXPECT_FALSE(c<QPushButton>(w, "vorher")->isEnabled());
+    meldungen.antwort = platform::Yes;
+
+    // A filter that passes every tip, then one that passes none: nothing reduced.
+    for (const QByteArray& f : {filterDatei({}), filterDatei({{20, "200"}, {21, "250"}})}) {
+        o.schreiben(pool::filterDateiRelativ(1), f);
+        meldungen.liste.clear();
+        klick(w, "reduzieren");
+        EXPECT_TRUE(meldungen.enthaelt(platform::Information, core::StandardMessage::keineReduzierung));
+        EXPECT_EQ(l1->count(), 100);
+        EXPECT_EQ(text(w, "Text3"), "100 ");
+        EXPECT_EQ(text(w, "Text2"), "120,00 ");
+        EXPECT_FALSE(c<QPushButton>(w, "KueOK")->isEnabled());
+        EXPECT_TRUE(c<QPushButton>(w, "speichern")->isEnabled());
+        EXPECT_FALSE(QFile::exists(o.pfad("/Spiele/temp1.dat")));
+    }
+
+    // 40 of 100 pass: the user decides.
+    o.schreiben(pool::filterDateiRelativ(1), filterDatei({{20, "50"}, {21, "70"}}));
+    klick(w, "reduzieren");
+    ASSERT_EQ(l1->count(), 40);
+    EXPECT_EQ(l1->item(0)->text(), "  01  02  03  04  05  45");
+    EXPECT_EQ(text(w, "Text3"), "40 ");
+    EXPECT_EQ(text(w, "Label9_4"), "100 ");
+    EXPECT_TRUE(c<QPushButton>(w, "vorher")->isEnabled());
+    EXPECT_TRUE(c<QPushButton>(w, "KueOK")->isEnabled());
+    EXPECT_FALSE(c<QPushButton>(w, "speichern")->isEnabled());
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), 100 * 12);
+
+    // F2 while undecided: the tip leaves the reduction, the work file stays.
+    l1->setCurrentRow(3);
+    QTest::keyClick(l1, Qt::Key_F2);
+    EXPECT_EQ(l1->count(), 39);
+    EXPECT_EQ(o.lesen("/Spiele/temp1.dat").size(), 39 * 12);
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), 100 * 12);
+
+    // "X" brings back the 100.
+    klick(w, "vorher");
+    EXPECT_EQ(l1->count(), 100);
+    EXPECT_EQ(text(w, "Text3"), "100 ");
+    EXPECT_FALSE(QFile::exists(o.pfad("/Spiele/temp1.dat")));
+
+    // A second "reduzieren" while undecided starts afresh from the work file.
+    klick(w, "reduzieren");
+    ASSERT_EQ(l1->count(), 40);
+    o.schreiben(pool::filterDateiRelativ(1), filterDatei({{16, "1"}, {17, "10"}}));
+    klick(w, "reduzieren");
+    ASSERT_EQ(l1->count(), 60);
+    EXPECT_EQ(o.lesen("/Spiele/temp1.dat"), QByteArray("010203040506").repeated(60));
+
+    // "OK": the reduction becomes the game; saving stores it.
+    klick(w, "KueOK");
+    EXPECT_EQ(text(w, "Label9_4"), "60 ");
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), 60 * 12);
+    EXPECT_FALSE(QFile::exists(o.pfad("/Spiele/temp1.dat")));
+    EXPECT_FALSE(c<QPushButton>(w, "KueOK")->isEnabled());
+    EXPECT_TRUE(c<QPushButton>(w, "reduzieren")->isEnabled());
+    speichernAls(w, "Kurz");
+    EXPECT_EQ(o.lesen("/Spiele/AT_Kurz.dat"), QByteArray("01020304050600").repeated(60));
+}
+
+TEST_F(Bauer, MisslungenesOKBehaeltDieArbeitsdatei)
+{
+    starten(1, bis(12));
+    o.schreiben("/Spiele/AT_Hundert.dat", hundertTipps());
+    auto* w = oeffnen();
+    auto* l4 = liste(w, "List4");
+    auswaehlen(l4, "AT_Hundert");
+    QTest::keyClick(l4, Qt::Key_Return);
+    o.schreiben(pool::filterDateiRelativ(1), filterDatei({{20, "50"}, {21, "70"}}));
+    klick(w, "reduzieren");
+    ASSERT_EQ(liste(w, "List1")->count(), 40);
+    QFile::remove(o.pfad("/Spiele/temp1.dat"));
+    meldungen.liste.clear();
+    klick(w, "KueOK");
+    ASSERT_EQ(meldungen.liste.size(), 1u);
+    EXPECT_EQ(meldungen.liste[0].first, platform::Error);
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), 100 * 12);
+    EXPECT_TRUE(c<QPushButton>(w, "vorher")->isEnabled());
+    klick(w, "vorher");
+    EXPECT_EQ(liste(w, "List1")->count(), 100);
+}
+
+TEST_F(Bauer, EuroReduktionBehaeltDieSternpaare)
+{
+    starten(2, bis(8, 1), {4, 9});
+    QByteArray spiel;
+    for (int i = 0; i < 10; ++i)
+        spiel += QByteArray(i % 2 ? "0102030445" : "0102030405") + QByteArray::number(i + 1).rightJustified(2, '0') +
+                 "12";
+    o.schreiben("/Spiele/EU_Zehn.dat", spiel);
+    auto* w = oeffnen(true);
+    auto* l2 = liste(w, "List2");
+    auswaehlen(l2, "EU_Zehn");
+    QTest::keyClick(l2, Qt::Key_Return);
+    o.schreiben(pool::filterDateiRelativ(2), filterDatei({{14, "1"}, {15, "10"}}));
+    klick(w, "reduzieren");
+    auto* l1 = liste(w, "List1");
+    ASSERT_EQ(l1->count(), 5);
+    EXPECT_EQ(l1->item(1)->text(), "  01  02  03  04  05            03   12");
+    klick(w, "KueOK");
+    EXPECT_EQ(o.lesen("/Spiele/tempeu.dat").mid(14, 14), "01020304050312");
 }

@@ -585,3 +585,105 @@ TEST(Zufall, SternpaareJedesEinmalBevorSichEinsWiederholt)
     EXPECT_EQ(paare.size(), 66u);
     EXPECT_EQ(paare.count(d.mid(66 * 14 + 10, 4)), 1u);
 }
+
+namespace {
+
+// Tip i of a test game: 1 2 3 4 5 and 45 (sum 60) when i % 5 < 2, else 6 (sum 21).
+QByteArray hundert(int anzahl, int laenge, const QByteArray& feld7 = "00")
+{
+    QByteArray d;
+    for (int i = 0; i < anzahl; ++i) {
+        d += QByteArray("0102030405") + (i % 5 < 2 ? "45" : "06");
+        if (laenge == 14)
+            d += feld7;
+    }
+    return d;
+}
+
+pool::FilterWerte filter(std::initializer_list<std::pair<int, const char*>> eintraege)
+{
+    pool::FilterTexte t;
+    for (const auto& [k, v] : eintraege)
+        t[k] = v;
+    pool::FilterWerte f = pool::filterWerte(t);
+    f[0] = 0;
+    return f;
+}
+
+const pool::FilterWerte kSumme50bis70 = filter({{20, "50"}, {21, "70"}});
+const pool::FilterWerte kSechsteBis10 = filter({{16, "1"}, {17, "10"}});
+
+} // namespace
+
+TEST(Reduktion, NurWasDenFilterBestehtInSeinerFolge)
+{
+    TestOrdner o;
+    o.starten();
+    o.schreiben("/Spiele/temp.dat", hundert(100, 12));
+    const QString arbeit = o.pfad("/Spiele/temp.dat");
+    const QString red = o.pfad("/Spiele/temp1.dat");
+    auto r = systems::reduzieren(arbeit, red, 12, 6, kSumme50bis70);
+    EXPECT_EQ(r.gesamt, 100);
+    EXPECT_EQ(r.behalten, 40);
+    EXPECT_EQ(o.lesen("/Spiele/temp1.dat"), QByteArray("010203040545").repeated(40));
+    EXPECT_EQ(r.erste.left(14), "01020304054500");
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat"), hundert(100, 12));
+
+    // A second reduction starts with a new, empty file: nothing of the first stays.
+    o.schreiben("/Spiele/temp1.dat", QByteArray("999999999999").repeated(500));
+    r = systems::reduzieren(arbeit, red, 12, 6, kSechsteBis10);
+    EXPECT_EQ(r.behalten, 60);
+    EXPECT_EQ(o.lesen("/Spiele/temp1.dat"), QByteArray("010203040506").repeated(60));
+
+    // Every tip or none.
+    EXPECT_EQ(systems::reduzieren(arbeit, red, 12, 6, filter({})).behalten, 100);
+    EXPECT_EQ(systems::reduzieren(arbeit, red, 12, 6, filter({{20, "200"}, {21, "250"}})).behalten, 0);
+
+    // Accepting renames the reduction over the work file; without one the work file stays.
+    systems::reduzieren(arbeit, red, 12, 6, kSumme50bis70);
+    ASSERT_TRUE(systems::reduktionUebernehmen(red, arbeit));
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), 40 * 12);
+    EXPECT_FALSE(QFile::exists(red));
+    QString fehler;
+    EXPECT_FALSE(systems::reduktionUebernehmen(red, arbeit, &fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), 40 * 12);
+}
+
+TEST(Reduktion, SterneUndTraumzahlenGehenMit)
+{
+    TestOrdner o;
+    o.starten();
+    const QString arbeit = o.pfad("/Spiele/temp.dat");
+    const QString red = o.pfad("/Spiele/temp1.dat");
+    // EuroMillionen: the filter sees the five numbers only, the pair goes along.
+    QByteArray euro;
+    for (int i = 0; i < 10; ++i)
+        euro += QByteArray(i % 2 ? "0102030445" : "0102030405") + QByteArray::number(i + 1).rightJustified(2, '0') + "12";
+    o.schreiben("/Spiele/temp.dat", euro);
+    auto r = systems::reduzieren(arbeit, red, 14, 5, filter({{14, "1"}, {15, "10"}}));
+    EXPECT_EQ(r.behalten, 5);
+    EXPECT_EQ(o.lesen("/Spiele/temp1.dat"),
+              QByteArray("01020304050112") + "01020304050312" + "01020304050512" + "01020304050712" +
+                  "01020304050912");
+    // EuroDreams: the Traumzahl goes along.
+    o.schreiben("/Spiele/temp.dat", hundert(10, 14, "04"));
+    r = systems::reduzieren(arbeit, red, 14, 6, kSumme50bis70);
+    EXPECT_EQ(o.lesen("/Spiele/temp1.dat"), QByteArray("01020304054504").repeated(4));
+}
+
+TEST(Reduktion, VierzigtausendTipps)
+{
+    TestOrdner o;
+    o.starten();
+    QByteArray d;
+    for (int i = 0; i < 40000; ++i)
+        d += i % 8 == 0 ? "010203040506" : "010203040545";
+    o.schreiben("/Spiele/temp.dat", d);
+    const auto r =
+        systems::reduzieren(o.pfad("/Spiele/temp.dat"), o.pfad("/Spiele/temp1.dat"), 12, 6, kSumme50bis70);
+    EXPECT_EQ(r.gesamt, 40000);
+    EXPECT_EQ(r.behalten, 35000);
+    EXPECT_EQ(r.erste.size(), 32730 * 14);
+    EXPECT_EQ(o.lesen("/Spiele/temp1.dat").size(), 35000 * 12);
+}
