@@ -17,6 +17,7 @@
 #include "pool/form33.h"
 #include "pool/form37.h"
 #include "systems/form38.h"
+#include "systems/form43.h"
 
 // One line per window: its name, its factory and whether a modal opening starts it afresh.
 // The main menu enables an item as soon as its window is registered here.
@@ -44,6 +45,7 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form52"), [] { return new evaluation::Form52; });
     fensterRegistrieren(QStringLiteral("Form38"), [] { return new systems::Spielbauer(false); });
     fensterRegistrieren(QStringLiteral("Form48"), [] { return new systems::Spielbauer(true); });
+    fensterRegistrieren(QStringLiteral("Form43"), [] { return new systems::Form43; });
 }
 
 } // namespace app
