@@ -125,12 +125,16 @@ TEST(Garantie, DieGenanntenZeilen)
     EXPECT_EQ(gebaut(5, 6, 3), QByteArray());
 }
 
-TEST(Garantie, GleichDemVergleichZeileFuerZeile)
+TEST(Garantie, DateienGleichDemVergleichZeileFuerZeile)
 {
+    TestOrdner o;
     for (int t : {6, 5})
         for (int n = 6; n <= 20; ++n)
-            for (int k = t - 3; k < t; ++k)
-                ASSERT_EQ(gebaut(n, t, k), zeileFuerZeile(n, t, k)) << "n " << n << " t " << t << " k " << k;
+            for (int k = t - 3; k <= t; ++k) {
+                const QString name = systems::garantieRelativ(t == 5, systems::systemName(n, k));
+                ASSERT_EQ(systems::systemBauen(n, t, k, o.pfad(name)), systems::BauErgebnis::Gebaut);
+                ASSERT_EQ(o.lesen(name), zeileFuerZeile(n, t, k)) << "n " << n << " t " << t << " k " << k;
+            }
 }
 
 TEST(Garantie, VierzigZahlenFuenfer)

@@ -999,3 +999,83 @@ TEST_F(Bauer, EuroReduktionBehaeltDieSternpaare)
     klick(w, "KueOK");
     EXPECT_EQ(o.lesen("/Spiele/tempeu.dat").mid(14, 14), "01020304050312");
 }
+
+TEST_F(Bauer, EchteZiehungenOhneBereitsGezogene)
+{
+    if (!testhilfe::echteDatenVorhanden())
+        GTEST_SKIP() << "keine echten Ziehungen";
+    const std::vector<testhilfe::Ziehung> echt = testhilfe::echteZiehungen(1);
+    // A pool of 15 holding the main numbers of the first two draws.
+    std::set<int> menge;
+    for (int i = 0; i < 2; ++i)
+        for (int f = 0; f < 6; ++f)
+            menge.insert(echt[static_cast<size_t>(i)].zahlen[static_cast<size_t>(f)]);
+    for (int z = 1; menge.size() < 15; ++z)
+        menge.insert(z);
+    const std::vector<int> zahlen(menge.begin(), menge.end());
+    starten(1, zahlen);
+    o.ziehungenSchreiben(1, echt);
+    core::modul().dateienSchliessen();
+    o.starten();
+    std::set<QByteArray> gezogen;
+    for (const auto& z : echt) {
+        std::vector<int> h(z.zahlen.begin(), z.zahlen.begin() + 6);
+        std::sort(h.begin(), h.end());
+        QByteArray s;
+        for (int x : h)
+            s += QByteArray::number(x).rightJustified(2, '0');
+        gezogen.insert(s);
+    }
+    auto gezogeneIn = [&](const QByteArray& datei) {
+        int n = 0;
+        for (qsizetype r = 0; r + 12 <= datei.size(); r += 12)
+            n += gezogen.count(datei.mid(r, 12)) ? 1 : 0;
+        return n;
+    };
+
+    auto* w = oeffnen();
+    // Built without the switch: the full system holds the drawn rows of the pool.
+    klick(w, "starten");
+    ASSERT_EQ(liste(w, "List1")->count(), 5005);
+    const int drin = gezogeneIn(o.lesen("/Spiele/temp.dat"));
+    ASSERT_GE(drin, 2);
+
+    // "ohne bereits gezogene Tipps" set: the reduction drops exactly them.
+    core::modul().ohneGezogene = QStringLiteral("1");
+    klick(w, "reduzieren");
+    EXPECT_EQ(liste(w, "List1")->count(), 5005 - drin);
+    klick(w, "KueOK");
+    EXPECT_EQ(gezogeneIn(o.lesen("/Spiele/temp.dat")), 0);
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), (5005 - drin) * 12);
+    klick(w, "neues");
+
+    // The 5er system and the guarantee over the filtered combinations hold no drawn row.
+    klick(w, "Option3_5");
+    klick(w, "starten");
+    const qint64 system5 = liste(w, "List1")->count();
+    EXPECT_GT(system5, 0);
+    EXPECT_EQ(gezogeneIn(o.lesen("/Spiele/temp.dat")), 0);
+    klick(w, "neues");
+    klick(w, "Option3_5");
+    klick(w, "Check2");
+    klick(w, "starten");
+    EXPECT_GT(liste(w, "List1")->count(), 0);
+    EXPECT_EQ(gezogeneIn(o.lesen("/Spiele/temp.dat")), 0);
+    EXPECT_EQ(meldungen.anzahl(platform::Error), 0) << meldungen.letzte().toStdString();
+    EXPECT_FALSE(meldungen.enthaelt(core::StandardMessage::keineTipps));
+}
+
+TEST_F(Bauer, FuenferSystemVon45Zahlen)
+{
+    starten(1, bis(45));
+    auto* w = oeffnen();
+    klick(w, "Check1");
+    klick(w, "Option3_5");
+    klick(w, "starten");
+    EXPECT_TRUE(meldungen.liste.empty()) << meldungen.letzte().toStdString();
+    EXPECT_EQ(text(w, "Text3"), "129.116 ");
+    EXPECT_EQ(text(w, "Text2"), "154.939,20 ");
+    EXPECT_EQ(text(w, "Label9_4"), "129.116 ");
+    EXPECT_EQ(liste(w, "List1")->count(), 32730);
+    EXPECT_EQ(o.lesen("/Garantie/455.gar").size(), 129116 * 12);
+}
