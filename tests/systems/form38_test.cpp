@@ -1079,3 +1079,19 @@ TEST_F(Bauer, FuenferSystemVon45Zahlen)
     EXPECT_EQ(liste(w, "List1")->count(), 32730);
     EXPECT_EQ(o.lesen("/Garantie/455.gar").size(), 129116 * 12);
 }
+
+TEST_F(Bauer, GarantieDieNichtGeschriebenWerdenKannWirdNichtGelistet)
+{
+    starten(1, bis(12));
+    auto* w = oeffnen();
+    klick(w, "Check1");
+    klick(w, "Option3_4");
+    QDir(o.pfad("/Garantie")).removeRecursively();
+    klick(w, "starten");
+    ASSERT_EQ(meldungen.liste.size(), 1u);
+    EXPECT_EQ(meldungen.liste[0].first, platform::Error);
+    EXPECT_TRUE(meldungen.letzte().contains("124.gar"));
+    EXPECT_TRUE(liste(w, "List2")->findItems("124", Qt::MatchExactly).isEmpty());
+    EXPECT_EQ(liste(w, "List1")->count(), 0);
+    EXPECT_TRUE(c<QPushButton>(w, "starten")->isEnabled());
+}
