@@ -586,8 +586,11 @@ ZufallsErgebnis zufallsTipps(const Anwendung& a, qint64 anzahl, const QString& a
     char satz[14];
     std::memset(satz, '0', sizeof satz);
     qint64 schritte = 0;
-    // With fewer pool numbers than a tip needs no tip can ever be completed.
-    const qint64 ziel = n >= felder ? anzahl : 0;
+    // With fewer distinct pool numbers than a tip needs no tip can ever be completed.
+    std::vector<int> verschieden(a.pool);
+    std::sort(verschieden.begin(), verschieden.end());
+    verschieden.erase(std::unique(verschieden.begin(), verschieden.end()), verschieden.end());
+    const qint64 ziel = static_cast<int>(verschieden.size()) >= felder ? anzahl : 0;
     for (qint64 t = 0; t < ziel && !e.abgebrochen && !e.zeitUeberschritten; ++t) {
         const qint64 beginn = jetzt();
         for (;;) {

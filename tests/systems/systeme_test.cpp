@@ -522,6 +522,8 @@ TEST(Zufall, TippsAusVerschiedenenPoolzahlen)
     EXPECT_FALSE(fuenf.zeitUeberschritten);
     EXPECT_LE(uhrAufrufe, 1);
     EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), 0);
+    a.pool = {3, 8, 15, 16, 23, 23};
+    EXPECT_EQ(systems::zufallsTipps(a, 10, arbeit, {}, [] { return qint64{0}; }).tipps, 0);
 }
 
 TEST(Zufall, ZeitgrenzeUndAbbruchBehaltenDieTipps)
