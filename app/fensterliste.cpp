@@ -32,6 +32,7 @@
 #include "stats/numbers/form9.h"
 #include "stats/numbers/form22.h"
 #include "stats/numbers/form24.h"
+#include "systems/form43.h"
 
 // One line per window: its name, its factory and whether a modal opening starts it afresh.
 // The main menu enables an item as soon as its window is registered here.
@@ -76,6 +77,7 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form40"), [] { return new evaluation::Form40; });
     fensterRegistrieren(QStringLiteral("Form41"), [] { return new evaluation::Form41; });
     fensterRegistrieren(QStringLiteral("Form51"), [] { return new evaluation::Form51; });
+    fensterRegistrieren(QStringLiteral("Form43"), [] { return new systems::Form43; });
 }
 
 } // namespace app

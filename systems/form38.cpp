@@ -339,6 +339,9 @@ void Spielbauer::aufbauen()
     haupt->addWidget(label100_);
 
     connect(starten_, &QPushButton::clicked, this, &Spielbauer::startenKlick);
+    connect(reduzieren_, &QPushButton::clicked, this, &Spielbauer::reduzierenKlick);
+    connect(vorher_, &QPushButton::clicked, this, [this] { vorherKlick(true); });
+    connect(kueOK_, &QPushButton::clicked, this, &Spielbauer::kueOKKlick);
     connect(neues_, &QPushButton::clicked, this, &Spielbauer::neuesSpiel);
     connect(beenden_, &QPushButton::clicked, this, &Spielbauer::beendenKlick);
     connect(speichern_, &QPushButton::clicked, this, &Spielbauer::speichernKlick);
@@ -657,7 +660,7 @@ void Spielbauer::check1Klick()
     if (check1_->isChecked()) {
         check2_->setVisible(true);
         filter_->setEnabled(true);
-        reduzieren_->setEnabled(false); // the reduction comes with its own buttons' handlers
+        reduzieren_->setEnabled(list1_->count() > 0);
         captionRegel();
     } else {
         reduzieren_->setEnabled(false);
@@ -747,7 +750,7 @@ void Spielbauer::zustandGebaut()
 {
     speichern_->setEnabled(true);
     neues_->setEnabled(true);
-    reduzieren_->setEnabled(false); // enabled by the reduction once it exists
+    reduzieren_->setEnabled(check1_->isChecked());
     beenden_->setEnabled(true);
 }
 
@@ -761,6 +764,8 @@ void Spielbauer::neuesSpiel()
 {
     zustandFrisch();
     geladen_ = false;
+    unentschieden_ = false;
+    QFile::remove(reduktionsDatei());
     modusKlick(System);
     list1_->clear();
     text2_->setText(QStringLiteral("0,00 "));
@@ -878,6 +883,7 @@ void Spielbauer::startenKlick()
 bool Spielbauer::tipps()
 {
     arbeitsDateienLoeschen();
+    unentschieden_ = false;
     list1_->clear();
     if (label6_ && !euro_) {
         label6_->show();
@@ -895,8 +901,8 @@ bool Spielbauer::tipps()
     switch (modus()) {
     case System: {
         const int k = klasse();
-        if (check2_->isChecked())
-            return true; // the guarantee over the filtered combinations comes with the covering
+        if (check2_->isChecked() && check1_->isChecked())
+            return garantieSpielZeigen(k);
         const QString name = systemName(n(), k);
         const QString pfad = garantiePfad(name);
         // A stored system is used when its file is there, whatever the list read at opening says.
@@ -905,21 +911,33 @@ bool Spielbauer::tipps()
             BauErgebnis b;
             {
                 platform::LangeSchleife schleife;
-                b = systemBauen(n(), volleKlasse(), k, pfad, &fehler, [&](qint64) { return !schleife.abbrechen(); });
+                b = systemBauen(n(), volleKlasse(), k, pfad, &fehler, [&](qint64 zeilen, qint64 untersucht) {
+                    if (k < volleKlasse()) {
+                        // Rows taken and candidates examined, shown when the loop repaints.
+                        text3_->setText(anzahlText(zeilen));
+                        text2_->setText(einsatzText(zeilen * preisCent_));
+                        setLabel94(anzahlText(untersucht));
+                    }
+                    return !schleife.abbrechen();
+                });
             }
             if (b == BauErgebnis::Fehler) {
                 platform::meldung(platform::Error, fehler);
                 return false;
             }
-            if (b != BauErgebnis::Gebaut)
+            if (b != BauErgebnis::Gebaut) {
+                text3_->clear();
+                setLabel94(QString());
                 return true;
+            }
+            setLabel94(anzahlText(systemZeilen(pfad)));
             if (systemListe()->findItems(name, Qt::MatchExactly).isEmpty() && (!euro_ || modus() == System))
                 eintragSortiert(systemListe(), name);
         }
         return systemAnwendenUndZeigen(pfad);
     }
     case Zufall:
-        return true; // random tips come with their own build
+        return zufallZeigen();
     case Fremd: {
         QListWidgetItem* it = list3_->currentItem();
         if (!it) {
@@ -933,7 +951,7 @@ bool Spielbauer::tipps()
     return true;
 }
 
-bool Spielbauer::systemAnwendenUndZeigen(const QString& systemPfad)
+Anwendung Spielbauer::anwendung() const
 {
     Anwendung a;
     a.pool = wahlZahlen_;
@@ -946,6 +964,63 @@ bool Spielbauer::systemAnwendenUndZeigen(const QString& systemPfad)
     a.filter[0] = 0;
     if (euro_)
         a.sterne = wahlSterne_;
+    return a;
+}
+
+bool Spielbauer::garantieSpielZeigen(int k)
+{
+    const Anwendung a = anwendung();
+    text3_->clear();
+    text2_->setText(euro_ ? QString() : QStringLiteral("0,00 "));
+    Ergebnis e;
+    {
+        platform::LangeSchleife schleife;
+        e = garantieSpiel(a, k, arbeitsDatei(), [&](qint64 tipps, qint64) {
+            text3_->setText(anzahlText(tipps));
+            text2_->setText(einsatzText(tipps * preisCent_));
+            return !schleife.abbrechen();
+        });
+    }
+    return ergebnisZeigen(e);
+}
+
+bool Spielbauer::zufallZeigen()
+{
+    text2_->setEnabled(false);
+    text3_->setEnabled(false);
+    const Anwendung a = anwendung();
+    const qint64 anzahl = zufallsAnzahl(text3_->text(), text2_->text(), preisCent_, euro_);
+    text2_->setText(euro_ ? QString() : QStringLiteral("0,00 "));
+    text3_->clear();
+    ZufallsErgebnis e;
+    {
+        platform::LangeSchleife schleife;
+        e = zufallsTipps(a, anzahl, arbeitsDatei(), [&](qint64 tipps) {
+            text3_->setText(anzahlText(tipps));
+            text2_->setText(einsatzText(tipps * preisCent_));
+            return !schleife.abbrechen();
+        });
+    }
+    if (!e.fehler.isEmpty()) {
+        list1_->clear();
+        text3_->clear();
+        platform::meldung(platform::Error, e.fehler);
+        return false;
+    }
+    // A cancel or the time limit keeps the tips made so far.
+    listeFuellen(e.erste, false);
+    if (e.tipps > 0)
+        setAnzahl(e.tipps);
+    if (list1_->count() > 0) {
+        list1_->setCurrentRow(0);
+        list1_->setFocus();
+    }
+    return true;
+}
+
+bool Spielbauer::systemAnwendenUndZeigen(const QString& systemPfad)
+{
+    const Anwendung a = anwendung();
     text3_->clear();
     text2_->setText(euro_ ? QString() : QStringLiteral("0,00 "));
     Ergebnis e;
@@ -958,6 +1033,11 @@ bool Spielbauer::systemAnwendenUndZeigen(const QString& systemPfad)
             return !schleife.abbrechen();
         });
     }
+    return ergebnisZeigen(e);
+}
+
+bool Spielbauer::ergebnisZeigen(const Ergebnis& e)
+{
     if (!e.fehler.isEmpty()) {
         list1_->clear();
         text3_->clear();
@@ -1006,15 +1086,15 @@ void Spielbauer::tippLoeschen()
     if (platform::meldung(platform::Question, core::StandardMessage::tippLoeschen) != platform::Yes)
         return;
     QString fehler;
-    if (!arbeitsTippLoeschen(arbeitsDatei(), satzLaenge_, zeile + 1, &fehler)) {
+    if (!arbeitsTippLoeschen(aktuelleDatei(), satzLaenge_, zeile + 1, &fehler)) {
         platform::meldung(platform::Error, fehler);
         return;
     }
     delete list1_->takeItem(zeile);
-    const qint64 rest = arbeitsTipps(arbeitsDatei(), satzLaenge_);
+    const qint64 rest = arbeitsTipps(aktuelleDatei(), satzLaenge_);
     // The list shows the first 32730 tips: the next one moves up into it.
     if (rest >= kListenZeilen && list1_->count() < kListenZeilen) {
-        QByteArray s = arbeitsBlock(arbeitsDatei(), satzLaenge_, kListenZeilen - 1, 1);
+        QByteArray s = arbeitsBlock(aktuelleDatei(), satzLaenge_, kListenZeilen - 1, 1);
         if (s.size() == 12)
             s += "00";
         if (s.size() == 14)
@@ -1023,6 +1103,102 @@ void Spielbauer::tippLoeschen()
     setAnzahl(rest, true);
     list1_->setCurrentRow(std::max(0, zeile - 1));
     list1_->setFocus();
+}
+
+// --- reduction ------------------------------------------------------------------------------------
+
+QString Spielbauer::aktuelleDatei() const
+{
+    // While a reduction is undecided, the list shows the reduction file.
+    return unentschieden_ ? reduktionsDatei() : arbeitsDatei();
+}
+
+void Spielbauer::reduzierenKlick()
+{
+    if (platform::meldung(platform::Question, core::StandardMessage::neuerFilter) != platform::Yes)
+        return;
+    if (gewechselt())
+        return;
+    pool::FilterWerte filter = pool::filterLaden(spielArt_);
+    filter[0] = 0;
+    const qint64 gesamt = arbeitsTipps(arbeitsDatei(), satzLaenge_);
+    setLabel94(anzahlText(gesamt));
+    // Every reduction starts from the work file with a new, empty reduction file.
+    unentschieden_ = false;
+    vorher_->setEnabled(false);
+    kueOK_->setEnabled(false);
+    list1_->clear();
+    speichern_->setEnabled(false);
+    text3_->clear();
+    text2_->setText(euro_ ? QString() : QStringLiteral("0,00 "));
+    Reduktion r;
+    {
+        platform::LangeSchleife schleife;
+        r = reduzieren(arbeitsDatei(), reduktionsDatei(), satzLaenge_, euro_ ? 5 : 6, filter,
+                       [&](qint64, qint64 behalten) {
+                           text3_->setText(anzahlText(behalten));
+                           text2_->setText(einsatzText(behalten * preisCent_));
+                           return !schleife.abbrechen();
+                       });
+    }
+    if (!r.fehler.isEmpty()) {
+        platform::meldung(platform::Error, r.fehler);
+        vorherKlick(false);
+    } else if (r.abgebrochen || r.behalten < 1 || r.behalten >= r.gesamt) {
+        // Cancelled, or the reduction would keep every tip or none.
+        vorherKlick(true);
+    } else {
+        unentschieden_ = true;
+        geladen_ = false;
+        listeFuellen(r.erste, false);
+        setAnzahl(r.behalten);
+        vorher_->setEnabled(true);
+        kueOK_->setEnabled(true);
+    }
+    if (list1_->count() > 0)
+        list1_->setCurrentRow(0);
+    list1_->setFocus();
+}
+
+void Spielbauer::vorherKlick(bool melden)
+{
+    QFile::remove(reduktionsDatei());
+    unentschieden_ = false;
+    if (melden)
+        platform::meldung(platform::Information, core::StandardMessage::keineReduzierung);
+    geladen_ = false;
+    QByteArray erste = arbeitsBlock(arbeitsDatei(), satzLaenge_, 0, kListenZeilen);
+    if (satzLaenge_ == 12) {
+        QByteArray breit;
+        breit.reserve(erste.size() / 12 * 14);
+        for (qsizetype i = 0; i + 12 <= erste.size(); i += 12) {
+            breit.append(erste.constData() + i, 12);
+            breit.append("00", 2);
+        }
+        erste = breit;
+    }
+    listeFuellen(erste, false);
+    setAnzahl(arbeitsTipps(arbeitsDatei(), satzLaenge_));
+    vorher_->setEnabled(false);
+    kueOK_->setEnabled(false);
+    reduzieren_->setEnabled(true);
+    speichern_->setEnabled(true);
+}
+
+void Spielbauer::kueOKKlick()
+{
+    QString fehler;
+    if (!reduktionUebernehmen(reduktionsDatei(), arbeitsDatei(), &fehler)) {
+        // The work file stays; the reduction may still be dropped with "X".
+        platform::meldung(platform::Error, fehler);
+        return;
+    }
+    unentschieden_ = false;
+    setLabel94(anzahlText(arbeitsTipps(arbeitsDatei(), satzLaenge_)));
+    vorher_->setEnabled(false);
+    kueOK_->setEnabled(false);
+    reduzieren_->setEnabled(true);
+    speichern_->setEnabled(true);
 }
 
 // --- saving -------------------------------------------------------------------------------------------
@@ -1092,7 +1268,7 @@ void Spielbauer::text1Verlassen()
     text1_->clear();
     text1_->setEnabled(false);
     speichern_->setEnabled(list1_->count() > 0);
-    reduzieren_->setEnabled(false);
+    reduzieren_->setEnabled(list1_->count() > 0 && check1_->isChecked());
     label100_->clear();
 }
 
@@ -1178,8 +1354,9 @@ void Spielbauer::spielLaden()
         check1Klick();
     }
     neues_->setEnabled(true);
-    // Until the reduction exists, a loaded game is saved again directly.
-    speichern_->setEnabled(true);
+    reduzieren_->setEnabled(true);
+    // A loaded game is saved again after a reduction, whose "OK" or "X" enables saving.
+    speichern_->setEnabled(false);
 }
 
 // --- keys ----------------------------------------------------------------------------------------------------

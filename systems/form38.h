@@ -71,10 +71,18 @@ private:
     void text1Verlassen();
     void spielLoeschen();
     void spielLaden();
+    void reduzierenKlick();
+    void vorherKlick(bool melden);
+    void kueOKKlick();
+    QString aktuelleDatei() const;
 
     // The build ("tipps"): false after an error that was already reported.
     bool tipps();
     bool systemAnwendenUndZeigen(const QString& systemPfad);
+    bool garantieSpielZeigen(int k);
+    bool zufallZeigen();
+    bool ergebnisZeigen(const Ergebnis& e);
+    Anwendung anwendung() const;
     bool gewechselt() const; // reports a game switch since opening
 
     int n() const;           // Label1
@@ -105,6 +113,7 @@ private:
     int hoechste_ = 45;
     int satzLaenge_ = 12;
     bool geladen_ = false;
+    bool unentschieden_ = false;  // a reduction waits for "X" or "OK"
     bool neuerTippsatz_ = false;  // guards the count rules while the program writes the count
     std::vector<int> wahlZahlen_;
     std::vector<int> wahlSterne_; // stars (Form48) or Traumzahlen (EuroDreams)

@@ -1,5 +1,7 @@
 #include "systems/systeme.h"
 
+#include "systems/abdeckung.h"
+
 #include "core/format.h"
 #include "core/records.h"
 #include "core/routines.h"
@@ -8,6 +10,7 @@
 #include "pool/filterengine.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -125,14 +128,35 @@ std::array<int, 6> systemZeile(const char* satz, int felder)
     return p;
 }
 
-BauErgebnis systemBauen(int n, int t, int k, const QString& pfad, QString* fehler,
-                        const std::function<bool(qint64)>& fortschritt)
+bool garantieZeilen(int n, int t, int k, QByteArray& zeilen, const std::function<bool(qint64, qint64)>& fortschritt)
 {
-    if (k != t || t < 1 || t > 6 || n > 99)
+    zeilen.clear();
+    GuaranteeCover cover(n, t, k);
+    char satz[kSystemSatz];
+    std::memset(satz, ' ', sizeof satz);
+    return cover.laufen({},
+                        [&](const GuaranteeCover::Zeile& z) {
+                            for (int i = 0; i < t; ++i)
+                                std::memcpy(satz + 2 * i, kZiffern.t[z[i]], 2);
+                            zeilen.append(satz, kSystemSatz);
+                        },
+                        fortschritt);
+}
+
+BauErgebnis systemBauen(int n, int t, int k, const QString& pfad, QString* fehler,
+                        const std::function<bool(qint64, qint64)>& fortschritt)
+{
+    if (k < 1 || k > t || t < 1 || t > 6 || n > 99)
         return BauErgebnis::NichtMoeglich;
     // Built under a name no folder listing of systems shows, renamed when complete.
     const QFileInfo ziel(pfad);
     const QString temp = ziel.path() + QLatin1Char('/') + ziel.completeBaseName() + QStringLiteral(".tmp");
+    // The cover is computed in memory first: a cancel there leaves nothing on disk.
+    QByteArray gedeckt;
+    if (k < t && !garantieZeilen(n, t, k, gedeckt, fortschritt)) {
+        QFile::remove(temp);
+        return BauErgebnis::Abgebrochen;
+    }
     QFile datei(temp);
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         if (fehler)
@@ -141,7 +165,9 @@ BauErgebnis systemBauen(int n, int t, int k, const QString& pfad, QString* fehle
     }
     bool ok = true;
     bool abgebrochen = false;
-    if (n >= t) {
+    if (k < t) {
+        ok = datei.write(gedeckt) == gedeckt.size();
+    } else if (n >= t) {
         std::array<int, 6> c{};
         char zeile[kSystemSatz];
         std::memset(zeile, ' ', sizeof zeile);
@@ -161,7 +187,7 @@ BauErgebnis systemBauen(int n, int t, int k, const QString& pfad, QString* fehle
                 imPuffer = 0;
                 if (!ok)
                     break;
-                if (fortschritt && !fortschritt(zeilen)) {
+                if (fortschritt && !fortschritt(zeilen, zeilen)) {
                     abgebrochen = true;
                     break;
                 }
@@ -450,6 +476,265 @@ Ergebnis systemAnwenden(const QString& systemPfad, const Anwendung& a, const QSt
         e.erste.clear();
     }
     return e;
+}
+
+Ergebnis garantieSpiel(const Anwendung& a, int k, const QString& arbeitPfad,
+                       const std::function<bool(qint64, qint64)>& fortschritt)
+{
+    Ergebnis e;
+    ArbeitsSchreiber aus(arbeitPfad, a.satzLaenge);
+    if (!aus.offen()) {
+        aus.abschliessen(&e.fehler);
+        return e;
+    }
+    const int n = static_cast<int>(a.pool.size());
+    const int felder = std::clamp(a.felder, 1, 6);
+    std::vector<int> zahl(n + 1, 0);
+    for (int p = 1; p <= n; ++p)
+        zahl[p] = std::clamp(a.pool[p - 1], 0, 99);
+    std::optional<SternPaare> sterne;
+    if (a.satzLaenge == 14 && felder == 5 && !a.sterne.empty())
+        sterne.emplace(a.sterne);
+    pool::FilterZaehler zaehler{};
+    std::array<std::int16_t, 7> tipp{};
+    char satz[14];
+    std::memset(satz, '0', sizeof satz);
+
+    GuaranteeCover cover(n, felder, std::clamp(k, 1, felder));
+    std::function<bool(const GuaranteeCover::Zeile&)> zulassen;
+    if (a.mitFilter)
+        zulassen = [&](const GuaranteeCover::Zeile& z) {
+            // The pool is ascending, so the tip is too.
+            for (int f = 0; f < felder; ++f)
+                tipp[f + 1] = static_cast<std::int16_t>(zahl[z[f]]);
+            return pool::filterPruefen(tipp, a.filter, pool::StopAtFirst, zaehler, 1) != 1;
+        };
+    const bool fertig = cover.laufen(
+        zulassen,
+        [&](const GuaranteeCover::Zeile& z) {
+            for (int f = 0; f < felder; ++f)
+                std::memcpy(satz + 2 * f, kZiffern.t[zahl[z[f]]], 2);
+            if (a.satzLaenge == 14) {
+                if (felder == 5) {
+                    const QByteArray paar = sterne ? sterne->ziehen() : QByteArray("0000");
+                    std::memcpy(satz + 10, paar.constData(), 4);
+                } else {
+                    satz[12] = '0';
+                    satz[13] = '0';
+                }
+            }
+            aus.schreiben(satz);
+            if (e.tipps < kListenZeilen) {
+                e.erste.append(satz, a.satzLaenge);
+                if (a.satzLaenge == 12)
+                    e.erste.append("00", 2);
+            }
+            ++e.tipps;
+        },
+        fortschritt);
+    e.zeilen = cover.untersucht();
+    e.abgebrochen = !fertig;
+    QString schreibFehler;
+    if (!aus.abschliessen(&schreibFehler))
+        e.fehler = schreibFehler;
+    if (!e.fehler.isEmpty() || e.abgebrochen) {
+        QFile leer(arbeitPfad);
+        if (leer.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            leer.close();
+        e.tipps = 0;
+        e.erste.clear();
+    }
+    return e;
+}
+
+// --- random tips ----------------------------------------------------------------
+
+qint64 zufallsAnzahl(const QString& anzahlBox, const QString& einsatzBox, qint64 preisCent, bool euro)
+{
+    const QString a = anzahlBox.trimmed();
+    if (!a.isEmpty()) {
+        const qint64 n = anzahlVon(a);
+        if (!euro || n > 0)
+            return n;
+    }
+    const auto cent = einsatzCentVon(einsatzBox);
+    if (!cent || preisCent <= 0)
+        return 0;
+    return *cent / preisCent;
+}
+
+ZufallsErgebnis zufallsTipps(const Anwendung& a, qint64 anzahl, const QString& arbeitPfad,
+                             const std::function<bool(qint64)>& fortschritt, const std::function<qint64()>& uhrMs)
+{
+    ZufallsErgebnis e;
+    ArbeitsSchreiber aus(arbeitPfad, a.satzLaenge);
+    if (!aus.offen()) {
+        aus.abschliessen(&e.fehler);
+        return e;
+    }
+    QElapsedTimer stetig;
+    stetig.start();
+    const auto jetzt = [&]() -> qint64 { return uhrMs ? uhrMs() : stetig.elapsed(); };
+    const int n = static_cast<int>(a.pool.size());
+    const int felder = std::clamp(a.felder, 1, 6);
+    std::optional<SternPaare> sterne;
+    if (a.satzLaenge == 14 && felder == 5 && !a.sterne.empty())
+        sterne.emplace(a.sterne);
+    pool::FilterZaehler zaehler{};
+    std::array<std::int16_t, 7> tipp{};
+    int x[6] = {};
+    char satz[14];
+    std::memset(satz, '0', sizeof satz);
+    qint64 schritte = 0;
+    // With fewer distinct pool numbers than a tip needs no tip can ever be completed.
+    std::vector<int> verschieden(a.pool);
+    std::sort(verschieden.begin(), verschieden.end());
+    verschieden.erase(std::unique(verschieden.begin(), verschieden.end()), verschieden.end());
+    const qint64 ziel = static_cast<int>(verschieden.size()) >= felder ? anzahl : 0;
+    for (qint64 t = 0; t < ziel && !e.abgebrochen && !e.zeitUeberschritten; ++t) {
+        const qint64 beginn = jetzt();
+        for (;;) {
+            for (int i = 0; i < felder && !e.abgebrochen && !e.zeitUeberschritten; ++i) {
+                for (;;) {
+                    if (fortschritt && (++schritte & 4095) == 0 && !fortschritt(e.tipps)) {
+                        e.abgebrochen = true;
+                        break;
+                    }
+                    if (jetzt() - beginn >= kZufallsGrenzeMs) {
+                        e.zeitUeberschritten = true;
+                        break;
+                    }
+                    const int idx = std::min(static_cast<int>(n * core::zufallsWert()), n - 1);
+                    const int z = a.pool[static_cast<size_t>(idx)];
+                    bool neu = true;
+                    for (int j = 0; j < i; ++j)
+                        neu = neu && x[j] != z;
+                    if (neu) {
+                        x[i] = z;
+                        break;
+                    }
+                }
+            }
+            if (e.abgebrochen || e.zeitUeberschritten)
+                break;
+            for (int i = 1; i < felder; ++i)
+                for (int j = i; j > 0 && x[j - 1] > x[j]; --j)
+                    std::swap(x[j - 1], x[j]);
+            if (!a.mitFilter)
+                break;
+            for (int f = 0; f < felder; ++f)
+                tipp[f + 1] = static_cast<std::int16_t>(x[f]);
+            if (pool::filterPruefen(tipp, a.filter, pool::StopAtFirst, zaehler, 1) != 1)
+                break;
+        }
+        if (e.abgebrochen || e.zeitUeberschritten)
+            break;
+        for (int f = 0; f < felder; ++f)
+            std::memcpy(satz + 2 * f, kZiffern.t[std::clamp(x[f], 0, 99)], 2);
+        if (a.satzLaenge == 14) {
+            if (felder == 5) {
+                const QByteArray paar = sterne ? sterne->ziehen() : QByteArray("0000");
+                std::memcpy(satz + 10, paar.constData(), 4);
+            } else {
+                satz[12] = '0';
+                satz[13] = '0';
+            }
+        }
+        aus.schreiben(satz);
+        if (e.tipps < kListenZeilen) {
+            e.erste.append(satz, a.satzLaenge);
+            if (a.satzLaenge == 12)
+                e.erste.append("00", 2);
+        }
+        ++e.tipps;
+        if (fortschritt && (e.tipps & 1023) == 0 && !fortschritt(e.tipps))
+            e.abgebrochen = true;
+    }
+    QString schreibFehler;
+    if (!aus.abschliessen(&schreibFehler)) {
+        e.fehler = schreibFehler;
+        QFile leer(arbeitPfad);
+        if (leer.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            leer.close();
+        e.tipps = 0;
+        e.erste.clear();
+    }
+    return e;
+}
+
+// --- reduction --------------------------------------------------------------------
+
+Reduktion reduzieren(const QString& arbeitPfad, const QString& reduktionPfad, int satzLaenge, int felder,
+                     const pool::FilterWerte& filter, const std::function<bool(qint64, qint64)>& fortschritt)
+{
+    Reduktion r;
+    QFile ein(arbeitPfad);
+    if (!ein.open(QIODevice::ReadOnly)) {
+        r.fehler = nichtGeoeffnet(arbeitPfad);
+        return r;
+    }
+    ArbeitsSchreiber aus(reduktionPfad, satzLaenge);
+    if (!aus.offen()) {
+        aus.abschliessen(&r.fehler);
+        return r;
+    }
+    felder = std::clamp(felder, 1, 6);
+    r.gesamt = ein.size() / satzLaenge;
+    pool::FilterZaehler zaehler{};
+    std::array<std::int16_t, 7> tipp{};
+    qint64 gelesen = 0;
+    while (gelesen < r.gesamt) {
+        const qint64 block = std::min(kMeldeAlle, r.gesamt - gelesen);
+        const QByteArray d = ein.read(block * satzLaenge);
+        if (d.size() != block * satzLaenge) {
+            r.fehler = nichtGeoeffnet(arbeitPfad);
+            break;
+        }
+        const char* z = d.constData();
+        for (qint64 i = 0; i < block; ++i, z += satzLaenge) {
+            for (int f = 0; f < felder; ++f)
+                tipp[f + 1] = static_cast<std::int16_t>(feld(z + 2 * f));
+            if (pool::filterPruefen(tipp, filter, pool::StopAtFirst, zaehler, 1) == 1)
+                continue;
+            aus.schreiben(z);
+            if (r.behalten < kListenZeilen) {
+                r.erste.append(z, satzLaenge);
+                if (satzLaenge == 12)
+                    r.erste.append("00", 2);
+            }
+            ++r.behalten;
+        }
+        gelesen += block;
+        if (fortschritt && gelesen < r.gesamt && !fortschritt(gelesen, r.behalten)) {
+            r.abgebrochen = true;
+            break;
+        }
+    }
+    QString schreibFehler;
+    if (!aus.abschliessen(&schreibFehler) && r.fehler.isEmpty())
+        r.fehler = schreibFehler;
+    if (!r.fehler.isEmpty() || r.abgebrochen) {
+        QFile::remove(reduktionPfad);
+        r.behalten = 0;
+        r.erste.clear();
+    }
+    return r;
+}
+
+bool reduktionUebernehmen(const QString& reduktionPfad, const QString& arbeitPfad, QString* fehler)
+{
+    std::error_code ec;
+    if (!QFileInfo(reduktionPfad).isFile())
+        ec = std::make_error_code(std::errc::no_such_file_or_directory);
+    else
+        std::filesystem::rename(reduktionPfad.toStdString(), arbeitPfad.toStdString(), ec);
+    if (ec) {
+        if (fehler)
+            *fehler = QStringLiteral("Die Kürzung kann nicht übernommen werden: '%1' ist nicht ersetzbar ")
+                          .arg(QDir::toNativeSeparators(arbeitPfad));
+        return false;
+    }
+    return true;
 }
 
 // --- texts --------------------------------------------------------------------

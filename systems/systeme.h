@@ -50,13 +50,19 @@ QStringList fremdSysteme(const QString& fremdOrdner, const QString& praefix, int
 // Fields 1..felder of a row (a blank field reads 0).
 std::array<int, 6> systemZeile(const char* satz, int felder);
 
-// The full system of n numbers for tips of t numbers and guarantee class k.
-// Only k = t is built here: all C(n, t) rows in lexicographic order, none when
-// n < t. The file appears under its name only when complete; a cancel or an
-// error leaves none. `fortschritt` (rows so far) returns false to cancel.
+// The guarantee system of n numbers for tips of t numbers and guarantee class
+// k (positions, 12-byte rows). k = t: all C(n, t) rows in lexicographic order;
+// k below t: the rows the guarantee cover takes. None when n < t. The file
+// appears under its name only when complete; a cancel or an error leaves
+// neither it nor its temporary file. `fortschritt` (rows so far, candidates
+// examined so far) returns false to cancel.
 enum class BauErgebnis { Gebaut, Abgebrochen, NichtMoeglich, Fehler };
 BauErgebnis systemBauen(int n, int t, int k, const QString& pfad, QString* fehler = nullptr,
-                        const std::function<bool(qint64)>& fortschritt = {});
+                        const std::function<bool(qint64, qint64)>& fortschritt = {});
+// The rows of the guarantee cover (k below t) as system records, in memory.
+// false when cancelled.
+bool garantieZeilen(int n, int t, int k, QByteArray& zeilen,
+                    const std::function<bool(qint64, qint64)>& fortschritt = {});
 
 // --- star pairs -------------------------------------------------------------
 
@@ -132,6 +138,65 @@ struct Ergebnis {
 // rows and returns false to cancel, which also empties the work file.
 Ergebnis systemAnwenden(const QString& systemPfad, const Anwendung& a, const QString& arbeitPfad,
                         const std::function<bool(qint64, qint64)>& fortschritt = {});
+
+// The guarantee over the filtered combinations: the guarantee cover of class k
+// runs over the pool's numbers, a candidate being taken only when it also
+// passes the filter (with `mitFilter`), and every row taken is a tip written
+// straight to the work file (with its star pair for EuroMillionen). No system
+// file is stored. `zeilen` of the result is the number of candidates examined.
+// `fortschritt` (tips, candidates examined) returns false to cancel, which
+// leaves the work file empty.
+Ergebnis garantieSpiel(const Anwendung& a, int k, const QString& arbeitPfad,
+                       const std::function<bool(qint64, qint64)>& fortschritt = {});
+
+// --- random tips ----------------------------------------------------------------
+
+// The number of random tips asked for: the count box when it holds a number
+// (`euro`: a number above 0), otherwise the stake in whole cents divided by the
+// price in cents, rounded down; 0 when neither gives one (a price of 0 included).
+qint64 zufallsAnzahl(const QString& anzahlBox, const QString& einsatzBox, qint64 preisCent, bool euro);
+
+constexpr qint64 kZufallsGrenzeMs = 120'000; // per tip, redraws included
+
+struct ZufallsErgebnis {
+    qint64 tipps = 0;
+    QByteArray erste;            // the first kListenZeilen records, 14 bytes each
+    bool abgebrochen = false;    // Escape: the tips made so far stay
+    bool zeitUeberschritten = false;
+    QString fehler;
+};
+
+// Draws `anzahl` tips from the pool, each of distinct pool numbers (tips may
+// repeat), from the program's one random source; with `mitFilter` a tip is drawn
+// again until it passes. One tip may take kZufallsGrenzeMs on the monotonic
+// `uhrMs` (empty: a steady clock), else the build ends with the tips made.
+// A pool of fewer numbers than a tip needs gives no tip at once. EuroMillionen
+// tips get their star pairs. `fortschritt` (tips so far) is called now and
+// then and returns false to stop; the tips made so far stay.
+ZufallsErgebnis zufallsTipps(const Anwendung& a, qint64 anzahl, const QString& arbeitPfad,
+                             const std::function<bool(qint64)>& fortschritt = {},
+                             const std::function<qint64()>& uhrMs = {});
+
+// --- reduction --------------------------------------------------------------------
+
+struct Reduktion {
+    qint64 gesamt = 0;           // tips of the work file
+    qint64 behalten = 0;         // tips that passed, written to the reduction file
+    QByteArray erste;            // the first kListenZeilen passing records, 14 bytes each
+    bool abgebrochen = false;
+    QString fehler;
+};
+
+// Passes every tip of the work file through `filter` (the first `felder`
+// numbers; field 7 and the stars go along unchanged) and writes those that
+// pass, in their order, to a new reduction file that starts empty. The work
+// file is not changed. `fortschritt` (tips read, tips kept) returns false to cancel.
+Reduktion reduzieren(const QString& arbeitPfad, const QString& reduktionPfad, int satzLaenge, int felder,
+                     const pool::FilterWerte& filter,
+                     const std::function<bool(qint64, qint64)>& fortschritt = {});
+// Accepting a reduction: the reduction file takes the work file's name in one
+// rename. false with a German reason when it fails; the work file then stays.
+bool reduktionUebernehmen(const QString& reduktionPfad, const QString& arbeitPfad, QString* fehler = nullptr);
 
 // --- texts --------------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 #include "systems/form38.h"
 
+#include "core/format.h"
 #include "core/module1.h"
 #include "core/routines.h"
 #include "core/zufall.h"
@@ -492,6 +493,11 @@ TEST_F(Bauer, GrossesSpielLadenUndWiederSpeichern)
     EXPECT_FALSE(l2->isEnabled());
     EXPECT_FALSE(c<QPushButton>(w, "starten")->isEnabled());
     EXPECT_EQ(o.lesen("/Spiele/tempeu.dat"), spiel);
+    // A loaded game is saved again after a reduction; one that keeps every tip changes nothing.
+    EXPECT_FALSE(c<QPushButton>(w, "speichern")->isEnabled());
+    klick(w, "reduzieren");
+    EXPECT_TRUE(meldungen.enthaelt(platform::Information, core::StandardMessage::keineReduzierung));
+    EXPECT_EQ(l1->count(), 32730);
     speichernAls(w, "Wieder");
     EXPECT_EQ(o.lesen("/Spiele/EU_Wieder.dat"), spiel);
 }
@@ -521,6 +527,7 @@ TEST_F(Bauer, EuroDreamsBehaeltGeladeneTraumzahlen)
     QTest::keyClick(l4, Qt::Key_Return);
     ASSERT_EQ(liste(w, "List1")->count(), 2);
     EXPECT_EQ(liste(w, "List1")->item(0)->text(), "  01  02  03  04  05  06                   05");
+    klick(w, "reduzieren");
     speichernAls(w, "Alt2");
     EXPECT_EQ(o.lesen("/Spiele/DR_Alt2.dat"), o.lesen("/Spiele/DR_Alt.dat"));
 }
@@ -710,4 +717,381 @@ TEST_F(Bauer, ListeZeigtHoechstens32730TippsZaehltAberAlle)
     EXPECT_EQ(l1->item(32729)->text(), systems::tippZeile(QByteArray(naechster + "00").constData(), false, false));
     EXPECT_EQ(text(w, "Text3"), "38759");
     EXPECT_EQ(text(w, "Text2"), "46.510,80 ");
+}
+
+TEST_F(Bauer, GarantieklassenVonZwoelfZahlen)
+{
+    starten(1, bis(12, 30));
+    auto* w = oeffnen();
+    klick(w, "Check1");
+    auto* l1 = liste(w, "List1");
+    struct Fall {
+        const char* klasse;
+        const char* name;
+        int tipps;
+        const char* einsatz;
+    } faelle[] = {{"Option3_3", "123", 4, "4,80 "},
+                  {"Option3_4", "124", 10, "12,00 "},
+                  {"Option3_5", "125", 68, "81,60 "},
+                  {"Option3_6", "126", 924, "1.108,80 "}};
+    for (const Fall& f : faelle) {
+        klick(w, f.klasse);
+        klick(w, "starten");
+        EXPECT_TRUE(meldungen.liste.empty()) << meldungen.letzte().toStdString();
+        ASSERT_EQ(l1->count(), f.tipps) << f.name;
+        EXPECT_EQ(text(w, "Text3"), QString::number(f.tipps) + " ");
+        EXPECT_EQ(text(w, "Label9_4"), core::formatMaske(f.tipps, "##,###,### "));
+        EXPECT_EQ(text(w, "Text2"), f.einsatz);
+        EXPECT_EQ(o.lesen(QStringLiteral("/Garantie/") + f.name + ".gar").size(), f.tipps * 12);
+        EXPECT_EQ(liste(w, "List2")->findItems(f.name, Qt::MatchExactly).size(), 1);
+        klick(w, "neues");
+    }
+    // The 4er rows: positions 1 2 3 4 5 6 and 1 2 3 7 8 9 of the pool 30..41.
+    klick(w, "Option3_4");
+    klick(w, "starten");
+    EXPECT_EQ(l1->item(0)->text(), "  30  31  32  33  34  35");
+    EXPECT_EQ(l1->item(1)->text(), "  30  31  32  36  37  38");
+    EXPECT_EQ(liste(w, "List2")->count(), 4);
+}
+
+TEST_F(Bauer, EscapeBeimGarantiebauLaesstWederDateiNochEintrag)
+{
+    starten(1, bis(45));
+    auto* w = oeffnen();
+    klick(w, "Check1");
+    klick(w, "Option3_5");
+    QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    klick(w, "starten");
+    EXPECT_TRUE(meldungen.enthaelt(platform::Question, core::StandardMessage::abbrechen));
+    EXPECT_TRUE(meldungen.enthaelt(platform::Information, core::StandardMessage::keineTipps));
+    EXPECT_TRUE(QDir(o.pfad("/Garantie")).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(liste(w, "List2")->findItems("455", Qt::MatchExactly).isEmpty());
+    EXPECT_EQ(liste(w, "List1")->count(), 0);
+}
+
+TEST_F(Bauer, EuroGarantieVonZehnZahlen)
+{
+    starten(2, bis(10, 41), {2, 9});
+    auto* w = oeffnen(true);
+    klick(w, "Check1");
+    klick(w, "Option3_3");
+    klick(w, "starten");
+    EXPECT_TRUE(meldungen.liste.empty()) << meldungen.letzte().toStdString();
+    auto* l1 = liste(w, "List1");
+    ASSERT_EQ(l1->count(), 6);
+    EXPECT_EQ(l1->item(0)->text(), "  41  42  43  44  45            02   09");
+    EXPECT_EQ(text(w, "Label9_4"), "6 ");
+    EXPECT_EQ(o.lesen("/Garantie/EU/103.ega").left(12), "0102030405  ");
+    EXPECT_EQ(liste(w, "List3")->findItems("103", Qt::MatchExactly).size(), 1);
+}
+
+TEST_F(Bauer, GarantieUeberDieGefiltertenKombinationen)
+{
+    starten(1, bis(12, 30));
+    auto* w = oeffnen();
+    klick(w, "Option3_4");
+    klick(w, "Check2");
+    EXPECT_EQ(c<QGroupBox>(w, "Garantie")->title(), "Garantie");
+    klick(w, "starten");
+    EXPECT_TRUE(meldungen.liste.empty()) << meldungen.letzte().toStdString();
+    ASSERT_EQ(liste(w, "List1")->count(), 10);
+    EXPECT_EQ(text(w, "Text3"), "10 ");
+    EXPECT_EQ(text(w, "Label9_4"), "924 ");
+    EXPECT_TRUE(QDir(o.pfad("/Garantie")).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(c<QPushButton>(w, "speichern")->isEnabled());
+
+    // EuroMillionen: every tip gets a star pair; the examined count shows at the end.
+    core::zufallSetzen(5);
+    starten(2, bis(10, 41), {2, 9, 11});
+    auto* e = oeffnen(true);
+    klick(e, "Option3_3");
+    klick(e, "Check2");
+    klick(e, "starten");
+    auto* l1 = liste(e, "List1");
+    ASSERT_EQ(l1->count(), 6);
+    EXPECT_EQ(text(e, "Label9_4"), "252 ");
+    std::multiset<QString> paare;
+    for (int i = 0; i < 6; ++i)
+        paare.insert(l1->item(i)->text().right(7));
+    EXPECT_EQ(paare, (std::multiset<QString>{"02   09", "02   09", "02   11", "02   11", "09   11", "09   11"}));
+}
+
+TEST_F(Bauer, ZufallstippsNachAnzahlOderEinsatz)
+{
+    starten(1, bis(12, 20));
+    auto* w = oeffnen();
+    klick(w, "Check1");
+    auto* t3 = c<QLineEdit>(w, "Text3");
+    auto* t2 = c<QLineEdit>(w, "Text2");
+    auto* l1 = liste(w, "List1");
+    klick(w, "Option2_1");
+    QTest::keyClicks(t3, "5");
+    klick(w, "starten");
+    ASSERT_EQ(l1->count(), 5);
+    EXPECT_EQ(text(w, "Text3"), "5 ");
+    EXPECT_EQ(text(w, "Text2"), "6,00 ");
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), 5 * 12);
+    klick(w, "neues");
+
+    klick(w, "Option2_1");
+    QTest::mouseClick(t2, Qt::LeftButton);
+    t2->clear();
+    QTest::keyClicks(t2, "7.50");
+    klick(w, "starten");
+    EXPECT_EQ(l1->count(), 6);
+    EXPECT_EQ(text(w, "Text2"), "7,20 ");
+    klick(w, "neues");
+    EXPECT_TRUE(meldungen.liste.empty()) << meldungen.letzte().toStdString();
+}
+
+TEST_F(Bauer, ZufallOhnePreisGibtKeineTipps)
+{
+    starten(1, bis(12, 20));
+    core::modul().tippPreis = 0;
+    auto* w = oeffnen();
+    klick(w, "Option2_1");
+    auto* t2 = c<QLineEdit>(w, "Text2");
+    t2->clear();
+    QTest::keyClicks(t2, "12");
+    klick(w, "starten");
+    EXPECT_TRUE(meldungen.enthaelt(platform::Information, core::StandardMessage::keineTipps));
+    EXPECT_EQ(liste(w, "List1")->count(), 0);
+}
+
+namespace {
+
+// 100 tips: 1 2 3 4 5 45 (sum 60) when i % 5 < 2, else 1 2 3 4 5 6.
+QByteArray hundertTipps()
+{
+    QByteArray d;
+    for (int i = 0; i < 100; ++i)
+        d += QByteArray("0102030405") + (i % 5 < 2 ? "45" : "06") + "00";
+    return d;
+}
+
+QByteArray filterDatei(std::initializer_list<std::pair<int, const char*>> eintraege)
+{
+    pool::FilterTexte t;
+    for (const auto& [k, v] : eintraege)
+        t[k] = v;
+    return pool::filterDateiInhalt(t);
+}
+
+} // namespace
+
+TEST_F(Bauer, ReduzierenZeigenVerwerfenUebernehmen)
+{
+    starten(1, bis(12));
+    o.schreiben("/Spiele/AT_Hundert.dat", hundertTipps());
+    auto* w = oeffnen();
+    auto* l4 = liste(w, "List4");
+    auswaehlen(l4, "AT_Hundert");
+    QTest::keyClick(l4, Qt::Key_Return);
+    auto* l1 = liste(w, "List1");
+    ASSERT_EQ(l1->count(), 100);
+    EXPECT_TRUE(c<QPushButton>(w, "reduzieren")->isEnabled());
+    EXPECT_FALSE(c<QPushButton>(w, "speichern")->isEnabled());
+
+    // No to the question: nothing happens.
+    meldungen.antwort = platform::No;
+    klick(w, "reduzieren");
+    EXPECT_TRUE(meldungen.enthaelt(platform::Question, core::StandardMessage::neuerFilter));
+    EXPECT_FALSE(c<QPushButton>(w, "vorher")->isEnabled());
+    meldungen.antwort = platform::Yes;
+
+    // A filter that passes every tip, then one that passes none: nothing reduced.
+    for (const QByteArray& f : {filterDatei({}), filterDatei({{20, "200"}, {21, "250"}})}) {
+        o.schreiben(pool::filterDateiRelativ(1), f);
+        meldungen.liste.clear();
+        klick(w, "reduzieren");
+        EXPECT_TRUE(meldungen.enthaelt(platform::Information, core::StandardMessage::keineReduzierung));
+        EXPECT_EQ(l1->count(), 100);
+        EXPECT_EQ(text(w, "Text3"), "100 ");
+        EXPECT_EQ(text(w, "Text2"), "120,00 ");
+        EXPECT_FALSE(c<QPushButton>(w, "KueOK")->isEnabled());
+        EXPECT_TRUE(c<QPushButton>(w, "speichern")->isEnabled());
+        EXPECT_FALSE(QFile::exists(o.pfad("/Spiele/temp1.dat")));
+    }
+
+    // 40 of 100 pass: the user decides.
+    o.schreiben(pool::filterDateiRelativ(1), filterDatei({{20, "50"}, {21, "70"}}));
+    klick(w, "reduzieren");
+    ASSERT_EQ(l1->count(), 40);
+    EXPECT_EQ(l1->item(0)->text(), "  01  02  03  04  05  45");
+    EXPECT_EQ(text(w, "Text3"), "40 ");
+    EXPECT_EQ(text(w, "Label9_4"), "100 ");
+    EXPECT_TRUE(c<QPushButton>(w, "vorher")->isEnabled());
+    EXPECT_TRUE(c<QPushButton>(w, "KueOK")->isEnabled());
+    EXPECT_FALSE(c<QPushButton>(w, "speichern")->isEnabled());
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), 100 * 12);
+
+    // F2 while undecided: the tip leaves the reduction, the work file stays.
+    l1->setCurrentRow(3);
+    QTest::keyClick(l1, Qt::Key_F2);
+    EXPECT_EQ(l1->count(), 39);
+    EXPECT_EQ(o.lesen("/Spiele/temp1.dat").size(), 39 * 12);
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), 100 * 12);
+
+    // "X" brings back the 100.
+    klick(w, "vorher");
+    EXPECT_EQ(l1->count(), 100);
+    EXPECT_EQ(text(w, "Text3"), "100 ");
+    EXPECT_FALSE(QFile::exists(o.pfad("/Spiele/temp1.dat")));
+
+    // A second "reduzieren" while undecided starts afresh from the work file.
+    klick(w, "reduzieren");
+    ASSERT_EQ(l1->count(), 40);
+    o.schreiben(pool::filterDateiRelativ(1), filterDatei({{16, "1"}, {17, "10"}}));
+    klick(w, "reduzieren");
+    ASSERT_EQ(l1->count(), 60);
+    EXPECT_EQ(o.lesen("/Spiele/temp1.dat"), QByteArray("010203040506").repeated(60));
+
+    // "OK": the reduction becomes the game; saving stores it.
+    klick(w, "KueOK");
+    EXPECT_EQ(text(w, "Label9_4"), "60 ");
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), 60 * 12);
+    EXPECT_FALSE(QFile::exists(o.pfad("/Spiele/temp1.dat")));
+    EXPECT_FALSE(c<QPushButton>(w, "KueOK")->isEnabled());
+    EXPECT_TRUE(c<QPushButton>(w, "reduzieren")->isEnabled());
+    speichernAls(w, "Kurz");
+    EXPECT_EQ(o.lesen("/Spiele/AT_Kurz.dat"), QByteArray("01020304050600").repeated(60));
+}
+
+TEST_F(Bauer, MisslungenesOKBehaeltDieArbeitsdatei)
+{
+    starten(1, bis(12));
+    o.schreiben("/Spiele/AT_Hundert.dat", hundertTipps());
+    auto* w = oeffnen();
+    auto* l4 = liste(w, "List4");
+    auswaehlen(l4, "AT_Hundert");
+    QTest::keyClick(l4, Qt::Key_Return);
+    o.schreiben(pool::filterDateiRelativ(1), filterDatei({{20, "50"}, {21, "70"}}));
+    klick(w, "reduzieren");
+    ASSERT_EQ(liste(w, "List1")->count(), 40);
+    QFile::remove(o.pfad("/Spiele/temp1.dat"));
+    meldungen.liste.clear();
+    klick(w, "KueOK");
+    ASSERT_EQ(meldungen.liste.size(), 1u);
+    EXPECT_EQ(meldungen.liste[0].first, platform::Error);
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), 100 * 12);
+    EXPECT_TRUE(c<QPushButton>(w, "vorher")->isEnabled());
+    klick(w, "vorher");
+    EXPECT_EQ(liste(w, "List1")->count(), 100);
+}
+
+TEST_F(Bauer, EuroReduktionBehaeltDieSternpaare)
+{
+    starten(2, bis(8, 1), {4, 9});
+    QByteArray spiel;
+    for (int i = 0; i < 10; ++i)
+        spiel += QByteArray(i % 2 ? "0102030445" : "0102030405") + QByteArray::number(i + 1).rightJustified(2, '0') +
+                 "12";
+    o.schreiben("/Spiele/EU_Zehn.dat", spiel);
+    auto* w = oeffnen(true);
+    auto* l2 = liste(w, "List2");
+    auswaehlen(l2, "EU_Zehn");
+    QTest::keyClick(l2, Qt::Key_Return);
+    o.schreiben(pool::filterDateiRelativ(2), filterDatei({{14, "1"}, {15, "10"}}));
+    klick(w, "reduzieren");
+    auto* l1 = liste(w, "List1");
+    ASSERT_EQ(l1->count(), 5);
+    EXPECT_EQ(l1->item(1)->text(), "  01  02  03  04  05            03   12");
+    klick(w, "KueOK");
+    EXPECT_EQ(o.lesen("/Spiele/tempeu.dat").mid(14, 14), "01020304050312");
+}
+
+TEST_F(Bauer, EchteZiehungenOhneBereitsGezogene)
+{
+    if (!testhilfe::echteDatenVorhanden())
+        GTEST_SKIP() << "keine echten Ziehungen";
+    const std::vector<testhilfe::Ziehung> echt = testhilfe::echteZiehungen(1);
+    // A pool of 15 holding the main numbers of the first two draws.
+    std::set<int> menge;
+    for (int i = 0; i < 2; ++i)
+        for (int f = 0; f < 6; ++f)
+            menge.insert(echt[static_cast<size_t>(i)].zahlen[static_cast<size_t>(f)]);
+    for (int z = 1; menge.size() < 15; ++z)
+        menge.insert(z);
+    const std::vector<int> zahlen(menge.begin(), menge.end());
+    starten(1, zahlen);
+    o.ziehungenSchreiben(1, echt);
+    core::modul().dateienSchliessen();
+    o.starten();
+    std::set<QByteArray> gezogen;
+    for (const auto& z : echt) {
+        std::vector<int> h(z.zahlen.begin(), z.zahlen.begin() + 6);
+        std::sort(h.begin(), h.end());
+        QByteArray s;
+        for (int x : h)
+            s += QByteArray::number(x).rightJustified(2, '0');
+        gezogen.insert(s);
+    }
+    auto gezogeneIn = [&](const QByteArray& datei) {
+        int n = 0;
+        for (qsizetype r = 0; r + 12 <= datei.size(); r += 12)
+            n += gezogen.count(datei.mid(r, 12)) ? 1 : 0;
+        return n;
+    };
+
+    auto* w = oeffnen();
+    // Built without the switch: the full system holds the drawn rows of the pool.
+    klick(w, "starten");
+    ASSERT_EQ(liste(w, "List1")->count(), 5005);
+    const int drin = gezogeneIn(o.lesen("/Spiele/temp.dat"));
+    ASSERT_GE(drin, 2);
+
+    // "ohne bereits gezogene Tipps" set: the reduction drops exactly them.
+    core::modul().ohneGezogene = QStringLiteral("1");
+    klick(w, "reduzieren");
+    EXPECT_EQ(liste(w, "List1")->count(), 5005 - drin);
+    klick(w, "KueOK");
+    EXPECT_EQ(gezogeneIn(o.lesen("/Spiele/temp.dat")), 0);
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), (5005 - drin) * 12);
+    klick(w, "neues");
+
+    // The 5er system and the guarantee over the filtered combinations hold no drawn row.
+    klick(w, "Option3_5");
+    klick(w, "starten");
+    const qint64 system5 = liste(w, "List1")->count();
+    EXPECT_GT(system5, 0);
+    EXPECT_EQ(gezogeneIn(o.lesen("/Spiele/temp.dat")), 0);
+    klick(w, "neues");
+    klick(w, "Option3_5");
+    klick(w, "Check2");
+    klick(w, "starten");
+    EXPECT_GT(liste(w, "List1")->count(), 0);
+    EXPECT_EQ(gezogeneIn(o.lesen("/Spiele/temp.dat")), 0);
+    EXPECT_EQ(meldungen.anzahl(platform::Error), 0) << meldungen.letzte().toStdString();
+    EXPECT_FALSE(meldungen.enthaelt(core::StandardMessage::keineTipps));
+}
+
+TEST_F(Bauer, FuenferSystemVon45Zahlen)
+{
+    starten(1, bis(45));
+    auto* w = oeffnen();
+    klick(w, "Check1");
+    klick(w, "Option3_5");
+    klick(w, "starten");
+    EXPECT_TRUE(meldungen.liste.empty()) << meldungen.letzte().toStdString();
+    EXPECT_EQ(text(w, "Text3"), "129.116 ");
+    EXPECT_EQ(text(w, "Text2"), "154.939,20 ");
+    EXPECT_EQ(text(w, "Label9_4"), "129.116 ");
+    EXPECT_EQ(liste(w, "List1")->count(), 32730);
+    EXPECT_EQ(o.lesen("/Garantie/455.gar").size(), 129116 * 12);
+}
+
+TEST_F(Bauer, GarantieDieNichtGeschriebenWerdenKannWirdNichtGelistet)
+{
+    starten(1, bis(12));
+    auto* w = oeffnen();
+    klick(w, "Check1");
+    klick(w, "Option3_4");
+    QDir(o.pfad("/Garantie")).removeRecursively();
+    klick(w, "starten");
+    ASSERT_EQ(meldungen.liste.size(), 1u);
+    EXPECT_EQ(meldungen.liste[0].first, platform::Error);
+    EXPECT_TRUE(meldungen.letzte().contains("124.gar"));
+    EXPECT_TRUE(liste(w, "List2")->findItems("124", Qt::MatchExactly).isEmpty());
+    EXPECT_EQ(liste(w, "List1")->count(), 0);
+    EXPECT_TRUE(c<QPushButton>(w, "starten")->isEnabled());
 }

@@ -115,11 +115,11 @@ TEST(Systembau, VollesSystemLexikographischOhneReste)
     ASSERT_EQ(e.size(), 21 * 12);
     EXPECT_EQ(e.left(12), "0102030405  ");
 
-    // Classes below the full system are not built here, and leave nothing.
-    EXPECT_EQ(systems::systemBauen(12, 6, 4, g + "124.gar"), systems::BauErgebnis::NichtMoeglich);
-    EXPECT_FALSE(QFile::exists(g + "124.gar"));
+    // A class above the tip size is no system, and leaves nothing.
+    EXPECT_EQ(systems::systemBauen(12, 6, 7, g + "127.gar"), systems::BauErgebnis::NichtMoeglich);
+    EXPECT_FALSE(QFile::exists(g + "127.gar"));
     // A cancel leaves no file, neither the system nor its temporary.
-    EXPECT_EQ(systems::systemBauen(30, 6, 6, g + "306.gar", nullptr, [](qint64) { return false; }),
+    EXPECT_EQ(systems::systemBauen(30, 6, 6, g + "306.gar", nullptr, [](qint64, qint64) { return false; }),
               systems::BauErgebnis::Abgebrochen);
     EXPECT_EQ(QDir(g).entryList(QDir::Files), (QStringList{"056.gar", "066.gar", "126.gar"}));
     // A folder that cannot take the file is an error, not an empty system.
@@ -377,4 +377,315 @@ TEST(Laden, JederTippKommtInDieArbeitsdatei)
     const auto k = systems::spielInArbeit(o.pfad("/Spiele/AT_Klein.dat"), o.pfad("/Spiele/temp.dat"), 12, 6, false);
     EXPECT_EQ(k.tipps, 3);
     EXPECT_EQ(o.lesen("/Spiele/temp.dat"), QByteArray("010203040506").repeated(3));
+}
+
+TEST(GarantieSpiel, OhneWirksamenFilterWieSystemUndAnwenden)
+{
+    TestOrdner o;
+    const QString arbeit = o.pfad("/Spiele/temp.dat");
+    systems::Anwendung a;
+    a.pool = {2, 5, 9, 14, 17, 21, 26, 30, 33, 38, 41, 44, 45};
+    a.mitFilter = true; // an empty filter set passes everything
+    for (int k = 3; k <= 6; ++k) {
+        const QString sys = o.pfad("/Garantie/") + systems::systemName(13, k) + ".gar";
+        ASSERT_EQ(systems::systemBauen(13, 6, k, sys), systems::BauErgebnis::Gebaut);
+        ASSERT_TRUE(systems::systemAnwenden(sys, a, arbeit).fehler.isEmpty());
+        const QByteArray ueberSystem = o.lesen("/Spiele/temp.dat");
+        const auto e = systems::garantieSpiel(a, k, arbeit);
+        EXPECT_TRUE(e.fehler.isEmpty());
+        EXPECT_EQ(o.lesen("/Spiele/temp.dat"), ueberSystem) << k;
+        EXPECT_EQ(e.tipps, ueberSystem.size() / 12);
+        EXPECT_EQ(e.zeilen, 1716); // every candidate examined
+    }
+}
+
+TEST(GarantieSpiel, VolleKlasseGibtJedeKombinationDieDenFilterBesteht)
+{
+    TestOrdner o;
+    o.starten();
+    pool::FilterTexte t;
+    t[20] = "100"; // sum from
+    t[21] = "140"; // sum to
+    t[18] = "N";
+    systems::Anwendung a;
+    for (int i = 0; i < 16; ++i)
+        a.pool.push_back(3 + 2 * i);
+    a.mitFilter = true;
+    a.filter = pool::filterWerte(t);
+    const QString sys = o.pfad("/Garantie/166.gar");
+    ASSERT_EQ(systems::systemBauen(16, 6, 6, sys), systems::BauErgebnis::Gebaut);
+    const auto gefiltert = systems::systemAnwenden(sys, a, o.pfad("/Spiele/voll.dat"));
+    ASSERT_GT(gefiltert.tipps, 0);
+    ASSERT_LT(gefiltert.tipps, 8008);
+    const auto e = systems::garantieSpiel(a, 6, o.pfad("/Spiele/temp.dat"));
+    EXPECT_EQ(e.tipps, gefiltert.tipps);
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat"), o.lesen("/Spiele/voll.dat"));
+
+    // Below the full class every passing combination shares 4 numbers with a tip,
+    // and no two tips share 4.
+    const auto g = systems::garantieSpiel(a, 4, o.pfad("/Spiele/temp.dat"));
+    const QByteArray tipps = o.lesen("/Spiele/temp.dat");
+    const QByteArray alle = o.lesen("/Spiele/voll.dat");
+    ASSERT_EQ(tipps.size(), g.tipps * 12);
+    auto menge = [](const QByteArray& d, qsizetype r) {
+        std::set<int> m;
+        for (int f = 0; f < 6; ++f)
+            m.insert(d.mid(r * 12 + 2 * f, 2).toInt());
+        return m;
+    };
+    auto gemeinsam = [](const std::set<int>& x, const std::set<int>& y) {
+        int c = 0;
+        for (int v : x)
+            c += y.count(v) ? 1 : 0;
+        return c;
+    };
+    for (qsizetype i = 0; i < g.tipps; ++i)
+        for (qsizetype j = i + 1; j < g.tipps; ++j)
+            ASSERT_LT(gemeinsam(menge(tipps, i), menge(tipps, j)), 4);
+    for (qsizetype r = 0; r < alle.size() / 12; ++r) {
+        bool gedeckt = false;
+        for (qsizetype i = 0; i < g.tipps && !gedeckt; ++i)
+            gedeckt = gemeinsam(menge(alle, r), menge(tipps, i)) >= 4;
+        ASSERT_TRUE(gedeckt) << r;
+    }
+}
+
+TEST(GarantieSpiel, AbbruchLeertDieArbeitsdatei)
+{
+    TestOrdner o;
+    systems::Anwendung a;
+    for (int i = 1; i <= 45; ++i)
+        a.pool.push_back(i);
+    const auto e = systems::garantieSpiel(a, 5, o.pfad("/Spiele/temp.dat"),
+                                          [](qint64, qint64 untersucht) { return untersucht < 1'000'000; });
+    EXPECT_TRUE(e.abgebrochen);
+    EXPECT_EQ(e.tipps, 0);
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), 0);
+}
+
+TEST(Zufall, AnzahlAusBoxOderEinsatz)
+{
+    struct Fall {
+        const char* anzahl;
+        const char* einsatz;
+        qint64 preis;
+        bool euro;
+        qint64 erwartet;
+    } faelle[] = {
+        {"5", "99.00", 120, false, 5},  {"", "7.50", 120, false, 6},     {"", "7,50", 120, false, 6},
+        {"", "12,00", 120, false, 10},  {"", "12.00", 120, false, 10},   {"", "0,00 ", 120, false, 0},
+        {"", "1.108,80 ", 120, false, 924}, {"", "7.50", 0, false, 0},   {"", "", 120, false, 0},
+        {"0", "12", 120, false, 0},     {"0", "12", 250, true, 4},       {"", "12", 250, true, 4},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(systems::zufallsAnzahl(f.anzahl, f.einsatz, f.preis, f.euro), f.erwartet)
+            << f.anzahl << " / " << f.einsatz << " / " << f.preis;
+}
+
+TEST(Zufall, TippsAusVerschiedenenPoolzahlen)
+{
+    TestOrdner o;
+    const QString arbeit = o.pfad("/Spiele/temp.dat");
+    systems::Anwendung a;
+    a.pool = {4, 9, 13, 18, 22, 27, 31, 36, 40};
+    core::zufallSetzen(7);
+    const auto e = systems::zufallsTipps(a, 5, arbeit);
+    ASSERT_EQ(e.tipps, 5);
+    const QByteArray d = o.lesen("/Spiele/temp.dat");
+    ASSERT_EQ(d.size(), 5 * 12);
+    for (int t = 0; t < 5; ++t) {
+        int vorher = 0;
+        for (int f = 0; f < 6; ++f) {
+            const int z = d.mid(t * 12 + 2 * f, 2).toInt();
+            EXPECT_GT(z, vorher);
+            EXPECT_NE(std::find(a.pool.begin(), a.pool.end(), z), a.pool.end()) << z;
+            vorher = z;
+        }
+    }
+    EXPECT_EQ(e.erste.left(12), d.left(12));
+    // The same seed gives the same tips.
+    core::zufallSetzen(7);
+    systems::zufallsTipps(a, 5, arbeit);
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat"), d);
+
+    // Six numbers: ten equal tips; five numbers: none at once, whatever the clock.
+    a.pool = {3, 8, 15, 16, 23, 42};
+    auto sechs = systems::zufallsTipps(a, 10, arbeit);
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat"), QByteArray("030815162342").repeated(10));
+    a.pool = {3, 8, 15, 16, 23};
+    int uhrAufrufe = 0;
+    const auto fuenf = systems::zufallsTipps(a, 10, arbeit, {}, [&] {
+        ++uhrAufrufe;
+        return qint64{0};
+    });
+    EXPECT_EQ(fuenf.tipps, 0);
+    EXPECT_FALSE(fuenf.zeitUeberschritten);
+    EXPECT_LE(uhrAufrufe, 1);
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), 0);
+    a.pool = {3, 8, 15, 16, 23, 23};
+    EXPECT_EQ(systems::zufallsTipps(a, 10, arbeit, {}, [] { return qint64{0}; }).tipps, 0);
+}
+
+TEST(Zufall, ZeitgrenzeUndAbbruchBehaltenDieTipps)
+{
+    TestOrdner o;
+    o.starten();
+    const QString arbeit = o.pfad("/Spiele/temp.dat");
+    systems::Anwendung a;
+    for (int i = 1; i <= 20; ++i)
+        a.pool.push_back(i);
+    a.mitFilter = true;
+    pool::FilterTexte t;
+    t[20] = "500"; // no tip of 1..20 reaches this sum
+    a.filter = pool::filterWerte(t);
+    qint64 uhr = 0;
+    const auto e = systems::zufallsTipps(a, 3, arbeit, {}, [&] { return uhr += 1000; });
+    EXPECT_TRUE(e.zeitUeberschritten);
+    EXPECT_EQ(e.tipps, 0);
+    EXPECT_GE(uhr, systems::kZufallsGrenzeMs);
+    EXPECT_LT(uhr, systems::kZufallsGrenzeMs + 5000);
+
+    // A cancel keeps the tips made so far.
+    a.mitFilter = false;
+    const auto z = systems::zufallsTipps(a, 3000, arbeit, [](qint64 tipps) { return tipps < 2048; });
+    EXPECT_TRUE(z.abgebrochen);
+    EXPECT_EQ(z.tipps, 2048);
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), 2048 * 12);
+    EXPECT_EQ(z.erste.size(), 2048 * 14);
+}
+
+TEST(Zufall, SternpaareJedesEinmalBevorSichEinsWiederholt)
+{
+    TestOrdner o;
+    const QString arbeit = o.pfad("/Spiele/tempeu.dat");
+    systems::Anwendung a;
+    a.pool = {5, 10, 15, 20, 25, 30};
+    a.felder = 5;
+    a.satzLaenge = 14;
+    a.sterne = {3, 7, 11};
+    core::zufallSetzen(3);
+    auto e = systems::zufallsTipps(a, 6, arbeit);
+    ASSERT_EQ(e.tipps, 6);
+    QByteArray d = o.lesen("/Spiele/tempeu.dat");
+    std::set<QByteArray> erste, zweite;
+    for (int t = 0; t < 3; ++t) {
+        erste.insert(d.mid(t * 14 + 10, 4));
+        zweite.insert(d.mid((t + 3) * 14 + 10, 4));
+    }
+    const std::set<QByteArray> alle{"0307", "0311", "0711"};
+    EXPECT_EQ(erste, alle);
+    EXPECT_EQ(zweite, alle);
+
+    a.sterne.clear();
+    for (int s = 1; s <= 12; ++s)
+        a.sterne.push_back(s);
+    e = systems::zufallsTipps(a, 67, arbeit);
+    d = o.lesen("/Spiele/tempeu.dat");
+    std::set<QByteArray> paare;
+    for (int t = 0; t < 66; ++t)
+        paare.insert(d.mid(t * 14 + 10, 4));
+    EXPECT_EQ(paare.size(), 66u);
+    EXPECT_EQ(paare.count(d.mid(66 * 14 + 10, 4)), 1u);
+}
+
+namespace {
+
+// Tip i of a test game: 1 2 3 4 5 and 45 (sum 60) when i % 5 < 2, else 6 (sum 21).
+QByteArray hundert(int anzahl, int laenge, const QByteArray& feld7 = "00")
+{
+    QByteArray d;
+    for (int i = 0; i < anzahl; ++i) {
+        d += QByteArray("0102030405") + (i % 5 < 2 ? "45" : "06");
+        if (laenge == 14)
+            d += feld7;
+    }
+    return d;
+}
+
+pool::FilterWerte filter(std::initializer_list<std::pair<int, const char*>> eintraege)
+{
+    pool::FilterTexte t;
+    for (const auto& [k, v] : eintraege)
+        t[k] = v;
+    pool::FilterWerte f = pool::filterWerte(t);
+    f[0] = 0;
+    return f;
+}
+
+const pool::FilterWerte kSumme50bis70 = filter({{20, "50"}, {21, "70"}});
+const pool::FilterWerte kSechsteBis10 = filter({{16, "1"}, {17, "10"}});
+
+} // namespace
+
+TEST(Reduktion, NurWasDenFilterBestehtInSeinerFolge)
+{
+    TestOrdner o;
+    o.starten();
+    o.schreiben("/Spiele/temp.dat", hundert(100, 12));
+    const QString arbeit = o.pfad("/Spiele/temp.dat");
+    const QString red = o.pfad("/Spiele/temp1.dat");
+    auto r = systems::reduzieren(arbeit, red, 12, 6, kSumme50bis70);
+    EXPECT_EQ(r.gesamt, 100);
+    EXPECT_EQ(r.behalten, 40);
+    EXPECT_EQ(o.lesen("/Spiele/temp1.dat"), QByteArray("010203040545").repeated(40));
+    EXPECT_EQ(r.erste.left(14), "01020304054500");
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat"), hundert(100, 12));
+
+    // A second reduction starts with a new, empty file: nothing of the first stays.
+    o.schreiben("/Spiele/temp1.dat", QByteArray("999999999999").repeated(500));
+    r = systems::reduzieren(arbeit, red, 12, 6, kSechsteBis10);
+    EXPECT_EQ(r.behalten, 60);
+    EXPECT_EQ(o.lesen("/Spiele/temp1.dat"), QByteArray("010203040506").repeated(60));
+
+    // Every tip or none.
+    EXPECT_EQ(systems::reduzieren(arbeit, red, 12, 6, filter({})).behalten, 100);
+    EXPECT_EQ(systems::reduzieren(arbeit, red, 12, 6, filter({{20, "200"}, {21, "250"}})).behalten, 0);
+
+    // Accepting renames the reduction over the work file; without one the work file stays.
+    systems::reduzieren(arbeit, red, 12, 6, kSumme50bis70);
+    ASSERT_TRUE(systems::reduktionUebernehmen(red, arbeit));
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), 40 * 12);
+    EXPECT_FALSE(QFile::exists(red));
+    QString fehler;
+    EXPECT_FALSE(systems::reduktionUebernehmen(red, arbeit, &fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), 40 * 12);
+}
+
+TEST(Reduktion, SterneUndTraumzahlenGehenMit)
+{
+    TestOrdner o;
+    o.starten();
+    const QString arbeit = o.pfad("/Spiele/temp.dat");
+    const QString red = o.pfad("/Spiele/temp1.dat");
+    // EuroMillionen: the filter sees the five numbers only, the pair goes along.
+    QByteArray euro;
+    for (int i = 0; i < 10; ++i)
+        euro += QByteArray(i % 2 ? "0102030445" : "0102030405") + QByteArray::number(i + 1).rightJustified(2, '0') + "12";
+    o.schreiben("/Spiele/temp.dat", euro);
+    auto r = systems::reduzieren(arbeit, red, 14, 5, filter({{14, "1"}, {15, "10"}}));
+    EXPECT_EQ(r.behalten, 5);
+    EXPECT_EQ(o.lesen("/Spiele/temp1.dat"),
+              QByteArray("01020304050112") + "01020304050312" + "01020304050512" + "01020304050712" +
+                  "01020304050912");
+    // EuroDreams: the Traumzahl goes along.
+    o.schreiben("/Spiele/temp.dat", hundert(10, 14, "04"));
+    r = systems::reduzieren(arbeit, red, 14, 6, kSumme50bis70);
+    EXPECT_EQ(o.lesen("/Spiele/temp1.dat"), QByteArray("01020304054504").repeated(4));
+}
+
+TEST(Reduktion, VierzigtausendTipps)
+{
+    TestOrdner o;
+    o.starten();
+    QByteArray d;
+    for (int i = 0; i < 40000; ++i)
+        d += i % 8 == 0 ? "010203040506" : "010203040545";
+    o.schreiben("/Spiele/temp.dat", d);
+    const auto r =
+        systems::reduzieren(o.pfad("/Spiele/temp.dat"), o.pfad("/Spiele/temp1.dat"), 12, 6, kSumme50bis70);
+    EXPECT_EQ(r.gesamt, 40000);
+    EXPECT_EQ(r.behalten, 35000);
+    EXPECT_EQ(r.erste.size(), 32730 * 14);
+    EXPECT_EQ(o.lesen("/Spiele/temp1.dat").size(), 35000 * 12);
 }

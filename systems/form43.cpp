@@ -1,0 +1,627 @@
+#include "systems/form43.h"
+
+#include "core/format.h"
+#include "core/gameprofile.h"
+#include "core/module1.h"
+#include "core/routines.h"
+#include "core/safewrite.h"
+#include "platform/meldung.h"
+#include "platform/schleife.h"
+#include "systems/fremdeditor.h"
+#include "systems/systeme.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace systems {
+
+namespace {
+
+QString arrayName(const char* name, int i)
+{
+    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
+}
+
+QPushButton* knopf(const QString& name, const QString& text, QWidget* eltern)
+{
+    auto* b = new QPushButton(text, eltern);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* label(const QString& name, const QString& text, QWidget* eltern)
+{
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(name);
+    return l;
+}
+
+QString nurZiffern(const QString& t)
+{
+    QString out;
+    for (const QChar c : t)
+        if (c.isDigit() && c.unicode() < 128)
+            out += c;
+    return out;
+}
+
+const QString kAnlegen = QStringLiteral("Wollen Sie dieses System wirklich anlegen ");
+const QString kFixNichtLoeschen = QStringLiteral("ein fix-System kann nicht gelöscht werden ");
+const QString kPlatzhalterVerwerfen = QStringLiteral("erstellte Platzhalter verwerfen ");
+
+} // namespace
+
+Form43::Form43()
+{
+    aufbauen();
+}
+
+void Form43::aufbauen()
+{
+    setObjectName(QStringLiteral("Form43"));
+    auto* haupt = new QHBoxLayout(this);
+    auto* links = new QVBoxLayout;
+    haupt->addLayout(links);
+
+    // Frame "Spiel mit": N and G.
+    auto* spielMit = new QGroupBox(QStringLiteral("Spiel mit"), this);
+    auto* sm = new QHBoxLayout(spielMit);
+    text2_ = new QLineEdit(spielMit);
+    text2_->setObjectName(QStringLiteral("Text2"));
+    text2_->setMaxLength(2);
+    text2_->setFixedWidth(40);
+    text1_ = new QLineEdit(spielMit);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setMaxLength(1);
+    text1_->setFixedWidth(30);
+    sm->addWidget(text2_);
+    sm->addWidget(label(QStringLiteral("LabelZahlen"), QStringLiteral("Zahlen"), spielMit));
+    sm->addWidget(text1_);
+    sm->addWidget(label(QStringLiteral("LabelGarantie"), QStringLiteral("er Garantie"), spielMit));
+    sm->addStretch();
+    links->addWidget(spielMit);
+
+    // Frame of the placeholder positions.
+    rahmen_ = new QGroupBox(QStringLiteral("FREMDSYSTEME (Platzhalter)"), this);
+    rahmen_->setObjectName(QStringLiteral("Rahmen"));
+    auto* rl = new QVBoxLayout(rahmen_);
+    auto* raster = new QGridLayout;
+    zahl_.assign(51, nullptr);
+    for (int p = 1; p <= 50; ++p) {
+        zahl_[p] = knopf(arrayName("Zahl", p), QString::number(p), rahmen_);
+        zahl_[p]->setFixedSize(32, 26);
+        raster->addWidget(zahl_[p], (p - 1) / 6, (p - 1) % 6);
+        connect(zahl_[p], &QPushButton::clicked, this, [this, p] { zahlKlick(p); });
+    }
+    rl->addLayout(raster);
+    auto* reihe = new QHBoxLayout;
+    zah_.assign(7, nullptr);
+    for (int i = 1; i <= 6; ++i) {
+        zah_[i] = label(arrayName("Zah", i), QString(), rahmen_);
+        zah_[i]->setFixedSize(30, 24);
+        zah_[i]->setAlignment(Qt::AlignCenter);
+        zah_[i]->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #c04040; background: white; }"));
+        reihe->addWidget(zah_[i]);
+    }
+    label1_1_ = label(arrayName("Label1", 1), QString(), rahmen_);
+    label1_1_->hide();
+    zahlleeren_ = knopf(QStringLiteral("zahlleeren"), QStringLiteral("L"), rahmen_);
+    zahlleeren_->setToolTip(QStringLiteral("löscht die letzte Zahl"));
+    ok_ = knopf(QStringLiteral("ok"), QStringLiteral("OK"), rahmen_);
+    ok_->setToolTip(QStringLiteral("Tipp übernehmen"));
+    reihe->addWidget(zahlleeren_);
+    reihe->addWidget(ok_);
+    rl->addLayout(reihe);
+    links->addWidget(rahmen_);
+
+    auto* leiste = new QHBoxLayout;
+    speichern_ = knopf(QStringLiteral("speichern"), QStringLiteral("speichern"), this);
+    leeren_ = knopf(QStringLiteral("leeren"), QStringLiteral("leeren"), this);
+    beenden_ = knopf(QStringLiteral("beenden"), QStringLiteral("Startseite"), this);
+    anl_ = knopf(QStringLiteral("Anl"), QStringLiteral("?"), this);
+    anl_->setToolTip(QStringLiteral("Hilfe"));
+    for (QPushButton* b : {speichern_, leeren_, beenden_, anl_})
+        leiste->addWidget(b);
+    links->addLayout(leiste);
+    label100_ = label(QStringLiteral("Label100"), QString(), this);
+    links->addWidget(label100_);
+
+    auto* rechts = new QVBoxLayout;
+    haupt->addLayout(rechts);
+    auto* systeme = new QGroupBox(QStringLiteral("meine Systeme         Platzhalter"), this);
+    auto* sl = new QVBoxLayout(systeme);
+    option1_1_ = new QRadioButton(QStringLiteral("meine Systeme"), systeme);
+    option1_1_->setObjectName(arrayName("Option1", 1));
+    option1_2_ = new QRadioButton(QStringLiteral(" fixe    Systeme "), systeme);
+    option1_2_->setObjectName(arrayName("Option1", 2));
+    option1_1_->setChecked(true);
+    sl->addWidget(option1_1_);
+    sl->addWidget(option1_2_);
+    list2_ = new QListWidget(systeme);
+    list2_->setObjectName(QStringLiteral("List2"));
+    list2_->setToolTip(QStringLiteral("gespeicherte Systeme (Platzhalter)"));
+    list2_->installEventFilter(this);
+    sl->addWidget(list2_);
+    rechts->addWidget(systeme);
+
+    auto* datei = new QHBoxLayout;
+    datei->addWidget(label(QStringLiteral("DateiName"), QStringLiteral(" Datei-Name"), this));
+    label3_0_ = label(arrayName("Label3", 0), QString(), this);
+    label3_0_->setToolTip(QStringLiteral("Dateiname"));
+    datei->addWidget(label3_0_);
+    rechts->addLayout(datei);
+    list1_ = new QListWidget(this);
+    list1_->setObjectName(QStringLiteral("List1"));
+    list1_->setToolTip(QStringLiteral("erstellte Platzhalter"));
+    list1_->setUniformItemSizes(true);
+    list1_->setStyleSheet(QStringLiteral("QListWidget { font-family: monospace; }"));
+    list1_->installEventFilter(this);
+    rechts->addWidget(list1_);
+    rechts->addWidget(label(QStringLiteral("Label8"), QStringLiteral("Spiel oder Tipp löschen mit F2"), this));
+    auto* gesamt = new QGroupBox(QStringLiteral("gesamt"), this);
+    auto* gl = new QGridLayout(gesamt);
+    gl->addWidget(label(QStringLiteral("LabelTipps"), QStringLiteral("Tipps"), gesamt), 0, 0);
+    label5_ = label(QStringLiteral("Label5"), QString(), gesamt);
+    gl->addWidget(label5_, 0, 1);
+    gl->addWidget(label(QStringLiteral("LabelEinsatz"), QStringLiteral("Einsatz"), gesamt), 1, 0);
+    label18_ = label(QStringLiteral("Label18"), QString(), gesamt);
+    gl->addWidget(label18_, 1, 1);
+    gl->addWidget(label(QStringLiteral("LabelEuro"), QStringLiteral("Euro"), gesamt), 1, 2);
+    rechts->addWidget(gesamt);
+
+    text2_->installEventFilter(this);
+    text1_->installEventFilter(this);
+    connect(text2_, &QLineEdit::textChanged, this, &Form43::text2Geaendert);
+    connect(text1_, &QLineEdit::textChanged, this, &Form43::text1Geaendert);
+    connect(zahlleeren_, &QPushButton::clicked, this, &Form43::zahlLeeren);
+    connect(ok_, &QPushButton::clicked, this, &Form43::okKlick);
+    connect(speichern_, &QPushButton::clicked, this, &Form43::speichernKlick);
+    connect(leeren_, &QPushButton::clicked, this, &Form43::leeren);
+    connect(beenden_, &QPushButton::clicked, this, &Form43::beendenKlick);
+    connect(anl_, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form43); });
+    connect(option1_1_, &QRadioButton::clicked, this, [this] { modusKlick(1); });
+    connect(option1_2_, &QRadioButton::clicked, this, [this] { modusKlick(2); });
+    connect(list2_, &QListWidget::itemClicked, this, &Form43::list2Klick);
+    connect(list2_, &QListWidget::itemDoubleClicked, this, &Form43::laden);
+}
+
+void Form43::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!offen_) {
+        offen_ = true;
+        oeffnen();
+    }
+}
+
+void Form43::closeEvent(QCloseEvent* e)
+{
+    offen_ = false;
+    QWidget::closeEvent(e);
+}
+
+void Form43::oeffnen()
+{
+    // The window works on the game it is opened for.
+    const core::Module1& mod = core::modul();
+    spielArt_ = mod.spielArt;
+    const core::GameProfile* p = core::profil(spielArt_);
+    praefix_ = p ? QString::fromLatin1(p->filePrefix) : QString();
+    hoechste_ = p ? p->highestNumber : 45;
+    felder_ = p ? p->numbersPerTip : 6;
+    preisCent_ = preisCent(mod.tippPreis);
+    setWindowTitle(QStringLiteral("ZIFFERON   [Fremd-Systeme]") + (p ? QString::fromUtf16(p->banner) : QString()));
+    QString titel = QStringLiteral("FREMDSYSTEME (Platzhalter)");
+    if (spielArt_ == 2)
+        titel += QStringLiteral(" ohne Sternzahlen");
+    else if (spielArt_ == 4)
+        titel += QStringLiteral(" ohne Traumzahl");
+    rahmen_->setTitle(titel);
+    zah_[6]->setVisible(felder_ >= 6);
+    for (int z = 1; z <= 50; ++z) {
+        zahl_[z]->setVisible(z <= hoechste_);
+        zahl_[z]->setEnabled(false);
+    }
+    label100_->setText(core::fussText());
+    option1_1_->setChecked(true);
+    leeren();
+    listeFuellen();
+}
+
+bool Form43::eigenerModus() const
+{
+    return option1_1_->isChecked();
+}
+
+QString Form43::systemPfad(const QString& name) const
+{
+    if (eigenerModus())
+        return core::modul().pfad(QStringLiteral("/Fremd/") + name + QStringLiteral(".frd"));
+    return core::modul().pfad(garantieRelativ(spielArt_ == 2, name));
+}
+
+bool Form43::gewechselt() const
+{
+    if (core::modul().spielArt == spielArt_)
+        return false;
+    platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
+    return true;
+}
+
+void Form43::listeFuellen()
+{
+    list2_->clear();
+    if (eigenerModus())
+        list2_->addItems(eigeneSysteme(core::modul().pfad(QStringLiteral("/Fremd")), praefix_));
+    else
+        list2_->addItems(fixeSysteme(core::modul().pfad(spielArt_ == 2 ? QStringLiteral("/Garantie/EU")
+                                                                        : QStringLiteral("/Garantie")),
+                                     spielArt_ == 2, hoechste_));
+}
+
+void Form43::modusKlick(int i)
+{
+    (i == 1 ? option1_1_ : option1_2_)->setChecked(true);
+    list2_->clear();
+    if (!text2_->text().isEmpty())
+        text2_->clear();
+    if (!text1_->text().isEmpty())
+        text1_->clear();
+    if (i == 1) {
+        text2_->setEnabled(true);
+        text2_->setFocus();
+    } else {
+        text2_->setEnabled(false);
+        text1_->setEnabled(false);
+    }
+    listeFuellen();
+}
+
+// --- N and G -----------------------------------------------------------------------------
+
+void Form43::text2Geaendert()
+{
+    const QString sauber = nurZiffern(text2_->text());
+    if (sauber != text2_->text()) {
+        text2_->setText(sauber);
+        return;
+    }
+    if (core::wertVon(sauber) > hoechste_)
+        text2_->clear();
+    // Any change of the pool size locks the mode until "leeren".
+    option1_1_->setEnabled(false);
+    option1_2_->setEnabled(false);
+}
+
+void Form43::text1Geaendert()
+{
+    const QString sauber = nurZiffern(text1_->text());
+    if (sauber != text1_->text()) {
+        text1_->setText(sauber);
+        return;
+    }
+    if (core::wertVon(sauber) > felder_)
+        text1_->clear();
+}
+
+bool Form43::text2Taste(int taste)
+{
+    // A box that reads below 1 is emptied first: a leading "0" never stays.
+    if (!text2_->text().isEmpty() && core::wertVon(text2_->text()) < 1)
+        text2_->clear();
+    if (taste != Qt::Key_Return && taste != Qt::Key_Enter)
+        return false;
+    if (core::wertVon(text2_->text()) >= 6) {
+        text2_->setEnabled(false);
+        text1_->setEnabled(true);
+        text1_->setFocus();
+    } else {
+        text2_->clear();
+    }
+    return true;
+}
+
+bool Form43::text1Taste(int taste)
+{
+    if (core::wertVon(text1_->text()) > felder_) {
+        text1_->clear();
+        text1_->setFocus();
+    }
+    if (taste != Qt::Key_Return && taste != Qt::Key_Enter)
+        return false;
+    const int n = static_cast<int>(core::wertVon(text2_->text()));
+    const int g = static_cast<int>(core::wertVon(text1_->text()));
+    label3_0_->setText(fremdName(praefix_, n, g, uhr_ ? uhr_() : QTime::currentTime()));
+    if (text1_->text() == QStringLiteral("0"))
+        text1_->clear();
+    list2_->setEnabled(false);
+    for (int p = 1; p <= hoechste_; ++p)
+        zahl_[p]->setEnabled(p <= n);
+    zahlleeren_->setEnabled(true);
+    leeren_->setEnabled(true);
+    text1_->setEnabled(false);
+    return true;
+}
+
+// --- picking rows -----------------------------------------------------------------------------
+
+void Form43::zahlKlick(int p)
+{
+    if (static_cast<int>(gewaehlt_.size()) >= felder_) {
+        platform::meldung(platform::Error, core::StandardMessage::bereitsAusgewaehlt(felder_));
+        return;
+    }
+    gewaehlt_.push_back(p);
+    zah_[gewaehlt_.size()]->setText(QString::number(p));
+    zahl_[p]->setEnabled(false);
+    label1_1_->setText(QString::number(gewaehlt_.size()));
+    if (static_cast<int>(gewaehlt_.size()) == felder_)
+        ok_->setEnabled(true);
+}
+
+void Form43::zahlLeeren()
+{
+    if (gewaehlt_.empty())
+        return;
+    zahl_[gewaehlt_.back()]->setEnabled(true);
+    zah_[gewaehlt_.size()]->clear();
+    gewaehlt_.pop_back();
+    label1_1_->setText(gewaehlt_.empty() ? QString() : QString::number(gewaehlt_.size()));
+    ok_->setEnabled(false);
+}
+
+void Form43::okKlick()
+{
+    if (static_cast<int>(gewaehlt_.size()) != felder_)
+        return;
+    list1_->addItem(fremdZeile(gewaehlt_));
+    for (int p : gewaehlt_)
+        zahl_[p]->setEnabled(true);
+    gewaehlt_.clear();
+    for (int i = 1; i <= 6; ++i)
+        zah_[i]->clear();
+    label1_1_->clear();
+    ok_->setEnabled(false);
+    speichern_->setEnabled(true);
+    leeren_->setEnabled(true);
+    summenZeigen(list1_->count());
+}
+
+void Form43::summenZeigen(qint64 zeilen)
+{
+    label5_->setText(core::formatMaske(static_cast<std::int64_t>(zeilen), QStringLiteral("##,###,## ")));
+    label18_->setText(einsatzText(zeilen * preisCent_));
+}
+
+void Form43::speichernKlick()
+{
+    if (list1_->count() == 0 || platform::meldung(platform::Question, kAnlegen) != platform::Yes)
+        return;
+    if (gewechselt())
+        return;
+    // A name already taken gets the next free ending: an old system is never overwritten.
+    const QString name = freierFremdName(core::modul().pfad(QStringLiteral("/Fremd")), label3_0_->text());
+    if (name.isEmpty() || !name.startsWith(praefix_)) {
+        platform::meldung(platform::Error, QStringLiteral("Das System kann nicht gespeichert werden "));
+        return;
+    }
+    QByteArray inhalt;
+    for (int i = 0; i < list1_->count(); ++i)
+        inhalt += fremdSatz(list1_->item(i)->text());
+    QString fehler;
+    if (!core::dateiSicherSchreiben(core::modul().pfad(QStringLiteral("/Fremd/") + name + QStringLiteral(".frd")),
+                                    inhalt, &fehler)) {
+        platform::meldung(platform::Error, QStringLiteral("Das System '") + name +
+                                               QStringLiteral("' kann nicht gespeichert werden: ") + fehler);
+        return;
+    }
+    listeFuellen();
+    platform::meldungGespeichert(name);
+    leeren();
+}
+
+// --- stored systems ----------------------------------------------------------------------------
+
+void Form43::list2Klick()
+{
+    QListWidgetItem* it = list2_->currentItem();
+    if (!it)
+        return;
+    const QString name = it->text();
+    text2_->setEnabled(false);
+    text1_->setEnabled(false);
+    if (eigenerModus()) {
+        text2_->setText(name.mid(3, 2));
+        text1_->setText(name.mid(5, 1));
+    } else {
+        text2_->setText(name.left(2));
+        text1_->setText(name.right(1));
+    }
+    leeren_->setEnabled(true);
+}
+
+void Form43::laden()
+{
+    QListWidgetItem* it = list2_->currentItem();
+    if (!it || !it->isSelected() || !list2_->isEnabled())
+        return;
+    if (gewechselt())
+        return;
+    const QString name = it->text();
+    const QString pfad = systemPfad(name);
+    list2_->setEnabled(false);
+    list1_->clear();
+    const qint64 zeilen = systemZeilen(pfad);
+    if (zeilen > kListenZeilen)
+        platform::meldung(platform::Information, core::StandardMessage::nurErste32730);
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        platform::meldung(platform::Error, QStringLiteral("Die Datei '") + QFileInfo(pfad).fileName() +
+                                               QStringLiteral("' kann nicht geöffnet werden "));
+        list2_->setEnabled(true);
+        return;
+    }
+    const qint64 zeigen = std::min<qint64>(zeilen, kListenZeilen);
+    const QByteArray d = f.read(zeigen * kSystemSatz);
+    QStringList zeilenText;
+    zeilenText.reserve(zeigen);
+    {
+        platform::LangeSchleife schleife;
+        for (qint64 r = 0; r * kSystemSatz + kSystemSatz <= d.size(); ++r) {
+            if ((r & 1023) == 0 && schleife.abbrechen()) {
+                list1_->clear();
+                return;
+            }
+            zeilenText.append(fremdZeileAusSatz(d.constData() + r * kSystemSatz, felder_));
+        }
+    }
+    list1_->addItems(zeilenText);
+    geladen_ = eigenerModus();
+    text2_->setEnabled(false);
+    label3_0_->setText(name);
+    summenZeigen(zeilen);
+    option1_1_->setEnabled(false);
+    option1_2_->setEnabled(false);
+    if (list1_->count() > 0) {
+        list1_->setCurrentRow(0);
+        list1_->setFocus();
+    }
+}
+
+void Form43::systemLoeschen()
+{
+    if (!eigenerModus()) {
+        platform::meldung(platform::Information, kFixNichtLoeschen);
+        return;
+    }
+    QListWidgetItem* it = list2_->currentItem();
+    if (list2_->count() == 0 || !it || !it->isSelected())
+        return;
+    if (platform::meldung(platform::Question, core::StandardMessage::spielLoeschen) != platform::Yes)
+        return;
+    if (gewechselt())
+        return;
+    QFile::remove(systemPfad(it->text()));
+    listeFuellen();
+    leeren();
+}
+
+void Form43::zeileLoeschen()
+{
+    const int zeile = list1_->currentRow();
+    if (!eigenerModus() || !geladen_ || list1_->count() == 0 || zeile < 0 || !list1_->item(zeile)->isSelected())
+        return;
+    if (platform::meldung(platform::Question, core::StandardMessage::tippLoeschen) != platform::Yes)
+        return;
+    if (gewechselt())
+        return;
+    const QString pfad = systemPfad(label3_0_->text());
+    QString fehler;
+    if (!fremdSatzLoeschen(pfad, zeile + 1, &fehler)) {
+        platform::meldung(platform::Error, fehler);
+        return;
+    }
+    delete list1_->takeItem(zeile);
+    const qint64 rest = systemZeilen(pfad);
+    if (rest == 0) {
+        QFile::remove(pfad);
+        listeFuellen();
+        leeren();
+        return;
+    }
+    // The list shows the first 32730 rows: the next one of the file moves up into it.
+    if (rest >= kListenZeilen && list1_->count() < kListenZeilen) {
+        QFile f(pfad);
+        if (f.open(QIODevice::ReadOnly) && f.seek(qint64{kListenZeilen - 1} * kSystemSatz)) {
+            const QByteArray s = f.read(kSystemSatz);
+            if (s.size() == kSystemSatz)
+                list1_->addItem(fremdZeileAusSatz(s.constData(), felder_));
+        }
+    }
+    const bool aus = !list2_->isEnabled();
+    listeFuellen();
+    list2_->setEnabled(!aus);
+    summenZeigen(rest);
+    list1_->setCurrentRow(std::max(0, zeile - 1));
+    list1_->setFocus();
+}
+
+void Form43::leeren()
+{
+    list1_->clear();
+    list2_->clearSelection();
+    list2_->setCurrentItem(nullptr);
+    text1_->clear();
+    text2_->clear();
+    label5_->clear();
+    label18_->clear();
+    label3_0_->clear();
+    leeren_->setEnabled(false);
+    speichern_->setEnabled(false);
+    list2_->setEnabled(true);
+    option1_1_->setEnabled(true);
+    option1_2_->setEnabled(true);
+    // A partly picked row goes too: no position of it can reach a later row.
+    gewaehlt_.clear();
+    for (int i = 1; i <= 6; ++i)
+        zah_[i]->clear();
+    label1_1_->clear();
+    ok_->setEnabled(false);
+    zahlleeren_->setEnabled(false);
+    geladen_ = false;
+    text1_->setEnabled(false);
+    if (!option1_1_->isChecked())
+        modusKlick(1);
+    text2_->setEnabled(true);
+    text2_->setFocus();
+    for (int p = 1; p <= hoechste_ && p <= 50; ++p)
+        zahl_[p]->setEnabled(false);
+}
+
+void Form43::beendenKlick()
+{
+    if (list1_->count() > 0 && platform::meldung(platform::Question, kPlatzhalterVerwerfen) == platform::No)
+        return;
+    close();
+}
+
+// --- keys ----------------------------------------------------------------------------------------
+
+bool Form43::eventFilter(QObject* ziel, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (ziel == text2_ || ziel == text1_) {
+            const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+            if (ziel == text2_ ? text2Taste(k->key()) : text1Taste(k->key()))
+                return true;
+            // Digits only; Backspace and every other character are dropped.
+            const QString t = k->text();
+            const bool ziffer = t.size() == 1 && t[0].isDigit() && t[0].unicode() < 128;
+            const bool navigation = t.isEmpty() && k->key() != Qt::Key_Backspace && k->key() != Qt::Key_Delete;
+            if (enter || (!ziffer && !navigation))
+                return true;
+        } else if (ziel == list2_ && k->key() == Qt::Key_F2) {
+            systemLoeschen();
+            return true;
+        } else if (ziel == list1_ && k->key() == Qt::Key_F2) {
+            zeileLoeschen();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(ziel, e);
+}
+
+} // namespace systems
