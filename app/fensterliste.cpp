@@ -15,6 +15,8 @@
 #include "pool/form33.h"
 #include "pool/form37.h"
 #include "stats/combinations/form17.h"
+#include "stats/combinations/form18.h"
+#include "stats/combinations/form28.h"
 #include "stats/numbers/form12.h"
 #include "stats/numbers/form8.h"
 #include "stats/numbers/form9.h"
@@ -45,6 +47,8 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form8"), [] { return new stats::Form8; }, true);
     fensterRegistrieren(QStringLiteral("Form12"), [] { return new stats::Form12; }, true);
     fensterRegistrieren(QStringLiteral("Form17"), [] { return new stats::Form17; }, true);
+    fensterRegistrieren(QStringLiteral("Form18"), [] { return new stats::Form18; }, true);
+    fensterRegistrieren(QStringLiteral("Form28"), [] { return new stats::Form28; }, true);
     fensterRegistrieren(QStringLiteral("Form9"), [] { return new stats::Form9; }, true);
     fensterRegistrieren(QStringLiteral("Form22"), [] { return new stats::Form22; }, true);
     fensterRegistrieren(QStringLiteral("Form24"), [] { return new stats::Form24; }, true);
