@@ -14,7 +14,9 @@
 #include "pool/form31.h"
 #include "pool/form33.h"
 #include "pool/form37.h"
+#include "stats/combinations/form14.h"
 #include "stats/combinations/form17.h"
+#include "stats/combinations/form50.h"
 #include "stats/combinations/form18.h"
 #include "stats/combinations/form28.h"
 #include "stats/numbers/form12.h"
@@ -46,6 +48,8 @@ void fensterlisteRegistrieren()
     fensterRegistrieren("Form37", [] { return new pool::Form37; }, true);
     fensterRegistrieren(QStringLiteral("Form8"), [] { return new stats::Form8; }, true);
     fensterRegistrieren(QStringLiteral("Form12"), [] { return new stats::Form12; }, true);
+    fensterRegistrieren(QStringLiteral("Form14"), [] { return new stats::Form14; }, true);
+    fensterRegistrieren(QStringLiteral("Form50"), [] { return new stats::Form50; }, true);
     fensterRegistrieren(QStringLiteral("Form17"), [] { return new stats::Form17; }, true);
     fensterRegistrieren(QStringLiteral("Form18"), [] { return new stats::Form18; }, true);
     fensterRegistrieren(QStringLiteral("Form28"), [] { return new stats::Form28; }, true);
