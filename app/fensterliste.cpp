@@ -15,6 +15,7 @@
 #include "pool/form33.h"
 #include "pool/form37.h"
 #include "stats/combinations/form14.h"
+#include "stats/combinations/form15.h"
 #include "stats/combinations/form17.h"
 #include "stats/combinations/form50.h"
 #include "stats/combinations/form18.h"
@@ -50,6 +51,7 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form12"), [] { return new stats::Form12; }, true);
     fensterRegistrieren(QStringLiteral("Form14"), [] { return new stats::Form14; }, true);
     fensterRegistrieren(QStringLiteral("Form50"), [] { return new stats::Form50; }, true);
+    fensterRegistrieren(QStringLiteral("Form15"), [] { return new stats::Form15; }, true);
     fensterRegistrieren(QStringLiteral("Form17"), [] { return new stats::Form17; }, true);
     fensterRegistrieren(QStringLiteral("Form18"), [] { return new stats::Form18; }, true);
     fensterRegistrieren(QStringLiteral("Form28"), [] { return new stats::Form28; }, true);
