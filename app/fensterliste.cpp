@@ -16,7 +16,9 @@
 #include "pool/form37.h"
 #include "stats/combinations/form14.h"
 #include "stats/combinations/form15.h"
+#include "stats/combinations/form16.h"
 #include "stats/combinations/form17.h"
+#include "stats/combinations/form54.h"
 #include "stats/combinations/form50.h"
 #include "stats/combinations/form18.h"
 #include "stats/combinations/form28.h"
@@ -52,6 +54,8 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form14"), [] { return new stats::Form14; }, true);
     fensterRegistrieren(QStringLiteral("Form50"), [] { return new stats::Form50; }, true);
     fensterRegistrieren(QStringLiteral("Form15"), [] { return new stats::Form15; }, true);
+    fensterRegistrieren(QStringLiteral("Form16"), [] { return new stats::Form16; }, true);
+    fensterRegistrieren(QStringLiteral("Form54"), [] { return new stats::Form54; }, true);
     fensterRegistrieren(QStringLiteral("Form17"), [] { return new stats::Form17; }, true);
     fensterRegistrieren(QStringLiteral("Form18"), [] { return new stats::Form18; }, true);
     fensterRegistrieren(QStringLiteral("Form28"), [] { return new stats::Form28; }, true);
