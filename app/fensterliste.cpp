@@ -21,6 +21,7 @@
 #include "stats/combinations/form54.h"
 #include "stats/combinations/form50.h"
 #include "stats/combinations/form18.h"
+#include "stats/combinations/form19.h"
 #include "stats/combinations/form28.h"
 #include "stats/numbers/form12.h"
 #include "stats/numbers/form8.h"
@@ -58,6 +59,7 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form54"), [] { return new stats::Form54; }, true);
     fensterRegistrieren(QStringLiteral("Form17"), [] { return new stats::Form17; }, true);
     fensterRegistrieren(QStringLiteral("Form18"), [] { return new stats::Form18; }, true);
+    fensterRegistrieren(QStringLiteral("Form19"), [] { return new stats::Form19; }, true);
     fensterRegistrieren(QStringLiteral("Form28"), [] { return new stats::Form28; }, true);
     fensterRegistrieren(QStringLiteral("Form9"), [] { return new stats::Form9; }, true);
     fensterRegistrieren(QStringLiteral("Form22"), [] { return new stats::Form22; }, true);
