@@ -19,6 +19,7 @@
 #include "stats/combinations/form16.h"
 #include "stats/combinations/form17.h"
 #include "stats/combinations/form54.h"
+#include "stats/combinations/form46.h"
 #include "stats/combinations/form50.h"
 #include "stats/combinations/form18.h"
 #include "stats/combinations/form19.h"
@@ -53,6 +54,7 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form8"), [] { return new stats::Form8; }, true);
     fensterRegistrieren(QStringLiteral("Form12"), [] { return new stats::Form12; }, true);
     fensterRegistrieren(QStringLiteral("Form14"), [] { return new stats::Form14; }, true);
+    fensterRegistrieren(QStringLiteral("Form46"), [] { return new stats::Form46; }, true);
     fensterRegistrieren(QStringLiteral("Form50"), [] { return new stats::Form50; }, true);
     fensterRegistrieren(QStringLiteral("Form15"), [] { return new stats::Form15; }, true);
     fensterRegistrieren(QStringLiteral("Form16"), [] { return new stats::Form16; }, true);
