@@ -36,6 +36,8 @@ RahmenArt art16()
 Form16::Form16(QWidget* parent) : Statistikrahmen(art16(), parent)
 {
     auto* frame2 = new QGroupBox(frame1());
+    if (auto* anzahl = findChild<QLabel*>(QStringLiteral("Label10")))
+        anzahl->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
     frame2->setObjectName(QStringLiteral("Frame2"));
     auto* brett = new QGridLayout(frame2);
     brett->setSpacing(2);

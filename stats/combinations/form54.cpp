@@ -38,6 +38,8 @@ RahmenArt art54()
 Form54::Form54(QWidget* parent) : Statistikrahmen(art54(), parent)
 {
     warte()->setObjectName(QStringLiteral("Label4"));
+    if (auto* anzahl = findChild<QLabel*>(QStringLiteral("Label10")))
+        anzahl->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
     auto* optionen = new QHBoxLayout;
     auto* gruppe = new QButtonGroup(this);
     for (int i = 2; i <= 6; ++i) {
