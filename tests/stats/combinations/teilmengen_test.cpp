@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -328,6 +329,26 @@ TEST(Form54, EuroLottoBisFuenf)
     auto* l = kind<QListWidget>(w, "List1");
     ASSERT_EQ(l->count(), 1); // the same stars alone make no line
     EXPECT_EQ(l->item(0)->text(), " 01 02 03 04 05 =  2 x ");
+    platform::alleFensterSchliessen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The window on the real history at k = 4: every draw counted, Label13 the full result count.
+TEST(Form54, EchteHistorieVierZahlen)
+{
+    const auto echt = testhilfe::echteZiehungen(1);
+    if (echt.empty())
+        GTEST_SKIP() << "keine echten Daten";
+    Umgebung u(1, echt);
+    testhilfe::Meldungen m;
+    auto* w = qobject_cast<Form54*>(platform::fensterZeigen(QStringLiteral("Form54")));
+    ASSERT_NE(w, nullptr);
+    kind<QRadioButton>(w, "Option1_4")->click();
+    kind<QPushButton>(w, "ok")->click();
+    const std::size_t erwartet = teilmengenZaehlen(periode(), 4).eintraege.size();
+    EXPECT_EQ(text(w, "Label13"), QString::number(erwartet));
+    EXPECT_EQ(static_cast<std::size_t>(kind<QListWidget>(w, "List1")->count()), std::min<std::size_t>(erwartet, 32730));
+    EXPECT_EQ(kind<QProgressBar>(w, "ProgressBar1")->value(), periode().n() + 1);
     platform::alleFensterSchliessen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
