@@ -79,11 +79,12 @@ Form15::Form15(QWidget* parent) : Statistikrahmen(art15(), parent)
         label1_[static_cast<std::size_t>(index)]->setObjectName(n("Label1", index));
         zelle->addWidget(option2_[static_cast<std::size_t>(r)]);
         zelle->addWidget(label1_[static_cast<std::size_t>(index)]);
+        zelle->addStretch();
         f2->addLayout(zelle, r, 0);
     }
     option2_[1]->setChecked(true);
     auto* spaltenGruppe = new QButtonGroup(this);
-    const int breite = kopf->fontMetrics().horizontalAdvance(QStringLiteral("4 Zahlen       "));
+    const int breite = kopf->fontMetrics().horizontalAdvance(QStringLiteral("4 Zahlen        "));
     for (int k = 3; k <= 6; ++k) {
         for (int r = 1; r <= 2; ++r) {
             const int i = r == 1 ? k : k + 4;
@@ -112,6 +113,7 @@ Form15::Form15(QWidget* parent) : Statistikrahmen(art15(), parent)
         label8_[static_cast<std::size_t>(i)]->setObjectName(n("Label8", i));
         label8_[static_cast<std::size_t>(i)]->setVisible(false);
     }
+    f2->setColumnMinimumWidth(0, kopf->fontMetrics().horizontalAdvance(QStringLiteral("so oft gezogen    ")));
     f2->setColumnStretch(5, 1);
     inhalt()->addWidget(frame2_);
 

@@ -4,6 +4,7 @@
 #include "core/routines.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,7 +36,7 @@ Form19::Form19(QWidget* parent) : Statistikrahmen(art19(), parent)
     label8_->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
     for (int i = 1; i <= 49; ++i) {
         zahl(i)->setToolTip(QStringLiteral("Gruppe") + core::strZahl(i));
-        zahl(i)->setMinimumWidth(86);
+        zahl(i)->setMinimumWidth(80);
     }
     auto* zeile = new QHBoxLayout;
     check1_ = new QCheckBox(frame1());
@@ -54,13 +55,15 @@ Form19::Form19(QWidget* parent) : Statistikrahmen(art19(), parent)
     QFont fett = label9_->font();
     fett.setBold(true);
     label9_->setFont(fett);
+    label9_->setMinimumWidth(QFontMetrics(fett).horizontalAdvance(QStringLiteral("Gruppe 49")) + 8);
     zeile->addWidget(check1_);
     zeile->addWidget(l3);
     zeile->addSpacing(16);
     zeile->addWidget(check2_);
     zeile->addWidget(l4);
-    zeile->addStretch();
+    zeile->addSpacing(40);
     zeile->addWidget(label9_);
+    zeile->addStretch();
     inhalt()->addLayout(zeile);
 
     connect(check1_, &QCheckBox::clicked, this, [this] {

@@ -57,11 +57,12 @@ Form46::Form46(QWidget* parent) : Statistikrahmen(art46(), parent)
         l->setObjectName(n("Label1", s == 1 ? 2 : 0));
         zelle->addWidget(option2_[static_cast<std::size_t>(s)]);
         zelle->addWidget(l);
+        zelle->addStretch();
         f2->addLayout(zelle, s, 0);
     }
     option2_[1]->setChecked(true);
     auto* kGruppe = new QButtonGroup(this);
-    const int breite = kopf->fontMetrics().horizontalAdvance(QStringLiteral("4 Zahlen       "));
+    const int breite = kopf->fontMetrics().horizontalAdvance(QStringLiteral("4 Zahlen        "));
     for (int k = 3; k <= 6; ++k) {
         for (int s = 1; s <= 2; ++s) {
             const int i = s == 1 ? k : k + 4;
@@ -85,6 +86,7 @@ Form46::Form46(QWidget* parent) : Statistikrahmen(art46(), parent)
         label8_[static_cast<std::size_t>(i)]->setObjectName(n("Label8", i));
         label8_[static_cast<std::size_t>(i)]->setVisible(false);
     }
+    f2->setColumnMinimumWidth(0, kopf->fontMetrics().horizontalAdvance(QStringLiteral("rechte Seite      ")) + 24);
     f2->setColumnStretch(5, 1);
     inhalt()->addWidget(frame2);
 
