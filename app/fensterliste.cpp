@@ -26,7 +26,16 @@
 #include "pool/form33.h"
 #include "pool/form37.h"
 #include "systems/form38.h"
+#include "stats/combinations/form14.h"
+#include "stats/combinations/form15.h"
+#include "stats/combinations/form16.h"
 #include "stats/combinations/form17.h"
+#include "stats/combinations/form54.h"
+#include "stats/combinations/form46.h"
+#include "stats/combinations/form50.h"
+#include "stats/combinations/form18.h"
+#include "stats/combinations/form19.h"
+#include "stats/combinations/form28.h"
 #include "stats/numbers/form12.h"
 #include "stats/numbers/form8.h"
 #include "stats/numbers/form9.h"
@@ -69,7 +78,16 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form57"), [] { return new output::Wettschein(output::ScheinTyp::Traum); });
     fensterRegistrieren(QStringLiteral("Form8"), [] { return new stats::Form8; }, true);
     fensterRegistrieren(QStringLiteral("Form12"), [] { return new stats::Form12; }, true);
+    fensterRegistrieren(QStringLiteral("Form14"), [] { return new stats::Form14; }, true);
+    fensterRegistrieren(QStringLiteral("Form46"), [] { return new stats::Form46; }, true);
+    fensterRegistrieren(QStringLiteral("Form50"), [] { return new stats::Form50; }, true);
+    fensterRegistrieren(QStringLiteral("Form15"), [] { return new stats::Form15; }, true);
+    fensterRegistrieren(QStringLiteral("Form16"), [] { return new stats::Form16; }, true);
+    fensterRegistrieren(QStringLiteral("Form54"), [] { return new stats::Form54; }, true);
     fensterRegistrieren(QStringLiteral("Form17"), [] { return new stats::Form17; }, true);
+    fensterRegistrieren(QStringLiteral("Form18"), [] { return new stats::Form18; }, true);
+    fensterRegistrieren(QStringLiteral("Form19"), [] { return new stats::Form19; }, true);
+    fensterRegistrieren(QStringLiteral("Form28"), [] { return new stats::Form28; }, true);
     fensterRegistrieren(QStringLiteral("Form9"), [] { return new stats::Form9; }, true);
     fensterRegistrieren(QStringLiteral("Form22"), [] { return new stats::Form22; }, true);
     fensterRegistrieren(QStringLiteral("Form24"), [] { return new stats::Form24; }, true);

@@ -9,6 +9,8 @@
 #include "core/safewrite.h"
 #include "core/sort.h"
 #include "stats/combinations/einerstellen.h"
+#include "stats/combinations/paerchen.h"
+#include "stats/combinations/teilmengen.h"
 #include "stats/numbers/haeufigkeit.h"
 #include "stats/numbers/periode.h"
 #include "stats/numbers/trefferliste.h"
@@ -186,12 +188,61 @@ void BM_SortierenAufText(benchmark::State& state)
     }
 }
 
+// Repeated subsets of k numbers: every subset counted, the results by key and by frequency.
+void BM_Form54Teilmengen(benchmark::State& state)
+{
+    if (!vorbereiten(state))
+        return;
+    const stats::Periode& p = stats::periode();
+    const int k = static_cast<int>(state.range(1));
+    std::size_t ergebnisse = 0;
+    for (auto _ : state) {
+        stats::TeilmengenErgebnis e = stats::teilmengenZaehlen(p, k);
+        std::vector<stats::Teilmenge> h = stats::nachHaeufigkeit(e.eintraege);
+        ergebnisse = h.size();
+        benchmark::DoNotOptimize(h.data());
+    }
+    state.counters["Ergebnisse"] = static_cast<double>(ergebnisse);
+}
+
+// The three pair categories and the lines of "1 Pärchen".
+void BM_Form14KategorienUndZeilen(benchmark::State& state)
+{
+    if (!vorbereiten(state))
+        return;
+    const stats::Periode& p = stats::periode();
+    for (auto _ : state) {
+        stats::PaerchenErgebnis e = stats::paerchenZaehlen(p);
+        QStringList zeilen = stats::trefferZeilen(p, e.treffer.treffer(1));
+        benchmark::DoNotOptimize(zeilen.size());
+    }
+}
+
+// The search for two numbers with "mit  ZZ" and its lines.
+void BM_Form16ZweiZahlenMitZZ(benchmark::State& state)
+{
+    if (!vorbereiten(state))
+        return;
+    const stats::Periode& p = stats::periode();
+    std::size_t treffer = 0;
+    for (auto _ : state) {
+        const std::vector<int> t = stats::zahlenSuchen(p, {7, 19}, 7);
+        QStringList zeilen = stats::suchZeilen(p, t);
+        treffer = t.size();
+        benchmark::DoNotOptimize(zeilen.size());
+    }
+    state.counters["Treffer"] = static_cast<double>(treffer);
+}
+
 BENCHMARK(BM_Periodenansicht)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Form8Zaehlen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Form17Kategorien)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrefferlisteJedeZweite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Form22DatumMitTooltips)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortierenAufText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Form54Teilmengen)->ArgsProduct({{0, 1}, {2, 3, 4, 5, 6}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Form14KategorienUndZeilen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Form16ZweiZahlenMitZZ)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,0 +1,161 @@
+#include "stats/combinations/form14.h"
+
+#include "core/format.h"
+#include "core/routines.h"
+#include "platform/fenster.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace stats {
+
+namespace {
+QString n(const char* name, int i)
+{
+    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
+}
+
+RahmenArt art14()
+{
+    RahmenArt a;
+    a.name = QStringLiteral("Form14");
+    a.titel = QStringLiteral("ZAHLENKOMBINATION - Zahlenpärchen");
+    a.hilfe = core::HelpTopic::Form14;
+    a.okKnopf = true;
+    a.vorschlag = true;
+    return a;
+}
+} // namespace
+
+Form14::Form14(QWidget* parent) : Statistikrahmen(art14(), parent)
+{
+    vorschl()->setToolTip(QStringLiteral("Vorschlag im Filter eintragen"));
+    auto* frame2 = new QGroupBox(QStringLiteral("so oft gezogen"), frame1());
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* f2 = new QGridLayout(frame2);
+    f2->setHorizontalSpacing(0);
+    auto* kopf = new QLabel(QStringLiteral("1 Pärchen        2 Pärchen       Drillinge"), frame2);
+    kopf->setObjectName(QStringLiteral("Label4"));
+    f2->addWidget(kopf, 0, 1, 1, 3);
+    auto* gruppe = new QButtonGroup(this);
+    const int breite = kopf->fontMetrics().horizontalAdvance(QStringLiteral("1 Pärchen       "));
+    auto* label3 = new QLabel(QStringLiteral(" Vorschlag:"), frame2);
+    label3->setObjectName(QStringLiteral("Label3"));
+    f2->addWidget(label3, 4, 0);
+    for (int k = 1; k <= 3; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        label9_[i] = new QLabel(frame2);
+        label9_[i]->setObjectName(n("Label9", k));
+        label9_[i]->setFixedWidth(breite);
+        label9_[i + 3] = new QLabel(frame2);
+        label9_[i + 3]->setObjectName(n("Label9", k + 3));
+        option1_[i] = new QRadioButton(frame2);
+        option1_[i]->setObjectName(n("Option1", k));
+        option1_[i]->setEnabled(false);
+        gruppe->addButton(option1_[i], k);
+        label11_[i] = new QLabel(frame2);
+        label11_[i]->setObjectName(n("Label11", k));
+        f2->addWidget(label9_[i], 1, k);
+        f2->addWidget(option1_[i], 2, k);
+        f2->addWidget(label9_[i + 3], 3, k);
+        f2->addWidget(label11_[i], 4, k);
+    }
+    f2->setColumnStretch(4, 1);
+    option1_[1]->setChecked(true);
+    inhalt()->addWidget(frame2);
+
+    TrefferlistenArt la;
+    la.zellen = QStringLiteral("Label8");
+    la.fokusAuchLeer = true;
+    liste_ = new Trefferliste(frame1(), la);
+    auto* unten = new QHBoxLayout;
+    unten->addWidget(liste_->liste());
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(liste_->summe());
+    rechts->addWidget(liste_->position());
+    rechts->addWidget(liste_->zellenZeile());
+    auto* detail1 = new QPushButton(QStringLiteral("Zahlenfolge"), frame1());
+    detail1->setObjectName(QStringLiteral("detail1"));
+    rechts->addWidget(detail1, 0, Qt::AlignLeft);
+    rechts->addStretch();
+    unten->addLayout(rechts);
+    inhalt()->addLayout(unten);
+
+    connect(gruppe, &QButtonGroup::idClicked, this, [this](int k) {
+        liste_->liste()->clear();
+        kategorie_ = k;
+        Detail();
+    });
+    connect(detail1, &QPushButton::clicked, this, [] { platform::fensterModal(QStringLiteral("Form50")); });
+
+    spielEinrichten();
+}
+
+void Form14::spielEinrichten()
+{
+    liste_->spielEinrichten(spielArt());
+}
+
+void Form14::okKlick()
+{
+    wieoft();
+}
+
+void Form14::wieoft()
+{
+    const Periode& p = rechnenVorbereiten();
+    liste_->liste()->clear();
+    for (int k = 1; k <= 6; ++k)
+        label9_[static_cast<std::size_t>(k)]->clear();
+    ergebnis_ = paerchenZaehlen(p);
+    for (int k = 1; k <= 3; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const int anzahl = ergebnis_.anzahl[i];
+        if (anzahl > 0) {
+            label9_[i]->setText(core::formatMaske(anzahl, QStringLiteral("###0 ")));
+            option1_[i]->setEnabled(true);
+            label9_[i + 3]->setText(core::formatMaske(static_cast<double>(anzahl) / p.n(), QStringLiteral("###.#0%")));
+        }
+        label11_[i]->setText(paerchenBewertung(static_cast<int>(core::wertVon(label9_[i]->text())), p.n()));
+    }
+    berechnet();
+    Detail();
+}
+
+void Form14::Detail()
+{
+    if (core::wertVon(label9_[static_cast<std::size_t>(kategorie_)]->text()) <= 0) {
+        liste_->zeigen({}); // empty; the list still takes the focus
+        return;
+    }
+    liste_->zeigen(ergebnis_.treffer.treffer(kategorie_));
+}
+
+void Form14::leeren()
+{
+    liste_->leeren();
+    for (int k = 1; k <= 3; ++k) {
+        option1_[static_cast<std::size_t>(k)]->setEnabled(false);
+        label11_[static_cast<std::size_t>(k)]->clear();
+    }
+    for (int k = 1; k <= 6; ++k)
+        label9_[static_cast<std::size_t>(k)]->clear();
+    leerRahmen();
+}
+
+pool::FilterTexte Form14::vorschlagTexte() const
+{
+    pool::FilterTexte t;
+    t[18] = label11_[2]->text().left(1);
+    t[19] = label11_[3]->text().left(1);
+    return t;
+}
+
+} // namespace stats

@@ -1,0 +1,42 @@
+#pragma once
+// "ZAHLENKOMBINATION - Zahlenpärchen": the selected draws with one pair, two
+// pairs or three neighbouring numbers, their shares and 10 % ratings, the hit
+// list of a category, the proposal "J"/"N" for filter entries 18 and 19, and
+// the runs window Form50 ("Zahlenfolge").
+#include "stats/combinations/paerchen.h"
+#include "stats/numbers/statistikrahmen.h"
+#include "stats/numbers/trefferliste.h"
+
+#include <array>
+
+class QLabel;
+class QRadioButton;
+
+namespace stats {
+
+class Form14 : public Statistikrahmen {
+    Q_OBJECT
+public:
+    explicit Form14(QWidget* parent = nullptr);
+
+    void wieoft();
+    void Detail();
+    void leer() override { leeren(); }
+    void leeren();
+    Trefferliste* trefferliste() const { return liste_; }
+
+protected:
+    void spielEinrichten() override;
+    void okKlick() override;
+    pool::FilterTexte vorschlagTexte() const override;
+
+private:
+    int kategorie_ = 1;
+    PaerchenErgebnis ergebnis_;
+    Trefferliste* liste_ = nullptr;
+    std::array<QLabel*, 7> label9_{};
+    std::array<QRadioButton*, 4> option1_{};
+    std::array<QLabel*, 4> label11_{};
+};
+
+} // namespace stats

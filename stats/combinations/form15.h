@@ -1,0 +1,55 @@
+#pragma once
+// "ZAHLENKOMBINATION - gerade, ungerade Zahlen": alternating stretches, runs of
+// one parity and counts of each parity in three modes, the hit list of a chosen
+// cell, and the proposals for filter entry 23 or entries 24 and 25.
+#include "stats/combinations/paritaet.h"
+#include "stats/numbers/statistikrahmen.h"
+#include "stats/numbers/trefferliste.h"
+
+#include <array>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+
+namespace stats {
+
+class Form15 : public Statistikrahmen {
+    Q_OBJECT
+public:
+    explicit Form15(QWidget* parent = nullptr);
+
+    void wieoft();  // "nachfolgend"
+    void wieoft1(); // "abwechselnd"
+    void wieoft2(); // "absolut"
+    void Detail();
+    void gesamt() { liste_->gesamt(); }
+    void leer() override;
+    Trefferliste* trefferliste() const { return liste_; }
+
+protected:
+    void spielEinrichten() override;
+    void okKlick() override;
+    pool::FilterTexte vorschlagTexte() const override;
+
+private:
+    ParitaetModus modus() const;
+    void modusKlick(int i);
+    void rechnen(ParitaetModus modus);
+
+    int paritaet_ = 1;
+    int kategorie_ = 3;
+    ParitaetErgebnis ergebnis_;
+    Trefferliste* liste_ = nullptr;
+    QGroupBox* frame2_ = nullptr;
+    QWidget* frame6_ = nullptr;
+    std::array<QRadioButton*, 3> option3_{};
+    std::array<QRadioButton*, 3> option2_{};
+    std::array<QRadioButton*, 7> option1_{};
+    std::array<QLabel*, 11> label9_{};
+    std::array<QLabel*, 5> label1_{};
+    std::array<QLabel*, 3> label8_{};
+};
+
+} // namespace stats

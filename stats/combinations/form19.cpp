@@ -1,0 +1,123 @@
+#include "stats/combinations/form19.h"
+
+#include "core/format.h"
+#include "core/routines.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace stats {
+
+namespace {
+RahmenArt art19()
+{
+    RahmenArt a;
+    a.name = QStringLiteral("Form19");
+    a.titel = QStringLiteral("ZAHLENKOMBINATION - häufige Gruppen (nieder.hoch - gerade.ungerade)");
+    a.hilfe = core::HelpTopic::Form19;
+    a.anzahlLabel = QStringLiteral("Label8");
+    a.gitter = true;
+    a.gitterZeilen = 10;
+    a.okKnopf = true;
+    a.vorschlag = true;
+    return a;
+}
+} // namespace
+
+Form19::Form19(QWidget* parent) : Statistikrahmen(art19(), parent)
+{
+    vorschl()->setToolTip(QStringLiteral("Vorschlag im Filter eintragen"));
+    label8_ = findChild<QLabel*>(QStringLiteral("Label8"));
+    label8_->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
+    for (int i = 1; i <= 49; ++i) {
+        zahl(i)->setToolTip(QStringLiteral("Gruppe") + core::strZahl(i));
+        zahl(i)->setMinimumWidth(80);
+    }
+    auto* zeile = new QHBoxLayout;
+    check1_ = new QCheckBox(frame1());
+    check1_->setObjectName(QStringLiteral("Check1"));
+    check1_->setChecked(true);
+    auto* l3 = new QLabel(QStringLiteral("kumuliert"), frame1());
+    l3->setObjectName(QStringLiteral("Label3_0"));
+    check2_ = new QCheckBox(frame1());
+    check2_->setObjectName(QStringLiteral("Check2"));
+    check2_->setChecked(true);
+    auto* l4 = new QLabel(QStringLiteral("prozentuell"), frame1());
+    l4->setObjectName(QStringLiteral("Label4"));
+    label9_ = new QLabel(frame1());
+    label9_->setObjectName(QStringLiteral("Label9"));
+    label9_->setToolTip(QStringLiteral("bei 10% Risiko"));
+    QFont fett = label9_->font();
+    fett.setBold(true);
+    label9_->setFont(fett);
+    label9_->setMinimumWidth(QFontMetrics(fett).horizontalAdvance(QStringLiteral("Gruppe 49")) + 8);
+    zeile->addWidget(check1_);
+    zeile->addWidget(l3);
+    zeile->addSpacing(16);
+    zeile->addWidget(check2_);
+    zeile->addWidget(l4);
+    zeile->addSpacing(40);
+    zeile->addWidget(label9_);
+    zeile->addStretch();
+    inhalt()->addLayout(zeile);
+
+    connect(check1_, &QCheckBox::clicked, this, [this] {
+        leer();
+        label9_->setVisible(check1_->isChecked());
+        vorschl()->setVisible(check1_->isChecked());
+    });
+    connect(check2_, &QCheckBox::clicked, this, [this] { leer(); });
+    spielEinrichten();
+}
+
+void Form19::spielEinrichten()
+{
+    const int gruppen = spielArt() == 2 ? 36 : 49;
+    for (int i = 1; i <= 50; ++i)
+        zelle(i)->setVisible(i <= gruppen);
+    anzahlSetzen();
+}
+
+void Form19::anzahlSetzen()
+{
+    // The records counted: every record of the period (see gruppen.h).
+    label8_->setText(QString::number(periode().ziehungen.size()));
+}
+
+void Form19::berechnen()
+{
+    const Periode& p = rechnenVorbereiten();
+    anzahlSetzen();
+    gitterLeeren(50);
+    label9_->clear();
+    const GruppenErgebnis e = gruppenZaehlen(p);
+    const std::vector<QString> werte = gruppenWerte(e, check1_->isChecked(), check2_->isChecked());
+    for (std::size_t i = 0; i < e.gruppen.size(); ++i)
+        zelleSetzen(static_cast<int>(i) + 1, e.gruppen[i].text, werte[i]);
+    berechnet();
+    if (check1_->isChecked())
+        label9_->setText(gruppenVorschlag(e));
+    else
+        vorschl()->setEnabled(false); // single mode: nothing to save
+}
+
+void Form19::leer()
+{
+    label9_->clear();
+    gitterLeeren(50);
+    leerRahmen();
+}
+
+pool::FilterTexte Form19::vorschlagTexte() const
+{
+    pool::FilterTexte t;
+    t[31] = label9_->text().right(2);
+    return t;
+}
+
+} // namespace stats

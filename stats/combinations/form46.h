@@ -1,0 +1,50 @@
+#pragma once
+// "ZAHLENKOMBINATION - linke und rechte Seite der Zahlentabelle": the selected
+// draws with exactly k numbers on the left or the right half of the number
+// table, the hit list of a chosen (side, k), and the proposals for filter
+// entries 32 and 33.
+#include "stats/combinations/seiten.h"
+#include "stats/numbers/statistikrahmen.h"
+#include "stats/numbers/trefferliste.h"
+
+#include <array>
+
+class QLabel;
+class QRadioButton;
+class QStackedWidget;
+
+namespace stats {
+
+class Form46 : public Statistikrahmen {
+    Q_OBJECT
+public:
+    explicit Form46(QWidget* parent = nullptr);
+
+    void wieoft();
+    void Detail();
+    void gesamt() { liste_->gesamt(); }
+    void leer() override;
+    Trefferliste* trefferliste() const { return liste_; }
+
+protected:
+    void spielEinrichten() override;
+    void nachZeitraum() override;
+    void okKlick() override;
+    pool::FilterTexte vorschlagTexte() const override;
+
+private:
+    void listeZeigen(bool an);
+
+    int seite_ = 1;
+    int kategorie_ = 3;
+    SeitenErgebnis ergebnis_;
+    Trefferliste* liste_ = nullptr;
+    QStackedWidget* tafel_ = nullptr;
+    std::array<QRadioButton*, 7> option1_{};
+    std::array<QRadioButton*, 3> option2_{};
+    std::array<QLabel*, 11> label9_{};
+    std::array<QLabel*, 3> label8_{};
+    QLabel* label1_4_ = nullptr;
+};
+
+} // namespace stats

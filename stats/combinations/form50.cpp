@@ -1,0 +1,113 @@
+#include "stats/combinations/form50.h"
+
+#include "core/format.h"
+#include "core/routines.h"
+#include "platform/meldung.h"
+#include "stats/combinations/paerchen.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace stats {
+
+namespace {
+RahmenArt art50()
+{
+    RahmenArt a;
+    a.name = QStringLiteral("Form50");
+    a.titel = QStringLiteral("ZAHLENKOMBINATION - 2er, 3er, 4er nachfolgende Kombinationen");
+    a.hilfe = core::HelpTopic::Form50;
+    a.anzahlLabel = QStringLiteral("Label8");
+    a.umschalter = true;
+    a.zweiterText = QStringLiteral("Häufigkeit");
+    a.ersterModus = 0;
+    a.zweiterModus = 1;
+    a.gitter = true;
+    a.gitterZeilen = 12;
+    return a;
+}
+} // namespace
+
+Form50::Form50(QWidget* parent) : Statistikrahmen(art50(), parent)
+{
+    // Four columns: 1-12, 13-24, 25-36, and 37-49 with cell 37 one row above the rest.
+    for (int i = 1; i <= 50; ++i) {
+        int zeile = (i - 1) % 12 + 1;
+        int spalte = (i - 1) / 12;
+        if (i >= 37) {
+            zeile = i - 37;
+            spalte = 3;
+        }
+        gitterLayout()->addWidget(zelle(i), zeile, spalte);
+    }
+    auto* zeile = new QHBoxLayout;
+    auto* gruppe = new QButtonGroup(this);
+    // Label indices as designed: 1 and 3 before 2.
+    const std::array<std::pair<int, const char*>, 4> texte = {
+        {{0, "2er Zahlenfolge"}, {1, "3er Zahlenfolge"}, {3, "4er Zahlenfolge"}, {2, "5er Zahlenfolge"}}};
+    for (int s = 1; s <= 4; ++s) {
+        option1_[static_cast<std::size_t>(s)] = new QRadioButton(frame1());
+        option1_[static_cast<std::size_t>(s)]->setObjectName(QStringLiteral("Option1_%1").arg(s));
+        gruppe->addButton(option1_[static_cast<std::size_t>(s)], s);
+        auto* l = new QLabel(QString::fromUtf8(texte[static_cast<std::size_t>(s - 1)].second), frame1());
+        l->setObjectName(QStringLiteral("Label1_%1").arg(texte[static_cast<std::size_t>(s - 1)].first));
+        zeile->addWidget(option1_[static_cast<std::size_t>(s)]);
+        zeile->addWidget(l);
+        zeile->addSpacing(12);
+    }
+    zeile->addStretch();
+    option1_[1]->setChecked(true);
+    inhalt()->addLayout(zeile);
+    connect(gruppe, &QButtonGroup::idClicked, this, [this] { leer(); });
+    connect(numerisch(), &QPushButton::clicked, this, [this] { berechnen(umschalten()); });
+    spielEinrichten();
+}
+
+void Form50::spielEinrichten()
+{
+    const int art = spielArt();
+    for (int i = 1; i <= 50; ++i) {
+        bool sichtbar = i <= 49;
+        if (art != 2)
+            sichtbar = i != 37 && i <= 45 && (art != 4 || i <= 40);
+        zelle(i)->setVisible(sichtbar);
+    }
+}
+
+int Form50::laenge() const
+{
+    for (int s = 1; s <= 4; ++s)
+        if (option1_[static_cast<std::size_t>(s)]->isChecked())
+            return s;
+    return 1;
+}
+
+void Form50::berechnen(int modus)
+{
+    const Periode& p = rechnenVorbereiten();
+    const int s = laenge();
+    gitterLeeren(49);
+    const std::vector<FolgenZelle> zellen = folgenZellen(folgenZaehlen(p, s), s, p.hoechsteZahl, modus, p.spielArt);
+    for (const FolgenZelle& z : zellen)
+        zelleSetzen(z.zelle, z.folge, z.anzahl);
+    if (zellen.empty()) {
+        platform::meldung(platform::Information,
+                          QStringLiteral("keine") + core::strZahl(s + 1) + QStringLiteral("er Zahlenfolge gezogen "));
+        leer();
+    }
+}
+
+void Form50::leer()
+{
+    ordnungsLabel()->clear();
+    gitterLeeren(50);
+}
+
+} // namespace stats

@@ -1,0 +1,193 @@
+#include "stats/combinations/form54.h"
+
+#include "core/format.h"
+#include "core/routines.h"
+#include "platform/meldung.h"
+#include "platform/schleife.h"
+
+#include <QButtonGroup>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace stats {
+
+namespace {
+// Lists show at most this many lines; the count label always covers every result.
+constexpr int kHoechstZeilen = 32730;
+
+RahmenArt art54()
+{
+    RahmenArt a;
+    a.name = QStringLiteral("Form54");
+    a.titel = QStringLiteral("ZAHLENKOMBINATION - gleiche Zahlenkombinationen");
+    a.hilfe = core::HelpTopic::Form54;
+    a.okKnopf = true;
+    a.warteLabel = true;
+    a.fortschritt = true;
+    return a;
+}
+} // namespace
+
+Form54::Form54(QWidget* parent) : Statistikrahmen(art54(), parent)
+{
+    warte()->setObjectName(QStringLiteral("Label4"));
+    if (auto* anzahl = findChild<QLabel*>(QStringLiteral("Label10")))
+        anzahl->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
+    auto* optionen = new QHBoxLayout;
+    auto* gruppe = new QButtonGroup(this);
+    for (int i = 2; i <= 6; ++i) {
+        auto* o = new QRadioButton(frame1());
+        o->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        gruppe->addButton(o, i);
+        auto* l = new QLabel(QStringLiteral("%1 Zahlen").arg(i), frame1());
+        l->setObjectName(QStringLiteral("Label3_%1").arg(i - 2));
+        optionen->addWidget(o);
+        optionen->addWidget(l);
+        optionen->addSpacing(10);
+        option1_[static_cast<std::size_t>(i)] = o;
+        label3_[static_cast<std::size_t>(i - 2)] = l;
+    }
+    option1_[2]->setChecked(true);
+    optionen->addStretch();
+    inhalt()->addLayout(optionen);
+
+    auto* ordnung = new QHBoxLayout;
+    label5_ = new QLabel(QStringLiteral("numerisch"), frame1());
+    label5_->setObjectName(QStringLiteral("Label5"));
+    numm_ = new QPushButton(QStringLiteral("Häufigkeit"), frame1());
+    numm_->setObjectName(QStringLiteral("numm"));
+    numm_->setEnabled(false);
+    auto* label6 = new QLabel(QStringLiteral("Anzeige ab 2 x"), frame1());
+    label6->setObjectName(QStringLiteral("Label6"));
+    label13_ = new QLabel(frame1());
+    label13_->setObjectName(QStringLiteral("Label13"));
+    label13_->setMinimumWidth(60);
+    ordnung->addWidget(label5_);
+    ordnung->addWidget(numm_);
+    ordnung->addSpacing(12);
+    ordnung->addWidget(label6);
+    ordnung->addStretch();
+    ordnung->addWidget(label13_);
+    inhalt()->addLayout(ordnung);
+
+    list1_ = new QListWidget(frame1());
+    list1_->setObjectName(QStringLiteral("List1"));
+    list1_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    list1_->setMinimumHeight(260);
+    inhalt()->addWidget(list1_);
+
+    auto* fortschrittZeile = new QHBoxLayout;
+    auto* null = new QLabel(QStringLiteral("0%"), frame1());
+    null->setObjectName(QStringLiteral("Label1_3"));
+    auto* hundert = new QLabel(QStringLiteral("100%"), frame1());
+    hundert->setObjectName(QStringLiteral("Label1_2"));
+    fortschrittZeile->addWidget(null);
+    fortschrittZeile->addStretch();
+    fortschrittZeile->addWidget(hundert);
+    inhalt()->addLayout(fortschrittZeile);
+
+    connect(gruppe, &QButtonGroup::idClicked, this, [this](int i) {
+        k_ = i;
+        leeren();
+    });
+    connect(numm_, &QPushButton::clicked, this, [this] { nummKlick(); });
+    spielEinrichten();
+}
+
+void Form54::spielEinrichten()
+{
+    const bool sechs = spielArt() != 2;
+    option1_[6]->setVisible(sechs);
+    label3_[4]->setVisible(sechs);
+    if (!sechs && k_ == 6) {
+        option1_[2]->setChecked(true);
+        k_ = 2;
+    }
+}
+
+void Form54::wieoft()
+{
+    const Periode& p = rechnenVorbereiten();
+    ergebnis_.clear();
+    list1_->clear();
+    ok()->setEnabled(false);
+    const int n = p.n();
+    fortschritt()->setRange(0, n + 1);
+    fortschritt()->setValue(1);
+    TeilmengenErgebnis e;
+    {
+        platform::LangeSchleife schleife; // hourglass; Escape asks whether to stop
+        warte()->setVisible(true);
+        schleife.aktualisieren();
+        e = teilmengenZaehlen(p, k_, [&](int d) {
+            fortschritt()->setValue(d + 1);
+            label13_->setText(QString::number(d));
+            return schleife.abbrechen();
+        });
+    }
+    if (e.abgebrochen) {
+        leeren();
+        warte()->setVisible(false);
+        numm_->setEnabled(true);
+        return;
+    }
+    berechnet();
+    ergebnis_ = std::move(e.eintraege);
+    label13_->setText(QString::number(ergebnis_.size()));
+    if (ergebnis_.empty()) {
+        warte()->setVisible(false);
+        platform::meldung(platform::Information,
+                          QStringLiteral("keine ") + core::strZahl(k_) + QStringLiteral(" Zahlen-Kombinationen vorhanden "));
+        return;
+    }
+    listeFuellen(ergebnis_, true);
+    warte()->setVisible(false);
+    numm_->setEnabled(true);
+}
+
+void Form54::listeFuellen(const std::vector<Teilmenge>& eintraege, bool mitBlankAmEnde)
+{
+    list1_->clear();
+    QStringList zeilen;
+    const int anzahl = std::min(static_cast<int>(eintraege.size()), kHoechstZeilen);
+    zeilen.reserve(anzahl);
+    for (int i = 0; i < anzahl; ++i)
+        zeilen << teilmengenZeile(eintraege[static_cast<std::size_t>(i)], k_, mitBlankAmEnde);
+    list1_->addItems(zeilen);
+}
+
+void Form54::nummKlick()
+{
+    beschaeftigt(true);
+    if (numm_->text() != QStringLiteral("Häufigkeit")) {
+        numm_->setText(QStringLiteral("Häufigkeit"));
+        label5_->setText(QStringLiteral("numerisch"));
+        listeFuellen(ergebnis_, false);
+    } else {
+        numm_->setText(QStringLiteral("numerisch"));
+        label5_->setText(QStringLiteral("Häufigkeit"));
+        listeFuellen(nachHaeufigkeit(ergebnis_), false);
+    }
+    beschaeftigt(false);
+}
+
+void Form54::leeren()
+{
+    ergebnis_.clear();
+    list1_->clear();
+    label13_->clear();
+    leerRahmen();
+    fortschritt()->setValue(fortschritt()->minimum());
+    numm_->setText(QStringLiteral("Häufigkeit"));
+    numm_->setEnabled(false);
+    label5_->setText(QStringLiteral("numerisch"));
+}
+
+} // namespace stats

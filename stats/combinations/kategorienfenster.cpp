@@ -1,0 +1,163 @@
+#include "stats/combinations/kategorienfenster.h"
+
+#include "core/format.h"
+#include "core/module1.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace stats {
+
+namespace {
+QString n(const char* name, int i)
+{
+    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
+}
+} // namespace
+
+Kategorienfenster::Kategorienfenster(KategorienArt art, QWidget* parent)
+    : Statistikrahmen(art.rahmen, parent), kart_(std::move(art))
+{
+    if (warte())
+        warte()->setObjectName(kart_.warteName);
+    oben_ = new QGridLayout;
+    auto* frame2 = new QGroupBox(QStringLiteral("so oft gezogen"), frame1());
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* f2 = new QGridLayout(frame2);
+    f2->setHorizontalSpacing(0);
+    auto* kopf = new QLabel(QStringLiteral(" 2 Zahlen        3 Zahlen       4 Zahlen        5 Zahlen"), frame2);
+    kopf->setObjectName(QStringLiteral("Label4"));
+    f2->addWidget(kopf, 0, 0, 1, 4);
+    kopf6_ = new QLabel(QStringLiteral("6 Zahlen"), frame2);
+    kopf6_->setObjectName(QStringLiteral("Label3_8"));
+    f2->addWidget(kopf6_, 0, 4);
+    auto* gruppe = new QButtonGroup(this);
+    const int breite = kopf->fontMetrics().horizontalAdvance(QStringLiteral(" 2 Zahlen       "));
+    for (int k = 2; k <= 6; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        label9_[i] = new QLabel(frame2);
+        label9_[i]->setObjectName(n("Label9", k));
+        label9_[i]->setFixedWidth(breite);
+        option1_[i] = new QRadioButton(frame2);
+        option1_[i]->setObjectName(n("Option1", k));
+        option1_[i]->setEnabled(false);
+        gruppe->addButton(option1_[i], k);
+        f2->addWidget(label9_[i], 1, k - 2);
+        f2->addWidget(option1_[i], 2, k - 2);
+    }
+    f2->setColumnStretch(5, 1);
+    option1_[2]->setChecked(true);
+    auto* vorschlagZeile = new QHBoxLayout;
+    auto* label8_0 = new QLabel(kart_.vorschlagSatz, frame2);
+    label8_0->setObjectName(QStringLiteral("Label8_0"));
+    vorschlag_ = new QLabel(frame2);
+    vorschlag_->setObjectName(QStringLiteral("Label8_1"));
+    vorschlag_->setMinimumWidth(24);
+    vorschlagZeile->addWidget(label8_0);
+    vorschlagZeile->addWidget(vorschlag_);
+    vorschlagZeile->addStretch();
+    f2->addLayout(vorschlagZeile, 3, 0, 1, 6);
+    auto* obenZeile = new QHBoxLayout;
+    obenZeile->addLayout(oben_);
+    obenZeile->addWidget(frame2, 1);
+    inhalt()->addLayout(obenZeile);
+
+    liste_ = new Trefferliste(frame1());
+    auto* unten = new QHBoxLayout;
+    unten->addWidget(liste_->liste());
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(liste_->summe());
+    rechts->addWidget(liste_->position());
+    rechts->addWidget(liste_->zellenZeile());
+    rechts->addStretch();
+    unten->addLayout(rechts);
+    inhalt()->addLayout(unten);
+    if (kart_.listeVerstecken)
+        liste_->liste()->setVisible(false);
+
+    connect(gruppe, &QButtonGroup::idClicked, this, [this](int k) {
+        kategorie_ = k;
+        liste_->liste()->clear();
+        Detail();
+    });
+
+    spielEinrichten();
+}
+
+void Kategorienfenster::spielEinrichten()
+{
+    liste_->spielEinrichten(spielArt());
+    // Five numbers per tip: no category 6.
+    const bool sechs = spielArt() != 2;
+    kopf6_->setVisible(sechs);
+    label9_[6]->setVisible(sechs);
+    option1_[6]->setVisible(sechs);
+}
+
+void Kategorienfenster::okKlick()
+{
+    if (kart_.listeVerstecken)
+        liste_->liste()->setVisible(true);
+    liste_->liste()->clear();
+    wieoft();
+}
+
+void Kategorienfenster::wieoft()
+{
+    const Periode& p = rechnenVorbereiten();
+    beschaeftigt(true);
+    ergebnis_ = zaehlen(p, p.positionen(mitZZ()));
+    for (int k = 2; k <= p.zahlenJeTipp; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (ergebnis_.anzahl[i] > 0) {
+            label9_[i]->setText(core::formatMaske(ergebnis_.anzahl[i], kart_.zaehlMaske));
+            option1_[i]->setEnabled(true);
+        }
+    }
+    // The rule reads the count labels: an empty label counts as 0.
+    std::array<int, 8> gezeigt{};
+    for (int k = 2; k <= 6; ++k)
+        gezeigt[static_cast<std::size_t>(k)] = static_cast<int>(core::wertVon(label9_[static_cast<std::size_t>(k)]->text()));
+    vorschlag_->setText(vorschlagBerechnen(gezeigt, p.n(), p.zahlenJeTipp));
+    berechnet();
+    Detail();
+    beschaeftigt(false);
+}
+
+void Kategorienfenster::Detail()
+{
+    if (core::wertVon(label9_[static_cast<std::size_t>(kategorie_)]->text()) <= 0) {
+        liste_->leeren();
+        return;
+    }
+    liste_->zeigen(ergebnis_.treffer.treffer(kategorie_));
+}
+
+void Kategorienfenster::leeren()
+{
+    liste_->leeren();
+    if (kart_.listeVerstecken)
+        liste_->liste()->setVisible(false);
+    vorschlag_->clear();
+    for (int k = 2; k <= 6; ++k) {
+        label9_[static_cast<std::size_t>(k)]->clear();
+        option1_[static_cast<std::size_t>(k)]->setEnabled(false);
+    }
+    leerRahmen();
+}
+
+pool::FilterTexte Kategorienfenster::vorschlagTexte() const
+{
+    pool::FilterTexte t;
+    t[static_cast<std::size_t>(kart_.eintrag)] = vorschlag_->text();
+    return t;
+}
+
+} // namespace stats

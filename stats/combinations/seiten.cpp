@@ -1,0 +1,55 @@
+#include "stats/combinations/seiten.h"
+
+#include <algorithm>
+
+namespace stats {
+
+bool rechtsImFenster(int z, int spielArt, int hoechsteZahl)
+{
+    if (z < 1 || z > hoechsteZahl)
+        return true;
+    return spielArt == 4 ? (z - 1) % 4 >= 2 : (z - 1) % 6 >= 3;
+}
+
+bool rechtsImFilter(int z)
+{
+    return z > 45 || (z >= 1 && (z - 1) % 6 >= 3);
+}
+
+SeitenErgebnis seitenZaehlen(const Periode& p, bool filterRegel)
+{
+    const int b = p.zahlenJeTipp;
+    std::array<std::array<std::vector<int>, 7>, 3> treffer;
+    for (int i = 1; i <= p.n(); ++i) {
+        const PeriodenZiehung& d = p.gezogen(i);
+        int r = 0;
+        for (int j = 1; j <= b; ++j) {
+            const int z = d.zahlen[static_cast<std::size_t>(j)];
+            r += (filterRegel ? rechtsImFilter(z) : rechtsImFenster(z, p.spielArt, p.hoechsteZahl)) ? 1 : 0;
+        }
+        const int l = b - r;
+        if (l >= 3)
+            treffer[1][static_cast<std::size_t>(l)].push_back(d.satz);
+        if (r >= 3)
+            treffer[2][static_cast<std::size_t>(r)].push_back(d.satz);
+    }
+    SeitenErgebnis e;
+    for (int s = 1; s <= 2; ++s)
+        for (int k = 3; k <= 6; ++k) {
+            auto& t = treffer[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)];
+            e.anzahl[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)] = static_cast<int>(t.size());
+            e.treffer.setzen(SeitenErgebnis::schluessel(s, k), std::move(t));
+        }
+    return e;
+}
+
+int seitenVorschlag(const std::array<int, 7>& zeile, int n, int b)
+{
+    const double grenze = 0.1 * n;
+    for (int k = 3; k <= b; ++k)
+        if (zeile[static_cast<std::size_t>(k)] < grenze)
+            return std::max(3, k - 1);
+    return 3;
+}
+
+} // namespace stats

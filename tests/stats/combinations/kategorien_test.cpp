@@ -1,0 +1,266 @@
+#include "stats/combinations/form18.h"
+#include "stats/combinations/form28.h"
+#include "stats/combinations/kategorien.h"
+
+#include "pool/filter.h"
+#include "pool/form33.h"
+#include "tests/stats/numbers/statshilfe.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace stats;
+using statshilfe::kind;
+using statshilfe::text;
+using statshilfe::Umgebung;
+
+namespace {
+
+unsigned bits(std::initializer_list<int> k)
+{
+    unsigned b = 0;
+    for (int i : k)
+        b |= 1u << i;
+    return b;
+}
+
+core::Zahlen zahlen(std::initializer_list<int> z)
+{
+    core::Zahlen r{};
+    int i = 1;
+    for (int v : z)
+        r[static_cast<std::size_t>(i++)] = static_cast<std::int16_t>(v);
+    return r;
+}
+
+} // namespace
+
+TEST(Spalten, Kategorien)
+{
+    struct Fall {
+        core::Zahlen z;
+        int p, s, h;
+        unsigned erwartet;
+    };
+    const std::vector<Fall> faelle = {
+        {zahlen({1, 7, 13, 20, 26, 40, 19}), 6, 6, 45, bits({2, 3})}, // 1-7-13 and 20-26
+        {zahlen({1, 7, 13, 20, 26, 40, 19}), 7, 6, 45, bits({2, 4})}, // the Zusatzzahl 19 joins column 1
+        {zahlen({3, 8, 13, 18, 23, 4, 9}), 5, 5, 50, bits({5})},      // Euro-Lotto: steps of 5, stars never looked up
+        {zahlen({4, 10, 16, 22, 28, 40, 2}), 6, 6, 40, bits({6})},    // EuroDreams: column 4 ends with 40
+        {zahlen({1, 2, 3, 4, 5, 6, 7}), 6, 6, 45, 0},
+        {zahlen({1, 2, 3, 4, 5, 6, 7}), 7, 6, 45, bits({2})},
+        {zahlen({1, 2, 3, 4, 5, 6, 0}), 7, 6, 45, 0},                 // a blank field stands in no column
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(spaltenKategorien(f.z, f.p, f.s, f.h), f.erwartet) << f.z[1] << " p=" << f.p;
+}
+
+TEST(Spalten, Vorschlag)
+{
+    EXPECT_EQ(spaltenVorschlag({0, 0, 150, 70, 12, 1, 0, 0}, 200, 6), "3");
+    EXPECT_EQ(spaltenVorschlag({0, 0, 150, 70, 40, 30, 20, 0}, 200, 6), "6"); // every category reaches a tenth
+    EXPECT_EQ(spaltenVorschlag({0, 0, 15, 15, 15, 15, 0, 0}, 100, 5), "5");  // Euro-Lotto: categories 2..5
+    EXPECT_EQ(spaltenVorschlag({}, 0, 6), "6");                              // no draws
+}
+
+TEST(Vorrunde, Wiederholungen)
+{
+    struct Fall {
+        core::Zahlen a, b;
+        int p, erwartet;
+    };
+    const std::vector<Fall> faelle = {
+        {zahlen({2, 9, 17, 25, 33, 41, 1}), zahlen({9, 17, 20, 33, 40, 44, 2}), 6, 3},
+        {zahlen({2, 9, 17, 25, 33, 41, 20}), zahlen({9, 17, 20, 33, 40, 44, 2}), 6, 3},
+        {zahlen({2, 9, 17, 25, 33, 41, 20}), zahlen({9, 17, 20, 33, 40, 44, 2}), 7, 5}, // 20 and 2 cross over
+        {zahlen({2, 9, 17, 25, 33, 41, 30}), zahlen({1, 3, 4, 5, 6, 7, 30}), 7, 1},     // two equal Zusatzzahlen
+        {zahlen({1, 2, 3, 4, 5, 6, 7}), zahlen({7, 6, 5, 4, 3, 2, 1}), 7, 7},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(wiederholungen(f.a, f.b, f.p), f.erwartet);
+}
+
+TEST(Vorrunde, Vorschlag)
+{
+    EXPECT_EQ(vorrundenVorschlag({}, 0, 6), " 6");  // no draws
+    EXPECT_EQ(vorrundenVorschlag({}, 1, 6), "1");   // one draw: no pairs, a tenth is 0.1
+    EXPECT_EQ(vorrundenVorschlag({0, 0, 1, 1, 1, 1, 1, 0}, 10, 6), " 6"); // 9 pairs, 1 hit each reaches a tenth of 10
+    EXPECT_EQ(vorrundenVorschlag({0, 0, 1, 1, 1, 1, 0, 0}, 10, 5), " 5");
+    EXPECT_EQ(vorrundenVorschlag({0, 0, 5, 0, 1, 1, 1, 0}, 10, 6), "2");
+}
+
+namespace {
+// 1: -; 2 repeats 3 of 1; 3 repeats 2 of 2; 4 repeats 0; 5 repeats 2 of 4.
+std::vector<testhilfe::Ziehung> vorrunden()
+{
+    return statshilfe::mittwochSonntag({{2, 9, 17, 25, 33, 41, 20},
+                                        {9, 17, 20, 33, 40, 44, 2},
+                                        {9, 17, 21, 34, 42, 45, 1},
+                                        {1, 3, 5, 7, 11, 13, 30},
+                                        {1, 3, 6, 8, 12, 14, 30}});
+}
+} // namespace
+
+TEST(Vorrunde, ZaehlenUeberPaareDerAuswahl)
+{
+    Umgebung u(1, vorrunden());
+    KategorienErgebnis e = vorrundenZaehlen(periode(), 6);
+    EXPECT_EQ(e.anzahl[2], 2);
+    EXPECT_EQ(e.anzahl[3], 1);
+    EXPECT_EQ(e.treffer.treffer(2), (std::vector<int>{3, 5}));
+    EXPECT_EQ(e.treffer.treffer(3), (std::vector<int>{2}));
+    // With the Zusatzzahl: pair 1-2 gains the crossed 20 and 2, pair 4-5 the equal 30.
+    e = vorrundenZaehlen(periode(), 7);
+    EXPECT_EQ(e.treffer.treffer(5), (std::vector<int>{2}));
+    EXPECT_EQ(e.treffer.treffer(3), (std::vector<int>{5}));
+    // First draw day only: draws 1, 3, 5 are compared with each other.
+    core::modul().ziehungsAuswahl = 1;
+    e = vorrundenZaehlen(periode(), 6);
+    EXPECT_EQ(e.treffer.treffer(2), (std::vector<int>{3}));
+    EXPECT_EQ(e.anzahl[3], 0);
+    core::modul().ziehungsAuswahl = core::AllDraws;
+}
+
+namespace {
+
+template <typename F> class KategorienFensterTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Umgebung> u;
+    testhilfe::Meldungen meldungen;
+    QPointer<F> f;
+
+    void oeffnen(const QString& name, int spiel, const std::vector<testhilfe::Ziehung>& z)
+    {
+        platform::alleFensterSchliessen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        u.reset();
+        u = std::make_unique<Umgebung>(spiel, z);
+        f = qobject_cast<F*>(platform::fensterZeigen(name));
+        ASSERT_NE(f, nullptr);
+    }
+    void TearDown() override
+    {
+        platform::alleFensterSchliessen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app::fensterlisteRegistrieren();
+    }
+    QAbstractButton* knopf(const QString& name) const { return kind<QAbstractButton>(f, name); }
+    QListWidget* liste() const { return kind<QListWidget>(f, "List1"); }
+
+    // "speichern" changes only entry `eintrag` of a stored filter set, to `erwartet`.
+    void nurEintrag(int eintrag, const QString& erwartet)
+    {
+        pool::FilterTexte alt;
+        for (int k = 1; k <= 35; ++k)
+            alt[static_cast<std::size_t>(k)] = k == 18 ? QStringLiteral("J") : QString::number(k);
+        const QString pfad = pool::filterDateiPfad(core::modul().spielArt);
+        ASSERT_TRUE(pool::filterDateiSchreiben(pfad, alt));
+        knopf("vorschl")->click();
+        EXPECT_TRUE(meldungen.enthaelt(platform::Information, "Filter übernommen "));
+        const pool::FilterDatei neu = pool::filterDateiLesen(pfad);
+        for (int k = 1; k <= 35; ++k)
+            EXPECT_EQ(neu.texte[static_cast<std::size_t>(k)], k == eintrag ? erwartet : alt[static_cast<std::size_t>(k)]) << k;
+    }
+};
+
+using Form18Test = KategorienFensterTest<Form18>;
+using Form28Test = KategorienFensterTest<Form28>;
+
+std::vector<testhilfe::Ziehung> spalten()
+{
+    // 1: categories 2, 3; with ZZ 2, 4. 2: category 2. 3: none.
+    return statshilfe::mittwochSonntag({{1, 7, 13, 20, 26, 40, 19},
+                                        {1, 7, 14, 21, 30, 41, 5},
+                                        {1, 2, 3, 4, 5, 6, 45}});
+}
+
+} // namespace
+
+TEST_F(Form18Test, ListeVerstecktBisOkUndVorschlagEintrag27)
+{
+    oeffnen("Form18", 1, spalten());
+    EXPECT_FALSE(liste()->isVisibleTo(f));
+    knopf("ok")->click();
+    EXPECT_TRUE(liste()->isVisibleTo(f));
+    EXPECT_EQ(text(f, "Label9_2"), "2 ");
+    EXPECT_EQ(text(f, "Label9_3"), "1 ");
+    EXPECT_EQ(text(f, "Label9_4"), "");
+    EXPECT_EQ(text(f, "Label8_1"), "3"); // category 4 below 0.3
+    ASSERT_EQ(liste()->count(), 2);
+    EXPECT_EQ(text(f, "Label3_1"), "1");
+    // "mit  ZZ" clears and hides the list.
+    knopf("Check1")->click();
+    EXPECT_FALSE(liste()->isVisibleTo(f));
+    EXPECT_EQ(text(f, "Label9_2"), "");
+    knopf("ok")->click();
+    EXPECT_EQ(text(f, "Label9_3"), "");
+    EXPECT_EQ(text(f, "Label9_4"), "1 ");
+    nurEintrag(27, "2");
+}
+
+TEST_F(Form18Test, EuroLottoOhneKategorie6UndLeereHistorie)
+{
+    oeffnen("Form18", 2, statshilfe::taeglich({{3, 8, 13, 18, 23, 1, 2}}));
+    EXPECT_FALSE(knopf("Option1_6")->isVisibleTo(f));
+    EXPECT_FALSE(knopf("Check1")->isVisibleTo(f));
+    knopf("ok")->click();
+    EXPECT_EQ(text(f, "Label9_5"), "1 ");
+    EXPECT_EQ(text(f, "Label8_1"), "1"); // category 2 has no hit
+    oeffnen("Form18", 1, {});
+    knopf("ok")->click();
+    EXPECT_EQ(text(f, "Label8_1"), "6");
+    EXPECT_EQ(liste()->count(), 0);
+}
+
+TEST_F(Form28Test, ZaehlenListeUndVorschlagEintrag26)
+{
+    oeffnen("Form28", 1, vorrunden());
+    knopf("ok")->click();
+    EXPECT_EQ(text(f, "Label9_2"), "2 ");
+    EXPECT_EQ(text(f, "Label9_3"), "1 ");
+    EXPECT_EQ(text(f, "Label8_1"), "3"); // 4 has no hit, 0 < 0.5
+    ASSERT_EQ(liste()->count(), 2);
+    EXPECT_EQ(liste()->item(0)->text().left(8), periode().satz(3).datumText());
+    knopf("Option1_3")->click();
+    ASSERT_EQ(liste()->count(), 1);
+    EXPECT_EQ(text(f, "Label3_1"), "9");
+    nurEintrag(26, "3");
+    EXPECT_TRUE(liste()->isVisibleTo(f));
+}
+
+TEST_F(Form28Test, EineZiehung)
+{
+    oeffnen("Form28", 1, statshilfe::mittwochSonntag({{1, 2, 3, 4, 5, 6, 7}}));
+    knopf("ok")->click();
+    EXPECT_EQ(text(f, "Label8_1"), "1");
+    EXPECT_EQ(liste()->count(), 0);
+}
+
+// Fields 26 and 27 of the filter editor open their window modally and show the saved proposal.
+TEST(KategorienFiltereditor, DoppelklickAufFeld26Und27)
+{
+    for (const auto& [feld, name, erwartet] : {std::tuple{26, "Form28", "3"}, std::tuple{27, "Form18", "3"}}) {
+        Umgebung u(1, feld == 26 ? vorrunden() : spalten());
+        testhilfe::Meldungen m;
+        pool::Form33 editor;
+        editor.show();
+        bool modal = false;
+        const QString fenster = QString::fromLatin1(name);
+        QTimer::singleShot(0, [&] {
+            QWidget* w = platform::offenesFenster(fenster);
+            ASSERT_NE(w, nullptr);
+            modal = w->isModal();
+            w->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+            w->findChild<QPushButton*>(QStringLiteral("vorschl"))->click();
+            w->close();
+        });
+        QTest::mouseDClick(editor.findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(feld)), Qt::LeftButton);
+        EXPECT_TRUE(modal) << name;
+        EXPECT_EQ(editor.findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(feld))->text(), erwartet) << name;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

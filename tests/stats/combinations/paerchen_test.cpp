@@ -1,0 +1,321 @@
+#include "stats/combinations/form14.h"
+#include "stats/combinations/form50.h"
+#include "stats/combinations/paerchen.h"
+
+#include "pool/filter.h"
+#include "pool/form33.h"
+#include "tests/stats/numbers/statshilfe.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+#include <numeric>
+
+using namespace stats;
+using statshilfe::kind;
+using statshilfe::text;
+using statshilfe::Umgebung;
+
+namespace {
+
+unsigned bits(std::initializer_list<int> k)
+{
+    unsigned b = 0;
+    for (int i : k)
+        b |= 1u << i;
+    return b;
+}
+
+core::Zahlen zahlen(std::initializer_list<int> z)
+{
+    core::Zahlen r{};
+    int i = 1;
+    for (int v : z)
+        r[static_cast<std::size_t>(i++)] = static_cast<std::int16_t>(v);
+    return r;
+}
+
+} // namespace
+
+TEST(Paerchen, Kategorien)
+{
+    struct Fall {
+        core::Zahlen z;
+        int m;
+        unsigned erwartet;
+    };
+    const std::vector<Fall> faelle = {
+        {zahlen({3, 4, 5, 20, 30, 40, 7}), 6, bits({1, 3})},
+        {zahlen({3, 4, 5, 6, 30, 40, 7}), 6, bits({1, 2, 3})},
+        {zahlen({3, 4, 20, 21, 30, 40, 7}), 6, bits({1, 2})},
+        {zahlen({3, 4, 5, 30, 31, 40, 7}), 6, bits({1, 2, 3})}, // a triplet and a separate pair
+        {zahlen({1, 3, 5, 7, 9, 11, 2}), 6, 0},                  // the Zusatzzahl never forms a pair
+        {zahlen({1, 10, 20, 30, 40, 41, 0}), 6, bits({1})},      // pair at positions 5, 6
+        {zahlen({1, 10, 20, 30, 40, 41, 42}), 5, 0},             // Euro-Lotto: fifth number and first star
+        {zahlen({1, 2, 20, 30, 31, 41, 42}), 5, bits({1, 2})},   // pairs (1, 2) and (4, 5)
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(paerchenKategorien(f.z, f.m), f.erwartet) << f.z[1] << "," << f.z[2] << "," << f.z[3];
+}
+
+TEST(Paerchen, Bewertung)
+{
+    EXPECT_EQ(paerchenBewertung(3, 30), "Nein");
+    EXPECT_EQ(paerchenBewertung(4, 30), "Ja");
+    EXPECT_EQ(paerchenBewertung(10, 100), "Nein"); // exactly a tenth
+    EXPECT_EQ(paerchenBewertung(0, 0), "Nein");
+}
+
+namespace {
+std::vector<testhilfe::Ziehung> zweiFolgen()
+{
+    return statshilfe::mittwochSonntag({{5, 6, 7, 20, 30, 40, 8}, {6, 7, 21, 31, 41, 44, 1}});
+}
+} // namespace
+
+TEST(Folgen, ZaehlenUndZellen)
+{
+    Umgebung u(1, zweiFolgen());
+    std::array<int, 51> a = folgenZaehlen(periode(), 1);
+    EXPECT_EQ(a[5], 1);
+    EXPECT_EQ(a[6], 2);
+    EXPECT_EQ(std::accumulate(a.begin(), a.end(), 0), 3);
+    std::vector<FolgenZelle> z = folgenZellen(a, 1, 45, 0, 1);
+    ASSERT_EQ(z.size(), 2u);
+    EXPECT_EQ(z[0].zelle, 1);
+    EXPECT_EQ(z[0].folge, "05 06 ");
+    EXPECT_EQ(z[0].anzahl, "1 x");
+    EXPECT_EQ(z[1].folge, "06 07 ");
+    EXPECT_EQ(z[1].anzahl, "2 x");
+    z = folgenZellen(a, 1, 45, 1, 1);
+    EXPECT_EQ(z[0].folge, "06 07 ");
+    EXPECT_EQ(z[1].folge, "05 06 ");
+    a = folgenZaehlen(periode(), 2);
+    EXPECT_EQ(a[5], 1);
+    EXPECT_EQ(folgenZellen(a, 2, 45, 0, 1)[0].folge, "05 06 07 ");
+    EXPECT_TRUE(folgenZellen(folgenZaehlen(periode(), 4), 4, 45, 0, 1).empty());
+}
+
+// Cell 37 stays free except for Euro-Lotto; ties keep the smaller start number first.
+TEST(Folgen, Zelle37)
+{
+    std::array<int, 51> a{};
+    a.fill(1);
+    struct Fall {
+        int h, spiel, anzahl, letzte;
+    };
+    for (const Fall& f : {Fall{45, 1, 44, 45}, Fall{45, 3, 44, 45}, Fall{40, 4, 39, 40}, Fall{50, 2, 49, 49}}) {
+        const std::vector<FolgenZelle> z = folgenZellen(a, 1, f.h, 1, f.spiel);
+        ASSERT_EQ(static_cast<int>(z.size()), f.anzahl);
+        EXPECT_EQ(z.back().zelle, f.letzte);
+        EXPECT_EQ(z[36].zelle, f.spiel == 2 ? 37 : 38);
+        EXPECT_EQ(z[36].folge, "37 38 ");
+    }
+}
+
+// On the real history: the draws with a 2er run are those of "1 Pärchen".
+TEST(Paerchen, EchteHistorie)
+{
+    const auto echt = testhilfe::echteZiehungen(1);
+    if (echt.empty())
+        GTEST_SKIP() << "keine echten Daten";
+    Umgebung u(1, echt);
+    const Periode& p = periode();
+    const PaerchenErgebnis e = paerchenZaehlen(p);
+    std::vector<int> mitFolge;
+    int paare = 0;
+    for (int i = 1; i <= p.n(); ++i) {
+        const core::Zahlen& z = p.gezogen(i).zahlen;
+        int hier = 0;
+        for (int a = 1; a <= 45; ++a) {
+            bool beide = false, erste = false;
+            for (int j = 1; j <= 6; ++j) {
+                erste = erste || z[static_cast<std::size_t>(j)] == a;
+                beide = beide || z[static_cast<std::size_t>(j)] == a + 1;
+            }
+            hier += erste && beide ? 1 : 0;
+        }
+        paare += hier;
+        if (hier > 0)
+            mitFolge.push_back(p.gezogen(i).satz);
+    }
+    EXPECT_EQ(e.treffer.treffer(1), mitFolge);
+    const std::array<int, 51> f = folgenZaehlen(p, 1);
+    EXPECT_EQ(std::accumulate(f.begin(), f.end(), 0), paare);
+    EXPECT_GT(e.anzahl[1], 0);
+}
+
+namespace {
+
+class Form14Test : public ::testing::Test {
+protected:
+    std::unique_ptr<Umgebung> u;
+    testhilfe::Meldungen meldungen;
+    QPointer<Form14> f;
+
+    void oeffnen(int spiel, const std::vector<testhilfe::Ziehung>& z)
+    {
+        platform::alleFensterSchliessen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        u.reset();
+        u = std::make_unique<Umgebung>(spiel, z);
+        f = qobject_cast<Form14*>(platform::fensterZeigen(QStringLiteral("Form14")));
+        ASSERT_NE(f, nullptr);
+    }
+    void TearDown() override
+    {
+        platform::alleFensterSchliessen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app::fensterlisteRegistrieren();
+    }
+    QAbstractButton* knopf(const QString& name) const { return kind<QAbstractButton>(f, name); }
+    QListWidget* liste() const { return kind<QListWidget>(f, "List1"); }
+};
+
+// 1: pair and triplet; 2: none; 3: two pairs; 4: none; 5: pair.
+std::vector<testhilfe::Ziehung> fuenf()
+{
+    return statshilfe::mittwochSonntag({{3, 4, 5, 20, 30, 40, 7},
+                                        {1, 3, 5, 7, 9, 11, 2},
+                                        {3, 4, 20, 21, 30, 40, 7},
+                                        {1, 3, 5, 7, 9, 11, 2},
+                                        {10, 11, 20, 30, 40, 45, 1}});
+}
+
+} // namespace
+
+TEST_F(Form14Test, ZaehlenAnteileBewertungUndVorschlag)
+{
+    oeffnen(1, fuenf());
+    EXPECT_EQ(f->findChild<QWidget*>(QStringLiteral("Check1")), nullptr);
+    knopf("ok")->click();
+    EXPECT_EQ(text(f, "Label9_1"), "3 ");
+    EXPECT_EQ(text(f, "Label9_2"), "1 ");
+    EXPECT_EQ(text(f, "Label9_3"), "1 ");
+    EXPECT_EQ(text(f, "Label9_4"), "60,00%");
+    EXPECT_EQ(text(f, "Label9_5"), "20,00%");
+    EXPECT_EQ(text(f, "Label11_1"), "Ja");
+    EXPECT_EQ(text(f, "Label11_2"), "Ja");
+    ASSERT_EQ(liste()->count(), 3);
+    EXPECT_EQ(text(f, "Label8_1"), "3");
+    EXPECT_EQ(text(f, "Label8_7"), "7");
+    knopf("Option1_3")->click();
+    EXPECT_EQ(liste()->count(), 1);
+    pool::FilterTexte alt;
+    for (int k = 1; k <= 35; ++k)
+        alt[static_cast<std::size_t>(k)] = k == 18 ? QStringLiteral("N") : QString::number(k);
+    const QString pfad = pool::filterDateiPfad(1);
+    ASSERT_TRUE(pool::filterDateiSchreiben(pfad, alt));
+    knopf("vorschl")->click();
+    const pool::FilterDatei neu = pool::filterDateiLesen(pfad);
+    for (int k = 1; k <= 35; ++k)
+        EXPECT_EQ(neu.texte[static_cast<std::size_t>(k)], k == 18 || k == 19 ? QStringLiteral("J") : alt[static_cast<std::size_t>(k)]) << k;
+    // The period button clears; the chosen category comes back with the next computation.
+    f->leer();
+    EXPECT_FALSE(knopf("Option1_3")->isEnabled());
+    EXPECT_EQ(text(f, "Label11_1"), "");
+    EXPECT_EQ(liste()->count(), 0);
+    knopf("ok")->click();
+    EXPECT_EQ(liste()->count(), 1);
+}
+
+TEST_F(Form14Test, BewertungNeinUndLeereHistorie)
+{
+    // 30 draws: 3 with two pairs (Nein), 4 with a triplet (Ja).
+    std::vector<std::vector<int>> z(30, {1, 3, 5, 7, 9, 11, 2});
+    for (int i = 0; i < 3; ++i)
+        z[static_cast<std::size_t>(i)] = {3, 4, 20, 21, 30, 40, 7};
+    for (int i = 3; i < 7; ++i)
+        z[static_cast<std::size_t>(i)] = {3, 4, 5, 20, 30, 40, 7};
+    oeffnen(1, statshilfe::mittwochSonntag(z));
+    knopf("ok")->click();
+    EXPECT_EQ(text(f, "Label11_2"), "Nein");
+    EXPECT_EQ(text(f, "Label11_3"), "Ja");
+    knopf("vorschl")->click();
+    const pool::FilterDatei neu = pool::filterDateiLesen(pool::filterDateiPfad(1));
+    EXPECT_EQ(neu.texte[18], "N");
+    EXPECT_EQ(neu.texte[19], "J");
+    oeffnen(1, {});
+    knopf("ok")->click();
+    EXPECT_EQ(text(f, "Label9_4"), "");
+    EXPECT_EQ(text(f, "Label11_1"), "Nein");
+    EXPECT_EQ(liste()->count(), 0);
+    QTest::keyClick(liste(), Qt::Key_Return); // nothing to open
+}
+
+// Double click and Enter open the draw browser at the hit.
+TEST_F(Form14Test, DoppelklickUndEnter)
+{
+    oeffnen(1, fuenf());
+    int gezeigt = -1;
+    statshilfe::attrappeRegistrieren(QStringLiteral("Form7"), [&] { gezeigt = core::modul().anzeigeZiehung; });
+    knopf("ok")->click();
+    liste()->setCurrentRow(1);
+    QTest::keyClick(liste(), Qt::Key_Return);
+    EXPECT_EQ(gezeigt, 3);
+    gezeigt = -1;
+    liste()->setCurrentRow(2);
+    emit liste()->itemDoubleClicked(liste()->item(2));
+    EXPECT_EQ(gezeigt, 5);
+}
+
+// "Zahlenfolge" opens the runs window modally; its toggle computes in both orders.
+TEST_F(Form14Test, ZahlenfolgeOeffnetForm50)
+{
+    oeffnen(1, zweiFolgen());
+    bool modal = false;
+    QStringList zellen;
+    QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<Form50*>(platform::offenesFenster(QStringLiteral("Form50")));
+        ASSERT_NE(w, nullptr);
+        modal = w->isModal();
+        EXPECT_EQ(text(w, "Label8"), "2");
+        auto* toggle = kind<QPushButton>(w, "numerisch");
+        toggle->click();
+        EXPECT_EQ(toggle->text(), "Häufigkeit");
+        EXPECT_EQ(text(w, "Label5"), "numerisch");
+        zellen << text(w, "Zahl_1") + text(w, "ist_1") << text(w, "Zahl_2") + text(w, "ist_2");
+        toggle->click();
+        zellen << text(w, "Zahl_1");
+        // Another run length clears; 5er runs are none.
+        kind<QRadioButton>(w, "Option1_4")->click();
+        EXPECT_EQ(text(w, "Zahl_1"), "");
+        toggle->click();
+        EXPECT_TRUE(meldungen.enthaelt(platform::Information, "keine 5er Zahlenfolge gezogen "));
+        EXPECT_EQ(text(w, "Zahl_1"), "");
+        EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("Shape1_37"))->isVisibleTo(w));
+        w->close();
+    });
+    knopf("detail1")->click();
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(zellen, (QStringList{"05 06 1 x", "06 07 2 x", "06 07 "}));
+}
+
+// Fields 18 and 19 of the filter editor open the window modally and show the saved ratings.
+TEST(Form14Filtereditor, DoppelklickAufFeld18Und19)
+{
+    for (int feld : {18, 19}) {
+        Umgebung u(1, fuenf());
+        testhilfe::Meldungen m;
+        pool::Form33 editor;
+        editor.show();
+        bool modal = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* w = platform::offenesFenster(QStringLiteral("Form14"));
+            ASSERT_NE(w, nullptr);
+            modal = w->isModal();
+            w->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+            w->findChild<QPushButton*>(QStringLiteral("vorschl"))->click();
+            w->close();
+        });
+        QTest::mouseDClick(editor.findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(feld)), Qt::LeftButton);
+        EXPECT_TRUE(modal);
+        EXPECT_EQ(editor.findChild<QLineEdit*>(QStringLiteral("Text1_18"))->text(), "J");
+        EXPECT_EQ(editor.findChild<QLineEdit*>(QStringLiteral("Text1_19"))->text(), "J");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
