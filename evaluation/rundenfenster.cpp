@@ -464,7 +464,7 @@ bool RundenFenster::eventFilter(QObject* ziel, QEvent* ereignis)
     if (ziel == spielListe_ && ereignis->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
         if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            if (spielListe_->count() > 0) {
+            if (spielListe_->count() > 0 && spielUnveraendert()) {
                 // Before any click Enter counts as a click on the current entry, then the start.
                 if (spielListe_->currentRow() < 0)
                     spielListe_->setCurrentRow(0);

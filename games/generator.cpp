@@ -153,12 +153,15 @@ TippLauf tipps(const TippAuftrag& a)
         core::Zahlen t{};
         for (;;) {
             t = core::Zahlen{};
-            if (!reihen.empty()) {
+            // The passing rows may arrive while this tip is being drawn; a tip
+            // drawn number by number still goes through the filter.
+            const bool ausReihen = !reihen.empty();
+            if (ausReihen) {
                 const Reihe& r = reihen[static_cast<std::size_t>(core::zufallsWert() * static_cast<double>(reihen.size()))];
                 for (int p = 1; p <= n; ++p)
                     t[p] = r[static_cast<std::size_t>(p - 1)];
             }
-            if (reihen.empty()) {
+            if (!ausReihen) {
                 // The drawn numbers as bits: the duplicate test is one AND, and
                 // reading the bits upwards gives the numbers already sorted.
                 std::uint64_t imTipp = 0;
@@ -193,7 +196,7 @@ TippLauf tipps(const TippAuftrag& a)
             } else if (a.spielArt == 4) {
                 t[7] = static_cast<std::int16_t>(zufallBis(5));
             }
-            if (!reihen.empty())
+            if (ausReihen)
                 break;
             if (!filterModus || pool::filterPruefen(t, a.filter, pool::StopAtFirst, zaehler, 1) == 0)
                 break;

@@ -820,6 +820,10 @@ void Spielbauer::spzahlenKlick()
     if (!warVoll)
         klasseKlick(volleKlasse());
     laden();
+    // Reading a pool of every number leaves the size of the old pool standing:
+    // show the size (and stake) of the new one, as the class handling does.
+    if (!euro_ && n() >= hoechste_)
+        klasseKlick(volleKlasse());
 }
 
 void Spielbauer::filterKlick()

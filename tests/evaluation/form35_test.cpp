@@ -345,6 +345,21 @@ TEST(Form35, SpielwechselVerschwundenesSpielUndGekuerzteZiehungen)
     EXPECT_FALSE(kind<QWidget>(w, QStringLiteral("FilterPanels"))->isVisibleTo(&w));
 }
 
+TEST(Form35, EnterNachSpielwechselMeldetEinmal)
+{
+    Fixture6aus45 f;
+    evaluation::Form35 w;
+    w.show();
+    auto* spiele = kind<QListWidget>(w, QStringLiteral("List2"));
+    core::modul().spielWechseln(2);
+    const size_t vorher = f.meldungen.liste.size();
+    QTest::keyClick(spiele, Qt::Key_Return);
+    EXPECT_EQ(f.meldungen.liste.size(), vorher + 1);
+    EXPECT_EQ(f.meldungen.letzte(), core::StandardMessage::spielGewechselt);
+    EXPECT_FALSE(kind<QRadioButton>(w, QStringLiteral("Option1_1"))->isEnabled());
+    core::modul().spielWechseln(1);
+}
+
 TEST(Form35, OhneZiehungenZeigtNichtsUndStartetNicht)
 {
     TestOrdner o;

@@ -268,6 +268,26 @@ TEST_F(Generator, EinzigerTippUndSackgassen)
     EXPECT_EQ(l.ende, games::LaufEnde::KeineTipps);
 }
 
+TEST_F(Generator, TippUnterwegsBeimBlickAufsGanzeWirdNochGeprueft)
+{
+    // The look at the whole system comes while a tip is half drawn: that tip
+    // must still pass the filter, never be listed as it was drawn.
+    const pool::FilterWerte eins = filter({{6, "3"}, {7, "3"}, {8, "8"}, {9, "8"}, {10, "17"}, {11, "17"},
+                                           {12, "22"}, {13, "22"}, {14, "40"}, {15, "40"}, {16, "45"}, {17, "45"}});
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        core::zufallSetzen(seed);
+        games::TippAuftrag a;
+        a.anzahl = 2;
+        a.filterModus = true;
+        a.filter = eins;
+        a.sackgasseNach = std::chrono::milliseconds(0);
+        const games::TippLauf l = games::tipps(a);
+        ASSERT_EQ(l.ende, games::LaufEnde::Fertig);
+        for (const core::Zahlen& t : l.tipps)
+            ASSERT_EQ(t, zahlen({3, 8, 17, 22, 40, 45})) << "seed " << seed;
+    }
+}
+
 TEST_F(Generator, EscapeBeendetOhneMeldung)
 {
     games::TippAuftrag a;

@@ -190,6 +190,31 @@ TEST_F(Bauer, VollesSystemWirdGebautGespeichertUndWiederGelesen)
     EXPECT_EQ(l1->item(0)->text(), "  29  33  36  40  42  45");
 }
 
+TEST_F(Bauer, VollerPoolAusDemPooleditorZeigtSeineGroesse)
+{
+    // From 12 numbers to every number of the game: size and stake are those of the new pool.
+    const struct { int spiel; int hoechste; const char* groesse; const char* einsatz; } faelle[] = {
+        {1, 45, "8.145.060 ", "9.774.072,00 "},
+        {4, 40, "3.838.380 ", "9.595.950,00 "},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.spiel);
+        starten(f.spiel, bis(12));
+        core::modul().parameterAendern(f.spiel == 4 ? 4 : 1, [&](core::ParameterRecord& r) { r.value1 = f.spiel == 4 ? 2.5f : 1.2f; });
+        auto* w = oeffnen();
+        EXPECT_EQ(text(w, "Label9_4"), "924 ");
+        testhilfe::attrappeRegistrieren(QStringLiteral("Form30"), [this, &f] {
+            ASSERT_TRUE(pool::poolSpeichern(o.pfad(), f.spiel, pool::Zahlenpool{bis(f.hoechste), {}}));
+        });
+        klick(w, "Spzahlen");
+        EXPECT_EQ(text(w, "Label1"), QString::number(f.hoechste));
+        EXPECT_EQ(text(w, "Label9_4"), f.groesse);
+        EXPECT_EQ(text(w, "Text2"), f.einsatz);
+        f38->close();
+        f38.reset();
+    }
+}
+
 TEST_F(Bauer, WenigeZahlenUndFehlerMeldenSichVerschieden)
 {
     starten(1, {4, 9, 13, 22, 30});

@@ -1,0 +1,25 @@
+#include "app/qttexte.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Qt's own menus (right click into an entry box) speak German like the rest.
+TEST(QtTexte, KontextmenueEinesEingabefeldsIstDeutsch)
+{
+    QObject eltern;
+    QTranslator* t = app::qtTexteDeutsch(&eltern);
+    ASSERT_NE(t, nullptr) << "Qt's German translation (qt6-translations-l10n) is missing";
+    QLineEdit feld;
+    std::unique_ptr<QMenu> menue(feld.createStandardContextMenu());
+    QStringList texte;
+    for (const QAction* a : menue->actions())
+        texte.append(a->text().section(u'\t', 0, 0)); // without the shortcut
+    QCoreApplication::removeTranslator(t);
+    EXPECT_TRUE(texte.contains(QStringLiteral("&Rückgängig"))) << qPrintable(texte.join(u'|'));
+    EXPECT_FALSE(texte.contains(QStringLiteral("&Undo"))) << qPrintable(texte.join(u'|'));
+}
