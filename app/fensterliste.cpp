@@ -12,6 +12,7 @@
 #include "output/form5.h"
 #include "evaluation/rundenfenster.h"
 #include "games/form32.h"
+#include "games/form36.h"
 #include "games/form42.h"
 #include "games/form49.h"
 #include "platform/fenster.h"
@@ -50,6 +51,8 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form32"), [] { return new games::Form32; });
     fensterRegistrieren(QStringLiteral("Form42"), [] { return new games::Form42; });
     fensterRegistrieren(QStringLiteral("Form49"), [] { return new games::Form49; }, true);
+    fensterRegistrieren(QStringLiteral("Form36"), [] { return new games::Form36; });
+    fensterRegistrieren(QStringLiteral("Form20"), [] { return new games::Form20; });
 }
 
 } // namespace app

@@ -68,6 +68,19 @@ const Binome& binome()
 }
 } // namespace
 
+qint64 satzWert(QByteArrayView zeichen)
+{
+    qint64 wert = 0;
+    for (char ch : zeichen) {
+        if (ch == ' ')
+            continue;
+        if (ch < '0' || ch > '9')
+            break;
+        wert = wert * 10 + (ch - '0');
+    }
+    return wert;
+}
+
 QString listenZeile(int spielArt, QByteArrayView s)
 {
     static const QString masken[] = {

@@ -14,6 +14,9 @@
 
 namespace games {
 
+// Characters of a record read as one number: blanks are passed over, the first
+// other character that is no digit ends it.
+qint64 satzWert(QByteArrayView zeichen);
 // The list line of a record: its characters read as one number, formatted with
 // the line mask of the game (every field keeps its two digits).
 QString listenZeile(int spielArt, QByteArrayView satz);
