@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <set>
 
 using namespace spieltest;
 
@@ -512,6 +513,60 @@ TEST_F(Browser, A4DruckAlsPdf)
     EXPECT_EQ(kind<QLabel>(muster, QStringLiteral("Label1"))->text(), QStringLiteral("MUSTER"));
     EXPECT_FALSE(kind<QLabel>(muster, QStringLiteral("Picture1"))->pixmap().isNull());
     muster->close();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Browser, EchteZiehungenAlsSpiel)
+{
+    // One tip per draw of the real 6 aus 45 history, made here and never stored
+    // in the project; the expected counts come from the CSV.
+    const auto ziehungen = testhilfe::echteZiehungen(1, 1000000);
+    if (ziehungen.empty())
+        GTEST_SKIP() << "no real data";
+    QByteArray inhalt;
+    std::set<std::vector<int>> reihen;
+    std::set<int> zahlen;
+    for (const auto& z : ziehungen) {
+        std::vector<int> sechs(z.zahlen.begin(), z.zahlen.begin() + 6);
+        std::sort(sechs.begin(), sechs.end());
+        reihen.insert(sechs);
+        zahlen.insert(sechs.begin(), sechs.end());
+        inhalt += satz({sechs[0], sechs[1], sechs[2], sechs[3], sechs[4], sechs[5], 0});
+    }
+    const int n = static_cast<int>(ziehungen.size());
+    oeffnen(1, {{"AT_Echt", inhalt}});
+    listen(0);
+    EXPECT_EQ(label("Label7"), core::strZahl(n) + QStringLiteral(" Tipps"));
+    EXPECT_EQ(label("Label1_1"), core::strZahl(static_cast<int>(zahlen.size())));
+    knopf("doppelt")->click();
+    const int gleich = n - static_cast<int>(reihen.size());
+    EXPECT_TRUE(meldungen->enthaelt(platform::GleicheTipps, core::strZahl(gleich) + QStringLiteral(" Tipp(s) gefunden")));
+    EXPECT_EQ(datei("AT_Echt").size(), static_cast<qsizetype>(reihen.size()) * 14);
+}
+
+TEST_F(Browser, SpielAufUsbOeffnetDenExport)
+{
+    int geoeffnet = 0;
+    platform::fensterRegistrieren(QStringLiteral("Form5"), [&geoeffnet] {
+        ++geoeffnet;
+        auto* w = new QWidget;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        return w;
+    });
+    oeffnen(1, {{"AT_A", satz({1, 2, 3, 4, 5, 6, 0})}});
+    EXPECT_FALSE(knopf("spielen")->isEnabled());
+    listen(0);
+    ASSERT_TRUE(knopf("spielen")->isEnabled());
+    knopf("spielen")->click();
+    EXPECT_EQ(geoeffnet, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(platform::offenesFenster(QStringLiteral("Form36")), nullptr);
+    if (QWidget* w = platform::offenesFenster(QStringLiteral("Form5")))
+        w->close();
+    platform::fensterVerzeichnisLeeren();
 }
 
 } // namespace
