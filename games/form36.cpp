@@ -93,7 +93,7 @@ Form36::Form36(QWidget* eltern) : QDialog(eltern), spiel_(core::kGameRecordLaeng
     list1_->setMinimumWidth(430);
     links->addWidget(list1_, 1);
 
-    frame5_ = new QGroupBox(QString(), this);
+    frame5_ = new QGroupBox(QStringLiteral("Tipp"), this);
     frame5_->setObjectName(QStringLiteral("Frame5"));
     auto* f5 = new QHBoxLayout(frame5_);
     for (int k = 1; k <= 7; ++k) {

@@ -122,24 +122,29 @@ bool satzGeloescht(QByteArrayView s)
 
 VerwendeteZahlen verwendeteZahlen(int spielArt, QByteArrayView inhalt)
 {
+    // The value of every pair of characters once, so that a field is one look-up.
+    static const std::vector<qint8> paarWert = [] {
+        std::vector<qint8> w(65536, 0);
+        for (int a = 0; a < 256; ++a)
+            for (int b = 0; b < 256; ++b) {
+                const char f[2] = {static_cast<char>(a), static_cast<char>(b)};
+                w[static_cast<size_t>(a * 256 + b)] = static_cast<qint8>(core::feldZahl(QByteArrayView(f, 2)));
+            }
+        return w;
+    }();
     VerwendeteZahlen v;
     const int hoechste = hoechsteVon(spielArt);
     const int m = hauptzahlenVon(spielArt);
     const qint64 n = saetze(inhalt);
-    const char* p = inhalt.data();
+    const auto* p = reinterpret_cast<const unsigned char*>(inhalt.data());
+    std::array<qint64, 128> anzahl{};
     for (qint64 i = 0; i < n; ++i, p += L)
-        for (int k = 0; k < m; ++k) {
-            const char a = p[2 * k], b = p[2 * k + 1];
-            int z;
-            if (a >= '0' && a <= '9' && b >= '0' && b <= '9')
-                z = (a - '0') * 10 + (b - '0');
-            else
-                z = core::feldZahl(QByteArrayView(p + 2 * k, 2));
-            if (z >= 1 && z <= hoechste)
-                ++v.anzahl[z];
-        }
-    for (int z = 1; z <= 50; ++z)
-        v.verschieden += v.anzahl[z] > 0 ? 1 : 0;
+        for (int k = 0; k < m; ++k)
+            ++anzahl[static_cast<size_t>(paarWert[static_cast<size_t>(p[2 * k] * 256 + p[2 * k + 1])])];
+    for (int z = 1; z <= hoechste; ++z) {
+        v.anzahl[static_cast<size_t>(z)] = anzahl[static_cast<size_t>(z)];
+        v.verschieden += anzahl[static_cast<size_t>(z)] > 0 ? 1 : 0;
+    }
     return v;
 }
 

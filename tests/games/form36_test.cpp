@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <set>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace spieltest;
 
@@ -567,6 +569,61 @@ TEST_F(Browser, SpielAufUsbOeffnetDenExport)
     if (QWidget* w = platform::offenesFenster(QStringLiteral("Form5")))
         w->close();
     platform::fensterVerzeichnisLeeren();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Browser, FehlgeschlagenesVerdichtenLaesstDasSpiel)
+{
+    // The file size limit stands in for a full disk (it binds root as well).
+    const QByteArray inhalt = vieleTipps(600);
+    oeffnen(1, {{"AT_A", inhalt}});
+    listen(0);
+    klick(list1(), 1);
+    struct rlimit vorher {};
+    getrlimit(RLIMIT_FSIZE, &vorher);
+    struct rlimit eng = vorher;
+    eng.rlim_cur = 4000;
+    auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
+    f2(list1());
+    setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, signalVorher);
+    EXPECT_EQ(meldungen->anzahl(platform::Error), 1);
+    EXPECT_TRUE(meldungen->letzte().startsWith(QStringLiteral("Das Spiel 'AT_A' konnte nicht gespeichert werden ("))) << qPrintable(meldungen->letzte());
+    EXPECT_EQ(datei("AT_A"), inhalt);
+    EXPECT_EQ(list1()->count(), 600);
+    EXPECT_EQ(label("Label7"), QStringLiteral(" 600 Tipps"));
+    EXPECT_EQ(QDir(o.pfad(QStringLiteral("/Spiele"))).entryList(QDir::Files), QStringList{QStringLiteral("AT_A.dat")});
+}
+
+TEST_F(Browser, EscapeBeiGleichenTippsUndDruckereinrichtung)
+{
+    const QByteArray zwei = satz({1, 2, 3, 4, 5, 6, 0}) + satz({1, 2, 3, 4, 5, 6, 0});
+    oeffnen(1, {{"AT_A", zwei}});
+    listen(0);
+    QCoreApplication::postEvent(list1(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    knopf("doppelt")->click();
+    EXPECT_TRUE(meldungen->enthaelt(platform::Question, core::StandardMessage::abbrechen));
+    EXPECT_TRUE(meldungen->enthaelt(platform::GleicheTipps, QStringLiteral(" 0 Tipp(s) gefunden")));
+    EXPECT_EQ(datei("AT_A"), zwei);
+
+    // Cancelling the printer setup changes nothing and says nothing.
+    QPrinter& drucker = games::listenDrucker();
+    const QString vorher = drucker.printerName();
+    const QPrinter::OutputFormat format = drucker.outputFormat();
+    knopf("drucken")->click();
+    QTimer::singleShot(0, [] {
+        if (QWidget* d = QApplication::activeModalWidget())
+            QMetaObject::invokeMethod(d, "reject");
+    });
+    knopf("drucker")->click();
+    EXPECT_EQ(drucker.printerName(), vorher);
+    EXPECT_EQ(drucker.outputFormat(), format);
+    EXPECT_EQ(meldungen->liste.size(), 2u);
+    knopf("ende")->click();
 }
 
 } // namespace
