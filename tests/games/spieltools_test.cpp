@@ -12,6 +12,8 @@
 #include <map>
 #include <random>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -265,6 +267,34 @@ TEST_F(SpielDateien, FehlgeschlagenesSchreibenLaesstDasAlteSpiel)
     EXPECT_EQ(lesen(p), alt);
     EXPECT_TRUE(verbunden); // 2800 bytes fit
     EXPECT_EQ(lesen(pfad("AT_b.dat")), alt + alt);
+}
+
+TEST_F(SpielDateien, AbgebrochenesVerdichtenLaesstAltesOderNeuesGanz)
+{
+    // The program killed while it rewrites a large game: the old or the new game, whole.
+    const QString p = pfad("AT_a.dat");
+    QByteArray alt;
+    for (int i = 0; i < 2000000; ++i)
+        alt += i % 3 == 0 ? QByteArrayView("*             ") : QByteArrayView("01020304050600");
+    schreiben(p, alt);
+    QByteArray neu;
+    for (int i = 0; i < 2000000; ++i)
+        if (i % 3 != 0)
+            neu += "01020304050600";
+    for (int warten : {0, 5000, 30000}) {
+        schreiben(p, alt);
+        const pid_t kind = fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            games::spielOhneGeloeschteSchreiben(p, alt, nullptr, nullptr);
+            _exit(0);
+        }
+        usleep(static_cast<useconds_t>(warten));
+        kill(kind, SIGKILL);
+        waitpid(kind, nullptr, 0);
+        const QByteArray jetzt = lesen(p);
+        EXPECT_TRUE(jetzt == alt || jetzt == neu) << warten << " " << jetzt.size();
+    }
 }
 
 TEST_F(SpielDateien, VerbindenInDerReihenfolge)
