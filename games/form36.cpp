@@ -90,7 +90,7 @@ Form36::Form36(QWidget* eltern) : QDialog(eltern), spiel_(core::kGameRecordLaeng
     list1_->setObjectName(QStringLiteral("List1"));
     list1_->setUniformItemSizes(true);
     list1_->setFont(QFont(QStringLiteral("Courier New"), 10));
-    list1_->setMinimumWidth(430);
+    list1_->setMinimumWidth(500);
     links->addWidget(list1_, 1);
 
     frame5_ = new QGroupBox(QStringLiteral("Tipp"), this);
@@ -100,7 +100,7 @@ Form36::Form36(QWidget* eltern) : QDialog(eltern), spiel_(core::kGameRecordLaeng
         auto* t = new QLineEdit(frame5_);
         t->setObjectName(QStringLiteral("Text1_%1").arg(k));
         t->setMaxLength(2);
-        t->setFixedWidth(36);
+        t->setFixedSize(36, 26);
         t->setAlignment(Qt::AlignCenter);
         t->setEnabled(false);
         t->installEventFilter(this);
@@ -166,6 +166,7 @@ Form36::Form36(QWidget* eltern) : QDialog(eltern), spiel_(core::kGameRecordLaeng
     analyse->addWidget(combo1_);
     analyse->addStretch();
     label1_1_ = label(QStringLiteral("Label1_1"), QString(), frame3);
+    label1_1_->setMinimumWidth(28);
     analyse->addWidget(label(QStringLiteral("Label1_0"), QStringLiteral("Spiel mit"), frame3));
     analyse->addWidget(label1_1_);
     analyse->addWidget(new QLabel(QStringLiteral("Zahlen"), frame3));

@@ -46,13 +46,26 @@ bool druckerIstPdf()
     return listenDrucker().outputFormat() == QPrinter::PdfFormat;
 }
 
+// The average character width as the printer reports it: the lower-case
+// letters and the blank weighted by their frequency in text. The font's own
+// average field is not used, as metric-compatible fonts fill it differently.
+static double mittlereBreite(const QFontMetricsF& fm)
+{
+    static const int gewicht[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20,
+                                    56, 56, 17, 4, 49, 56, 71, 31, 10, 18, 3, 18, 2};
+    double summe = 166 * fm.horizontalAdvance(QChar(u' '));
+    for (int i = 0; i < 26; ++i)
+        summe += gewicht[i] * fm.horizontalAdvance(QChar(u'a' + i));
+    return summe / 1000.0;
+}
+
 DruckMasse druckMasse(const QFont& schrift, QPaintDevice* geraet)
 {
     const QFontMetricsF fm(schrift, geraet);
     const double twipX = 1440.0 / geraet->logicalDpiX();
     const double twipY = 1440.0 / geraet->logicalDpiY();
     DruckMasse m;
-    m.zeichenBreite = static_cast<int>(std::lround(fm.averageCharWidth() * twipX));
+    m.zeichenBreite = static_cast<int>(std::lround(mittlereBreite(fm) * twipX));
     m.zeilenHoehe = static_cast<int>(std::lround(fm.lineSpacing() * twipY));
     m.textBreite = [fm, twipX](const QString& t) { return static_cast<int>(std::lround(fm.horizontalAdvance(t) * twipX)); };
     return m;
@@ -140,6 +153,8 @@ QImage listenBild(int spielArt, const ListenKopf& kopf, QByteArrayView inhalt, i
     bild.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
     QPainter p(&bild);
     p.setRenderHint(QPainter::TextAntialiasing);
+    // The printable area begins about a quarter inch inside the sheet.
+    p.translate(360 * proTwip, 360 * proTwip);
     const DruckMasse m = druckMasse(QFont(QStringLiteral("Arial"), 10), &bild);
     seiteMalen(p, a4Liste(spielArt, kopf, inhalt, m), 1, bild.logicalDpiX() / 1440.0, bild.logicalDpiY() / 1440.0);
     return bild;
