@@ -260,6 +260,7 @@ TEST_F(SpielDateien, FehlgeschlagenesSchreibenLaesstDasAlteSpiel)
     const qint64 n = games::spielOhneGeloeschteSchreiben(p, neu, nullptr, &fehler);
     QString fehlerVerbinden;
     const bool verbunden = games::spieleVerbinden({p, p}, pfad("AT_b.dat"), &fehlerVerbinden);
+    const bool zuGross = games::spieleVerbinden({p, p, p, p}, pfad("AT_c.dat"), &fehlerVerbinden);
     setrlimit(RLIMIT_FSIZE, &vorher);
     std::signal(SIGXFSZ, signalVorher);
     EXPECT_EQ(n, -1);
@@ -267,6 +268,9 @@ TEST_F(SpielDateien, FehlgeschlagenesSchreibenLaesstDasAlteSpiel)
     EXPECT_EQ(lesen(p), alt);
     EXPECT_TRUE(verbunden); // 2800 bytes fit
     EXPECT_EQ(lesen(pfad("AT_b.dat")), alt + alt);
+    EXPECT_FALSE(zuGross);
+    EXPECT_FALSE(fehlerVerbinden.isEmpty());
+    EXPECT_FALSE(QFile::exists(pfad("AT_c.dat")));
 }
 
 TEST_F(SpielDateien, AbgebrochenesVerdichtenLaesstAltesOderNeuesGanz)
