@@ -16,6 +16,7 @@
 #include "evaluation/form51.h"
 #include "evaluation/rundenfenster.h"
 #include "games/form32.h"
+#include "games/form36.h"
 #include "games/form42.h"
 #include "games/form49.h"
 #include "output/form58.h"
@@ -96,6 +97,8 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form41"), [] { return new evaluation::Form41; });
     fensterRegistrieren(QStringLiteral("Form51"), [] { return new evaluation::Form51; });
     fensterRegistrieren(QStringLiteral("Form43"), [] { return new systems::Form43; });
+    fensterRegistrieren(QStringLiteral("Form36"), [] { return new games::Form36; });
+    fensterRegistrieren(QStringLiteral("Form20"), [] { return new games::Form20; });
 }
 
 } // namespace app

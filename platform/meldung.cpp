@@ -1,6 +1,7 @@
 #include "platform/meldung.h"
 
 #include "core/module1.h"
+#include "core/format.h"
 #include "core/routines.h"
 
 #include <QApplication>
@@ -55,6 +56,10 @@ int meldung(int art, const QString& text)
         box.exec();
         return box.clickedButton() == ja ? Yes : No;
     }
+    case GleicheTipps:
+        box.setWindowTitle(QStringLiteral("gleiche Tipps"));
+        box.setIcon(QMessageBox::NoIcon);
+        break;
     case Error:
         box.setWindowTitle(QStringLiteral("Fehler"));
         box.setIcon(QMessageBox::Critical);
@@ -82,6 +87,11 @@ void meldungGespeichert(const QString& name)
 void nichtVerfuegbar()
 {
     meldung(Information, core::StandardMessage::nichtVerfuegbar);
+}
+
+void gleicheTippsGefunden(qint64 anzahl)
+{
+    meldung(GleicheTipps, core::strZahl(static_cast<std::int64_t>(anzahl)) + QStringLiteral(" Tipp(s) gefunden"));
 }
 
 void shellOeffnen(const QUrl& adresse)

@@ -7,7 +7,9 @@
 
 namespace platform {
 
-enum MessageKind { Question = 1, Information = 2, Error = 3 };
+// GleicheTipps: the plain box of the equal-tips search, titled "gleiche Tipps",
+// with OK and no icon.
+enum MessageKind { Question = 1, Information = 2, Error = 3, GleicheTipps = 4 };
 enum MessageAnswer { Ok = 1, Yes = 6, No = 7 };
 
 // Beeps, then shows a modal box: "Frage" with Ja/Nein, "Information" or "Fehler" with OK.
@@ -15,6 +17,8 @@ int meldung(int art, const QString& text);
 int abbrechenFrage();                          // "Wollen Sie wirklich abbrechen "
 void meldungGespeichert(const QString& name);  // "Spiel '" name "' gespeichert "
 void nichtVerfuegbar();
+// The count of the equal-tips search: " 3 Tipp(s) gefunden" in the box of kind GleicheTipps.
+void gleicheTippsGefunden(qint64 anzahl);
 
 // Asks for the internet connection, then opens the help page of `thema`.
 void hilfeOnline(const QString& thema);

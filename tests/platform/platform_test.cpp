@@ -39,6 +39,7 @@ TEST(Meldung, EchteBoxTitelUndAntworten)
         {platform::Question, "Nein", "Frage", platform::No},
         {platform::Information, "OK", "Information", platform::Ok},
         {platform::Error, "OK", "Fehler", platform::Ok},
+        {platform::GleicheTipps, "OK", "gleiche Tipps", platform::Ok},
     };
     for (const Fall& f : faelle) {
         QString titel;
@@ -46,6 +47,21 @@ TEST(Meldung, EchteBoxTitelUndAntworten)
         EXPECT_EQ(platform::meldung(f.art, QStringLiteral("Test ")), f.antwort);
         EXPECT_EQ(titel, QString::fromUtf8(f.titel));
     }
+}
+
+TEST(Meldung, GleicheTippsGehtDurchDieTestnaht)
+{
+    std::vector<std::pair<int, QString>> gesehen;
+    platform::setMeldungsBeantworter([&](int art, const QString& text) {
+        gesehen.emplace_back(art, text);
+        return int(platform::Ok);
+    });
+    platform::gleicheTippsGefunden(0);
+    platform::gleicheTippsGefunden(12);
+    platform::setMeldungsBeantworter({});
+    ASSERT_EQ(gesehen.size(), 2u);
+    EXPECT_EQ(gesehen[0], std::make_pair(int(platform::GleicheTipps), QStringLiteral(" 0 Tipp(s) gefunden")));
+    EXPECT_EQ(gesehen[1].second, QStringLiteral(" 12 Tipp(s) gefunden"));
 }
 
 TEST(Sanduhr, ZweiSchaltetImmerZurueck)

@@ -1,0 +1,1030 @@
+#include "games/form36.h"
+
+#include "core/format.h"
+#include "core/module1.h"
+#include "core/routines.h"
+#include "core/spieldatei.h"
+#include "games/listendruck.h"
+#include "games/namensfeld.h"
+#include "games/spielsichern.h"
+#include "games/spieltools.h"
+#include "platform/fenster.h"
+#include "platform/meldung.h"
+#include "platform/schleife.h"
+#include "pool/zahlenpool.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <limits>
+
+namespace games {
+
+namespace {
+const QString kName = QStringLiteral("Form36");
+constexpr int kListenZeilen = 32730;
+// The open game is held whole; far above any game the builders make (the
+// full 45-number system has 8,145,060 tips).
+constexpr int kHoechsteTipps = std::numeric_limits<int>::max() / core::kGameRecordLaenge;
+
+QPushButton* knopf(const QString& text, const QString& name, QWidget* eltern)
+{
+    auto* k = new QPushButton(text, eltern);
+    k->setObjectName(name);
+    k->setAutoDefault(false);
+    return k;
+}
+
+QLabel* label(const QString& name, const QString& text, QWidget* eltern)
+{
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(name);
+    return l;
+}
+
+QString tippText(qint64 n)
+{
+    return core::strZahl(static_cast<std::int64_t>(n)) + QStringLiteral(" Tipps");
+}
+} // namespace
+
+Form36::Form36(QWidget* eltern) : QDialog(eltern), spiel_(core::kGameRecordLaenge, kHoechsteTipps)
+{
+    setObjectName(kName);
+    setAttribute(Qt::WA_DeleteOnClose);
+    core::Module1& m = core::modul();
+    spielArt_ = m.spielArt;
+    hoechste_ = m.hoechsteZahl();
+    jeTipp_ = m.zahlenJeTipp();
+    setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [gespeicherte Spiele]")));
+
+    auto* haupt = new QVBoxLayout(this);
+    auto* oben = new QHBoxLayout;
+    haupt->addLayout(oben);
+
+    // Games, tips, the tip in its boxes.
+    auto* links = new QVBoxLayout;
+    oben->addLayout(links);
+    auto* frameSpiel = new QGroupBox(QStringLiteral("Spiel"), this);
+    frameSpiel->setObjectName(QStringLiteral("Frame2"));
+    auto* fs = new QVBoxLayout(frameSpiel);
+    list2_ = new QListWidget(frameSpiel);
+    list2_->setObjectName(QStringLiteral("List2"));
+    list2_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list2_->setMaximumHeight(130);
+    list2_->addItems(pool::gespeicherteSpiele(m.programmOrdner, m.spielPraefix()));
+    fs->addWidget(list2_);
+    links->addWidget(frameSpiel);
+
+    list1_ = new QListWidget(this);
+    list1_->setObjectName(QStringLiteral("List1"));
+    list1_->setUniformItemSizes(true);
+    list1_->setFont(QFont(QStringLiteral("Courier New"), 10));
+    list1_->setMinimumWidth(500);
+    links->addWidget(list1_, 1);
+
+    frame5_ = new QGroupBox(QStringLiteral("Tipp"), this);
+    frame5_->setObjectName(QStringLiteral("Frame5"));
+    auto* f5 = new QHBoxLayout(frame5_);
+    for (int k = 1; k <= 7; ++k) {
+        auto* t = new QLineEdit(frame5_);
+        t->setObjectName(QStringLiteral("Text1_%1").arg(k));
+        t->setMaxLength(2);
+        t->setFixedSize(36, 26);
+        t->setAlignment(Qt::AlignCenter);
+        t->setEnabled(false);
+        t->installEventFilter(this);
+        const bool extra = (spielArt_ == 2 && k >= 6) || (spielArt_ == 4 && k == 7);
+        t->setStyleSheet(extra ? QStringLiteral("QLineEdit { background: rgb(250, 252, 210); color: black; }")
+                               : QStringLiteral("QLineEdit { color: red; }"));
+        if (spielArt_ == 2 && k == 6)
+            f5->addSpacing(24);
+        f5->addWidget(t);
+        text1_[static_cast<size_t>(k)] = t;
+        connect(t, &QLineEdit::textChanged, this, [this, k] { boxGeaendert(k); });
+    }
+    f5->addStretch();
+    if (spielArt_ == 1 || spielArt_ == 3)
+        text1_[7]->hide();
+    links->addWidget(frame5_);
+    auto* zaehl = new QHBoxLayout;
+    label7_ = label(QStringLiteral("Label7"), QString(), this);
+    label3_ = label(QStringLiteral("Label3"), QString(), this);
+    label3_->hide();
+    zaehl->addWidget(label7_);
+    zaehl->addWidget(label3_);
+    zaehl->addStretch();
+    links->addLayout(zaehl);
+
+    // Tools, used numbers, print panel.
+    auto* rechts = new QVBoxLayout;
+    oben->addLayout(rechts);
+    frame4_ = new QFrame(this);
+    frame4_->setObjectName(QStringLiteral("Frame4"));
+    auto* f4 = new QGridLayout(frame4_);
+    check1_ = new QCheckBox(QStringLiteral("Zahlen ersetzen"), frame4_);
+    check1_->setObjectName(QStringLiteral("Check1"));
+    check1_->setEnabled(false);
+    doppelt_ = knopf(QStringLiteral("X"), QStringLiteral("doppelt"), frame4_);
+    erweitern_ = knopf(QStringLiteral("X"), QStringLiteral("erweitern"), frame4_);
+    verbinden_ = knopf(QStringLiteral("X"), QStringLiteral("verbinden"), frame4_);
+    for (QPushButton* k : {doppelt_, erweitern_, verbinden_})
+        k->setFixedWidth(28);
+    text2_ = new NamensFeld(NamensArt::Spiel, frame4_);
+    text2_->setObjectName(QStringLiteral("Text2"));
+    text2_->setEnabled(false);
+    f4->addWidget(check1_, 0, 0, 1, 2);
+    f4->addWidget(doppelt_, 1, 0);
+    f4->addWidget(new QLabel(QStringLiteral("gleiche Tipps löschen"), frame4_), 1, 1);
+    f4->addWidget(erweitern_, 2, 0);
+    f4->addWidget(new QLabel(QStringLiteral("Tipp hinzufügen"), frame4_), 2, 1);
+    f4->addWidget(verbinden_, 3, 0);
+    f4->addWidget(new QLabel(QStringLiteral("Spiele verbinden"), frame4_), 3, 1);
+    f4->addWidget(text2_, 4, 1);
+    rechts->addWidget(frame4_);
+
+    auto* frame3 = new QGroupBox(QStringLiteral("verwendete Zahlen"), this);
+    frame3->setObjectName(QStringLiteral("Frame3"));
+    auto* f3 = new QVBoxLayout(frame3);
+    verwendet_ = zahlenRasterErzeugen(frame3, hoechste_, QStringLiteral("Label2"), false, false);
+    f3->addWidget(verwendet_.widget);
+    auto* analyse = new QHBoxLayout;
+    analyse->addWidget(label(QStringLiteral("Label6"), QStringLiteral("Zahlenanalyse"), frame3));
+    combo1_ = new QComboBox(frame3);
+    combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_->setMinimumWidth(120);
+    analyse->addWidget(combo1_);
+    analyse->addStretch();
+    label1_1_ = label(QStringLiteral("Label1_1"), QString(), frame3);
+    label1_1_->setMinimumWidth(28);
+    analyse->addWidget(label(QStringLiteral("Label1_0"), QStringLiteral("Spiel mit"), frame3));
+    analyse->addWidget(label1_1_);
+    analyse->addWidget(new QLabel(QStringLiteral("Zahlen"), frame3));
+    f3->addLayout(analyse);
+    rechts->addWidget(frame3);
+
+    frame8_ = new QGroupBox(QStringLiteral("prüfe Tipp"), this);
+    frame8_->setObjectName(QStringLiteral("Frame8"));
+    auto* f8 = new QHBoxLayout(frame8_);
+    label8_ = label(QStringLiteral("Label8"), QString(), frame8_);
+    f8->addWidget(label8_);
+    frame8_->hide();
+    rechts->addWidget(frame8_);
+
+    frame1_ = new QGroupBox(QStringLiteral("A4 Liste"), this);
+    frame1_->setObjectName(QStringLiteral("Frame1_1"));
+    auto* f1 = new QHBoxLayout(frame1_);
+    auto* ende = knopf(QStringLiteral("zurück"), QStringLiteral("ende"), frame1_);
+    druck_ = knopf(QStringLiteral("OK"), QStringLiteral("druck"), frame1_);
+    auto* drucker = knopf(QStringLiteral("Drucker"), QStringLiteral("drucker"), frame1_);
+    auto* muster = knopf(QStringLiteral("Muster"), QStringLiteral("A4Liste"), frame1_);
+    for (QPushButton* k : {ende, druck_, drucker, muster})
+        f1->addWidget(k);
+    frame1_->hide();
+    rechts->addWidget(frame1_);
+    rechts->addStretch();
+
+    auto* knoepfe = new QHBoxLayout;
+    drucken_ = knopf(QStringLiteral("A4 Druck"), QStringLiteral("drucken"), this);
+    spielen_ = knopf(QStringLiteral("Spiel auf USB"), QStringLiteral("spielen"), this);
+    anl_ = knopf(QStringLiteral("?"), QStringLiteral("Anl"), this);
+    beenden_ = knopf(QStringLiteral("Startseite"), QStringLiteral("beenden"), this);
+    knoepfe->addWidget(drucken_);
+    knoepfe->addWidget(spielen_);
+    knoepfe->addStretch();
+    knoepfe->addWidget(anl_);
+    knoepfe->addWidget(beenden_);
+    haupt->addLayout(knoepfe);
+    haupt->addWidget(label(QStringLiteral("Label100"), core::fussText(), this));
+
+    zu();
+    spielen_->setEnabled(false);
+    if (spielArt_ == 4)
+        spielen_->hide();
+
+    list2_->viewport()->installEventFilter(this);
+    list2_->installEventFilter(this);
+    connect(list2_, &QListWidget::currentRowChanged, this, [this](int zeile) {
+        if (zeile < 0)
+            return;
+        list2Gewaehlt_ = true;
+        spielWaehlen(zeile);
+    });
+    connect(list2_, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) {
+        if (!list2Gewaehlt_)
+            spielWaehlen(list2_->row(i));
+        list2Gewaehlt_ = false;
+    });
+    connect(list2_, &QListWidget::itemDoubleClicked, this, [this] { tippsZeigen(); });
+    listenEreignisse(list2_, [this] { spielLoeschen(); }, {});
+    connect(list1_, &QListWidget::currentRowChanged, this, &Form36::tippWaehlen);
+    connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { tippWaehlen(list1_->row(i)); });
+    listenEreignisse(list1_, [this] { tippLoeschen(); }, {});
+    connect(check1_, &QCheckBox::clicked, this, &Form36::checkKlick);
+    connect(doppelt_, &QPushButton::clicked, this, &Form36::doppeltKlick);
+    connect(erweitern_, &QPushButton::clicked, this, &Form36::erweiternKlick);
+    connect(verbinden_, &QPushButton::clicked, this, &Form36::verbindenKlick);
+    connect(text2_, &NamensFeld::enterGedrueckt, this, &Form36::text2Enter);
+    connect(text2_, &NamensFeld::verlassen, this, &Form36::text2Verlassen);
+    connect(drucken_, &QPushButton::clicked, this, &Form36::druckenKlick);
+    connect(ende, &QPushButton::clicked, this, &Form36::endeKlick);
+    connect(druck_, &QPushButton::clicked, this, &Form36::druckKlick);
+    connect(drucker, &QPushButton::clicked, this, &Form36::druckerKlick);
+    connect(muster, &QPushButton::clicked, this, [] { platform::fensterZeigen(QStringLiteral("Form20")); });
+    connect(spielen_, &QPushButton::clicked, this, [this] {
+        spiel_.schliessen();
+        platform::fensterZeigen(QStringLiteral("Form5"));
+        schliessen_ = true;
+        close();
+    });
+    connect(anl_, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form36); });
+    connect(beenden_, &QPushButton::clicked, this, [this] {
+        schliessen_ = true;
+        close();
+    });
+}
+
+Form36::~Form36()
+{
+    spiel_.schliessen();
+}
+
+// --- the open game ----------------------------------------------------------
+
+bool Form36::spielUnveraendert()
+{
+    if (core::modul().spielArt == spielArt_)
+        return true;
+    platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
+    return false;
+}
+
+void Form36::standMerken()
+{
+    const QFileInfo info(spiel_.pfad());
+    groesse_ = info.exists() ? info.size() : -1;
+    zeit_ = info.lastModified();
+}
+
+bool Form36::dateiUnveraendert()
+{
+    // Another window may have deleted or replaced the game since it was read:
+    // then it is not written but chosen afresh.
+    if (spiel_.offen()) {
+        const QFileInfo info(spiel_.pfad());
+        if (info.exists() && info.size() == groesse_ && info.lastModified() == zeit_)
+            return true;
+    }
+    const QList<QListWidgetItem*> treffer = list2_->findItems(spielName_, Qt::MatchExactly);
+    if (!treffer.isEmpty())
+        spielWaehlen(list2_->row(treffer.first()));
+    return false;
+}
+
+QByteArrayView Form36::inhalt() const
+{
+    return QByteArrayView(spiel_.lesenAlles()).first(tippAnzahl_ * core::kGameRecordLaenge);
+}
+
+bool Form36::neuSchreiben(const QByteArray& neu, const std::vector<bool>* weg)
+{
+    // The new game goes in place as a whole; a failure leaves the old one.
+    const QString pfad = spiel_.pfad();
+    QString fehler;
+    const qint64 n = spielOhneGeloeschteSchreiben(pfad, neu, weg, &fehler);
+    try {
+        spiel_.oeffnen(pfad);
+    } catch (const core::FileError& e) {
+        fehler = QString::fromStdString(e.what());
+    }
+    tippAnzahl_ = spiel_.anzahl();
+    standMerken();
+    if (n < 0 || !spiel_.offen()) {
+        platform::meldung(platform::Error, core::spielNichtGespeichert(spielName_, fehler));
+        return false;
+    }
+    return true;
+}
+
+bool Form36::satzSchreiben(qint64 n, const QByteArray& satz)
+{
+    try {
+        spiel_.schreiben(static_cast<int>(n), satz);
+    } catch (const core::FileError& e) {
+        standMerken();
+        platform::meldung(platform::Error, core::spielNichtGespeichert(spielName_, QString::fromStdString(e.what())));
+        return false;
+    }
+    standMerken();
+    tippAnzahl_ = spiel_.anzahl();
+    return true;
+}
+
+// --- choosing and listing ---------------------------------------------------
+
+void Form36::leeren()
+{
+    zu();
+    check1_->setChecked(false);
+    check1_->setEnabled(false);
+    verbinden_->setEnabled(true);
+    list1_->clear();
+    combo1_->clear();
+    label1_1_->clear();
+    label7_->clear();
+    frame5_->setTitle(QString());
+    spielen_->setEnabled(false);
+    for (int k = 1; k <= 7; ++k) {
+        text1_[static_cast<size_t>(k)]->clear();
+        text1_[static_cast<size_t>(k)]->setEnabled(false);
+    }
+    for (int z = 1; z <= 50; ++z)
+        verwendet_.zellen[static_cast<size_t>(z)]->clear();
+    tippZeile_ = -1;
+    label3_->clear();
+}
+
+void Form36::spielWaehlen(int zeile)
+{
+    if (zeile < 0 || zeile >= list2_->count())
+        return;
+    if (!spielUnveraendert())
+        return;
+    spiel_.schliessen();
+    tippAnzahl_ = 0;
+    leeren();
+    spielName_ = list2_->item(zeile)->text();
+    try {
+        spiel_.oeffnen(core::spielDateiPfad(spielName_));
+    } catch (const core::FileError& e) {
+        // A listed game whose file is gone: nothing is created.
+        spiel_.schliessen();
+        platform::meldung(platform::Error, QStringLiteral("Das Spiel '%1' kann nicht geöffnet werden (%2). ")
+                                               .arg(spielName_, QString::fromStdString(e.what())));
+        spielName_.clear();
+        return;
+    }
+    tippAnzahl_ = spiel_.anzahl();
+    standMerken();
+    label7_->setText(tippText(tippAnzahl_));
+}
+
+void Form36::tippsZeigen()
+{
+    if (!spiel_.offen() || list2_->count() == 0)
+        return;
+    if (!spielUnveraendert())
+        return;
+    for (int k = 1; k <= 7; ++k)
+        text1_[static_cast<size_t>(k)]->setEnabled(true);
+    verbinden_->setEnabled(false);
+    tipps();
+    spielen_->setEnabled(platform::fensterRegistriert(QStringLiteral("Form5")));
+}
+
+bool Form36::tipps()
+{
+    list1_->clear();
+    tippZeile_ = -1;
+    if (tippAnzahl_ > kListenZeilen)
+        platform::meldung(platform::Information, core::StandardMessage::nurErste32730);
+    {
+        platform::LangeSchleife schleife;
+        schleife.aktualisieren();
+        const QByteArrayView alle = inhalt();
+        const qint64 bis = std::min<qint64>(tippAnzahl_, kListenZeilen);
+        QStringList zeilen;
+        // Lines go to the list in blocks; what shows at the end is the same.
+        for (qint64 i = 1; i <= bis; ++i) {
+            if (schleife.abbrechen()) {
+                list1_->clear();
+                label7_->clear();
+                return false;
+            }
+            zeilen.append(listenZeile(spielArt_, alle.sliced((i - 1) * core::kGameRecordLaenge, core::kGameRecordLaenge)));
+            if (zeilen.size() == 4096 || i == bis) {
+                list1_->addItems(zeilen);
+                zeilen.clear();
+                label7_->setText(tippText(i));
+                label7_->repaint();
+            }
+        }
+    }
+    // The count covers every tip, also those beyond the listed lines.
+    label7_->setText(tippText(tippAnzahl_));
+    check1_->setEnabled(true);
+    auf();
+    zahlen();
+    if (list1_->count() > 0) {
+        list1_->setCurrentRow(0);
+        tippWaehlen(0);
+    }
+    list1_->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void Form36::zeilenNeu()
+{
+    // The first lines of the game again, after the game was rewritten.
+    list1_->clear();
+    const QByteArrayView alle = inhalt();
+    QStringList zeilen;
+    const qint64 bis = std::min<qint64>(tippAnzahl_, kListenZeilen);
+    for (qint64 i = 0; i < bis; ++i)
+        zeilen.append(listenZeile(spielArt_, alle.sliced(i * core::kGameRecordLaenge, core::kGameRecordLaenge)));
+    list1_->addItems(zeilen);
+}
+
+void Form36::tippWaehlen(int zeile)
+{
+    if (zeile < 0 || zeile >= list1_->count())
+        return;
+    list1_->setFocus(Qt::OtherFocusReason);
+    auf();
+    tippZeile_ = zeile;
+    frame5_->setTitle(QStringLiteral("Tipp") + core::strZahl(zeile + 1) + QStringLiteral("  (löschen mit F2)"));
+    const std::array<int, 8> b = zeilenBoxen(spielArt_, list1_->item(zeile)->text());
+    for (int k = 1; k <= 7; ++k)
+        text1_[static_cast<size_t>(k)]->setText(QString::number(b[static_cast<size_t>(k)]));
+    check1_->setEnabled(true);
+    check1_->setChecked(false);
+    label3_->clear();
+    if (spielArt_ == 2) {
+        text1_[6]->setEnabled(true);
+        text1_[7]->setEnabled(true);
+    }
+}
+
+void Form36::zahlen()
+{
+    combo1_->clear();
+    const VerwendeteZahlen v = verwendeteZahlen(spielArt_, inhalt());
+    for (int z = 1; z <= 50; ++z)
+        verwendet_.zellen[static_cast<size_t>(z)]->setText(
+            z <= hoechste_ && v.anzahl[static_cast<size_t>(z)] > 0 ? QString::number(z) : QString());
+    for (int z = 1; z <= hoechste_; ++z)
+        if (v.anzahl[static_cast<size_t>(z)] > 0)
+            combo1_->addItem(core::strZahl(z) + QStringLiteral(" = ")
+                             + core::strZahl(static_cast<std::int64_t>(v.anzahl[static_cast<size_t>(z)])) + QStringLiteral(" x"));
+    if (combo1_->count() > 0)
+        combo1_->setCurrentIndex(0);
+    label1_1_->setText(core::strZahl(v.verschieden));
+}
+
+void Form36::auf()
+{
+    for (QPushButton* k : {drucken_, doppelt_, erweitern_})
+        k->setEnabled(true);
+    doppelt_->setText(QString());
+    erweitern_->setText(QString());
+}
+
+void Form36::zu()
+{
+    for (QPushButton* k : {drucken_, doppelt_, erweitern_})
+        k->setEnabled(false);
+    doppelt_->setText(QStringLiteral("X"));
+    erweitern_->setText(QStringLiteral("X"));
+}
+
+bool Form36::erweiternModus() const
+{
+    return erweitern_->text() == QStringLiteral("I");
+}
+
+// --- entry boxes -------------------------------------------------------------
+
+int Form36::box(int k) const
+{
+    return static_cast<int>(core::wertVon(text1_[static_cast<size_t>(k)]->text()));
+}
+
+int Form36::letzteBox() const
+{
+    return spielArt_ == 1 || spielArt_ == 3 ? 6 : 7;
+}
+
+bool Form36::boxLeer() const
+{
+    for (int k = 1; k <= letzteBox(); ++k)
+        if (text1_[static_cast<size_t>(k)]->text().isEmpty())
+            return true;
+    return false;
+}
+
+bool Form36::eventFilter(QObject* ziel, QEvent* e)
+{
+    // A press chooses through the row change and the click that follows must not
+    // choose again; neither may the click that ends a double click.
+    if (ziel == list2_->viewport() && e->type() == QEvent::MouseButtonPress)
+        list2Gewaehlt_ = false;
+    if (ziel == list2_->viewport() && e->type() == QEvent::MouseButtonDblClick)
+        list2Gewaehlt_ = true;
+    if (ziel == list2_ && e->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(e)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            tippsZeigen();
+            return true;
+        }
+    }
+    for (int k = 1; k <= 7; ++k) {
+        QLineEdit* t = text1_[static_cast<size_t>(k)];
+        if (ziel != t)
+            continue;
+        switch (e->type()) {
+        case QEvent::KeyPress: {
+            auto* taste = static_cast<QKeyEvent*>(e);
+            if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
+                boxEnter(k);
+                return true;
+            }
+            if (taste->key() == Qt::Key_Up) {
+                if (k > 1)
+                    text1_[static_cast<size_t>(k - 1)]->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+            // Digits only; Backspace and every other character are dropped.
+            const QString zeichen = taste->text();
+            if (!zeichen.isEmpty() && !(zeichen.size() == 1 && zeichen[0] >= u'0' && zeichen[0] <= u'9'))
+                return true;
+            break;
+        }
+        case QEvent::FocusIn:
+            // The old number of replace mode: the box's text when the boxes are full.
+            if (!boxLeer())
+                label3_->setText(t->text());
+            break;
+        case QEvent::MouseButtonRelease:
+            for (int j = 1; j <= letzteBox(); ++j)
+                if (text1_[static_cast<size_t>(j)]->text().isEmpty()) {
+                    text1_[static_cast<size_t>(j)]->setFocus(Qt::MouseFocusReason);
+                    break;
+                }
+            break;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(ziel, e);
+}
+
+void Form36::boxGeaendert(int k)
+{
+    QLineEdit* t = text1_[static_cast<size_t>(k)];
+    const QString text = t->text();
+    QString ziffern;
+    for (QChar c : text)
+        if (c >= u'0' && c <= u'9')
+            ziffern += c;
+    if (ziffern != text) {
+        t->setText(ziffern); // pasted text: digits only
+        return;
+    }
+    const int wert = box(k);
+    int grenze = hoechste_;
+    if (spielArt_ == 2 && k >= 6)
+        grenze = 12;
+    else if (spielArt_ == 4 && k == 7)
+        grenze = 5;
+    if (wert > grenze) {
+        t->clear();
+        t->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void Form36::boxEnter(int k)
+{
+    // The boxes act only on a chosen tip or a tip being added.
+    const bool neu = erweiternModus();
+    if (!neu && (tippZeile_ < 0 || tippZeile_ >= list1_->count()))
+        return;
+    QLineEdit* t = text1_[static_cast<size_t>(k)];
+    const int wert = box(k);
+    if (wert < 1) {
+        t->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (k <= jeTipp_) {
+        for (int j = 1; j <= jeTipp_; ++j)
+            if (j != k && box(j) == wert) {
+                t->clear();
+                t->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+    } else if (spielArt_ == 2) {
+        if (box(6) == box(7)) {
+            t->clear();
+            t->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        if (!text1_[7]->text().isEmpty() && box(6) > box(7)) {
+            const QString sechs = text1_[6]->text();
+            text1_[6]->setText(text1_[7]->text());
+            text1_[7]->setText(sechs);
+        }
+    }
+    if (!neu) {
+        if (check1_->isChecked())
+            ersetzen(k);
+        else
+            aendern();
+        return;
+    }
+    if (k < letzteBox()) {
+        text1_[static_cast<size_t>(k + 1)]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    anhaengen();
+}
+
+void Form36::aendern()
+{
+    std::array<int, 8> b{};
+    for (int k = 1; k <= 7; ++k)
+        b[static_cast<size_t>(k)] = box(k);
+    // Only a valid tip of the game is written.
+    if (const int falsch = tippPruefen(spielArt_, b)) {
+        text1_[static_cast<size_t>(falsch)]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!spielUnveraendert() || !dateiUnveraendert())
+        return;
+    const int zeile = tippZeile_;
+    if (!satzSchreiben(zeile + 1, tippSatz(spielArt_, b).gameTip))
+        return;
+    list1_->item(zeile)->setText(listenZeile(spielArt_, spiel_.lesen(zeile + 1)));
+    zahlen();
+    list1_->setFocus(Qt::OtherFocusReason);
+    tippWaehlen(zeile);
+}
+
+void Form36::anhaengen()
+{
+    std::array<int, 8> b{};
+    for (int k = 1; k <= 7; ++k)
+        b[static_cast<size_t>(k)] = box(k);
+    if (const int falsch = tippPruefen(spielArt_, b)) {
+        text1_[static_cast<size_t>(falsch)]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!spielUnveraendert() || !dateiUnveraendert())
+        return;
+    if (!satzSchreiben(tippAnzahl_ + 1, tippSatz(spielArt_, b).gameTip))
+        return;
+    if (list1_->count() < kListenZeilen)
+        list1_->addItem(listenZeile(spielArt_, spiel_.lesen(static_cast<int>(tippAnzahl_))));
+    zahlen();
+    label7_->setText(tippText(tippAnzahl_));
+    auf();
+    check1_->setEnabled(true);
+    list1_->setCurrentRow(0);
+    tippWaehlen(0);
+    list1_->setFocus(Qt::OtherFocusReason);
+}
+
+void Form36::erweiternKlick()
+{
+    for (int k = 1; k <= 7; ++k)
+        text1_[static_cast<size_t>(k)]->clear();
+    zu();
+    erweitern_->setText(QStringLiteral("I"));
+    check1_->setChecked(false);
+    check1_->setEnabled(false);
+    tippZeile_ = -1;
+    frame5_->setTitle(QStringLiteral("Tipp") + core::strZahl(static_cast<std::int64_t>(tippAnzahl_ + 1)));
+    text1_[1]->setFocus(Qt::OtherFocusReason);
+}
+
+void Form36::checkKlick()
+{
+    const bool an = check1_->isChecked();
+    if (an)
+        zu();
+    else
+        auf();
+    if (spielArt_ == 2) {
+        text1_[6]->setEnabled(!an);
+        text1_[7]->setEnabled(!an);
+    }
+}
+
+// --- deleting ---------------------------------------------------------------
+
+void Form36::tippLoeschen()
+{
+    const int zeile = gewaehlteZeile(list1_);
+    if (list1_->count() <= 1 || zeile < 0 || !spiel_.offen())
+        return;
+    if (platform::meldung(platform::Question, core::StandardMessage::tippLoeschen) != platform::Yes)
+        return;
+    if (!spielUnveraendert() || !dateiUnveraendert())
+        return;
+    platform::sanduhr(1);
+    std::vector<bool> weg(static_cast<size_t>(tippAnzahl_), false);
+    weg[static_cast<size_t>(zeile)] = true;
+    const QByteArray alt = spiel_.lesenAlles();
+    neuSchreiben(alt, &weg);
+    zeilenNeu();
+    label7_->setText(tippText(tippAnzahl_));
+    zahlen();
+    if (list1_->count() > 0) {
+        list1_->setCurrentRow(0);
+        tippWaehlen(0);
+    }
+    platform::sanduhr(2);
+}
+
+void Form36::spielLoeschen()
+{
+    const int zeile = list2_->currentRow();
+    if (zeile < 0 || !list2_->item(zeile)->isSelected())
+        return;
+    if (platform::meldung(platform::Question, core::StandardMessage::spielLoeschen) != platform::Yes)
+        return;
+    if (!spielUnveraendert())
+        return;
+    spiel_.schliessen();
+    tippAnzahl_ = 0;
+    const QString name = list2_->item(zeile)->text();
+    const QString fehler = dateiLoeschen(core::spielDateiPfad(name), name);
+    if (!fehler.isEmpty()) {
+        platform::meldung(platform::Error, fehler);
+        if (QFile::exists(core::spielDateiPfad(name))) {
+            spielWaehlen(zeile);
+            return;
+        }
+    }
+    {
+        const QSignalBlocker sperre(list2_);
+        delete list2_->takeItem(zeile);
+    }
+    if (list2_->count() > 0) {
+        {
+            const QSignalBlocker sperre(list2_);
+            list2_->setCurrentRow(0);
+        }
+        spielWaehlen(0);
+        list2_->setFocus(Qt::OtherFocusReason);
+    } else {
+        leeren();
+        spielName_.clear();
+    }
+}
+
+// --- tools ------------------------------------------------------------------
+
+void Form36::doppeltKlick()
+{
+    if (!spiel_.offen() || !spielUnveraendert() || !dateiUnveraendert())
+        return;
+    frame8_->show();
+    GleicheTipps g;
+    {
+        platform::LangeSchleife schleife;
+        schleife.aktualisieren();
+        g = gleicheTippsSuchen(spielArt_, inhalt(), [this, &schleife](qint64 i) {
+            if ((i & 4095) == 1) {
+                label8_->setText(QString::number(i));
+                label8_->repaint();
+            }
+            return schleife.abbrechen();
+        });
+        label8_->setText(QString::number(tippAnzahl_));
+    }
+    if (g.anzahl > 0 && dateiUnveraendert()) {
+        const QByteArray alt = spiel_.lesenAlles();
+        neuSchreiben(alt, &g.weg);
+        label7_->setText(tippText(tippAnzahl_));
+        list1_->clear();
+        tipps();
+    }
+    platform::gleicheTippsGefunden(g.anzahl);
+    frame8_->hide();
+    list1_->setFocus(Qt::OtherFocusReason);
+}
+
+void Form36::verbindenKlick()
+{
+    if (list2_->selectedItems().size() < 2) {
+        platform::meldung(platform::Error, QStringLiteral("Es müssen mind. 2 Spiele markiert sein "));
+        return;
+    }
+    text2_->setEnabled(true);
+    text2_->setFocus(Qt::OtherFocusReason);
+}
+
+void Form36::text2Enter()
+{
+    const QString getippt = text2_->text();
+    if (getippt.isEmpty() || !core::spielNameGueltig(getippt))
+        return;
+    if (!spielUnveraendert())
+        return;
+    const QString name = core::modul().spielPraefix() + getippt;
+    // Also a file of that name that is not listed, in any letter case.
+    if (!list2_->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty()
+        || !gleicheDateien(core::modul().pfad(QStringLiteral("/Spiele")), name + QStringLiteral(".dat")).isEmpty()) {
+        platform::meldung(platform::Information, QStringLiteral("Dateiname bereits vorhanden "));
+        return;
+    }
+    QStringList quellen;
+    for (int i = 0; i < list2_->count(); ++i)
+        if (list2_->item(i)->isSelected())
+            quellen.append(core::spielDateiPfad(list2_->item(i)->text()));
+    if (quellen.size() < 2)
+        return;
+    QString fehler;
+    if (!spieleVerbinden(quellen, core::spielDateiPfad(name), &fehler)) {
+        platform::meldung(platform::Error, core::spielNichtGespeichert(name, fehler));
+        return;
+    }
+    text2_->setText(name);
+    int stelle = 0;
+    while (stelle < list2_->count() && list2_->item(stelle)->text() < name)
+        ++stelle;
+    {
+        const QSignalBlocker sperre(list2_);
+        list2_->clearSelection();
+        list2_->insertItem(stelle, name);
+        list2_->setCurrentRow(0);
+    }
+    spielWaehlen(0);
+    list2_->setFocus(Qt::OtherFocusReason);
+}
+
+void Form36::text2Verlassen()
+{
+    text2_->clear();
+    text2_->setEnabled(false);
+}
+
+void Form36::ersetzen(int k)
+{
+    const int alt = static_cast<int>(core::wertVon(label3_->text()));
+    const int neu = box(k);
+    // Without an old number nothing is replaced.
+    if (alt < 1 || neu < 1 || !spielUnveraendert() || !dateiUnveraendert())
+        return;
+    QByteArray geaendert(inhalt().toByteArray());
+    Ersetzen e;
+    {
+        platform::LangeSchleife schleife;
+        schleife.aktualisieren();
+        e = zahlErsetzen(spielArt_, geaendert, alt, neu, [&schleife](qint64) { return schleife.abbrechen(); });
+    }
+    if (e.geaendert > 0)
+        neuSchreiben(geaendert, nullptr);
+    list1_->clear();
+    tipps();
+}
+
+// --- A4 list ----------------------------------------------------------------
+
+void Form36::druckenKlick()
+{
+    drucken_->setEnabled(false);
+    beenden_->setEnabled(false);
+    frame4_->setEnabled(false);
+    spielen_->setEnabled(false);
+    anl_->setEnabled(false);
+    frame1_->show();
+    list2_->setEnabled(false);
+    list1_->setEnabled(false);
+    for (int k = 1; k <= 7; ++k)
+        text1_[static_cast<size_t>(k)]->setEnabled(false);
+    druck_->setFocus(Qt::OtherFocusReason);
+}
+
+void Form36::endeKlick()
+{
+    frame1_->hide();
+    frame4_->setEnabled(true);
+    drucken_->setEnabled(true);
+    beenden_->setEnabled(true);
+    anl_->setEnabled(true);
+    spielen_->setEnabled(platform::fensterRegistriert(QStringLiteral("Form5")));
+    list2_->setEnabled(true);
+    list1_->setEnabled(true);
+    list1_->setFocus(Qt::OtherFocusReason);
+    for (int k = 1; k <= 7; ++k)
+        text1_[static_cast<size_t>(k)]->setEnabled(!(check1_->isChecked() && spielArt_ == 2 && k >= 6));
+}
+
+void Form36::druckKlick()
+{
+    if (platform::meldung(platform::Question, QStringLiteral("Spiel wird auf A4 Liste gedruckt. Drucker bereit  "))
+        != platform::Yes)
+        return;
+    if (!spiel_.offen() || !spielUnveraendert())
+        return;
+    ListenKopf kopf;
+    kopf.spielTitel = core::modul().spielTitel;
+    kopf.datum = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    kopf.name = spielName_;
+    kopf.tippAnzahl = tippAnzahl_;
+    kopf.verschieden = label1_1_->text();
+    for (int z = 1; z <= hoechste_; ++z)
+        if (!verwendet_.zellen[static_cast<size_t>(z)]->text().isEmpty())
+            kopf.zahlen.append(verwendet_.zellen[static_cast<size_t>(z)]->text());
+    QPrinter& drucker = listenDrucker();
+    // Without a printer the list becomes a PDF file beside the exports.
+    const bool eigenePdf = druckerIstPdf() && drucker.outputFileName().isEmpty();
+    if (eigenePdf)
+        drucker.setOutputFileName(core::modul().pfad(QStringLiteral("/Export/Spiele/")) + spielName_ + QStringLiteral(".pdf"));
+    QString fehler;
+    const bool gut = listeDrucken(spielArt_, kopf, inhalt(), drucker, &fehler);
+    const QString pdf = drucker.outputFileName();
+    if (eigenePdf)
+        drucker.setOutputFileName(QString());
+    if (!gut)
+        platform::meldung(platform::Error,
+                          QStringLiteral("Die Liste konnte nicht gedruckt werden (%1). ").arg(fehler));
+    else if (eigenePdf)
+        platform::meldung(platform::Information, QStringLiteral("Die Liste steht in %1 ").arg(pdf));
+}
+
+void Form36::druckerKlick()
+{
+    // The choice holds for the program's run; Cancel changes nothing.
+    QPrintDialog dialog(&listenDrucker(), this);
+    dialog.exec();
+}
+
+// --- leaving ----------------------------------------------------------------
+
+void Form36::reject()
+{
+    schliessen_ = true;
+    close();
+}
+
+void Form36::closeEvent(QCloseEvent* e)
+{
+    spiel_.schliessen();
+    e->accept();
+}
+
+// --- the sample -------------------------------------------------------------
+
+Form20::Form20(QWidget* eltern) : QDialog(eltern)
+{
+    setObjectName(QStringLiteral("Form20"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Liste]")));
+    const int spielArt = core::modul().spielArt;
+    // A small game of the current kind, printed as the list would be.
+    QByteArray inhalt;
+    const int m = spielArt == 2 ? 5 : 6;
+    const int hoechste = spielArt == 2 ? 50 : spielArt == 4 ? 40 : 45;
+    for (int t = 0; t < 30; ++t) {
+        // Steps of at most 6 keep six numbers apart below 40.
+        std::array<int, 8> b{};
+        const int schritt = 1 + t % 6;
+        for (int k = 1; k <= m; ++k)
+            b[static_cast<size_t>(k)] = (t * 5 + k * schritt) % hoechste + 1;
+        if (spielArt == 2) {
+            b[6] = 1 + t % 11;
+            b[7] = b[6] + 1;
+        } else if (spielArt == 4) {
+            b[7] = 1 + t % 5;
+        }
+        inhalt += tippSatz(spielArt, b).gameTip;
+    }
+    const VerwendeteZahlen v = verwendeteZahlen(spielArt, inhalt);
+    ListenKopf kopf;
+    kopf.spielTitel = core::modul().spielTitel;
+    kopf.datum = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    kopf.name = core::modul().spielPraefix() + QStringLiteral("Muster");
+    kopf.tippAnzahl = 30;
+    kopf.verschieden = core::strZahl(v.verschieden);
+    for (int z = 1; z <= hoechste; ++z)
+        if (v.anzahl[static_cast<size_t>(z)] > 0)
+            kopf.zahlen.append(QString::number(z));
+
+    auto* haupt = new QVBoxLayout(this);
+    auto* bild = new QLabel(this);
+    bild->setObjectName(QStringLiteral("Picture1"));
+    bild->setPixmap(QPixmap::fromImage(listenBild(spielArt, kopf, inhalt, 600)));
+    haupt->addWidget(bild);
+    auto* muster = new QLabel(QStringLiteral("MUSTER"), bild);
+    muster->setObjectName(QStringLiteral("Label1"));
+    QFont f = muster->font();
+    f.setPointSize(48);
+    f.setBold(true);
+    muster->setFont(f);
+    muster->setStyleSheet(QStringLiteral("color: rgba(200, 0, 0, 160); background: transparent;"));
+    muster->adjustSize();
+    muster->move(150, 300);
+}
+
+} // namespace games

@@ -1,0 +1,126 @@
+#pragma once
+// The saved-game browser: lists the saved games of the game it was opened for,
+// shows the tips of one, corrects, extends and deletes tips, deletes games,
+// removes equal tips, joins games, replaces a number in every tip, shows the
+// used numbers and prints the game as an A4 list.
+#include "core/recordfile.h"
+#include "games/fensterhilfe.h"
+
+#include <QDateTime>
+#include <QDialog>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace games {
+
+class NamensFeld;
+
+class Form36 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form36(QWidget* eltern = nullptr);
+    ~Form36() override;
+
+    // The number of tips of the open game (0 when none is open).
+    qint64 tippAnzahl() const { return tippAnzahl_; }
+
+public slots:
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    bool spielUnveraendert();
+    bool dateiUnveraendert();
+    void standMerken();
+    QByteArrayView inhalt() const;
+    bool neuSchreiben(const QByteArray& neu, const std::vector<bool>* weg);
+    bool satzSchreiben(qint64 n, const QByteArray& satz);
+
+    void leeren();
+    void spielWaehlen(int zeile);
+    void tippsZeigen();
+    bool tipps();
+    void zeilenNeu();
+    void tippWaehlen(int zeile);
+    void zahlen();
+    void auf();
+    void zu();
+    bool erweiternModus() const;
+    int box(int k) const;
+    bool boxLeer() const;
+    int letzteBox() const;
+
+    void boxGeaendert(int k);
+    void boxEnter(int k);
+    void aendern();
+    void anhaengen();
+    void erweiternKlick();
+    void checkKlick();
+    void tippLoeschen();
+    void spielLoeschen();
+    void doppeltKlick();
+    void verbindenKlick();
+    void text2Enter();
+    void text2Verlassen();
+    void ersetzen(int k);
+
+    void druckenKlick();
+    void endeKlick();
+    void druckKlick();
+    void druckerKlick();
+
+    int spielArt_ = 0;
+    int hoechste_ = 45;
+    int jeTipp_ = 6;
+    core::RecordFile spiel_;
+    QString spielName_;
+    qint64 tippAnzahl_ = 0;
+    qint64 groesse_ = -1;
+    QDateTime zeit_;
+    int tippZeile_ = -1;
+    bool list2Gedrueckt_ = false;
+    bool list2Gewaehlt_ = false;
+    bool schliessen_ = false;
+
+    QListWidget* list2_ = nullptr;
+    QListWidget* list1_ = nullptr;
+    QGroupBox* frame5_ = nullptr;
+    std::array<QLineEdit*, 8> text1_{};
+    QLabel* label7_ = nullptr;
+    QLabel* label3_ = nullptr;
+    QCheckBox* check1_ = nullptr;
+    QFrame* frame4_ = nullptr;
+    QPushButton* doppelt_ = nullptr;
+    QPushButton* erweitern_ = nullptr;
+    QPushButton* verbinden_ = nullptr;
+    NamensFeld* text2_ = nullptr;
+    QPushButton* drucken_ = nullptr;
+    QPushButton* spielen_ = nullptr;
+    QPushButton* anl_ = nullptr;
+    QPushButton* beenden_ = nullptr;
+    ZahlenRaster verwendet_;
+    QComboBox* combo1_ = nullptr;
+    QLabel* label1_1_ = nullptr;
+    QGroupBox* frame8_ = nullptr;
+    QLabel* label8_ = nullptr;
+    QGroupBox* frame1_ = nullptr;
+    QPushButton* druck_ = nullptr;
+};
+
+// The sample of an A4 list, with "MUSTER" over it.
+class Form20 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form20(QWidget* eltern = nullptr);
+};
+
+} // namespace games
