@@ -1395,10 +1395,11 @@ bool Spielbauer::eventFilter(QObject* ziel, QEvent* e)
             }
         }
         if (ziel == text3_ || ziel == text2_) {
-            // Digits only (the stake also "."); every other key, Backspace included, is dropped.
+            // Digits only (the stake also "." and the decimal comma it is read with);
+            // every other key, Backspace included, is dropped.
             const QString t = k->text();
             const bool ziffer = t.size() == 1 && t[0].isDigit() && t[0].unicode() < 128;
-            const bool punkt = ziel == text2_ && t == QStringLiteral(".");
+            const bool punkt = ziel == text2_ && (t == QStringLiteral(".") || t == QStringLiteral(","));
             const bool navigation = t.isEmpty() && k->key() != Qt::Key_Backspace && k->key() != Qt::Key_Delete;
             if (!ziffer && !punkt && !navigation)
                 return true;

@@ -869,6 +869,25 @@ TEST_F(Bauer, ZufallstippsNachAnzahlOderEinsatz)
     EXPECT_TRUE(meldungen.liste.empty()) << meldungen.letzte().toStdString();
 }
 
+TEST_F(Bauer, EinsatzMitKommaGetippt)
+{
+    // A stake typed the German way: the comma is the decimal point, not dropped.
+    for (bool euro : {false, true}) {
+        starten(euro ? 2 : 1, bis(12, 20), {1, 2, 3});
+        auto* w = oeffnen(euro);
+        klick(w, "Check1");
+        klick(w, "Option2_1");
+        auto* t2 = c<QLineEdit>(w, "Text2");
+        QTest::mouseClick(t2, Qt::LeftButton);
+        t2->clear();
+        QTest::keyClicks(t2, euro ? "12,50" : "7,50");
+        EXPECT_EQ(t2->text(), QString::fromLatin1(euro ? "12,50" : "7,50"));
+        klick(w, "starten");
+        EXPECT_EQ(liste(w, "List1")->count(), euro ? 5 : 6) << euro;
+        EXPECT_TRUE(meldungen.liste.empty()) << meldungen.letzte().toStdString();
+    }
+}
+
 TEST_F(Bauer, ZufallOhnePreisGibtKeineTipps)
 {
     starten(1, bis(12, 20));
