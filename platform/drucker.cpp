@@ -75,7 +75,10 @@ bool druckerEinstellen(QPrinter& p, const QPrinter* gewaehlt, QString& pdf)
         return true;
     }
     if (gewaehlt) {
+        // The dialog may leave a folder as the file: then there is no file.
         pdf = gewaehlt->outputFileName();
+        if (QFileInfo(pdf).isDir())
+            pdf.clear();
     } else {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (!info.isNull()) {
@@ -400,6 +403,7 @@ void Drucker::einrichten(QWidget* eltern)
 {
     // The dialog works on a printer of its own, so that Cancel leaves the choice untouched.
     auto neu = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    neu->setDocName(QStringLiteral("Zifferon"));
     if (gewaehlt_)
         wahlUebernehmen(*gewaehlt_, *neu);
     QPrintDialog dialog(neu.get(), eltern);
