@@ -8,6 +8,7 @@
 #include "games/namensfeld.h"
 #include "games/spielsichern.h"
 #include "games/spieltools.h"
+#include "platform/drucker.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
@@ -22,8 +23,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <limits>
@@ -936,28 +935,17 @@ void Form36::druckKlick()
     for (int z = 1; z <= hoechste_; ++z)
         if (!verwendet_.zellen[static_cast<size_t>(z)]->text().isEmpty())
             kopf.zahlen.append(verwendet_.zellen[static_cast<size_t>(z)]->text());
-    QPrinter& drucker = listenDrucker();
     // Without a printer the list becomes a PDF file beside the exports.
-    const bool eigenePdf = druckerIstPdf() && drucker.outputFileName().isEmpty();
-    if (eigenePdf)
-        drucker.setOutputFileName(core::modul().pfad(QStringLiteral("/Export/Spiele/")) + spielName_ + QStringLiteral(".pdf"));
-    QString fehler;
-    const bool gut = listeDrucken(spielArt_, kopf, inhalt(), drucker, &fehler);
-    const QString pdf = drucker.outputFileName();
-    if (eigenePdf)
-        drucker.setOutputFileName(QString());
-    if (!gut)
-        platform::meldung(platform::Error,
-                          QStringLiteral("Die Liste konnte nicht gedruckt werden (%1). ").arg(fehler));
-    else if (eigenePdf)
+    const QString pdf = core::modul().pfad(QStringLiteral("/Export/Spiele/")) + spielName_ + QStringLiteral(".pdf");
+    if (listeDrucken(spielArt_, kopf, inhalt(), pdf)
+        && QFileInfo(platform::drucker().pdfDatei()) == QFileInfo(pdf))
         platform::meldung(platform::Information, QStringLiteral("Die Liste steht in %1 ").arg(pdf));
 }
 
 void Form36::druckerKlick()
 {
     // The choice holds for the program's run; Cancel changes nothing.
-    QPrintDialog dialog(&listenDrucker(), this);
-    dialog.exec();
+    platform::drucker().einrichten(this);
 }
 
 // --- leaving ----------------------------------------------------------------

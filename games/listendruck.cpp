@@ -1,62 +1,33 @@
 #include "games/listendruck.h"
 
-#include <QFile>
+#include "platform/drucker.h"
+
 #include <QFontMetricsF>
-#include <QPageLayout>
-#include <QPageSize>
+#include <QPaintDevice>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <cmath>
-#include <memory>
 
 namespace games {
 
 namespace {
-QFont schriftVon(const DruckBefehl& b)
+int twips(double wert)
 {
-    QFont f(b.schrift, b.groesse);
-    f.setBold(b.fett);
-    return f;
+    return static_cast<int>(std::lround(wert));
 }
 
-void textMalen(QPainter& p, const DruckBefehl& b, double sx, double sy)
+platform::GedruckterText gedruckt(const DruckBefehl& b)
 {
-    p.setFont(schriftVon(b));
-    const QFontMetricsF fm(p.font(), p.device());
-    p.drawText(QPointF(b.x * sx, b.y * sy + fm.ascent()), b.text);
+    return {static_cast<double>(b.x), static_cast<double>(b.y), b.text, b.schrift, static_cast<double>(b.groesse), b.fett};
 }
 } // namespace
 
-QPrinter& listenDrucker()
+DruckMasse druckMasse(const platform::Drucker& drucker)
 {
-    static std::unique_ptr<QPrinter> drucker;
-    if (!drucker) {
-        drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        drucker->setPageSize(QPageSize(QPageSize::A4));
-        drucker->setPageOrientation(QPageLayout::Portrait);
-        if (QPrinterInfo::availablePrinters().isEmpty())
-            drucker->setOutputFormat(QPrinter::PdfFormat);
-    }
-    return *drucker;
-}
-
-bool druckerIstPdf()
-{
-    return listenDrucker().outputFormat() == QPrinter::PdfFormat;
-}
-
-// The average character width as the printer reports it: the lower-case
-// letters and the blank weighted by their frequency in text. The font's own
-// average field is not used, as metric-compatible fonts fill it differently.
-static double mittlereBreite(const QFontMetricsF& fm)
-{
-    static const int gewicht[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20,
-                                    56, 56, 17, 4, 49, 56, 71, 31, 10, 18, 3, 18, 2};
-    double summe = 166 * fm.horizontalAdvance(QChar(u' '));
-    for (int i = 0; i < 26; ++i)
-        summe += gewicht[i] * fm.horizontalAdvance(QChar(u'a' + i));
-    return summe / 1000.0;
+    DruckMasse m;
+    m.zeichenBreite = twips(drucker.zeichenBreite());
+    m.zeilenHoehe = twips(drucker.textHoehe());
+    m.textBreite = [&drucker](const QString& t) { return twips(drucker.textBreite(t)); };
+    return m;
 }
 
 DruckMasse druckMasse(const QFont& schrift, QPaintDevice* geraet)
@@ -65,9 +36,9 @@ DruckMasse druckMasse(const QFont& schrift, QPaintDevice* geraet)
     const double twipX = 1440.0 / geraet->logicalDpiX();
     const double twipY = 1440.0 / geraet->logicalDpiY();
     DruckMasse m;
-    m.zeichenBreite = static_cast<int>(std::lround(mittlereBreite(fm) * twipX));
-    m.zeilenHoehe = static_cast<int>(std::lround(fm.lineSpacing() * twipY));
-    m.textBreite = [fm, twipX](const QString& t) { return static_cast<int>(std::lround(fm.horizontalAdvance(t) * twipX)); };
+    m.zeichenBreite = twips(platform::mittlereZeichenBreite(fm) * twipX);
+    m.zeilenHoehe = twips(fm.lineSpacing() * twipY);
+    m.textBreite = [fm, twipX](const QString& t) { return twips(fm.horizontalAdvance(t) * twipX); };
     return m;
 }
 
@@ -84,62 +55,41 @@ void seiteMalen(QPainter& maler, const std::vector<DruckBefehl>& befehle, int se
                 neu = false;
             }
             if (aktuell == seite)
-                textMalen(maler, b, sx, sy);
+                platform::textMalen(maler, gedruckt(b), sx, sy);
             else if (aktuell > seite)
                 return;
         }
     }
 }
 
-bool befehleDrucken(const std::vector<DruckBefehl>& befehle, QPrinter& drucker, QString* fehler)
+bool befehleDrucken(const std::vector<DruckBefehl>& befehle)
 {
-    const auto grund = [&](const QString& was) {
-        if (!fehler)
-            return;
-        *fehler = was;
-        if (drucker.outputFormat() == QPrinter::PdfFormat) {
-            QFile probe(drucker.outputFileName());
-            if (drucker.outputFileName().isEmpty())
-                *fehler = QStringLiteral("keine PDF-Datei angegeben");
-            else if (!probe.open(QIODevice::WriteOnly | QIODevice::Append))
-                *fehler = drucker.outputFileName() + QStringLiteral(": ") + probe.errorString();
-        }
-    };
-    QPainter p;
-    if (!p.begin(&drucker)) {
-        grund(QStringLiteral("der Drucker ist nicht bereit"));
-        return false;
-    }
-    const double sx = drucker.logicalDpiX() / 1440.0;
-    const double sy = drucker.logicalDpiY() / 1440.0;
-    // A page break followed by the end of the document leaves no empty sheet.
-    bool neu = false;
+    platform::Drucker& d = platform::drucker();
     for (const DruckBefehl& b : befehle) {
-        if (b.art == DruckBefehl::NeueSeite) {
-            neu = true;
-        } else if (b.art == DruckBefehl::Text) {
-            if (neu && !drucker.newPage()) {
-                p.end();
-                grund(QStringLiteral("neue Seite nicht möglich"));
-                return false;
-            }
-            neu = false;
-            textMalen(p, b, sx, sy);
-        } else {
+        if (b.art == DruckBefehl::Ende)
             break;
+        if (b.art == DruckBefehl::NeueSeite) {
+            d.neueSeite();
+            continue;
         }
+        d.setSchrift(b.schrift);
+        d.setGroesse(b.groesse);
+        d.setFett(b.fett);
+        d.setX(b.x);
+        d.setY(b.y);
+        d.druckenOhneVorschub(b.text);
     }
-    if (!p.end()) {
-        grund(QStringLiteral("der Druckauftrag wurde nicht angenommen"));
-        return false;
-    }
-    return true;
+    return d.dokumentEnde();
 }
 
-bool listeDrucken(int spielArt, ListenKopf kopf, QByteArrayView inhalt, QPrinter& drucker, QString* fehler)
+bool listeDrucken(int spielArt, const ListenKopf& kopf, QByteArrayView inhalt, const QString& pdfOhneDrucker)
 {
-    const DruckMasse m = druckMasse(QFont(QStringLiteral("Arial"), 10), &drucker);
-    return befehleDrucken(a4Liste(spielArt, kopf, inhalt, m), drucker, fehler);
+    platform::Drucker& d = platform::drucker();
+    d.setSchrift(QStringLiteral("Arial"));
+    d.setGroesse(10);
+    d.setFett(false); // measured as printed: the list is never bold
+    d.setPdfOhneDrucker(pdfOhneDrucker);
+    return befehleDrucken(a4Liste(spielArt, kopf, inhalt, druckMasse(d)));
 }
 
 QImage listenBild(int spielArt, const ListenKopf& kopf, QByteArrayView inhalt, int breite)

@@ -1,6 +1,6 @@
 #pragma once
-// Puts print commands (a4liste.h) on a printer, a PDF file or a picture. The
-// one place where the list print meets QPrinter.
+// Puts the print commands of the A4 list (a4liste.h) on the program's printer
+// (platform/drucker.h), and paints them as a picture for the sample.
 #include "games/a4liste.h"
 
 #include <QFont>
@@ -9,28 +9,29 @@
 
 class QPaintDevice;
 class QPainter;
-class QPrinter;
+
+namespace platform {
+class Drucker;
+}
 
 namespace games {
 
-// The printer chosen for the program's run: the system's default printer, a
-// PDF file when there is none, or what the user chose with "Drucker".
-QPrinter& listenDrucker();
-// Whether listenDrucker() writes a PDF file rather than printing.
-bool druckerIstPdf();
-
-// The column width, line height and text widths of `schrift` on `geraet`, in twips.
+// The column width, line height and text widths of the printer's current font
+// on the device it prints on, in twips.
+DruckMasse druckMasse(const platform::Drucker& drucker);
+// The same of `schrift` on `geraet` (the sample picture).
 DruckMasse druckMasse(const QFont& schrift, QPaintDevice* geraet);
 
 // Draws page `seite` (from 1) of the commands; `proTwip` device pixels per twip.
 void seiteMalen(QPainter& maler, const std::vector<DruckBefehl>& befehle, int seite, double proTwipX, double proTwipY);
 
-// Prints the commands on `drucker` and ends the document. false with the reason
-// in `fehler` when the printer or the PDF file cannot take them.
-bool befehleDrucken(const std::vector<DruckBefehl>& befehle, QPrinter& drucker, QString* fehler);
+// Prints the commands on the program's printer and ends the document; false
+// when the print failed (the printer told the user why).
+bool befehleDrucken(const std::vector<DruckBefehl>& befehle);
 
-// The list of a game printed on `drucker` with "Arial" 10.
-bool listeDrucken(int spielArt, ListenKopf kopf, QByteArrayView inhalt, QPrinter& drucker, QString* fehler);
+// The list of a game printed in "Arial" 10, not bold; without a printer it goes into
+// the PDF file `pdfOhneDrucker`.
+bool listeDrucken(int spielArt, const ListenKopf& kopf, QByteArrayView inhalt, const QString& pdfOhneDrucker);
 
 // Page 1 of the list of a game as a picture of `breite` pixels (the sample).
 QImage listenBild(int spielArt, const ListenKopf& kopf, QByteArrayView inhalt, int breite);

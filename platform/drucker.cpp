@@ -9,10 +9,10 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
@@ -32,18 +32,6 @@ QString& pdfSeam()
     return p;
 }
 
-// Measures texts in twips: a paint device of 1440 dots per inch.
-const QImage& messbild()
-{
-    static const QImage bild = [] {
-        QImage b(1, 1, QImage::Format_RGB32);
-        b.setDotsPerMeterX(56693); // 1440 dpi
-        b.setDotsPerMeterY(56693);
-        return b;
-    }();
-    return bild;
-}
-
 QFont schriftVon(const QString& name, double groesse, bool fett)
 {
     QFont f(name);
@@ -52,7 +40,75 @@ QFont schriftVon(const QString& name, double groesse, bool fett)
     return f;
 }
 
+// A PDF: A4 portrait with margins 0, so the printable area is the whole sheet.
+void pdfEinstellen(QPrinter& p)
+{
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+}
+
+// What the print setup dialog chose on `von`, onto `nach`.
+void wahlUebernehmen(const QPrinter& von, QPrinter& nach)
+{
+    if (von.outputFormat() == QPrinter::PdfFormat) {
+        nach.setOutputFormat(QPrinter::PdfFormat);
+        nach.setOutputFileName(von.outputFileName());
+    } else {
+        nach.setPrinterName(von.printerName());
+    }
+    nach.setPageLayout(von.pageLayout());
+    nach.setCopyCount(von.copyCount());
+    nach.setCollateCopies(von.collateCopies());
+    nach.setDuplex(von.duplex());
+    nach.setColorMode(von.colorMode());
+    nach.setPageOrder(von.pageOrder());
+}
+
+// Sets `p` up for the printer of the run: the chosen one, else the default
+// printer. false when there is none: `p` then writes a PDF, and `pdf` is the
+// file the choice named (if any).
+bool druckerEinstellen(QPrinter& p, const QPrinter* gewaehlt, QString& pdf)
+{
+    if (gewaehlt && gewaehlt->outputFormat() != QPrinter::PdfFormat) {
+        wahlUebernehmen(*gewaehlt, p);
+        return true;
+    }
+    if (gewaehlt) {
+        // The dialog may leave a folder as the file: then there is no file.
+        pdf = gewaehlt->outputFileName();
+        if (QFileInfo(pdf).isDir())
+            pdf.clear();
+    } else {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (!info.isNull()) {
+            p.setPrinterName(info.printerName());
+            return true;
+        }
+    }
+    pdfEinstellen(p);
+    return false;
+}
+
 } // namespace
+
+double mittlereZeichenBreite(const QFontMetricsF& fm)
+{
+    static const int gewicht[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20,
+                                    56, 56, 17, 4, 49, 56, 71, 31, 10, 18, 3, 18, 2};
+    double summe = 166 * fm.horizontalAdvance(QChar(u' '));
+    for (int i = 0; i < 26; ++i)
+        summe += gewicht[i] * fm.horizontalAdvance(QChar(u'a' + i));
+    return summe / 1000.0;
+}
+
+void textMalen(QPainter& maler, const GedruckterText& t, double proTwipX, double proTwipY)
+{
+    const QFont f = schriftVon(t.schrift, t.groesse, t.fett);
+    maler.setFont(f);
+    const QFontMetricsF fm(f, maler.device());
+    maler.drawText(QPointF(t.x * proTwipX, t.y * proTwipY + fm.ascent()), t.text);
+}
 
 // Where a document goes: opened at its first text, closed at its end.
 class DruckAusgabe {
@@ -63,6 +119,8 @@ public:
     virtual bool neueSeite(QString& fehler) = 0;
     virtual void text(const GedruckterText& t) = 0;
     virtual bool schliessen(QString& fehler) = 0;
+    // The PDF file a closed document was written to.
+    virtual QString datei() const { return {}; }
 };
 
 namespace {
@@ -92,11 +150,14 @@ private:
     DruckDokument dok_;
 };
 
-// The default printer, or a PDF file (A4 portrait, margins 0). A PDF is written
-// beside its target and put in place only when it is complete.
+// The printer of the run, or a PDF file. A PDF is written beside its target and
+// put in place only when it is complete.
 class QtAusgabe : public DruckAusgabe {
 public:
-    QtAusgabe() : drucker_(QPrinter::HighResolution) {}
+    QtAusgabe(const QPrinter* gewaehlt, const QString& pdfOhneDrucker)
+        : drucker_(QPrinter::HighResolution), gewaehlt_(gewaehlt), pdfOhneDrucker_(pdfOhneDrucker)
+    {
+    }
     ~QtAusgabe() override
     {
         if (maler_.isActive()) {
@@ -110,11 +171,9 @@ public:
     bool oeffnen(QString& fehler, bool& abgebrochen) override
     {
         QString pdf = pdfSeam();
-        if (pdf.isEmpty()) {
-            const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-            if (!info.isNull()) {
-                drucker_.setPrinterName(info.printerName());
-            } else {
+        if (pdf.isEmpty() && !druckerEinstellen(drucker_, gewaehlt_, pdf) && pdf.isEmpty()) {
+            pdf = pdfOhneDrucker_;
+            if (pdf.isEmpty()) {
                 pdf = QFileDialog::getSaveFileName(
                     QApplication::activeWindow(),
                     QStringLiteral("Kein Drucker gefunden - als PDF-Datei speichern"),
@@ -137,10 +196,8 @@ public:
             }
             temp_ = t.fileName();
             t.close();
-            drucker_.setOutputFormat(QPrinter::PdfFormat);
+            pdfEinstellen(drucker_);
             drucker_.setOutputFileName(temp_);
-            drucker_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                               QPageLayout::Millimeter));
         }
         drucker_.setDocName(QStringLiteral("Zifferon"));
         if (!maler_.begin(&drucker_)) {
@@ -149,7 +206,8 @@ public:
                 : QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden. ").arg(ziel_);
             return false;
         }
-        massstab_ = drucker_.resolution() / kTwipsJeZoll;
+        proTwipX_ = drucker_.logicalDpiX() / kTwipsJeZoll;
+        proTwipY_ = drucker_.logicalDpiY() / kTwipsJeZoll;
         return true;
     }
 
@@ -161,13 +219,7 @@ public:
         return false;
     }
 
-    void text(const GedruckterText& t) override
-    {
-        const QFont f = schriftVon(t.schrift, t.groesse, t.fett);
-        maler_.setFont(f);
-        const QFontMetricsF fm(f, &drucker_);
-        maler_.drawText(QPointF(t.x * massstab_, t.y * massstab_ + fm.ascent()), t.text);
-    }
+    void text(const GedruckterText& t) override { textMalen(maler_, t, proTwipX_, proTwipY_); }
 
     bool schliessen(QString& fehler) override
     {
@@ -190,12 +242,17 @@ public:
         return true;
     }
 
+    QString datei() const override { return ziel_; }
+
 private:
     QPrinter drucker_;
+    const QPrinter* gewaehlt_;
+    QString pdfOhneDrucker_;
     QPainter maler_;
     QString ziel_;
     QString temp_;
-    double massstab_ = 1;
+    double proTwipX_ = 1;
+    double proTwipY_ = 1;
 };
 
 } // namespace
@@ -210,6 +267,8 @@ Drucker::~Drucker() = default;
 void Drucker::zuruecksetzen()
 {
     dokumentVerwerfen();
+    gewaehlt_.reset();
+    pdfDatei_.clear();
     schrift_ = QStringLiteral("Arial");
     groesse_ = 10;
     fett_ = false;
@@ -222,6 +281,8 @@ void Drucker::dokumentVerwerfen()
     verworfen_ = false;
     seiteOffen_ = false;
     neueSeiteFaellig_ = false;
+    pdfOhneDrucker_.clear();
+    messgeraet_.reset();
     x_ = 0;
     y_ = 0;
 }
@@ -236,7 +297,7 @@ bool Drucker::ausgeben(const QString& text)
         if (protokollSeam)
             ausgabe_ = std::make_unique<ProtokollAusgabe>(protokollSeam);
         else
-            ausgabe_ = std::make_unique<QtAusgabe>();
+            ausgabe_ = std::make_unique<QtAusgabe>(gewaehlt_.get(), pdfOhneDrucker_);
         bool abgebrochen = false;
         if (!ausgabe_->oeffnen(fehler, abgebrochen)) {
             ausgabe_.reset();
@@ -291,25 +352,65 @@ void Drucker::neueSeite()
 bool Drucker::dokumentEnde()
 {
     bool ok = !verworfen_;
+    pdfDatei_.clear();
     if (ausgabe_) {
         QString fehler;
         if (!ausgabe_->schliessen(fehler)) {
             meldung(Error, fehler);
             ok = false;
+        } else {
+            pdfDatei_ = ausgabe_->datei();
         }
     }
     dokumentVerwerfen();
     return ok;
 }
 
+QPrinter& Drucker::messgeraet() const
+{
+    if (!messgeraet_) {
+        messgeraet_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        QString pdf;
+        if (protokollSeam || !pdfSeam().isEmpty())
+            pdfEinstellen(*messgeraet_);
+        else
+            druckerEinstellen(*messgeraet_, gewaehlt_.get(), pdf);
+    }
+    return *messgeraet_;
+}
+
 double Drucker::textBreite(const QString& text) const
 {
-    return QFontMetricsF(schriftVon(schrift_, groesse_, fett_), &messbild()).horizontalAdvance(text);
+    QPrinter& g = messgeraet();
+    return QFontMetricsF(schriftVon(schrift_, groesse_, fett_), &g).horizontalAdvance(text) * kTwipsJeZoll
+        / g.logicalDpiX();
 }
 
 double Drucker::textHoehe() const
 {
-    return QFontMetricsF(schriftVon(schrift_, groesse_, fett_), &messbild()).height();
+    QPrinter& g = messgeraet();
+    return QFontMetricsF(schriftVon(schrift_, groesse_, fett_), &g).lineSpacing() * kTwipsJeZoll / g.logicalDpiY();
+}
+
+double Drucker::zeichenBreite() const
+{
+    QPrinter& g = messgeraet();
+    return mittlereZeichenBreite(QFontMetricsF(schriftVon(schrift_, groesse_, fett_), &g)) * kTwipsJeZoll
+        / g.logicalDpiX();
+}
+
+void Drucker::einrichten(QWidget* eltern)
+{
+    // The dialog works on a printer of its own, so that Cancel leaves the choice untouched.
+    auto neu = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    neu->setDocName(QStringLiteral("Zifferon"));
+    if (gewaehlt_)
+        wahlUebernehmen(*gewaehlt_, *neu);
+    QPrintDialog dialog(neu.get(), eltern);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    gewaehlt_ = std::move(neu);
+    messgeraet_.reset();
 }
 
 Drucker& drucker()

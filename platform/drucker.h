@@ -21,14 +21,23 @@
 //   only when something is printed after it, so a page break followed by the
 //   end of the document leaves no empty sheet, and a document in which nothing
 //   was printed sends nothing at all (no sheet, no job, no file).
-// - Output goes to the system's default printer; when there is none, a save
-//   dialog asks for a PDF file (A4 portrait, margins 0, so the printable area is
-//   the whole sheet). Cancel prints nothing. A missing or failing printer or an
-//   unwritable file is reported with its reason through `meldung`; the rest of
-//   that document is then dropped.
+// - Output goes to the printer chosen with `einrichten` for the program's run,
+//   else to the system's default printer. When there is none (or the choice was
+//   a file without a name), the document becomes a PDF file (A4 portrait,
+//   margins 0, so the printable area is the whole sheet): the one the caller
+//   named with `setPdfOhneDrucker`, else one chosen in a save dialog, where
+//   Cancel prints nothing. A missing or failing printer or an unwritable file
+//   is reported with its reason through `meldung`; the rest of that document
+//   is then dropped.
+// - Widths and heights are measured on the device the document goes to.
 #include <QString>
 #include <memory>
 #include <vector>
+
+class QFontMetricsF;
+class QPainter;
+class QPrinter;
+class QWidget;
 
 namespace platform {
 
@@ -75,16 +84,33 @@ public:
     // empty document is no failure.
     bool dokumentEnde();
 
-    // Width of a text and height of a line in the current font, in twips.
+    // Width of a text, height of a line (the line feed) and width of one
+    // character column in the current font, in twips.
     double textBreite(const QString& text) const;
     double textHoehe() const;
+    double zeichenBreite() const;
 
-    // The start state: "Arial" 10, not bold, at (0, 0), no document begun.
+    // Where the current document goes when there is no printer, instead of
+    // asking with a save dialog. Holds until the document ends.
+    void setPdfOhneDrucker(const QString& pfad) { pdfOhneDrucker_ = pfad; }
+    // The PDF file the last ended document was written to; empty when it went
+    // to a printer, held nothing or failed.
+    const QString& pdfDatei() const { return pdfDatei_; }
+
+    // The print setup dialog: the printer chosen there takes every further
+    // document of the run. Cancel keeps the choice as it was.
+    void einrichten(QWidget* eltern);
+    // The printer chosen with `einrichten`; nullptr while there is none.
+    const QPrinter* gewaehlterDrucker() const { return gewaehlt_.get(); }
+
+    // The start state: "Arial" 10, not bold, at (0, 0), no document begun,
+    // no printer chosen.
     void zuruecksetzen();
 
 private:
     bool ausgeben(const QString& text);
     void dokumentVerwerfen();
+    QPrinter& messgeraet() const;
 
     QString schrift_;
     double groesse_ = 10;
@@ -96,7 +122,22 @@ private:
     bool verworfen_ = false;     // cancelled or failed: the rest of the document is dropped
     bool seiteOffen_ = false;    // something printed on the current page
     bool neueSeiteFaellig_ = false;
+    QString pdfOhneDrucker_;
+    QString pdfDatei_;
+    std::unique_ptr<QPrinter> gewaehlt_;
+    // The device texts are measured on: set up like the target of the next
+    // document, kept until that document ends.
+    mutable std::unique_ptr<QPrinter> messgeraet_;
 };
+
+// The average character width of a font: the width of a print column. The
+// lower-case letters and the blank weighted by their frequency in text (the
+// font's own average field is filled differently by metric-compatible fonts).
+double mittlereZeichenBreite(const QFontMetricsF& fm);
+
+// Paints a text the way the printer prints it, the top-left corner of its cell
+// at (x, y) twips, on a device of `proTwipX` x `proTwipY` pixels per twip.
+void textMalen(QPainter& maler, const GedruckterText& t, double proTwipX, double proTwipY);
 
 // The one printer of the program.
 Drucker& drucker();

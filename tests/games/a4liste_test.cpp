@@ -2,9 +2,14 @@
 
 #include "games/listendruck.h"
 
+#include "druckprotokoll.h"
+#include "meldungen.h"
+#include "platform/drucker.h"
+
 #include <QByteArray>
 #include <QFile>
-#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -176,18 +181,47 @@ TEST(A4Liste, DreissigZahlenInZweiZeilenUndUeberschritteneSpalte)
     EXPECT_EQ(breit[1].y, breit[0].y + 200);
 }
 
-TEST(ListenDruck, PdfMitSeitenUndFehler)
+// Sheets of a PDF as Qt writes it: one "/Type /Page" object per sheet.
+int pdfSeiten(const QString& pfad)
 {
-    QTemporaryDir dir;
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setOutputFormat(QPrinter::PdfFormat);
-    drucker.setOutputFileName(dir.filePath(QStringLiteral("a.pdf")));
-    QString fehler;
-    ASSERT_TRUE(games::listeDrucken(1, kopf(157), tipps(157), drucker, &fehler)) << qPrintable(fehler);
-    QFile f(dir.filePath(QStringLiteral("a.pdf")));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray pdf = f.readAll();
-    EXPECT_EQ(pdf.count("/Type /Page") - pdf.count("/Type /Pages"), 2);
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression seite(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+    return static_cast<int>(QString::fromLatin1(f.readAll()).count(seite));
+}
+
+TEST(ListenDruck, AufDemDruckerDesProgramms)
+{
+    testhilfe::Druckprotokoll druck;
+    platform::Drucker& d = platform::drucker();
+    // The list sets its own font; the bold of an earlier slip print does not carry over.
+    d.setSchrift(QStringLiteral("Courier New"));
+    d.setGroesse(14);
+    d.setFett(true);
+    ASSERT_TRUE(games::listeDrucken(1, kopf(157), tipps(157), QString()));
+    EXPECT_EQ(d.schrift(), QStringLiteral("Arial"));
+    EXPECT_EQ(d.groesse(), 10);
+
+    // Exactly the layout, measured on the printer: 156 tips on page 1, the 157th on page 2.
+    const auto erwartet = texte(games::a4Liste(1, kopf(157), tipps(157), games::druckMasse(d)));
+    ASSERT_EQ(druck.dokumente.size(), 1u);
+    const auto& seiten = druck.dokumente[0].seiten;
+    ASSERT_EQ(seiten.size(), 2u);
+    ASSERT_EQ(seiten[0].size() + seiten[1].size(), erwartet.size());
+    for (size_t i = 0; i < erwartet.size(); ++i) {
+        const auto& t = i < seiten[0].size() ? seiten[0][i] : seiten[1][i - seiten[0].size()];
+        EXPECT_EQ(t, (platform::GedruckterText{static_cast<double>(erwartet[i].x), static_cast<double>(erwartet[i].y),
+                                                erwartet[i].text, QStringLiteral("Arial"), 10, false}))
+            << i;
+    }
+    EXPECT_EQ(seiten[1][0].text, QStringLiteral("ZIFFERON      SPIEL: 6 aus 45"));
+    // Columns of the printer font: column 15 lies 14 average characters in.
+    const games::DruckMasse m = games::druckMasse(d);
+    EXPECT_GT(m.zeichenBreite, m.textBreite(QStringLiteral("i")));
+    EXPECT_LT(m.zeichenBreite, m.textBreite(QStringLiteral("m")));
+    EXPECT_EQ(seiten[0][0].x, 14 * m.zeichenBreite);
+
     // A page break before the end leaves no empty sheet.
     std::vector<DruckBefehl> b(1);
     b[0].text = QStringLiteral("x");
@@ -195,15 +229,42 @@ TEST(ListenDruck, PdfMitSeitenUndFehler)
     b[0].groesse = 10;
     b.push_back(DruckBefehl{DruckBefehl::NeueSeite, 0, 0, {}, {}, 0, false});
     b.push_back(DruckBefehl{DruckBefehl::Ende, 0, 0, {}, {}, 0, false});
-    drucker.setOutputFileName(dir.filePath(QStringLiteral("b.pdf")));
-    ASSERT_TRUE(games::befehleDrucken(b, drucker, &fehler));
-    QFile g(dir.filePath(QStringLiteral("b.pdf")));
-    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
-    const QByteArray eins = g.readAll();
-    EXPECT_EQ(eins.count("/Type /Page") - eins.count("/Type /Pages"), 1);
-    drucker.setOutputFileName(dir.filePath(QStringLiteral("fehlt/c.pdf")));
-    EXPECT_FALSE(games::befehleDrucken(b, drucker, &fehler));
-    EXPECT_TRUE(fehler.contains(QStringLiteral("c.pdf"))) << qPrintable(fehler);
+    ASSERT_TRUE(games::befehleDrucken(b));
+    ASSERT_EQ(druck.dokumente.size(), 2u);
+    EXPECT_EQ(druck.dokumente[1].seiten.size(), 1u);
+}
+
+class ListenPdf : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    testhilfe::Meldungen meldungen;
+    void TearDown() override { platform::setPdfDatei({}); }
+};
+
+TEST_F(ListenPdf, SeitenUndNichtBeschreibbareDatei)
+{
+    const QString a = dir.filePath(QStringLiteral("a.pdf"));
+    platform::setPdfDatei(a);
+    ASSERT_TRUE(games::listeDrucken(1, kopf(157), tipps(157), QString()));
+    EXPECT_EQ(pdfSeiten(a), 2);
+    EXPECT_TRUE(meldungen.liste.empty());
+
+    const QString c = dir.filePath(QStringLiteral("fehlt/c.pdf"));
+    platform::setPdfDatei(c);
+    EXPECT_FALSE(games::listeDrucken(1, kopf(12), tipps(12), QString()));
+    ASSERT_EQ(meldungen.anzahl(platform::Error), 1);
+    EXPECT_TRUE(meldungen.letzte().contains(c)) << qPrintable(meldungen.letzte());
+}
+
+TEST_F(ListenPdf, OhneDruckerInDieGenanntePdf)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "a system printer is set up";
+    const QString pdf = dir.filePath(QStringLiteral("AT_A.pdf"));
+    ASSERT_TRUE(games::listeDrucken(1, kopf(13), tipps(13), pdf));
+    EXPECT_EQ(pdfSeiten(pdf), 1);
+    EXPECT_EQ(platform::drucker().pdfDatei(), pdf);
+    EXPECT_TRUE(meldungen.liste.empty());
 }
 
 } // namespace

@@ -3,8 +3,9 @@
 #include "core/format.h"
 #include "core/routines.h"
 #include "core/spieldatei.h"
+#include "druckprotokoll.h"
 #include "fensterhilfe.h"
-#include "games/listendruck.h"
+#include "platform/drucker.h"
 #include "games/spieltools.h"
 
 #include <QCheckBox>
@@ -16,7 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <set>
@@ -481,27 +482,40 @@ TEST_F(Browser, A4DruckAlsPdf)
     EXPECT_TRUE(c<QGroupBox>(QStringLiteral("Frame1_1"))->isVisibleTo(fenster));
     EXPECT_FALSE(list1()->isEnabled());
     EXPECT_FALSE(knopf("beenden")->isEnabled());
-    QPrinter& drucker = games::listenDrucker();
-    const QPrinter::OutputFormat format = drucker.outputFormat();
-    drucker.setOutputFormat(QPrinter::PdfFormat);
-    drucker.setOutputFileName(dir.filePath(QStringLiteral("liste.pdf")));
-    meldungen->antwort = platform::No;
-    knopf("druck")->click();
-    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("liste.pdf"))));
-    meldungen->antwort = platform::Yes;
-    knopf("druck")->click();
-    EXPECT_TRUE(meldungen->enthaelt(platform::Question, QStringLiteral("Spiel wird auf A4 Liste gedruckt. Drucker bereit  ")));
-    QFile pdf(dir.filePath(QStringLiteral("liste.pdf")));
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    const QByteArray text = pdf.readAll();
-    EXPECT_EQ(text.count("/Type /Page") - text.count("/Type /Pages"), 2);
+    {
+        testhilfe::Druckprotokoll druck;
+        meldungen->antwort = platform::No;
+        knopf("druck")->click();
+        EXPECT_TRUE(druck.dokumente.empty());
+        meldungen->antwort = platform::Yes;
+        knopf("druck")->click();
+        EXPECT_TRUE(meldungen->enthaelt(platform::Question, QStringLiteral("Spiel wird auf A4 Liste gedruckt. Drucker bereit  ")));
+        ASSERT_EQ(druck.dokumente.size(), 1u);
+        const auto& seiten = druck.dokumente[0].seiten;
+        ASSERT_EQ(seiten.size(), 2u);
+        ASSERT_GE(seiten[0].size(), 3u);
+        EXPECT_TRUE(seiten[0][2].text.startsWith(QStringLiteral("Spiel: ' AT_A '  mit  157 Tipps und "))) << qPrintable(seiten[0][2].text);
+        EXPECT_EQ(seiten[0][2].schrift, QStringLiteral("Arial"));
+        EXPECT_EQ(seiten[0][2].groesse, 10);
+        EXPECT_EQ(meldungen->liste.size(), 2u); // the two questions, nothing else
+    }
     // A PDF that cannot be written: an error with its reason.
-    drucker.setOutputFileName(dir.filePath(QStringLiteral("fehlt/liste.pdf")));
+    platform::setPdfDatei(dir.filePath(QStringLiteral("fehlt/liste.pdf")));
     knopf("druck")->click();
     EXPECT_EQ(meldungen->anzahl(platform::Error), 1);
-    EXPECT_TRUE(meldungen->letzte().startsWith(QStringLiteral("Die Liste konnte nicht gedruckt werden ("))) << qPrintable(meldungen->letzte());
-    drucker.setOutputFileName(QString());
-    drucker.setOutputFormat(format);
+    EXPECT_TRUE(meldungen->letzte().contains(QStringLiteral("fehlt/liste.pdf"))) << qPrintable(meldungen->letzte());
+    platform::setPdfDatei({});
+    // Without a printer the list becomes a PDF beside the exports, and the user is told where.
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        knopf("druck")->click();
+        const QString pdf = core::modul().pfad(QStringLiteral("/Export/Spiele/AT_A.pdf"));
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray text = f.readAll();
+        EXPECT_EQ(text.count("/Type /Page") - text.count("/Type /Pages"), 2);
+        EXPECT_EQ(meldungen->letzte(), QStringLiteral("Die Liste steht in %1 ").arg(pdf));
+        EXPECT_EQ(meldungen->anzahl(platform::Information), 1);
+    }
     knopf("ende")->click();
     EXPECT_TRUE(list1()->isEnabled());
     EXPECT_FALSE(c<QGroupBox>(QStringLiteral("Frame1_1"))->isVisibleTo(fenster));
@@ -611,17 +625,13 @@ TEST_F(Browser, EscapeBeiGleichenTippsUndDruckereinrichtung)
     EXPECT_EQ(datei("AT_A"), zwei);
 
     // Cancelling the printer setup changes nothing and says nothing.
-    QPrinter& drucker = games::listenDrucker();
-    const QString vorher = drucker.printerName();
-    const QPrinter::OutputFormat format = drucker.outputFormat();
     knopf("drucken")->click();
     QTimer::singleShot(0, [] {
         if (QWidget* d = QApplication::activeModalWidget())
             QMetaObject::invokeMethod(d, "reject");
     });
     knopf("drucker")->click();
-    EXPECT_EQ(drucker.printerName(), vorher);
-    EXPECT_EQ(drucker.outputFormat(), format);
+    EXPECT_EQ(platform::drucker().gewaehlterDrucker(), nullptr);
     EXPECT_EQ(meldungen->liste.size(), 2u);
     knopf("ende")->click();
 }

@@ -2,7 +2,12 @@
 #include "druckprotokoll.h"
 #include "meldungen.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -176,4 +181,98 @@ TEST_F(DruckerPdf, BestehendeDateiWirdErstZumSchlussErsetzt)
     f.close();
     EXPECT_TRUE(drucker().dokumentEnde());
     EXPECT_EQ(pdfSeiten(pdf), 1);
+}
+
+// Without a system printer a document goes into the caller's PDF file, for that
+// document only: the next one asks with the save dialog again.
+TEST_F(DruckerPdf, OhneDruckerInDieGenanntePdf)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "a system printer is set up";
+    const QString pdf = dir.filePath(QStringLiteral("liste.pdf"));
+    auto& d = drucker();
+    d.setPdfOhneDrucker(pdf);
+    d.neueSeite();
+    EXPECT_TRUE(d.dokumentEnde()); // nothing printed: no file
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(d.pdfDatei().isEmpty());
+
+    d.setPdfOhneDrucker(pdf);
+    d.druckenOhneVorschub(QStringLiteral("x"));
+    EXPECT_TRUE(d.dokumentEnde());
+    EXPECT_EQ(pdfSeiten(pdf), 1);
+    EXPECT_EQ(d.pdfDatei(), pdf);
+
+    bool gefragt = false;
+    QTimer::singleShot(0, [&gefragt] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            gefragt = true;
+            QMetaObject::invokeMethod(w, "reject");
+        }
+    });
+    d.druckenOhneVorschub(QStringLiteral("x"));
+    EXPECT_TRUE(gefragt);
+    EXPECT_FALSE(d.dokumentEnde()); // cancelled: nothing printed, nothing said
+    EXPECT_TRUE(d.pdfDatei().isEmpty());
+    EXPECT_TRUE(meldungen.liste.empty());
+}
+
+// The printer chosen in the setup dialog takes the documents of the run (here
+// a PDF file, as no system printer is set up); Cancel keeps the choice.
+TEST_F(DruckerPdf, EingerichteterDruckerGiltFuerDenLauf)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "a system printer is set up";
+    auto& d = drucker();
+    const auto schliessen = [](const char* wie) {
+        QTimer::singleShot(0, [wie] {
+            if (QWidget* w = QApplication::activeModalWidget())
+                QMetaObject::invokeMethod(w, wie);
+        });
+    };
+    schliessen("reject");
+    d.einrichten(nullptr);
+    EXPECT_EQ(d.gewaehlterDrucker(), nullptr);
+
+    // Print to a file, named in the dialog.
+    const auto dateiWaehlen = [&d](const QString& datei) {
+        QTimer::singleShot(0, [datei] {
+            QWidget* w = QApplication::activeModalWidget();
+            auto* feld = w ? w->findChild<QLineEdit*>(QStringLiteral("filename")) : nullptr;
+            if (!feld) {
+                ADD_FAILURE() << "no file box in the setup dialog";
+                if (w)
+                    QMetaObject::invokeMethod(w, "reject");
+                return;
+            }
+            feld->setText(datei);
+            QMetaObject::invokeMethod(w, "accept");
+        });
+        d.einrichten(nullptr);
+    };
+    const QString pdf = dir.filePath(QStringLiteral("gewaehlt.pdf"));
+    dateiWaehlen(pdf);
+    const QPrinter* gewaehlt = d.gewaehlterDrucker();
+    ASSERT_NE(gewaehlt, nullptr);
+    ASSERT_EQ(gewaehlt->outputFileName(), pdf);
+    schliessen("reject");
+    d.einrichten(nullptr);
+    EXPECT_EQ(d.gewaehlterDrucker(), gewaehlt);
+
+    d.setPdfOhneDrucker(dir.filePath(QStringLiteral("anders.pdf")));
+    d.druckenOhneVorschub(QStringLiteral("x"));
+    EXPECT_TRUE(d.dokumentEnde());
+    EXPECT_EQ(pdfSeiten(pdf), 1);
+    EXPECT_EQ(d.pdfDatei(), pdf);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("anders.pdf"))));
+    EXPECT_TRUE(meldungen.liste.empty());
+
+    // A folder for a file (the dialog offers the home folder): the document
+    // goes where it would go without a choice.
+    dateiWaehlen(dir.path() + QStringLiteral("/"));
+    d.setPdfOhneDrucker(dir.filePath(QStringLiteral("anders.pdf")));
+    d.druckenOhneVorschub(QStringLiteral("x"));
+    EXPECT_TRUE(d.dokumentEnde());
+    EXPECT_EQ(pdfSeiten(dir.filePath(QStringLiteral("anders.pdf"))), 1);
+    EXPECT_TRUE(meldungen.liste.empty());
 }
