@@ -1,5 +1,6 @@
 #include "app/fensterliste.h"
 #include "app/form1.h"
+#include "platform/sprache.h"
 
 #include <QApplication>
 #include <QDir>
@@ -8,6 +9,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZIFFERON"));
+    const auto qtTexte = platform::qtTexteLaden();
+    if (qtTexte)
+        QApplication::installTranslator(qtTexte.get());
     app::fensterlisteRegistrieren();
     app::Form1 hauptfenster;
     // The program folder is the folder the program was started in.

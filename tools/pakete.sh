@@ -1,7 +1,7 @@
 # Installs the Debian packages the build needs, only those that are missing.
 # Sourced by run.sh and test.sh.
 zifferon_pakete() {
-  local pakete="g++ make cmake qt6-base-dev qt6-charts-dev libqt6charts6-dev qt6-qpa-plugins libgtest-dev libbenchmark-dev fonts-dejavu-core python3"
+  local pakete="g++ make cmake qt6-base-dev qt6-charts-dev libqt6charts6-dev qt6-qpa-plugins qt6-translations-l10n libgtest-dev libbenchmark-dev fonts-dejavu-core python3"
   local fehlt=""
   for p in $pakete; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlt="$fehlt $p"
