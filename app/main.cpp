@@ -1,6 +1,6 @@
 #include "app/fensterliste.h"
 #include "app/form1.h"
-#include "app/qttexte.h"
+#include "platform/sprache.h"
 
 #include <QApplication>
 #include <QDir>
@@ -9,7 +9,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZIFFERON"));
-    app::qtTexteDeutsch(&app);
+    // Qt's own dialogs and context menus in German like the rest of the program.
+    const auto qtTexte = platform::qtTexteLaden();
+    if (qtTexte)
+        QApplication::installTranslator(qtTexte.get());
     app::fensterlisteRegistrieren();
     app::Form1 hauptfenster;
     // The program folder is the folder the program was started in.

@@ -222,7 +222,13 @@ Form58::Form58()
     for (QPushButton* k : {command1_, command2_, druck_, schein_, ok_})
         k->setEnabled(false);
 
-    connect(list2_, &QListWidget::itemClicked, this, [this](QListWidgetItem* e) { list2Klick(list2_->row(e)); });
+    // A game is chosen as soon as it is highlighted, by the mouse or by the arrow keys
+    // (the focus alone marks a row current without highlighting it: that chooses nothing).
+    connect(list2_, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> gewaehlt = list2_->selectedItems();
+        if (!gewaehlt.isEmpty())
+            list2Klick(list2_->row(gewaehlt.first()));
+    });
     connect(ok_, &QPushButton::clicked, this, [this] { okKlick(); });
     connect(command1_, &QPushButton::clicked, this, [this] { command1Klick(); });
     connect(command3, &QPushButton::clicked, this, [this] { command3Klick(); });

@@ -17,6 +17,7 @@
 #include <QPrinterInfo>
 #include <QTemporaryFile>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace platform {
@@ -30,6 +31,28 @@ QString& pdfSeam()
 {
     static QString p;
     return p;
+}
+
+// The rights a newly made file gets (0666 less the umask), as QFile gives them.
+QFileDevice::Permissions neueDateiRechte()
+{
+    const mode_t maske = ::umask(0);
+    ::umask(maske);
+    const mode_t modus = 0666 & ~maske;
+    QFileDevice::Permissions r;
+    if (modus & S_IRUSR)
+        r |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
+    if (modus & S_IWUSR)
+        r |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    if (modus & S_IRGRP)
+        r |= QFileDevice::ReadGroup;
+    if (modus & S_IWGRP)
+        r |= QFileDevice::WriteGroup;
+    if (modus & S_IROTH)
+        r |= QFileDevice::ReadOther;
+    if (modus & S_IWOTH)
+        r |= QFileDevice::WriteOther;
+    return r;
 }
 
 QFont schriftVon(const QString& name, double groesse, bool fett)
@@ -195,6 +218,8 @@ public:
                 return false;
             }
             temp_ = t.fileName();
+            // Not the temporary file's private rights: those of the file it replaces, or of any new file.
+            t.setPermissions(QFileInfo::exists(ziel_) ? QFile::permissions(ziel_) : neueDateiRechte());
             t.close();
             pdfEinstellen(drucker_);
             drucker_.setOutputFileName(temp_);

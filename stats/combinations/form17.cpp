@@ -64,11 +64,14 @@ Form17::Form17(QWidget* parent) : Statistikrahmen(art17(), parent)
     auto* vorschlagZeile = new QHBoxLayout;
     auto* label8_0 = new QLabel(QStringLiteral(" Vorschlag: max.        gleiche Einerstellen"), frame2);
     label8_0->setObjectName(QStringLiteral("Label8_0"));
-    vorschlag_ = new QLabel(frame2);
+    // The proposed limit stands in the gap after "max.".
+    vorschlag_ = new QLabel(label8_0);
     vorschlag_->setObjectName(QStringLiteral("Label8_1"));
-    vorschlag_->setMinimumWidth(24);
+    auto* luecke = new QHBoxLayout(label8_0);
+    luecke->setContentsMargins(label8_0->fontMetrics().horizontalAdvance(QStringLiteral(" Vorschlag: max. ")), 0, 0, 0);
+    luecke->addWidget(vorschlag_);
+    luecke->addStretch();
     vorschlagZeile->addWidget(label8_0);
-    vorschlagZeile->addWidget(vorschlag_);
     vorschlagZeile->addStretch();
     f2->addLayout(vorschlagZeile, 3, 0, 1, 5);
     inhalt()->addWidget(frame2);

@@ -646,6 +646,31 @@ TEST_F(Form58Test, VorschauHatEineEigeneKopie)
     EXPECT_FALSE(w);
 }
 
+// Moving through the list with the arrow keys chooses the game under the
+// highlight, as a click does: what is printed is the game the list shows chosen.
+TEST_F(Form58Test, PfeiltastenImSpieleListeWaehlenDasSpiel)
+{
+    oeffnen(AT, {{QStringLiteral("A"), tipps(AT, 13)}, {QStringLiteral("B"), tipps(AT, 25)}});
+    auto* l = kind<QListWidget>(QStringLiteral("List2"));
+    ASSERT_EQ(l->count(), 2);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
+    EXPECT_EQ(label("Label7")->text(), QStringLiteral(" 13 Tipps"));
+    QTest::keyClick(l, Qt::Key_Down);
+    ASSERT_EQ(l->currentRow(), 1);
+    EXPECT_EQ(label("Label7")->text(), QStringLiteral(" 25 Tipps"));
+    EXPECT_EQ(box("Text3(2)")->text(), QStringLiteral("3"));
+    knopf("ok")->click();
+    knopf("druck")->click();
+    ASSERT_EQ(druck.dokumente.size(), 1u);
+    ASSERT_EQ(druck.dokumente[0].seiten.size(), 3u);
+    EXPECT_EQ(druck.dokumente[0].seiten[0][0].text, QStringLiteral("AT_B / 1"));
+    // Choosing with the mouse still works once per click.
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
+    EXPECT_EQ(label("Label7")->text(), QStringLiteral(" 13 Tipps"));
+    EXPECT_TRUE(knopf("ok")->isEnabled());
+    EXPECT_FALSE(knopf("druck")->isEnabled());
+}
+
 TEST(Form58Menue, WettscheinDruckOeffnetDasFenster)
 {
     testhilfe::TestOrdner o;

@@ -276,3 +276,33 @@ TEST_F(DruckerPdf, EingerichteterDruckerGiltFuerDenLauf)
     EXPECT_EQ(pdfSeiten(dir.filePath(QStringLiteral("anders.pdf"))), 1);
     EXPECT_TRUE(meldungen.liste.empty());
 }
+
+// The PDF gets the access rights of any file the user makes (not those of the
+// private temporary file it is written as), and a replaced one keeps its own.
+TEST_F(DruckerPdf, DateiRechteWieJedeNeueDatei)
+{
+    const QString vergleich = dir.filePath(QStringLiteral("vergleich.txt"));
+    {
+        QFile f(vergleich);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString neu = dir.filePath(QStringLiteral("neu.pdf"));
+    platform::setPdfDatei(neu);
+    drucker().druckenOhneVorschub(QStringLiteral("x"));
+    EXPECT_TRUE(drucker().dokumentEnde());
+    EXPECT_EQ(QFile::permissions(neu), QFile::permissions(vergleich));
+
+    const QString alt = dir.filePath(QStringLiteral("alt.pdf"));
+    {
+        QFile f(alt);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const auto eigene = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                        QFileDevice::WriteUser | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(alt, eigene));
+    platform::setPdfDatei(alt);
+    drucker().druckenOhneVorschub(QStringLiteral("x"));
+    EXPECT_TRUE(drucker().dokumentEnde());
+    EXPECT_EQ(QFile::permissions(alt), eigene);
+    EXPECT_TRUE(meldungen.liste.empty());
+}

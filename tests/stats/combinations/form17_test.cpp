@@ -6,6 +6,7 @@
 #include "pool/form33.h"
 #include "tests/stats/numbers/statshilfe.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -199,6 +200,29 @@ TEST_F(Form17Test, ZustaendeUndTrefferliste)
 }
 
 // "speichern" writes only entry 30 of the stored filter set, once.
+// The proposed limit stands in the gap after "max.", so that the line reads
+// "Vorschlag: max. 2 gleiche Einerstellen".
+TEST_F(Form17Test, VorschlagStehtInDerLueckeNachMax)
+{
+    oeffnen(1, fuenf());
+    f->resize(820, 460);
+    f->show();
+    knopf("ok")->click();
+    QLabel* satz = kind<QLabel>(f, "Label8_0");
+    QLabel* wert = kind<QLabel>(f, "Label8_1");
+    ASSERT_FALSE(wert->text().isEmpty());
+    QApplication::processEvents();
+    const QFontMetrics fm = satz->fontMetrics();
+    const int satzLinks = satz->mapTo(f, QPoint(0, 0)).x() + satz->contentsRect().left();
+    const int lueckeVon = satzLinks + fm.horizontalAdvance(QStringLiteral(" Vorschlag: max."));
+    const int lueckeBis = satzLinks + fm.horizontalAdvance(QStringLiteral(" Vorschlag: max.        "));
+    const int wertLinks = wert->mapTo(f, QPoint(0, 0)).x();
+    const int textBreite = wert->fontMetrics().horizontalAdvance(wert->text());
+    EXPECT_GE(wertLinks, lueckeVon);
+    EXPECT_LE(wertLinks + textBreite, lueckeBis);
+    EXPECT_EQ(wert->mapTo(f, QPoint(0, wert->height() / 2)).y(), satz->mapTo(f, QPoint(0, satz->height() / 2)).y());
+}
+
 TEST_F(Form17Test, SpeichernNurEintrag30UndNurEinmal)
 {
     oeffnen(1, fuenf());
