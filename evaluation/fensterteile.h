@@ -1,11 +1,17 @@
 #pragma once
 // Small pieces the period, test, tip and quota windows build their controls from.
+#include "core/format.h"
 #include "core/module1.h"
-#include "platform/meldung.h"
 #include "core/routines.h"
+#include "core/spieldatei.h"
+#include "evaluation/auswertung.h"
+#include "platform/meldung.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <functional>
+#include <optional>
 
 namespace evaluation::teile {
 
@@ -48,5 +54,61 @@ inline bool spielUnveraendert(int spielArt)
     platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
     return false;
 }
+
+// Opens the game a list entry names and shows its tips and the betrag of one
+// draw. A game that cannot be opened clears both and says so: no betrag then.
+inline std::optional<std::int64_t> spielOeffnen(core::SpielDatei& spiel, int spielArt, const QString& eintrag,
+                                                QLabel* tipps, QLabel* einsatz)
+{
+    if (!spiel.oeffnen(core::spielDateiPfad(eintrag))) {
+        tipps->clear();
+        einsatz->clear();
+        platform::meldung(platform::Error, QStringLiteral("Das Spiel '%1' kann nicht geöffnet werden. ").arg(eintrag));
+        return std::nullopt;
+    }
+    auto& m = core::modul();
+    std::int64_t cent = preisCent(m.tippPreis);
+    if (spielArt == 3)
+        cent += preisCent(m.parameterLesen(3).value1);
+    const qint64 anzahl = spiel.anzahl();
+    const std::int64_t betrag = einsatzCent(anzahl, cent);
+    tipps->setText(core::formatMaske(static_cast<std::int64_t>(anzahl), QStringLiteral("##,###,### ")));
+    einsatz->setText(core::formatMaske(static_cast<double>(betrag) / 100.0, QStringLiteral("##,###,##0.00 ")));
+    return betrag;
+}
+
+// How a game list runs its game: a press chooses it (the release after a double
+// click would otherwise clear the run's results); a double click or Enter runs
+// it, choosing first the entry that is not the open game (none before a click,
+// none after a run). `offen` says whether the entry's game is the open one.
+struct SpielListe {
+    QListWidget* liste = nullptr;
+    std::function<bool(const QString&)> offen;
+    std::function<void(int)> waehlen;
+    std::function<void()> starten;
+
+    void verbinden(QObject* fenster) const
+    {
+        const SpielListe l = *this;
+        QObject::connect(liste, &QListWidget::itemPressed, fenster, [l](QListWidgetItem* i) { l.waehlen(l.liste->row(i)); });
+        QObject::connect(liste, &QListWidget::itemDoubleClicked, fenster, [l](QListWidgetItem* i) {
+            if (!l.offen(i->text()))
+                l.waehlen(l.liste->row(i));
+            l.starten();
+        });
+    }
+
+    // Enter on the list; an empty list does nothing.
+    void enter() const
+    {
+        if (liste->count() == 0)
+            return;
+        if (liste->currentRow() < 0)
+            liste->setCurrentRow(0);
+        if (!offen(liste->currentItem()->text()))
+            waehlen(liste->currentRow());
+        starten();
+    }
+};
 
 } // namespace evaluation::teile

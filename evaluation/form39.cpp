@@ -123,13 +123,7 @@ void Form39::aufbauen()
     zahlen->addWidget(label(spiele, QStringLiteral("Label20"), QStringLiteral("Einsatz")), 1, 1);
     sp->addLayout(zahlen);
     links->addWidget(spiele);
-    // A press is the click: the release after a double click would otherwise clear the run's results.
-    connect(list2_, &QListWidget::itemPressed, this, [this](QListWidgetItem* i) { spielWaehlen(list2_->row(i)); });
-    connect(list2_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) {
-        if (!spiel_.offen() || spielEintrag_ != i->text())
-            spielWaehlen(list2_->row(i));
-        starten();
-    });
+    spielListe().verbinden(this);
 
     if (spielArt_ == 1) {
         auto* top = new QGroupBox(QStringLiteral("TopTipp"), this);
@@ -267,20 +261,19 @@ void Form39::spielListeFuellen(const QString& praefix)
     list2_->addItems(pool::gespeicherteSpiele(core::modul().programmOrdner, praefix));
 }
 
+teile::SpielListe Form39::spielListe()
+{
+    return {list2_, [this](const QString& eintrag) { return spiel_.offen() && spielEintrag_ == eintrag; },
+            [this](int zeile) { spielWaehlen(zeile); }, [this] { starten(); }};
+}
+
 bool Form39::eventFilter(QObject* ziel, QEvent* ereignis)
 {
     if (ereignis->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
         const bool enter = taste == Qt::Key_Return || taste == Qt::Key_Enter;
         if (enter && ziel == list2_) {
-            if (list2_->count() > 0) {
-                // No game open (before a click, after a run): Enter clicks the current entry first.
-                if (list2_->currentRow() < 0)
-                    list2_->setCurrentRow(0);
-                if (!spiel_.offen() || spielEintrag_ != list2_->currentItem()->text())
-                    spielWaehlen(list2_->currentRow());
-                starten();
-            }
+            spielListe().enter();
             return true;
         }
         if (enter && ziel == list1_) {
@@ -321,21 +314,11 @@ void Form39::spielWaehlen(int zeile)
         return;
     list2_->setCurrentRow(zeile);
     const QString eintrag = item->text();
-    if (!spiel_.oeffnen(core::spielDateiPfad(eintrag))) {
-        label8_->clear();
-        label18_->clear();
-        platform::meldung(platform::Error, QStringLiteral("Das Spiel '%1' kann nicht geöffnet werden. ").arg(eintrag));
+    const std::optional<std::int64_t> einsatz = teile::spielOeffnen(spiel_, spielArt_, eintrag, label8_, label18_);
+    if (!einsatz)
         return;
-    }
     spielEintrag_ = eintrag;
-    auto& m = core::modul();
-    std::int64_t cent = preisCent(m.tippPreis);
-    if (spielArt_ == 3)
-        cent += preisCent(m.parameterLesen(3).value1);
-    const qint64 tipps = spiel_.anzahl();
-    einsatzCent_ = einsatzCent(tipps, cent);
-    label8_->setText(core::formatMaske(static_cast<std::int64_t>(tipps), QStringLiteral("##,###,### ")));
-    label18_->setText(core::formatMaske(static_cast<double>(einsatzCent_) / 100.0, QStringLiteral("##,###,##0.00 ")));
+    einsatzCent_ = *einsatz;
 }
 
 void Form39::starten()

@@ -160,13 +160,7 @@ void Form40::aufbauen()
     g->addWidget(label(spiel, QStringLiteral("Label2"), QStringLiteral("Euro")), 1, 2);
     sp->addLayout(g);
     mitte->addWidget(spiel);
-    // A press is the click: the release after a double click would otherwise clear the results.
-    connect(list2_, &QListWidget::itemPressed, this, [this](QListWidgetItem* i) { spielWaehlen(list2_->row(i)); });
-    connect(list2_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) {
-        if (!spiel_.offen() || spielEintrag_ != i->text())
-            spielWaehlen(list2_->row(i));
-        start();
-    });
+    spielListe().verbinden(this);
 
     auto* tipps = new QVBoxLayout;
     list1_ = new QListWidget(this);
@@ -243,19 +237,18 @@ void Form40::zahlLeeren()
     ziehungZeigen();
 }
 
+teile::SpielListe Form40::spielListe()
+{
+    return {list2_, [this](const QString& eintrag) { return spiel_.offen() && spielEintrag_ == eintrag; },
+            [this](int zeile) { spielWaehlen(zeile); }, [this] { start(); }};
+}
+
 bool Form40::eventFilter(QObject* ziel, QEvent* ereignis)
 {
     if (ziel == list2_ && ereignis->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
         if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            if (list2_->count() > 0) {
-                // No game open: Enter clicks the current entry first, then runs.
-                if (list2_->currentRow() < 0)
-                    list2_->setCurrentRow(0);
-                if (!spiel_.offen() || spielEintrag_ != list2_->currentItem()->text())
-                    spielWaehlen(list2_->currentRow());
-                start();
-            }
+            spielListe().enter();
             return true;
         }
     }
@@ -287,20 +280,9 @@ void Form40::spielWaehlen(int zeile)
         return;
     list2_->setCurrentRow(zeile);
     const QString eintrag = item->text();
-    if (!spiel_.oeffnen(core::spielDateiPfad(eintrag))) {
-        label5_0_->clear();
-        label18_->clear();
-        platform::meldung(platform::Error, QStringLiteral("Das Spiel '%1' kann nicht geöffnet werden. ").arg(eintrag));
+    if (!teile::spielOeffnen(spiel_, spielArt_, eintrag, label5_0_, label18_))
         return;
-    }
     spielEintrag_ = eintrag;
-    auto& m = core::modul();
-    std::int64_t cent = preisCent(m.tippPreis);
-    if (spielArt_ == 3)
-        cent += preisCent(m.parameterLesen(3).value1);
-    const qint64 tipps = spiel_.anzahl();
-    label5_0_->setText(core::formatMaske(static_cast<std::int64_t>(tipps), QStringLiteral("##,###,### ")));
-    label18_->setText(core::formatMaske(static_cast<double>(einsatzCent(tipps, cent)) / 100.0, QStringLiteral("##,###,##0.00 ")));
 }
 
 QString Form40::zeileVon(const QByteArray& satz) const

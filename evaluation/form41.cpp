@@ -118,13 +118,7 @@ void Form41::aufbauen()
     z->addWidget(label(spiel, QStringLiteral("Label1"), QStringLiteral("Euro")), 1, 2);
     sp->addLayout(z);
     oben->addWidget(spiel);
-    // A press is the click: the release after a double click would otherwise clear the results.
-    connect(list1_, &QListWidget::itemPressed, this, [this](QListWidgetItem* i) { spielWaehlen(list1_->row(i)); });
-    connect(list1_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) {
-        if (!spiel_.offen() || spielEintrag_ != i->text())
-            spielWaehlen(list1_->row(i));
-        start();
-    });
+    spielListe().verbinden(this);
 
     // --- result area ------------------------------------------------------------
     auto* ergebnis = new QGroupBox(QStringLiteral("Tipp - Auswertung"), this);
@@ -264,19 +258,18 @@ void Form41::spielListeFuellen(const QString& praefix)
     list1_->addItems(pool::gespeicherteSpiele(core::modul().programmOrdner, praefix));
 }
 
+teile::SpielListe Form41::spielListe()
+{
+    return {list1_, [this](const QString& eintrag) { return spiel_.offen() && spielEintrag_ == eintrag; },
+            [this](int zeile) { spielWaehlen(zeile); }, [this] { start(); }};
+}
+
 bool Form41::eventFilter(QObject* ziel, QEvent* ereignis)
 {
     if (ziel == list1_ && ereignis->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
         if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            if (list1_->count() > 0) {
-                // No game open: Enter clicks the current entry first (which clears the results), then runs.
-                if (list1_->currentRow() < 0)
-                    list1_->setCurrentRow(0);
-                if (!spiel_.offen() || spielEintrag_ != list1_->currentItem()->text())
-                    spielWaehlen(list1_->currentRow());
-                start();
-            }
+            spielListe().enter();
             return true;
         }
     }
@@ -348,20 +341,9 @@ void Form41::spielWaehlen(int zeile)
         return;
     list1_->setCurrentRow(zeile);
     const QString eintrag = item->text();
-    if (!spiel_.oeffnen(core::spielDateiPfad(eintrag))) {
-        label5_->clear();
-        label18_->clear();
-        platform::meldung(platform::Error, QStringLiteral("Das Spiel '%1' kann nicht geöffnet werden. ").arg(eintrag));
+    if (!teile::spielOeffnen(spiel_, spielArt_, eintrag, label5_, label18_))
         return;
-    }
     spielEintrag_ = eintrag;
-    auto& m = core::modul();
-    std::int64_t cent = preisCent(m.tippPreis);
-    if (spielArt_ == 3)
-        cent += preisCent(m.parameterLesen(3).value1);
-    const qint64 tipps = spiel_.anzahl();
-    label5_->setText(core::formatMaske(static_cast<std::int64_t>(tipps), QStringLiteral("##,###,### ")));
-    label18_->setText(core::formatMaske(static_cast<double>(einsatzCent(tipps, cent)) / 100.0, QStringLiteral("##,###,##0.00 ")));
 }
 
 void Form41::start()
