@@ -9,7 +9,10 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QRadioButton>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -75,6 +78,65 @@ inline std::optional<std::int64_t> spielOeffnen(core::SpielDatei& spiel, int spi
     tipps->setText(core::formatMaske(static_cast<std::int64_t>(anzahl), QStringLiteral("##,###,### ")));
     einsatz->setText(core::formatMaske(static_cast<double>(betrag) / 100.0, QStringLiteral("##,###,##0.00 ")));
     return betrag;
+}
+
+// Closes the open game and opens the one listed at `zeile` as the current entry;
+// `eintrag` names it once it is open. No entry there: nothing open, no stake.
+inline std::optional<std::int64_t> spielOeffnen(QListWidget* liste, int zeile, core::SpielDatei& spiel,
+                                                QString& eintrag, int spielArt, QLabel* tipps, QLabel* einsatz)
+{
+    spiel.schliessen();
+    eintrag.clear();
+    QListWidgetItem* item = liste->item(zeile);
+    if (!item)
+        return std::nullopt;
+    liste->setCurrentRow(zeile);
+    const QString text = item->text();
+    const std::optional<std::int64_t> betrag = spielOeffnen(spiel, spielArt, text, tipps, einsatz);
+    if (betrag)
+        eintrag = text;
+    return betrag;
+}
+
+// The choice between the "AT_" and "LP_" games of 6 aus 45: two buttons around
+// their caption, the list refilled with the chosen kind. Names: the frame, the
+// two buttons, the caption.
+inline QWidget* atLpWahl(QWidget* eltern, const std::array<const char*, 4>& namen, QRadioButton*& at, QRadioButton*& lp,
+                         const std::function<void(const QString&)>& fuellen)
+{
+    auto* wahl = new QWidget(eltern);
+    wahl->setObjectName(QString::fromLatin1(namen[0]));
+    auto* w = new QHBoxLayout(wahl);
+    at = new QRadioButton(wahl);
+    at->setObjectName(QString::fromLatin1(namen[1]));
+    at->setChecked(true);
+    lp = new QRadioButton(wahl);
+    lp->setObjectName(QString::fromLatin1(namen[2]));
+    w->addWidget(at);
+    w->addWidget(label(wahl, QString::fromLatin1(namen[3]), QStringLiteral("AT  Spiel laden  PL")));
+    w->addWidget(lp);
+    QObject::connect(at, &QRadioButton::clicked, eltern, [fuellen] { fuellen(QStringLiteral("AT_")); });
+    QObject::connect(lp, &QRadioButton::clicked, eltern, [fuellen] { fuellen(QStringLiteral("LP_")); });
+    return wahl;
+}
+
+// The row under a period window: "Zeitraum" left, help and "Startseite" right,
+// the footer below. The help shows `thema`; "Startseite" closes the window.
+inline void periodenKnoepfe(QWidget* fenster, QBoxLayout* haupt, const QString& thema, QPushButton*& zeitraum,
+                            QPushButton*& beenden)
+{
+    auto* knoepfe = new QHBoxLayout;
+    haupt->addLayout(knoepfe);
+    zeitraum = knopf(fenster, QStringLiteral("Zeitraum"), QStringLiteral("Zeitraum"));
+    auto* anl = knopf(fenster, QStringLiteral("Anl"), QStringLiteral("?"));
+    beenden = knopf(fenster, QStringLiteral("beenden"), QStringLiteral("Startseite"));
+    knoepfe->addWidget(zeitraum);
+    knoepfe->addStretch();
+    knoepfe->addWidget(anl);
+    knoepfe->addWidget(beenden);
+    haupt->addWidget(label(fenster, QStringLiteral("Label100"), core::fussText()));
+    QObject::connect(anl, &QPushButton::clicked, fenster, [thema] { platform::hilfeOnline(thema); });
+    QObject::connect(beenden, &QPushButton::clicked, fenster, &QWidget::close);
 }
 
 // How a game list runs its game: a press chooses it (the release after a double

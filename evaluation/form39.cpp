@@ -95,20 +95,8 @@ void Form39::aufbauen()
     auto* sp = new QVBoxLayout(spiele);
     sp->addWidget(label(spiele, QStringLiteral("Label5"), QStringLiteral("Spiele")));
     if (spielArt_ == 1) {
-        auto* wahl = new QWidget(spiele);
-        wahl->setObjectName(QStringLiteral("FrameOption2"));
-        auto* w = new QHBoxLayout(wahl);
-        at_ = new QRadioButton(wahl);
-        at_->setObjectName(QStringLiteral("Option2_1"));
-        at_->setChecked(true);
-        lp_ = new QRadioButton(wahl);
-        lp_->setObjectName(QStringLiteral("Option2_2"));
-        w->addWidget(at_);
-        w->addWidget(label(wahl, QStringLiteral("Label22"), QStringLiteral("AT  Spiel laden  PL")));
-        w->addWidget(lp_);
-        sp->addWidget(wahl);
-        connect(at_, &QRadioButton::clicked, this, [this] { spielListeFuellen(QStringLiteral("AT_")); });
-        connect(lp_, &QRadioButton::clicked, this, [this] { spielListeFuellen(QStringLiteral("LP_")); });
+        sp->addWidget(teile::atLpWahl(spiele, {"FrameOption2", "Option2_1", "Option2_2", "Label22"}, at_, lp_,
+                                      [this](const QString& praefix) { spielListeFuellen(praefix); }));
     }
     list2_ = new QListWidget(spiele);
     list2_->setObjectName(QStringLiteral("List2"));
@@ -229,19 +217,8 @@ void Form39::aufbauen()
     label7_ = label(this, QStringLiteral("Label7"), QStringLiteral("bitte warten ............"));
     label7_->hide();
     fort->addWidget(label7_);
-    auto* knoepfe = new QHBoxLayout;
-    haupt->addLayout(knoepfe);
-    zeitraum_ = teile::knopf(this, QStringLiteral("Zeitraum"), QStringLiteral("Zeitraum"));
-    auto* anl = teile::knopf(this, QStringLiteral("Anl"), QStringLiteral("?"));
-    beenden_ = teile::knopf(this, QStringLiteral("beenden"), QStringLiteral("Startseite"));
-    knoepfe->addWidget(zeitraum_);
-    knoepfe->addStretch();
-    knoepfe->addWidget(anl);
-    knoepfe->addWidget(beenden_);
-    haupt->addWidget(label(this, QStringLiteral("Label100"), core::fussText()));
+    teile::periodenKnoepfe(this, haupt, core::HelpTopic::Form39, zeitraum_, beenden_);
     connect(zeitraum_, &QPushButton::clicked, this, &Form39::zeitraum);
-    connect(anl, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form39); });
-    connect(beenden_, &QPushButton::clicked, this, &QWidget::close);
     leer();
 }
 
@@ -307,18 +284,10 @@ void Form39::spielWaehlen(int zeile)
     if (!teile::spielUnveraendert(spielArt_))
         return;
     leer();
-    spiel_.schliessen();
-    spielEintrag_.clear();
-    QListWidgetItem* item = list2_->item(zeile);
-    if (!item)
-        return;
-    list2_->setCurrentRow(zeile);
-    const QString eintrag = item->text();
-    const std::optional<std::int64_t> einsatz = teile::spielOeffnen(spiel_, spielArt_, eintrag, label8_, label18_);
-    if (!einsatz)
-        return;
-    spielEintrag_ = eintrag;
-    einsatzCent_ = *einsatz;
+    const std::optional<std::int64_t> einsatz =
+        teile::spielOeffnen(list2_, zeile, spiel_, spielEintrag_, spielArt_, label8_, label18_);
+    if (einsatz)
+        einsatzCent_ = *einsatz;
 }
 
 void Form39::starten()

@@ -273,16 +273,7 @@ void Form40::spielWaehlen(int zeile)
     if (!teile::spielUnveraendert(spielArt_))
         return;
     leeren();
-    spiel_.schliessen();
-    spielEintrag_.clear();
-    QListWidgetItem* item = list2_->item(zeile);
-    if (!item)
-        return;
-    list2_->setCurrentRow(zeile);
-    const QString eintrag = item->text();
-    if (!teile::spielOeffnen(spiel_, spielArt_, eintrag, label5_0_, label18_))
-        return;
-    spielEintrag_ = eintrag;
+    teile::spielOeffnen(list2_, zeile, spiel_, spielEintrag_, spielArt_, label5_0_, label18_);
 }
 
 QString Form40::zeileVon(const QByteArray& satz) const

@@ -89,20 +89,8 @@ void Form41::aufbauen()
     auto* spiel = new QGroupBox(QStringLiteral("Spiel"), this);
     auto* sp = new QVBoxLayout(spiel);
     if (spielArt_ == 1) {
-        auto* frame7 = new QWidget(spiel);
-        frame7->setObjectName(QStringLiteral("Frame7"));
-        auto* f = new QHBoxLayout(frame7);
-        at_ = new QRadioButton(frame7);
-        at_->setObjectName(QStringLiteral("Option3_1"));
-        at_->setChecked(true);
-        lp_ = new QRadioButton(frame7);
-        lp_->setObjectName(QStringLiteral("Option3_2"));
-        f->addWidget(at_);
-        f->addWidget(label(frame7, QStringLiteral("Label6"), QStringLiteral("AT  Spiel laden  PL")));
-        f->addWidget(lp_);
-        sp->addWidget(frame7);
-        connect(at_, &QRadioButton::clicked, this, [this] { spielListeFuellen(QStringLiteral("AT_")); });
-        connect(lp_, &QRadioButton::clicked, this, [this] { spielListeFuellen(QStringLiteral("LP_")); });
+        sp->addWidget(teile::atLpWahl(spiel, {"Frame7", "Option3_1", "Option3_2", "Label6"}, at_, lp_,
+                                      [this](const QString& praefix) { spielListeFuellen(praefix); }));
     }
     list1_ = new QListWidget(spiel);
     list1_->setObjectName(QStringLiteral("List1"));
@@ -226,19 +214,8 @@ void Form41::aufbauen()
     fortschritt_->setTextVisible(false);
     fort->addWidget(fortschritt_, 1);
     fort->addWidget(label(this, QStringLiteral("Label17"), QStringLiteral("100%")));
-    auto* knoepfe = new QHBoxLayout;
-    haupt->addLayout(knoepfe);
-    zeitraum_ = teile::knopf(this, QStringLiteral("Zeitraum"), QStringLiteral("Zeitraum"));
-    auto* anl = teile::knopf(this, QStringLiteral("Anl"), QStringLiteral("?"));
-    beenden_ = teile::knopf(this, QStringLiteral("beenden"), QStringLiteral("Startseite"));
-    knoepfe->addWidget(zeitraum_);
-    knoepfe->addStretch();
-    knoepfe->addWidget(anl);
-    knoepfe->addWidget(beenden_);
-    haupt->addWidget(label(this, QStringLiteral("Label100"), core::fussText()));
+    teile::periodenKnoepfe(this, haupt, core::HelpTopic::Form41, zeitraum_, beenden_);
     connect(zeitraum_, &QPushButton::clicked, this, &Form41::zeitraum);
-    connect(anl, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form41); });
-    connect(beenden_, &QPushButton::clicked, this, &QWidget::close);
     leeren();
 }
 
@@ -334,16 +311,7 @@ void Form41::spielWaehlen(int zeile)
     if (!teile::spielUnveraendert(spielArt_))
         return;
     leeren();
-    spiel_.schliessen();
-    spielEintrag_.clear();
-    QListWidgetItem* item = list1_->item(zeile);
-    if (!item)
-        return;
-    list1_->setCurrentRow(zeile);
-    const QString eintrag = item->text();
-    if (!teile::spielOeffnen(spiel_, spielArt_, eintrag, label5_, label18_))
-        return;
-    spielEintrag_ = eintrag;
+    teile::spielOeffnen(list1_, zeile, spiel_, spielEintrag_, spielArt_, label5_, label18_);
 }
 
 void Form41::start()
