@@ -1,6 +1,7 @@
 #include "games/fensterhilfe.h"
 
 #include "core/module1.h"
+#include "core/routines.h"
 #include "platform/fenster.h"
 #include "platform/flaggen.h"
 #include "platform/meldung.h"
@@ -8,8 +9,11 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace games {
 
@@ -113,5 +117,60 @@ QLabel* spielBild(QWidget* eltern)
     bild->setObjectName(QStringLiteral("Picture1_") + QString::number(p && p->europaFlagge ? 2 : 1));
     return bild;
 }
+
+namespace teile {
+
+QString n(const char* name, int i)
+{
+    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
+}
+
+QPushButton* knopf(const QString& text, const QString& name, QWidget* eltern)
+{
+    auto* k = new QPushButton(text, eltern);
+    k->setObjectName(name);
+    k->setAutoDefault(false);
+    return k;
+}
+
+QLabel* label(const QString& name, const QString& text, QWidget* eltern)
+{
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(name);
+    return l;
+}
+
+QPushButton* fussKnoepfe(QWidget* fenster, QBoxLayout* haupt, const QString& thema)
+{
+    auto* knoepfe = new QHBoxLayout;
+    auto* hilfe = knopf(QStringLiteral("?"), QStringLiteral("Anl"), fenster);
+    auto* beenden = knopf(QStringLiteral("Startseite"), QStringLiteral("beenden"), fenster);
+    knoepfe->addStretch();
+    knoepfe->addWidget(hilfe);
+    knoepfe->addWidget(beenden);
+    haupt->addLayout(knoepfe);
+    haupt->addWidget(label(QStringLiteral("Label100"), core::fussText(), fenster));
+    QObject::connect(hilfe, &QPushButton::clicked, fenster, [thema] { platform::hilfeOnline(thema); });
+    return beenden;
+}
+
+QVBoxLayout* namensSpalte(QWidget* eltern, NamensArt art, const QString& tipp, const QString& hinweisName,
+                          NamensFeld*& name, QPushButton*& speichern)
+{
+    auto* spalte = new QVBoxLayout;
+    name = new NamensFeld(art, eltern);
+    name->setObjectName(QStringLiteral("Text1"));
+    if (!tipp.isEmpty())
+        name->setToolTip(tipp);
+    name->setEnabled(false);
+    speichern = knopf(QStringLiteral("speichern"), QStringLiteral("speichern"), eltern);
+    speichern->setEnabled(false);
+    spalte->addWidget(name);
+    spalte->addWidget(label(hinweisName, QStringLiteral("speichern mit Enter"), eltern));
+    spalte->addWidget(speichern);
+    return spalte;
+}
+
+} // namespace teile
 
 } // namespace games

@@ -29,23 +29,12 @@
 
 namespace games {
 
+using teile::knopf;
+using teile::label;
+
 namespace {
 const QString kName = QStringLiteral("Form32");
 
-QPushButton* knopf(const QString& text, const QString& name, QWidget* eltern)
-{
-    auto* k = new QPushButton(text, eltern);
-    k->setObjectName(name);
-    k->setAutoDefault(false);
-    return k;
-}
-
-QLabel* label(const QString& name, const QString& text, QWidget* eltern)
-{
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    return l;
-}
 } // namespace
 
 Form32::Form32(QWidget* eltern) : QDialog(eltern)
@@ -151,27 +140,11 @@ Form32::Form32(QWidget* eltern) : QDialog(eltern)
     list2_->setMaximumHeight(110);
     list2_->addItems(pool::gespeicherteSpiele(m.programmOrdner, m.spielPraefix()));
     spiel->addWidget(list2_);
-    auto* name = new QVBoxLayout;
-    text1_ = new NamensFeld(NamensArt::Spiel, this);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setToolTip(QStringLiteral("Spielname"));
-    text1_->setEnabled(false);
-    speichern_ = knopf(QStringLiteral("speichern"), QStringLiteral("speichern"), this);
-    speichern_->setEnabled(false);
-    name->addWidget(text1_);
-    name->addWidget(label(QStringLiteral("Label5"), QStringLiteral("speichern mit Enter"), this));
-    name->addWidget(speichern_);
-    spiel->addLayout(name);
+    spiel->addLayout(teile::namensSpalte(this, NamensArt::Spiel, QStringLiteral("Spielname"), QStringLiteral("Label5"),
+                                         text1_, speichern_));
     rechts->addLayout(spiel);
 
-    auto* knoepfe = new QHBoxLayout;
-    auto* hilfe = knopf(QStringLiteral("?"), QStringLiteral("Anl"), this);
-    auto* beendenKnopf = knopf(QStringLiteral("Startseite"), QStringLiteral("beenden"), this);
-    knoepfe->addStretch();
-    knoepfe->addWidget(hilfe);
-    knoepfe->addWidget(beendenKnopf);
-    haupt->addLayout(knoepfe);
-    haupt->addWidget(label(QStringLiteral("Label100"), core::fussText(), this));
+    auto* beendenKnopf = teile::fussKnoepfe(this, haupt, core::HelpTopic::Form32);
 
     connect(option0_, &QRadioButton::clicked, this, [this] { modus(false); });
     connect(option1_, &QRadioButton::clicked, this, [this] { modus(true); });
@@ -193,7 +166,6 @@ Form32::Form32(QWidget* eltern) : QDialog(eltern)
     connect(speichern_, &QPushButton::clicked, this, &Form32::speichernKlick);
     connect(text1_, &NamensFeld::enterGedrueckt, this, &Form32::nameEnter);
     connect(text1_, &NamensFeld::verlassen, this, &Form32::nameVerlassen);
-    connect(hilfe, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form32); });
     connect(beendenKnopf, &QPushButton::clicked, this, [this] { beenden(); });
 
     text2_->setText(QString::number(standardAnzahl()));

@@ -23,28 +23,13 @@
 
 namespace games {
 
+using teile::n;
+using teile::knopf;
+using teile::label;
+
 namespace {
 const QString kName = QStringLiteral("Form42");
 
-QString n(const char* name, int i)
-{
-    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
-}
-
-QPushButton* knopf(const QString& text, const QString& name, QWidget* eltern)
-{
-    auto* k = new QPushButton(text, eltern);
-    k->setObjectName(name);
-    k->setAutoDefault(false);
-    return k;
-}
-
-QLabel* label(const QString& name, const QString& text, QWidget* eltern)
-{
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    return l;
-}
 
 // A click on a grid cell picks its number.
 class ZellenKlick : public QObject {
@@ -184,27 +169,11 @@ Form42::Form42(QWidget* eltern) : QDialog(eltern), spielArt_(core::modul().spiel
     list2_->setMaximumHeight(110);
     list2_->addItems(pool::gespeicherteSpiele(m.programmOrdner, m.spielPraefix()));
     f3->addWidget(list2_);
-    auto* name = new QVBoxLayout;
-    text1_ = new NamensFeld(NamensArt::Spiel, frame3);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setToolTip(QStringLiteral("Spielname"));
-    text1_->setEnabled(false);
-    speichern_ = knopf(QStringLiteral("speichern"), QStringLiteral("speichern"), frame3);
-    speichern_->setEnabled(false);
-    name->addWidget(text1_);
-    name->addWidget(label(QStringLiteral("Label6"), QStringLiteral("speichern mit Enter"), frame3));
-    name->addWidget(speichern_);
-    f3->addLayout(name);
+    f3->addLayout(teile::namensSpalte(frame3, NamensArt::Spiel, QStringLiteral("Spielname"), QStringLiteral("Label6"),
+                                      text1_, speichern_));
     rechts->addWidget(frame3);
 
-    auto* knoepfe = new QHBoxLayout;
-    auto* hilfe = knopf(QStringLiteral("?"), QStringLiteral("Anl"), this);
-    beenden_ = knopf(QStringLiteral("Startseite"), QStringLiteral("beenden"), this);
-    knoepfe->addStretch();
-    knoepfe->addWidget(hilfe);
-    knoepfe->addWidget(beenden_);
-    haupt->addLayout(knoepfe);
-    haupt->addWidget(label(QStringLiteral("Label100"), core::fussText(), this));
+    beenden_ = teile::fussKnoepfe(this, haupt, core::HelpTopic::Form42);
 
     connect(check1_, &QCheckBox::toggled, muster_, &QWidget::setVisible);
     connect(zufall_, &QPushButton::clicked, this, [this] {
@@ -221,7 +190,6 @@ Form42::Form42(QWidget* eltern) : QDialog(eltern), spielArt_(core::modul().spiel
     connect(speichern_, &QPushButton::clicked, this, &Form42::speichernKlick);
     connect(text1_, &NamensFeld::enterGedrueckt, this, &Form42::nameEnter);
     connect(text1_, &NamensFeld::verlassen, this, &Form42::nameVerlassen);
-    connect(hilfe, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form42); });
     connect(beenden_, &QPushButton::clicked, this, [this] { beenden(); });
 
     anzeigen();
