@@ -7,6 +7,7 @@
 #include "platform/meldung.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -169,6 +170,53 @@ QVBoxLayout* namensSpalte(QWidget* eltern, NamensArt art, const QString& tipp, c
     spalte->addWidget(label(hinweisName, QStringLiteral("speichern mit Enter"), eltern));
     spalte->addWidget(speichern);
     return spalte;
+}
+
+bool spielUnveraendert(int spielArt)
+{
+    if (core::modul().spielArt == spielArt)
+        return true;
+    platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
+    return false;
+}
+
+bool gespeichertLoeschen(QListWidget* liste, const std::function<QString(const QString&)>& pfad,
+                         const std::function<bool()>& darf)
+{
+    const int zeile = gewaehlteZeile(liste);
+    if (zeile < 0)
+        return false;
+    if (platform::meldung(platform::Question, core::StandardMessage::spielLoeschen) != platform::Yes)
+        return false;
+    if (darf && !darf())
+        return false;
+    const QString name = liste->item(zeile)->text();
+    const QString fehler = dateiLoeschen(pfad(name), name);
+    if (!fehler.isEmpty()) {
+        platform::meldung(platform::Error, fehler);
+        if (QFile::exists(pfad(name)))
+            return false;
+    }
+    delete liste->takeItem(zeile);
+    return true;
+}
+
+SpielSichern listeAlsSpielSpeichern(int spielArt, const QString& getippt, const QListWidget* tipps, QListWidget* spiele)
+{
+    QStringList zeilen;
+    for (int i = 0; i < tipps->count(); ++i)
+        zeilen.append(tipps->item(i)->text());
+    QStringList liste;
+    for (int i = 0; i < spiele->count(); ++i)
+        liste.append(spiele->item(i)->text());
+    const SpielSichern e = tippsAlsSpielSpeichern(spielArt, getippt, zeilen, liste, [] {
+        return platform::meldung(platform::Question, core::StandardMessage::ueberschreiben) == platform::Yes;
+    });
+    if (e.art == SpielSichern::Gespeichert)
+        for (const QString& weg : e.entfernt)
+            for (QListWidgetItem* i : spiele->findItems(weg, Qt::MatchExactly))
+                delete i;
+    return e;
 }
 
 } // namespace teile

@@ -3,6 +3,7 @@
 // list, the number grid with its marks, and telling a close by the user from
 // the end of the program.
 #include "games/namensfeld.h"
+#include "games/spielsichern.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -60,6 +61,19 @@ QPushButton* fussKnoepfe(QWidget* fenster, QBoxLayout* haupt, const QString& the
 // button "speichern" (off) and the hint between them (`hinweisName`).
 QVBoxLayout* namensSpalte(QWidget* eltern, NamensArt art, const QString& tipp, const QString& hinweisName,
                           NamensFeld*& name, QPushButton*& speichern);
+
+// A window keeps the game it was set up for: while another game is current it says so and does nothing.
+bool spielUnveraendert(int spielArt);
+
+// F2 on a list of saved files: after the question deletes the chosen entry's
+// file (`pfad` of its name) and takes the entry out. `darf`, when given, is
+// asked after the question. Whether the entry went.
+bool gespeichertLoeschen(QListWidget* liste, const std::function<QString(const QString&)>& pfad,
+                         const std::function<bool()>& darf = {});
+
+// Saves the lines of `tipps` as the game `getippt` of `spielArt`, asking before
+// overwriting; the entries the save replaced leave `spiele`.
+SpielSichern listeAlsSpielSpeichern(int spielArt, const QString& getippt, const QListWidget* tipps, QListWidget* spiele);
 
 } // namespace teile
 

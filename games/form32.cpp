@@ -184,10 +184,7 @@ int Form32::standardAnzahl() const
 
 bool Form32::spielUnveraendert()
 {
-    if (core::modul().spielArt == spielArt_)
-        return true;
-    platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
-    return false;
+    return teile::spielUnveraendert(spielArt_);
 }
 
 void Form32::anzahlGeaendert()
@@ -338,21 +335,8 @@ void Form32::tippLoeschen()
 
 void Form32::spielLoeschen()
 {
-    const int zeile = gewaehlteZeile(list2_);
-    if (zeile < 0)
+    if (!teile::gespeichertLoeschen(list2_, core::spielDateiPfad, [this] { return spielUnveraendert(); }))
         return;
-    if (platform::meldung(platform::Question, core::StandardMessage::spielLoeschen) != platform::Yes)
-        return;
-    if (!spielUnveraendert())
-        return;
-    const QString name = list2_->item(zeile)->text();
-    const QString fehler = dateiLoeschen(core::spielDateiPfad(name), name);
-    if (!fehler.isEmpty()) {
-        platform::meldung(platform::Error, fehler);
-        if (QFile::exists(core::spielDateiPfad(name)))
-            return;
-    }
-    delete list2_->takeItem(zeile);
     if (list2_->count() > 0)
         list2_->setCurrentRow(0);
 }
@@ -372,15 +356,7 @@ void Form32::nameEnter()
         return;
     if (!spielUnveraendert())
         return;
-    QStringList zeilen;
-    for (int i = 0; i < list1_->count(); ++i)
-        zeilen.append(list1_->item(i)->text());
-    QStringList liste;
-    for (int i = 0; i < list2_->count(); ++i)
-        liste.append(list2_->item(i)->text());
-    const SpielSichern e = tippsAlsSpielSpeichern(spielArt_, getippt, zeilen, liste, [] {
-        return platform::meldung(platform::Question, core::StandardMessage::ueberschreiben) == platform::Yes;
-    });
+    const SpielSichern e = teile::listeAlsSpielSpeichern(spielArt_, getippt, list1_, list2_);
     if (e.art == SpielSichern::NichtGewollt) {
         text1_->setFocus(Qt::OtherFocusReason);
         return;
@@ -390,9 +366,6 @@ void Form32::nameEnter()
         text1_->setFocus(Qt::OtherFocusReason);
         return;
     }
-    for (const QString& weg : e.entfernt)
-        for (QListWidgetItem* i : list2_->findItems(weg, Qt::MatchExactly))
-            delete i;
     list2_->addItem(e.name);
     platform::meldungGespeichert(e.name);
     text1_->clear();

@@ -228,10 +228,7 @@ void Form42::summeZeigen()
 
 bool Form42::spielUnveraendert()
 {
-    if (core::modul().spielArt == spielArt_)
-        return true;
-    platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
-    return false;
+    return teile::spielUnveraendert(spielArt_);
 }
 
 void Form42::uebernehmen()
@@ -257,21 +254,8 @@ void Form42::tippLoeschen()
 
 void Form42::spielLoeschen()
 {
-    const int zeile = gewaehlteZeile(list2_);
-    if (zeile < 0)
+    if (!teile::gespeichertLoeschen(list2_, core::spielDateiPfad, [this] { return spielUnveraendert(); }))
         return;
-    if (platform::meldung(platform::Question, core::StandardMessage::spielLoeschen) != platform::Yes)
-        return;
-    if (!spielUnveraendert())
-        return;
-    const QString name = list2_->item(zeile)->text();
-    const QString fehler = dateiLoeschen(core::spielDateiPfad(name), name);
-    if (!fehler.isEmpty()) {
-        platform::meldung(platform::Error, fehler);
-        if (QFile::exists(core::spielDateiPfad(name)))
-            return;
-    }
-    delete list2_->takeItem(zeile);
 }
 
 void Form42::speichernKlick()
@@ -290,24 +274,13 @@ void Form42::nameEnter()
         return;
     if (!spielUnveraendert())
         return;
-    QStringList zeilen;
-    for (int i = 0; i < list1_->count(); ++i)
-        zeilen.append(list1_->item(i)->text());
-    QStringList liste;
-    for (int i = 0; i < list2_->count(); ++i)
-        liste.append(list2_->item(i)->text());
-    const SpielSichern e = tippsAlsSpielSpeichern(spielArt_, getippt, zeilen, liste, [] {
-        return platform::meldung(platform::Question, core::StandardMessage::ueberschreiben) == platform::Yes;
-    });
+    const SpielSichern e = teile::listeAlsSpielSpeichern(spielArt_, getippt, list1_, list2_);
     if (e.art != SpielSichern::Gespeichert) {
         if (e.art == SpielSichern::Fehler)
             platform::meldung(platform::Error, e.fehler);
         text1_->setFocus(Qt::OtherFocusReason);
         return;
     }
-    for (const QString& weg : e.entfernt)
-        for (QListWidgetItem* i : list2_->findItems(weg, Qt::MatchExactly))
-            delete i;
     platform::meldungGespeichert(e.name);
     list2_->addItem(e.name);
     text1_->clear();

@@ -321,19 +321,8 @@ void Form49::dateiWaehlen(int zeile)
 
 void Form49::dateiLoeschen()
 {
-    const int zeile = gewaehlteZeile(list2_);
-    if (zeile < 0 || !list2_->isEnabled())
+    if (!list2_->isEnabled() || !teile::gespeichertLoeschen(list2_, topTippDateiPfad))
         return;
-    if (platform::meldung(platform::Question, core::StandardMessage::spielLoeschen) != platform::Yes)
-        return;
-    const QString name = list2_->item(zeile)->text();
-    const QString fehler = games::dateiLoeschen(topTippDateiPfad(name), name);
-    if (!fehler.isEmpty()) {
-        platform::meldung(platform::Error, fehler);
-        if (QFile::exists(topTippDateiPfad(name)))
-            return;
-    }
-    delete list2_->takeItem(zeile);
     list1_->clear();
     label5_->clear();
     label18_->clear();
