@@ -201,6 +201,12 @@ bool gespeichertLoeschen(QListWidget* liste, const std::function<QString(const Q
     return true;
 }
 
+bool tippsVerwerfenErlaubt(const QListWidget* tipps)
+{
+    return tipps->count() == 0
+           || platform::meldung(platform::Question, core::StandardMessage::tippsVerwerfen) == platform::Yes;
+}
+
 SpielSichern listeAlsSpielSpeichern(int spielArt, const QString& getippt, const QListWidget* tipps, QListWidget* spiele)
 {
     QStringList zeilen;

@@ -71,6 +71,10 @@ bool spielUnveraendert(int spielArt);
 bool gespeichertLoeschen(QListWidget* liste, const std::function<QString(const QString&)>& pfad,
                          const std::function<bool()>& darf = {});
 
+// Whether the listed tips may go ("Startseite", the title bar's close): none
+// listed, or the player agrees to drop them.
+bool tippsVerwerfenErlaubt(const QListWidget* tipps);
+
 // Saves the lines of `tipps` as the game `getippt` of `spielArt`, asking before
 // overwriting; the entries the save replaced leave `spiele`.
 SpielSichern listeAlsSpielSpeichern(int spielArt, const QString& getippt, const QListWidget* tipps, QListWidget* spiele);

@@ -386,8 +386,7 @@ void Form32::nameVerlassen()
 
 bool Form32::beenden()
 {
-    if (list1_->count() > 0
-        && platform::meldung(platform::Question, core::StandardMessage::tippsVerwerfen) != platform::Yes)
+    if (!teile::tippsVerwerfenErlaubt(list1_))
         return false;
     core::modul().ohneGezogene.clear();
     schliessen_ = true;
@@ -407,8 +406,7 @@ void Form32::closeEvent(QCloseEvent* e)
         return;
     }
     // The title bar's close acts as "Startseite".
-    if (list1_->count() > 0
-        && platform::meldung(platform::Question, core::StandardMessage::tippsVerwerfen) != platform::Yes) {
+    if (!teile::tippsVerwerfenErlaubt(list1_)) {
         e->ignore();
         return;
     }

@@ -301,8 +301,7 @@ void Form42::nameVerlassen()
 
 bool Form42::beenden()
 {
-    if (list1_->count() > 0
-        && platform::meldung(platform::Question, core::StandardMessage::tippsVerwerfen) != platform::Yes)
+    if (!teile::tippsVerwerfenErlaubt(list1_))
         return false;
     schliessen_ = true;
     close();
@@ -321,8 +320,7 @@ void Form42::closeEvent(QCloseEvent* e)
         return;
     }
     // The title bar's close acts as "Startseite".
-    if (list1_->count() > 0
-        && platform::meldung(platform::Question, core::StandardMessage::tippsVerwerfen) != platform::Yes) {
+    if (!teile::tippsVerwerfenErlaubt(list1_)) {
         e->ignore();
         return;
     }

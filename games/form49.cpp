@@ -354,10 +354,7 @@ void Form49::tippLoeschen()
 bool Form49::darfSchliessen()
 {
     // Also when a TopTipp is half made: the listed ones would be lost all the same.
-    if (list1_->count() > 0
-        && platform::meldung(platform::Question, core::StandardMessage::tippsVerwerfen) != platform::Yes)
-        return false;
-    return true;
+    return teile::tippsVerwerfenErlaubt(list1_);
 }
 
 void Form49::reject()
