@@ -9,7 +9,9 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
@@ -118,6 +120,49 @@ inline QWidget* atLpWahl(QWidget* eltern, const std::array<const char*, 4>& name
     QObject::connect(at, &QRadioButton::clicked, eltern, [fuellen] { fuellen(QStringLiteral("AT_")); });
     QObject::connect(lp, &QRadioButton::clicked, eltern, [fuellen] { fuellen(QStringLiteral("LP_")); });
     return wahl;
+}
+
+// The saved games of a window (their keys go to `filter`) and under them the
+// tips and stake of the chosen one, the stake with "Euro" when `euroName` is set.
+struct SpielKasten {
+    QListWidget* liste = nullptr;
+    QLabel* tipps = nullptr;
+    QLabel* einsatz = nullptr;
+};
+inline SpielKasten spielKasten(QWidget* kasten, QBoxLayout* innen, QObject* filter, const QString& listenName,
+                               const QString& tippsName, const QString& euroName = QString())
+{
+    SpielKasten k;
+    k.liste = new QListWidget(kasten);
+    k.liste->setObjectName(listenName);
+    k.liste->installEventFilter(filter);
+    innen->addWidget(k.liste);
+    auto* zahlen = new QGridLayout;
+    k.tipps = wertLabel(kasten, tippsName);
+    k.einsatz = wertLabel(kasten, QStringLiteral("Label18"));
+    zahlen->addWidget(k.tipps, 0, 0);
+    zahlen->addWidget(label(kasten, QStringLiteral("Label19"), QStringLiteral("Tipps")), 0, 1);
+    zahlen->addWidget(k.einsatz, 1, 0);
+    zahlen->addWidget(label(kasten, QStringLiteral("Label20"), QStringLiteral("Einsatz")), 1, 1);
+    if (!euroName.isEmpty())
+        zahlen->addWidget(label(kasten, euroName, QStringLiteral("Euro")), 1, 2);
+    innen->addLayout(zahlen);
+    return k;
+}
+
+// The progress row of a window: "0%" (`nullName`), the bar, "100%". The row
+// is returned for what a window shows beside it.
+inline QHBoxLayout* fortschrittZeile(QWidget* fenster, QBoxLayout* haupt, const QString& nullName, QProgressBar*& balken)
+{
+    auto* fort = new QHBoxLayout;
+    haupt->addLayout(fort);
+    fort->addWidget(label(fenster, nullName, QStringLiteral("0%")));
+    balken = new QProgressBar(fenster);
+    balken->setObjectName(QStringLiteral("ProgressBar1"));
+    balken->setTextVisible(false);
+    fort->addWidget(balken, 1);
+    fort->addWidget(label(fenster, QStringLiteral("Label17"), QStringLiteral("100%")));
+    return fort;
 }
 
 // The row under a period window: "Zeitraum" left, help and "Startseite" right,

@@ -98,18 +98,10 @@ void Form39::aufbauen()
         sp->addWidget(teile::atLpWahl(spiele, {"FrameOption2", "Option2_1", "Option2_2", "Label22"}, at_, lp_,
                                       [this](const QString& praefix) { spielListeFuellen(praefix); }));
     }
-    list2_ = new QListWidget(spiele);
-    list2_->setObjectName(QStringLiteral("List2"));
-    list2_->installEventFilter(this);
-    sp->addWidget(list2_);
-    auto* zahlen = new QGridLayout;
-    label8_ = wertLabel(spiele, QStringLiteral("Label8"));
-    label18_ = wertLabel(spiele, QStringLiteral("Label18"));
-    zahlen->addWidget(label8_, 0, 0);
-    zahlen->addWidget(label(spiele, QStringLiteral("Label19"), QStringLiteral("Tipps")), 0, 1);
-    zahlen->addWidget(label18_, 1, 0);
-    zahlen->addWidget(label(spiele, QStringLiteral("Label20"), QStringLiteral("Einsatz")), 1, 1);
-    sp->addLayout(zahlen);
+    const teile::SpielKasten kasten = teile::spielKasten(spiele, sp, this, QStringLiteral("List2"), QStringLiteral("Label8"));
+    list2_ = kasten.liste;
+    label8_ = kasten.tipps;
+    label18_ = kasten.einsatz;
     links->addWidget(spiele);
     spielListe().verbinden(this);
 
@@ -204,16 +196,7 @@ void Form39::aufbauen()
     periode->addWidget(label12_);
     periode->addWidget(label4_);
     periode->addStretch();
-    auto* fort = new QHBoxLayout;
-    haupt->addLayout(fort);
-    fort->addWidget(label(this, QStringLiteral("Label16"), QStringLiteral("0%")));
-    fortschritt_ = new QProgressBar(this);
-    fortschritt_->setObjectName(QStringLiteral("ProgressBar1"));
-    fortschritt_->setTextVisible(false);
-    fortschritt_->setRange(0, 1);
-    fortschritt_->setValue(0);
-    fort->addWidget(fortschritt_, 1);
-    fort->addWidget(label(this, QStringLiteral("Label17"), QStringLiteral("100%")));
+    auto* fort = teile::fortschrittZeile(this, haupt, QStringLiteral("Label16"), fortschritt_);
     label7_ = label(this, QStringLiteral("Label7"), QStringLiteral("bitte warten ............"));
     label7_->hide();
     fort->addWidget(label7_);

@@ -146,19 +146,11 @@ void Form40::aufbauen()
     haupt->addLayout(mitte);
     auto* spiel = new QGroupBox(QStringLiteral("Spiel"), this);
     auto* sp = new QVBoxLayout(spiel);
-    list2_ = new QListWidget(spiel);
-    list2_->setObjectName(QStringLiteral("List2"));
-    list2_->installEventFilter(this);
-    sp->addWidget(list2_);
-    auto* g = new QGridLayout;
-    label5_0_ = wertLabel(spiel, QStringLiteral("Label5_0"));
-    label18_ = wertLabel(spiel, QStringLiteral("Label18"));
-    g->addWidget(label5_0_, 0, 0);
-    g->addWidget(label(spiel, QStringLiteral("Label19"), QStringLiteral("Tipps")), 0, 1);
-    g->addWidget(label18_, 1, 0);
-    g->addWidget(label(spiel, QStringLiteral("Label20"), QStringLiteral("Einsatz")), 1, 1);
-    g->addWidget(label(spiel, QStringLiteral("Label2"), QStringLiteral("Euro")), 1, 2);
-    sp->addLayout(g);
+    const teile::SpielKasten kasten = teile::spielKasten(spiel, sp, this, QStringLiteral("List2"),
+                                                         QStringLiteral("Label5_0"), QStringLiteral("Label2"));
+    list2_ = kasten.liste;
+    label5_0_ = kasten.tipps;
+    label18_ = kasten.einsatz;
     mitte->addWidget(spiel);
     spielListe().verbinden(this);
 
@@ -175,14 +167,7 @@ void Form40::aufbauen()
     mitte->addLayout(tipps, 1);
     connect(list1_, &QListWidget::currentRowChanged, this, [this](int z) { tippZeigen(z); });
 
-    auto* fort = new QHBoxLayout;
-    haupt->addLayout(fort);
-    fort->addWidget(label(this, QStringLiteral("Label16"), QStringLiteral("0%")));
-    fortschritt_ = new QProgressBar(this);
-    fortschritt_->setObjectName(QStringLiteral("ProgressBar1"));
-    fortschritt_->setTextVisible(false);
-    fort->addWidget(fortschritt_, 1);
-    fort->addWidget(label(this, QStringLiteral("Label17"), QStringLiteral("100%")));
+    teile::fortschrittZeile(this, haupt, QStringLiteral("Label16"), fortschritt_);
     auto* unten = new QHBoxLayout;
     haupt->addLayout(unten);
     auto* anl = teile::knopf(this, QStringLiteral("Anl"), QStringLiteral("?"));

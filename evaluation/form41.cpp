@@ -92,19 +92,11 @@ void Form41::aufbauen()
         sp->addWidget(teile::atLpWahl(spiel, {"Frame7", "Option3_1", "Option3_2", "Label6"}, at_, lp_,
                                       [this](const QString& praefix) { spielListeFuellen(praefix); }));
     }
-    list1_ = new QListWidget(spiel);
-    list1_->setObjectName(QStringLiteral("List1"));
-    list1_->installEventFilter(this);
-    sp->addWidget(list1_);
-    auto* z = new QGridLayout;
-    label5_ = wertLabel(spiel, QStringLiteral("Label5_0"));
-    label18_ = wertLabel(spiel, QStringLiteral("Label18"));
-    z->addWidget(label5_, 0, 0);
-    z->addWidget(label(spiel, QStringLiteral("Label19"), QStringLiteral("Tipps")), 0, 1);
-    z->addWidget(label18_, 1, 0);
-    z->addWidget(label(spiel, QStringLiteral("Label20"), QStringLiteral("Einsatz")), 1, 1);
-    z->addWidget(label(spiel, QStringLiteral("Label1"), QStringLiteral("Euro")), 1, 2);
-    sp->addLayout(z);
+    const teile::SpielKasten kasten = teile::spielKasten(spiel, sp, this, QStringLiteral("List1"),
+                                                         QStringLiteral("Label5_0"), QStringLiteral("Label1"));
+    list1_ = kasten.liste;
+    label5_ = kasten.tipps;
+    label18_ = kasten.einsatz;
     oben->addWidget(spiel);
     spielListe().verbinden(this);
 
@@ -206,14 +198,7 @@ void Form41::aufbauen()
     periode->addWidget(label12_);
     periode->addWidget(label10_);
     periode->addStretch();
-    auto* fort = new QHBoxLayout;
-    haupt->addLayout(fort);
-    fort->addWidget(label(this, QStringLiteral("Label16_0"), QStringLiteral("0%")));
-    fortschritt_ = new QProgressBar(this);
-    fortschritt_->setObjectName(QStringLiteral("ProgressBar1"));
-    fortschritt_->setTextVisible(false);
-    fort->addWidget(fortschritt_, 1);
-    fort->addWidget(label(this, QStringLiteral("Label17"), QStringLiteral("100%")));
+    teile::fortschrittZeile(this, haupt, QStringLiteral("Label16_0"), fortschritt_);
     teile::periodenKnoepfe(this, haupt, core::HelpTopic::Form41, zeitraum_, beenden_);
     connect(zeitraum_, &QPushButton::clicked, this, &Form41::zeitraum);
     leeren();
