@@ -76,6 +76,21 @@ pool::FilterWerte ohneBankzahl()
     return f;
 }
 
+systems::Anwendung vollerPool()
+{
+    systems::Anwendung a;
+    for (int i = 1; i <= 45; ++i)
+        a.pool.push_back(i);
+    return a;
+}
+
+bool vollesSystemAnwenden(const QString& ordner)
+{
+    const QString system = ordner + QStringLiteral("/Garantie/456.gar");
+    return systems::systemBauen(45, 6, 6, system) == systems::BauErgebnis::Gebaut
+           && systems::systemAnwenden(system, vollerPool(), ordner + QStringLiteral("/Spiele/voll.dat")).tipps == 8145060;
+}
+
 int mitEchtenZiehungen(int argc, char** argv, const std::function<bool(const QString&)>& vorbereiten)
 {
     const QByteArray ziehungen = ziehungenAusCsv();

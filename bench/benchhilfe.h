@@ -4,6 +4,7 @@
 #pragma once
 
 #include "pool/filter.h"
+#include "systems/systeme.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -29,6 +30,13 @@ pool::FilterWerte vollerFilter();
 
 // The same without a banker: far more tips reach the later criteria.
 pool::FilterWerte ohneBankzahl();
+
+// The pool 1..45 of 6 aus 45, for applying systems to.
+systems::Anwendung vollerPool();
+
+// "456.gar" built in the installation `ordner` and applied to the pool 1..45
+// into "/Spiele/voll.dat": every one of the 8,145,060 tips of 45 numbers.
+bool vollesSystemAnwenden(const QString& ordner);
 
 // Runs the benchmarks in a temporary installation holding the real history,
 // after `vorbereiten` (given the folder) has laid out the files they start

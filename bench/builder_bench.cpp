@@ -31,9 +31,7 @@ void systemBauen(benchmark::State& state)
 
 void anwenden(benchmark::State& state, bool mitFilter)
 {
-    systems::Anwendung a;
-    for (int i = 1; i <= 45; ++i)
-        a.pool.push_back(i);
+    systems::Anwendung a = benchhilfe::vollerPool();
     a.mitFilter = mitFilter;
     if (mitFilter)
         a.filter = benchhilfe::ohneBankzahl();
@@ -81,11 +79,7 @@ int main(int argc, char** argv)
     // The files each step starts from, so that every benchmark also runs alone.
     return benchhilfe::mitEchtenZiehungen(argc, argv, [](const QString& ordner) {
         ordnerPfad = ordner;
-        systems::Anwendung a;
-        for (int i = 1; i <= 45; ++i)
-            a.pool.push_back(i);
-        return systems::systemBauen(45, 6, 6, pfad("/Garantie/456.gar")) == systems::BauErgebnis::Gebaut
-               && systems::systemAnwenden(pfad("/Garantie/456.gar"), a, pfad("/Spiele/voll.dat")).tipps == 8145060
+        return benchhilfe::vollesSystemAnwenden(ordner)
                && systems::spielAusArbeit(pfad("/Spiele/voll.dat"), 12, pfad("/Spiele/AT_Voll.dat"), std::nullopt);
     });
 }

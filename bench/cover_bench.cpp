@@ -18,9 +18,7 @@ QString ordnerPfad;
 
 void garantieGefiltert(benchmark::State& state)
 {
-    systems::Anwendung a;
-    for (int i = 1; i <= 45; ++i)
-        a.pool.push_back(i);
+    systems::Anwendung a = benchhilfe::vollerPool();
     a.mitFilter = true;
     a.filter = benchhilfe::ohneBankzahl();
     core::modul().ohneGezogene = QStringLiteral("1");
@@ -83,12 +81,6 @@ int main(int argc, char** argv)
     // The work file of every tip of 45 numbers, for the reduction.
     return benchhilfe::mitEchtenZiehungen(argc, argv, [](const QString& ordner) {
         ordnerPfad = ordner;
-        systems::Anwendung a;
-        for (int i = 1; i <= 45; ++i)
-            a.pool.push_back(i);
-        return systems::systemBauen(45, 6, 6, ordnerPfad + QStringLiteral("/Garantie/456.gar")) == systems::BauErgebnis::Gebaut
-               && systems::systemAnwenden(ordnerPfad + QStringLiteral("/Garantie/456.gar"), a,
-                                          ordnerPfad + QStringLiteral("/Spiele/voll.dat"))
-                          .tipps == 8145060;
+        return benchhilfe::vollesSystemAnwenden(ordner);
     });
 }
