@@ -3,6 +3,7 @@
 // the last-drawn window, and the shared sorts on long lists. Over a 32,767-draw
 // 6 aus 45 file (random valid draws, fixed seed, daily dates from 1930) and
 // over the real history when it is beside the project.
+#include "bench/benchhilfe.h"
 #include "core/install.h"
 #include "core/module1.h"
 #include "core/records.h"
@@ -17,7 +18,6 @@
 #include "stats/numbers/zuletzt.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -47,27 +47,19 @@ QByteArray zufallsZiehungen(int anzahl)
     return inhalt;
 }
 
-// The real 6 aus 45 results (date,n1..n6,zusatzzahl), as a draws file.
+// The real 6 aus 45 results as they stand (no reordering), as a draws file.
 QByteArray echteZiehungen()
 {
-    QFile f(QStringLiteral(ZIFFERON_REAL_DATA "/lotto-6aus45.csv"));
     QByteArray inhalt;
-    if (!f.open(QIODevice::ReadOnly))
-        return inhalt;
-    f.readLine();
-    while (!f.atEnd()) {
-        const QList<QByteArray> t = f.readLine().trimmed().split(',');
-        if (t.size() < 8)
-            continue;
-        const QDate d = QDate::fromString(QString::fromLatin1(t[0]), Qt::ISODate);
-        if (!d.isValid() || d.year() < 1930 || d.year() > 2029)
-            continue;
+    benchhilfe::echteZeilen([&](const QDate& d, const QList<QByteArray>& t) {
+        if (d.year() < 1930 || d.year() > 2029)
+            return;
         core::DrawRecord r;
         r.setDatum(d);
         for (int k = 1; k <= 7; ++k)
             r.setZahl(k, t[k].toInt());
         inhalt += r.encode();
-    }
+    });
     return inhalt;
 }
 

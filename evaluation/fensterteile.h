@@ -1,11 +1,22 @@
 #pragma once
 // Small pieces the period, test, tip and quota windows build their controls from.
+#include "core/format.h"
 #include "core/module1.h"
-#include "platform/meldung.h"
 #include "core/routines.h"
+#include "core/spieldatei.h"
+#include "evaluation/auswertung.h"
+#include "platform/meldung.h"
 
 #include <QLabel>
+#include <QListWidget>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <array>
+#include <functional>
+#include <optional>
 
 namespace evaluation::teile {
 
@@ -48,5 +59,163 @@ inline bool spielUnveraendert(int spielArt)
     platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
     return false;
 }
+
+// Opens the game a list entry names and shows its tips and the betrag of one
+// draw. A game that cannot be opened clears both and says so: no betrag then.
+inline std::optional<std::int64_t> spielOeffnen(core::SpielDatei& spiel, int spielArt, const QString& eintrag,
+                                                QLabel* tipps, QLabel* einsatz)
+{
+    if (!spiel.oeffnen(core::spielDateiPfad(eintrag))) {
+        tipps->clear();
+        einsatz->clear();
+        platform::meldung(platform::Error, QStringLiteral("Das Spiel '%1' kann nicht geöffnet werden. ").arg(eintrag));
+        return std::nullopt;
+    }
+    auto& m = core::modul();
+    std::int64_t cent = preisCent(m.tippPreis);
+    if (spielArt == 3)
+        cent += preisCent(m.parameterLesen(3).value1);
+    const qint64 anzahl = spiel.anzahl();
+    const std::int64_t betrag = einsatzCent(anzahl, cent);
+    tipps->setText(core::formatMaske(static_cast<std::int64_t>(anzahl), QStringLiteral("##,###,### ")));
+    einsatz->setText(core::formatMaske(static_cast<double>(betrag) / 100.0, QStringLiteral("##,###,##0.00 ")));
+    return betrag;
+}
+
+// Closes the open game and opens the one listed at `zeile` as the current entry;
+// `eintrag` names it once it is open. No entry there: nothing open, no stake.
+inline std::optional<std::int64_t> spielOeffnen(QListWidget* liste, int zeile, core::SpielDatei& spiel,
+                                                QString& eintrag, int spielArt, QLabel* tipps, QLabel* einsatz)
+{
+    spiel.schliessen();
+    eintrag.clear();
+    QListWidgetItem* item = liste->item(zeile);
+    if (!item)
+        return std::nullopt;
+    liste->setCurrentRow(zeile);
+    const QString text = item->text();
+    const std::optional<std::int64_t> betrag = spielOeffnen(spiel, spielArt, text, tipps, einsatz);
+    if (betrag)
+        eintrag = text;
+    return betrag;
+}
+
+// The choice between the "AT_" and "LP_" games of 6 aus 45: two buttons around
+// their caption, the list refilled with the chosen kind. Names: the frame, the
+// two buttons, the caption.
+inline QWidget* atLpWahl(QWidget* eltern, const std::array<const char*, 4>& namen, QRadioButton*& at, QRadioButton*& lp,
+                         const std::function<void(const QString&)>& fuellen)
+{
+    auto* wahl = new QWidget(eltern);
+    wahl->setObjectName(QString::fromLatin1(namen[0]));
+    auto* w = new QHBoxLayout(wahl);
+    at = new QRadioButton(wahl);
+    at->setObjectName(QString::fromLatin1(namen[1]));
+    at->setChecked(true);
+    lp = new QRadioButton(wahl);
+    lp->setObjectName(QString::fromLatin1(namen[2]));
+    w->addWidget(at);
+    w->addWidget(label(wahl, QString::fromLatin1(namen[3]), QStringLiteral("AT  Spiel laden  PL")));
+    w->addWidget(lp);
+    QObject::connect(at, &QRadioButton::clicked, eltern, [fuellen] { fuellen(QStringLiteral("AT_")); });
+    QObject::connect(lp, &QRadioButton::clicked, eltern, [fuellen] { fuellen(QStringLiteral("LP_")); });
+    return wahl;
+}
+
+// The saved games of a window (their keys go to `filter`) and under them the
+// tips and stake of the chosen one, the stake with "Euro" when `euroName` is set.
+struct SpielKasten {
+    QListWidget* liste = nullptr;
+    QLabel* tipps = nullptr;
+    QLabel* einsatz = nullptr;
+};
+inline SpielKasten spielKasten(QWidget* kasten, QBoxLayout* innen, QObject* filter, const QString& listenName,
+                               const QString& tippsName, const QString& euroName = QString())
+{
+    SpielKasten k;
+    k.liste = new QListWidget(kasten);
+    k.liste->setObjectName(listenName);
+    k.liste->installEventFilter(filter);
+    innen->addWidget(k.liste);
+    auto* zahlen = new QGridLayout;
+    k.tipps = wertLabel(kasten, tippsName);
+    k.einsatz = wertLabel(kasten, QStringLiteral("Label18"));
+    zahlen->addWidget(k.tipps, 0, 0);
+    zahlen->addWidget(label(kasten, QStringLiteral("Label19"), QStringLiteral("Tipps")), 0, 1);
+    zahlen->addWidget(k.einsatz, 1, 0);
+    zahlen->addWidget(label(kasten, QStringLiteral("Label20"), QStringLiteral("Einsatz")), 1, 1);
+    if (!euroName.isEmpty())
+        zahlen->addWidget(label(kasten, euroName, QStringLiteral("Euro")), 1, 2);
+    innen->addLayout(zahlen);
+    return k;
+}
+
+// The progress row of a window: "0%" (`nullName`), the bar, "100%". The row
+// is returned for what a window shows beside it.
+inline QHBoxLayout* fortschrittZeile(QWidget* fenster, QBoxLayout* haupt, const QString& nullName, QProgressBar*& balken)
+{
+    auto* fort = new QHBoxLayout;
+    haupt->addLayout(fort);
+    fort->addWidget(label(fenster, nullName, QStringLiteral("0%")));
+    balken = new QProgressBar(fenster);
+    balken->setObjectName(QStringLiteral("ProgressBar1"));
+    balken->setTextVisible(false);
+    fort->addWidget(balken, 1);
+    fort->addWidget(label(fenster, QStringLiteral("Label17"), QStringLiteral("100%")));
+    return fort;
+}
+
+// The row under a period window: "Zeitraum" left, help and "Startseite" right,
+// the footer below. The help shows `thema`; "Startseite" closes the window.
+inline void periodenKnoepfe(QWidget* fenster, QBoxLayout* haupt, const QString& thema, QPushButton*& zeitraum,
+                            QPushButton*& beenden)
+{
+    auto* knoepfe = new QHBoxLayout;
+    haupt->addLayout(knoepfe);
+    zeitraum = knopf(fenster, QStringLiteral("Zeitraum"), QStringLiteral("Zeitraum"));
+    auto* anl = knopf(fenster, QStringLiteral("Anl"), QStringLiteral("?"));
+    beenden = knopf(fenster, QStringLiteral("beenden"), QStringLiteral("Startseite"));
+    knoepfe->addWidget(zeitraum);
+    knoepfe->addStretch();
+    knoepfe->addWidget(anl);
+    knoepfe->addWidget(beenden);
+    haupt->addWidget(label(fenster, QStringLiteral("Label100"), core::fussText()));
+    QObject::connect(anl, &QPushButton::clicked, fenster, [thema] { platform::hilfeOnline(thema); });
+    QObject::connect(beenden, &QPushButton::clicked, fenster, &QWidget::close);
+}
+
+// How a game list runs its game: a press chooses it (the release after a double
+// click would otherwise clear the run's results); a double click or Enter runs
+// it, choosing first the entry that is not the open game (none before a click,
+// none after a run). `offen` says whether the entry's game is the open one.
+struct SpielListe {
+    QListWidget* liste = nullptr;
+    std::function<bool(const QString&)> offen;
+    std::function<void(int)> waehlen;
+    std::function<void()> starten;
+
+    void verbinden(QObject* fenster) const
+    {
+        const SpielListe l = *this;
+        QObject::connect(liste, &QListWidget::itemPressed, fenster, [l](QListWidgetItem* i) { l.waehlen(l.liste->row(i)); });
+        QObject::connect(liste, &QListWidget::itemDoubleClicked, fenster, [l](QListWidgetItem* i) {
+            if (!l.offen(i->text()))
+                l.waehlen(l.liste->row(i));
+            l.starten();
+        });
+    }
+
+    // Enter on the list; an empty list does nothing.
+    void enter() const
+    {
+        if (liste->count() == 0)
+            return;
+        if (liste->currentRow() < 0)
+            liste->setCurrentRow(0);
+        if (!offen(liste->currentItem()->text()))
+            waehlen(liste->currentRow());
+        starten();
+    }
+};
 
 } // namespace evaluation::teile

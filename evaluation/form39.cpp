@@ -95,41 +95,15 @@ void Form39::aufbauen()
     auto* sp = new QVBoxLayout(spiele);
     sp->addWidget(label(spiele, QStringLiteral("Label5"), QStringLiteral("Spiele")));
     if (spielArt_ == 1) {
-        auto* wahl = new QWidget(spiele);
-        wahl->setObjectName(QStringLiteral("FrameOption2"));
-        auto* w = new QHBoxLayout(wahl);
-        at_ = new QRadioButton(wahl);
-        at_->setObjectName(QStringLiteral("Option2_1"));
-        at_->setChecked(true);
-        lp_ = new QRadioButton(wahl);
-        lp_->setObjectName(QStringLiteral("Option2_2"));
-        w->addWidget(at_);
-        w->addWidget(label(wahl, QStringLiteral("Label22"), QStringLiteral("AT  Spiel laden  PL")));
-        w->addWidget(lp_);
-        sp->addWidget(wahl);
-        connect(at_, &QRadioButton::clicked, this, [this] { spielListeFuellen(QStringLiteral("AT_")); });
-        connect(lp_, &QRadioButton::clicked, this, [this] { spielListeFuellen(QStringLiteral("LP_")); });
+        sp->addWidget(teile::atLpWahl(spiele, {"FrameOption2", "Option2_1", "Option2_2", "Label22"}, at_, lp_,
+                                      [this](const QString& praefix) { spielListeFuellen(praefix); }));
     }
-    list2_ = new QListWidget(spiele);
-    list2_->setObjectName(QStringLiteral("List2"));
-    list2_->installEventFilter(this);
-    sp->addWidget(list2_);
-    auto* zahlen = new QGridLayout;
-    label8_ = wertLabel(spiele, QStringLiteral("Label8"));
-    label18_ = wertLabel(spiele, QStringLiteral("Label18"));
-    zahlen->addWidget(label8_, 0, 0);
-    zahlen->addWidget(label(spiele, QStringLiteral("Label19"), QStringLiteral("Tipps")), 0, 1);
-    zahlen->addWidget(label18_, 1, 0);
-    zahlen->addWidget(label(spiele, QStringLiteral("Label20"), QStringLiteral("Einsatz")), 1, 1);
-    sp->addLayout(zahlen);
+    const teile::SpielKasten kasten = teile::spielKasten(spiele, sp, this, QStringLiteral("List2"), QStringLiteral("Label8"));
+    list2_ = kasten.liste;
+    label8_ = kasten.tipps;
+    label18_ = kasten.einsatz;
     links->addWidget(spiele);
-    // A press is the click: the release after a double click would otherwise clear the run's results.
-    connect(list2_, &QListWidget::itemPressed, this, [this](QListWidgetItem* i) { spielWaehlen(list2_->row(i)); });
-    connect(list2_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) {
-        if (!spiel_.offen() || spielEintrag_ != i->text())
-            spielWaehlen(list2_->row(i));
-        starten();
-    });
+    spielListe().verbinden(this);
 
     if (spielArt_ == 1) {
         auto* top = new QGroupBox(QStringLiteral("TopTipp"), this);
@@ -222,32 +196,12 @@ void Form39::aufbauen()
     periode->addWidget(label12_);
     periode->addWidget(label4_);
     periode->addStretch();
-    auto* fort = new QHBoxLayout;
-    haupt->addLayout(fort);
-    fort->addWidget(label(this, QStringLiteral("Label16"), QStringLiteral("0%")));
-    fortschritt_ = new QProgressBar(this);
-    fortschritt_->setObjectName(QStringLiteral("ProgressBar1"));
-    fortschritt_->setTextVisible(false);
-    fortschritt_->setRange(0, 1);
-    fortschritt_->setValue(0);
-    fort->addWidget(fortschritt_, 1);
-    fort->addWidget(label(this, QStringLiteral("Label17"), QStringLiteral("100%")));
+    auto* fort = teile::fortschrittZeile(this, haupt, QStringLiteral("Label16"), fortschritt_);
     label7_ = label(this, QStringLiteral("Label7"), QStringLiteral("bitte warten ............"));
     label7_->hide();
     fort->addWidget(label7_);
-    auto* knoepfe = new QHBoxLayout;
-    haupt->addLayout(knoepfe);
-    zeitraum_ = teile::knopf(this, QStringLiteral("Zeitraum"), QStringLiteral("Zeitraum"));
-    auto* anl = teile::knopf(this, QStringLiteral("Anl"), QStringLiteral("?"));
-    beenden_ = teile::knopf(this, QStringLiteral("beenden"), QStringLiteral("Startseite"));
-    knoepfe->addWidget(zeitraum_);
-    knoepfe->addStretch();
-    knoepfe->addWidget(anl);
-    knoepfe->addWidget(beenden_);
-    haupt->addWidget(label(this, QStringLiteral("Label100"), core::fussText()));
+    teile::periodenKnoepfe(this, haupt, core::HelpTopic::Form39, zeitraum_, beenden_);
     connect(zeitraum_, &QPushButton::clicked, this, &Form39::zeitraum);
-    connect(anl, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form39); });
-    connect(beenden_, &QPushButton::clicked, this, &QWidget::close);
     leer();
 }
 
@@ -267,20 +221,19 @@ void Form39::spielListeFuellen(const QString& praefix)
     list2_->addItems(pool::gespeicherteSpiele(core::modul().programmOrdner, praefix));
 }
 
+teile::SpielListe Form39::spielListe()
+{
+    return {list2_, [this](const QString& eintrag) { return spiel_.offen() && spielEintrag_ == eintrag; },
+            [this](int zeile) { spielWaehlen(zeile); }, [this] { starten(); }};
+}
+
 bool Form39::eventFilter(QObject* ziel, QEvent* ereignis)
 {
     if (ereignis->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
         const bool enter = taste == Qt::Key_Return || taste == Qt::Key_Enter;
         if (enter && ziel == list2_) {
-            if (list2_->count() > 0) {
-                // No game open (before a click, after a run): Enter clicks the current entry first.
-                if (list2_->currentRow() < 0)
-                    list2_->setCurrentRow(0);
-                if (!spiel_.offen() || spielEintrag_ != list2_->currentItem()->text())
-                    spielWaehlen(list2_->currentRow());
-                starten();
-            }
+            spielListe().enter();
             return true;
         }
         if (enter && ziel == list1_) {
@@ -314,28 +267,10 @@ void Form39::spielWaehlen(int zeile)
     if (!teile::spielUnveraendert(spielArt_))
         return;
     leer();
-    spiel_.schliessen();
-    spielEintrag_.clear();
-    QListWidgetItem* item = list2_->item(zeile);
-    if (!item)
-        return;
-    list2_->setCurrentRow(zeile);
-    const QString eintrag = item->text();
-    if (!spiel_.oeffnen(core::spielDateiPfad(eintrag))) {
-        label8_->clear();
-        label18_->clear();
-        platform::meldung(platform::Error, QStringLiteral("Das Spiel '%1' kann nicht geöffnet werden. ").arg(eintrag));
-        return;
-    }
-    spielEintrag_ = eintrag;
-    auto& m = core::modul();
-    std::int64_t cent = preisCent(m.tippPreis);
-    if (spielArt_ == 3)
-        cent += preisCent(m.parameterLesen(3).value1);
-    const qint64 tipps = spiel_.anzahl();
-    einsatzCent_ = einsatzCent(tipps, cent);
-    label8_->setText(core::formatMaske(static_cast<std::int64_t>(tipps), QStringLiteral("##,###,### ")));
-    label18_->setText(core::formatMaske(static_cast<double>(einsatzCent_) / 100.0, QStringLiteral("##,###,##0.00 ")));
+    const std::optional<std::int64_t> einsatz =
+        teile::spielOeffnen(list2_, zeile, spiel_, spielEintrag_, spielArt_, label8_, label18_);
+    if (einsatz)
+        einsatzCent_ = *einsatz;
 }
 
 void Form39::starten()

@@ -19,6 +19,10 @@ class QRadioButton;
 
 namespace evaluation {
 
+namespace teile {
+struct SpielListe;
+}
+
 class Form39 : public QWidget {
     Q_OBJECT
 public:
@@ -41,6 +45,7 @@ public:
 
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+    teile::SpielListe spielListe();
 
 private:
     void aufbauen();

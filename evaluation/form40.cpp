@@ -146,27 +146,13 @@ void Form40::aufbauen()
     haupt->addLayout(mitte);
     auto* spiel = new QGroupBox(QStringLiteral("Spiel"), this);
     auto* sp = new QVBoxLayout(spiel);
-    list2_ = new QListWidget(spiel);
-    list2_->setObjectName(QStringLiteral("List2"));
-    list2_->installEventFilter(this);
-    sp->addWidget(list2_);
-    auto* g = new QGridLayout;
-    label5_0_ = wertLabel(spiel, QStringLiteral("Label5_0"));
-    label18_ = wertLabel(spiel, QStringLiteral("Label18"));
-    g->addWidget(label5_0_, 0, 0);
-    g->addWidget(label(spiel, QStringLiteral("Label19"), QStringLiteral("Tipps")), 0, 1);
-    g->addWidget(label18_, 1, 0);
-    g->addWidget(label(spiel, QStringLiteral("Label20"), QStringLiteral("Einsatz")), 1, 1);
-    g->addWidget(label(spiel, QStringLiteral("Label2"), QStringLiteral("Euro")), 1, 2);
-    sp->addLayout(g);
+    const teile::SpielKasten kasten = teile::spielKasten(spiel, sp, this, QStringLiteral("List2"),
+                                                         QStringLiteral("Label5_0"), QStringLiteral("Label2"));
+    list2_ = kasten.liste;
+    label5_0_ = kasten.tipps;
+    label18_ = kasten.einsatz;
     mitte->addWidget(spiel);
-    // A press is the click: the release after a double click would otherwise clear the results.
-    connect(list2_, &QListWidget::itemPressed, this, [this](QListWidgetItem* i) { spielWaehlen(list2_->row(i)); });
-    connect(list2_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) {
-        if (!spiel_.offen() || spielEintrag_ != i->text())
-            spielWaehlen(list2_->row(i));
-        start();
-    });
+    spielListe().verbinden(this);
 
     auto* tipps = new QVBoxLayout;
     list1_ = new QListWidget(this);
@@ -181,14 +167,7 @@ void Form40::aufbauen()
     mitte->addLayout(tipps, 1);
     connect(list1_, &QListWidget::currentRowChanged, this, [this](int z) { tippZeigen(z); });
 
-    auto* fort = new QHBoxLayout;
-    haupt->addLayout(fort);
-    fort->addWidget(label(this, QStringLiteral("Label16"), QStringLiteral("0%")));
-    fortschritt_ = new QProgressBar(this);
-    fortschritt_->setObjectName(QStringLiteral("ProgressBar1"));
-    fortschritt_->setTextVisible(false);
-    fort->addWidget(fortschritt_, 1);
-    fort->addWidget(label(this, QStringLiteral("Label17"), QStringLiteral("100%")));
+    teile::fortschrittZeile(this, haupt, QStringLiteral("Label16"), fortschritt_);
     auto* unten = new QHBoxLayout;
     haupt->addLayout(unten);
     auto* anl = teile::knopf(this, QStringLiteral("Anl"), QStringLiteral("?"));
@@ -243,19 +222,18 @@ void Form40::zahlLeeren()
     ziehungZeigen();
 }
 
+teile::SpielListe Form40::spielListe()
+{
+    return {list2_, [this](const QString& eintrag) { return spiel_.offen() && spielEintrag_ == eintrag; },
+            [this](int zeile) { spielWaehlen(zeile); }, [this] { start(); }};
+}
+
 bool Form40::eventFilter(QObject* ziel, QEvent* ereignis)
 {
     if (ziel == list2_ && ereignis->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
         if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            if (list2_->count() > 0) {
-                // No game open: Enter clicks the current entry first, then runs.
-                if (list2_->currentRow() < 0)
-                    list2_->setCurrentRow(0);
-                if (!spiel_.offen() || spielEintrag_ != list2_->currentItem()->text())
-                    spielWaehlen(list2_->currentRow());
-                start();
-            }
+            spielListe().enter();
             return true;
         }
     }
@@ -280,27 +258,7 @@ void Form40::spielWaehlen(int zeile)
     if (!teile::spielUnveraendert(spielArt_))
         return;
     leeren();
-    spiel_.schliessen();
-    spielEintrag_.clear();
-    QListWidgetItem* item = list2_->item(zeile);
-    if (!item)
-        return;
-    list2_->setCurrentRow(zeile);
-    const QString eintrag = item->text();
-    if (!spiel_.oeffnen(core::spielDateiPfad(eintrag))) {
-        label5_0_->clear();
-        label18_->clear();
-        platform::meldung(platform::Error, QStringLiteral("Das Spiel '%1' kann nicht geöffnet werden. ").arg(eintrag));
-        return;
-    }
-    spielEintrag_ = eintrag;
-    auto& m = core::modul();
-    std::int64_t cent = preisCent(m.tippPreis);
-    if (spielArt_ == 3)
-        cent += preisCent(m.parameterLesen(3).value1);
-    const qint64 tipps = spiel_.anzahl();
-    label5_0_->setText(core::formatMaske(static_cast<std::int64_t>(tipps), QStringLiteral("##,###,### ")));
-    label18_->setText(core::formatMaske(static_cast<double>(einsatzCent(tipps, cent)) / 100.0, QStringLiteral("##,###,##0.00 ")));
+    teile::spielOeffnen(list2_, zeile, spiel_, spielEintrag_, spielArt_, label5_0_, label18_);
 }
 
 QString Form40::zeileVon(const QByteArray& satz) const

@@ -17,6 +17,10 @@ class QPushButton;
 
 namespace evaluation {
 
+namespace teile {
+struct SpielListe;
+}
+
 class Form40 : public QWidget {
     Q_OBJECT
 public:
@@ -40,6 +44,7 @@ public:
 
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+    teile::SpielListe spielListe();
 
 private:
     void aufbauen();

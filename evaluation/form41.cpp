@@ -89,42 +89,16 @@ void Form41::aufbauen()
     auto* spiel = new QGroupBox(QStringLiteral("Spiel"), this);
     auto* sp = new QVBoxLayout(spiel);
     if (spielArt_ == 1) {
-        auto* frame7 = new QWidget(spiel);
-        frame7->setObjectName(QStringLiteral("Frame7"));
-        auto* f = new QHBoxLayout(frame7);
-        at_ = new QRadioButton(frame7);
-        at_->setObjectName(QStringLiteral("Option3_1"));
-        at_->setChecked(true);
-        lp_ = new QRadioButton(frame7);
-        lp_->setObjectName(QStringLiteral("Option3_2"));
-        f->addWidget(at_);
-        f->addWidget(label(frame7, QStringLiteral("Label6"), QStringLiteral("AT  Spiel laden  PL")));
-        f->addWidget(lp_);
-        sp->addWidget(frame7);
-        connect(at_, &QRadioButton::clicked, this, [this] { spielListeFuellen(QStringLiteral("AT_")); });
-        connect(lp_, &QRadioButton::clicked, this, [this] { spielListeFuellen(QStringLiteral("LP_")); });
+        sp->addWidget(teile::atLpWahl(spiel, {"Frame7", "Option3_1", "Option3_2", "Label6"}, at_, lp_,
+                                      [this](const QString& praefix) { spielListeFuellen(praefix); }));
     }
-    list1_ = new QListWidget(spiel);
-    list1_->setObjectName(QStringLiteral("List1"));
-    list1_->installEventFilter(this);
-    sp->addWidget(list1_);
-    auto* z = new QGridLayout;
-    label5_ = wertLabel(spiel, QStringLiteral("Label5_0"));
-    label18_ = wertLabel(spiel, QStringLiteral("Label18"));
-    z->addWidget(label5_, 0, 0);
-    z->addWidget(label(spiel, QStringLiteral("Label19"), QStringLiteral("Tipps")), 0, 1);
-    z->addWidget(label18_, 1, 0);
-    z->addWidget(label(spiel, QStringLiteral("Label20"), QStringLiteral("Einsatz")), 1, 1);
-    z->addWidget(label(spiel, QStringLiteral("Label1"), QStringLiteral("Euro")), 1, 2);
-    sp->addLayout(z);
+    const teile::SpielKasten kasten = teile::spielKasten(spiel, sp, this, QStringLiteral("List1"),
+                                                         QStringLiteral("Label5_0"), QStringLiteral("Label1"));
+    list1_ = kasten.liste;
+    label5_ = kasten.tipps;
+    label18_ = kasten.einsatz;
     oben->addWidget(spiel);
-    // A press is the click: the release after a double click would otherwise clear the results.
-    connect(list1_, &QListWidget::itemPressed, this, [this](QListWidgetItem* i) { spielWaehlen(list1_->row(i)); });
-    connect(list1_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) {
-        if (!spiel_.offen() || spielEintrag_ != i->text())
-            spielWaehlen(list1_->row(i));
-        start();
-    });
+    spielListe().verbinden(this);
 
     // --- result area ------------------------------------------------------------
     auto* ergebnis = new QGroupBox(QStringLiteral("Tipp - Auswertung"), this);
@@ -224,27 +198,9 @@ void Form41::aufbauen()
     periode->addWidget(label12_);
     periode->addWidget(label10_);
     periode->addStretch();
-    auto* fort = new QHBoxLayout;
-    haupt->addLayout(fort);
-    fort->addWidget(label(this, QStringLiteral("Label16_0"), QStringLiteral("0%")));
-    fortschritt_ = new QProgressBar(this);
-    fortschritt_->setObjectName(QStringLiteral("ProgressBar1"));
-    fortschritt_->setTextVisible(false);
-    fort->addWidget(fortschritt_, 1);
-    fort->addWidget(label(this, QStringLiteral("Label17"), QStringLiteral("100%")));
-    auto* knoepfe = new QHBoxLayout;
-    haupt->addLayout(knoepfe);
-    zeitraum_ = teile::knopf(this, QStringLiteral("Zeitraum"), QStringLiteral("Zeitraum"));
-    auto* anl = teile::knopf(this, QStringLiteral("Anl"), QStringLiteral("?"));
-    beenden_ = teile::knopf(this, QStringLiteral("beenden"), QStringLiteral("Startseite"));
-    knoepfe->addWidget(zeitraum_);
-    knoepfe->addStretch();
-    knoepfe->addWidget(anl);
-    knoepfe->addWidget(beenden_);
-    haupt->addWidget(label(this, QStringLiteral("Label100"), core::fussText()));
+    teile::fortschrittZeile(this, haupt, QStringLiteral("Label16_0"), fortschritt_);
+    teile::periodenKnoepfe(this, haupt, core::HelpTopic::Form41, zeitraum_, beenden_);
     connect(zeitraum_, &QPushButton::clicked, this, &Form41::zeitraum);
-    connect(anl, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form41); });
-    connect(beenden_, &QPushButton::clicked, this, &QWidget::close);
     leeren();
 }
 
@@ -264,19 +220,18 @@ void Form41::spielListeFuellen(const QString& praefix)
     list1_->addItems(pool::gespeicherteSpiele(core::modul().programmOrdner, praefix));
 }
 
+teile::SpielListe Form41::spielListe()
+{
+    return {list1_, [this](const QString& eintrag) { return spiel_.offen() && spielEintrag_ == eintrag; },
+            [this](int zeile) { spielWaehlen(zeile); }, [this] { start(); }};
+}
+
 bool Form41::eventFilter(QObject* ziel, QEvent* ereignis)
 {
     if (ziel == list1_ && ereignis->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
         if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            if (list1_->count() > 0) {
-                // No game open: Enter clicks the current entry first (which clears the results), then runs.
-                if (list1_->currentRow() < 0)
-                    list1_->setCurrentRow(0);
-                if (!spiel_.offen() || spielEintrag_ != list1_->currentItem()->text())
-                    spielWaehlen(list1_->currentRow());
-                start();
-            }
+            spielListe().enter();
             return true;
         }
     }
@@ -341,27 +296,7 @@ void Form41::spielWaehlen(int zeile)
     if (!teile::spielUnveraendert(spielArt_))
         return;
     leeren();
-    spiel_.schliessen();
-    spielEintrag_.clear();
-    QListWidgetItem* item = list1_->item(zeile);
-    if (!item)
-        return;
-    list1_->setCurrentRow(zeile);
-    const QString eintrag = item->text();
-    if (!spiel_.oeffnen(core::spielDateiPfad(eintrag))) {
-        label5_->clear();
-        label18_->clear();
-        platform::meldung(platform::Error, QStringLiteral("Das Spiel '%1' kann nicht geöffnet werden. ").arg(eintrag));
-        return;
-    }
-    spielEintrag_ = eintrag;
-    auto& m = core::modul();
-    std::int64_t cent = preisCent(m.tippPreis);
-    if (spielArt_ == 3)
-        cent += preisCent(m.parameterLesen(3).value1);
-    const qint64 tipps = spiel_.anzahl();
-    label5_->setText(core::formatMaske(static_cast<std::int64_t>(tipps), QStringLiteral("##,###,### ")));
-    label18_->setText(core::formatMaske(static_cast<double>(einsatzCent(tipps, cent)) / 100.0, QStringLiteral("##,###,##0.00 ")));
+    teile::spielOeffnen(list1_, zeile, spiel_, spielEintrag_, spielArt_, label5_, label18_);
 }
 
 void Form41::start()

@@ -19,6 +19,10 @@ class QRadioButton;
 
 namespace evaluation {
 
+namespace teile {
+struct SpielListe;
+}
+
 class Form41 : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +43,7 @@ public:
 
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+    teile::SpielListe spielListe();
 
 private:
     void aufbauen();

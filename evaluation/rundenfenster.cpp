@@ -5,6 +5,7 @@
 #include "core/module1.h"
 #include "core/prizes.h"
 #include "core/routines.h"
+#include "evaluation/fensterteile.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
@@ -26,30 +27,11 @@
 
 namespace evaluation {
 
+using teile::farbe;
+using teile::label;
+using teile::wertLabel;
+
 namespace {
-
-QLabel* label(QWidget* eltern, const QString& name, const QString& text = QString())
-{
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    return l;
-}
-
-QLabel* wertLabel(QWidget* eltern, const QString& name, int breite = 110)
-{
-    QLabel* l = label(eltern, name);
-    l->setMinimumWidth(breite);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    return l;
-}
-
-void farbe(QLabel* l, bool rot)
-{
-    l->setStyleSheet(rot ? QStringLiteral("color: red;") : QStringLiteral("color: black;"));
-}
 
 const char16_t* const kZeilenAT[9] = {u"", u"6er", u"5er + ZZ", u"5er", u"4er + ZZ", u"4er", u"3er + ZZ", u"3er", u"nur ZZ"};
 const char16_t* const kZeilenDR[9] = {u"", u"6er + TZ", u"6er", u"5er", u"4er", u"3er", u"2er", u"", u""};
@@ -258,8 +240,8 @@ void RundenFenster::aufbauen()
     spielListe_->installEventFilter(this);
     spielInnen->addWidget(spielListe_);
     auto* zahlen = new QGridLayout;
-    label5_ = wertLabel(spielRahmen_, QStringLiteral("Label5"));
-    label18_ = wertLabel(spielRahmen_, QStringLiteral("Label18"));
+    label5_ = wertLabel(spielRahmen_, QStringLiteral("Label5"), 110);
+    label18_ = wertLabel(spielRahmen_, QStringLiteral("Label18"), 110);
     zahlen->addWidget(new QLabel(QStringLiteral("Tipps"), spielRahmen_), 0, 0);
     zahlen->addWidget(label5_, 0, 1);
     zahlen->addWidget(new QLabel(QStringLiteral("Einsatz"), spielRahmen_), 1, 0);
@@ -616,21 +598,11 @@ bool RundenFenster::spielOeffnen(int zeile)
     if (!item)
         return false;
     const QString eintrag = item->text();
-    if (!spiel_.oeffnen(core::spielDateiPfad(eintrag))) {
-        label5_->clear();
-        label18_->clear();
-        platform::meldung(platform::Error, QStringLiteral("Das Spiel '%1' kann nicht geöffnet werden. ").arg(eintrag));
+    const std::optional<std::int64_t> einsatz = teile::spielOeffnen(spiel_, spielArt_, eintrag, label5_, label18_);
+    if (!einsatz)
         return false;
-    }
     spielEintrag_ = eintrag;
-    auto& m = core::modul();
-    std::int64_t cent = preisCent(m.tippPreis);
-    if (spielArt_ == 3)
-        cent += preisCent(m.parameterLesen(3).value1);
-    const qint64 tipps = spiel_.anzahl();
-    einsatzCent_ = einsatzCent(tipps, cent);
-    label5_->setText(core::formatMaske(static_cast<std::int64_t>(tipps), QStringLiteral("##,###,### ")));
-    label18_->setText(core::formatMaske(static_cast<double>(einsatzCent_) / 100.0, QStringLiteral("##,###,##0.00 ")));
+    einsatzCent_ = *einsatz;
     spielRahmen_->setTitle(QStringLiteral("Spiel: ") + eintrag);
     return true;
 }

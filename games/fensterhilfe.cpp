@@ -1,15 +1,20 @@
 #include "games/fensterhilfe.h"
 
 #include "core/module1.h"
+#include "core/routines.h"
 #include "platform/fenster.h"
 #include "platform/flaggen.h"
 #include "platform/meldung.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace games {
 
@@ -113,5 +118,113 @@ QLabel* spielBild(QWidget* eltern)
     bild->setObjectName(QStringLiteral("Picture1_") + QString::number(p && p->europaFlagge ? 2 : 1));
     return bild;
 }
+
+namespace teile {
+
+QString n(const char* name, int i)
+{
+    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
+}
+
+QPushButton* knopf(const QString& text, const QString& name, QWidget* eltern)
+{
+    auto* k = new QPushButton(text, eltern);
+    k->setObjectName(name);
+    k->setAutoDefault(false);
+    return k;
+}
+
+QLabel* label(const QString& name, const QString& text, QWidget* eltern)
+{
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(name);
+    return l;
+}
+
+QPushButton* fussKnoepfe(QWidget* fenster, QBoxLayout* haupt, const QString& thema)
+{
+    auto* knoepfe = new QHBoxLayout;
+    auto* hilfe = knopf(QStringLiteral("?"), QStringLiteral("Anl"), fenster);
+    auto* beenden = knopf(QStringLiteral("Startseite"), QStringLiteral("beenden"), fenster);
+    knoepfe->addStretch();
+    knoepfe->addWidget(hilfe);
+    knoepfe->addWidget(beenden);
+    haupt->addLayout(knoepfe);
+    haupt->addWidget(label(QStringLiteral("Label100"), core::fussText(), fenster));
+    QObject::connect(hilfe, &QPushButton::clicked, fenster, [thema] { platform::hilfeOnline(thema); });
+    return beenden;
+}
+
+QVBoxLayout* namensSpalte(QWidget* eltern, NamensArt art, const QString& tipp, const QString& hinweisName,
+                          NamensFeld*& name, QPushButton*& speichern)
+{
+    auto* spalte = new QVBoxLayout;
+    name = new NamensFeld(art, eltern);
+    name->setObjectName(QStringLiteral("Text1"));
+    if (!tipp.isEmpty())
+        name->setToolTip(tipp);
+    name->setEnabled(false);
+    speichern = knopf(QStringLiteral("speichern"), QStringLiteral("speichern"), eltern);
+    speichern->setEnabled(false);
+    spalte->addWidget(name);
+    spalte->addWidget(label(hinweisName, QStringLiteral("speichern mit Enter"), eltern));
+    spalte->addWidget(speichern);
+    return spalte;
+}
+
+bool spielUnveraendert(int spielArt)
+{
+    if (core::modul().spielArt == spielArt)
+        return true;
+    platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
+    return false;
+}
+
+bool gespeichertLoeschen(QListWidget* liste, const std::function<QString(const QString&)>& pfad,
+                         const std::function<bool()>& darf)
+{
+    const int zeile = gewaehlteZeile(liste);
+    if (zeile < 0)
+        return false;
+    if (platform::meldung(platform::Question, core::StandardMessage::spielLoeschen) != platform::Yes)
+        return false;
+    if (darf && !darf())
+        return false;
+    const QString name = liste->item(zeile)->text();
+    const QString fehler = dateiLoeschen(pfad(name), name);
+    if (!fehler.isEmpty()) {
+        platform::meldung(platform::Error, fehler);
+        if (QFile::exists(pfad(name)))
+            return false;
+    }
+    delete liste->takeItem(zeile);
+    return true;
+}
+
+bool tippsVerwerfenErlaubt(const QListWidget* tipps)
+{
+    return tipps->count() == 0
+           || platform::meldung(platform::Question, core::StandardMessage::tippsVerwerfen) == platform::Yes;
+}
+
+SpielSichern listeAlsSpielSpeichern(int spielArt, const QString& getippt, const QListWidget* tipps, QListWidget* spiele)
+{
+    QStringList zeilen;
+    for (int i = 0; i < tipps->count(); ++i)
+        zeilen.append(tipps->item(i)->text());
+    QStringList liste;
+    for (int i = 0; i < spiele->count(); ++i)
+        liste.append(spiele->item(i)->text());
+    const SpielSichern e = tippsAlsSpielSpeichern(spielArt, getippt, zeilen, liste, [] {
+        return platform::meldung(platform::Question, core::StandardMessage::ueberschreiben) == platform::Yes;
+    });
+    if (e.art == SpielSichern::Gespeichert)
+        for (const QString& weg : e.entfernt)
+            for (QListWidgetItem* i : spiele->findItems(weg, Qt::MatchExactly))
+                delete i;
+    return e;
+}
+
+} // namespace teile
 
 } // namespace games

@@ -2,6 +2,9 @@
 // Small pieces the game windows share: the F2 key and the loss of focus of a
 // list, the number grid with its marks, and telling a close by the user from
 // the end of the program.
+#include "games/namensfeld.h"
+#include "games/spielsichern.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QObject>
@@ -10,7 +13,10 @@
 #include <array>
 #include <functional>
 
+class QBoxLayout;
 class QListWidget;
+class QPushButton;
+class QVBoxLayout;
 
 namespace games {
 
@@ -39,5 +45,40 @@ bool programmEndet(const QWidget* fenster, const QString& name);
 
 // The game picture of the current game (flag), as the other windows show it.
 QLabel* spielBild(QWidget* eltern);
+
+// The controls the tip windows build from, by object name.
+namespace teile {
+
+QString n(const char* name, int i); // "name_i"
+QPushButton* knopf(const QString& text, const QString& name, QWidget* eltern);
+QLabel* label(const QString& name, const QString& text, QWidget* eltern);
+
+// The row under a tip window: help ("?") and "Startseite" right, the footer
+// below. The help shows `thema`; what "Startseite" does is the window's.
+QPushButton* fussKnoepfe(QWidget* fenster, QBoxLayout* haupt, const QString& thema);
+
+// The name to save the tips under ("Text1", off until there are tips), the
+// button "speichern" (off) and the hint between them (`hinweisName`).
+QVBoxLayout* namensSpalte(QWidget* eltern, NamensArt art, const QString& tipp, const QString& hinweisName,
+                          NamensFeld*& name, QPushButton*& speichern);
+
+// A window keeps the game it was set up for: while another game is current it says so and does nothing.
+bool spielUnveraendert(int spielArt);
+
+// F2 on a list of saved files: after the question deletes the chosen entry's
+// file (`pfad` of its name) and takes the entry out. `darf`, when given, is
+// asked after the question. Whether the entry went.
+bool gespeichertLoeschen(QListWidget* liste, const std::function<QString(const QString&)>& pfad,
+                         const std::function<bool()>& darf = {});
+
+// Whether the listed tips may go ("Startseite", the title bar's close): none
+// listed, or the player agrees to drop them.
+bool tippsVerwerfenErlaubt(const QListWidget* tipps);
+
+// Saves the lines of `tipps` as the game `getippt` of `spielArt`, asking before
+// overwriting; the entries the save replaced leave `spiele`.
+SpielSichern listeAlsSpielSpeichern(int spielArt, const QString& getippt, const QListWidget* tipps, QListWidget* spiele);
+
+} // namespace teile
 
 } // namespace games

@@ -29,23 +29,12 @@
 
 namespace games {
 
+using teile::knopf;
+using teile::label;
+
 namespace {
 const QString kName = QStringLiteral("Form32");
 
-QPushButton* knopf(const QString& text, const QString& name, QWidget* eltern)
-{
-    auto* k = new QPushButton(text, eltern);
-    k->setObjectName(name);
-    k->setAutoDefault(false);
-    return k;
-}
-
-QLabel* label(const QString& name, const QString& text, QWidget* eltern)
-{
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    return l;
-}
 } // namespace
 
 Form32::Form32(QWidget* eltern) : QDialog(eltern)
@@ -151,27 +140,11 @@ Form32::Form32(QWidget* eltern) : QDialog(eltern)
     list2_->setMaximumHeight(110);
     list2_->addItems(pool::gespeicherteSpiele(m.programmOrdner, m.spielPraefix()));
     spiel->addWidget(list2_);
-    auto* name = new QVBoxLayout;
-    text1_ = new NamensFeld(NamensArt::Spiel, this);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setToolTip(QStringLiteral("Spielname"));
-    text1_->setEnabled(false);
-    speichern_ = knopf(QStringLiteral("speichern"), QStringLiteral("speichern"), this);
-    speichern_->setEnabled(false);
-    name->addWidget(text1_);
-    name->addWidget(label(QStringLiteral("Label5"), QStringLiteral("speichern mit Enter"), this));
-    name->addWidget(speichern_);
-    spiel->addLayout(name);
+    spiel->addLayout(teile::namensSpalte(this, NamensArt::Spiel, QStringLiteral("Spielname"), QStringLiteral("Label5"),
+                                         text1_, speichern_));
     rechts->addLayout(spiel);
 
-    auto* knoepfe = new QHBoxLayout;
-    auto* hilfe = knopf(QStringLiteral("?"), QStringLiteral("Anl"), this);
-    auto* beendenKnopf = knopf(QStringLiteral("Startseite"), QStringLiteral("beenden"), this);
-    knoepfe->addStretch();
-    knoepfe->addWidget(hilfe);
-    knoepfe->addWidget(beendenKnopf);
-    haupt->addLayout(knoepfe);
-    haupt->addWidget(label(QStringLiteral("Label100"), core::fussText(), this));
+    auto* beendenKnopf = teile::fussKnoepfe(this, haupt, core::HelpTopic::Form32);
 
     connect(option0_, &QRadioButton::clicked, this, [this] { modus(false); });
     connect(option1_, &QRadioButton::clicked, this, [this] { modus(true); });
@@ -193,7 +166,6 @@ Form32::Form32(QWidget* eltern) : QDialog(eltern)
     connect(speichern_, &QPushButton::clicked, this, &Form32::speichernKlick);
     connect(text1_, &NamensFeld::enterGedrueckt, this, &Form32::nameEnter);
     connect(text1_, &NamensFeld::verlassen, this, &Form32::nameVerlassen);
-    connect(hilfe, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form32); });
     connect(beendenKnopf, &QPushButton::clicked, this, [this] { beenden(); });
 
     text2_->setText(QString::number(standardAnzahl()));
@@ -212,10 +184,7 @@ int Form32::standardAnzahl() const
 
 bool Form32::spielUnveraendert()
 {
-    if (core::modul().spielArt == spielArt_)
-        return true;
-    platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
-    return false;
+    return teile::spielUnveraendert(spielArt_);
 }
 
 void Form32::anzahlGeaendert()
@@ -366,21 +335,8 @@ void Form32::tippLoeschen()
 
 void Form32::spielLoeschen()
 {
-    const int zeile = gewaehlteZeile(list2_);
-    if (zeile < 0)
+    if (!teile::gespeichertLoeschen(list2_, core::spielDateiPfad, [this] { return spielUnveraendert(); }))
         return;
-    if (platform::meldung(platform::Question, core::StandardMessage::spielLoeschen) != platform::Yes)
-        return;
-    if (!spielUnveraendert())
-        return;
-    const QString name = list2_->item(zeile)->text();
-    const QString fehler = dateiLoeschen(core::spielDateiPfad(name), name);
-    if (!fehler.isEmpty()) {
-        platform::meldung(platform::Error, fehler);
-        if (QFile::exists(core::spielDateiPfad(name)))
-            return;
-    }
-    delete list2_->takeItem(zeile);
     if (list2_->count() > 0)
         list2_->setCurrentRow(0);
 }
@@ -400,15 +356,7 @@ void Form32::nameEnter()
         return;
     if (!spielUnveraendert())
         return;
-    QStringList zeilen;
-    for (int i = 0; i < list1_->count(); ++i)
-        zeilen.append(list1_->item(i)->text());
-    QStringList liste;
-    for (int i = 0; i < list2_->count(); ++i)
-        liste.append(list2_->item(i)->text());
-    const SpielSichern e = tippsAlsSpielSpeichern(spielArt_, getippt, zeilen, liste, [] {
-        return platform::meldung(platform::Question, core::StandardMessage::ueberschreiben) == platform::Yes;
-    });
+    const SpielSichern e = teile::listeAlsSpielSpeichern(spielArt_, getippt, list1_, list2_);
     if (e.art == SpielSichern::NichtGewollt) {
         text1_->setFocus(Qt::OtherFocusReason);
         return;
@@ -418,9 +366,6 @@ void Form32::nameEnter()
         text1_->setFocus(Qt::OtherFocusReason);
         return;
     }
-    for (const QString& weg : e.entfernt)
-        for (QListWidgetItem* i : list2_->findItems(weg, Qt::MatchExactly))
-            delete i;
     list2_->addItem(e.name);
     platform::meldungGespeichert(e.name);
     text1_->clear();
@@ -441,8 +386,7 @@ void Form32::nameVerlassen()
 
 bool Form32::beenden()
 {
-    if (list1_->count() > 0
-        && platform::meldung(platform::Question, core::StandardMessage::tippsVerwerfen) != platform::Yes)
+    if (!teile::tippsVerwerfenErlaubt(list1_))
         return false;
     core::modul().ohneGezogene.clear();
     schliessen_ = true;
@@ -462,8 +406,7 @@ void Form32::closeEvent(QCloseEvent* e)
         return;
     }
     // The title bar's close acts as "Startseite".
-    if (list1_->count() > 0
-        && platform::meldung(platform::Question, core::StandardMessage::tippsVerwerfen) != platform::Yes) {
+    if (!teile::tippsVerwerfenErlaubt(list1_)) {
         e->ignore();
         return;
     }

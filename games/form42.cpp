@@ -23,28 +23,13 @@
 
 namespace games {
 
+using teile::n;
+using teile::knopf;
+using teile::label;
+
 namespace {
 const QString kName = QStringLiteral("Form42");
 
-QString n(const char* name, int i)
-{
-    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
-}
-
-QPushButton* knopf(const QString& text, const QString& name, QWidget* eltern)
-{
-    auto* k = new QPushButton(text, eltern);
-    k->setObjectName(name);
-    k->setAutoDefault(false);
-    return k;
-}
-
-QLabel* label(const QString& name, const QString& text, QWidget* eltern)
-{
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    return l;
-}
 
 // A click on a grid cell picks its number.
 class ZellenKlick : public QObject {
@@ -184,27 +169,11 @@ Form42::Form42(QWidget* eltern) : QDialog(eltern), spielArt_(core::modul().spiel
     list2_->setMaximumHeight(110);
     list2_->addItems(pool::gespeicherteSpiele(m.programmOrdner, m.spielPraefix()));
     f3->addWidget(list2_);
-    auto* name = new QVBoxLayout;
-    text1_ = new NamensFeld(NamensArt::Spiel, frame3);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setToolTip(QStringLiteral("Spielname"));
-    text1_->setEnabled(false);
-    speichern_ = knopf(QStringLiteral("speichern"), QStringLiteral("speichern"), frame3);
-    speichern_->setEnabled(false);
-    name->addWidget(text1_);
-    name->addWidget(label(QStringLiteral("Label6"), QStringLiteral("speichern mit Enter"), frame3));
-    name->addWidget(speichern_);
-    f3->addLayout(name);
+    f3->addLayout(teile::namensSpalte(frame3, NamensArt::Spiel, QStringLiteral("Spielname"), QStringLiteral("Label6"),
+                                      text1_, speichern_));
     rechts->addWidget(frame3);
 
-    auto* knoepfe = new QHBoxLayout;
-    auto* hilfe = knopf(QStringLiteral("?"), QStringLiteral("Anl"), this);
-    beenden_ = knopf(QStringLiteral("Startseite"), QStringLiteral("beenden"), this);
-    knoepfe->addStretch();
-    knoepfe->addWidget(hilfe);
-    knoepfe->addWidget(beenden_);
-    haupt->addLayout(knoepfe);
-    haupt->addWidget(label(QStringLiteral("Label100"), core::fussText(), this));
+    beenden_ = teile::fussKnoepfe(this, haupt, core::HelpTopic::Form42);
 
     connect(check1_, &QCheckBox::toggled, muster_, &QWidget::setVisible);
     connect(zufall_, &QPushButton::clicked, this, [this] {
@@ -221,7 +190,6 @@ Form42::Form42(QWidget* eltern) : QDialog(eltern), spielArt_(core::modul().spiel
     connect(speichern_, &QPushButton::clicked, this, &Form42::speichernKlick);
     connect(text1_, &NamensFeld::enterGedrueckt, this, &Form42::nameEnter);
     connect(text1_, &NamensFeld::verlassen, this, &Form42::nameVerlassen);
-    connect(hilfe, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form42); });
     connect(beenden_, &QPushButton::clicked, this, [this] { beenden(); });
 
     anzeigen();
@@ -260,10 +228,7 @@ void Form42::summeZeigen()
 
 bool Form42::spielUnveraendert()
 {
-    if (core::modul().spielArt == spielArt_)
-        return true;
-    platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
-    return false;
+    return teile::spielUnveraendert(spielArt_);
 }
 
 void Form42::uebernehmen()
@@ -289,21 +254,8 @@ void Form42::tippLoeschen()
 
 void Form42::spielLoeschen()
 {
-    const int zeile = gewaehlteZeile(list2_);
-    if (zeile < 0)
+    if (!teile::gespeichertLoeschen(list2_, core::spielDateiPfad, [this] { return spielUnveraendert(); }))
         return;
-    if (platform::meldung(platform::Question, core::StandardMessage::spielLoeschen) != platform::Yes)
-        return;
-    if (!spielUnveraendert())
-        return;
-    const QString name = list2_->item(zeile)->text();
-    const QString fehler = dateiLoeschen(core::spielDateiPfad(name), name);
-    if (!fehler.isEmpty()) {
-        platform::meldung(platform::Error, fehler);
-        if (QFile::exists(core::spielDateiPfad(name)))
-            return;
-    }
-    delete list2_->takeItem(zeile);
 }
 
 void Form42::speichernKlick()
@@ -322,24 +274,13 @@ void Form42::nameEnter()
         return;
     if (!spielUnveraendert())
         return;
-    QStringList zeilen;
-    for (int i = 0; i < list1_->count(); ++i)
-        zeilen.append(list1_->item(i)->text());
-    QStringList liste;
-    for (int i = 0; i < list2_->count(); ++i)
-        liste.append(list2_->item(i)->text());
-    const SpielSichern e = tippsAlsSpielSpeichern(spielArt_, getippt, zeilen, liste, [] {
-        return platform::meldung(platform::Question, core::StandardMessage::ueberschreiben) == platform::Yes;
-    });
+    const SpielSichern e = teile::listeAlsSpielSpeichern(spielArt_, getippt, list1_, list2_);
     if (e.art != SpielSichern::Gespeichert) {
         if (e.art == SpielSichern::Fehler)
             platform::meldung(platform::Error, e.fehler);
         text1_->setFocus(Qt::OtherFocusReason);
         return;
     }
-    for (const QString& weg : e.entfernt)
-        for (QListWidgetItem* i : list2_->findItems(weg, Qt::MatchExactly))
-            delete i;
     platform::meldungGespeichert(e.name);
     list2_->addItem(e.name);
     text1_->clear();
@@ -360,8 +301,7 @@ void Form42::nameVerlassen()
 
 bool Form42::beenden()
 {
-    if (list1_->count() > 0
-        && platform::meldung(platform::Question, core::StandardMessage::tippsVerwerfen) != platform::Yes)
+    if (!teile::tippsVerwerfenErlaubt(list1_))
         return false;
     schliessen_ = true;
     close();
@@ -380,8 +320,7 @@ void Form42::closeEvent(QCloseEvent* e)
         return;
     }
     // The title bar's close acts as "Startseite".
-    if (list1_->count() > 0
-        && platform::meldung(platform::Question, core::StandardMessage::tippsVerwerfen) != platform::Yes) {
+    if (!teile::tippsVerwerfenErlaubt(list1_)) {
         e->ignore();
         return;
     }

@@ -24,28 +24,13 @@
 
 namespace games {
 
+using teile::n;
+using teile::knopf;
+using teile::label;
+
 namespace {
 const QString kName = QStringLiteral("Form49");
 
-QString n(const char* name, int i)
-{
-    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
-}
-
-QPushButton* knopf(const QString& text, const QString& name, QWidget* eltern)
-{
-    auto* k = new QPushButton(text, eltern);
-    k->setObjectName(name);
-    k->setAutoDefault(false);
-    return k;
-}
-
-QLabel* label(const QString& name, const QString& text, QWidget* eltern)
-{
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    return l;
-}
 } // namespace
 
 Form49::Form49(QWidget* eltern) : QDialog(eltern)
@@ -132,26 +117,10 @@ Form49::Form49(QWidget* eltern) : QDialog(eltern)
     spielLinks->addWidget(list2_);
     spielLinks->addWidget(new QLabel(QStringLiteral("Spiel löschen mit F2"), spiel));
     s->addLayout(spielLinks);
-    auto* name = new QVBoxLayout;
-    text1_ = new NamensFeld(NamensArt::TopTipp, spiel);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setEnabled(false);
-    speichern_ = knopf(QStringLiteral("speichern"), QStringLiteral("speichern"), spiel);
-    speichern_->setEnabled(false);
-    name->addWidget(text1_);
-    name->addWidget(new QLabel(QStringLiteral("speichern mit Enter"), spiel));
-    name->addWidget(speichern_);
-    s->addLayout(name);
+    s->addLayout(teile::namensSpalte(spiel, NamensArt::TopTipp, QString(), QString(), text1_, speichern_));
     rechts->addWidget(spiel);
 
-    auto* knoepfe = new QHBoxLayout;
-    auto* hilfe = knopf(QStringLiteral("?"), QStringLiteral("Anl"), this);
-    beenden_ = knopf(QStringLiteral("Startseite"), QStringLiteral("beenden"), this);
-    knoepfe->addStretch();
-    knoepfe->addWidget(hilfe);
-    knoepfe->addWidget(beenden_);
-    haupt->addLayout(knoepfe);
-    haupt->addWidget(label(QStringLiteral("Label100"), core::fussText(), this));
+    beenden_ = teile::fussKnoepfe(this, haupt, core::HelpTopic::Form49);
 
     connect(anlegen_, &QPushButton::clicked, this, &Form49::anlegen);
     connect(zufall_, &QPushButton::clicked, this, &Form49::zufall);
@@ -163,7 +132,6 @@ Form49::Form49(QWidget* eltern) : QDialog(eltern)
     connect(list2_, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { dateiWaehlen(list2_->row(i)); });
     listenEreignisse(list1_, [this] { tippLoeschen(); }, {});
     listenEreignisse(list2_, [this] { dateiLoeschen(); }, {});
-    connect(hilfe, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form49); });
     connect(beenden_, &QPushButton::clicked, this, [this] {
         if (darfSchliessen()) {
             schliessen_ = true;
@@ -353,19 +321,8 @@ void Form49::dateiWaehlen(int zeile)
 
 void Form49::dateiLoeschen()
 {
-    const int zeile = gewaehlteZeile(list2_);
-    if (zeile < 0 || !list2_->isEnabled())
+    if (!list2_->isEnabled() || !teile::gespeichertLoeschen(list2_, topTippDateiPfad))
         return;
-    if (platform::meldung(platform::Question, core::StandardMessage::spielLoeschen) != platform::Yes)
-        return;
-    const QString name = list2_->item(zeile)->text();
-    const QString fehler = games::dateiLoeschen(topTippDateiPfad(name), name);
-    if (!fehler.isEmpty()) {
-        platform::meldung(platform::Error, fehler);
-        if (QFile::exists(topTippDateiPfad(name)))
-            return;
-    }
-    delete list2_->takeItem(zeile);
     list1_->clear();
     label5_->clear();
     label18_->clear();
@@ -397,10 +354,7 @@ void Form49::tippLoeschen()
 bool Form49::darfSchliessen()
 {
     // Also when a TopTipp is half made: the listed ones would be lost all the same.
-    if (list1_->count() > 0
-        && platform::meldung(platform::Question, core::StandardMessage::tippsVerwerfen) != platform::Yes)
-        return false;
-    return true;
+    return teile::tippsVerwerfenErlaubt(list1_);
 }
 
 void Form49::reject()

@@ -9,6 +9,7 @@
 #include "platform/schleife.h"
 #include "pool/filter.h"
 #include "pool/zahlenpool.h"
+#include "systems/fensterteile.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -32,27 +33,11 @@
 
 namespace systems {
 
+using teile::arrayName;
+using teile::knopf;
+using teile::label;
+
 namespace {
-
-QString arrayName(const char* name, int i)
-{
-    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
-}
-
-QPushButton* knopf(const QString& name, const QString& text, QWidget* eltern)
-{
-    auto* b = new QPushButton(text, eltern);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* label(const QString& name, const QString& text, QWidget* eltern)
-{
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    return l;
-}
 
 QListWidget* liste(const QString& name, const QString& tip, QWidget* eltern)
 {

@@ -7,6 +7,7 @@
 #include "core/safewrite.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
+#include "systems/fensterteile.h"
 #include "systems/fremdeditor.h"
 #include "systems/systeme.h"
 
@@ -26,27 +27,11 @@
 
 namespace systems {
 
+using teile::arrayName;
+using teile::knopf;
+using teile::label;
+
 namespace {
-
-QString arrayName(const char* name, int i)
-{
-    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
-}
-
-QPushButton* knopf(const QString& name, const QString& text, QWidget* eltern)
-{
-    auto* b = new QPushButton(text, eltern);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* label(const QString& name, const QString& text, QWidget* eltern)
-{
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    return l;
-}
 
 QString nurZiffern(const QString& t)
 {

@@ -362,6 +362,47 @@ bool arbeitsTippLoeschen(const QString& pfad, int satzLaenge, qint64 t, QString*
     return ok;
 }
 
+namespace {
+
+// One tip as a work file record: its numbers, then for EuroMillionen a star
+// pair and for EuroDreams the empty dream number; written, and among the first
+// lines kept for the list (12-byte records padded to 14).
+void tippSchreiben(ArbeitsSchreiber& aus, char* satz, const int* x, int felder, int satzLaenge,
+                   std::optional<SternPaare>& sterne, QByteArray& erste, qint64& tipps)
+{
+    for (int f = 0; f < felder; ++f)
+        std::memcpy(satz + 2 * f, kZiffern.t[std::clamp(x[f], 0, 99)], 2);
+    if (satzLaenge == 14) {
+        if (felder == 5) {
+            const QByteArray paar = sterne ? sterne->ziehen() : QByteArray("0000");
+            std::memcpy(satz + 10, paar.constData(), 4);
+        } else {
+            satz[12] = '0';
+            satz[13] = '0';
+        }
+    }
+    aus.schreiben(satz);
+    if (tipps < kListenZeilen) {
+        erste.append(satz, satzLaenge);
+        if (satzLaenge == 12)
+            erste.append("00", 2);
+    }
+    ++tipps;
+}
+
+// Nothing of a refused, failed or cancelled run remains: the work file is
+// left empty and so is the list.
+void arbeitVerwerfen(const QString& arbeitPfad, qint64& tipps, QByteArray& erste)
+{
+    QFile leer(arbeitPfad);
+    if (leer.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        leer.close();
+    tipps = 0;
+    erste.clear();
+}
+
+} // namespace
+
 // --- applying a system ----------------------------------------------------------
 
 Ergebnis systemAnwenden(const QString& systemPfad, const Anwendung& a, const QString& arbeitPfad,
@@ -433,27 +474,7 @@ Ergebnis systemAnwenden(const QString& systemPfad, const Anwendung& a, const QSt
                 if (pool::filterPruefen(tipp, a.filter, pool::StopAtFirst, zaehler, 1) == 1)
                     continue;
             }
-            for (int f = 0; f < felder; ++f)
-                std::memcpy(satz + 2 * f, kZiffern.t[x[f]], 2);
-            if (a.satzLaenge == 14) {
-                if (felder == 5) {
-                    const QByteArray paar = sterne ? sterne->ziehen() : QByteArray("0000");
-                    std::memcpy(satz + 10, paar.constData(), 4);
-                } else {
-                    satz[12] = '0';
-                    satz[13] = '0';
-                }
-            }
-            aus.schreiben(satz);
-            if (e.tipps < kListenZeilen) {
-                if (a.satzLaenge == 14)
-                    e.erste.append(satz, 14);
-                else {
-                    e.erste.append(satz, 12);
-                    e.erste.append("00", 2);
-                }
-            }
-            ++e.tipps;
+            tippSchreiben(aus, satz, x, felder, a.satzLaenge, sterne, e.erste, e.tipps);
         }
         if (fehlerhaft)
             break;
@@ -467,14 +488,8 @@ Ergebnis systemAnwenden(const QString& systemPfad, const Anwendung& a, const QSt
         e.fehler = schreibFehler;
         fehlerhaft = true;
     }
-    if (fehlerhaft || e.abgebrochen) {
-        // Nothing of a refused, failed or cancelled build remains.
-        QFile leer(arbeitPfad);
-        if (leer.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            leer.close();
-        e.tipps = 0;
-        e.erste.clear();
-    }
+    if (fehlerhaft || e.abgebrochen)
+        arbeitVerwerfen(arbeitPfad, e.tipps, e.erste);
     return e;
 }
 
@@ -512,24 +527,10 @@ Ergebnis garantieSpiel(const Anwendung& a, int k, const QString& arbeitPfad,
     const bool fertig = cover.laufen(
         zulassen,
         [&](const GuaranteeCover::Zeile& z) {
+            int x[6];
             for (int f = 0; f < felder; ++f)
-                std::memcpy(satz + 2 * f, kZiffern.t[zahl[z[f]]], 2);
-            if (a.satzLaenge == 14) {
-                if (felder == 5) {
-                    const QByteArray paar = sterne ? sterne->ziehen() : QByteArray("0000");
-                    std::memcpy(satz + 10, paar.constData(), 4);
-                } else {
-                    satz[12] = '0';
-                    satz[13] = '0';
-                }
-            }
-            aus.schreiben(satz);
-            if (e.tipps < kListenZeilen) {
-                e.erste.append(satz, a.satzLaenge);
-                if (a.satzLaenge == 12)
-                    e.erste.append("00", 2);
-            }
-            ++e.tipps;
+                x[f] = zahl[z[f]];
+            tippSchreiben(aus, satz, x, felder, a.satzLaenge, sterne, e.erste, e.tipps);
         },
         fortschritt);
     e.zeilen = cover.untersucht();
@@ -537,13 +538,8 @@ Ergebnis garantieSpiel(const Anwendung& a, int k, const QString& arbeitPfad,
     QString schreibFehler;
     if (!aus.abschliessen(&schreibFehler))
         e.fehler = schreibFehler;
-    if (!e.fehler.isEmpty() || e.abgebrochen) {
-        QFile leer(arbeitPfad);
-        if (leer.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            leer.close();
-        e.tipps = 0;
-        e.erste.clear();
-    }
+    if (!e.fehler.isEmpty() || e.abgebrochen)
+        arbeitVerwerfen(arbeitPfad, e.tipps, e.erste);
     return e;
 }
 
@@ -629,35 +625,14 @@ ZufallsErgebnis zufallsTipps(const Anwendung& a, qint64 anzahl, const QString& a
         }
         if (e.abgebrochen || e.zeitUeberschritten)
             break;
-        for (int f = 0; f < felder; ++f)
-            std::memcpy(satz + 2 * f, kZiffern.t[std::clamp(x[f], 0, 99)], 2);
-        if (a.satzLaenge == 14) {
-            if (felder == 5) {
-                const QByteArray paar = sterne ? sterne->ziehen() : QByteArray("0000");
-                std::memcpy(satz + 10, paar.constData(), 4);
-            } else {
-                satz[12] = '0';
-                satz[13] = '0';
-            }
-        }
-        aus.schreiben(satz);
-        if (e.tipps < kListenZeilen) {
-            e.erste.append(satz, a.satzLaenge);
-            if (a.satzLaenge == 12)
-                e.erste.append("00", 2);
-        }
-        ++e.tipps;
+        tippSchreiben(aus, satz, x, felder, a.satzLaenge, sterne, e.erste, e.tipps);
         if (fortschritt && (e.tipps & 1023) == 0 && !fortschritt(e.tipps))
             e.abgebrochen = true;
     }
     QString schreibFehler;
     if (!aus.abschliessen(&schreibFehler)) {
         e.fehler = schreibFehler;
-        QFile leer(arbeitPfad);
-        if (leer.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            leer.close();
-        e.tipps = 0;
-        e.erste.clear();
+        arbeitVerwerfen(arbeitPfad, e.tipps, e.erste);
     }
     return e;
 }
@@ -939,11 +914,7 @@ Geladen spielInArbeit(const QString& spielPfad, const QString& arbeitPfad, int s
         g.abgebrochen = geschrieben;
         if (!geschrieben)
             g.fehler = schreibFehler;
-        QFile leer(arbeitPfad);
-        if (leer.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            leer.close();
-        g.tipps = 0;
-        g.erste.clear();
+        arbeitVerwerfen(arbeitPfad, g.tipps, g.erste);
         return g;
     }
     for (int z = 1; z < 100; ++z) {

@@ -4,39 +4,20 @@
 #include "core/datum.h"
 #include "core/format.h"
 #include "core/module1.h"
+#include "ausgabehilfe.h"
 #include "testordner.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
+using ausgabehilfe::Spiel;
+using ausgabehilfe::tipp;
 using testhilfe::Ziehung;
 
 namespace {
 
 constexpr int AT = 1, EU = 2, LP = 3, DR = 4;
-
-QByteArray tipp(std::initializer_list<int> zahlen)
-{
-    core::GameRecord g;
-    int k = 1;
-    for (int z : zahlen)
-        g.setZahl(k++, z);
-    while (k <= 7)
-        g.setZahl(k++, 0);
-    return g.gameTip;
-}
-
-// A saved game of the given records in a fresh installation.
-struct Spiel {
-    testhilfe::TestOrdner o;
-    core::SpielDatei datei;
-    explicit Spiel(const QByteArray& saetze)
-    {
-        o.schreiben(QStringLiteral("/Spiele/AT_x.dat"), saetze);
-        EXPECT_TRUE(datei.oeffnen(o.pfad(QStringLiteral("/Spiele/AT_x.dat"))));
-    }
-};
 
 const QByteArray kStriche(50, '-');
 

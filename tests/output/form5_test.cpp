@@ -9,6 +9,7 @@
 #include "output/exporttext.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
+#include "ausgabehilfe.h"
 #include "meldungen.h"
 #include "testordner.h"
 
@@ -28,22 +29,12 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using ausgabehilfe::tipp;
 using testhilfe::Ziehung;
 
 namespace {
 
 constexpr int AT = 1, EU = 2, LP = 3, DR = 4;
-
-QByteArray tipp(std::initializer_list<int> zahlen)
-{
-    core::GameRecord g;
-    int k = 1;
-    for (int z : zahlen)
-        g.setZahl(k++, z);
-    while (k <= 7)
-        g.setZahl(k++, 0);
-    return g.gameTip;
-}
 
 QByteArray tipps(int n)
 {

@@ -1,5 +1,6 @@
 #include "output/uebertragung.h"
 
+#include "ausgabehilfe.h"
 #include "testordner.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@ namespace {
 
 constexpr int AT = 1, EU = 2, LP = 3, DR = 4;
 
+using ausgabehilfe::Spiel;
+using ausgabehilfe::tipp;
 using output::Einstellungen;
 
 TEST(Uebertragung, BoxWertLiestDieFuehrendeZahl)
@@ -74,27 +77,6 @@ TEST(Uebertragung, Preise)
     EXPECT_EQ(output::preis(gross), core::Currency(8145060) * 12000 * 10);
     EXPECT_EQ(output::preisText(gross), QStringLiteral("97740720,00  €"));
 }
-
-QByteArray tipp(std::initializer_list<int> zahlen)
-{
-    core::GameRecord g;
-    int k = 1;
-    for (int z : zahlen)
-        g.setZahl(k++, z);
-    while (k <= 7)
-        g.setZahl(k++, 0);
-    return g.gameTip;
-}
-
-struct Spiel {
-    testhilfe::TestOrdner o;
-    core::SpielDatei datei;
-    explicit Spiel(const QByteArray& saetze)
-    {
-        o.schreiben(QStringLiteral("/Spiele/AT_x.dat"), saetze);
-        EXPECT_TRUE(datei.oeffnen(o.pfad(QStringLiteral("/Spiele/AT_x.dat"))));
-    }
-};
 
 output::TagAngaben angaben()
 {

@@ -1,0 +1,117 @@
+#include "bench/benchhilfe.h"
+
+#include "core/install.h"
+#include "core/module1.h"
+#include "core/records.h"
+#include "core/safewrite.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <array>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace benchhilfe {
+
+void echteZeilen(const std::function<void(const QDate&, const QList<QByteArray>&)>& zeile)
+{
+    QFile f(QStringLiteral(ZIFFERON_REAL_DATA "/lotto-6aus45.csv"));
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    f.readLine();
+    while (!f.atEnd()) {
+        const QList<QByteArray> teile = f.readLine().trimmed().split(',');
+        if (teile.size() < 8)
+            continue;
+        const QDate d = QDate::fromString(QString::fromLatin1(teile[0]), Qt::ISODate);
+        if (!d.isValid())
+            continue;
+        zeile(d, teile);
+    }
+}
+
+QByteArray ziehungenAusCsv()
+{
+    QByteArray inhalt;
+    echteZeilen([&](const QDate& d, const QList<QByteArray>& teile) {
+        std::array<int, 6> zahlen{};
+        for (int i = 0; i < 6; ++i)
+            zahlen[i] = teile[i + 1].toInt();
+        std::sort(zahlen.begin(), zahlen.end());
+        core::DrawRecord r;
+        r.setDatum(d);
+        for (int k = 1; k <= 6; ++k)
+            r.setZahl(k, zahlen[k - 1]);
+        r.setZahl(7, teile[7].toInt());
+        inhalt += r.encode();
+    });
+    return inhalt;
+}
+
+pool::FilterWerte filterAus(std::initializer_list<std::pair<int, const char*>> eintraege)
+{
+    pool::FilterTexte t;
+    for (const auto& [k, v] : eintraege)
+        t[k] = QString::fromLatin1(v);
+    return pool::filterWerte(t);
+}
+
+pool::FilterWerte vollerFilter()
+{
+    return filterAus({
+        {1, "17"},
+        {6, "1"}, {7, "12"}, {8, "3"}, {9, "20"}, {10, "8"}, {11, "28"},
+        {12, "15"}, {13, "35"}, {14, "22"}, {15, "42"}, {16, "30"}, {17, "45"},
+        {18, "N"}, {19, "N"}, {20, "90"}, {21, "190"}, {22, "3"}, {23, "4"}, {24, "3"}, {25, "3"},
+        {26, "2"}, {27, "2"}, {28, "3"}, {29, "4"}, {30, "2"}, {31, "20"}, {32, "4"}, {33, "4"},
+        {34, "20"}, {35, "50"},
+    });
+}
+
+pool::FilterWerte ohneBankzahl()
+{
+    pool::FilterWerte f = vollerFilter();
+    f[1] = 0;
+    return f;
+}
+
+systems::Anwendung vollerPool()
+{
+    systems::Anwendung a;
+    for (int i = 1; i <= 45; ++i)
+        a.pool.push_back(i);
+    return a;
+}
+
+bool vollesSystemAnwenden(const QString& ordner)
+{
+    const QString system = ordner + QStringLiteral("/Garantie/456.gar");
+    return systems::systemBauen(45, 6, 6, system) == systems::BauErgebnis::Gebaut
+           && systems::systemAnwenden(system, vollerPool(), ordner + QStringLiteral("/Spiele/voll.dat")).tipps == 8145060;
+}
+
+int mitEchtenZiehungen(int argc, char** argv, const std::function<bool(const QString&)>& vorbereiten)
+{
+    const QByteArray ziehungen = ziehungenAusCsv();
+    if (ziehungen.isEmpty()) {
+        std::fprintf(stderr, "keine echten Ziehungen unter %s\n", ZIFFERON_REAL_DATA);
+        return 0;
+    }
+    QTemporaryDir ordner;
+    if (core::installieren(ordner.path()) != core::InstallErgebnis::Angelegt
+        || !core::dateiSicherSchreiben(ordner.path() + QStringLiteral("/Ziehungen/Zifferon_AT.dat"), ziehungen))
+        return 1;
+    core::modul().starten(ordner.path());
+    std::fprintf(stderr, "%d Ziehungen 6 aus 45\n", core::modul().anzahlZiehungen());
+    if (vorbereiten && !vorbereiten(ordner.path()))
+        return 1;
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    core::modul().dateienSchliessen();
+    return 0;
+}
+
+} // namespace benchhilfe
