@@ -32,7 +32,8 @@ std::vector<int> zahlenSuchen(const Periode& p, const std::vector<int>& zahlen, 
 
 namespace {
 
-// Open addressing with linear probing; key 0 marks a free slot (no subset packs to 0).
+// Open addressing with linear probing; 0 marks a free slot, so a key is held one
+// above its value (blank fields read as 0 pack a subset to 0).
 class Zaehltabelle {
 public:
     explicit Zaehltabelle(std::size_t erwartet)
@@ -44,8 +45,9 @@ public:
         anzahl_.assign(groesse, 0);
         maske_ = groesse - 1;
     }
-    void zaehlen(std::uint64_t s)
+    void zaehlen(std::uint64_t schluessel)
     {
+        const std::uint64_t s = schluessel + 1;
         std::size_t i = streuen(s) & maske_;
         while (schluessel_[i] != 0 && schluessel_[i] != s)
             i = (i + 1) & maske_;
@@ -63,7 +65,7 @@ public:
     {
         for (std::size_t i = 0; i < schluessel_.size(); ++i)
             if (schluessel_[i] != 0)
-                f(schluessel_[i], anzahl_[i]);
+                f(schluessel_[i] - 1, anzahl_[i]);
     }
 
 private:

@@ -93,6 +93,19 @@ TEST(Teilmengen, GleichRoherZaehlung)
     }
 }
 
+// A damaged draw whose blank fields read as 0 is counted like any other:
+// the subset of two blanks has the key 0 and must neither vanish nor lend its
+// count to another subset.
+TEST(Teilmengen, LeereFelderZaehlenMit)
+{
+    std::vector<std::vector<int>> z = {{-1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1, -1}};
+    for (int a = 1; a <= 44; ++a)
+        z.push_back({a, a + 1, -1, -1, -1, -1, 7});
+    Umgebung u(1, statshilfe::mittwochSonntag(z));
+    for (int k = 2; k <= 6; ++k)
+        gleichRoh(periode(), k);
+}
+
 TEST(Teilmengen, ZeilenUndReihenfolge)
 {
     Umgebung u(1, statshilfe::mittwochSonntag({{1, 2, 3, 4, 5, 6, 7}, {1, 2, 10, 20, 30, 40, 3}, {2, 10, 11, 12, 13, 14, 1}}));
