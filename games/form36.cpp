@@ -1,5 +1,6 @@
 #include "games/form36.h"
 
+#include "core/datum.h"
 #include "core/format.h"
 #include "core/module1.h"
 #include "core/routines.h"
@@ -22,7 +23,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <limits>
@@ -928,7 +928,7 @@ void Form36::druckKlick()
         return;
     ListenKopf kopf;
     kopf.spielTitel = core::modul().spielTitel;
-    kopf.datum = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    kopf.datum = core::datumLang(QDate::currentDate()); // the German short date, whatever the system locale
     kopf.name = spielName_;
     kopf.tippAnzahl = tippAnzahl_;
     kopf.verschieden = label1_1_->text();
@@ -991,7 +991,7 @@ Form20::Form20(QWidget* eltern) : QDialog(eltern)
     const VerwendeteZahlen v = verwendeteZahlen(spielArt, inhalt);
     ListenKopf kopf;
     kopf.spielTitel = core::modul().spielTitel;
-    kopf.datum = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    kopf.datum = core::datumLang(QDate::currentDate()); // the German short date, whatever the system locale
     kopf.name = core::modul().spielPraefix() + QStringLiteral("Muster");
     kopf.tippAnzahl = 30;
     kopf.verschieden = core::strZahl(v.verschieden);
