@@ -15,6 +15,7 @@
 #include "pool/form33.h"
 #include "pool/form37.h"
 #include "stats/combinations/form17.h"
+#include "stats/numbers/form11.h"
 #include "stats/numbers/form12.h"
 #include "stats/numbers/form8.h"
 #include "stats/numbers/form9.h"
@@ -48,6 +49,7 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form9"), [] { return new stats::Form9; }, true);
     fensterRegistrieren(QStringLiteral("Form22"), [] { return new stats::Form22; }, true);
     fensterRegistrieren(QStringLiteral("Form24"), [] { return new stats::Form24; }, true);
+    fensterRegistrieren(QStringLiteral("Form11"), [] { return new stats::Form11; }, true);
 }
 
 } // namespace app
