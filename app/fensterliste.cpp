@@ -17,6 +17,7 @@
 #include "stats/combinations/form17.h"
 #include "stats/numbers/form11.h"
 #include "stats/numbers/form12.h"
+#include "stats/numbers/form13.h"
 #include "stats/numbers/form8.h"
 #include "stats/numbers/form9.h"
 #include "stats/numbers/form22.h"
@@ -50,6 +51,7 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form22"), [] { return new stats::Form22; }, true);
     fensterRegistrieren(QStringLiteral("Form24"), [] { return new stats::Form24; }, true);
     fensterRegistrieren(QStringLiteral("Form11"), [] { return new stats::Form11; }, true);
+    fensterRegistrieren(QStringLiteral("Form13"), [] { return new stats::Form13; }, true);
 }
 
 } // namespace app

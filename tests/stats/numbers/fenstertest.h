@@ -13,14 +13,17 @@ namespace statshilfe {
 template <typename F> class FensterTest : public ::testing::Test {
 protected:
     std::unique_ptr<Umgebung> u;
-    testhilfe::Meldungen meldungen;
+    // Made anew with each installation: a finished installation resets the test seams.
+    std::unique_ptr<testhilfe::Meldungen> meldungen;
     QPointer<F> f;
 
     void oeffnen(const QString& name, int spiel, const std::vector<testhilfe::Ziehung>& z)
     {
         schliessen();
         u.reset();
+        meldungen.reset();
         u = std::make_unique<Umgebung>(spiel, z);
+        meldungen = std::make_unique<testhilfe::Meldungen>();
         f = qobject_cast<F*>(platform::fensterZeigen(name));
         ASSERT_NE(f, nullptr);
     }
@@ -32,6 +35,7 @@ protected:
     void TearDown() override
     {
         schliessen();
+        meldungen.reset();
         app::fensterlisteRegistrieren();
     }
     QAbstractButton* knopf(const QString& name) const { return kind<QAbstractButton>(f, name); }

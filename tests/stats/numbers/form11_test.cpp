@@ -150,7 +150,7 @@ TEST_F(Form11Test, BereichEinsBisOben)
     EXPECT_FALSE(kind<QLineEdit>(f, "Text1_2")->isEnabled());
     EXPECT_FALSE(kind<QLineEdit>(f, "Text1_3")->isEnabled());
     knopf("ok")->click();
-    EXPECT_EQ(meldungen.anzahl(platform::Error), 0);
+    EXPECT_EQ(meldungen->anzahl(platform::Error), 0);
     EXPECT_EQ(t("Label2_0"), " 4 ");
     EXPECT_EQ(t("Label2_1"), "");
     EXPECT_EQ(t("Label2_2"), "");
@@ -189,13 +189,13 @@ TEST_F(Form11Test, Bearbeitungsregeln)
     // A one-number range that is not at the top: "falsche Eingabe ".
     t2->setText("11");
     QTest::keyClick(t2, Qt::Key_Return);
-    EXPECT_TRUE(meldungen.enthaelt(platform::Error, core::StandardMessage::falscheEingabe));
+    EXPECT_TRUE(meldungen->enthaelt(platform::Error, core::StandardMessage::falscheEingabe));
     EXPECT_EQ(f->focusWidget(), t2);
     // Range 2 emptied by hand with its lower bound set: OK refuses it.
     t2->clear();
-    meldungen.liste.clear();
+    meldungen->liste.clear();
     knopf("ok")->click();
-    EXPECT_TRUE(meldungen.enthaelt(platform::Error, core::StandardMessage::falscheEingabe));
+    EXPECT_TRUE(meldungen->enthaelt(platform::Error, core::StandardMessage::falscheEingabe));
     EXPECT_EQ(f->zustand(), Statistikrahmen::Geleert);
     // An empty history computes to empty results.
     oeffnen("Form11", 4, {});
