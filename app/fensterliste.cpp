@@ -15,6 +15,7 @@
 #include "pool/form33.h"
 #include "pool/form37.h"
 #include "stats/combinations/form17.h"
+#include "stats/numbers/form10.h"
 #include "stats/numbers/form11.h"
 #include "stats/numbers/form12.h"
 #include "stats/numbers/form13.h"
@@ -51,6 +52,7 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form22"), [] { return new stats::Form22; }, true);
     fensterRegistrieren(QStringLiteral("Form24"), [] { return new stats::Form24; }, true);
     fensterRegistrieren(QStringLiteral("Form11"), [] { return new stats::Form11; }, true);
+    fensterRegistrieren(QStringLiteral("Form10"), [] { return new stats::Form10; }, true);
     fensterRegistrieren(QStringLiteral("Form13"), [] { return new stats::Form13; }, true);
 }
 
