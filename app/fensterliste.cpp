@@ -21,6 +21,7 @@
 #include "stats/numbers/form13.h"
 #include "stats/numbers/form8.h"
 #include "stats/numbers/form9.h"
+#include "stats/numbers/form21.h"
 #include "stats/numbers/form22.h"
 #include "stats/numbers/form24.h"
 
@@ -53,6 +54,7 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form24"), [] { return new stats::Form24; }, true);
     fensterRegistrieren(QStringLiteral("Form11"), [] { return new stats::Form11; }, true);
     fensterRegistrieren(QStringLiteral("Form10"), [] { return new stats::Form10; }, true);
+    fensterRegistrieren(QStringLiteral("Form21"), [] { return new stats::Form21; }, true);
     fensterRegistrieren(QStringLiteral("Form13"), [] { return new stats::Form13; }, true);
 }
 
