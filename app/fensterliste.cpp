@@ -23,6 +23,7 @@
 #include "stats/numbers/form9.h"
 #include "stats/numbers/form21.h"
 #include "stats/numbers/form22.h"
+#include "stats/numbers/form23.h"
 #include "stats/numbers/form24.h"
 
 // One line per window: its name, its factory and whether a modal opening starts it afresh.
@@ -55,6 +56,7 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form11"), [] { return new stats::Form11; }, true);
     fensterRegistrieren(QStringLiteral("Form10"), [] { return new stats::Form10; }, true);
     fensterRegistrieren(QStringLiteral("Form21"), [] { return new stats::Form21; }, true);
+    fensterRegistrieren(QStringLiteral("Form23"), [] { return new stats::Form23; }, true);
     fensterRegistrieren(QStringLiteral("Form13"), [] { return new stats::Form13; }, true);
 }
 
