@@ -25,6 +25,7 @@
 #include "stats/numbers/form22.h"
 #include "stats/numbers/form23.h"
 #include "stats/numbers/form24.h"
+#include "stats/numbers/form25.h"
 
 // One line per window: its name, its factory and whether a modal opening starts it afresh.
 // The main menu enables an item as soon as its window is registered here.
@@ -57,6 +58,7 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form10"), [] { return new stats::Form10; }, true);
     fensterRegistrieren(QStringLiteral("Form21"), [] { return new stats::Form21; }, true);
     fensterRegistrieren(QStringLiteral("Form23"), [] { return new stats::Form23; }, true);
+    fensterRegistrieren(QStringLiteral("Form25"), [] { return new stats::Form25; }, true);
     fensterRegistrieren(QStringLiteral("Form13"), [] { return new stats::Form13; }, true);
 }
 
