@@ -26,6 +26,8 @@
 #include "stats/numbers/form23.h"
 #include "stats/numbers/form24.h"
 #include "stats/numbers/form25.h"
+#include "stats/numbers/form26.h"
+#include "stats/numbers/form27.h"
 
 // One line per window: its name, its factory and whether a modal opening starts it afresh.
 // The main menu enables an item as soon as its window is registered here.
@@ -59,6 +61,8 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form21"), [] { return new stats::Form21; }, true);
     fensterRegistrieren(QStringLiteral("Form23"), [] { return new stats::Form23; }, true);
     fensterRegistrieren(QStringLiteral("Form25"), [] { return new stats::Form25; }, true);
+    fensterRegistrieren(QStringLiteral("Form26"), [] { return new stats::Form26; }, true);
+    fensterRegistrieren(QStringLiteral("Form27"), [] { return new stats::Form27; }, true);
     fensterRegistrieren(QStringLiteral("Form13"), [] { return new stats::Form13; }, true);
 }
 
