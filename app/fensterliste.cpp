@@ -15,6 +15,7 @@
 #include "pool/form33.h"
 #include "pool/form37.h"
 #include "stats/combinations/form17.h"
+#include "stats/combinations/form29.h"
 #include "stats/numbers/form10.h"
 #include "stats/numbers/form11.h"
 #include "stats/numbers/form12.h"
@@ -63,6 +64,7 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form25"), [] { return new stats::Form25; }, true);
     fensterRegistrieren(QStringLiteral("Form26"), [] { return new stats::Form26; }, true);
     fensterRegistrieren(QStringLiteral("Form27"), [] { return new stats::Form27; }, true);
+    fensterRegistrieren(QStringLiteral("Form29"), [] { return new stats::Form29; }, true);
     fensterRegistrieren(QStringLiteral("Form13"), [] { return new stats::Form13; }, true);
 }
 
