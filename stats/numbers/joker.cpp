@@ -47,6 +47,23 @@ JokerErgebnis jokerEndungen(const Periode& p, const QString& eingabe)
     return e;
 }
 
+namespace {
+// "      0   0   0   0   0   0": written straight for six digits (what the
+// mask gives for them), through the formatter for anything else.
+QString jokerZeile(const QString& joker)
+{
+    bool ziffern = joker.size() == 6;
+    for (QChar c : joker)
+        ziffern = ziffern && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    if (!ziffern)
+        return core::formatMaske(core::wertVon(joker.trimmed()), QStringLiteral("      0   0   0   0   0   0"));
+    QString zeile(27, QLatin1Char(' '));
+    for (int i = 0; i < 6; ++i)
+        zeile[6 + 4 * i] = joker[i];
+    return zeile;
+}
+} // namespace
+
 JokerUebersicht jokerUebersicht(const Periode& p)
 {
     core::IntListe saetze(1);
@@ -66,10 +83,9 @@ JokerUebersicht jokerUebersicht(const Periode& p)
     core::sortierenNachText(saetze, texte, m - 1);
     u.saetze.reserve(static_cast<std::size_t>(m));
     u.zeilen.reserve(m);
-    const QString maske = QStringLiteral("      0   0   0   0   0   0");
     for (int i = 1; i <= m; ++i) {
         u.saetze.push_back(saetze[static_cast<std::size_t>(i)]);
-        u.zeilen.push_back(core::formatMaske(core::wertVon(texte[static_cast<std::size_t>(i)].trimmed()), maske));
+        u.zeilen.push_back(jokerZeile(texte[static_cast<std::size_t>(i)]));
     }
     return u;
 }

@@ -62,9 +62,12 @@ TEST(Joker, UebersichtSortiertGleicheInZiehungsfolge)
     statshilfe::Umgebung u(1, mitJokern({"500000", "012345", "      ", "500000", "000000", "012344"}));
     const JokerUebersicht ue = jokerUebersicht(periode());
     EXPECT_EQ(ue.saetze, (std::vector<int>{6, 2, 1, 4}));
+    EXPECT_EQ(jokerBereich(periode()), std::make_pair(1, 6));
     EXPECT_EQ(ue.zeilen.at(1), "      0   1   2   3   4   5");
     EXPECT_EQ(ue.zeilen.at(2), "      5   0   0   0   0   0");
-    EXPECT_EQ(jokerBereich(periode()), std::make_pair(1, 6));
+    // A Joker stored with a blank goes through the formatter: the same mask.
+    statshilfe::Umgebung u1(1, mitJokern({" 12345"}));
+    EXPECT_EQ(jokerUebersicht(periode()).zeilen.at(0), "      0   1   2   3   4   5");
     statshilfe::Umgebung u2(1, mitJokern({"      ", "000000", "123456", "      "}));
     EXPECT_EQ(jokerBereich(periode()), std::make_pair(3, 4));
     statshilfe::Umgebung u3(1, {});
