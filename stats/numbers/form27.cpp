@@ -83,6 +83,9 @@ Form27::Form27(QWidget* parent) : Statistikrahmen(art27(), parent)
 void Form27::spielEinrichten()
 {
     frame1()->setTitle(spielArt() == 2 ? kTitel + QStringLiteral(" (ohne Sternzahlen)") : kTitel);
+    // This window shows the European flag for Euro-Lotto only (EuroDreams too gets the Austrian one).
+    findChild<QLabel*>(QStringLiteral("Picture1(1)"))->setVisible(spielArt() != 2);
+    findChild<QLabel*>(QStringLiteral("Picture1(2)"))->setVisible(spielArt() == 2);
     const Periode& p = periode();
     label2_->setText(summenZeitraum(p));
     label10_->setText(letzteText(p.n()));

@@ -234,7 +234,9 @@ TEST_F(Form27Test, ZwanzigZiehungenUndLeer)
     knopf("Option1_2")->click();
     EXPECT_EQ(t("Zahl_1"), "");
     EXPECT_EQ(knopf("numerisch")->text(), "nach Datum");
-    oeffnen("Form27", 1, {});
+    oeffnen("Form27", 4, {});
+    EXPECT_TRUE(statshilfe::kind<QWidget>(f, "Picture1(1)")->isVisibleTo(f));
+    EXPECT_FALSE(statshilfe::kind<QWidget>(f, "Picture1(2)")->isVisibleTo(f));
     EXPECT_EQ(t("Label2"), "");
     knopf("numerisch")->click();
     EXPECT_EQ(t("Zahl_1"), "");
