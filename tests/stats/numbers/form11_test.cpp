@@ -4,6 +4,7 @@
 #include "core/routines.h"
 #include "tests/stats/numbers/fenstertest.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -204,4 +205,25 @@ TEST_F(Form11Test, Bearbeitungsregeln)
     EXPECT_EQ(t("Label1_1"), "");
     EXPECT_EQ(t("Label8"), "40");
     EXPECT_EQ(kind<QLineEdit>(f, "Text1_1")->text(), "13");
+}
+
+// Entering range 2 takes its lower bound from range 1, unless range 1 is empty
+// or reaches the top, which sends the focus back.
+TEST_F(Form11Test, FokusRegel)
+{
+    oeffnen("Form11", 1, vier());
+    QApplication::setActiveWindow(f);
+    QLineEdit* t1 = statshilfe::kind<QLineEdit>(f, "Text1_1");
+    QLineEdit* t2 = statshilfe::kind<QLineEdit>(f, "Text1_2");
+    t1->setFocus();
+    t1->setText("10"); // ranges 2 and 3 are reset
+    EXPECT_EQ(t("Label5_2"), "");
+    t2->setFocus();
+    EXPECT_EQ(t("Label5_2"), " 11");
+    EXPECT_EQ(f->focusWidget(), t2);
+    t1->setFocus();
+    t1->setText("45");
+    t2->setFocus();
+    EXPECT_EQ(f->focusWidget(), t1);
+    EXPECT_EQ(t("Label5_2"), "");
 }

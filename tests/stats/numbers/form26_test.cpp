@@ -158,6 +158,21 @@ TEST_F(Form26Test, RechnenModiSpeichern)
     EXPECT_EQ(t("Label9_3"), "44");
 }
 
+// One draw at the least digit sum: both rows show it (no record 0 is read).
+TEST_F(Form26Test, EinzigeZiehungAmRand)
+{
+    oeffnen("Form26", 1, statshilfe::mittwochSonntag({{1, 2, 3, 10, 11, 20, 4}}));
+    knopf("Option1_2")->click();
+    knopf("ok")->click();
+    EXPECT_EQ(t("Label9_3"), "11");
+    EXPECT_EQ(t("Label9_4"), "03.01.2024");
+    EXPECT_EQ(t("Label10_6"), "20");
+    EXPECT_EQ(t("Label10_7"), "4");
+    EXPECT_EQ(t("Label9_1"), "11");
+    EXPECT_EQ(t("Label8_1"), "1");
+    EXPECT_EQ(t("Label9_5"), "11,00");
+}
+
 TEST_F(Form26Test, EuroLottoUndLeer)
 {
     oeffnen("Form26", 2, statshilfe::taeglich({{1, 2, 3, 4, 50, 11, 12}}));
