@@ -220,7 +220,17 @@ void Form29::nachZeitraum()
 
 void Form29::wieoft()
 {
+    const bool gewechselt = core::modul().spielArt != spielArt();
     const Periode& p = rechnenVorbereiten();
+    if (gewechselt) {
+        // Loaded again for the new game: its latest draw.
+        hscroll1_->blockSignals(true);
+        hscroll1_->setMaximum(std::max(1, p.n()));
+        hscroll1_->setValue(std::max(1, p.n()));
+        hscroll1_->blockSignals(false);
+        hscroll1_->setEnabled(p.n() > 0);
+        schreib();
+    }
     list1_->clear();
     const int s = stelle();
     label9_->setText(label8_[static_cast<std::size_t>(s)]->text());

@@ -89,6 +89,12 @@ TEST_F(Form29Test, OeffnetAufDerLetztenZiehung)
     // The order option recomputes at once.
     statshilfe::klick(f, "Option1_2");
     EXPECT_EQ(liste->count(), 1);
+    // After a game switch the next computation starts on the new game's latest draw.
+    core::modul().spielWechseln(2);
+    statshilfe::klick(f, "Option1_1");
+    EXPECT_EQ(statshilfe::kind<QScrollBar>(f, "HScroll2")->maximum(), 5);
+    EXPECT_EQ(t("Label8_1"), "");
+    EXPECT_EQ(liste->count(), 0);
 }
 
 TEST_F(Form29Test, SpieleUndLeereHistorie)
