@@ -256,3 +256,38 @@ TEST_F(Form27Test, ZwanzigZiehungenUndLeer)
     knopf("numerisch")->click();
     EXPECT_EQ(t("Zahl_1"), "");
 }
+
+// The reviewer's walk over the real 6 aus 45 history: every window computes
+// and the proposing ones fill their proposals.
+TEST(EchteHistorieFenster, AlleRechnen)
+{
+    const auto echt = testhilfe::echteZiehungen(1);
+    if (echt.empty())
+        GTEST_SKIP() << "keine echten Daten";
+    statshilfe::Umgebung u(1, echt);
+    testhilfe::Meldungen m;
+    struct Fall {
+        const char* fenster;
+        const char* knopf;
+        const char* ergebnis;
+    };
+    const std::vector<Fall> faelle = {{"Form11", "ok", "Label2_3"}, {"Form10", "ok", "Label3_7"}, {"Form21", "ok", "Label1"},
+                                      {"Form23", "ok", "Label10_12"}, {"Form25", "numerisch", "Label3"}, {"Form26", "ok", "Label15_1"}};
+    for (const Fall& f : faelle) {
+        QWidget* w = platform::fensterZeigen(QString::fromLatin1(f.fenster));
+        ASSERT_NE(w, nullptr) << f.fenster;
+        statshilfe::klick(w, f.knopf);
+        EXPECT_FALSE(statshilfe::text(w, QString::fromLatin1(f.ergebnis)).isEmpty()) << f.fenster;
+    }
+    EXPECT_TRUE(m.liste.empty());
+    // The history has no Jokers: the overview says so.
+    QWidget* joker = platform::fensterZeigen(QStringLiteral("Form13"));
+    statshilfe::klick(joker, "Check1");
+    statshilfe::klick(joker, "ok");
+    EXPECT_TRUE(m.enthaelt(platform::Information, "In diesem Zeitraum sind keine Jokerzahlen vorhanden "));
+    QWidget* folge = platform::fensterZeigen(QStringLiteral("Form29"));
+    EXPECT_FALSE(statshilfe::text(folge, "Label1_1").isEmpty());
+    EXPECT_FALSE(statshilfe::text(folge, "Label1_2").isEmpty());
+    platform::alleFensterSchliessen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
