@@ -37,12 +37,21 @@
 #include "stats/combinations/form18.h"
 #include "stats/combinations/form19.h"
 #include "stats/combinations/form28.h"
+#include "stats/combinations/form29.h"
+#include "stats/numbers/form10.h"
+#include "stats/numbers/form11.h"
 #include "stats/numbers/form12.h"
+#include "stats/numbers/form13.h"
 #include "stats/numbers/form8.h"
 #include "stats/numbers/form9.h"
+#include "stats/numbers/form21.h"
 #include "stats/numbers/form22.h"
+#include "stats/numbers/form23.h"
 #include "stats/numbers/form24.h"
 #include "systems/form43.h"
+#include "stats/numbers/form25.h"
+#include "stats/numbers/form26.h"
+#include "stats/numbers/form27.h"
 
 // One line per window: its name, its factory and whether a modal opening starts it afresh.
 // The main menu enables an item as soon as its window is registered here.
@@ -99,6 +108,15 @@ void fensterlisteRegistrieren()
     fensterRegistrieren(QStringLiteral("Form43"), [] { return new systems::Form43; });
     fensterRegistrieren(QStringLiteral("Form36"), [] { return new games::Form36; });
     fensterRegistrieren(QStringLiteral("Form20"), [] { return new games::Form20; });
+    fensterRegistrieren(QStringLiteral("Form11"), [] { return new stats::Form11; }, true);
+    fensterRegistrieren(QStringLiteral("Form10"), [] { return new stats::Form10; }, true);
+    fensterRegistrieren(QStringLiteral("Form21"), [] { return new stats::Form21; }, true);
+    fensterRegistrieren(QStringLiteral("Form23"), [] { return new stats::Form23; }, true);
+    fensterRegistrieren(QStringLiteral("Form25"), [] { return new stats::Form25; }, true);
+    fensterRegistrieren(QStringLiteral("Form26"), [] { return new stats::Form26; }, true);
+    fensterRegistrieren(QStringLiteral("Form27"), [] { return new stats::Form27; }, true);
+    fensterRegistrieren(QStringLiteral("Form29"), [] { return new stats::Form29; }, true);
+    fensterRegistrieren(QStringLiteral("Form13"), [] { return new stats::Form13; }, true);
 }
 
 } // namespace app

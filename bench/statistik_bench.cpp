@@ -1,7 +1,8 @@
 // The statistics over the period view: building the view, the counts of the
 // frequency and last-digit windows, the lines of a hit list, the tooltips of
 // the last-drawn window, and the shared sorts on long lists. Over a 32,767-draw
-// 6 aus 45 file (random valid draws, fixed seed, daily dates from 1930) and
+// 6 aus 45 file (random valid draws, fixed seed, daily dates from 1930; with
+// random Jokers for the Joker overview) and
 // over the real history when it is beside the project.
 #include "bench/benchhilfe.h"
 #include "core/install.h"
@@ -15,6 +16,10 @@
 #include "stats/numbers/haeufigkeit.h"
 #include "stats/numbers/periode.h"
 #include "stats/numbers/trefferliste.h"
+#include "stats/numbers/bereich.h"
+#include "stats/numbers/joker.h"
+#include "stats/numbers/summe.h"
+#include "stats/numbers/vonbis.h"
 #include "stats/numbers/zuletzt.h"
 
 #include <QApplication>
@@ -27,7 +32,7 @@
 
 namespace {
 
-QByteArray zufallsZiehungen(int anzahl)
+QByteArray zufallsZiehungen(int anzahl, bool mitJoker = false)
 {
     std::mt19937 zg(20240101);
     QByteArray inhalt;
@@ -42,6 +47,8 @@ QByteArray zufallsZiehungen(int anzahl)
         for (int k = 1; k <= 7; ++k)
             r.setZahl(k, alle[static_cast<std::size_t>(k - 1)]);
         r.jackpot = QByteArray(1, zg() % 4 == 0 ? '1' : '0');
+        if (mitJoker)
+            r.joker = QByteArray::number(static_cast<int>(zg() % 1000000)).rightJustified(6, '0');
         inhalt += r.encode();
     }
     return inhalt;
@@ -84,7 +91,7 @@ Installation& daten(int echt)
 {
     if (welche != echt) {
         aktuell.reset();
-        aktuell = std::make_unique<Installation>(echt ? echteZiehungen() : zufallsZiehungen(32767));
+        aktuell = std::make_unique<Installation>(echt == 1 ? echteZiehungen() : zufallsZiehungen(32767, echt == 2));
         welche = echt;
     }
     core::modul().ziehungsAuswahl = core::AllDraws;
@@ -97,7 +104,7 @@ bool vorbereiten(benchmark::State& state)
         state.SkipWithError("keine echten Daten");
         return false;
     }
-    state.SetLabel(state.range(0) ? "echte Historie" : "32767 Ziehungen");
+    state.SetLabel(state.range(0) == 1 ? "echte Historie" : state.range(0) == 2 ? "32767 Ziehungen mit Joker" : "32767 Ziehungen");
     return true;
 }
 
@@ -226,6 +233,59 @@ void BM_Form16ZweiZahlenMitZZ(benchmark::State& state)
     state.counters["Treffer"] = static_cast<double>(treffer);
 }
 
+// Six positions, each sorted, with strips and bounds.
+void BM_Form23VonBis(benchmark::State& state)
+{
+    if (!vorbereiten(state))
+        return;
+    const stats::Periode& p = stats::periode();
+    for (auto _ : state) {
+        auto r = stats::vonBis(p);
+        benchmark::DoNotOptimize(r.data());
+    }
+}
+
+// k = 4: the last 54 ordered by value and the proposal over the sorted period.
+void BM_Form25Bereich(benchmark::State& state)
+{
+    if (!vorbereiten(state))
+        return;
+    const stats::Periode& p = stats::periode();
+    for (auto _ : state) {
+        auto liste = stats::letzte54(p, [](const core::Zahlen& z) { return stats::kleinsteSpanne(z, 6, 4); }, 1);
+        const int v = stats::spannenVorschlag(p, 4);
+        benchmark::DoNotOptimize(liste.data());
+        benchmark::DoNotOptimize(v);
+    }
+}
+
+// Sums of every draw, sorted, with extremes, average and proposal.
+void BM_Form26Summen(benchmark::State& state)
+{
+    if (!vorbereiten(state))
+        return;
+    const stats::Periode& p = stats::periode();
+    for (auto _ : state) {
+        stats::SummenErgebnis e = stats::summen(p, 1);
+        auto v = stats::summenVorschlag(e);
+        benchmark::DoNotOptimize(e.sortiert.data());
+        benchmark::DoNotOptimize(v);
+    }
+}
+
+// Every Joker of the period sorted by its text, with the list lines.
+void BM_Form13Uebersicht(benchmark::State& state)
+{
+    if (!vorbereiten(state))
+        return;
+    const stats::Periode& p = stats::periode();
+    for (auto _ : state) {
+        stats::JokerUebersicht u = stats::jokerUebersicht(p);
+        benchmark::DoNotOptimize(u.zeilen.size());
+    }
+    state.counters["Joker"] = static_cast<double>(stats::jokerUebersicht(p).saetze.size());
+}
+
 BENCHMARK(BM_Periodenansicht)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Form8Zaehlen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Form17Kategorien)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -235,6 +295,10 @@ BENCHMARK(BM_SortierenAufText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Form54Teilmengen)->ArgsProduct({{0, 1}, {2, 3, 4, 5, 6}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Form14KategorienUndZeilen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Form16ZweiZahlenMitZZ)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Form23VonBis)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Form25Bereich)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Form26Summen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Form13Uebersicht)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -159,6 +159,16 @@ void Trefferliste::zeigen(const std::vector<int>& treffer)
     list1_->setCurrentRow(0);
 }
 
+void Trefferliste::zeigenZeilen(const std::vector<int>& saetze, const QStringList& zeilen)
+{
+    leeren();
+    treffer_ = saetze;
+    list1_->addItems(zeilen);
+    list1_->setFocus();
+    if (!zeilen.isEmpty())
+        list1_->setCurrentRow(0);
+}
+
 void Trefferliste::zeileZeigen(int j)
 {
     const int anzahl = list1_->count();

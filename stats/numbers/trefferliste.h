@@ -93,6 +93,9 @@ public:
     void spielEinrichten(int spielArt);
     // Detail: fills the list with these hits (record numbers ascending).
     void zeigen(const std::vector<int>& treffer);
+    // A list of the window's own lines, line j showing record saetze[j] (the
+    // Joker overview); no summary; first line selected, focus in the list.
+    void zeigenZeilen(const std::vector<int>& saetze, const QStringList& zeilen);
     void leeren();
     // Opens the draw browser at the draw of the selected line; nothing on an empty list.
     void gesamt();

@@ -1,0 +1,247 @@
+#include "stats/combinations/form29.h"
+
+#include "core/datum.h"
+#include "core/format.h"
+#include "core/module1.h"
+#include "core/routines.h"
+#include "platform/steuerelemente.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace stats {
+
+namespace {
+QString n(const char* name, int i)
+{
+    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
+}
+
+RahmenArt art29()
+{
+    RahmenArt a;
+    a.name = QStringLiteral("Form29");
+    a.titel = QStringLiteral("RUNDENVERGLEICHE - nachfolgende Zahl");
+    a.hilfe = core::HelpTopic::Form29;
+    return a;
+}
+
+const QString kZelle = QStringLiteral("QLabel { border: 1px solid black; background: %1; }");
+} // namespace
+
+Form29::Form29(QWidget* parent) : Statistikrahmen(art29(), parent)
+{
+    using platform::neuesLabel;
+    auto* oben = new QHBoxLayout;
+    auto* frame2 = new QGroupBox(QStringLiteral("Ziehung vom:"), frame1());
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* f2 = new QGridLayout(frame2);
+    hscroll1_ = new QScrollBar(Qt::Horizontal, frame2);
+    hscroll1_->setObjectName(QStringLiteral("HScroll1"));
+    hscroll1_->setMinimum(1);
+    // The results follow the thumb only when it is released.
+    hscroll1_->setTracking(false);
+    f2->addWidget(hscroll1_, 0, 0, 1, 7);
+    label1_[0] = neuesLabel(frame2, QStringLiteral("Label1_0"));
+    f2->addWidget(label1_[0], 1, 0, 1, 2);
+    f2->addWidget(neuesLabel(frame2, QStringLiteral("Label4_0"), QStringLiteral("Woche:")), 1, 2);
+    label1_[1] = neuesLabel(frame2, QStringLiteral("Label1_1"));
+    f2->addWidget(label1_[1], 1, 3);
+    f2->addWidget(neuesLabel(frame2, QStringLiteral("Label4_1"), QStringLiteral("Tag:")), 1, 4);
+    label1_[2] = neuesLabel(frame2, QStringLiteral("Label1_2"));
+    f2->addWidget(label1_[2], 1, 5, 1, 2);
+    for (int i = 1; i <= 7; ++i) {
+        label8_[static_cast<std::size_t>(i)] = neuesLabel(frame2, n("Label8", i));
+        label8_[static_cast<std::size_t>(i)]->setFixedSize(28, 28);
+        label8_[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
+        f2->addWidget(label8_[static_cast<std::size_t>(i)], 2, i - 1);
+        if (i <= 6) {
+            picture2_[static_cast<std::size_t>(i)] = neuesLabel(frame2, n("Picture2", i), QStringLiteral("▲"));
+            picture2_[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
+            picture2_[static_cast<std::size_t>(i)]->setVisible(false);
+            f2->addWidget(picture2_[static_cast<std::size_t>(i)], 3, i - 1);
+        }
+    }
+    oben->addWidget(frame2);
+
+    auto* frame3 = new QGroupBox(frame1());
+    frame3->setObjectName(QStringLiteral("Frame3"));
+    auto* f3 = new QVBoxLayout(frame3);
+    auto* kopf = new QHBoxLayout;
+    kopf->addWidget(new QLabel(QStringLiteral("nach der Zahl"), frame3));
+    label9_ = neuesLabel(frame3, QStringLiteral("Label9"));
+    label9_->setMinimumWidth(24);
+    label9_->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    kopf->addWidget(label9_);
+    kopf->addWidget(new QLabel(QStringLiteral("wurde gezogen"), frame3));
+    kopf->addStretch();
+    f3->addLayout(kopf);
+    hscroll2_ = new QScrollBar(Qt::Horizontal, frame3);
+    hscroll2_->setObjectName(QStringLiteral("HScroll2"));
+    hscroll2_->setRange(1, 6);
+    hscroll2_->setValue(1);
+    f3->addWidget(hscroll2_);
+    auto* tabelle = new QGridLayout;
+    for (int i = 1; i <= 50; ++i) {
+        label3_[static_cast<std::size_t>(i)] = neuesLabel(frame3, n("Label3", i));
+        label3_[static_cast<std::size_t>(i)]->setMinimumWidth(24);
+        tabelle->addWidget(label3_[static_cast<std::size_t>(i)], (i - 1) / 6, (i - 1) % 6);
+    }
+    f3->addLayout(tabelle);
+    oben->addWidget(frame3);
+
+    auto* rechts = new QVBoxLayout;
+    auto* optionen = new QHBoxLayout;
+    option1_ = new QRadioButton(frame1());
+    option1_->setObjectName(QStringLiteral("Option1_1"));
+    option2_ = new QRadioButton(frame1());
+    option2_->setObjectName(QStringLiteral("Option1_2"));
+    option1_->setChecked(true);
+    optionen->addWidget(option1_);
+    optionen->addWidget(neuesLabel(frame1(), QStringLiteral("Label5_1"), QStringLiteral("numerisch")));
+    optionen->addWidget(option2_);
+    optionen->addWidget(neuesLabel(frame1(), QStringLiteral("Label5_2"), QStringLiteral("Häufigkeit")));
+    rechts->addLayout(optionen);
+    rechts->addWidget(neuesLabel(frame1(), QStringLiteral("Label11"), QStringLiteral("so oft gezogen")));
+    list1_ = new QListWidget(frame1());
+    list1_->setObjectName(QStringLiteral("List1"));
+    list1_->setFocusPolicy(Qt::NoFocus);
+    rechts->addWidget(list1_);
+    oben->addLayout(rechts);
+    inhalt()->addLayout(oben);
+
+    connect(hscroll1_, &QScrollBar::valueChanged, this, [this] {
+        schreib();
+        label9_->setText(label8_[static_cast<std::size_t>(stelle())]->text());
+        leeren();
+        wieoft();
+    });
+    connect(hscroll1_, &QScrollBar::sliderMoved, this, [this] {
+        schreib();
+        label9_->clear();
+        leeren();
+    });
+    connect(hscroll2_, &QScrollBar::valueChanged, this, [this] {
+        label9_->setText(label8_[static_cast<std::size_t>(stelle())]->text());
+        leeren();
+        wieoft();
+    });
+    connect(option1_, &QRadioButton::clicked, this, [this] { wieoft(); });
+    connect(option2_, &QRadioButton::clicked, this, [this] { wieoft(); });
+
+    spielEinrichten();
+    aufLetzteZiehung();
+}
+
+int Form29::stelle() const
+{
+    return hscroll2_->value();
+}
+
+void Form29::spielEinrichten()
+{
+    const int art = spielArt();
+    for (int i = 1; i <= 50; ++i)
+        label3_[static_cast<std::size_t>(i)]->setVisible(i <= hoechsteZahl());
+    hscroll2_->setMaximum(core::modul().zahlenJeTipp());
+    for (int i = 1; i <= 7; ++i) {
+        const bool stern = (art == 2 && i >= 6) || (art == 4 && i == 7);
+        label8_[static_cast<std::size_t>(i)]->setStyleSheet(kZelle.arg(stern ? QStringLiteral("rgb(250, 252, 210)") : QStringLiteral("white")));
+    }
+    label8_[7]->setVisible(art != 3);
+}
+
+// The latest selected draw with its results (at load and after the period dialog).
+void Form29::aufLetzteZiehung()
+{
+    const int anzahl = periode().n();
+    hscroll1_->blockSignals(true);
+    hscroll1_->setMaximum(std::max(1, anzahl));
+    hscroll1_->setValue(std::max(1, anzahl));
+    hscroll1_->blockSignals(false);
+    hscroll1_->setEnabled(anzahl > 0);
+    schreib();
+    wieoft();
+}
+
+void Form29::schreib()
+{
+    const Periode& p = periode();
+    // While the thumb is dragged its position leads the value.
+    const int v = hscroll1_->sliderPosition();
+    // No selected draw: nothing to show, no record to read.
+    if (v < 1 || v > p.n()) {
+        for (QLabel* l : label1_)
+            l->clear();
+        for (std::size_t i = 1; i <= 7; ++i)
+            label8_[i]->clear();
+        return;
+    }
+    const PeriodenZiehung& z = p.gezogen(v);
+    const QDate d = core::datumAusKurz(z.datumText());
+    label1_[0]->setText(core::datumLang(d));
+    label1_[1]->setText(wocheText(d));
+    label1_[2]->setText(tagText(d));
+    for (std::size_t i = 1; i <= 7; ++i)
+        label8_[i]->setText(i <= 6 || z.zahlen[i] != 0 ? QString::number(z.zahlen[i]) : QString());
+}
+
+void Form29::leeren()
+{
+    for (int i = 1; i <= hoechsteZahl(); ++i)
+        label3_[static_cast<std::size_t>(i)]->clear();
+    for (std::size_t i = 1; i <= 6; ++i)
+        picture2_[i]->setVisible(false);
+}
+
+void Form29::leer()
+{
+    // Before the period dialog.
+    label9_->clear();
+    leeren();
+    list1_->clear();
+    for (std::size_t i = 1; i <= 7; ++i)
+        label8_[i]->clear();
+    for (QLabel* l : label1_)
+        l->clear();
+    leerRahmen();
+}
+
+void Form29::nachZeitraum()
+{
+    aufLetzteZiehung();
+}
+
+void Form29::wieoft()
+{
+    const bool gewechselt = core::modul().spielArt != spielArt();
+    const Periode& p = rechnenVorbereiten();
+    if (gewechselt) {
+        // Loaded again for the new game: its latest draw.
+        hscroll1_->blockSignals(true);
+        hscroll1_->setMaximum(std::max(1, p.n()));
+        hscroll1_->setValue(std::max(1, p.n()));
+        hscroll1_->blockSignals(false);
+        hscroll1_->setEnabled(p.n() > 0);
+        schreib();
+    }
+    list1_->clear();
+    const int s = stelle();
+    label9_->setText(label8_[static_cast<std::size_t>(s)]->text());
+    picture2_[static_cast<std::size_t>(s)]->setVisible(true);
+    const int x = static_cast<int>(core::wertVon(label8_[static_cast<std::size_t>(s)]->text()));
+    const auto h = nachfolgende(p, x);
+    for (int y = 1; y <= hoechsteZahl(); ++y)
+        if (h[static_cast<std::size_t>(y)] > 0)
+            label3_[static_cast<std::size_t>(y)]->setText(QString::number(y));
+    list1_->addItems(nachfolgendeZeilen(h, hoechsteZahl(), option2_->isChecked() ? 2 : 1));
+    berechnet();
+}
+
+} // namespace stats

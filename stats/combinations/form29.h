@@ -1,0 +1,45 @@
+#pragma once
+// "RUNDENVERGLEICHE - nachfolgende Zahl": which numbers followed a chosen
+// number of a chosen draw at the same place in the next selected draw.
+#include "stats/combinations/nachfolgend.h"
+#include "stats/numbers/statistikrahmen.h"
+
+#include <array>
+
+class QLabel;
+class QListWidget;
+class QRadioButton;
+class QScrollBar;
+
+namespace stats {
+
+class Form29 : public Statistikrahmen {
+    Q_OBJECT
+public:
+    explicit Form29(QWidget* parent = nullptr);
+    void wieoft();
+    void schreib();
+    void leeren();
+    void leer() override;
+
+protected:
+    void spielEinrichten() override;
+    void nachZeitraum() override;
+
+private:
+    void aufLetzteZiehung();
+    int stelle() const;
+
+    QScrollBar* hscroll1_ = nullptr;
+    QScrollBar* hscroll2_ = nullptr;
+    std::array<QLabel*, 3> label1_{};
+    std::array<QLabel*, 8> label8_{};
+    std::array<QLabel*, 7> picture2_{};
+    std::array<QLabel*, 51> label3_{};
+    QLabel* label9_ = nullptr;
+    QRadioButton* option1_ = nullptr;
+    QRadioButton* option2_ = nullptr;
+    QListWidget* list1_ = nullptr;
+};
+
+} // namespace stats

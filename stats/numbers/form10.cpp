@@ -1,0 +1,116 @@
+#include "stats/numbers/form10.h"
+
+#include "core/format.h"
+#include "core/module1.h"
+#include "core/routines.h"
+#include "platform/steuerelemente.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace stats {
+
+namespace {
+QString n(const char* name, int i)
+{
+    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
+}
+
+RahmenArt art10()
+{
+    RahmenArt a;
+    a.name = QStringLiteral("Form10");
+    a.titel = QStringLiteral("WIE OFT GEZOGEN - je Gruppe");
+    a.hilfe = core::HelpTopic::Form10;
+    a.zeitraumLabel = QStringLiteral("Label1_0");
+    a.anzahlLabel = QStringLiteral("Label1_1");
+    a.okKnopf = true;
+    a.vorschlag = true;
+    return a;
+}
+
+const QString kKopf = QStringLiteral("1 - 9                10 - 19               20 - 29              30 - 39              40 -");
+const QString kKopfDreams = QStringLiteral(" 1 - 8                 9 - 16              17 - 24               25 - 32              33 -");
+} // namespace
+
+Form10::Form10(QWidget* parent) : Statistikrahmen(art10(), parent)
+{
+    using platform::neuesLabel;
+    auto* frame2 = new QGroupBox(QStringLiteral("so oft gezogen"), frame1());
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* f2 = new QGridLayout(frame2);
+    auto* kopf = new QHBoxLayout;
+    label4_1_ = neuesLabel(frame2, QStringLiteral("Label4_1"), kKopf);
+    label4_2_ = neuesLabel(frame2, QStringLiteral("Label4_2"));
+    kopf->addWidget(label4_1_);
+    kopf->addWidget(label4_2_);
+    kopf->addStretch();
+    f2->addLayout(kopf, 0, 1, 1, 5);
+    const char* zeilen[] = {"1 Zahl", "2 Zahlen", "3 Zahlen", "4 Zahlen", "5 Zahlen", "6 Zahlen"};
+    for (int c = 1; c <= 6; ++c) {
+        label3_[static_cast<std::size_t>(c - 1)] = neuesLabel(frame2, n("Label3", c - 1), QString::fromUtf8(zeilen[c - 1]));
+        f2->addWidget(label3_[static_cast<std::size_t>(c - 1)], c, 0);
+        for (int g = 1; g <= 5; ++g) {
+            const int i = (c - 1) * 5 + g;
+            label2_[static_cast<std::size_t>(i)] = neuesLabel(frame2, n("Label2", i));
+            label2_[static_cast<std::size_t>(i)]->setMinimumWidth(70);
+            f2->addWidget(label2_[static_cast<std::size_t>(i)], c, g);
+        }
+    }
+    auto* vorschlag = new QHBoxLayout;
+    label3_[6] = neuesLabel(frame2, QStringLiteral("Label3_6"), QStringLiteral(" Vorschlag:  max.      Zahlen je Gruppe"));
+    label3_[7] = neuesLabel(frame2, QStringLiteral("Label3_7"));
+    label3_[7]->setMinimumWidth(24);
+    vorschlag->addWidget(label3_[6]);
+    vorschlag->addWidget(label3_[7]);
+    vorschlag->addStretch();
+    f2->addLayout(vorschlag, 7, 0, 1, 6);
+    inhalt()->addWidget(frame2);
+    spielEinrichten();
+}
+
+void Form10::spielEinrichten()
+{
+    const bool euro = spielArt() == 2;
+    for (int i = 26; i <= 30; ++i)
+        label2_[static_cast<std::size_t>(i)]->setVisible(!euro);
+    label3_[5]->setVisible(!euro);
+    label4_1_->setText(spielArt() == 4 ? kKopfDreams : kKopf);
+    label4_2_->setText(QString::number(hoechsteZahl()));
+}
+
+void Form10::leer()
+{
+    label3_[7]->clear();
+    for (int i = 1; i <= 30; ++i)
+        label2_[static_cast<std::size_t>(i)]->clear();
+    leerRahmen();
+}
+
+void Form10::wieoft()
+{
+    const Periode& p = rechnenVorbereiten();
+    leer();
+    const ZehnerErgebnis e = zehnerGruppen(p);
+    const int N = p.zahlenJeTipp;
+    for (int c = 1; c <= N; ++c)
+        for (int g = 1; g <= 5; ++g) {
+            const int wert = e.tabelle[static_cast<std::size_t>(g)][static_cast<std::size_t>(c)];
+            if (wert > 0)
+                label2_[static_cast<std::size_t>((c - 1) * 5 + g)]->setText(core::formatMaske(wert, QStringLiteral(" #####0 ")));
+        }
+    // The proposal counts the groups the filter engine tests for entry 22.
+    label3_[7]->setText(QString::number(zehnerVorschlag(e.filter, p.n(), N)));
+    berechnet();
+}
+
+pool::FilterTexte Form10::vorschlagTexte() const
+{
+    pool::FilterTexte t;
+    t[22] = label3_[7]->text();
+    return t;
+}
+
+} // namespace stats

@@ -1,0 +1,325 @@
+#include "stats/numbers/form13.h"
+
+#include "core/datum.h"
+#include "core/format.h"
+#include "core/module1.h"
+#include "core/routines.h"
+#include "platform/meldung.h"
+#include "platform/steuerelemente.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace stats {
+
+namespace {
+QString n(const char* name, int i)
+{
+    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
+}
+
+RahmenArt art13()
+{
+    RahmenArt a;
+    a.name = QStringLiteral("Form13");
+    a.titel = QStringLiteral("JOKER - ZAHLEN");
+    a.hilfe = core::HelpTopic::Form13;
+    a.okKnopf = true;
+    return a;
+}
+
+QString datumLang(const PeriodenZiehung& z)
+{
+    return core::datumLang(core::datumAusKurz(z.datumText()));
+}
+} // namespace
+
+Form13::Form13(QWidget* parent) : Statistikrahmen(art13(), parent)
+{
+    using platform::neuesLabel;
+    auto* oben = new QHBoxLayout;
+    auto* links = new QVBoxLayout;
+    links->addWidget(new QLabel(QStringLiteral("Joker-Zahlen"), frame1()));
+    text1_ = new QLineEdit(frame1());
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setMaxLength(6);
+    text1_->setFixedWidth(90);
+    text1_->installEventFilter(this);
+    links->addWidget(text1_);
+    hscroll1_ = new QScrollBar(Qt::Horizontal, frame1());
+    hscroll1_->setObjectName(QStringLiteral("HScroll1"));
+    hscroll1_->setFixedWidth(160);
+    links->addWidget(hscroll1_);
+    auto* datum = new QHBoxLayout;
+    datum->addWidget(new QLabel(QStringLiteral("Ziehung vom:"), frame1()));
+    label8_ = neuesLabel(frame1(), QStringLiteral("Label8"));
+    label8_->setMinimumWidth(80);
+    datum->addWidget(label8_);
+    links->addLayout(datum);
+    check1_ = new QCheckBox(QStringLiteral("Übersicht der Joker-Zahlen, sortiert"), frame1());
+    check1_->setObjectName(QStringLiteral("Check1"));
+    links->addWidget(check1_);
+    links->addStretch();
+    oben->addLayout(links);
+
+    auto* frame2 = new QGroupBox(QStringLiteral("So oft wurden die Joker-Zahlen gezogen"), frame1());
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* f2 = new QGridLayout(frame2);
+    f2->setHorizontalSpacing(0);
+    auto* kopf = neuesLabel(frame2, QStringLiteral("Label4"),
+                            QStringLiteral("1 Zahl         2 Zahlen        3 Zahlen        4 Zahlen       5 Zahlen        6 Zahlen"));
+    f2->addWidget(kopf, 3, 0, 1, 7);
+    auto* gruppe = new QButtonGroup(this);
+    const int breite = kopf->fontMetrics().horizontalAdvance(QStringLiteral("2 Zahlen        "));
+    for (int k = 1; k <= 6; ++k) {
+        const std::size_t i = static_cast<std::size_t>(k);
+        label1_[i] = neuesLabel(frame2, n("Label1", k));
+        label1_[i]->setFixedWidth(breite);
+        label9_[i] = neuesLabel(frame2, n("Label9", k));
+        option1_[i] = new QRadioButton(frame2);
+        option1_[i]->setObjectName(n("Option1", k));
+        option1_[i]->setEnabled(false);
+        gruppe->addButton(option1_[i], k);
+        f2->addWidget(label1_[i], 1, k - 1);
+        f2->addWidget(label9_[i], 2, k - 1);
+        f2->addWidget(option1_[i], 4, k - 1);
+    }
+    f2->setColumnStretch(6, 1);
+    option1_[1]->setChecked(true);
+    oben->addWidget(frame2);
+    inhalt()->addLayout(oben);
+
+    TrefferlistenArt la;
+    la.zellen = QStringLiteral("Jok");
+    la.summe = QStringLiteral("Label1_0");
+    la.fokusAuchLeer = true;
+    la.joker = true;
+    liste_ = new Trefferliste(frame1(), la);
+    auto* unten = new QHBoxLayout;
+    unten->addWidget(liste_->liste());
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(liste_->summe());
+    rechts->addWidget(liste_->position());
+    rechts->addWidget(liste_->zellenZeile());
+    rechts->addStretch();
+    unten->addLayout(rechts);
+    inhalt()->addLayout(unten);
+    label7_ = neuesLabel(frame1(), QStringLiteral("Label7"), QStringLiteral("bitte warten ............"));
+    label7_->setVisible(false);
+    steuerZeile()->insertWidget(0, label7_);
+
+    connect(gruppe, &QButtonGroup::idClicked, this, [this] {
+        liste_->liste()->clear();
+        Detail();
+    });
+    connect(liste_, &Trefferliste::zeileGezeigt, this, [this](int satz) {
+        const Periode& p = periode();
+        if (check1_->isChecked() && p.imZeitraum(satz))
+            label8_->setText(datumLang(p.satz(satz)));
+    });
+    connect(hscroll1_, &QScrollBar::valueChanged, this, [this](int r) { scrollGeaendert(r); });
+    connect(text1_, &QLineEdit::textChanged, this, [this] { textGeaendert(); });
+    connect(check1_, &QCheckBox::clicked, this, [this] { modusKlick(); });
+
+    bereichSetzen();
+}
+
+void Form13::bereichSetzen()
+{
+    const Periode& p = periode();
+    const auto [von, bis] = jokerBereich(p);
+    hscroll1_->blockSignals(true);
+    hscroll1_->setRange(von, bis);
+    hscroll1_->setValue(bis);
+    hscroll1_->blockSignals(false);
+    // No draw in the period: nothing to show, no record to read.
+    hscroll1_->setEnabled(bis > 0 && !check1_->isChecked());
+    if (bis > 0)
+        scrollGeaendert(bis);
+}
+
+void Form13::scrollGeaendert(int r)
+{
+    const Periode& p = periode();
+    if (!p.imZeitraum(r))
+        return;
+    liste_->liste()->clear();
+    text1_->setText(p.satz(r).jokerText());
+    label8_->setText(datumLang(p.satz(r)));
+    for (int k = 1; k <= 6; ++k) {
+        label9_[static_cast<std::size_t>(k)]->clear();
+        option1_[static_cast<std::size_t>(k)]->setEnabled(false);
+    }
+    endungenFormen();
+    liste_->leeren();
+    ok()->setEnabled(true);
+}
+
+void Form13::endungenFormen()
+{
+    for (int k = 1; k <= 6; ++k)
+        label1_[static_cast<std::size_t>(k)]->setText(jokerEndung(text1_->text(), k));
+}
+
+void Form13::textGeaendert()
+{
+    if (text1_->text().size() > 5) {
+        ok()->setEnabled(true);
+        return;
+    }
+    liste_->leeren();
+    label8_->clear();
+    for (int k = 1; k <= 6; ++k) {
+        label9_[static_cast<std::size_t>(k)]->clear();
+        label1_[static_cast<std::size_t>(k)]->clear();
+        option1_[static_cast<std::size_t>(k)]->setEnabled(false);
+    }
+    ok()->setEnabled(false);
+}
+
+bool Form13::eventFilter(QObject* ziel, QEvent* ereignis)
+{
+    if (ziel == text1_ && ereignis->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(ereignis);
+        if (k->key() == Qt::Key_Backspace) {
+            text1_->clear();
+            return true;
+        }
+        const QString t = k->text();
+        if (!t.isEmpty() && !(t.size() == 1 && t[0].isDigit() && t[0].unicode() < 128))
+            return true;
+    }
+    return Statistikrahmen::eventFilter(ziel, ereignis);
+}
+
+int Form13::kategorie() const
+{
+    for (int k = 1; k <= 6; ++k)
+        if (option1_[static_cast<std::size_t>(k)]->isChecked())
+            return k;
+    return 1;
+}
+
+void Form13::okKlick()
+{
+    if (check1_->isChecked())
+        Jokberechnen();
+    else
+        berechnen();
+}
+
+void Form13::berechnen()
+{
+    const QString eingabe = text1_->text();
+    if (core::wertVon(eingabe) == 0 || eingabe.size() < 6) {
+        platform::meldung(platform::Error, core::StandardMessage::falscheEingabe);
+        text1_->clear();
+        text1_->setFocus();
+        return;
+    }
+    const Periode& p = rechnenVorbereiten();
+    liste_->leeren();
+    ergebnis_ = jokerEndungen(p, eingabe);
+    findChild<QLabel*>(art().anzahlLabel)->setText(QString::number(ergebnis_.abLetzterOhne));
+    for (int k = 1; k <= 6; ++k) {
+        const std::size_t i = static_cast<std::size_t>(k);
+        label9_[i]->clear();
+        option1_[i]->setEnabled(false);
+        if (ergebnis_.anzahl[i] > 0) {
+            label9_[i]->setText(core::formatMaske(ergebnis_.anzahl[i], QStringLiteral(" ####0 ")));
+            option1_[i]->setEnabled(true);
+        }
+    }
+    endungenFormen();
+    berechnet();
+    Detail();
+}
+
+void Form13::Detail()
+{
+    const int k = kategorie();
+    if (core::wertVon(label9_[static_cast<std::size_t>(k)]->text()) <= 0) {
+        liste_->zeigen({});
+        return;
+    }
+    liste_->zeigen(ergebnis_.treffer.treffer(k));
+}
+
+void Form13::Jokberechnen()
+{
+    const Periode& p = rechnenVorbereiten();
+    platform::sanduhr(1);
+    label7_->setVisible(true);
+    label7_->repaint();
+    liste_->leeren();
+    const JokerUebersicht u = jokerUebersicht(p);
+    if (u.saetze.empty()) {
+        platform::meldung(platform::Information, QStringLiteral("In diesem Zeitraum sind keine Jokerzahlen vorhanden "));
+    } else {
+        liste_->zeigenZeilen(u.saetze, u.zeilen);
+        berechnet();
+    }
+    label7_->setVisible(false);
+    platform::sanduhr(2);
+}
+
+void Form13::modusKlick()
+{
+    if (check1_->isChecked()) {
+        label8_->clear();
+        text1_->blockSignals(true);
+        text1_->clear();
+        text1_->blockSignals(false);
+        leer();
+        text1_->setEnabled(false);
+        hscroll1_->setEnabled(false);
+        return;
+    }
+    liste_->leeren();
+    const Periode& p = periode();
+    text1_->setEnabled(true);
+    hscroll1_->setEnabled(p.zeitraumBis > 0);
+    if (p.imZeitraum(p.zeitraumBis)) {
+        text1_->setText(p.satz(p.zeitraumBis).jokerText());
+        label8_->setText(datumLang(p.satz(p.zeitraumBis)));
+    }
+    endungenFormen();
+}
+
+void Form13::nachZeitraum()
+{
+    if (check1_->isChecked()) {
+        // The overview keeps its entry empty; only the range is formed anew.
+        label8_->clear();
+        const auto [von, bis] = jokerBereich(periode());
+        hscroll1_->blockSignals(true);
+        hscroll1_->setRange(von, bis);
+        hscroll1_->setValue(bis);
+        hscroll1_->blockSignals(false);
+        return;
+    }
+    bereichSetzen();
+}
+
+void Form13::leer()
+{
+    liste_->leeren();
+    for (int k = 1; k <= 6; ++k) {
+        label9_[static_cast<std::size_t>(k)]->clear();
+        option1_[static_cast<std::size_t>(k)]->setEnabled(false);
+    }
+    leerRahmen();
+}
+
+} // namespace stats

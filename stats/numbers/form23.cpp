@@ -1,0 +1,149 @@
+#include "stats/numbers/form23.h"
+
+#include "core/module1.h"
+#include "core/routines.h"
+#include "platform/meldung.h"
+#include "platform/steuerelemente.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace stats {
+
+namespace {
+QString n(const char* name, int i)
+{
+    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
+}
+
+RahmenArt art23()
+{
+    RahmenArt a;
+    a.name = QStringLiteral("Form23");
+    a.titel = QStringLiteral("ZAHLENANALYSE - Zahlen von / bis ");
+    a.hilfe = core::HelpTopic::Form23;
+    a.zeitraumLabel = QStringLiteral("Label1_0");
+    a.auswahlLabel = QStringLiteral("Label12_0");
+    a.anzahlLabel = QStringLiteral("Label1_1");
+    a.okKnopf = true;
+    a.vorschlag = true;
+    a.fortschritt = true;
+    return a;
+}
+
+QLabel* kasten(QWidget* eltern, const QString& name, int breite)
+{
+    QLabel* l = platform::neuesLabel(eltern, name);
+    l->setFrameShape(QFrame::Box);
+    l->setMinimumWidth(breite);
+    return l;
+}
+} // namespace
+
+Form23::Form23(QWidget* parent) : Statistikrahmen(art23(), parent)
+{
+    using platform::neuesLabel;
+    auto* tabelle = new QWidget(frame1());
+    auto* g = new QGridLayout(tabelle);
+    g->addWidget(neuesLabel(tabelle, QStringLiteral("Label11_0"), QStringLiteral("Vor-")), 0, 6);
+    g->addWidget(neuesLabel(tabelle, QStringLiteral("Label11_1"), QStringLiteral("schlag")), 0, 7);
+    for (int p = 1; p <= 6; ++p) {
+        const std::size_t i = static_cast<std::size_t>(p);
+        g->addWidget(neuesLabel(tabelle, n("Label3", p - 1), QStringLiteral("%1. Zahl   von").arg(p)), p, 0);
+        label2_[i] = kasten(tabelle, n("Label2", p), 28);
+        g->addWidget(label2_[i], p, 1);
+        label9_[2 * i - 1] = neuesLabel(tabelle, n("Label9", 2 * p - 1));
+        label9_[2 * i - 1]->setMinimumWidth(200);
+        g->addWidget(label9_[2 * i - 1], p, 2);
+        g->addWidget(neuesLabel(tabelle, n("Label4", p - 1), QStringLiteral("bis")), p, 3);
+        label8_[i] = kasten(tabelle, n("Label8", p), 28);
+        g->addWidget(label8_[i], p, 4);
+        label9_[2 * i] = neuesLabel(tabelle, n("Label9", 2 * p));
+        label9_[2 * i]->setMinimumWidth(200);
+        g->addWidget(label9_[2 * i], p, 5);
+        label10_[2 * i - 1] = kasten(tabelle, n("Label10", 2 * p - 1), 28);
+        label10_[2 * i] = kasten(tabelle, n("Label10", 2 * p), 28);
+        g->addWidget(label10_[2 * i - 1], p, 6);
+        g->addWidget(label10_[2 * i], p, 7);
+    }
+    // Covers the sixth row for Euro-Lotto, which has five numbers.
+    frame5_ = new QGroupBox(tabelle);
+    frame5_->setObjectName(QStringLiteral("Frame5"));
+    frame5_->setVisible(false);
+    g->addWidget(frame5_, 6, 0, 1, 8);
+    inhalt()->addWidget(tabelle);
+    steuerZeile()->insertWidget(steuerZeile()->indexOf(fortschritt()), neuesLabel(frame1(), QStringLiteral("Label1_3"), QStringLiteral("0%")));
+    steuerZeile()->insertWidget(steuerZeile()->indexOf(fortschritt()) + 1, neuesLabel(frame1(), QStringLiteral("Label1_2"), QStringLiteral("100%")));
+    spielEinrichten();
+}
+
+void Form23::spielEinrichten()
+{
+    const bool euro = spielArt() == 2;
+    frame5_->setVisible(euro);
+    for (QWidget* w : {static_cast<QWidget*>(label2_[6]), static_cast<QWidget*>(label8_[6]), static_cast<QWidget*>(label9_[11]),
+                       static_cast<QWidget*>(label9_[12]), static_cast<QWidget*>(label10_[11]), static_cast<QWidget*>(label10_[12]),
+                       findChild<QWidget*>(QStringLiteral("Label3_5")), findChild<QWidget*>(QStringLiteral("Label4_5"))})
+        w->setVisible(!euro);
+    fortschritt()->setRange(0, 2 * core::modul().zahlenJeTipp());
+}
+
+void Form23::leer()
+{
+    for (std::size_t i = 1; i <= 6; ++i) {
+        label2_[i]->clear();
+        label8_[i]->clear();
+    }
+    for (std::size_t i = 1; i <= 12; ++i) {
+        label9_[i]->clear();
+        label10_[i]->clear();
+    }
+    fortschritt()->setValue(0);
+    leerRahmen();
+}
+
+void Form23::wieoft()
+{
+    const Periode& p = rechnenVorbereiten();
+    auto* beenden = findChild<QPushButton*>(QStringLiteral("beenden"));
+    auto* zeitraum = findChild<QPushButton*>(QStringLiteral("Zeitraum"));
+    platform::sanduhr(1);
+    ok()->setEnabled(false);
+    beenden->setEnabled(false);
+    zeitraum->setEnabled(false);
+    fortschritt()->setRange(0, 2 * p.zahlenJeTipp);
+    fortschritt()->setValue(0);
+    const std::vector<PositionsBereich> r = vonBis(p);
+    for (int pos = 1; pos <= p.zahlenJeTipp && !r.empty(); ++pos) {
+        const PositionsBereich& b = r[static_cast<std::size_t>(pos)];
+        const std::size_t i = static_cast<std::size_t>(pos);
+        fortschritt()->setValue(2 * pos - 1);
+        label2_[i]->setText(QString::number(b.niedrigste));
+        label8_[i]->setText(QString::number(b.hoechste));
+        label9_[2 * i - 1]->setText(b.unten);
+        label10_[2 * i - 1]->setText(QString::number(b.vorschlagVon));
+        label9_[2 * i]->setText(b.oben);
+        label10_[2 * i]->setText(QString::number(b.vorschlagBis));
+        fortschritt()->setValue(2 * pos);
+    }
+    berechnet();
+    // Without a selected draw there is nothing to propose.
+    vorschl()->setEnabled(!r.empty());
+    beenden->setEnabled(true);
+    zeitraum->setEnabled(true);
+    platform::sanduhr(2);
+}
+
+pool::FilterTexte Form23::vorschlagTexte() const
+{
+    pool::FilterTexte t;
+    for (std::size_t i = 1; i <= 12; ++i)
+        t[i + 5] = label10_[i]->text();
+    return t;
+}
+
+} // namespace stats

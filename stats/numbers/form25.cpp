@@ -1,0 +1,166 @@
+#include "stats/numbers/form25.h"
+
+#include "core/format.h"
+#include "core/module1.h"
+#include "core/routines.h"
+#include "platform/meldung.h"
+#include "platform/steuerelemente.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace stats {
+
+namespace {
+QString n(const char* name, int i)
+{
+    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
+}
+
+RahmenArt art25()
+{
+    RahmenArt a;
+    a.name = QStringLiteral("Form25");
+    a.titel = QStringLiteral("BEREICH, SUMME - Zahlenbereich");
+    a.hilfe = core::HelpTopic::Form25;
+    a.auswahlLabel = QStringLiteral("Label9_0");
+    a.anzahlLabel = QStringLiteral("Label10");
+    a.zeitraumKnopf = false;
+    a.umschalter = true;
+    a.ersterText = QStringLiteral("Bereich");
+    a.zweiterText = QStringLiteral("Datum");
+    a.ordnungsLabel = QStringLiteral("Label6");
+    a.designText = QStringLiteral("Bereich");
+    a.vorschlag = true;
+    a.fortschritt = true;
+    return a;
+}
+} // namespace
+
+Letzte54Gitter::Letzte54Gitter(QWidget* eltern)
+{
+    widget_ = new QWidget(eltern);
+    auto* g = new QGridLayout(widget_);
+    g->setHorizontalSpacing(14);
+    for (int i = 1; i <= 54; ++i) {
+        ist_[static_cast<std::size_t>(i)] = platform::neuesLabel(widget_, n("ist", i));
+        ist_[static_cast<std::size_t>(i)]->setMinimumWidth(60);
+        zahl_[static_cast<std::size_t>(i)] = platform::neuesLabel(widget_, n("Zahl", i));
+        zahl_[static_cast<std::size_t>(i)]->setMinimumWidth(28);
+        zahl_[static_cast<std::size_t>(i)]->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+        const int zeile = (i - 1) % 9;
+        const int spalte = (i - 1) / 9;
+        g->addWidget(ist_[static_cast<std::size_t>(i)], zeile, 2 * spalte);
+        g->addWidget(zahl_[static_cast<std::size_t>(i)], zeile, 2 * spalte + 1);
+    }
+}
+
+void Letzte54Gitter::zeigen(const std::vector<ListenEintrag>& eintraege)
+{
+    for (std::size_t c = 0; c < eintraege.size() && c < 54; ++c) {
+        zahl_[c + 1]->setText(QString::number(eintraege[c].wert));
+        ist_[c + 1]->setText(eintraege[c].datum);
+    }
+}
+
+void Letzte54Gitter::leeren()
+{
+    for (int i = 1; i <= 54; ++i) {
+        zahl_[static_cast<std::size_t>(i)]->clear();
+        ist_[static_cast<std::size_t>(i)]->clear();
+    }
+}
+
+Form25::Form25(QWidget* parent) : Statistikrahmen(art25(), parent)
+{
+    using platform::neuesLabel;
+    findChild<QLabel*>(QStringLiteral("Label10"))->setVisible(false);
+    auto* oben = new QHBoxLayout;
+    label8_ = neuesLabel(frame1(), QStringLiteral("Label8"), QStringLiteral("letzten 54"));
+    label8_->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
+    oben->addWidget(label8_);
+    oben->addSpacing(20);
+    hscroll1_ = new QScrollBar(Qt::Horizontal, frame1());
+    hscroll1_->setObjectName(QStringLiteral("HScroll1"));
+    hscroll1_->setFixedWidth(120);
+    hscroll1_->setMinimum(2);
+    label4_ = neuesLabel(frame1(), QStringLiteral("Label4"));
+    oben->addWidget(hscroll1_);
+    oben->addWidget(label4_);
+    oben->addStretch();
+    oben->addWidget(neuesLabel(frame1(), QStringLiteral("Label5"), QStringLiteral("Vorschlag")));
+    label3_ = neuesLabel(frame1(), QStringLiteral("Label3"));
+    label3_->setToolTip(QStringLiteral("Vorschlag"));
+    label3_->setMinimumWidth(28);
+    oben->addWidget(label3_);
+    inhalt()->addLayout(oben);
+    gitter_ = std::make_unique<Letzte54Gitter>(frame1());
+    inhalt()->addWidget(gitter_->widget());
+    steuerZeile()->insertWidget(steuerZeile()->indexOf(fortschritt()), neuesLabel(frame1(), QStringLiteral("Label1_3"), QStringLiteral("0%")));
+    steuerZeile()->insertWidget(steuerZeile()->indexOf(fortschritt()) + 1, neuesLabel(frame1(), QStringLiteral("Label1_2"), QStringLiteral("100%")));
+
+    connect(hscroll1_, &QScrollBar::valueChanged, this, [this] { kGeaendert(); });
+    connect(numerisch(), &QPushButton::clicked, this, [this] { wieoft(umschalten()); });
+    spielEinrichten();
+}
+
+void Form25::spielEinrichten()
+{
+    const int N = core::modul().zahlenJeTipp();
+    hscroll1_->blockSignals(true);
+    hscroll1_->setMaximum(N);
+    hscroll1_->setValue(N == 5 ? 3 : 4);
+    hscroll1_->blockSignals(false);
+    kGeaendert();
+}
+
+void Form25::kGeaendert()
+{
+    label4_->setText(core::strZahl(hscroll1_->value()) + QStringLiteral(" Zahlen"));
+    ordnungsLabel()->clear();
+    leer();
+}
+
+void Form25::leer()
+{
+    fortschritt()->setValue(0);
+    label3_->clear();
+    label8_->setText(QStringLiteral("letzten 54"));
+    gitter_->leeren();
+    leerRahmen();
+}
+
+void Form25::wieoft(int modus)
+{
+    const Periode& p = rechnenVorbereiten();
+    platform::sanduhr(1);
+    leer();
+    const int k = hscroll1_->value();
+    const int N = p.zahlenJeTipp;
+    fortschritt()->setRange(0, std::max(1, p.n()));
+    label8_->setText(letzteText(p.n()));
+    gitter_->zeigen(letzte54(p, [N, k](const core::Zahlen& z) { return kleinsteSpanne(z, N, k); }, modus));
+    fortschritt()->setValue(p.n());
+    const int vorschlag = spannenVorschlag(p, k);
+    if (vorschlag >= 0)
+        label3_->setText(QString::number(vorschlag));
+    berechnet();
+    // Without a selected draw there is nothing to propose.
+    vorschl()->setEnabled(vorschlag >= 0);
+    platform::sanduhr(2);
+}
+
+pool::FilterTexte Form25::vorschlagTexte() const
+{
+    pool::FilterTexte t;
+    t[28] = QString::number(hscroll1_->value());
+    t[29] = label3_->text();
+    return t;
+}
+
+} // namespace stats

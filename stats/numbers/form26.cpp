@@ -1,0 +1,254 @@
+#include "stats/numbers/form26.h"
+
+#include "core/datum.h"
+#include "core/format.h"
+#include "core/module1.h"
+#include "core/routines.h"
+#include "platform/fenster.h"
+#include "platform/meldung.h"
+#include "platform/steuerelemente.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace stats {
+
+namespace {
+QString n(const char* name, int i)
+{
+    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
+}
+
+const QString kTitel = QStringLiteral("BEREICH, SUMME - Zahlensumme, Ziffernsumme");
+const QString kOhneSterne = QStringLiteral(" (ohne Sternzahlen)");
+const QString kZelle = QStringLiteral("QLabel { border: 1px solid black; background: %1; }");
+const QString kStern = QStringLiteral("rgb(250, 252, 210)");
+
+RahmenArt art26()
+{
+    RahmenArt a;
+    a.name = QStringLiteral("Form26");
+    a.titel = kTitel;
+    a.hilfe = core::HelpTopic::Form26;
+    a.anzahlLabel = QStringLiteral("Label10_0");
+    a.okKnopf = true;
+    a.vorschlag = true;
+    a.fortschritt = true;
+    return a;
+}
+} // namespace
+
+Form26::Form26(QWidget* parent) : Statistikrahmen(art26(), parent)
+{
+    using platform::neuesLabel;
+    auto* oben = new QHBoxLayout;
+    auto* modi = new QGroupBox(frame1());
+    auto* m = new QHBoxLayout(modi);
+    option1_ = new QRadioButton(modi);
+    option1_->setObjectName(QStringLiteral("Option1_1"));
+    option2_ = new QRadioButton(modi);
+    option2_->setObjectName(QStringLiteral("Option1_2"));
+    option1_->setChecked(true);
+    m->addWidget(option1_);
+    m->addWidget(neuesLabel(modi, QStringLiteral("Label5_0"), QStringLiteral("Zahlensumme")));
+    m->addWidget(option2_);
+    m->addWidget(neuesLabel(modi, QStringLiteral("Label5_1"), QStringLiteral("Ziffernsumme")));
+    oben->addWidget(modi);
+    auto* frame4 = new QGroupBox(QStringLiteral("Möglichkeit"), frame1());
+    frame4->setObjectName(QStringLiteral("Frame4"));
+    auto* f4 = new QGridLayout(frame4);
+    f4->addWidget(neuesLabel(frame4, QStringLiteral("Label6_0"), QStringLiteral("niedrigste Summe = ")), 0, 0);
+    label13_[1] = neuesLabel(frame4, QStringLiteral("Label13_1"), QStringLiteral("21"));
+    f4->addWidget(label13_[1], 0, 1);
+    f4->addWidget(neuesLabel(frame4, QStringLiteral("Label6_1"), QStringLiteral("höchste Summe = ")), 1, 0);
+    label13_[2] = neuesLabel(frame4, QStringLiteral("Label13_2"), QStringLiteral("255"));
+    f4->addWidget(label13_[2], 1, 1);
+    oben->addWidget(frame4);
+    oben->addStretch();
+    inhalt()->addLayout(oben);
+
+    auto* mitte = new QHBoxLayout;
+    auto* links = new QVBoxLayout;
+    auto* kopf = new QHBoxLayout;
+    kopf->addWidget(neuesLabel(frame1(), QStringLiteral("Label14"), QStringLiteral("sortiert")));
+    kopf->addWidget(neuesLabel(frame1(), QStringLiteral("Label3"), QStringLiteral("Summen")));
+    links->addLayout(kopf);
+    list1_ = new QListWidget(frame1());
+    list1_->setObjectName(QStringLiteral("List1"));
+    list1_->setFixedWidth(90);
+    links->addWidget(list1_);
+    label4_ = neuesLabel(frame1(), QStringLiteral("Label4"));
+    links->addWidget(label4_);
+    mitte->addLayout(links);
+
+    frame2_ = new QGroupBox(QStringLiteral("Summe der Zahlen"), frame1());
+    frame2_->setObjectName(QStringLiteral("Frame2"));
+    auto* f2 = new QGridLayout(frame2_);
+    const std::array<int, 7> formenHoch = {7, 8, 9, 10, 12, 11, 13};
+    for (int zeile = 0; zeile < 2; ++zeile) {
+        f2->addWidget(neuesLabel(frame2_, n("Label1", zeile), zeile == 0 ? QStringLiteral("niedrigste Summe") : QStringLiteral("höchste Summe")), 2 * zeile, 0);
+        label9_[static_cast<std::size_t>(2 * zeile + 1)] = neuesLabel(frame2_, n("Label9", 2 * zeile + 1));
+        label9_[static_cast<std::size_t>(2 * zeile + 2)] = neuesLabel(frame2_, n("Label9", 2 * zeile + 2));
+        f2->addWidget(label9_[static_cast<std::size_t>(2 * zeile + 1)], 2 * zeile, 1);
+        f2->addWidget(label9_[static_cast<std::size_t>(2 * zeile + 2)], 2 * zeile, 2, 1, 3);
+        auto* reihe = new QHBoxLayout;
+        for (int i = 1; i <= 7; ++i) {
+            QLabel* l = neuesLabel(frame2_, n(zeile == 0 ? "Label8" : "Label10", i));
+            l->setFixedSize(28, 28);
+            l->setAlignment(Qt::AlignCenter);
+            (zeile == 0 ? label8_ : label10_)[static_cast<std::size_t>(i)] = l;
+            shape1_[static_cast<std::size_t>(zeile == 0 ? i - 1 : formenHoch[static_cast<std::size_t>(i - 1)])] = l;
+            reihe->addWidget(l);
+        }
+        reihe->addStretch();
+        f2->addLayout(reihe, 2 * zeile + 1, 0, 1, 5);
+    }
+    f2->addWidget(neuesLabel(frame2_, QStringLiteral("Label1_2"), QStringLiteral("Durchschnitt")), 4, 0);
+    label9_[5] = neuesLabel(frame2_, QStringLiteral("Label9_5"));
+    f2->addWidget(label9_[5], 4, 1);
+    auto* vorschlag = new QHBoxLayout;
+    vorschlag->addWidget(neuesLabel(frame2_, QStringLiteral("Label11"), QStringLiteral(" Vorschlag:  Summe von         bis")));
+    for (int i = 0; i < 2; ++i) {
+        label15_[static_cast<std::size_t>(i)] = neuesLabel(frame2_, n("Label15", i));
+        label15_[static_cast<std::size_t>(i)]->setMinimumWidth(30);
+        vorschlag->addWidget(label15_[static_cast<std::size_t>(i)]);
+    }
+    vorschlag->addStretch();
+    f2->addLayout(vorschlag, 5, 0, 1, 5);
+    mitte->addWidget(frame2_);
+    inhalt()->addLayout(mitte);
+
+    detail_ = new QPushButton(QStringLiteral("Detail"), frame1());
+    detail_->setObjectName(QStringLiteral("Detail"));
+    detail_->setEnabled(false);
+    steuerZeile()->insertWidget(1, detail_);
+    steuerZeile()->insertWidget(steuerZeile()->indexOf(fortschritt()), neuesLabel(frame1(), QStringLiteral("Label1_4"), QStringLiteral("0%")));
+    steuerZeile()->insertWidget(steuerZeile()->indexOf(fortschritt()) + 1, neuesLabel(frame1(), QStringLiteral("Label1_5"), QStringLiteral("100%")));
+
+    auto* gruppe = new QButtonGroup(this);
+    gruppe->addButton(option1_, 1);
+    gruppe->addButton(option2_, 2);
+    connect(gruppe, &QButtonGroup::idClicked, this, [this] { modusKlick(); });
+    connect(detail_, &QPushButton::clicked, this, [] { platform::fensterModal(QStringLiteral("Form27")); });
+    connect(list1_, &QListWidget::currentRowChanged, this, [this](int j) {
+        if (j >= 0)
+            label4_->setText(core::strZahl(j + 1) + QLatin1Char('/') + core::strZahl(list1_->count()));
+    });
+    spielEinrichten();
+}
+
+int Form26::modus() const
+{
+    return option1_->isChecked() ? 1 : 2;
+}
+
+void Form26::spielEinrichten()
+{
+    const int art = spielArt();
+    frame1()->setTitle(art == 2 ? kTitel + kOhneSterne : kTitel);
+    for (std::size_t i = 0; i < shape1_.size(); ++i) {
+        const bool stern = (art == 2 && (i == 5 || i == 6 || i == 11 || i == 13)) || (art == 4 && (i == 6 || i == 13));
+        shape1_[i]->setStyleSheet(kZelle.arg(stern ? kStern : QStringLiteral("white")));
+    }
+    label8_[7]->setVisible(art != 3);
+    label10_[7]->setVisible(art != 3);
+    const auto [wenigste, meiste] = moeglicheSummen(art, modus());
+    label13_[1]->setText(QString::number(wenigste));
+    label13_[2]->setText(QString::number(meiste));
+    const QString rahmen = modus() == 1 ? QStringLiteral("Summe der Zahlen") : QStringLiteral("Quersumme der Ziffern");
+    frame2_->setTitle(art == 2 ? rahmen + kOhneSterne : rahmen);
+}
+
+void Form26::modusKlick()
+{
+    leer();
+    spielEinrichten();
+}
+
+void Form26::leer()
+{
+    fortschritt()->setValue(0);
+    label4_->clear();
+    label15_[0]->clear();
+    label15_[1]->clear();
+    list1_->clear();
+    detail_->setEnabled(false);
+    for (std::size_t i = 1; i <= 7; ++i) {
+        label8_[i]->clear();
+        label10_[i]->clear();
+    }
+    for (std::size_t i = 1; i <= 5; ++i)
+        label9_[i]->clear();
+    leerRahmen();
+}
+
+void Form26::okKlick()
+{
+    list1_->clear();
+    wieoft();
+    detail_->setEnabled(true);
+}
+
+void Form26::zeileZeigen(std::array<QLabel*, 8>& zellen, int satz)
+{
+    const Periode& p = periode();
+    if (!p.imZeitraum(satz))
+        return;
+    const PeriodenZiehung& z = p.satz(satz);
+    for (std::size_t i = 1; i <= 7; ++i)
+        zellen[i]->setText(i <= 6 || z.zahlen[i] != 0 ? QString::number(z.zahlen[i]) : QString());
+}
+
+void Form26::wieoft()
+{
+    const Periode& p = rechnenVorbereiten();
+    platform::sanduhr(1);
+    const SummenErgebnis e = summen(p, modus());
+    vorschlagModus_ = modus();
+    fortschritt()->setRange(0, std::max(1, e.n));
+    QStringList zeilen;
+    zeilen.reserve(e.n);
+    for (int k = 1; k <= e.n; ++k)
+        zeilen.push_back(QString::number(e.sortiert[static_cast<std::size_t>(k)]));
+    list1_->addItems(zeilen);
+    fortschritt()->setValue(e.n);
+    // Without a selected draw there is no extreme draw and nothing to propose.
+    if (e.n > 0) {
+        label9_[1]->setText(QString::number(e.niedrigste));
+        label9_[2]->setText(core::datumLang(core::datumAusKurz(p.satz(e.niedrigsteSatz).datumText())));
+        zeileZeigen(label8_, e.niedrigsteSatz);
+        label9_[3]->setText(QString::number(e.hoechste));
+        label9_[4]->setText(core::datumLang(core::datumAusKurz(p.satz(e.hoechsteSatz).datumText())));
+        zeileZeigen(label10_, e.hoechsteSatz);
+    }
+    label9_[5]->setText(summenDurchschnitt(e));
+    const auto [von, bis] = summenVorschlag(e);
+    label15_[0]->setText(von);
+    label15_[1]->setText(bis);
+    berechnet();
+    vorschl()->setEnabled(e.n > 0);
+    platform::sanduhr(2);
+    if (list1_->count() > 0) {
+        list1_->setCurrentRow(0);
+        list1_->setFocus();
+    }
+}
+
+pool::FilterTexte Form26::vorschlagTexte() const
+{
+    pool::FilterTexte t;
+    const std::size_t von = vorschlagModus_ == 1 ? 20 : 34;
+    t[von] = label15_[0]->text().trimmed();
+    t[von + 1] = label15_[1]->text().trimmed();
+    return t;
+}
+
+} // namespace stats

@@ -1,0 +1,110 @@
+#include "stats/numbers/form27.h"
+
+#include "core/format.h"
+#include "core/routines.h"
+#include "platform/steuerelemente.h"
+#include "stats/numbers/summe.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace stats {
+
+namespace {
+const QString kTitel = QStringLiteral("BEREICH, SUMME - Zahlensumme, Ziffernsumme");
+
+RahmenArt art27()
+{
+    RahmenArt a;
+    a.name = QStringLiteral("Form27");
+    a.titel = kTitel;
+    a.hilfe = core::HelpTopic::Form27;
+    // The window's own Label2 and Label10_0 show the listed draws, not the period.
+    a.zeitraumLabel = QStringLiteral("RahmenZeitraum");
+    a.anzahlLabel = QStringLiteral("RahmenAnzahl");
+    a.zeitraumKnopf = false;
+    a.beendenText = QStringLiteral("zurück");
+    a.umschalter = true;
+    a.ersterText = QStringLiteral("nach Summe");
+    a.zweiterText = QStringLiteral("nach Datum");
+    a.ordnungsLabel = QStringLiteral("Label3");
+    a.designText = QStringLiteral("nach Summe");
+    return a;
+}
+} // namespace
+
+QString summenZeitraum(const Periode& p)
+{
+    if (p.ziehungen.empty())
+        return {};
+    const int n = p.n();
+    const PeriodenZiehung& erste = n > 53 ? p.gezogen(n - 53) : p.satz(p.zeitraumVon);
+    return erste.datumText() + QStringLiteral(" - ") + p.satz(p.zeitraumBis).datumText();
+}
+
+Form27::Form27(QWidget* parent) : Statistikrahmen(art27(), parent)
+{
+    using platform::neuesLabel;
+    findChild<QLabel*>(QStringLiteral("RahmenZeitraum"))->setVisible(false);
+    findChild<QLabel*>(QStringLiteral("RahmenAnzahl"))->setVisible(false);
+    auto* oben = new QHBoxLayout;
+    label2_ = neuesLabel(frame1(), QStringLiteral("Label2"));
+    label10_ = neuesLabel(frame1(), QStringLiteral("Label10_0"));
+    label10_->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
+    oben->addWidget(label2_);
+    oben->addSpacing(16);
+    oben->addWidget(label10_);
+    oben->addStretch();
+    option1_ = new QRadioButton(frame1());
+    option1_->setObjectName(QStringLiteral("Option1_1"));
+    auto* option2 = new QRadioButton(frame1());
+    option2->setObjectName(QStringLiteral("Option1_2"));
+    option1_->setChecked(true);
+    oben->addWidget(option1_);
+    oben->addWidget(neuesLabel(frame1(), QStringLiteral("Label5_0"), QStringLiteral("Zahlensumme")));
+    oben->addWidget(option2);
+    oben->addWidget(neuesLabel(frame1(), QStringLiteral("Label5_1"), QStringLiteral("Ziffernsumme")));
+    inhalt()->addLayout(oben);
+    gitter_ = std::make_unique<Letzte54Gitter>(frame1());
+    inhalt()->addWidget(gitter_->widget());
+
+    auto* gruppe = new QButtonGroup(this);
+    gruppe->addButton(option1_, 1);
+    gruppe->addButton(option2, 2);
+    connect(gruppe, &QButtonGroup::idClicked, this, [this] { leer(); });
+    connect(numerisch(), &QPushButton::clicked, this, [this] { wieoft(umschalten()); });
+    spielEinrichten();
+}
+
+void Form27::spielEinrichten()
+{
+    frame1()->setTitle(spielArt() == 2 ? kTitel + QStringLiteral(" (ohne Sternzahlen)") : kTitel);
+    // This window shows the European flag for Euro-Lotto only (EuroDreams too gets the Austrian one).
+    findChild<QLabel*>(QStringLiteral("Picture1(1)"))->setVisible(spielArt() != 2);
+    findChild<QLabel*>(QStringLiteral("Picture1(2)"))->setVisible(spielArt() == 2);
+    const Periode& p = periode();
+    label2_->setText(summenZeitraum(p));
+    label10_->setText(letzteText(p.n()));
+}
+
+void Form27::leer()
+{
+    ordnungsLabel()->clear();
+    gitter_->leeren();
+    leerRahmen();
+}
+
+void Form27::wieoft(int modus)
+{
+    const Periode& p = rechnenVorbereiten();
+    const int wertModus = option1_->isChecked() ? 1 : 2;
+    const int N = p.zahlenJeTipp;
+    gitter_->zeigen(letzte54(p, [N, wertModus](const core::Zahlen& z) { return summenWert(z, N, wertModus); }, modus));
+    berechnet();
+}
+
+} // namespace stats
