@@ -14,10 +14,11 @@ enum class ListenMaus {
 };
 
 // Calls `waehlen(zeile)` once per user action that chooses an entry of `liste`:
-// a mouse click on an entry (also the one already chosen) and a key that moves
-// the current row (arrows, Page Up/Down, Home/End, typing the start of an entry).
-// The focus alone, a row set by the program and Enter choose nothing. The
-// connection ends with `kontext`.
+// a mouse click on an entry (also the one already chosen), a drag with the button
+// held that leaves another entry highlighted, and a key that moves the current
+// row (arrows, Page Up/Down, Home/End, typing the start of an entry). The focus
+// alone, a row set by the program, Enter and F2 choose nothing. The connection
+// ends with `kontext`.
 void beiListenKlick(QListWidget* liste, QObject* kontext, std::function<void(int zeile)> waehlen,
                     ListenMaus maus = ListenMaus::Klick);
 

@@ -55,6 +55,27 @@ TEST_P(ListenKlick, DruckOderLoslassen)
     EXPECT_EQ(gewaehlt, (std::vector<int>{1}));
 }
 
+// Dragging with the button held moves the highlight: the row it ends on is chosen, once.
+TEST_P(ListenKlick, ZiehenWaehltDieZeileAmEnde)
+{
+    const bool druck = GetParam() == platform::ListenMaus::Druck;
+    const auto mitte = [this](int zeile) { return liste->visualItemRect(liste->item(zeile)).center(); };
+    QTest::mousePress(liste->viewport(), Qt::LeftButton, {}, mitte(1));
+    QTest::mouseMove(liste->viewport(), mitte(2));
+    QTest::mouseMove(liste->viewport(), mitte(3));
+    ASSERT_EQ(liste->currentRow(), 3) << "the list follows the drag";
+    QTest::mouseRelease(liste->viewport(), Qt::LeftButton, {}, mitte(3));
+    EXPECT_EQ(gewaehlt, druck ? (std::vector<int>{1, 3}) : (std::vector<int>{3}));
+
+    // Away and back to the pressed row: that row, once.
+    gewaehlt.clear();
+    QTest::mousePress(liste->viewport(), Qt::LeftButton, {}, mitte(5));
+    QTest::mouseMove(liste->viewport(), mitte(6));
+    QTest::mouseMove(liste->viewport(), mitte(5));
+    QTest::mouseRelease(liste->viewport(), Qt::LeftButton, {}, mitte(5));
+    EXPECT_EQ(gewaehlt, (std::vector<int>{5}));
+}
+
 TEST_P(ListenKlick, TastenWaehlenDenHervorgehobenenEintragEinmal)
 {
     klick(3);
