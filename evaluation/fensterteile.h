@@ -5,6 +5,7 @@
 #include "core/routines.h"
 #include "core/spieldatei.h"
 #include "evaluation/auswertung.h"
+#include "platform/listen.h"
 #include "platform/meldung.h"
 
 #include <QLabel>
@@ -185,7 +186,8 @@ inline void periodenKnoepfe(QWidget* fenster, QBoxLayout* haupt, const QString& 
 }
 
 // How a game list runs its game: a press chooses it (the release after a double
-// click would otherwise clear the run's results); a double click or Enter runs
+// click would otherwise clear the run's results), and so does a key that moves
+// the highlight; a double click or Enter runs
 // it, choosing first the entry that is not the open game (none before a click,
 // none after a run). `offen` says whether the entry's game is the open one.
 struct SpielListe {
@@ -197,7 +199,7 @@ struct SpielListe {
     void verbinden(QObject* fenster) const
     {
         const SpielListe l = *this;
-        QObject::connect(liste, &QListWidget::itemPressed, fenster, [l](QListWidgetItem* i) { l.waehlen(l.liste->row(i)); });
+        platform::beiListenKlick(liste, fenster, l.waehlen, platform::ListenMaus::Druck);
         QObject::connect(liste, &QListWidget::itemDoubleClicked, fenster, [l](QListWidgetItem* i) {
             if (!l.offen(i->text()))
                 l.waehlen(l.liste->row(i));

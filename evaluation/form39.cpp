@@ -5,6 +5,7 @@
 #include "core/routines.h"
 #include "evaluation/fensterteile.h"
 #include "platform/fenster.h"
+#include "platform/listen.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
 #include "pool/zahlenpool.h"
@@ -115,7 +116,7 @@ void Form39::aufbauen()
         t->addWidget(list3_);
         t->addWidget(label21_);
         links->addWidget(top);
-        connect(list3_, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { topTippWaehlen(list3_->row(i)); });
+        platform::beiListenKlick(list3_, this, [this](int zeile) { topTippWaehlen(zeile); });
         connect(list3_, &QListWidget::itemDoubleClicked, this,
                 [this](QListWidgetItem* i) { topTippAuswerten(list3_->row(i)); });
     }

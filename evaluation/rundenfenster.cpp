@@ -7,6 +7,7 @@
 #include "core/routines.h"
 #include "evaluation/fensterteile.h"
 #include "platform/fenster.h"
+#include "platform/listen.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
 #include "pool/zahlenpool.h"
@@ -272,8 +273,7 @@ void RundenFenster::aufbauen()
         label21_ = label(this, QStringLiteral("Label21"));
         treffer->addWidget(label21_);
         mitte->addLayout(treffer);
-        connect(trefferListe_, &QListWidget::itemClicked, this,
-                [this](QListWidgetItem* i) { tippZeigen(trefferListe_->row(i)); });
+        platform::beiListenKlick(trefferListe_, this, [this](int zeile) { tippZeigen(zeile); });
     }
 
     auto* ergebnisRahmen = new QGroupBox(euro_ ? QStringLiteral("Ergebnis") : QStringLiteral("Ergebnis:"), this);
@@ -347,7 +347,7 @@ void RundenFenster::aufbauen()
         }
         bereichAbgleichen(); // the period and the draws file may have changed; shows the new draw
     });
-    connect(spielListe_, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { spielWaehlen(spielListe_->row(i)); });
+    platform::beiListenKlick(spielListe_, this, [this](int zeile) { spielWaehlen(zeile); });
     connect(spielListe_, &QListWidget::itemDoubleClicked, this, [this] { starten(); });
 }
 
@@ -368,7 +368,7 @@ QWidget* RundenFenster::topTippPanelBauen()
         label22_->hide();
         label16_ = label(deckel, QStringLiteral("Label16"));
         label16_->hide();
-        connect(list3_, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { topTippWaehlen(list3_->row(i)); });
+        platform::beiListenKlick(list3_, this, [this](int zeile) { topTippWaehlen(zeile); });
         return deckel;
     }
     auto* rahmen = new QGroupBox(QStringLiteral("TopTipp"), this);
@@ -385,7 +385,7 @@ QWidget* RundenFenster::topTippPanelBauen()
     g->addWidget(new QLabel(QStringLiteral("Gewinn"), rahmen), 1, 0);
     g->addWidget(label16_, 1, 1);
     innen->addLayout(g);
-    connect(list3_, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { topTippWaehlen(list3_->row(i)); });
+    platform::beiListenKlick(list3_, this, [this](int zeile) { topTippWaehlen(zeile); });
     return rahmen;
 }
 

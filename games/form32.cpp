@@ -9,6 +9,7 @@
 #include "games/spielsichern.h"
 #include "games/tipzeile.h"
 #include "platform/fenster.h"
+#include "platform/listen.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
 #include "pool/filter.h"
@@ -154,8 +155,7 @@ Form32::Form32(QWidget* eltern) : QDialog(eltern)
     // The count box takes digits only, and no backspace either.
     tasteSchlucken(text2_, Qt::Key_Backspace);
     connect(ok_, &QPushButton::clicked, this, &Form32::lauf);
-    connect(list1_, &QListWidget::currentRowChanged, this, &Form32::zeigen);
-    connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { zeigen(list1_->row(i)); });
+    platform::beiListenKlick(list1_, this, [this](int zeile) { zeigen(zeile); });
     listenEreignisse(list1_, [this] { tippLoeschen(); }, {});
     listenEreignisse(list2_, [this] { spielLoeschen(); }, {});
     // The count box: an empty box gets the default when the focus moves on.
@@ -274,8 +274,10 @@ void Form32::lauf()
     label7_->setText(core::strZahl(scheine(spielArt_, anzahl)) + QStringLiteral(" Schein(e)"));
     zahlen();
     list1_->setFocus(Qt::OtherFocusReason);
-    if (anzahl > 0)
+    if (anzahl > 0) {
         list1_->setCurrentRow(0);
+        zeigen(0);
+    }
 }
 
 void Form32::zahlen()

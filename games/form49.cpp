@@ -9,6 +9,7 @@
 #include "games/namensfeld.h"
 #include "games/spielsichern.h"
 #include "platform/fenster.h"
+#include "platform/listen.h"
 #include "platform/meldung.h"
 
 #include <QCloseEvent>
@@ -129,7 +130,7 @@ Form49::Form49(QWidget* eltern) : QDialog(eltern)
     connect(speichern_, &QPushButton::clicked, this, &Form49::speichernKlick);
     connect(text1_, &NamensFeld::enterGedrueckt, this, &Form49::nameEnter);
     connect(text1_, &NamensFeld::verlassen, this, &Form49::nameVerlassen);
-    connect(list2_, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { dateiWaehlen(list2_->row(i)); });
+    platform::beiListenKlick(list2_, this, [this](int zeile) { dateiWaehlen(zeile); });
     listenEreignisse(list1_, [this] { tippLoeschen(); }, {});
     listenEreignisse(list2_, [this] { dateiLoeschen(); }, {});
     connect(beenden_, &QPushButton::clicked, this, [this] {

@@ -9,6 +9,7 @@
 #include "output/exporttext.h"
 #include "output/uebertragung.h"
 #include "platform/fenster.h"
+#include "platform/listen.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
 #include "pool/zahlenpool.h"
@@ -249,7 +250,7 @@ Form5::Form5()
         if (an)
             formatGewaehlt(true);
     });
-    connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* e) { list1Klick(list1_->row(e)); });
+    platform::beiListenKlick(list1_, this, [this](int zeile) { list1Klick(zeile); });
     connect(list1_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* e) { list1Doppelklick(list1_->row(e)); });
     for (int i = 0; i < 5; ++i)

@@ -8,6 +8,7 @@
 #include "platform/drucker.h"
 #include "platform/fenster.h"
 #include "platform/flaggen.h"
+#include "platform/listen.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
 #include "pool/zahlenpool.h"
@@ -222,13 +223,8 @@ Form58::Form58()
     for (QPushButton* k : {command1_, command2_, druck_, schein_, ok_})
         k->setEnabled(false);
 
-    // A game is chosen as soon as it is highlighted, by the mouse or by the arrow keys
-    // (the focus alone marks a row current without highlighting it: that chooses nothing).
-    connect(list2_, &QListWidget::itemSelectionChanged, this, [this] {
-        const QList<QListWidgetItem*> gewaehlt = list2_->selectedItems();
-        if (!gewaehlt.isEmpty())
-            list2Klick(list2_->row(gewaehlt.first()));
-    });
+    // A game is chosen by a click, also on the chosen one, and by the keys that move the highlight.
+    platform::beiListenKlick(list2_, this, [this](int zeile) { list2Klick(zeile); });
     connect(ok_, &QPushButton::clicked, this, [this] { okKlick(); });
     connect(command1_, &QPushButton::clicked, this, [this] { command1Klick(); });
     connect(command3, &QPushButton::clicked, this, [this] { command3Klick(); });

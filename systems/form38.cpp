@@ -5,6 +5,7 @@
 #include "core/routines.h"
 #include "core/spieldatei.h"
 #include "platform/fenster.h"
+#include "platform/listen.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
 #include "pool/filter.h"
@@ -226,7 +227,7 @@ void Spielbauer::aufbauen()
         label5_ = label(QStringLiteral("Label5"), QString(), garantie_);
         label5_->setToolTip(QStringLiteral("Anzahl der Tipps"));
         gLayout->addWidget(label5_);
-        connect(list2_, &QListWidget::itemClicked, this, &Spielbauer::systemListeKlick);
+        platform::beiListenKlick(list2_, this, [this](int) { systemListeKlick(); });
     }
     deckelGarantie_ = deckel(QStringLiteral("DeckelGarantie"), garantie_, this);
     rechts->addWidget(deckelGarantie_);
@@ -250,7 +251,7 @@ void Spielbauer::aufbauen()
         label4_->setToolTip(QStringLiteral("Anzahl der Tipps"));
         fLayout->addWidget(label4_);
     }
-    connect(list3_, &QListWidget::itemClicked, this, &Spielbauer::fremdListeKlick);
+    platform::beiListenKlick(list3_, this, [this](int) { fremdListeKlick(); });
     deckelFremd_ = deckel(QStringLiteral("DeckelFremd"), fremdRahmen, this);
     rechts->addWidget(deckelFremd_);
 

@@ -5,6 +5,7 @@
 #include "core/module1.h"
 #include "core/routines.h"
 #include "core/safewrite.h"
+#include "platform/listen.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
 #include "systems/fensterteile.h"
@@ -178,7 +179,7 @@ void Form43::aufbauen()
     connect(anl_, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form43); });
     connect(option1_1_, &QRadioButton::clicked, this, [this] { modusKlick(1); });
     connect(option1_2_, &QRadioButton::clicked, this, [this] { modusKlick(2); });
-    connect(list2_, &QListWidget::itemClicked, this, &Form43::list2Klick);
+    platform::beiListenKlick(list2_, this, [this](int) { list2Klick(); });
     connect(list2_, &QListWidget::itemDoubleClicked, this, &Form43::laden);
 }
 

@@ -100,6 +100,37 @@ int zeileVon(QListWidget* l, const QString& text)
 
 } // namespace
 
+// The arrow keys in the lists choose what they highlight: the game in the game
+// list (Enter then evaluates it) and the winning tip in the hit list.
+TEST(Form35, PfeiltastenWaehlenSpielUndGewinntipp)
+{
+    Fixture6aus45 f;
+    evaluation::Form35 w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    auto* spiele = kind<QListWidget>(w, QStringLiteral("List2"));
+    QTest::mouseClick(spiele->viewport(), Qt::LeftButton, {}, spiele->visualItemRect(spiele->item(0)).center());
+    QTest::keyClick(spiele, Qt::Key_Down);
+    EXPECT_EQ(text(w, QStringLiteral("Label5")), QStringLiteral("13 "));
+    EXPECT_EQ(kind<QWidget>(w, QStringLiteral("FrameSpiel"))->property("title").toString(), QStringLiteral("Spiel: AT_runde"));
+    QTest::keyClick(spiele, Qt::Key_Return);
+    auto* treffer = kind<QListWidget>(w, QStringLiteral("List1"));
+    ASSERT_EQ(treffer->count(), 5);
+
+    w.tippZeigen(3);
+    const QString zwoelf = text(w, QStringLiteral("Label21"));
+    w.tippZeigen(4);
+    const QString dreizehn = text(w, QStringLiteral("Label21"));
+    ASSERT_NE(zwoelf, dreizehn);
+    treffer->setFocus();
+    QTest::keyClick(treffer, Qt::Key_End);
+    EXPECT_EQ(treffer->currentRow(), 4);
+    QTest::keyClick(treffer, Qt::Key_Up);
+    EXPECT_EQ(text(w, QStringLiteral("Label21")), zwoelf);
+    QTest::keyClick(treffer, Qt::Key_Down);
+    EXPECT_EQ(text(w, QStringLiteral("Label21")), dreizehn);
+}
+
 TEST(Form35, SechsAus45ZaehltListetUndRechnet)
 {
     Fixture6aus45 f;

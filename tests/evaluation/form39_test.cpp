@@ -321,6 +321,28 @@ TEST(Form39, WaehrendDesLaufsKeineEingabe)
     EXPECT_EQ(text(w, "Label8"), QStringLiteral("1 "));
 }
 
+// The arrow keys choose the game they highlight; Enter then runs that game.
+TEST(Form39, PfeiltasteWaehltDasSpielDasEnterAuswertet)
+{
+    At f;
+    testhilfe::spielSchreiben(f.o, QStringLiteral("AT_zweites"), {tippSatz({40, 41, 42, 43, 44, 45, 0})});
+    evaluation::Form39 w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    auto* spiele = kind<QListWidget>(w, "List2");
+    ASSERT_EQ(zeilen(spiele), (QStringList{QStringLiteral("AT_periode"), QStringLiteral("AT_zweites")}));
+    QTest::mouseClick(spiele->viewport(), Qt::LeftButton, {}, spiele->visualItemRect(spiele->item(0)).center());
+    EXPECT_EQ(text(w, "Label8"), QStringLiteral("4 "));
+    QTest::keyClick(spiele, Qt::Key_Down);
+    EXPECT_EQ(text(w, "Label8"), QStringLiteral("1 "));
+    QTest::keyClick(spiele, Qt::Key_Return);
+    EXPECT_EQ(w.ziehungJeZeile(), (std::vector<int>{2})); // the 6er of AT_zweites on 06.01.24
+    // Moving on after the run chooses again and clears the results.
+    QTest::keyClick(spiele, Qt::Key_Up);
+    EXPECT_EQ(text(w, "Label8"), QStringLiteral("4 "));
+    EXPECT_EQ(kind<QListWidget>(w, "List1")->count(), 0);
+}
+
 // The real 6 aus 45 history: totals, draws with hits and lines against an independent count.
 TEST(Form39, EchteHistorieGegenUnabhaengigeZaehlung)
 {

@@ -117,11 +117,17 @@ TEST_F(Schnelltipps, LaufZeigtTippsScheineUndVerwendeteZahlen)
     EXPECT_EQ(summe, 13 * 6);
     EXPECT_EQ(c<QGroupBox>(QStringLiteral("Frame2"))->title(), QStringLiteral("Tipp 1"));
 
-    waehlen(list1(), 2);
+    // A click shows its tip on the grid, and so does a key that moves the highlight.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    QTest::mouseClick(list1()->viewport(), Qt::LeftButton, {}, list1()->visualItemRect(list1()->item(1)).center());
+    EXPECT_EQ(c<QGroupBox>(QStringLiteral("Frame2"))->title(), QStringLiteral("Tipp 2"));
+    QTest::keyClick(list1(), Qt::Key_Down);
     EXPECT_EQ(c<QGroupBox>(QStringLiteral("Frame2"))->title(), QStringLiteral("Tipp 3"));
     const std::vector<int> tipp = games::zeileHauptzahlen(1, list1()->item(2)->text());
     for (int z = 1; z <= 45; ++z)
         EXPECT_EQ(c<QLabel>(n("Image1", z))->isVisibleTo(fenster), std::count(tipp.begin(), tipp.end(), z) == 1) << z;
+    QTest::keyClick(list1(), Qt::Key_End);
+    EXPECT_EQ(c<QGroupBox>(QStringLiteral("Frame2"))->title(), QStringLiteral("Tipp 13"));
 
     laufen(12);
     EXPECT_EQ(label(QStringLiteral("Label7")), QStringLiteral(" 1 Schein(e)"));

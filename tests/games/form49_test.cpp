@@ -187,6 +187,23 @@ TEST_F(TopTippFenster, DateiZeigenUndTippsLoeschen)
     EXPECT_EQ(lesen(QStringLiteral("Zwei")), games::TopTippRecord::ausZahlen({2, 45}).encode());
 }
 
+// The arrow keys in the file list show the file they highlight.
+TEST_F(TopTippFenster, PfeiltastenZeigenDieHervorgehobeneDatei)
+{
+    datei(QStringLiteral("Drei"), 3);
+    datei(QStringLiteral("Zwei"), 2);
+    oeffnen(0.5f);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    ASSERT_EQ(zeilen(list2()), (QStringList{QStringLiteral("Drei"), QStringLiteral("Zwei")}));
+    QTest::mouseClick(list2()->viewport(), Qt::LeftButton, {}, list2()->visualItemRect(list2()->item(0)).center());
+    EXPECT_EQ(list1()->count(), 3);
+    QTest::keyClick(list2(), Qt::Key_Down);
+    EXPECT_EQ(list1()->count(), 2);
+    EXPECT_EQ(label("Label5"), QStringLiteral("2 "));
+    QTest::keyClick(list2(), Qt::Key_Home);
+    EXPECT_EQ(list1()->count(), 3);
+}
+
 TEST_F(TopTippFenster, VerschwundeneDateiUndDateiLoeschen)
 {
     datei(QStringLiteral("A"), 3);

@@ -669,6 +669,16 @@ TEST_F(Form58Test, PfeiltastenImSpieleListeWaehlenDasSpiel)
     EXPECT_EQ(label("Label7")->text(), QStringLiteral(" 13 Tipps"));
     EXPECT_TRUE(knopf("ok")->isEnabled());
     EXPECT_FALSE(knopf("druck")->isEnabled());
+    // A click on the chosen game chooses it again: the print waits for OK once more.
+    knopf("ok")->click();
+    ASSERT_TRUE(knopf("druck")->isEnabled());
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
+    EXPECT_FALSE(knopf("druck")->isEnabled());
+    // The focus alone chooses nothing.
+    knopf("ok")->click();
+    knopf("ok")->setFocus();
+    l->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(knopf("druck")->isEnabled());
 }
 
 TEST(Form58Menue, WettscheinDruckOeffnetDasFenster)

@@ -203,6 +203,24 @@ TEST_F(Form5Test, SpielartenLottoPlusEuroMillionenEuroDreams)
     EXPECT_FALSE(knopf("Option3(3)")->isEnabled());
 }
 
+// The arrow keys choose the game they highlight, as a click does.
+TEST_F(Form5Test, PfeiltastenWaehlenDasSpiel)
+{
+    o.schreiben(QStringLiteral("/Spiele/AT_a.dat"), tipps(1));
+    o.schreiben(QStringLiteral("/Spiele/AT_b.dat"), tipps(2));
+    oeffnen(AT);
+    QListWidget* l = liste("List1");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.data()));
+    l->setFocus();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
+    EXPECT_EQ(label("Label5")->text(), QStringLiteral(" 1 Tipps"));
+    QTest::keyClick(l, Qt::Key_Down);
+    EXPECT_EQ(l->currentItem()->text(), QStringLiteral("AT_b"));
+    EXPECT_EQ(label("Label5")->text(), QStringLiteral(" 2 Tipps"));
+    QTest::keyClick(l, Qt::Key_Up);
+    EXPECT_EQ(label("Label5")->text(), QStringLiteral(" 1 Tipps"));
+}
+
 TEST_F(Form5Test, SpielAlsTagDateiUndAlsTextDannDoppelt)
 {
     o.schreiben(QStringLiteral("/Spiele/AT_gezogen.dat"), tipp({1, 2, 3, 4, 5, 6}) + tipp({7, 12, 19, 23, 40, 45}));

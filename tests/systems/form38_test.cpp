@@ -284,6 +284,25 @@ TEST_F(Bauer, FremdsystemeNurFuerIhreGroesse)
     EXPECT_EQ(meldungen.liste[0].first, platform::Error);
 }
 
+// The arrow keys in the foreign list show the rows of the system they highlight.
+TEST_F(Bauer, PfeiltastenZeigenDieZeilenDesHervorgehobenenSystems)
+{
+    starten(1, bis(12, 5));
+    o.schreiben("/Fremd/AT_124-100.frd", QByteArray("050103020406") + "070809101112" + "010203040506");
+    o.schreiben("/Fremd/AT_124-200.frd", QByteArray("010203040506"));
+    auto* w = oeffnen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    klick(w, "Option2_2");
+    auto* l3 = liste(w, "List3");
+    ASSERT_EQ(l3->count(), 2);
+    EXPECT_EQ(text(w, "Label4"), "3 ");
+    QTest::keyClick(l3, Qt::Key_Down);
+    EXPECT_EQ(l3->currentItem()->text(), "AT_124-200");
+    EXPECT_EQ(text(w, "Label4"), "1 ");
+    QTest::keyClick(l3, Qt::Key_Up);
+    EXPECT_EQ(text(w, "Label4"), "3 ");
+}
+
 TEST_F(Bauer, LottoPlusHatKeineFremdsysteme)
 {
     starten(3, bis(12));

@@ -287,6 +287,13 @@ TEST_F(Editor, FixeSystemeJeSpielUndNieGeloescht)
     emit liste("List2")->itemClicked(liste("List2")->currentItem());
     EXPECT_EQ(box("Text2")->text(), "45");
     EXPECT_EQ(box("Text1")->text(), "6");
+    // The arrow keys show the system they highlight.
+    QTest::keyClick(liste("List2"), Qt::Key_Up);
+    EXPECT_EQ(liste("List2")->currentItem()->text(), "124");
+    EXPECT_EQ(box("Text2")->text(), "12");
+    EXPECT_EQ(box("Text1")->text(), "4");
+    QTest::keyClick(liste("List2"), Qt::Key_Down);
+    EXPECT_EQ(box("Text2")->text(), "45");
     QTest::keyClick(liste("List2"), Qt::Key_F2);
     EXPECT_TRUE(meldungen.enthaelt(platform::Information, "ein fix-System kann nicht gelöscht werden "));
     EXPECT_TRUE(QFile::exists(o.pfad("/Garantie/456.gar")));

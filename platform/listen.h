@@ -1,0 +1,25 @@
+#pragma once
+// A list's choice made by the mouse or by the keyboard.
+#include <QObject>
+#include <functional>
+
+class QListWidget;
+
+namespace platform {
+
+// When a mouse click takes effect on a list entry.
+enum class ListenMaus {
+    Klick, // at the release (a click on the chosen entry chooses it again)
+    Druck, // at the press: the release after a double click then changes nothing
+};
+
+// Calls `waehlen(zeile)` once per user action that chooses an entry of `liste`:
+// a mouse click on an entry (also the one already chosen), a drag with the button
+// held that leaves another entry highlighted, and a key that moves the current
+// row (arrows, Page Up/Down, Home/End, typing the start of an entry). The focus
+// alone, a row set by the program, Enter and F2 choose nothing. The connection
+// ends with `kontext`.
+void beiListenKlick(QListWidget* liste, QObject* kontext, std::function<void(int zeile)> waehlen,
+                    ListenMaus maus = ListenMaus::Klick);
+
+} // namespace platform
