@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QCoreApplication>
@@ -47,15 +48,19 @@ protected:
     }
     QAbstractButton* knopf(const QString& name) const { return kind<QAbstractButton>(f, name); }
     QString t(const QString& name) const { return text(f, name); }
+    QListWidget* liste() const { return kind<QListWidget>(f, "List1"); }
+    // Cells of the number grid: the number in place i and its value.
+    QString zahl(int i) const { return text(f, n("Zahl", i)); }
+    QString wert(int i) const { return text(f, n("ist", i)); }
 };
 
-// A stored filter set with entry k = "k" (18 "J"), for checking that a proposal
-// changes only its own entries.
-inline pool::FilterTexte filterVorbelegen(int spiel)
+// A stored filter set with entry k = "k" (18 `eintrag18`), for checking that a
+// proposal changes only its own entries.
+inline pool::FilterTexte filterVorbelegen(int spiel, const QString& eintrag18 = QStringLiteral("J"))
 {
     pool::FilterTexte alt;
     for (int k = 1; k <= 35; ++k)
-        alt[static_cast<std::size_t>(k)] = k == 18 ? QStringLiteral("J") : QString::number(k);
+        alt[static_cast<std::size_t>(k)] = k == 18 ? eintrag18 : QString::number(k);
     EXPECT_TRUE(pool::filterDateiSchreiben(pool::filterDateiPfad(spiel), alt));
     return alt;
 }
@@ -71,8 +76,9 @@ inline void nurDieseGeaendert(int spiel, const pool::FilterTexte& alt, const std
 }
 
 // Double click on field `feld` of the filter editor: `fenster` must open
-// modally; `tun` runs in it, then it is closed. Returns the field afterwards.
-inline QString doppelklick(int feld, const QString& fenster, std::function<void(QWidget*)> tun)
+// modally; `tun` runs in it, then it is closed. Returns the fields `felder` afterwards.
+inline std::vector<QString> doppelklick(int feld, const QString& fenster, std::function<void(QWidget*)> tun,
+                                        std::initializer_list<int> felder)
 {
     pool::Form33 editor;
     editor.show();
@@ -87,17 +93,32 @@ inline QString doppelklick(int feld, const QString& fenster, std::function<void(
         tun(w);
         w->close();
     });
-    QLineEdit* box = editor.findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(feld));
-    QTest::mouseDClick(box, Qt::LeftButton);
+    QTest::mouseDClick(editor.findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(feld)), Qt::LeftButton);
     EXPECT_TRUE(offen) << qPrintable(fenster);
     EXPECT_TRUE(modal);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return box->text();
+    std::vector<QString> texte;
+    for (int k : felder)
+        texte.push_back(editor.findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(k))->text());
+    return texte;
+}
+
+// As above; returns the clicked field afterwards.
+inline QString doppelklick(int feld, const QString& fenster, std::function<void(QWidget*)> tun)
+{
+    return doppelklick(feld, fenster, std::move(tun), {feld}).front();
 }
 
 inline void klick(QWidget* w, const char* knopf)
 {
     w->findChild<QAbstractButton*>(QString::fromLatin1(knopf))->click();
+}
+
+// "ok", then "speichern": the proposal as the filter editor takes it over.
+inline void rechnenUndSpeichern(QWidget* w)
+{
+    klick(w, "ok");
+    klick(w, "vorschl");
 }
 
 } // namespace statshilfe

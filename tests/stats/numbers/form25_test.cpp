@@ -6,17 +6,7 @@
 #include <QScrollBar>
 
 using namespace stats;
-
-namespace {
-core::Zahlen zahlen(std::initializer_list<int> z)
-{
-    core::Zahlen r{};
-    int i = 1;
-    for (int v : z)
-        r[static_cast<std::size_t>(i++)] = static_cast<std::int16_t>(v);
-    return r;
-}
-} // namespace
+using statshilfe::zahlen;
 
 TEST(Bereich, KleinsteSpanne)
 {

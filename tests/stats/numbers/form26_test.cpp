@@ -11,17 +11,9 @@
 #include <QListWidget>
 
 using namespace stats;
+using statshilfe::zahlen;
 
 namespace {
-core::Zahlen zahlen(std::initializer_list<int> z)
-{
-    core::Zahlen r{};
-    int i = 1;
-    for (int v : z)
-        r[static_cast<std::size_t>(i++)] = static_cast<std::int16_t>(v);
-    return r;
-}
-
 std::vector<testhilfe::Ziehung> summenZiehungen(int n)
 {
     // Sums 21 + i (i = 0..n-1, capped), first number i + 1.

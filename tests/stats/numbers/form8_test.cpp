@@ -2,7 +2,7 @@
 #include "stats/numbers/form8.h"
 
 #include "pool/form33.h"
-#include "statshilfe.h"
+#include "tests/stats/numbers/fenstertest.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -29,29 +29,8 @@ std::vector<testhilfe::Ziehung> ziehungen(int anzahl)
     return statshilfe::mittwochSonntag(z);
 }
 
-class Form8Test : public ::testing::Test {
+class Form8Test : public statshilfe::FensterTest<Form8> {
 protected:
-    std::unique_ptr<Umgebung> u;
-    testhilfe::Meldungen meldungen;
-    QPointer<Form8> f;
-
-    void oeffnen(int spiel, const std::vector<testhilfe::Ziehung>& z)
-    {
-        platform::alleFensterSchliessen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        u.reset();
-        u = std::make_unique<Umgebung>(spiel, z);
-        f = qobject_cast<Form8*>(platform::fensterZeigen(QStringLiteral("Form8")));
-        ASSERT_NE(f, nullptr);
-    }
-    void TearDown() override
-    {
-        platform::alleFensterSchliessen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    QAbstractButton* knopf(const QString& name) const { return kind<QAbstractButton>(f, name); }
-    QString wert(int i) const { return text(f, n("ist", i)); }
-    QString zahl(int i) const { return text(f, n("Zahl", i)); }
     Form12* chart() const { return qobject_cast<Form12*>(platform::offenesFenster(QStringLiteral("Form12"))); }
 };
 
@@ -59,7 +38,7 @@ protected:
 
 TEST_F(Form8Test, RechnetBeimLadenUndZeigtRahmen)
 {
-    oeffnen(1, ziehungen(10));
+    oeffnen("Form8", 1, ziehungen(10));
     EXPECT_EQ(f->windowTitle(), "ZIFFERON   [Statistik]     SPIEL: 6 aus 45");
     EXPECT_EQ(f->zustand(), Statistikrahmen::Berechnet);
     EXPECT_EQ(text(f, "Label3"), "10");
@@ -84,7 +63,7 @@ TEST_F(Form8Test, SpielabhaengigeBedienelemente)
     };
     for (const Fall& fall : {Fall{1, true, false, "Sternz.", 45}, Fall{2, false, true, "Sternz.", 50},
                              Fall{3, false, false, "Sternz.", 45}, Fall{4, false, true, "TZ", 40}}) {
-        oeffnen(fall.spiel, statshilfe::taeglich({{1, 2, 3, 4, 5, 6, 2}}));
+        oeffnen("Form8", fall.spiel, statshilfe::taeglich({{1, 2, 3, 4, 5, 6, 2}}));
         EXPECT_EQ(kind<QWidget>(f, "Check2_2")->isVisibleTo(f), fall.zz) << fall.spiel;
         EXPECT_EQ(kind<QWidget>(f, "Check3")->isVisibleTo(f), fall.check3) << fall.spiel;
         if (fall.check3) {
@@ -102,7 +81,7 @@ TEST_F(Form8Test, SpielabhaengigeBedienelemente)
 
 TEST_F(Form8Test, AnsichtenUndUmschalter)
 {
-    oeffnen(1, ziehungen(4));
+    oeffnen("Form8", 1, ziehungen(4));
     auto* scroll = kind<QScrollBar>(f, "HScroll1");
     knopf("numerisch")->click(); // caption "Häufigkeit": by count
     EXPECT_EQ(text(f, "Label5"), "Häufigkeit");
@@ -131,7 +110,7 @@ TEST_F(Form8Test, AnsichtenUndUmschalter)
 // Position 1 cumulated in percent ends at 100,0 %.
 TEST_F(Form8Test, Position1KumuliertProzent)
 {
-    oeffnen(1, ziehungen(7));
+    oeffnen("Form8", 1, ziehungen(7));
     kind<QScrollBar>(f, "HScroll1")->setValue(1);
     kind<QCheckBox>(f, "Check2_0")->click();
     kind<QCheckBox>(f, "Check2_1")->click();
@@ -148,7 +127,7 @@ TEST_F(Form8Test, Position1KumuliertProzent)
 
 TEST_F(Form8Test, SternUndTraumzahlModus)
 {
-    oeffnen(2, statshilfe::taeglich({{1, 2, 3, 4, 5, 12, 10}, {1, 2, 3, 4, 5, 1, 2}}));
+    oeffnen("Form8", 2, statshilfe::taeglich({{1, 2, 3, 4, 5, 12, 10}, {1, 2, 3, 4, 5, 1, 2}}));
     kind<QCheckBox>(f, "Check3")->click();
     EXPECT_EQ(kind<QGroupBox>(f, "Frame1")->title(), "WIE OFT GEZOGEN - Sternzahlen");
     EXPECT_TRUE(kind<QWidget>(f, "Frame5")->isVisibleTo(f));
@@ -171,7 +150,7 @@ TEST_F(Form8Test, SternUndTraumzahlModus)
     f->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    oeffnen(4, statshilfe::taeglich({{1, 2, 3, 4, 5, 6, 3}, {1, 2, 3, 4, 5, 6, 3}}));
+    oeffnen("Form8", 4, statshilfe::taeglich({{1, 2, 3, 4, 5, 6, 3}, {1, 2, 3, 4, 5, 6, 3}}));
     kind<QCheckBox>(f, "Check3")->click();
     EXPECT_EQ(wert(1), "0"); // a count of 0 shows as 0 here
     EXPECT_EQ(wert(3), "2");
@@ -183,7 +162,7 @@ TEST_F(Form8Test, SternUndTraumzahlModus)
 // The period button clears, shows the new labels and computes nothing.
 TEST_F(Form8Test, ZeitraumLeertUndSetztLabels)
 {
-    oeffnen(1, ziehungen(10));
+    oeffnen("Form8", 1, ziehungen(10));
     statshilfe::attrappeRegistrieren(QStringLiteral("Form4"), [] {
         core::modul().zeitraumVon = 6;
         core::modul().zeitraumListen();
@@ -198,7 +177,7 @@ TEST_F(Form8Test, ZeitraumLeertUndSetztLabels)
 // A period changed elsewhere: the next computation shows the labels of the period it counted.
 TEST_F(Form8Test, BerechnungSetztZuerstDieLabels)
 {
-    oeffnen(1, ziehungen(10));
+    oeffnen("Form8", 1, ziehungen(10));
     core::modul().zeitraumVon = 9;
     core::modul().zeitraumListen();
     knopf("numerisch")->click();
@@ -209,7 +188,7 @@ TEST_F(Form8Test, BerechnungSetztZuerstDieLabels)
 // After a game switch the window is loaded again for the new game before it counts.
 TEST_F(Form8Test, SpielwechselLaedtNeu)
 {
-    oeffnen(1, ziehungen(3));
+    oeffnen("Form8", 1, ziehungen(3));
     u->o.ziehungenSchreiben(2, statshilfe::taeglich({{46, 47, 48, 49, 50, 1, 2}}));
     core::modul().spielWechseln(2);
     knopf("numerisch")->click();
@@ -227,7 +206,7 @@ TEST_F(Form8Test, SpielwechselLaedtNeu)
 // Bars per game, labels with the leading blank, and a second hand-over starting afresh.
 TEST_F(Form8Test, DiagrammJeSpielUndZweiteUebergabe)
 {
-    oeffnen(1, ziehungen(10));
+    oeffnen("Form8", 1, ziehungen(10));
     knopf("Diagramm")->click();
     ASSERT_NE(chart(), nullptr);
     EXPECT_EQ(chart()->beschriftungen().size(), 23);

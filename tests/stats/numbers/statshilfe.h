@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the statistics tests: draws on the game's draw days, a fresh
-// installation with them, controls by name.
+// Helpers of the statistics tests: numbers and category sets as literals,
+// draws on the game's draw days, a fresh installation with them, controls by name.
 #include "app/fensterliste.h"
 #include "platform/fenster.h"
 #include "core/datum.h"
@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QTimer>
 #include <functional>
+#include <initializer_list>
 #include <QLabel>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -20,6 +21,25 @@
 namespace statshilfe {
 
 using testhilfe::Ziehung;
+
+// A set of categories as the counting functions return it: bit k for category k.
+inline unsigned bits(std::initializer_list<int> k)
+{
+    unsigned b = 0;
+    for (int i : k)
+        b |= 1u << i;
+    return b;
+}
+
+// The numbers of one draw in fields 1.., the rest 0.
+inline core::Zahlen zahlen(std::initializer_list<int> z)
+{
+    core::Zahlen r{};
+    int i = 1;
+    for (int v : z)
+        r[static_cast<std::size_t>(i++)] = static_cast<std::int16_t>(v);
+    return r;
+}
 
 // Draws on Wednesdays and Sundays alternately from Wednesday 3 Jan 2024
 // (6 aus 45's first and second draw day); numbers as given.

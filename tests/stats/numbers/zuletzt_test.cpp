@@ -6,7 +6,7 @@
 #include "stats/numbers/haeufigkeit.h"
 #include "stats/numbers/zuletzt.h"
 
-#include "statshilfe.h"
+#include "tests/stats/numbers/fenstertest.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -21,7 +21,6 @@
 
 using namespace stats;
 using statshilfe::kind;
-using statshilfe::n;
 using statshilfe::text;
 using statshilfe::Umgebung;
 
@@ -171,30 +170,7 @@ TEST(EchteHistorie, SummenUndMitZahl)
 
 namespace {
 
-class Fenster : public ::testing::Test {
-protected:
-    std::unique_ptr<Umgebung> u;
-    testhilfe::Meldungen meldungen;
-    QPointer<QWidget> f;
-
-    void oeffnen(const QString& name, int spiel, const std::vector<testhilfe::Ziehung>& z)
-    {
-        platform::alleFensterSchliessen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        u.reset();
-        u = std::make_unique<Umgebung>(spiel, z);
-        f = platform::fensterZeigen(name);
-        ASSERT_NE(f, nullptr);
-    }
-    void TearDown() override
-    {
-        platform::alleFensterSchliessen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    QAbstractButton* knopf(const QString& name) const { return kind<QAbstractButton>(f, name); }
-    QString wert(int i) const { return text(f, n("ist", i)); }
-    QString zahl(int i) const { return text(f, n("Zahl", i)); }
-};
+using Fenster = statshilfe::FensterTest<QWidget>;
 
 } // namespace
 
@@ -255,7 +231,7 @@ TEST_F(Fenster, Form9EingabeUndTag)
     auto* t = kind<QLineEdit>(f, "Text1");
     EXPECT_EQ(text(f, "Label1"), "(1 - 45)");
     knopf("numerisch")->click();
-    EXPECT_TRUE(meldungen.enthaelt(platform::Error, "keine Zahl eingegeben"));
+    EXPECT_TRUE(meldungen->enthaelt(platform::Error, "keine Zahl eingegeben"));
     EXPECT_EQ(text(f, "Label5"), "");
     QTest::keyClicks(t, "4a0");
     EXPECT_EQ(t->text(), "40");
