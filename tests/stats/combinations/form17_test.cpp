@@ -3,46 +3,22 @@
 
 #include "core/routines.h"
 #include "pool/filter.h"
-#include "pool/form33.h"
-#include "tests/stats/numbers/statshilfe.h"
+#include "tests/stats/numbers/fenstertest.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
-#include <memory>
-
 using namespace stats;
+using statshilfe::bits;
 using statshilfe::kind;
 using statshilfe::n;
 using statshilfe::text;
+using statshilfe::zahlen;
 using statshilfe::Umgebung;
-
-namespace {
-
-unsigned bits(std::initializer_list<int> k)
-{
-    unsigned b = 0;
-    for (int i : k)
-        b |= 1u << i;
-    return b;
-}
-
-core::Zahlen zahlen(std::initializer_list<int> z)
-{
-    core::Zahlen r{};
-    int i = 1;
-    for (int v : z)
-        r[static_cast<std::size_t>(i++)] = static_cast<std::int16_t>(v);
-    return r;
-}
-
-} // namespace
 
 TEST(Einerstellen, Kategorien)
 {
@@ -111,30 +87,7 @@ TEST(Einerstellen, EchteHistorie)
 
 namespace {
 
-class Form17Test : public ::testing::Test {
-protected:
-    std::unique_ptr<Umgebung> u;
-    testhilfe::Meldungen meldungen;
-    QPointer<Form17> f;
-
-    void oeffnen(int spiel, const std::vector<testhilfe::Ziehung>& z)
-    {
-        platform::alleFensterSchliessen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        u.reset();
-        u = std::make_unique<Umgebung>(spiel, z);
-        f = qobject_cast<Form17*>(platform::fensterZeigen(QStringLiteral("Form17")));
-        ASSERT_NE(f, nullptr);
-    }
-    void TearDown() override
-    {
-        platform::alleFensterSchliessen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        app::fensterlisteRegistrieren(); // stand-ins of a test go
-    }
-    QAbstractButton* knopf(const QString& name) const { return kind<QAbstractButton>(f, name); }
-    QListWidget* liste() const { return kind<QListWidget>(f, "List1"); }
-};
+using Form17Test = statshilfe::FensterTest<Form17>;
 
 // Draws: 1 category 2; 2 categories 2 and 3; 3 none; 4 category 2; 5 category 3.
 // With the Zusatzzahl: 2 categories 2 and 4, 5 category 4.
@@ -151,7 +104,7 @@ std::vector<testhilfe::Ziehung> fuenf()
 
 TEST_F(Form17Test, ZustaendeUndTrefferliste)
 {
-    oeffnen(1, fuenf());
+    oeffnen("Form17", 1, fuenf());
     EXPECT_EQ(f->zustand(), Statistikrahmen::Geladen);
     EXPECT_TRUE(knopf("ok")->isEnabled());
     EXPECT_FALSE(knopf("vorschl")->isEnabled());
@@ -204,7 +157,7 @@ TEST_F(Form17Test, ZustaendeUndTrefferliste)
 // "Vorschlag: max. 2 gleiche Einerstellen".
 TEST_F(Form17Test, VorschlagStehtInDerLueckeNachMax)
 {
-    oeffnen(1, fuenf());
+    oeffnen("Form17", 1, fuenf());
     f->resize(820, 460);
     f->show();
     knopf("ok")->click();
@@ -225,33 +178,27 @@ TEST_F(Form17Test, VorschlagStehtInDerLueckeNachMax)
 
 TEST_F(Form17Test, SpeichernNurEintrag30UndNurEinmal)
 {
-    oeffnen(1, fuenf());
-    pool::FilterTexte alt;
-    for (int k = 1; k <= 35; ++k)
-        alt[static_cast<std::size_t>(k)] = k == 18 ? QStringLiteral("J") : QString::number(k);
-    const QString pfad = pool::filterDateiPfad(1);
-    ASSERT_TRUE(pool::filterDateiSchreiben(pfad, alt));
+    oeffnen("Form17", 1, fuenf());
+    const pool::FilterTexte alt = statshilfe::filterVorbelegen(1);
     knopf("ok")->click();
     knopf("vorschl")->click();
-    EXPECT_TRUE(meldungen.enthaelt(platform::Information, "Filter übernommen "));
+    EXPECT_TRUE(meldungen->enthaelt(platform::Information, "Filter übernommen "));
     EXPECT_FALSE(knopf("vorschl")->isEnabled());
     EXPECT_EQ(f->zustand(), Statistikrahmen::Gespeichert);
-    const pool::FilterDatei neu = pool::filterDateiLesen(pfad);
-    for (int k = 1; k <= 35; ++k)
-        EXPECT_EQ(neu.texte[static_cast<std::size_t>(k)], k == 30 ? QStringLiteral("3") : alt[static_cast<std::size_t>(k)]) << k;
+    statshilfe::nurDieseGeaendert(1, alt, {{30, "3"}});
 }
 
 // A proposal goes only into the game it was computed for.
 TEST_F(Form17Test, VorschlagNurInsBerechneteSpiel)
 {
-    oeffnen(1, fuenf());
+    oeffnen("Form17", 1, fuenf());
     knopf("ok")->click();
     const QByteArray euVorher = u->o.lesen(pool::filterDateiRelativ(2));
     const QByteArray atVorher = u->o.lesen(pool::filterDateiRelativ(1));
     core::modul().spielWechseln(2);
     knopf("vorschl")->click();
-    EXPECT_EQ(meldungen.anzahl(platform::Error), 1);
-    EXPECT_TRUE(meldungen.enthaelt(platform::Error, core::StandardMessage::spielGewechselt));
+    EXPECT_EQ(meldungen->anzahl(platform::Error), 1);
+    EXPECT_TRUE(meldungen->enthaelt(platform::Error, core::StandardMessage::spielGewechselt));
     EXPECT_FALSE(knopf("vorschl")->isEnabled());
     EXPECT_EQ(u->o.lesen(pool::filterDateiRelativ(2)), euVorher);
     EXPECT_EQ(u->o.lesen(pool::filterDateiRelativ(1)), atVorher);
@@ -264,7 +211,7 @@ TEST_F(Form17Test, VorschlagNurInsBerechneteSpiel)
 // Enter on a line opens the draw browser at that draw; the line stays selected.
 TEST_F(Form17Test, EnterOeffnetDenZiehungsbrowser)
 {
-    oeffnen(1, fuenf());
+    oeffnen("Form17", 1, fuenf());
     int gezeigt = -1;
     statshilfe::attrappeRegistrieren(QStringLiteral("Form7"), [&] { gezeigt = core::modul().anzeigeZiehung; });
     knopf("ok")->click();
@@ -281,15 +228,15 @@ TEST_F(Form17Test, EnterOeffnetDenZiehungsbrowser)
 
 TEST_F(Form17Test, ZellenJeSpielUndLeereAuswahl)
 {
-    oeffnen(2, statshilfe::taeglich({{1, 11, 3, 4, 5, 12, 2}}));
+    oeffnen("Form17", 2, statshilfe::taeglich({{1, 11, 3, 4, 5, 12, 2}}));
     knopf("ok")->click();
     EXPECT_EQ(text(f, "Label3_6"), "2");
     EXPECT_EQ(text(f, "Label3_7"), "12");
-    oeffnen(3, statshilfe::mittwochSonntag({{1, 11, 3, 4, 5, 6}}));
+    oeffnen("Form17", 3, statshilfe::mittwochSonntag({{1, 11, 3, 4, 5, 6}}));
     EXPECT_FALSE(kind<QWidget>(f, "Label3_7")->isVisibleTo(f));
     EXPECT_FALSE(knopf("Check1")->isVisibleTo(f));
     // An empty history: nothing counted, the proposal is the number of main numbers.
-    oeffnen(1, {});
+    oeffnen("Form17", 1, {});
     knopf("ok")->click();
     EXPECT_EQ(text(f, "Label8_1"), " 6");
     EXPECT_EQ(liste()->count(), 0);
@@ -302,20 +249,6 @@ TEST(Form17Filtereditor, DoppelklickAufFeld30)
 {
     Umgebung u(1, fuenf());
     testhilfe::Meldungen m;
-    pool::Form33 editor;
-    editor.show();
-    bool modal = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* w = platform::offenesFenster(QStringLiteral("Form17"));
-        ASSERT_NE(w, nullptr);
-        modal = w->isModal();
-        w->findChild<QPushButton*>(QStringLiteral("ok"))->click();
-        w->findChild<QPushButton*>(QStringLiteral("vorschl"))->click();
-        w->close();
-    });
-    QTest::mouseDClick(editor.findChild<QLineEdit*>(QStringLiteral("Text1_30")), Qt::LeftButton);
-    EXPECT_TRUE(modal);
-    EXPECT_EQ(editor.findChild<QLineEdit*>(QStringLiteral("Text1_30"))->text(), "3");
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(statshilfe::doppelklick(30, "Form17", statshilfe::rechnenUndSpeichern), "3");
     EXPECT_EQ(platform::offenesFenster(QStringLiteral("Form17")), nullptr);
 }

@@ -4,15 +4,10 @@
 #include "core/format.h"
 #include "pool/filter.h"
 #include "pool/filterengine.h"
-#include "pool/form33.h"
-#include "tests/stats/numbers/statshilfe.h"
+#include "tests/stats/numbers/fenstertest.h"
 
 #include <QCheckBox>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
-
-#include <memory>
 
 using namespace stats;
 using statshilfe::kind;
@@ -103,29 +98,13 @@ TEST(Gruppen, EchteHistorieWieDerFilter)
 }
 
 namespace {
-class Form19Test : public ::testing::Test {
+class Form19Test : public statshilfe::FensterTest<Form19> {
 protected:
-    std::unique_ptr<Umgebung> u;
-    testhilfe::Meldungen meldungen;
-    QPointer<Form19> f;
-
-    void oeffnen(int spiel, const std::vector<testhilfe::Ziehung>& z)
-    {
-        platform::alleFensterSchliessen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        u.reset();
-        u = std::make_unique<Umgebung>(spiel, z);
-        f = qobject_cast<Form19*>(platform::fensterZeigen(QStringLiteral("Form19")));
-        ASSERT_NE(f, nullptr);
-    }
     void TearDown() override
     {
         core::modul().ziehungsAuswahl = core::AllDraws;
-        platform::alleFensterSchliessen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        app::fensterlisteRegistrieren();
+        FensterTest::TearDown();
     }
-    QAbstractButton* knopf(const QString& name) const { return kind<QAbstractButton>(f, name); }
 };
 
 std::vector<testhilfe::Ziehung> vier()
@@ -137,7 +116,7 @@ std::vector<testhilfe::Ziehung> vier()
 
 TEST_F(Form19Test, ModiVorschlagUndAlleZiehungenDesZeitraums)
 {
-    oeffnen(1, vier());
+    oeffnen("Form19", 1, vier());
     EXPECT_TRUE(knopf("Check1")->isChecked());
     EXPECT_TRUE(knopf("Check2")->isChecked());
     EXPECT_EQ(kind<QWidget>(f, "Zahl_1")->toolTip(), "Gruppe 1");
@@ -164,20 +143,14 @@ TEST_F(Form19Test, ModiVorschlagUndAlleZiehungenDesZeitraums)
     EXPECT_EQ(text(f, "Label8"), "4");
     EXPECT_EQ(text(f, "ist_3"), "100,00 %");
     // "speichern" writes the last two characters of "Gruppe 2" into entry 31 only.
-    pool::FilterTexte alt;
-    for (int k = 1; k <= 35; ++k)
-        alt[static_cast<std::size_t>(k)] = k == 18 ? QStringLiteral("J") : QString::number(k);
-    const QString pfad = pool::filterDateiPfad(1);
-    ASSERT_TRUE(pool::filterDateiSchreiben(pfad, alt));
+    const pool::FilterTexte alt = statshilfe::filterVorbelegen(1);
     knopf("vorschl")->click();
-    const pool::FilterDatei neu = pool::filterDateiLesen(pfad);
-    for (int k = 1; k <= 35; ++k)
-        EXPECT_EQ(neu.texte[static_cast<std::size_t>(k)], k == 31 ? QStringLiteral(" 2") : alt[static_cast<std::size_t>(k)]) << k;
+    statshilfe::nurDieseGeaendert(1, alt, {{31, " 2"}});
 }
 
 TEST_F(Form19Test, EuroLotto36Gruppen)
 {
-    oeffnen(2, statshilfe::taeglich({{25, 26, 30, 35, 40, 1, 2}}));
+    oeffnen("Form19", 2, statshilfe::taeglich({{25, 26, 30, 35, 40, 1, 2}}));
     EXPECT_TRUE(kind<QWidget>(f, "Shape1_36")->isVisibleTo(f));
     EXPECT_FALSE(kind<QWidget>(f, "Shape1_37")->isVisibleTo(f));
     knopf("ok")->click();
@@ -189,19 +162,5 @@ TEST(Form19Filtereditor, DoppelklickAufFeld31)
 {
     Umgebung u(1, vier());
     testhilfe::Meldungen m;
-    pool::Form33 editor;
-    editor.show();
-    bool modal = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* w = platform::offenesFenster(QStringLiteral("Form19"));
-        ASSERT_NE(w, nullptr);
-        modal = w->isModal();
-        w->findChild<QPushButton*>(QStringLiteral("ok"))->click();
-        w->findChild<QPushButton*>(QStringLiteral("vorschl"))->click();
-        w->close();
-    });
-    QTest::mouseDClick(editor.findChild<QLineEdit*>(QStringLiteral("Text1_31")), Qt::LeftButton);
-    EXPECT_TRUE(modal);
-    EXPECT_EQ(editor.findChild<QLineEdit*>(QStringLiteral("Text1_31"))->text().trimmed(), "2");
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(statshilfe::doppelklick(31, "Form19", statshilfe::rechnenUndSpeichern).trimmed(), "2");
 }

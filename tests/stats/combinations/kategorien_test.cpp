@@ -3,41 +3,17 @@
 #include "stats/combinations/kategorien.h"
 
 #include "pool/filter.h"
-#include "pool/form33.h"
-#include "tests/stats/numbers/statshilfe.h"
+#include "tests/stats/numbers/fenstertest.h"
 
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QTest>
 
-#include <memory>
-
 using namespace stats;
+using statshilfe::bits;
 using statshilfe::kind;
 using statshilfe::text;
+using statshilfe::zahlen;
 using statshilfe::Umgebung;
-
-namespace {
-
-unsigned bits(std::initializer_list<int> k)
-{
-    unsigned b = 0;
-    for (int i : k)
-        b |= 1u << i;
-    return b;
-}
-
-core::Zahlen zahlen(std::initializer_list<int> z)
-{
-    core::Zahlen r{};
-    int i = 1;
-    for (int v : z)
-        r[static_cast<std::size_t>(i++)] = static_cast<std::int16_t>(v);
-    return r;
-}
-
-} // namespace
 
 TEST(Spalten, Kategorien)
 {
@@ -127,43 +103,16 @@ TEST(Vorrunde, ZaehlenUeberPaareDerAuswahl)
 
 namespace {
 
-template <typename F> class KategorienFensterTest : public ::testing::Test {
+template <typename F> class KategorienFensterTest : public statshilfe::FensterTest<F> {
 protected:
-    std::unique_ptr<Umgebung> u;
-    testhilfe::Meldungen meldungen;
-    QPointer<F> f;
-
-    void oeffnen(const QString& name, int spiel, const std::vector<testhilfe::Ziehung>& z)
-    {
-        platform::alleFensterSchliessen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        u.reset();
-        u = std::make_unique<Umgebung>(spiel, z);
-        f = qobject_cast<F*>(platform::fensterZeigen(name));
-        ASSERT_NE(f, nullptr);
-    }
-    void TearDown() override
-    {
-        platform::alleFensterSchliessen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        app::fensterlisteRegistrieren();
-    }
-    QAbstractButton* knopf(const QString& name) const { return kind<QAbstractButton>(f, name); }
-    QListWidget* liste() const { return kind<QListWidget>(f, "List1"); }
-
     // "speichern" changes only entry `eintrag` of a stored filter set, to `erwartet`.
     void nurEintrag(int eintrag, const QString& erwartet)
     {
-        pool::FilterTexte alt;
-        for (int k = 1; k <= 35; ++k)
-            alt[static_cast<std::size_t>(k)] = k == 18 ? QStringLiteral("J") : QString::number(k);
-        const QString pfad = pool::filterDateiPfad(core::modul().spielArt);
-        ASSERT_TRUE(pool::filterDateiSchreiben(pfad, alt));
-        knopf("vorschl")->click();
-        EXPECT_TRUE(meldungen.enthaelt(platform::Information, "Filter übernommen "));
-        const pool::FilterDatei neu = pool::filterDateiLesen(pfad);
-        for (int k = 1; k <= 35; ++k)
-            EXPECT_EQ(neu.texte[static_cast<std::size_t>(k)], k == eintrag ? erwartet : alt[static_cast<std::size_t>(k)]) << k;
+        const int spiel = core::modul().spielArt;
+        const pool::FilterTexte alt = statshilfe::filterVorbelegen(spiel);
+        this->knopf("vorschl")->click();
+        EXPECT_TRUE(this->meldungen->enthaelt(platform::Information, "Filter übernommen "));
+        statshilfe::nurDieseGeaendert(spiel, alt, {{eintrag, erwartet}});
     }
 };
 
@@ -246,21 +195,6 @@ TEST(KategorienFiltereditor, DoppelklickAufFeld26Und27)
     for (const auto& [feld, name, erwartet] : {std::tuple{26, "Form28", "3"}, std::tuple{27, "Form18", "3"}}) {
         Umgebung u(1, feld == 26 ? vorrunden() : spalten());
         testhilfe::Meldungen m;
-        pool::Form33 editor;
-        editor.show();
-        bool modal = false;
-        const QString fenster = QString::fromLatin1(name);
-        QTimer::singleShot(0, [&] {
-            QWidget* w = platform::offenesFenster(fenster);
-            ASSERT_NE(w, nullptr);
-            modal = w->isModal();
-            w->findChild<QPushButton*>(QStringLiteral("ok"))->click();
-            w->findChild<QPushButton*>(QStringLiteral("vorschl"))->click();
-            w->close();
-        });
-        QTest::mouseDClick(editor.findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(feld)), Qt::LeftButton);
-        EXPECT_TRUE(modal) << name;
-        EXPECT_EQ(editor.findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(feld))->text(), erwartet) << name;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(statshilfe::doppelklick(feld, QString::fromLatin1(name), statshilfe::rechnenUndSpeichern), erwartet) << name;
     }
 }

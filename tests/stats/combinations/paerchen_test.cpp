@@ -3,43 +3,21 @@
 #include "stats/combinations/paerchen.h"
 
 #include "pool/filter.h"
-#include "pool/form33.h"
-#include "tests/stats/numbers/statshilfe.h"
+#include "tests/stats/numbers/fenstertest.h"
 
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
-#include <memory>
 #include <numeric>
 
 using namespace stats;
+using statshilfe::bits;
 using statshilfe::kind;
 using statshilfe::text;
+using statshilfe::zahlen;
 using statshilfe::Umgebung;
-
-namespace {
-
-unsigned bits(std::initializer_list<int> k)
-{
-    unsigned b = 0;
-    for (int i : k)
-        b |= 1u << i;
-    return b;
-}
-
-core::Zahlen zahlen(std::initializer_list<int> z)
-{
-    core::Zahlen r{};
-    int i = 1;
-    for (int v : z)
-        r[static_cast<std::size_t>(i++)] = static_cast<std::int16_t>(v);
-    return r;
-}
-
-} // namespace
 
 TEST(Paerchen, Kategorien)
 {
@@ -151,30 +129,7 @@ TEST(Paerchen, EchteHistorie)
 
 namespace {
 
-class Form14Test : public ::testing::Test {
-protected:
-    std::unique_ptr<Umgebung> u;
-    testhilfe::Meldungen meldungen;
-    QPointer<Form14> f;
-
-    void oeffnen(int spiel, const std::vector<testhilfe::Ziehung>& z)
-    {
-        platform::alleFensterSchliessen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        u.reset();
-        u = std::make_unique<Umgebung>(spiel, z);
-        f = qobject_cast<Form14*>(platform::fensterZeigen(QStringLiteral("Form14")));
-        ASSERT_NE(f, nullptr);
-    }
-    void TearDown() override
-    {
-        platform::alleFensterSchliessen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        app::fensterlisteRegistrieren();
-    }
-    QAbstractButton* knopf(const QString& name) const { return kind<QAbstractButton>(f, name); }
-    QListWidget* liste() const { return kind<QListWidget>(f, "List1"); }
-};
+using Form14Test = statshilfe::FensterTest<Form14>;
 
 // 1: pair and triplet; 2: none; 3: two pairs; 4: none; 5: pair.
 std::vector<testhilfe::Ziehung> fuenf()
@@ -190,7 +145,7 @@ std::vector<testhilfe::Ziehung> fuenf()
 
 TEST_F(Form14Test, ZaehlenAnteileBewertungUndVorschlag)
 {
-    oeffnen(1, fuenf());
+    oeffnen("Form14", 1, fuenf());
     EXPECT_EQ(f->findChild<QWidget*>(QStringLiteral("Check1")), nullptr);
     knopf("ok")->click();
     EXPECT_EQ(text(f, "Label9_1"), "3 ");
@@ -205,15 +160,9 @@ TEST_F(Form14Test, ZaehlenAnteileBewertungUndVorschlag)
     EXPECT_EQ(text(f, "Label8_7"), "7");
     knopf("Option1_3")->click();
     EXPECT_EQ(liste()->count(), 1);
-    pool::FilterTexte alt;
-    for (int k = 1; k <= 35; ++k)
-        alt[static_cast<std::size_t>(k)] = k == 18 ? QStringLiteral("N") : QString::number(k);
-    const QString pfad = pool::filterDateiPfad(1);
-    ASSERT_TRUE(pool::filterDateiSchreiben(pfad, alt));
+    const pool::FilterTexte alt = statshilfe::filterVorbelegen(1, QStringLiteral("N"));
     knopf("vorschl")->click();
-    const pool::FilterDatei neu = pool::filterDateiLesen(pfad);
-    for (int k = 1; k <= 35; ++k)
-        EXPECT_EQ(neu.texte[static_cast<std::size_t>(k)], k == 18 || k == 19 ? QStringLiteral("J") : alt[static_cast<std::size_t>(k)]) << k;
+    statshilfe::nurDieseGeaendert(1, alt, {{18, "J"}, {19, "J"}});
     // The period button clears; the chosen category comes back with the next computation.
     f->leer();
     EXPECT_FALSE(knopf("Option1_3")->isEnabled());
@@ -231,7 +180,7 @@ TEST_F(Form14Test, BewertungNeinUndLeereHistorie)
         z[static_cast<std::size_t>(i)] = {3, 4, 20, 21, 30, 40, 7};
     for (int i = 3; i < 7; ++i)
         z[static_cast<std::size_t>(i)] = {3, 4, 5, 20, 30, 40, 7};
-    oeffnen(1, statshilfe::mittwochSonntag(z));
+    oeffnen("Form14", 1, statshilfe::mittwochSonntag(z));
     knopf("ok")->click();
     EXPECT_EQ(text(f, "Label11_2"), "Nein");
     EXPECT_EQ(text(f, "Label11_3"), "Ja");
@@ -239,7 +188,7 @@ TEST_F(Form14Test, BewertungNeinUndLeereHistorie)
     const pool::FilterDatei neu = pool::filterDateiLesen(pool::filterDateiPfad(1));
     EXPECT_EQ(neu.texte[18], "N");
     EXPECT_EQ(neu.texte[19], "J");
-    oeffnen(1, {});
+    oeffnen("Form14", 1, {});
     knopf("ok")->click();
     EXPECT_EQ(text(f, "Label9_4"), "");
     EXPECT_EQ(text(f, "Label11_1"), "Nein");
@@ -250,7 +199,7 @@ TEST_F(Form14Test, BewertungNeinUndLeereHistorie)
 // Double click and Enter open the draw browser at the hit.
 TEST_F(Form14Test, DoppelklickUndEnter)
 {
-    oeffnen(1, fuenf());
+    oeffnen("Form14", 1, fuenf());
     int gezeigt = -1;
     statshilfe::attrappeRegistrieren(QStringLiteral("Form7"), [&] { gezeigt = core::modul().anzeigeZiehung; });
     knopf("ok")->click();
@@ -266,7 +215,7 @@ TEST_F(Form14Test, DoppelklickUndEnter)
 // "Zahlenfolge" opens the runs window modally; its toggle computes in both orders.
 TEST_F(Form14Test, ZahlenfolgeOeffnetForm50)
 {
-    oeffnen(1, zweiFolgen());
+    oeffnen("Form14", 1, zweiFolgen());
     bool modal = false;
     QStringList zellen;
     QTimer::singleShot(0, [&] {
@@ -285,7 +234,7 @@ TEST_F(Form14Test, ZahlenfolgeOeffnetForm50)
         kind<QRadioButton>(w, "Option1_4")->click();
         EXPECT_EQ(text(w, "Zahl_1"), "");
         toggle->click();
-        EXPECT_TRUE(meldungen.enthaelt(platform::Information, "keine 5er Zahlenfolge gezogen "));
+        EXPECT_TRUE(meldungen->enthaelt(platform::Information, "keine 5er Zahlenfolge gezogen "));
         EXPECT_EQ(text(w, "Zahl_1"), "");
         EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("Shape1_37"))->isVisibleTo(w));
         w->close();
@@ -301,21 +250,8 @@ TEST(Form14Filtereditor, DoppelklickAufFeld18Und19)
     for (int feld : {18, 19}) {
         Umgebung u(1, fuenf());
         testhilfe::Meldungen m;
-        pool::Form33 editor;
-        editor.show();
-        bool modal = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* w = platform::offenesFenster(QStringLiteral("Form14"));
-            ASSERT_NE(w, nullptr);
-            modal = w->isModal();
-            w->findChild<QPushButton*>(QStringLiteral("ok"))->click();
-            w->findChild<QPushButton*>(QStringLiteral("vorschl"))->click();
-            w->close();
-        });
-        QTest::mouseDClick(editor.findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(feld)), Qt::LeftButton);
-        EXPECT_TRUE(modal);
-        EXPECT_EQ(editor.findChild<QLineEdit*>(QStringLiteral("Text1_18"))->text(), "J");
-        EXPECT_EQ(editor.findChild<QLineEdit*>(QStringLiteral("Text1_19"))->text(), "J");
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(statshilfe::doppelklick(feld, "Form14", statshilfe::rechnenUndSpeichern, {18, 19}),
+                  (std::vector<QString>{"J", "J"}))
+            << feld;
     }
 }

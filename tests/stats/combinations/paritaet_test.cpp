@@ -2,43 +2,19 @@
 #include "stats/combinations/paritaet.h"
 
 #include "pool/filter.h"
-#include "pool/form33.h"
-#include "tests/stats/numbers/statshilfe.h"
+#include "tests/stats/numbers/fenstertest.h"
 
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
-#include <memory>
-
 using namespace stats;
+using statshilfe::bits;
 using statshilfe::kind;
 using statshilfe::text;
+using statshilfe::zahlen;
 using statshilfe::Umgebung;
-
-namespace {
-
-unsigned bits(std::initializer_list<int> k)
-{
-    unsigned b = 0;
-    for (int i : k)
-        b |= 1u << i;
-    return b;
-}
-
-core::Zahlen zahlen(std::initializer_list<int> z)
-{
-    core::Zahlen r{};
-    int i = 1;
-    for (int v : z)
-        r[static_cast<std::size_t>(i++)] = static_cast<std::int16_t>(v);
-    return r;
-}
-
-} // namespace
 
 TEST(Paritaet, MusterDerDreiModi)
 {
@@ -89,30 +65,7 @@ TEST(Paritaet, Vorschlag)
 
 namespace {
 
-class Form15Test : public ::testing::Test {
-protected:
-    std::unique_ptr<Umgebung> u;
-    testhilfe::Meldungen meldungen;
-    QPointer<Form15> f;
-
-    void oeffnen(int spiel, const std::vector<testhilfe::Ziehung>& z)
-    {
-        platform::alleFensterSchliessen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        u.reset();
-        u = std::make_unique<Umgebung>(spiel, z);
-        f = qobject_cast<Form15*>(platform::fensterZeigen(QStringLiteral("Form15")));
-        ASSERT_NE(f, nullptr);
-    }
-    void TearDown() override
-    {
-        platform::alleFensterSchliessen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        app::fensterlisteRegistrieren();
-    }
-    QAbstractButton* knopf(const QString& name) const { return kind<QAbstractButton>(f, name); }
-    QListWidget* liste() const { return kind<QListWidget>(f, "List1"); }
-};
+using Form15Test = statshilfe::FensterTest<Form15>;
 
 std::vector<testhilfe::Ziehung> vier()
 {
@@ -122,22 +75,12 @@ std::vector<testhilfe::Ziehung> vier()
                                         {1, 2, 3, 4, 5, 6, 7}});
 }
 
-pool::FilterTexte gespeichert()
-{
-    pool::FilterTexte alt;
-    for (int k = 1; k <= 35; ++k)
-        alt[static_cast<std::size_t>(k)] = k == 18 ? QStringLiteral("J") : QString::number(k);
-    return alt;
-}
-
 } // namespace
 
 TEST_F(Form15Test, DreiModiUndIhreVorschlaege)
 {
-    oeffnen(1, vier());
-    const QString pfad = pool::filterDateiPfad(1);
-    const pool::FilterTexte alt = gespeichert();
-    ASSERT_TRUE(pool::filterDateiSchreiben(pfad, alt));
+    oeffnen("Form15", 1, vier());
+    const pool::FilterTexte alt = statshilfe::filterVorbelegen(1);
     // Opens in "absolut": no proposal.
     EXPECT_TRUE(knopf("Option3_2")->isChecked());
     EXPECT_FALSE(knopf("vorschl")->isVisibleTo(f));
@@ -168,27 +111,21 @@ TEST_F(Form15Test, DreiModiUndIhreVorschlaege)
     EXPECT_EQ(text(f, "Label9_6"), "1 ");
     EXPECT_EQ(text(f, "Label8_0"), " Vorschlag: max. 6 abwechselnde Zahlen");
     knopf("vorschl")->click();
-    pool::FilterDatei neu = pool::filterDateiLesen(pfad);
-    for (int k = 1; k <= 35; ++k)
-        EXPECT_EQ(neu.texte[static_cast<std::size_t>(k)], k == 23 ? QStringLiteral("6") : alt[static_cast<std::size_t>(k)]) << k;
+    statshilfe::nurDieseGeaendert(1, alt, {{23, "6"}});
 
     // "nachfolgend": entries 24 and 25 only.
-    ASSERT_TRUE(pool::filterDateiSchreiben(pfad, alt));
+    statshilfe::filterVorbelegen(1);
     knopf("Option3_1")->click();
     EXPECT_TRUE(kind<QWidget>(f, "Label9_7")->isVisibleTo(f));
     knopf("ok")->click();
     EXPECT_EQ(text(f, "Label8_0"), " Vorschlag: max. 4 gerade, 5 ungerade nachfolgende");
     knopf("vorschl")->click();
-    neu = pool::filterDateiLesen(pfad);
-    for (int k = 1; k <= 35; ++k) {
-        const QString erwartet = k == 24 ? QStringLiteral("4") : k == 25 ? QStringLiteral("5") : alt[static_cast<std::size_t>(k)];
-        EXPECT_EQ(neu.texte[static_cast<std::size_t>(k)], erwartet) << k;
-    }
+    statshilfe::nurDieseGeaendert(1, alt, {{24, "4"}, {25, "5"}});
 }
 
 TEST_F(Form15Test, EuroLottoOhneSpalte6)
 {
-    oeffnen(2, statshilfe::taeglich({{1, 3, 5, 7, 9, 2, 4}}));
+    oeffnen("Form15", 2, statshilfe::taeglich({{1, 3, 5, 7, 9, 2, 4}}));
     EXPECT_EQ(f->findChild<QGroupBox*>("Frame1")->title(), "ZAHLENKOMBINATION - gerade, ungerade Zahlen (ohne Sternzahlen)");
     EXPECT_FALSE(knopf("Option1_6")->isVisibleTo(f));
     knopf("Option3_1")->click();
@@ -203,22 +140,10 @@ TEST(Form15Filtereditor, DoppelklickAufFeld23Und24)
     for (int feld : {23, 24}) {
         Umgebung u(1, vier());
         testhilfe::Meldungen m;
-        pool::Form33 editor;
-        editor.show();
-        bool modal = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* w = platform::offenesFenster(QStringLiteral("Form15"));
-            ASSERT_NE(w, nullptr);
-            modal = w->isModal();
-            w->findChild<QRadioButton*>(QStringLiteral("Option3_1"))->click();
-            w->findChild<QPushButton*>(QStringLiteral("ok"))->click();
-            w->findChild<QPushButton*>(QStringLiteral("vorschl"))->click();
-            w->close();
-        });
-        QTest::mouseDClick(editor.findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(feld)), Qt::LeftButton);
-        EXPECT_TRUE(modal);
-        EXPECT_EQ(editor.findChild<QLineEdit*>(QStringLiteral("Text1_24"))->text(), "4");
-        EXPECT_EQ(editor.findChild<QLineEdit*>(QStringLiteral("Text1_25"))->text(), "5");
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto nachfolgend = [](QWidget* w) {
+            statshilfe::klick(w, "Option3_1");
+            statshilfe::rechnenUndSpeichern(w);
+        };
+        EXPECT_EQ(statshilfe::doppelklick(feld, "Form15", nachfolgend, {24, 25}), (std::vector<QString>{"4", "5"})) << feld;
     }
 }

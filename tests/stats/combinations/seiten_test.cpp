@@ -3,15 +3,10 @@
 
 #include "pool/filter.h"
 #include "pool/filterengine.h"
-#include "pool/form33.h"
-#include "tests/stats/numbers/statshilfe.h"
+#include "tests/stats/numbers/fenstertest.h"
 
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QTest>
-
-#include <memory>
 
 using namespace stats;
 using statshilfe::kind;
@@ -60,35 +55,12 @@ TEST(Seiten, Vorschlag)
 }
 
 namespace {
-class Form46Test : public ::testing::Test {
-protected:
-    std::unique_ptr<Umgebung> u;
-    testhilfe::Meldungen meldungen;
-    QPointer<Form46> f;
-
-    void oeffnen(int spiel, const std::vector<testhilfe::Ziehung>& z)
-    {
-        platform::alleFensterSchliessen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        u.reset();
-        u = std::make_unique<Umgebung>(spiel, z);
-        f = qobject_cast<Form46*>(platform::fensterZeigen(QStringLiteral("Form46")));
-        ASSERT_NE(f, nullptr);
-    }
-    void TearDown() override
-    {
-        platform::alleFensterSchliessen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        app::fensterlisteRegistrieren();
-    }
-    QAbstractButton* knopf(const QString& name) const { return kind<QAbstractButton>(f, name); }
-    QListWidget* liste() const { return kind<QListWidget>(f, "List1"); }
-};
+using Form46Test = statshilfe::FensterTest<Form46>;
 } // namespace
 
 TEST_F(Form46Test, ListeUeberDerTabelleUndKategorien)
 {
-    oeffnen(1, statshilfe::mittwochSonntag({{1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 7, 8, 9, 10}, {4, 5, 6, 10, 11, 12, 1}, {1, 4, 7, 10, 13, 16, 2}}));
+    oeffnen("Form46", 1, statshilfe::mittwochSonntag({{1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 7, 8, 9, 10}, {4, 5, 6, 10, 11, 12, 1}, {1, 4, 7, 10, 13, 16, 2}}));
     EXPECT_FALSE(liste()->isVisibleTo(f));
     EXPECT_TRUE(kind<QWidget>(f, "Label6_0")->isVisibleTo(f));
     EXPECT_EQ(text(f, "Label1_1"), "linke Seite");
@@ -119,7 +91,7 @@ TEST_F(Form46Test, VorschlagNachDerFilterregel)
     std::vector<std::vector<int>> z(10, {1, 2, 3, 7, 8, 9, 10});
     z[0] = {1, 2, 4, 5, 6, 9, 10};
     z[1] = {1, 4, 5, 6, 49, 9, 10};
-    oeffnen(2, statshilfe::taeglich(z));
+    oeffnen("Form46", 2, statshilfe::taeglich(z));
     EXPECT_FALSE(knopf("Option1_6")->isVisibleTo(f));
     knopf("ok")->click();
     // The table keeps the window's halves.
@@ -128,23 +100,15 @@ TEST_F(Form46Test, VorschlagNachDerFilterregel)
     // The engine's right counts: k = 3 and 4 reach a tenth, 5 does not: 4 (the window's halves would give 3).
     EXPECT_EQ(text(f, "Label8_1"), "3");
     EXPECT_EQ(text(f, "Label8_2"), "4");
-    pool::FilterTexte alt;
-    for (int k = 1; k <= 35; ++k)
-        alt[static_cast<std::size_t>(k)] = k == 18 ? QStringLiteral("J") : QString::number(k);
-    const QString pfad = pool::filterDateiPfad(2);
-    ASSERT_TRUE(pool::filterDateiSchreiben(pfad, alt));
+    const pool::FilterTexte alt = statshilfe::filterVorbelegen(2);
     knopf("vorschl")->click();
-    const pool::FilterDatei neu = pool::filterDateiLesen(pfad);
-    for (int k = 1; k <= 35; ++k) {
-        const QString erwartet = k == 32 ? QStringLiteral("3") : k == 33 ? QStringLiteral("4") : alt[static_cast<std::size_t>(k)];
-        EXPECT_EQ(neu.texte[static_cast<std::size_t>(k)], erwartet) << k;
-    }
+    statshilfe::nurDieseGeaendert(2, alt, {{32, "3"}, {33, "4"}});
 }
 
 // EuroDreams 1, 2, 3, 4, 39, 40 ten times: the window sees L = 2, R = 4; the engine L = 4, R = 2.
 TEST_F(Form46Test, EuroDreamsBeideRegeln)
 {
-    oeffnen(4, statshilfe::taeglich(std::vector<std::vector<int>>(10, {1, 2, 3, 4, 39, 40, 3})));
+    oeffnen("Form46", 4, statshilfe::taeglich(std::vector<std::vector<int>>(10, {1, 2, 3, 4, 39, 40, 3})));
     knopf("ok")->click();
     EXPECT_EQ(text(f, "Label9_8"), "10 ");
     EXPECT_EQ(text(f, "Label9_4"), "");
@@ -160,20 +124,5 @@ TEST(Form46Filtereditor, DoppelklickAufFeld32)
 {
     Umgebung u(1, statshilfe::mittwochSonntag({{1, 2, 3, 4, 5, 6, 7}}));
     testhilfe::Meldungen m;
-    pool::Form33 editor;
-    editor.show();
-    bool modal = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* w = platform::offenesFenster(QStringLiteral("Form46"));
-        ASSERT_NE(w, nullptr);
-        modal = w->isModal();
-        w->findChild<QPushButton*>(QStringLiteral("ok"))->click();
-        w->findChild<QPushButton*>(QStringLiteral("vorschl"))->click();
-        w->close();
-    });
-    QTest::mouseDClick(editor.findChild<QLineEdit*>(QStringLiteral("Text1_32")), Qt::LeftButton);
-    EXPECT_TRUE(modal);
-    EXPECT_EQ(editor.findChild<QLineEdit*>(QStringLiteral("Text1_32"))->text(), "3");
-    EXPECT_EQ(editor.findChild<QLineEdit*>(QStringLiteral("Text1_33"))->text(), "3");
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(statshilfe::doppelklick(32, "Form46", statshilfe::rechnenUndSpeichern, {32, 33}), (std::vector<QString>{"3", "3"}));
 }

@@ -2,7 +2,7 @@
 #include "stats/combinations/form54.h"
 #include "stats/combinations/teilmengen.h"
 
-#include "tests/stats/numbers/statshilfe.h"
+#include "tests/stats/numbers/fenstertest.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -13,7 +13,6 @@
 #include <QTest>
 
 #include <map>
-#include <memory>
 #include <random>
 
 using namespace stats;
@@ -168,29 +167,8 @@ TEST(Teilmengen, EchteHistorie)
 
 namespace {
 
-class Form16Test : public ::testing::Test {
+class Form16Test : public statshilfe::FensterTest<Form16> {
 protected:
-    std::unique_ptr<Umgebung> u;
-    testhilfe::Meldungen meldungen;
-    QPointer<Form16> f;
-
-    void oeffnen(int spiel, const std::vector<testhilfe::Ziehung>& z)
-    {
-        platform::alleFensterSchliessen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        u.reset();
-        u = std::make_unique<Umgebung>(spiel, z);
-        f = qobject_cast<Form16*>(platform::fensterZeigen(QStringLiteral("Form16")));
-        ASSERT_NE(f, nullptr);
-    }
-    void TearDown() override
-    {
-        platform::alleFensterSchliessen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        app::fensterlisteRegistrieren();
-    }
-    QAbstractButton* knopf(const QString& name) const { return kind<QAbstractButton>(f, name); }
-    QListWidget* liste() const { return kind<QListWidget>(f, "List1"); }
     void waehlen(std::initializer_list<int> zahlen)
     {
         for (int z : zahlen)
@@ -212,7 +190,7 @@ std::vector<testhilfe::Ziehung> acht()
 
 TEST_F(Form16Test, AuswahlSucheUndAbstaende)
 {
-    oeffnen(1, acht());
+    oeffnen("Form16", 1, acht());
     EXPECT_FALSE(knopf("ok")->isEnabled());
     waehlen({7, 12});
     EXPECT_EQ(text(f, "Zah_1"), "7");
@@ -242,18 +220,18 @@ TEST_F(Form16Test, AuswahlSucheUndAbstaende)
     // Nothing found.
     waehlen({1});
     knopf("ok")->click();
-    EXPECT_TRUE(meldungen.enthaelt(platform::Information, "Diese Zahlenkombination wurde bisher noch nicht gezogen "));
+    EXPECT_TRUE(meldungen->enthaelt(platform::Information, "Diese Zahlenkombination wurde bisher noch nicht gezogen "));
     EXPECT_EQ(liste()->count(), 0);
 }
 
 TEST_F(Form16Test, GrenzeUndLoeschen)
 {
-    oeffnen(2, statshilfe::taeglich({{3, 7, 12, 25, 33, 5, 9}}));
+    oeffnen("Form16", 2, statshilfe::taeglich({{3, 7, 12, 25, 33, 5, 9}}));
     EXPECT_FALSE(kind<QWidget>(f, "Zah_6")->isVisibleTo(f));
     EXPECT_TRUE(knopf("Zahl_50")->isVisibleTo(f));
     waehlen({1, 2, 3, 4, 5});
     waehlen({6});
-    EXPECT_TRUE(meldungen.enthaelt(platform::Error, "Es sind bereits 5 Zahlen ausgewählt "));
+    EXPECT_TRUE(meldungen->enthaelt(platform::Error, "Es sind bereits 5 Zahlen ausgewählt "));
     EXPECT_EQ(text(f, "Zah_5"), "5");
     EXPECT_TRUE(knopf("Zahl_6")->isEnabled());
     for (int i = 0; i < 5; ++i)
@@ -267,20 +245,20 @@ TEST_F(Form16Test, GrenzeUndLoeschen)
 // "mit  ZZ" without a chosen number only clears (the search for nothing listed every draw).
 TEST_F(Form16Test, MitZZOhneZahlNurLeeren)
 {
-    oeffnen(1, acht());
+    oeffnen("Form16", 1, acht());
     knopf("Check1")->click();
     EXPECT_EQ(liste()->count(), 0);
-    EXPECT_EQ(meldungen.anzahl(platform::Information), 0);
+    EXPECT_EQ(meldungen->anzahl(platform::Information), 0);
     EXPECT_FALSE(knopf("ok")->isEnabled());
 }
 
 // "Kombinationen" opens Form54 without blocking; the window counts, re-sorts and stops on Escape.
 TEST_F(Form16Test, Form54OhneBlockierenUndEscape)
 {
-    oeffnen(1, statshilfe::mittwochSonntag({{1, 2, 3, 4, 5, 6, 7},
-                                            {1, 2, 10, 20, 30, 40, 3},
-                                            {2, 10, 11, 12, 13, 14, 1},
-                                            {2, 10, 20, 33, 34, 35, 1}}));
+    oeffnen("Form16", 1, statshilfe::mittwochSonntag({{1, 2, 3, 4, 5, 6, 7},
+                                                      {1, 2, 10, 20, 30, 40, 3},
+                                                      {2, 10, 11, 12, 13, 14, 1},
+                                                      {2, 10, 20, 33, 34, 35, 1}}));
     knopf("gleiche")->click();
     auto* w = qobject_cast<Form54*>(platform::offenesFenster(QStringLiteral("Form54")));
     ASSERT_NE(w, nullptr);
@@ -308,25 +286,25 @@ TEST_F(Form16Test, Form54OhneBlockierenUndEscape)
     // Escape, answered No: the count goes on.
     kind<QRadioButton>(w, "Option1_3")->click();
     EXPECT_TRUE(ok->isEnabled());
-    meldungen.antwort = platform::No;
+    meldungen->antwort = platform::No;
     QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     ok->click();
-    EXPECT_TRUE(meldungen.enthaelt(platform::Question, "Wollen Sie wirklich abbrechen "));
+    EXPECT_TRUE(meldungen->enthaelt(platform::Question, "Wollen Sie wirklich abbrechen "));
     ASSERT_EQ(l->count(), 1);
     EXPECT_EQ(l->item(0)->text(), " 02 10 20 =   2 x ");
     // Escape, answered Yes: an empty list and ok enabled.
     kind<QRadioButton>(w, "Option1_2")->click();
-    meldungen.antwort = platform::Yes;
+    meldungen->antwort = platform::Yes;
     QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     ok->click();
-    EXPECT_EQ(meldungen.anzahl(platform::Question), 2);
+    EXPECT_EQ(meldungen->anzahl(platform::Question), 2);
     EXPECT_EQ(l->count(), 0);
     EXPECT_TRUE(ok->isEnabled());
     EXPECT_EQ(text(w, "Label13"), "");
     // No recurring sixes.
     kind<QRadioButton>(w, "Option1_6")->click();
     ok->click();
-    EXPECT_TRUE(meldungen.enthaelt(platform::Information, "keine  6 Zahlen-Kombinationen vorhanden "));
+    EXPECT_TRUE(meldungen->enthaelt(platform::Information, "keine  6 Zahlen-Kombinationen vorhanden "));
     EXPECT_FALSE(numm->isEnabled());
 }
 
