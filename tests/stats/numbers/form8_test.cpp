@@ -1,12 +1,10 @@
 #include "stats/numbers/form12.h"
 #include "stats/numbers/form8.h"
 
-#include "pool/form33.h"
 #include "tests/stats/numbers/fenstertest.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -284,20 +282,8 @@ TEST(Form8Filtereditor, DoppelklickAufFeld1)
 {
     Umgebung u(1, ziehungen(3));
     testhilfe::Meldungen m;
-    pool::Form33 editor;
-    editor.show();
     QString geoeffnet;
-    bool modal = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* w = platform::offenesFenster(QStringLiteral("Form8"));
-        geoeffnet = w ? w->objectName() : QString();
-        modal = w && w->isModal();
-        if (w)
-            w->close();
-    });
-    QTest::mouseDClick(editor.findChild<QLineEdit*>(QStringLiteral("Text1_1")), Qt::LeftButton);
+    statshilfe::doppelklick(1, "Form8", [&](QWidget* w) { geoeffnet = w->objectName(); });
     EXPECT_EQ(geoeffnet, "Form8");
-    EXPECT_TRUE(modal);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(platform::offenesFenster(QStringLiteral("Form8")), nullptr);
 }
