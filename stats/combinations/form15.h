@@ -3,10 +3,12 @@
 // one parity and counts of each parity in three modes, the hit list of a chosen
 // cell, and the proposals for filter entry 23 or entries 24 and 25.
 #include "stats/combinations/paritaet.h"
+#include "stats/combinations/zweizeilen.h"
 #include "stats/numbers/statistikrahmen.h"
 #include "stats/numbers/trefferliste.h"
 
 #include <array>
+#include <optional>
 
 class QFrame;
 class QGroupBox;
@@ -45,10 +47,8 @@ private:
     QGroupBox* frame2_ = nullptr;
     QWidget* frame6_ = nullptr;
     std::array<QRadioButton*, 3> option3_{};
-    std::array<QRadioButton*, 3> option2_{};
-    std::array<QRadioButton*, 7> option1_{};
-    std::array<QLabel*, 11> label9_{};
-    std::array<QLabel*, 5> label1_{};
+    std::optional<Zweizeilentafel> zaehler_;
+    QLabel* label1_4_ = nullptr;
     std::array<QLabel*, 3> label8_{};
 };
 

@@ -17,11 +17,6 @@
 namespace stats {
 
 namespace {
-QString n(const char* name, int i)
-{
-    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
-}
-
 RahmenArt art17()
 {
     RahmenArt a;
@@ -49,9 +44,9 @@ Form17::Form17(QWidget* parent) : Statistikrahmen(art17(), parent)
     auto* gruppe = new QButtonGroup(this);
     for (int k = 2; k <= 5; ++k) {
         label9_[static_cast<std::size_t>(k)] = new QLabel(frame2);
-        label9_[static_cast<std::size_t>(k)]->setObjectName(n("Label9", k));
+        label9_[static_cast<std::size_t>(k)]->setObjectName(indexName("Label9", k));
         option1_[static_cast<std::size_t>(k)] = new QRadioButton(frame2);
-        option1_[static_cast<std::size_t>(k)]->setObjectName(n("Option1", k));
+        option1_[static_cast<std::size_t>(k)]->setObjectName(indexName("Option1", k));
         option1_[static_cast<std::size_t>(k)]->setEnabled(false);
         gruppe->addButton(option1_[static_cast<std::size_t>(k)], k);
         // Columns as wide as the headings above them.
@@ -77,15 +72,7 @@ Form17::Form17(QWidget* parent) : Statistikrahmen(art17(), parent)
     inhalt()->addWidget(frame2);
 
     liste_ = new Trefferliste(frame1());
-    auto* unten = new QHBoxLayout;
-    unten->addWidget(liste_->liste());
-    auto* rechts = new QVBoxLayout;
-    rechts->addWidget(liste_->summe());
-    rechts->addWidget(liste_->position());
-    rechts->addWidget(liste_->zellenZeile());
-    rechts->addStretch();
-    unten->addLayout(rechts);
-    inhalt()->addLayout(unten);
+    inhalt()->addLayout(liste_->nebeneinander());
 
     connect(gruppe, &QButtonGroup::idClicked, this, [this](int k) {
         kategorie_ = k;

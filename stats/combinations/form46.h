@@ -4,13 +4,14 @@
 // table, the hit list of a chosen (side, k), and the proposals for filter
 // entries 32 and 33.
 #include "stats/combinations/seiten.h"
+#include "stats/combinations/zweizeilen.h"
 #include "stats/numbers/statistikrahmen.h"
 #include "stats/numbers/trefferliste.h"
 
 #include <array>
+#include <optional>
 
 class QLabel;
-class QRadioButton;
 class QStackedWidget;
 
 namespace stats {
@@ -40,9 +41,7 @@ private:
     SeitenErgebnis ergebnis_;
     Trefferliste* liste_ = nullptr;
     QStackedWidget* tafel_ = nullptr;
-    std::array<QRadioButton*, 7> option1_{};
-    std::array<QRadioButton*, 3> option2_{};
-    std::array<QLabel*, 11> label9_{};
+    std::optional<Zweizeilentafel> zaehler_;
     std::array<QLabel*, 3> label8_{};
     QLabel* label1_4_ = nullptr;
 };

@@ -15,13 +15,6 @@
 
 namespace stats {
 
-namespace {
-QString n(const char* name, int i)
-{
-    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
-}
-} // namespace
-
 Kategorienfenster::Kategorienfenster(KategorienArt art, QWidget* parent)
     : Statistikrahmen(art.rahmen, parent), kart_(std::move(art))
 {
@@ -43,10 +36,10 @@ Kategorienfenster::Kategorienfenster(KategorienArt art, QWidget* parent)
     for (int k = 2; k <= 6; ++k) {
         const auto i = static_cast<std::size_t>(k);
         label9_[i] = new QLabel(frame2);
-        label9_[i]->setObjectName(n("Label9", k));
+        label9_[i]->setObjectName(indexName("Label9", k));
         label9_[i]->setFixedWidth(breite);
         option1_[i] = new QRadioButton(frame2);
-        option1_[i]->setObjectName(n("Option1", k));
+        option1_[i]->setObjectName(indexName("Option1", k));
         option1_[i]->setEnabled(false);
         gruppe->addButton(option1_[i], k);
         f2->addWidget(label9_[i], 1, k - 2);
@@ -70,15 +63,7 @@ Kategorienfenster::Kategorienfenster(KategorienArt art, QWidget* parent)
     inhalt()->addLayout(obenZeile);
 
     liste_ = new Trefferliste(frame1());
-    auto* unten = new QHBoxLayout;
-    unten->addWidget(liste_->liste());
-    auto* rechts = new QVBoxLayout;
-    rechts->addWidget(liste_->summe());
-    rechts->addWidget(liste_->position());
-    rechts->addWidget(liste_->zellenZeile());
-    rechts->addStretch();
-    unten->addLayout(rechts);
-    inhalt()->addLayout(unten);
+    inhalt()->addLayout(liste_->nebeneinander());
     if (kart_.listeVerstecken)
         liste_->liste()->setVisible(false);
 

@@ -24,11 +24,6 @@
 namespace stats {
 
 namespace {
-QString n(const char* name, int i)
-{
-    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
-}
-
 RahmenArt art13()
 {
     RahmenArt a;
@@ -84,11 +79,11 @@ Form13::Form13(QWidget* parent) : Statistikrahmen(art13(), parent)
     const int breite = kopf->fontMetrics().horizontalAdvance(QStringLiteral("2 Zahlen        "));
     for (int k = 1; k <= 6; ++k) {
         const std::size_t i = static_cast<std::size_t>(k);
-        label1_[i] = neuesLabel(frame2, n("Label1", k));
+        label1_[i] = neuesLabel(frame2, indexName("Label1", k));
         label1_[i]->setFixedWidth(breite);
-        label9_[i] = neuesLabel(frame2, n("Label9", k));
+        label9_[i] = neuesLabel(frame2, indexName("Label9", k));
         option1_[i] = new QRadioButton(frame2);
-        option1_[i]->setObjectName(n("Option1", k));
+        option1_[i]->setObjectName(indexName("Option1", k));
         option1_[i]->setEnabled(false);
         gruppe->addButton(option1_[i], k);
         f2->addWidget(label1_[i], 1, k - 1);
@@ -106,15 +101,7 @@ Form13::Form13(QWidget* parent) : Statistikrahmen(art13(), parent)
     la.fokusAuchLeer = true;
     la.joker = true;
     liste_ = new Trefferliste(frame1(), la);
-    auto* unten = new QHBoxLayout;
-    unten->addWidget(liste_->liste());
-    auto* rechts = new QVBoxLayout;
-    rechts->addWidget(liste_->summe());
-    rechts->addWidget(liste_->position());
-    rechts->addWidget(liste_->zellenZeile());
-    rechts->addStretch();
-    unten->addLayout(rechts);
-    inhalt()->addLayout(unten);
+    inhalt()->addLayout(liste_->nebeneinander());
     label7_ = neuesLabel(frame1(), QStringLiteral("Label7"), QStringLiteral("bitte warten ............"));
     label7_->setVisible(false);
     steuerZeile()->insertWidget(0, label7_);

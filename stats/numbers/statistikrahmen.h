@@ -19,6 +19,8 @@
 //  - an `ok` button (okKnopf) that runs okKlick(); the wait label (warteLabel,
 //    "Bitte warten ............") and ProgressBar1 (fortschritt); beschaeftigt()
 //    switches hourglass and wait label together.
+//  - the "Diagramm" button (diagramm), disabled until the window enables it;
+//    it shows the grid's numbers and values in the chart window.
 //  - `vorschl` "speichern" (vorschlag): disabled at once on a click, then the
 //    window's vorschlagTexte() go to pool::filterUebernehmen for the game the
 //    results were computed for; after a game switch it refuses with
@@ -50,6 +52,9 @@ class QFrame;
 
 namespace stats {
 
+// "Label9_3": the object name of control i of an indexed set.
+QString indexName(const char* name, int i);
+
 struct RahmenArt {
     QString name;                                   // object name, "Form8"
     QString titel;                                  // Frame1
@@ -80,6 +85,7 @@ struct RahmenArt {
     bool warteLabel = false;
     QString warteText = QStringLiteral("Bitte warten ............");
     bool fortschritt = false;
+    bool diagramm = false;
 };
 
 class Statistikrahmen : public QDialog {
@@ -129,6 +135,7 @@ protected:
     QPushButton* vorschl() const { return vorschl_; }
     QLabel* warte() const { return warte_; }
     QProgressBar* fortschritt() const { return fortschritt_; }
+    QPushButton* diagramm() const { return diagramm_; }
     QGridLayout* gitterLayout() const { return gitter_; }
     QWidget* gitterWidget() const { return gitterWidget_; }
 
@@ -149,6 +156,7 @@ private:
     void laden();
     void zeitraumKlick();
     void vorschlKlick();
+    void diagrammKlick();
 
     RahmenArt art_;
     int spielArt_ = 0;
@@ -171,6 +179,7 @@ private:
     QPushButton* vorschl_ = nullptr;
     QLabel* warte_ = nullptr;
     QProgressBar* fortschritt_ = nullptr;
+    QPushButton* diagramm_ = nullptr;
     QGridLayout* gitter_ = nullptr;
     QWidget* gitterWidget_ = nullptr;
     std::array<QLabel*, 51> zahl_{};

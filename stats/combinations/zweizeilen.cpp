@@ -1,0 +1,85 @@
+#include "stats/combinations/zweizeilen.h"
+
+#include "core/format.h"
+#include "stats/numbers/statistikrahmen.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace stats {
+
+Zweizeilentafel::Zweizeilentafel(QGridLayout* raster, QWidget* eltern, QObject* gruppenEltern, const QString& zeile1,
+                                 const QString& zeile2, int spaltenBreite)
+{
+    zeilen = new QButtonGroup(gruppenEltern);
+    for (int r = 1; r <= 2; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        auto* zelle = new QHBoxLayout;
+        option2[i] = new QRadioButton(eltern);
+        option2[i]->setObjectName(indexName("Option2", r));
+        zeilen->addButton(option2[i], r);
+        zeilenText[i] = new QLabel(r == 1 ? zeile1 : zeile2, eltern);
+        zeilenText[i]->setObjectName(indexName("Label1", r == 1 ? 2 : 0));
+        zelle->addWidget(option2[i]);
+        zelle->addWidget(zeilenText[i]);
+        zelle->addStretch();
+        raster->addLayout(zelle, r, 0);
+    }
+    option2[1]->setChecked(true);
+    spalten = new QButtonGroup(gruppenEltern);
+    for (int k = 3; k <= 6; ++k) {
+        for (int r = 1; r <= 2; ++r) {
+            const auto i = static_cast<std::size_t>(r == 1 ? k : k + 4);
+            label9[i] = new QLabel(eltern);
+            label9[i]->setObjectName(indexName("Label9", static_cast<int>(i)));
+            label9[i]->setFixedWidth(spaltenBreite);
+            raster->addWidget(label9[i], r, k - 2);
+        }
+        const auto i = static_cast<std::size_t>(k);
+        option1[i] = new QRadioButton(eltern);
+        option1[i]->setObjectName(indexName("Option1", k));
+        option1[i]->setEnabled(false);
+        spalten->addButton(option1[i], k);
+        raster->addWidget(option1[i], 3, k - 2);
+    }
+    option1[3]->setChecked(true);
+}
+
+void Zweizeilentafel::zaehlerZeigen(const std::array<std::array<int, 7>, 3>& anzahl, int bis)
+{
+    for (int k = 3; k <= bis; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const int erste = anzahl[1][i];
+        const int zweite = anzahl[2][i];
+        if (erste > 0)
+            label9[i]->setText(core::formatMaske(erste, QStringLiteral("####0 ")));
+        if (zweite > 0)
+            label9[i + 4]->setText(core::formatMaske(zweite, QStringLiteral("####0 ")));
+        if (erste > 0 || zweite > 0)
+            option1[i]->setEnabled(true);
+    }
+}
+
+void Zweizeilentafel::leeren()
+{
+    for (int k = 3; k <= 6; ++k)
+        option1[static_cast<std::size_t>(k)]->setEnabled(false);
+    for (int i = 3; i <= 10; ++i)
+        label9[static_cast<std::size_t>(i)]->clear();
+}
+
+int Zweizeilentafel::zeile() const
+{
+    return option2[1]->isChecked() ? 1 : 2;
+}
+
+int Zweizeilentafel::spalte() const
+{
+    const int k = spalten->checkedId();
+    return k >= 3 ? k : 3;
+}
+
+} // namespace stats

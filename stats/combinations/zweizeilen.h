@@ -1,0 +1,39 @@
+#pragma once
+// The count table shared by the even/odd and the left/right windows: two rows,
+// chosen by Option2_1 / Option2_2 beside their captions Label1_2 / Label1_0,
+// and the columns k = 3..6 with the counts Label9_k (row 1) and Label9_<k+4>
+// (row 2) above the column option Option1_k.
+#include <QString>
+#include <array>
+
+class QButtonGroup;
+class QGridLayout;
+class QLabel;
+class QObject;
+class QRadioButton;
+class QWidget;
+
+namespace stats {
+
+struct Zweizeilentafel {
+    // Places the controls in rows 1..3 of `raster` (row captions in column 0,
+    // k in column k - 2); row 1 and column 3 are chosen, the column options disabled.
+    Zweizeilentafel(QGridLayout* raster, QWidget* eltern, QObject* gruppenEltern, const QString& zeile1,
+                    const QString& zeile2, int spaltenBreite);
+
+    // Counts above zero of columns 3..bis; a column with any enables its option.
+    void zaehlerZeigen(const std::array<std::array<int, 7>, 3>& anzahl, int bis);
+    // Empty counts, disabled column options.
+    void leeren();
+    int zeile() const;  // 1 or 2
+    int spalte() const; // 3..6
+
+    QButtonGroup* zeilen = nullptr;  // ids 1, 2
+    QButtonGroup* spalten = nullptr; // ids 3..6
+    std::array<QRadioButton*, 3> option2{};
+    std::array<QLabel*, 3> zeilenText{}; // [1] Label1_2, [2] Label1_0
+    std::array<QLabel*, 11> label9{};
+    std::array<QRadioButton*, 7> option1{};
+};
+
+} // namespace stats
