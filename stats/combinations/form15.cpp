@@ -59,26 +59,14 @@ Form15::Form15(QWidget* parent) : Statistikrahmen(art15(), parent)
     auto* kopf = new QLabel(QStringLiteral("so oft gezogen    3 Zahlen        4 Zahlen       5 Zahlen"), frame2_);
     kopf->setObjectName(QStringLiteral("Label4"));
     f2->addWidget(kopf, 0, 0, 1, 4);
-    label1_4_ = new QLabel(QStringLiteral("6 Zahlen"), frame2_);
-    label1_4_->setObjectName(QStringLiteral("Label1_4"));
-    f2->addWidget(label1_4_, 0, 4);
     zaehler_.emplace(f2, frame2_, this, QStringLiteral("gerade"), QStringLiteral("ungerade"),
                      kopf->fontMetrics().horizontalAdvance(QStringLiteral("4 Zahlen        ")));
-    label8_[0] = new QLabel(QStringLiteral(" Vorschlag:"), frame2_);
-    label8_[0]->setObjectName(QStringLiteral("Label8_0"));
-    label8_[0]->setVisible(false);
-    f2->addWidget(label8_[0], 4, 0, 1, 5);
+    zaehler_->vorschlag[0]->setVisible(false);
     // Frame6 covers the proposal line in the mode "absolut".
     frame6_ = new QWidget(frame2_);
     frame6_->setObjectName(QStringLiteral("Frame6"));
     f2->addWidget(frame6_, 4, 0, 1, 5);
-    for (int i = 1; i <= 2; ++i) {
-        label8_[static_cast<std::size_t>(i)] = new QLabel(frame2_);
-        label8_[static_cast<std::size_t>(i)]->setObjectName(indexName("Label8", i));
-        label8_[static_cast<std::size_t>(i)]->setVisible(false);
-    }
     f2->setColumnMinimumWidth(0, kopf->fontMetrics().horizontalAdvance(QStringLiteral("so oft gezogen    ")));
-    f2->setColumnStretch(5, 1);
     inhalt()->addWidget(frame2_);
 
     TrefferlistenArt la;
@@ -102,11 +90,8 @@ void Form15::spielEinrichten()
 {
     liste_->spielEinrichten(spielArt());
     frame1()->setTitle(spielArt() == 2 ? kTitel + QStringLiteral(" (ohne Sternzahlen)") : kTitel);
-    // Five numbers per tip: the column "6 Zahlen" is covered.
     const bool sechs = spielArt() != 2;
-    label1_4_->setVisible(sechs);
-    zaehler_->option1[6]->setVisible(sechs);
-    zaehler_->label9[6]->setVisible(sechs);
+    zaehler_->sechsteSpalte(sechs);
     zaehler_->label9[10]->setVisible(sechs && modus() != ParitaetModus::Abwechselnd);
 }
 
@@ -127,7 +112,7 @@ void Form15::modusKlick(int i)
     z.option2[2]->setVisible(true);
     const bool vorschlag = i != 2;
     vorschl()->setVisible(vorschlag);
-    label8_[0]->setVisible(vorschlag);
+    z.vorschlag[0]->setVisible(vorschlag);
     frame6_->setVisible(!vorschlag);
     for (int j = 7; j <= 10; ++j)
         z.label9[static_cast<std::size_t>(j)]->setVisible(i != 0 && (j != 10 || spielArt() != 2));
@@ -181,13 +166,13 @@ void Form15::rechnen(ParitaetModus m)
         return z;
     };
     if (m == ParitaetModus::Nachfolgend) {
-        label8_[1]->setText(paritaetVorschlag(zeile(0), p.n(), b));
-        label8_[2]->setText(paritaetVorschlag(zeile(4), p.n(), b));
-        label8_[0]->setText(QStringLiteral(" Vorschlag: max. ") + label8_[1]->text() + QStringLiteral(" gerade, ") +
-                            label8_[2]->text() + QStringLiteral(" ungerade nachfolgende"));
+        zaehler_->vorschlag[1]->setText(paritaetVorschlag(zeile(0), p.n(), b));
+        zaehler_->vorschlag[2]->setText(paritaetVorschlag(zeile(4), p.n(), b));
+        zaehler_->vorschlag[0]->setText(QStringLiteral(" Vorschlag: max. ") + zaehler_->vorschlag[1]->text() + QStringLiteral(" gerade, ") +
+                            zaehler_->vorschlag[2]->text() + QStringLiteral(" ungerade nachfolgende"));
     } else if (m == ParitaetModus::Abwechselnd) {
-        label8_[1]->setText(paritaetVorschlag(zeile(0), p.n(), b));
-        label8_[0]->setText(QStringLiteral(" Vorschlag: max. ") + label8_[1]->text() + QStringLiteral(" abwechselnde Zahlen"));
+        zaehler_->vorschlag[1]->setText(paritaetVorschlag(zeile(0), p.n(), b));
+        zaehler_->vorschlag[0]->setText(QStringLiteral(" Vorschlag: max. ") + zaehler_->vorschlag[1]->text() + QStringLiteral(" abwechselnde Zahlen"));
     }
     berechnet();
     if (m == ParitaetModus::Absolut)
@@ -209,9 +194,6 @@ void Form15::Detail()
 void Form15::leer()
 {
     liste_->leeren();
-    label8_[0]->setText(QStringLiteral(" Vorschlag:"));
-    label8_[1]->clear();
-    label8_[2]->clear();
     zaehler_->leeren();
     ergebnis_ = {};
     kategorie_ = zaehler_->spalte();
@@ -223,10 +205,10 @@ pool::FilterTexte Form15::vorschlagTexte() const
 {
     pool::FilterTexte t;
     if (modus() == ParitaetModus::Abwechselnd) {
-        t[23] = label8_[1]->text();
+        t[23] = zaehler_->vorschlag[1]->text();
     } else if (modus() == ParitaetModus::Nachfolgend) {
-        t[24] = label8_[1]->text();
-        t[25] = label8_[2]->text();
+        t[24] = zaehler_->vorschlag[1]->text();
+        t[25] = zaehler_->vorschlag[2]->text();
     }
     return t;
 }

@@ -12,7 +12,6 @@
 
 class QFrame;
 class QGroupBox;
-class QLabel;
 class QRadioButton;
 
 namespace stats {
@@ -48,8 +47,6 @@ private:
     QWidget* frame6_ = nullptr;
     std::array<QRadioButton*, 3> option3_{};
     std::optional<Zweizeilentafel> zaehler_;
-    QLabel* label1_4_ = nullptr;
-    std::array<QLabel*, 3> label8_{};
 };
 
 } // namespace stats

@@ -39,21 +39,9 @@ Form46::Form46(QWidget* parent) : Statistikrahmen(art46(), parent)
     auto* kopf = new QLabel(QStringLiteral("3 Zahlen       4 Zahlen        5 Zahlen"), frame2);
     kopf->setObjectName(QStringLiteral("Label4"));
     f2->addWidget(kopf, 0, 1, 1, 3);
-    label1_4_ = new QLabel(QStringLiteral("6 Zahlen"), frame2);
-    label1_4_->setObjectName(QStringLiteral("Label1_4"));
-    f2->addWidget(label1_4_, 0, 4);
     zaehler_.emplace(f2, frame2, this, QStringLiteral("linke Seite"), QStringLiteral("rechte Seite"),
                      kopf->fontMetrics().horizontalAdvance(QStringLiteral("4 Zahlen        ")));
-    label8_[0] = new QLabel(QStringLiteral(" Vorschlag:"), frame2);
-    label8_[0]->setObjectName(QStringLiteral("Label8_0"));
-    f2->addWidget(label8_[0], 4, 0, 1, 5);
-    for (int i = 1; i <= 2; ++i) {
-        label8_[static_cast<std::size_t>(i)] = new QLabel(frame2);
-        label8_[static_cast<std::size_t>(i)]->setObjectName(indexName("Label8", i));
-        label8_[static_cast<std::size_t>(i)]->setVisible(false);
-    }
     f2->setColumnMinimumWidth(0, kopf->fontMetrics().horizontalAdvance(QStringLiteral("rechte Seite      ")) + 24);
-    f2->setColumnStretch(5, 1);
     inhalt()->addWidget(frame2);
 
     TrefferlistenArt la;
@@ -110,11 +98,7 @@ void Form46::listeZeigen(bool an)
 void Form46::spielEinrichten()
 {
     liste_->spielEinrichten(spielArt());
-    const bool sechs = spielArt() != 2;
-    label1_4_->setVisible(sechs);
-    zaehler_->option1[6]->setVisible(sechs);
-    zaehler_->label9[6]->setVisible(sechs);
-    zaehler_->label9[10]->setVisible(sechs);
+    zaehler_->sechsteSpalte(spielArt() != 2);
 }
 
 void Form46::nachZeitraum()
@@ -140,9 +124,9 @@ void Form46::wieoft()
     const SeitenErgebnis filter = seitenZaehlen(p, true);
     const int l = seitenVorschlag(filter.anzahl[1], p.n(), b);
     const int r = seitenVorschlag(filter.anzahl[2], p.n(), b);
-    label8_[1]->setText(QString::number(l));
-    label8_[2]->setText(QString::number(r));
-    label8_[0]->setText(QStringLiteral(" Vorschlag: max.") + core::strZahl(l) + QStringLiteral(" Zahlen linke,") + core::strZahl(r) +
+    zaehler_->vorschlag[1]->setText(QString::number(l));
+    zaehler_->vorschlag[2]->setText(QString::number(r));
+    zaehler_->vorschlag[0]->setText(QStringLiteral(" Vorschlag: max.") + core::strZahl(l) + QStringLiteral(" Zahlen linke,") + core::strZahl(r) +
                         QStringLiteral(" Zahlen rechte Seite"));
     berechnet();
     Detail();
@@ -165,9 +149,6 @@ void Form46::leer()
     liste_->leeren();
     liste_->position()->setText(QStringLiteral("rechte Seite"));
     liste_->summe()->setText(QStringLiteral("linke Seite"));
-    label8_[0]->setText(QStringLiteral(" Vorschlag:"));
-    label8_[1]->clear();
-    label8_[2]->clear();
     zaehler_->leeren();
     ergebnis_ = {};
     kategorie_ = zaehler_->spalte();
@@ -178,8 +159,8 @@ void Form46::leer()
 pool::FilterTexte Form46::vorschlagTexte() const
 {
     pool::FilterTexte t;
-    t[32] = label8_[1]->text();
-    t[33] = label8_[2]->text();
+    t[32] = zaehler_->vorschlag[1]->text();
+    t[33] = zaehler_->vorschlag[2]->text();
     return t;
 }
 

@@ -8,10 +8,8 @@
 #include "stats/numbers/statistikrahmen.h"
 #include "stats/numbers/trefferliste.h"
 
-#include <array>
 #include <optional>
 
-class QLabel;
 class QStackedWidget;
 
 namespace stats {
@@ -42,8 +40,6 @@ private:
     Trefferliste* liste_ = nullptr;
     QStackedWidget* tafel_ = nullptr;
     std::optional<Zweizeilentafel> zaehler_;
-    std::array<QLabel*, 3> label8_{};
-    QLabel* label1_4_ = nullptr;
 };
 
 } // namespace stats

@@ -14,6 +14,9 @@ namespace stats {
 Zweizeilentafel::Zweizeilentafel(QGridLayout* raster, QWidget* eltern, QObject* gruppenEltern, const QString& zeile1,
                                  const QString& zeile2, int spaltenBreite)
 {
+    kopf6 = new QLabel(QStringLiteral("6 Zahlen"), eltern);
+    kopf6->setObjectName(QStringLiteral("Label1_4"));
+    raster->addWidget(kopf6, 0, 4);
     zeilen = new QButtonGroup(gruppenEltern);
     for (int r = 1; r <= 2; ++r) {
         const auto i = static_cast<std::size_t>(r);
@@ -46,6 +49,15 @@ Zweizeilentafel::Zweizeilentafel(QGridLayout* raster, QWidget* eltern, QObject* 
         raster->addWidget(option1[i], 3, k - 2);
     }
     option1[3]->setChecked(true);
+    for (int i = 0; i <= 2; ++i) {
+        vorschlag[static_cast<std::size_t>(i)] = new QLabel(eltern);
+        vorschlag[static_cast<std::size_t>(i)]->setObjectName(indexName("Label8", i));
+    }
+    vorschlag[0]->setText(QStringLiteral(" Vorschlag:"));
+    raster->addWidget(vorschlag[0], 4, 0, 1, 5);
+    vorschlag[1]->setVisible(false);
+    vorschlag[2]->setVisible(false);
+    raster->setColumnStretch(5, 1);
 }
 
 void Zweizeilentafel::zaehlerZeigen(const std::array<std::array<int, 7>, 3>& anzahl, int bis)
@@ -65,10 +77,21 @@ void Zweizeilentafel::zaehlerZeigen(const std::array<std::array<int, 7>, 3>& anz
 
 void Zweizeilentafel::leeren()
 {
+    vorschlag[0]->setText(QStringLiteral(" Vorschlag:"));
+    vorschlag[1]->clear();
+    vorschlag[2]->clear();
     for (int k = 3; k <= 6; ++k)
         option1[static_cast<std::size_t>(k)]->setEnabled(false);
     for (int i = 3; i <= 10; ++i)
         label9[static_cast<std::size_t>(i)]->clear();
+}
+
+void Zweizeilentafel::sechsteSpalte(bool an)
+{
+    kopf6->setVisible(an);
+    option1[6]->setVisible(an);
+    label9[6]->setVisible(an);
+    label9[10]->setVisible(an);
 }
 
 int Zweizeilentafel::zeile() const
