@@ -69,24 +69,17 @@ Form14::Form14(QWidget* parent) : Statistikrahmen(art14(), parent)
     TrefferlistenArt la;
     la.zellen = QStringLiteral("Label8");
     la.fokusAuchLeer = true;
-    liste_ = new Trefferliste(frame1(), la);
+    trefferlisteAnlegen(la);
     auto* detail1 = new QPushButton(QStringLiteral("Zahlenfolge"), frame1());
     detail1->setObjectName(QStringLiteral("detail1"));
-    inhalt()->addLayout(liste_->nebeneinander(detail1));
+    inhalt()->addLayout(trefferliste()->nebeneinander(detail1));
 
     connect(gruppe, &QButtonGroup::idClicked, this, [this](int k) {
-        liste_->liste()->clear();
+        trefferliste()->liste()->clear();
         kategorie_ = k;
         Detail();
     });
     connect(detail1, &QPushButton::clicked, this, [] { platform::fensterModal(QStringLiteral("Form50")); });
-
-    spielEinrichten();
-}
-
-void Form14::spielEinrichten()
-{
-    liste_->spielEinrichten(spielArt());
 }
 
 void Form14::okKlick()
@@ -97,7 +90,7 @@ void Form14::okKlick()
 void Form14::wieoft()
 {
     const Periode& p = rechnenVorbereiten();
-    liste_->liste()->clear();
+    trefferliste()->liste()->clear();
     for (int k = 1; k <= 6; ++k)
         label9_[static_cast<std::size_t>(k)]->clear();
     ergebnis_ = paerchenZaehlen(p);
@@ -118,15 +111,15 @@ void Form14::wieoft()
 void Form14::Detail()
 {
     if (core::wertVon(label9_[static_cast<std::size_t>(kategorie_)]->text()) <= 0) {
-        liste_->zeigen({}); // empty; the list still takes the focus
+        trefferliste()->zeigen({}); // empty; the list still takes the focus
         return;
     }
-    liste_->zeigen(ergebnis_.treffer.treffer(kategorie_));
+    trefferliste()->zeigen(ergebnis_.treffer.treffer(kategorie_));
 }
 
 void Form14::leeren()
 {
-    liste_->leeren();
+    trefferliste()->leeren();
     for (int k = 1; k <= 3; ++k) {
         option1_[static_cast<std::size_t>(k)]->setEnabled(false);
         label11_[static_cast<std::size_t>(k)]->clear();

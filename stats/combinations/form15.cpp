@@ -71,8 +71,7 @@ Form15::Form15(QWidget* parent) : Statistikrahmen(art15(), parent)
 
     TrefferlistenArt la;
     la.summe = QStringLiteral("Label1_1");
-    liste_ = new Trefferliste(frame1(), la);
-    inhalt()->addLayout(liste_->nebeneinander());
+    inhalt()->addLayout(trefferlisteAnlegen(la)->nebeneinander());
 
     connect(modusGruppe, &QButtonGroup::idClicked, this, [this](int i) { modusKlick(i); });
     connect(zaehler_->spalten, &QButtonGroup::idClicked, this, [this](int k) {
@@ -88,7 +87,6 @@ Form15::Form15(QWidget* parent) : Statistikrahmen(art15(), parent)
 
 void Form15::spielEinrichten()
 {
-    liste_->spielEinrichten(spielArt());
     frame1()->setTitle(spielArt() == 2 ? kTitel + QStringLiteral(" (ohne Sternzahlen)") : kTitel);
     const bool sechs = spielArt() != 2;
     zaehler_->sechsteSpalte(sechs);
@@ -183,17 +181,17 @@ void Form15::rechnen(ParitaetModus m)
 
 void Form15::Detail()
 {
-    liste_->liste()->clear();
+    trefferliste()->liste()->clear();
     if (ergebnis_.anzahl[static_cast<std::size_t>(paritaet_)][static_cast<std::size_t>(kategorie_)] <= 0) {
-        liste_->leeren();
+        trefferliste()->leeren();
         return;
     }
-    liste_->zeigen(ergebnis_.treffer.treffer(ParitaetErgebnis::schluessel(paritaet_, kategorie_)));
+    trefferliste()->zeigen(ergebnis_.treffer.treffer(ParitaetErgebnis::schluessel(paritaet_, kategorie_)));
 }
 
 void Form15::leer()
 {
-    liste_->leeren();
+    trefferliste()->leeren();
     zaehler_->leeren();
     ergebnis_ = {};
     kategorie_ = zaehler_->spalte();

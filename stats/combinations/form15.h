@@ -25,9 +25,7 @@ public:
     void wieoft1(); // "abwechselnd"
     void wieoft2(); // "absolut"
     void Detail();
-    void gesamt() { liste_->gesamt(); }
     void leer() override;
-    Trefferliste* trefferliste() const { return liste_; }
 
 protected:
     void spielEinrichten() override;
@@ -42,7 +40,6 @@ private:
     int paritaet_ = 1;
     int kategorie_ = 3;
     ParitaetErgebnis ergebnis_;
-    Trefferliste* liste_ = nullptr;
     QGroupBox* frame2_ = nullptr;
     QWidget* frame6_ = nullptr;
     std::array<QRadioButton*, 3> option3_{};

@@ -46,7 +46,7 @@ Form46::Form46(QWidget* parent) : Statistikrahmen(art46(), parent)
 
     TrefferlistenArt la;
     la.summe = QStringLiteral("Label1_1");
-    liste_ = new Trefferliste(frame1(), la);
+    trefferlisteAnlegen(la);
     // The list lies over the number table: a fixed picture of 1..50 in six columns.
     tafel_ = new QStackedWidget(frame1());
     auto* tabelle = new QWidget(tafel_);
@@ -60,18 +60,18 @@ Form46::Form46(QWidget* parent) : Statistikrahmen(art46(), parent)
         tg->addWidget(l, i / 6, i % 6);
     }
     tafel_->addWidget(tabelle);
-    tafel_->addWidget(liste_->liste());
+    tafel_->addWidget(trefferliste()->liste());
     auto* unten = new QHBoxLayout;
     auto* links = new QVBoxLayout;
     links->addWidget(tafel_);
     auto* unterTafel = new QHBoxLayout;
-    unterTafel->addWidget(liste_->summe());
+    unterTafel->addWidget(trefferliste()->summe());
     unterTafel->addStretch();
-    unterTafel->addWidget(liste_->position());
+    unterTafel->addWidget(trefferliste()->position());
     links->addLayout(unterTafel);
     unten->addLayout(links);
     auto* rechts = new QVBoxLayout;
-    rechts->addWidget(liste_->zellenZeile());
+    rechts->addWidget(trefferliste()->zellenZeile());
     rechts->addStretch();
     unten->addLayout(rechts);
     inhalt()->addLayout(unten);
@@ -84,8 +84,8 @@ Form46::Form46(QWidget* parent) : Statistikrahmen(art46(), parent)
         seite_ = s;
         Detail();
     });
-    liste_->summe()->setText(QStringLiteral("linke Seite"));
-    liste_->position()->setText(QStringLiteral("rechte Seite"));
+    trefferliste()->summe()->setText(QStringLiteral("linke Seite"));
+    trefferliste()->position()->setText(QStringLiteral("rechte Seite"));
     listeZeigen(false);
     spielEinrichten();
 }
@@ -97,7 +97,6 @@ void Form46::listeZeigen(bool an)
 
 void Form46::spielEinrichten()
 {
-    liste_->spielEinrichten(spielArt());
     zaehler_->sechsteSpalte(spielArt() != 2);
 }
 
@@ -135,20 +134,20 @@ void Form46::wieoft()
 
 void Form46::Detail()
 {
-    liste_->liste()->clear();
+    trefferliste()->liste()->clear();
     const int c = ergebnis_.anzahl[static_cast<std::size_t>(seite_)][static_cast<std::size_t>(kategorie_)];
     if (c <= 0) {
-        liste_->leeren();
+        trefferliste()->leeren();
         return;
     }
-    liste_->zeigen(ergebnis_.treffer.treffer(SeitenErgebnis::schluessel(seite_, kategorie_)));
+    trefferliste()->zeigen(ergebnis_.treffer.treffer(SeitenErgebnis::schluessel(seite_, kategorie_)));
 }
 
 void Form46::leer()
 {
-    liste_->leeren();
-    liste_->position()->setText(QStringLiteral("rechte Seite"));
-    liste_->summe()->setText(QStringLiteral("linke Seite"));
+    trefferliste()->leeren();
+    trefferliste()->position()->setText(QStringLiteral("rechte Seite"));
+    trefferliste()->summe()->setText(QStringLiteral("linke Seite"));
     zaehler_->leeren();
     ergebnis_ = {};
     kategorie_ = zaehler_->spalte();

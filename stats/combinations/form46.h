@@ -21,9 +21,7 @@ public:
 
     void wieoft();
     void Detail();
-    void gesamt() { liste_->gesamt(); }
     void leer() override;
-    Trefferliste* trefferliste() const { return liste_; }
 
 protected:
     void spielEinrichten() override;
@@ -37,7 +35,6 @@ private:
     int seite_ = 1;
     int kategorie_ = 3;
     SeitenErgebnis ergebnis_;
-    Trefferliste* liste_ = nullptr;
     QStackedWidget* tafel_ = nullptr;
     std::optional<Zweizeilentafel> zaehler_;
 };

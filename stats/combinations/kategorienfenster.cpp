@@ -89,14 +89,13 @@ Kategorienfenster::Kategorienfenster(KategorienArt art, QWidget* parent)
     obenZeile->addWidget(frame2, 1);
     inhalt()->addLayout(obenZeile);
 
-    liste_ = new Trefferliste(frame1());
-    inhalt()->addLayout(liste_->nebeneinander());
+    inhalt()->addLayout(trefferlisteAnlegen()->nebeneinander());
     if (kart_.listeVerstecken)
-        liste_->liste()->setVisible(false);
+        trefferliste()->liste()->setVisible(false);
 
     connect(gruppe, &QButtonGroup::idClicked, this, [this](int k) {
         kategorie_ = k;
-        liste_->liste()->clear();
+        trefferliste()->liste()->clear();
         Detail();
     });
 
@@ -105,7 +104,6 @@ Kategorienfenster::Kategorienfenster(KategorienArt art, QWidget* parent)
 
 void Kategorienfenster::spielEinrichten()
 {
-    liste_->spielEinrichten(spielArt());
     if (!kopf6_)
         return;
     // Five numbers per tip: no category 6.
@@ -118,8 +116,8 @@ void Kategorienfenster::spielEinrichten()
 void Kategorienfenster::okKlick()
 {
     if (kart_.listeVerstecken)
-        liste_->liste()->setVisible(true);
-    liste_->liste()->clear();
+        trefferliste()->liste()->setVisible(true);
+    trefferliste()->liste()->clear();
     wieoft();
 }
 
@@ -148,17 +146,17 @@ void Kategorienfenster::wieoft()
 void Kategorienfenster::Detail()
 {
     if (core::wertVon(label9_[static_cast<std::size_t>(kategorie_)]->text()) <= 0) {
-        liste_->leeren();
+        trefferliste()->leeren();
         return;
     }
-    liste_->zeigen(ergebnis_.treffer.treffer(kategorie_));
+    trefferliste()->zeigen(ergebnis_.treffer.treffer(kategorie_));
 }
 
 void Kategorienfenster::leeren()
 {
-    liste_->leeren();
+    trefferliste()->leeren();
     if (kart_.listeVerstecken)
-        liste_->liste()->setVisible(false);
+        trefferliste()->liste()->setVisible(false);
     vorschlag_->clear();
     for (int k = 2; k <= kart_.bisKategorie; ++k) {
         label9_[static_cast<std::size_t>(k)]->clear();

@@ -34,10 +34,8 @@ public:
 
     void wieoft();
     void Detail();
-    void gesamt() { liste_->gesamt(); }
     void leer() override { leeren(); }
     void leeren();
-    Trefferliste* trefferliste() const { return liste_; }
 
 protected:
     virtual KategorienErgebnis zaehlen(const Periode& p, int positionen) const = 0;
@@ -53,7 +51,6 @@ private:
     KategorienArt kart_;
     int kategorie_ = 2;
     KategorienErgebnis ergebnis_;
-    Trefferliste* liste_ = nullptr;
     QGridLayout* oben_ = nullptr;
     std::array<QLabel*, 8> label9_{};
     std::array<QRadioButton*, 8> option1_{};

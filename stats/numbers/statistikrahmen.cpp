@@ -171,11 +171,26 @@ void Statistikrahmen::laden()
     platform::flaggeZeigen({flaggeAt_, flaggeEu_}, spielArt_);
     if (gitter_)
         gitterZellenZeigen();
+    if (liste_)
+        liste_->spielEinrichten(spielArt_);
     if (zzBox_) {
         zzBox_->setChecked(false);
         zzBox_->setVisible(spielArt_ == 1);
         zzLabel_->setVisible(spielArt_ == 1);
     }
+}
+
+Trefferliste* Statistikrahmen::trefferlisteAnlegen(const TrefferlistenArt& art)
+{
+    liste_ = new Trefferliste(frame1_, art);
+    liste_->spielEinrichten(spielArt_);
+    return liste_;
+}
+
+void Statistikrahmen::gesamt()
+{
+    if (liste_)
+        liste_->gesamt();
 }
 
 void Statistikrahmen::zeitraumLabelsSetzen()

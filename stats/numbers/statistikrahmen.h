@@ -21,6 +21,8 @@
 //    switches hourglass and wait label together.
 //  - the "Diagramm" button (diagramm), disabled until the window enables it;
 //    it shows the grid's numbers and values in the chart window.
+//  - the hit list (trefferlisteAnlegen), its cells set for the game at load;
+//    gesamt() opens the draw browser at its selected line.
 //  - `vorschl` "speichern" (vorschlag): disabled at once on a click, then the
 //    window's vorschlagTexte() go to pool::filterUebernehmen for the game the
 //    results were computed for; after a game switch it refuses with
@@ -35,6 +37,7 @@
 // implementations call leerRahmen() (ok enabled, vorschl disabled, state Geleert).
 #include "pool/filter.h"
 #include "stats/numbers/periode.h"
+#include "stats/numbers/trefferliste.h"
 
 #include <QDialog>
 #include <QString>
@@ -97,6 +100,8 @@ public:
 
     Zustand zustand() const { return zustand_; }
     int spielArt() const { return spielArt_; }
+    Trefferliste* trefferliste() const { return liste_; }
+    void gesamt();
     // The clear method of the window.
     virtual void leer() = 0;
 
@@ -108,6 +113,8 @@ protected:
     QHBoxLayout* steuerZeile() const { return steuer_; }
     QGroupBox* frame1() const { return frame1_; }
     const RahmenArt& art() const { return art_; }
+    // Makes the window's hit list in Frame1; the window places its controls.
+    Trefferliste* trefferlisteAnlegen(const TrefferlistenArt& art = {});
 
     // Per-game set-up of the window's own controls; runs at load and after a game switch.
     virtual void spielEinrichten() {}
@@ -180,6 +187,7 @@ private:
     QLabel* warte_ = nullptr;
     QProgressBar* fortschritt_ = nullptr;
     QPushButton* diagramm_ = nullptr;
+    Trefferliste* liste_ = nullptr;
     QGridLayout* gitter_ = nullptr;
     QWidget* gitterWidget_ = nullptr;
     std::array<QLabel*, 51> zahl_{};
