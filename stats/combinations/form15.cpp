@@ -181,12 +181,7 @@ void Form15::rechnen(ParitaetModus m)
 
 void Form15::Detail()
 {
-    trefferliste()->liste()->clear();
-    if (ergebnis_.anzahl[static_cast<std::size_t>(paritaet_)][static_cast<std::size_t>(kategorie_)] <= 0) {
-        trefferliste()->leeren();
-        return;
-    }
-    trefferliste()->zeigen(ergebnis_.treffer.treffer(ParitaetErgebnis::schluessel(paritaet_, kategorie_)));
+    zweizeilenDetail(*trefferliste(), ergebnis_, paritaet_, kategorie_);
 }
 
 void Form15::leer()

@@ -3,7 +3,6 @@
 // one parity and counts of each parity in three modes, the hit list of a chosen
 // cell, and the proposals for filter entry 23 or entries 24 and 25.
 #include "stats/combinations/paritaet.h"
-#include "stats/combinations/zweizeilen.h"
 #include "stats/numbers/statistikrahmen.h"
 #include "stats/numbers/trefferliste.h"
 

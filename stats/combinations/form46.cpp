@@ -134,13 +134,7 @@ void Form46::wieoft()
 
 void Form46::Detail()
 {
-    trefferliste()->liste()->clear();
-    const int c = ergebnis_.anzahl[static_cast<std::size_t>(seite_)][static_cast<std::size_t>(kategorie_)];
-    if (c <= 0) {
-        trefferliste()->leeren();
-        return;
-    }
-    trefferliste()->zeigen(ergebnis_.treffer.treffer(SeitenErgebnis::schluessel(seite_, kategorie_)));
+    zweizeilenDetail(*trefferliste(), ergebnis_, seite_, kategorie_);
 }
 
 void Form46::leer()

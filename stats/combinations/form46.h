@@ -4,7 +4,6 @@
 // table, the hit list of a chosen (side, k), and the proposals for filter
 // entries 32 and 33.
 #include "stats/combinations/seiten.h"
-#include "stats/combinations/zweizeilen.h"
 #include "stats/numbers/statistikrahmen.h"
 #include "stats/numbers/trefferliste.h"
 

@@ -7,9 +7,22 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QRadioButton>
 
 namespace stats {
+
+ZweizeilenErgebnis ZweizeilenErgebnis::aus(Treffer treffer)
+{
+    ZweizeilenErgebnis e;
+    for (int r = 1; r <= 2; ++r)
+        for (int k = 3; k <= 6; ++k) {
+            auto& t = treffer[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)];
+            e.anzahl[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] = static_cast<int>(t.size());
+            e.treffer.setzen(schluessel(r, k), std::move(t));
+        }
+    return e;
+}
 
 Zweizeilentafel::Zweizeilentafel(QGridLayout* raster, QWidget* eltern, QObject* gruppenEltern, const QString& zeile1,
                                  const QString& zeile2, int spaltenBreite)
@@ -103,6 +116,16 @@ int Zweizeilentafel::spalte() const
 {
     const int k = spalten->checkedId();
     return k >= 3 ? k : 3;
+}
+
+void zweizeilenDetail(Trefferliste& liste, const ZweizeilenErgebnis& e, int zeile, int k)
+{
+    liste.liste()->clear();
+    if (e.anzahl[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(k)] <= 0) {
+        liste.leeren();
+        return;
+    }
+    liste.zeigen(e.treffer.treffer(ZweizeilenErgebnis::schluessel(zeile, k)));
 }
 
 } // namespace stats

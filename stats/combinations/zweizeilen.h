@@ -5,8 +5,13 @@
 // (row 2) above the column option Option1_k; the heading "6 Zahlen" (Label1_4)
 // of the last column, and below the table the proposal line Label8_0 with the
 // hidden values Label8_1 and Label8_2.
+//
+// Plain part: ZweizeilenErgebnis, the counts and hits behind such a table.
+#include "stats/numbers/trefferliste.h"
+
 #include <QString>
 #include <array>
+#include <vector>
 
 class QButtonGroup;
 class QGridLayout;
@@ -16,6 +21,15 @@ class QRadioButton;
 class QWidget;
 
 namespace stats {
+
+struct ZweizeilenErgebnis {
+    using Treffer = std::array<std::array<std::vector<int>, 7>, 3>; // [row 1..2][k 3..6], records ascending
+
+    std::array<std::array<int, 7>, 3> anzahl{}; // [row 1..2][k 3..6]
+    TrefferTabelle treffer;                     // key: 10 * row + k
+    static int schluessel(int zeile, int k) { return 10 * zeile + k; }
+    static ZweizeilenErgebnis aus(Treffer treffer);
+};
 
 struct Zweizeilentafel {
     // Places the controls in rows 0..4 of `raster` (row captions in column 0,
@@ -41,5 +55,8 @@ struct Zweizeilentafel {
     QLabel* kopf6 = nullptr;
     std::array<QLabel*, 3> vorschlag{}; // Label8_0 .. Label8_2
 };
+
+// A window's Detail: the hits of row `zeile`, column k in the list; an empty list without any.
+void zweizeilenDetail(Trefferliste& liste, const ZweizeilenErgebnis& e, int zeile, int k);
 
 } // namespace stats
