@@ -100,6 +100,7 @@ public:
 
     Zustand zustand() const { return zustand_; }
     int spielArt() const { return spielArt_; }
+    // The hit list (null when the window has none) and its draw browser, as Enter opens it.
     Trefferliste* trefferliste() const { return liste_; }
     void gesamt();
     // The clear method of the window.
