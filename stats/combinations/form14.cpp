@@ -17,11 +17,6 @@
 namespace stats {
 
 namespace {
-QString n(const char* name, int i)
-{
-    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
-}
-
 RahmenArt art14()
 {
     RahmenArt a;
@@ -52,16 +47,16 @@ Form14::Form14(QWidget* parent) : Statistikrahmen(art14(), parent)
     for (int k = 1; k <= 3; ++k) {
         const auto i = static_cast<std::size_t>(k);
         label9_[i] = new QLabel(frame2);
-        label9_[i]->setObjectName(n("Label9", k));
+        label9_[i]->setObjectName(indexName("Label9", k));
         label9_[i]->setFixedWidth(breite);
         label9_[i + 3] = new QLabel(frame2);
-        label9_[i + 3]->setObjectName(n("Label9", k + 3));
+        label9_[i + 3]->setObjectName(indexName("Label9", k + 3));
         option1_[i] = new QRadioButton(frame2);
-        option1_[i]->setObjectName(n("Option1", k));
+        option1_[i]->setObjectName(indexName("Option1", k));
         option1_[i]->setEnabled(false);
         gruppe->addButton(option1_[i], k);
         label11_[i] = new QLabel(frame2);
-        label11_[i]->setObjectName(n("Label11", k));
+        label11_[i]->setObjectName(indexName("Label11", k));
         f2->addWidget(label9_[i], 1, k);
         f2->addWidget(option1_[i], 2, k);
         f2->addWidget(label9_[i + 3], 3, k);
@@ -74,33 +69,17 @@ Form14::Form14(QWidget* parent) : Statistikrahmen(art14(), parent)
     TrefferlistenArt la;
     la.zellen = QStringLiteral("Label8");
     la.fokusAuchLeer = true;
-    liste_ = new Trefferliste(frame1(), la);
-    auto* unten = new QHBoxLayout;
-    unten->addWidget(liste_->liste());
-    auto* rechts = new QVBoxLayout;
-    rechts->addWidget(liste_->summe());
-    rechts->addWidget(liste_->position());
-    rechts->addWidget(liste_->zellenZeile());
+    trefferlisteAnlegen(la);
     auto* detail1 = new QPushButton(QStringLiteral("Zahlenfolge"), frame1());
     detail1->setObjectName(QStringLiteral("detail1"));
-    rechts->addWidget(detail1, 0, Qt::AlignLeft);
-    rechts->addStretch();
-    unten->addLayout(rechts);
-    inhalt()->addLayout(unten);
+    inhalt()->addLayout(trefferliste()->nebeneinander(detail1));
 
     connect(gruppe, &QButtonGroup::idClicked, this, [this](int k) {
-        liste_->liste()->clear();
+        trefferliste()->liste()->clear();
         kategorie_ = k;
         Detail();
     });
     connect(detail1, &QPushButton::clicked, this, [] { platform::fensterModal(QStringLiteral("Form50")); });
-
-    spielEinrichten();
-}
-
-void Form14::spielEinrichten()
-{
-    liste_->spielEinrichten(spielArt());
 }
 
 void Form14::okKlick()
@@ -111,7 +90,7 @@ void Form14::okKlick()
 void Form14::wieoft()
 {
     const Periode& p = rechnenVorbereiten();
-    liste_->liste()->clear();
+    trefferliste()->liste()->clear();
     for (int k = 1; k <= 6; ++k)
         label9_[static_cast<std::size_t>(k)]->clear();
     ergebnis_ = paerchenZaehlen(p);
@@ -132,15 +111,15 @@ void Form14::wieoft()
 void Form14::Detail()
 {
     if (core::wertVon(label9_[static_cast<std::size_t>(kategorie_)]->text()) <= 0) {
-        liste_->zeigen({}); // empty; the list still takes the focus
+        trefferliste()->zeigen({}); // empty; the list still takes the focus
         return;
     }
-    liste_->zeigen(ergebnis_.treffer.treffer(kategorie_));
+    trefferliste()->zeigen(ergebnis_.treffer.treffer(kategorie_));
 }
 
 void Form14::leeren()
 {
-    liste_->leeren();
+    trefferliste()->leeren();
     for (int k = 1; k <= 3; ++k) {
         option1_[static_cast<std::size_t>(k)]->setEnabled(false);
         label11_[static_cast<std::size_t>(k)]->clear();

@@ -23,17 +23,14 @@ public:
     void Detail();
     void leer() override { leeren(); }
     void leeren();
-    Trefferliste* trefferliste() const { return liste_; }
 
 protected:
-    void spielEinrichten() override;
     void okKlick() override;
     pool::FilterTexte vorschlagTexte() const override;
 
 private:
     int kategorie_ = 1;
     PaerchenErgebnis ergebnis_;
-    Trefferliste* liste_ = nullptr;
     std::array<QLabel*, 7> label9_{};
     std::array<QRadioButton*, 4> option1_{};
     std::array<QLabel*, 4> label11_{};

@@ -16,11 +16,6 @@
 namespace stats {
 
 namespace {
-QString n(const char* name, int i)
-{
-    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
-}
-
 const QString kTitel = QStringLiteral("ZAHLENKOMBINATION - gerade, ungerade Zahlen");
 
 RahmenArt art15()
@@ -45,10 +40,10 @@ Form15::Form15(QWidget* parent) : Statistikrahmen(art15(), parent)
     const char* modusTexte[] = {"abwechselnd", "nachfolgend", "absolut"};
     for (int i = 0; i <= 2; ++i) {
         option3_[static_cast<std::size_t>(i)] = new QRadioButton(frame1());
-        option3_[static_cast<std::size_t>(i)]->setObjectName(n("Option3", i));
+        option3_[static_cast<std::size_t>(i)]->setObjectName(indexName("Option3", i));
         modusGruppe->addButton(option3_[static_cast<std::size_t>(i)], i);
         auto* l = new QLabel(QString::fromLatin1(modusTexte[i]), frame1());
-        l->setObjectName(n("Label5", i));
+        l->setObjectName(indexName("Label5", i));
         modusZeile->addWidget(option3_[static_cast<std::size_t>(i)]);
         modusZeile->addWidget(l);
         modusZeile->addSpacing(12);
@@ -64,78 +59,26 @@ Form15::Form15(QWidget* parent) : Statistikrahmen(art15(), parent)
     auto* kopf = new QLabel(QStringLiteral("so oft gezogen    3 Zahlen        4 Zahlen       5 Zahlen"), frame2_);
     kopf->setObjectName(QStringLiteral("Label4"));
     f2->addWidget(kopf, 0, 0, 1, 4);
-    label1_[4] = new QLabel(QStringLiteral("6 Zahlen"), frame2_);
-    label1_[4]->setObjectName(QStringLiteral("Label1_4"));
-    f2->addWidget(label1_[4], 0, 4);
-    // The row options in Frame3: "gerade" beside Option2(1), "ungerade" beside Option2(2).
-    auto* zeilenGruppe = new QButtonGroup(this);
-    for (int r = 1; r <= 2; ++r) {
-        auto* zelle = new QHBoxLayout;
-        option2_[static_cast<std::size_t>(r)] = new QRadioButton(frame2_);
-        option2_[static_cast<std::size_t>(r)]->setObjectName(n("Option2", r));
-        zeilenGruppe->addButton(option2_[static_cast<std::size_t>(r)], r);
-        const int index = r == 1 ? 2 : 0;
-        label1_[static_cast<std::size_t>(index)] = new QLabel(r == 1 ? QStringLiteral("gerade") : QStringLiteral("ungerade"), frame2_);
-        label1_[static_cast<std::size_t>(index)]->setObjectName(n("Label1", index));
-        zelle->addWidget(option2_[static_cast<std::size_t>(r)]);
-        zelle->addWidget(label1_[static_cast<std::size_t>(index)]);
-        zelle->addStretch();
-        f2->addLayout(zelle, r, 0);
-    }
-    option2_[1]->setChecked(true);
-    auto* spaltenGruppe = new QButtonGroup(this);
-    const int breite = kopf->fontMetrics().horizontalAdvance(QStringLiteral("4 Zahlen        "));
-    for (int k = 3; k <= 6; ++k) {
-        for (int r = 1; r <= 2; ++r) {
-            const int i = r == 1 ? k : k + 4;
-            label9_[static_cast<std::size_t>(i)] = new QLabel(frame2_);
-            label9_[static_cast<std::size_t>(i)]->setObjectName(n("Label9", i));
-            label9_[static_cast<std::size_t>(i)]->setFixedWidth(breite);
-            f2->addWidget(label9_[static_cast<std::size_t>(i)], r, k - 2);
-        }
-        option1_[static_cast<std::size_t>(k)] = new QRadioButton(frame2_);
-        option1_[static_cast<std::size_t>(k)]->setObjectName(n("Option1", k));
-        option1_[static_cast<std::size_t>(k)]->setEnabled(false);
-        spaltenGruppe->addButton(option1_[static_cast<std::size_t>(k)], k);
-        f2->addWidget(option1_[static_cast<std::size_t>(k)], 3, k - 2);
-    }
-    option1_[3]->setChecked(true);
-    label8_[0] = new QLabel(QStringLiteral(" Vorschlag:"), frame2_);
-    label8_[0]->setObjectName(QStringLiteral("Label8_0"));
-    label8_[0]->setVisible(false);
-    f2->addWidget(label8_[0], 4, 0, 1, 5);
+    zaehler_.emplace(f2, frame2_, this, QStringLiteral("gerade"), QStringLiteral("ungerade"),
+                     kopf->fontMetrics().horizontalAdvance(QStringLiteral("4 Zahlen        ")));
+    zaehler_->vorschlag[0]->setVisible(false);
     // Frame6 covers the proposal line in the mode "absolut".
     frame6_ = new QWidget(frame2_);
     frame6_->setObjectName(QStringLiteral("Frame6"));
     f2->addWidget(frame6_, 4, 0, 1, 5);
-    for (int i = 1; i <= 2; ++i) {
-        label8_[static_cast<std::size_t>(i)] = new QLabel(frame2_);
-        label8_[static_cast<std::size_t>(i)]->setObjectName(n("Label8", i));
-        label8_[static_cast<std::size_t>(i)]->setVisible(false);
-    }
     f2->setColumnMinimumWidth(0, kopf->fontMetrics().horizontalAdvance(QStringLiteral("so oft gezogen    ")));
-    f2->setColumnStretch(5, 1);
     inhalt()->addWidget(frame2_);
 
     TrefferlistenArt la;
     la.summe = QStringLiteral("Label1_1");
-    liste_ = new Trefferliste(frame1(), la);
-    auto* unten = new QHBoxLayout;
-    unten->addWidget(liste_->liste());
-    auto* rechts = new QVBoxLayout;
-    rechts->addWidget(liste_->summe());
-    rechts->addWidget(liste_->position());
-    rechts->addWidget(liste_->zellenZeile());
-    rechts->addStretch();
-    unten->addLayout(rechts);
-    inhalt()->addLayout(unten);
+    inhalt()->addLayout(trefferlisteAnlegen(la)->nebeneinander());
 
     connect(modusGruppe, &QButtonGroup::idClicked, this, [this](int i) { modusKlick(i); });
-    connect(spaltenGruppe, &QButtonGroup::idClicked, this, [this](int k) {
+    connect(zaehler_->spalten, &QButtonGroup::idClicked, this, [this](int k) {
         kategorie_ = k;
         Detail();
     });
-    connect(zeilenGruppe, &QButtonGroup::idClicked, this, [this](int r) {
+    connect(zaehler_->zeilen, &QButtonGroup::idClicked, this, [this](int r) {
         paritaet_ = r;
         Detail();
     });
@@ -144,14 +87,10 @@ Form15::Form15(QWidget* parent) : Statistikrahmen(art15(), parent)
 
 void Form15::spielEinrichten()
 {
-    liste_->spielEinrichten(spielArt());
     frame1()->setTitle(spielArt() == 2 ? kTitel + QStringLiteral(" (ohne Sternzahlen)") : kTitel);
-    // Five numbers per tip: the column "6 Zahlen" is covered.
     const bool sechs = spielArt() != 2;
-    label1_[4]->setVisible(sechs);
-    option1_[6]->setVisible(sechs);
-    label9_[6]->setVisible(sechs);
-    label9_[10]->setVisible(sechs && modus() != ParitaetModus::Abwechselnd);
+    zaehler_->sechsteSpalte(sechs);
+    zaehler_->label9[10]->setVisible(sechs && modus() != ParitaetModus::Abwechselnd);
 }
 
 ParitaetModus Form15::modus() const
@@ -164,24 +103,25 @@ ParitaetModus Form15::modus() const
 void Form15::modusKlick(int i)
 {
     leer();
-    label1_[0]->setVisible(true);
-    label1_[2]->setVisible(true);
-    option2_[1]->setVisible(true);
-    option2_[2]->setVisible(true);
+    Zweizeilentafel& z = *zaehler_;
+    z.zeilenText[1]->setVisible(true);
+    z.zeilenText[2]->setVisible(true);
+    z.option2[1]->setVisible(true);
+    z.option2[2]->setVisible(true);
     const bool vorschlag = i != 2;
     vorschl()->setVisible(vorschlag);
-    label8_[0]->setVisible(vorschlag);
+    z.vorschlag[0]->setVisible(vorschlag);
     frame6_->setVisible(!vorschlag);
     for (int j = 7; j <= 10; ++j)
-        label9_[static_cast<std::size_t>(j)]->setVisible(i != 0 && (j != 10 || spielArt() != 2));
+        z.label9[static_cast<std::size_t>(j)]->setVisible(i != 0 && (j != 10 || spielArt() != 2));
     if (i == 0) {
         frame2_->setTitle(QStringLiteral("gerade, ungerade abwechselnde Zahlen"));
-        label1_[0]->setVisible(false);
-        label1_[2]->setVisible(false);
-        option2_[2]->setVisible(false);
-        option2_[1]->setChecked(true);
+        z.zeilenText[2]->setVisible(false);
+        z.zeilenText[1]->setVisible(false);
+        z.option2[2]->setVisible(false);
+        z.option2[1]->setChecked(true);
         paritaet_ = 1;
-        option2_[1]->setVisible(false);
+        z.option2[1]->setVisible(false);
     } else if (i == 1) {
         frame2_->setTitle(QStringLiteral("gerade oder ungerade nachfolgende Zahlen"));
     } else {
@@ -215,31 +155,22 @@ void Form15::rechnen(ParitaetModus m)
     leer();
     ergebnis_ = paritaetZaehlen(p, m);
     const int b = p.zahlenJeTipp;
-    for (int k = 3; k <= b; ++k) {
-        const int gerade = ergebnis_.anzahl[1][static_cast<std::size_t>(k)];
-        const int ungerade = ergebnis_.anzahl[2][static_cast<std::size_t>(k)];
-        if (gerade > 0)
-            label9_[static_cast<std::size_t>(k)]->setText(core::formatMaske(gerade, QStringLiteral("####0 ")));
-        if (ungerade > 0)
-            label9_[static_cast<std::size_t>(k + 4)]->setText(core::formatMaske(ungerade, QStringLiteral("####0 ")));
-        if (gerade > 0 || ungerade > 0)
-            option1_[static_cast<std::size_t>(k)]->setEnabled(true);
-    }
+    zaehler_->zaehlerZeigen(ergebnis_.anzahl, b);
     // The rule reads the count labels: an empty label counts as 0.
     auto zeile = [this](int versatz) {
         std::array<int, 7> z{};
         for (int k = 3; k <= 6; ++k)
-            z[static_cast<std::size_t>(k)] = static_cast<int>(core::wertVon(label9_[static_cast<std::size_t>(k + versatz)]->text()));
+            z[static_cast<std::size_t>(k)] = static_cast<int>(core::wertVon(zaehler_->label9[static_cast<std::size_t>(k + versatz)]->text()));
         return z;
     };
     if (m == ParitaetModus::Nachfolgend) {
-        label8_[1]->setText(paritaetVorschlag(zeile(0), p.n(), b));
-        label8_[2]->setText(paritaetVorschlag(zeile(4), p.n(), b));
-        label8_[0]->setText(QStringLiteral(" Vorschlag: max. ") + label8_[1]->text() + QStringLiteral(" gerade, ") +
-                            label8_[2]->text() + QStringLiteral(" ungerade nachfolgende"));
+        zaehler_->vorschlag[1]->setText(paritaetVorschlag(zeile(0), p.n(), b));
+        zaehler_->vorschlag[2]->setText(paritaetVorschlag(zeile(4), p.n(), b));
+        zaehler_->vorschlag[0]->setText(QStringLiteral(" Vorschlag: max. ") + zaehler_->vorschlag[1]->text() + QStringLiteral(" gerade, ") +
+                            zaehler_->vorschlag[2]->text() + QStringLiteral(" ungerade nachfolgende"));
     } else if (m == ParitaetModus::Abwechselnd) {
-        label8_[1]->setText(paritaetVorschlag(zeile(0), p.n(), b));
-        label8_[0]->setText(QStringLiteral(" Vorschlag: max. ") + label8_[1]->text() + QStringLiteral(" abwechselnde Zahlen"));
+        zaehler_->vorschlag[1]->setText(paritaetVorschlag(zeile(0), p.n(), b));
+        zaehler_->vorschlag[0]->setText(QStringLiteral(" Vorschlag: max. ") + zaehler_->vorschlag[1]->text() + QStringLiteral(" abwechselnde Zahlen"));
     }
     berechnet();
     if (m == ParitaetModus::Absolut)
@@ -250,29 +181,16 @@ void Form15::rechnen(ParitaetModus m)
 
 void Form15::Detail()
 {
-    liste_->liste()->clear();
-    if (ergebnis_.anzahl[static_cast<std::size_t>(paritaet_)][static_cast<std::size_t>(kategorie_)] <= 0) {
-        liste_->leeren();
-        return;
-    }
-    liste_->zeigen(ergebnis_.treffer.treffer(ParitaetErgebnis::schluessel(paritaet_, kategorie_)));
+    zweizeilenDetail(*trefferliste(), ergebnis_, paritaet_, kategorie_);
 }
 
 void Form15::leer()
 {
-    liste_->leeren();
-    label8_[0]->setText(QStringLiteral(" Vorschlag:"));
-    label8_[1]->clear();
-    label8_[2]->clear();
-    for (int k = 3; k <= 6; ++k)
-        option1_[static_cast<std::size_t>(k)]->setEnabled(false);
-    for (int i = 3; i <= 10; ++i)
-        label9_[static_cast<std::size_t>(i)]->clear();
+    trefferliste()->leeren();
+    zaehler_->leeren();
     ergebnis_ = {};
-    for (int k = 3; k <= 6; ++k)
-        if (option1_[static_cast<std::size_t>(k)]->isChecked())
-            kategorie_ = k;
-    paritaet_ = option2_[1]->isChecked() ? 1 : 2;
+    kategorie_ = zaehler_->spalte();
+    paritaet_ = zaehler_->zeile();
     leerRahmen();
 }
 
@@ -280,10 +198,10 @@ pool::FilterTexte Form15::vorschlagTexte() const
 {
     pool::FilterTexte t;
     if (modus() == ParitaetModus::Abwechselnd) {
-        t[23] = label8_[1]->text();
+        t[23] = zaehler_->vorschlag[1]->text();
     } else if (modus() == ParitaetModus::Nachfolgend) {
-        t[24] = label8_[1]->text();
-        t[25] = label8_[2]->text();
+        t[24] = zaehler_->vorschlag[1]->text();
+        t[25] = zaehler_->vorschlag[2]->text();
     }
     return t;
 }

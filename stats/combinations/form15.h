@@ -7,10 +7,10 @@
 #include "stats/numbers/trefferliste.h"
 
 #include <array>
+#include <optional>
 
 class QFrame;
 class QGroupBox;
-class QLabel;
 class QRadioButton;
 
 namespace stats {
@@ -24,9 +24,7 @@ public:
     void wieoft1(); // "abwechselnd"
     void wieoft2(); // "absolut"
     void Detail();
-    void gesamt() { liste_->gesamt(); }
     void leer() override;
-    Trefferliste* trefferliste() const { return liste_; }
 
 protected:
     void spielEinrichten() override;
@@ -41,15 +39,10 @@ private:
     int paritaet_ = 1;
     int kategorie_ = 3;
     ParitaetErgebnis ergebnis_;
-    Trefferliste* liste_ = nullptr;
     QGroupBox* frame2_ = nullptr;
     QWidget* frame6_ = nullptr;
     std::array<QRadioButton*, 3> option3_{};
-    std::array<QRadioButton*, 3> option2_{};
-    std::array<QRadioButton*, 7> option1_{};
-    std::array<QLabel*, 11> label9_{};
-    std::array<QLabel*, 5> label1_{};
-    std::array<QLabel*, 3> label8_{};
+    std::optional<Zweizeilentafel> zaehler_;
 };
 
 } // namespace stats

@@ -74,13 +74,13 @@ Form16::Form16(QWidget* parent) : Statistikrahmen(art16(), parent)
     TrefferlistenArt la;
     la.zeilen = TrefferlistenArt::Suche;
     la.summe = QStringLiteral("Label1_summe"); // no summary line here
-    liste_ = new Trefferliste(frame1(), la);
-    liste_->summe()->setVisible(false);
-    liste_->liste()->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    trefferlisteAnlegen(la);
+    trefferliste()->summe()->setVisible(false);
+    trefferliste()->liste()->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     auto* rechts = new QVBoxLayout;
-    rechts->addWidget(liste_->liste());
-    rechts->addWidget(liste_->position());
-    rechts->addWidget(liste_->zellenZeile());
+    rechts->addWidget(trefferliste()->liste());
+    rechts->addWidget(trefferliste()->position());
+    rechts->addWidget(trefferliste()->zellenZeile());
     auto* gleiche = new QPushButton(QStringLiteral("Kombinationen"), frame1());
     gleiche->setObjectName(QStringLiteral("gleiche"));
     rechts->addWidget(gleiche, 0, Qt::AlignLeft);
@@ -107,7 +107,6 @@ int Form16::hoechstens() const
 
 void Form16::spielEinrichten()
 {
-    liste_->spielEinrichten(spielArt());
     const int h = core::modul().hoechsteZahl();
     for (int z = 1; z <= 50; ++z)
         zahl_[static_cast<std::size_t>(z)]->setVisible(z <= h);
@@ -156,7 +155,7 @@ void Form16::letzteLoeschen()
 void Form16::berechnen()
 {
     const Periode& p = rechnenVorbereiten();
-    liste_->leeren();
+    trefferliste()->leeren();
     if (gewaehlt_.empty()) {
         leeren();
         return; // nothing chosen: nothing to search
@@ -169,12 +168,12 @@ void Form16::berechnen()
         platform::meldung(platform::Information, QStringLiteral("Diese Zahlenkombination wurde bisher noch nicht gezogen "));
         return;
     }
-    liste_->zeigen(treffer);
+    trefferliste()->zeigen(treffer);
 }
 
 void Form16::leeren()
 {
-    liste_->leeren();
+    trefferliste()->leeren();
     leerRahmen();
     ok()->setEnabled(!gewaehlt_.empty());
 }

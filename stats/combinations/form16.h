@@ -18,10 +18,8 @@ public:
     explicit Form16(QWidget* parent = nullptr);
 
     void berechnen();
-    void gesamt() { liste_->gesamt(); }
     void leer() override { leeren(); }
     void leeren();
-    Trefferliste* trefferliste() const { return liste_; }
     std::vector<int> gewaehlt() const { return gewaehlt_; }
 
 protected:
@@ -35,7 +33,6 @@ private:
     int hoechstens() const;
 
     std::vector<int> gewaehlt_;
-    Trefferliste* liste_ = nullptr;
     std::array<QPushButton*, 51> zahl_{};
     std::array<QLabel*, 7> zah_{};
     QLabel* label4_ = nullptr;

@@ -3,40 +3,18 @@
 // numbers share their last digit, the hit list of a chosen count, and the
 // proposal for filter entry 30.
 #include "stats/combinations/einerstellen.h"
-#include "stats/numbers/statistikrahmen.h"
-#include "stats/numbers/trefferliste.h"
-
-#include <array>
-
-class QLabel;
-class QRadioButton;
+#include "stats/combinations/kategorienfenster.h"
 
 namespace stats {
 
-class Form17 : public Statistikrahmen {
+class Form17 : public Kategorienfenster {
     Q_OBJECT
 public:
     explicit Form17(QWidget* parent = nullptr);
 
-    void wieoft();
-    void Detail();
-    void gesamt() { liste_->gesamt(); }
-    void leer() override { leeren(); }
-    void leeren();
-    Trefferliste* trefferliste() const { return liste_; }
-
 protected:
-    void spielEinrichten() override;
-    void okKlick() override;
-    pool::FilterTexte vorschlagTexte() const override;
-
-private:
-    int kategorie_ = 2;
-    EinerErgebnis ergebnis_;
-    Trefferliste* liste_ = nullptr;
-    std::array<QLabel*, 6> label9_{};
-    std::array<QRadioButton*, 6> option1_{};
-    QLabel* vorschlag_ = nullptr;
+    KategorienErgebnis zaehlen(const Periode& p, int positionen) const override;
+    QString vorschlagBerechnen(const std::array<int, 8>& anzahl, int n, int s) const override;
 };
 
 } // namespace stats

@@ -15,11 +15,6 @@ KategorienArt art18()
     a.rahmen.name = QStringLiteral("Form18");
     a.rahmen.titel = QStringLiteral("ZAHLENKOMBINATION - in einer senkrechten Linie der Zahlentabelle");
     a.rahmen.hilfe = core::HelpTopic::Form18;
-    a.rahmen.mitZZ = true;
-    a.rahmen.zzLabel = QStringLiteral("Label3_0");
-    a.rahmen.okKnopf = true;
-    a.rahmen.vorschlag = true;
-    a.rahmen.warteLabel = true;
     a.zaehlMaske = QStringLiteral("####0 ");
     a.vorschlagSatz = QStringLiteral(" Vorschlag: max.     Zahlen in einer Linie");
     a.eintrag = 27;

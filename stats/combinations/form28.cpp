@@ -11,11 +11,6 @@ KategorienArt art28()
     a.rahmen.name = QStringLiteral("Form28");
     a.rahmen.titel = QStringLiteral("RUNDENVERGLEICHE - Vorrundengleiche");
     a.rahmen.hilfe = core::HelpTopic::Form28;
-    a.rahmen.mitZZ = true;
-    a.rahmen.zzLabel = QStringLiteral("Label3_0");
-    a.rahmen.okKnopf = true;
-    a.rahmen.vorschlag = true;
-    a.rahmen.warteLabel = true;
     a.zaehlMaske = QStringLiteral("###0 ");
     a.vorschlagSatz = QStringLiteral(" Vorschlag: max.      Zahlen der letzten Runde");
     a.eintrag = 26;

@@ -18,11 +18,6 @@
 namespace stats {
 
 namespace {
-QString n(const char* name, int i)
-{
-    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
-}
-
 RahmenArt art29()
 {
     RahmenArt a;
@@ -57,12 +52,12 @@ Form29::Form29(QWidget* parent) : Statistikrahmen(art29(), parent)
     label1_[2] = neuesLabel(frame2, QStringLiteral("Label1_2"));
     f2->addWidget(label1_[2], 1, 5, 1, 2);
     for (int i = 1; i <= 7; ++i) {
-        label8_[static_cast<std::size_t>(i)] = neuesLabel(frame2, n("Label8", i));
+        label8_[static_cast<std::size_t>(i)] = neuesLabel(frame2, indexName("Label8", i));
         label8_[static_cast<std::size_t>(i)]->setFixedSize(28, 28);
         label8_[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
         f2->addWidget(label8_[static_cast<std::size_t>(i)], 2, i - 1);
         if (i <= 6) {
-            picture2_[static_cast<std::size_t>(i)] = neuesLabel(frame2, n("Picture2", i), QStringLiteral("▲"));
+            picture2_[static_cast<std::size_t>(i)] = neuesLabel(frame2, indexName("Picture2", i), QStringLiteral("▲"));
             picture2_[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
             picture2_[static_cast<std::size_t>(i)]->setVisible(false);
             f2->addWidget(picture2_[static_cast<std::size_t>(i)], 3, i - 1);
@@ -89,7 +84,7 @@ Form29::Form29(QWidget* parent) : Statistikrahmen(art29(), parent)
     f3->addWidget(hscroll2_);
     auto* tabelle = new QGridLayout;
     for (int i = 1; i <= 50; ++i) {
-        label3_[static_cast<std::size_t>(i)] = neuesLabel(frame3, n("Label3", i));
+        label3_[static_cast<std::size_t>(i)] = neuesLabel(frame3, indexName("Label3", i));
         label3_[static_cast<std::size_t>(i)]->setMinimumWidth(24);
         tabelle->addWidget(label3_[static_cast<std::size_t>(i)], (i - 1) / 6, (i - 1) % 6);
     }

@@ -17,11 +17,6 @@
 namespace stats {
 
 namespace {
-QString n(const char* name, int i)
-{
-    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
-}
-
 RahmenArt art46()
 {
     RahmenArt a;
@@ -44,55 +39,14 @@ Form46::Form46(QWidget* parent) : Statistikrahmen(art46(), parent)
     auto* kopf = new QLabel(QStringLiteral("3 Zahlen       4 Zahlen        5 Zahlen"), frame2);
     kopf->setObjectName(QStringLiteral("Label4"));
     f2->addWidget(kopf, 0, 1, 1, 3);
-    label1_4_ = new QLabel(QStringLiteral("6 Zahlen"), frame2);
-    label1_4_->setObjectName(QStringLiteral("Label1_4"));
-    f2->addWidget(label1_4_, 0, 4);
-    auto* seitenGruppe = new QButtonGroup(this);
-    for (int s = 1; s <= 2; ++s) {
-        auto* zelle = new QHBoxLayout;
-        option2_[static_cast<std::size_t>(s)] = new QRadioButton(frame2);
-        option2_[static_cast<std::size_t>(s)]->setObjectName(n("Option2", s));
-        seitenGruppe->addButton(option2_[static_cast<std::size_t>(s)], s);
-        auto* l = new QLabel(s == 1 ? QStringLiteral("linke Seite") : QStringLiteral("rechte Seite"), frame2);
-        l->setObjectName(n("Label1", s == 1 ? 2 : 0));
-        zelle->addWidget(option2_[static_cast<std::size_t>(s)]);
-        zelle->addWidget(l);
-        zelle->addStretch();
-        f2->addLayout(zelle, s, 0);
-    }
-    option2_[1]->setChecked(true);
-    auto* kGruppe = new QButtonGroup(this);
-    const int breite = kopf->fontMetrics().horizontalAdvance(QStringLiteral("4 Zahlen        "));
-    for (int k = 3; k <= 6; ++k) {
-        for (int s = 1; s <= 2; ++s) {
-            const int i = s == 1 ? k : k + 4;
-            label9_[static_cast<std::size_t>(i)] = new QLabel(frame2);
-            label9_[static_cast<std::size_t>(i)]->setObjectName(n("Label9", i));
-            label9_[static_cast<std::size_t>(i)]->setFixedWidth(breite);
-            f2->addWidget(label9_[static_cast<std::size_t>(i)], s, k - 2);
-        }
-        option1_[static_cast<std::size_t>(k)] = new QRadioButton(frame2);
-        option1_[static_cast<std::size_t>(k)]->setObjectName(n("Option1", k));
-        option1_[static_cast<std::size_t>(k)]->setEnabled(false);
-        kGruppe->addButton(option1_[static_cast<std::size_t>(k)], k);
-        f2->addWidget(option1_[static_cast<std::size_t>(k)], 3, k - 2);
-    }
-    option1_[3]->setChecked(true);
-    label8_[0] = new QLabel(QStringLiteral(" Vorschlag:"), frame2);
-    label8_[0]->setObjectName(QStringLiteral("Label8_0"));
-    f2->addWidget(label8_[0], 4, 0, 1, 5);
-    for (int i = 1; i <= 2; ++i) {
-        label8_[static_cast<std::size_t>(i)] = new QLabel(frame2);
-        label8_[static_cast<std::size_t>(i)]->setObjectName(n("Label8", i));
-        label8_[static_cast<std::size_t>(i)]->setVisible(false);
-    }
+    zaehler_.emplace(f2, frame2, this, QStringLiteral("linke Seite"), QStringLiteral("rechte Seite"),
+                     kopf->fontMetrics().horizontalAdvance(QStringLiteral("4 Zahlen        ")));
     f2->setColumnMinimumWidth(0, kopf->fontMetrics().horizontalAdvance(QStringLiteral("rechte Seite      ")) + 24);
-    f2->setColumnStretch(5, 1);
     inhalt()->addWidget(frame2);
 
     TrefferlistenArt la;
     la.summe = QStringLiteral("Label1_1");
-    liste_ = new Trefferliste(frame1(), la);
+    trefferlisteAnlegen(la);
     // The list lies over the number table: a fixed picture of 1..50 in six columns.
     tafel_ = new QStackedWidget(frame1());
     auto* tabelle = new QWidget(tafel_);
@@ -100,38 +54,38 @@ Form46::Form46(QWidget* parent) : Statistikrahmen(art46(), parent)
     tg->setSpacing(2);
     for (int i = 0; i < 50; ++i) {
         auto* l = new QLabel(QString::number(i + 1), tabelle);
-        l->setObjectName(n("Label6", i));
+        l->setObjectName(indexName("Label6", i));
         l->setAlignment(Qt::AlignCenter);
         l->setMinimumWidth(22);
         tg->addWidget(l, i / 6, i % 6);
     }
     tafel_->addWidget(tabelle);
-    tafel_->addWidget(liste_->liste());
+    tafel_->addWidget(trefferliste()->liste());
     auto* unten = new QHBoxLayout;
     auto* links = new QVBoxLayout;
     links->addWidget(tafel_);
     auto* unterTafel = new QHBoxLayout;
-    unterTafel->addWidget(liste_->summe());
+    unterTafel->addWidget(trefferliste()->summe());
     unterTafel->addStretch();
-    unterTafel->addWidget(liste_->position());
+    unterTafel->addWidget(trefferliste()->position());
     links->addLayout(unterTafel);
     unten->addLayout(links);
     auto* rechts = new QVBoxLayout;
-    rechts->addWidget(liste_->zellenZeile());
+    rechts->addWidget(trefferliste()->zellenZeile());
     rechts->addStretch();
     unten->addLayout(rechts);
     inhalt()->addLayout(unten);
 
-    connect(kGruppe, &QButtonGroup::idClicked, this, [this](int k) {
+    connect(zaehler_->spalten, &QButtonGroup::idClicked, this, [this](int k) {
         kategorie_ = k;
         Detail();
     });
-    connect(seitenGruppe, &QButtonGroup::idClicked, this, [this](int s) {
+    connect(zaehler_->zeilen, &QButtonGroup::idClicked, this, [this](int s) {
         seite_ = s;
         Detail();
     });
-    liste_->summe()->setText(QStringLiteral("linke Seite"));
-    liste_->position()->setText(QStringLiteral("rechte Seite"));
+    trefferliste()->summe()->setText(QStringLiteral("linke Seite"));
+    trefferliste()->position()->setText(QStringLiteral("rechte Seite"));
     listeZeigen(false);
     spielEinrichten();
 }
@@ -143,12 +97,7 @@ void Form46::listeZeigen(bool an)
 
 void Form46::spielEinrichten()
 {
-    liste_->spielEinrichten(spielArt());
-    const bool sechs = spielArt() != 2;
-    label1_4_->setVisible(sechs);
-    option1_[6]->setVisible(sechs);
-    label9_[6]->setVisible(sechs);
-    label9_[10]->setVisible(sechs);
+    zaehler_->sechsteSpalte(spielArt() != 2);
 }
 
 void Form46::nachZeitraum()
@@ -169,23 +118,14 @@ void Form46::wieoft()
     leer();
     const int b = p.zahlenJeTipp;
     ergebnis_ = seitenZaehlen(p, false);
-    for (int k = 3; k <= b; ++k) {
-        const int l = ergebnis_.anzahl[1][static_cast<std::size_t>(k)];
-        const int r = ergebnis_.anzahl[2][static_cast<std::size_t>(k)];
-        if (l > 0)
-            label9_[static_cast<std::size_t>(k)]->setText(core::formatMaske(l, QStringLiteral("####0 ")));
-        if (r > 0)
-            label9_[static_cast<std::size_t>(k + 4)]->setText(core::formatMaske(r, QStringLiteral("####0 ")));
-        if (l > 0 || r > 0)
-            option1_[static_cast<std::size_t>(k)]->setEnabled(true);
-    }
+    zaehler_->zaehlerZeigen(ergebnis_.anzahl, b);
     // The limits as the filter engine will test them.
     const SeitenErgebnis filter = seitenZaehlen(p, true);
     const int l = seitenVorschlag(filter.anzahl[1], p.n(), b);
     const int r = seitenVorschlag(filter.anzahl[2], p.n(), b);
-    label8_[1]->setText(QString::number(l));
-    label8_[2]->setText(QString::number(r));
-    label8_[0]->setText(QStringLiteral(" Vorschlag: max.") + core::strZahl(l) + QStringLiteral(" Zahlen linke,") + core::strZahl(r) +
+    zaehler_->vorschlag[1]->setText(QString::number(l));
+    zaehler_->vorschlag[2]->setText(QString::number(r));
+    zaehler_->vorschlag[0]->setText(QStringLiteral(" Vorschlag: max.") + core::strZahl(l) + QStringLiteral(" Zahlen linke,") + core::strZahl(r) +
                         QStringLiteral(" Zahlen rechte Seite"));
     berechnet();
     Detail();
@@ -194,42 +134,26 @@ void Form46::wieoft()
 
 void Form46::Detail()
 {
-    liste_->liste()->clear();
-    const int c = ergebnis_.anzahl[static_cast<std::size_t>(seite_)][static_cast<std::size_t>(kategorie_)];
-    if (c <= 0) {
-        liste_->leeren();
-        return;
-    }
-    liste_->zeigen(ergebnis_.treffer.treffer(SeitenErgebnis::schluessel(seite_, kategorie_)));
+    zweizeilenDetail(*trefferliste(), ergebnis_, seite_, kategorie_);
 }
 
 void Form46::leer()
 {
-    liste_->leeren();
-    liste_->position()->setText(QStringLiteral("rechte Seite"));
-    liste_->summe()->setText(QStringLiteral("linke Seite"));
-    label8_[0]->setText(QStringLiteral(" Vorschlag:"));
-    label8_[1]->clear();
-    label8_[2]->clear();
-    for (int k = 3; k <= 6; ++k)
-        option1_[static_cast<std::size_t>(k)]->setEnabled(false);
-    for (int i = 3; i <= 10; ++i)
-        label9_[static_cast<std::size_t>(i)]->clear();
+    trefferliste()->leeren();
+    trefferliste()->position()->setText(QStringLiteral("rechte Seite"));
+    trefferliste()->summe()->setText(QStringLiteral("linke Seite"));
+    zaehler_->leeren();
     ergebnis_ = {};
-    for (int k = 3; k <= 6; ++k)
-        if (option1_[static_cast<std::size_t>(k)]->isChecked()) {
-            kategorie_ = k;
-            break;
-        }
-    seite_ = option2_[1]->isChecked() ? 1 : 2;
+    kategorie_ = zaehler_->spalte();
+    seite_ = zaehler_->zeile();
     leerRahmen();
 }
 
 pool::FilterTexte Form46::vorschlagTexte() const
 {
     pool::FilterTexte t;
-    t[32] = label8_[1]->text();
-    t[33] = label8_[2]->text();
+    t[32] = zaehler_->vorschlag[1]->text();
+    t[33] = zaehler_->vorschlag[2]->text();
     return t;
 }
 

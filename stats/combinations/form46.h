@@ -7,10 +7,8 @@
 #include "stats/numbers/statistikrahmen.h"
 #include "stats/numbers/trefferliste.h"
 
-#include <array>
+#include <optional>
 
-class QLabel;
-class QRadioButton;
 class QStackedWidget;
 
 namespace stats {
@@ -22,9 +20,7 @@ public:
 
     void wieoft();
     void Detail();
-    void gesamt() { liste_->gesamt(); }
     void leer() override;
-    Trefferliste* trefferliste() const { return liste_; }
 
 protected:
     void spielEinrichten() override;
@@ -38,13 +34,8 @@ private:
     int seite_ = 1;
     int kategorie_ = 3;
     SeitenErgebnis ergebnis_;
-    Trefferliste* liste_ = nullptr;
     QStackedWidget* tafel_ = nullptr;
-    std::array<QRadioButton*, 7> option1_{};
-    std::array<QRadioButton*, 3> option2_{};
-    std::array<QLabel*, 11> label9_{};
-    std::array<QLabel*, 3> label8_{};
-    QLabel* label1_4_ = nullptr;
+    std::optional<Zweizeilentafel> zaehler_;
 };
 
 } // namespace stats

@@ -16,17 +16,22 @@
 namespace stats {
 
 namespace {
-QString n(const char* name, int i)
+RahmenArt kategorienRahmen(RahmenArt r)
 {
-    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
+    r.mitZZ = true;
+    r.zzLabel = QStringLiteral("Label3_0");
+    r.okKnopf = true;
+    r.vorschlag = true;
+    r.warteLabel = true;
+    return r;
 }
 } // namespace
 
 Kategorienfenster::Kategorienfenster(KategorienArt art, QWidget* parent)
-    : Statistikrahmen(art.rahmen, parent), kart_(std::move(art))
+    : Statistikrahmen(kategorienRahmen(art.rahmen), parent), kart_(std::move(art))
 {
-    if (warte())
-        warte()->setObjectName(kart_.warteName);
+    const int bis = kart_.bisKategorie;
+    warte()->setObjectName(kart_.warteName);
     oben_ = new QGridLayout;
     auto* frame2 = new QGroupBox(QStringLiteral("so oft gezogen"), frame1());
     frame2->setObjectName(QStringLiteral("Frame2"));
@@ -34,57 +39,63 @@ Kategorienfenster::Kategorienfenster(KategorienArt art, QWidget* parent)
     f2->setHorizontalSpacing(0);
     auto* kopf = new QLabel(QStringLiteral(" 2 Zahlen        3 Zahlen       4 Zahlen        5 Zahlen"), frame2);
     kopf->setObjectName(QStringLiteral("Label4"));
-    f2->addWidget(kopf, 0, 0, 1, 4);
-    kopf6_ = new QLabel(QStringLiteral("6 Zahlen"), frame2);
-    kopf6_->setObjectName(QStringLiteral("Label3_8"));
-    f2->addWidget(kopf6_, 0, 4);
+    if (bis == 6) {
+        f2->addWidget(kopf, 0, 0, 1, 4);
+        kopf6_ = new QLabel(QStringLiteral("6 Zahlen"), frame2);
+        kopf6_->setObjectName(QStringLiteral("Label3_8"));
+        f2->addWidget(kopf6_, 0, 4);
+    } else {
+        f2->addWidget(kopf, 0, 0, 1, bis);
+    }
     auto* gruppe = new QButtonGroup(this);
+    // Columns as wide as the headings above them.
     const int breite = kopf->fontMetrics().horizontalAdvance(QStringLiteral(" 2 Zahlen       "));
-    for (int k = 2; k <= 6; ++k) {
+    for (int k = 2; k <= bis; ++k) {
         const auto i = static_cast<std::size_t>(k);
         label9_[i] = new QLabel(frame2);
-        label9_[i]->setObjectName(n("Label9", k));
+        label9_[i]->setObjectName(indexName("Label9", k));
         label9_[i]->setFixedWidth(breite);
         option1_[i] = new QRadioButton(frame2);
-        option1_[i]->setObjectName(n("Option1", k));
+        option1_[i]->setObjectName(indexName("Option1", k));
         option1_[i]->setEnabled(false);
         gruppe->addButton(option1_[i], k);
         f2->addWidget(label9_[i], 1, k - 2);
         f2->addWidget(option1_[i], 2, k - 2);
     }
-    f2->setColumnStretch(5, 1);
+    f2->setColumnStretch(bis - 1, 1);
     option1_[2]->setChecked(true);
     auto* vorschlagZeile = new QHBoxLayout;
     auto* label8_0 = new QLabel(kart_.vorschlagSatz, frame2);
     label8_0->setObjectName(QStringLiteral("Label8_0"));
-    vorschlag_ = new QLabel(frame2);
-    vorschlag_->setObjectName(QStringLiteral("Label8_1"));
-    vorschlag_->setMinimumWidth(24);
-    vorschlagZeile->addWidget(label8_0);
-    vorschlagZeile->addWidget(vorschlag_);
+    if (kart_.vorschlagInLuecke) {
+        vorschlag_ = new QLabel(label8_0);
+        vorschlag_->setObjectName(QStringLiteral("Label8_1"));
+        auto* luecke = new QHBoxLayout(label8_0);
+        luecke->setContentsMargins(label8_0->fontMetrics().horizontalAdvance(QStringLiteral(" Vorschlag: max. ")), 0, 0, 0);
+        luecke->addWidget(vorschlag_);
+        luecke->addStretch();
+        vorschlagZeile->addWidget(label8_0);
+    } else {
+        vorschlag_ = new QLabel(frame2);
+        vorschlag_->setObjectName(QStringLiteral("Label8_1"));
+        vorschlag_->setMinimumWidth(24);
+        vorschlagZeile->addWidget(label8_0);
+        vorschlagZeile->addWidget(vorschlag_);
+    }
     vorschlagZeile->addStretch();
-    f2->addLayout(vorschlagZeile, 3, 0, 1, 6);
+    f2->addLayout(vorschlagZeile, 3, 0, 1, bis);
     auto* obenZeile = new QHBoxLayout;
     obenZeile->addLayout(oben_);
     obenZeile->addWidget(frame2, 1);
     inhalt()->addLayout(obenZeile);
 
-    liste_ = new Trefferliste(frame1());
-    auto* unten = new QHBoxLayout;
-    unten->addWidget(liste_->liste());
-    auto* rechts = new QVBoxLayout;
-    rechts->addWidget(liste_->summe());
-    rechts->addWidget(liste_->position());
-    rechts->addWidget(liste_->zellenZeile());
-    rechts->addStretch();
-    unten->addLayout(rechts);
-    inhalt()->addLayout(unten);
+    inhalt()->addLayout(trefferlisteAnlegen()->nebeneinander());
     if (kart_.listeVerstecken)
-        liste_->liste()->setVisible(false);
+        trefferliste()->liste()->setVisible(false);
 
     connect(gruppe, &QButtonGroup::idClicked, this, [this](int k) {
         kategorie_ = k;
-        liste_->liste()->clear();
+        trefferliste()->liste()->clear();
         Detail();
     });
 
@@ -93,7 +104,8 @@ Kategorienfenster::Kategorienfenster(KategorienArt art, QWidget* parent)
 
 void Kategorienfenster::spielEinrichten()
 {
-    liste_->spielEinrichten(spielArt());
+    if (!kopf6_)
+        return;
     // Five numbers per tip: no category 6.
     const bool sechs = spielArt() != 2;
     kopf6_->setVisible(sechs);
@@ -104,8 +116,8 @@ void Kategorienfenster::spielEinrichten()
 void Kategorienfenster::okKlick()
 {
     if (kart_.listeVerstecken)
-        liste_->liste()->setVisible(true);
-    liste_->liste()->clear();
+        trefferliste()->liste()->setVisible(true);
+    trefferliste()->liste()->clear();
     wieoft();
 }
 
@@ -114,7 +126,7 @@ void Kategorienfenster::wieoft()
     const Periode& p = rechnenVorbereiten();
     beschaeftigt(true);
     ergebnis_ = zaehlen(p, p.positionen(mitZZ()));
-    for (int k = 2; k <= p.zahlenJeTipp; ++k) {
+    for (int k = 2; k <= std::min(p.zahlenJeTipp, kart_.bisKategorie); ++k) {
         const auto i = static_cast<std::size_t>(k);
         if (ergebnis_.anzahl[i] > 0) {
             label9_[i]->setText(core::formatMaske(ergebnis_.anzahl[i], kart_.zaehlMaske));
@@ -123,7 +135,7 @@ void Kategorienfenster::wieoft()
     }
     // The rule reads the count labels: an empty label counts as 0.
     std::array<int, 8> gezeigt{};
-    for (int k = 2; k <= 6; ++k)
+    for (int k = 2; k <= kart_.bisKategorie; ++k)
         gezeigt[static_cast<std::size_t>(k)] = static_cast<int>(core::wertVon(label9_[static_cast<std::size_t>(k)]->text()));
     vorschlag_->setText(vorschlagBerechnen(gezeigt, p.n(), p.zahlenJeTipp));
     berechnet();
@@ -134,19 +146,19 @@ void Kategorienfenster::wieoft()
 void Kategorienfenster::Detail()
 {
     if (core::wertVon(label9_[static_cast<std::size_t>(kategorie_)]->text()) <= 0) {
-        liste_->leeren();
+        trefferliste()->leeren();
         return;
     }
-    liste_->zeigen(ergebnis_.treffer.treffer(kategorie_));
+    trefferliste()->zeigen(ergebnis_.treffer.treffer(kategorie_));
 }
 
 void Kategorienfenster::leeren()
 {
-    liste_->leeren();
+    trefferliste()->leeren();
     if (kart_.listeVerstecken)
-        liste_->liste()->setVisible(false);
+        trefferliste()->liste()->setVisible(false);
     vorschlag_->clear();
-    for (int k = 2; k <= 6; ++k) {
+    for (int k = 2; k <= kart_.bisKategorie; ++k) {
         label9_[static_cast<std::size_t>(k)]->clear();
         option1_[static_cast<std::size_t>(k)]->setEnabled(false);
     }

@@ -1,8 +1,9 @@
 #pragma once
 // The windows that count the selected draws in categories "exactly k numbers",
-// k = 2..zahlenJeTipp, show the counts with an option per category, list the
-// hits of the chosen one and propose one filter entry by the tenth rule
-// (numbers in one column, repeats from the previous draw).
+// k = 2..zahlenJeTipp (at most bisKategorie), show the counts with an option
+// per category, list the hits of the chosen one and propose one filter entry
+// by the tenth rule (same last digit, numbers in one column, repeats from the
+// previous draw). Each has "mit  ZZ" (Label3_0), ok, speichern and a wait label.
 #include "stats/combinations/kategorien.h"
 #include "stats/numbers/statistikrahmen.h"
 #include "stats/numbers/trefferliste.h"
@@ -16,12 +17,14 @@ class QRadioButton;
 namespace stats {
 
 struct KategorienArt {
-    RahmenArt rahmen;
-    QString zaehlMaske;        // mask of the count labels
-    QString vorschlagSatz;     // Label8_0
-    int eintrag = 0;           // filter entry of the proposal
-    QString warteName;         // object name of the wait label
-    bool listeVerstecken = false; // the clear method hides List1, ok shows it
+    RahmenArt rahmen;              // name, titel and hilfe; the rest is the same for all
+    QString zaehlMaske;            // mask of the count labels
+    QString vorschlagSatz;         // Label8_0
+    int eintrag = 0;               // filter entry of the proposal
+    QString warteName = QStringLiteral("Label6"); // object name of the wait label
+    bool listeVerstecken = false;  // the clear method hides List1, ok shows it
+    int bisKategorie = 6;          // 5: no column "6 Zahlen" (Label3_8) at all
+    bool vorschlagInLuecke = false; // Label8_1 in the gap after " Vorschlag: max. ", else after the sentence
 };
 
 class Kategorienfenster : public Statistikrahmen {
@@ -31,10 +34,8 @@ public:
 
     void wieoft();
     void Detail();
-    void gesamt() { liste_->gesamt(); }
     void leer() override { leeren(); }
     void leeren();
-    Trefferliste* trefferliste() const { return liste_; }
 
 protected:
     virtual KategorienErgebnis zaehlen(const Periode& p, int positionen) const = 0;
@@ -50,7 +51,6 @@ private:
     KategorienArt kart_;
     int kategorie_ = 2;
     KategorienErgebnis ergebnis_;
-    Trefferliste* liste_ = nullptr;
     QGridLayout* oben_ = nullptr;
     std::array<QLabel*, 8> label9_{};
     std::array<QRadioButton*, 8> option1_{};

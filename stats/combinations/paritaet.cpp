@@ -46,7 +46,7 @@ unsigned laeufe(const core::Zahlen& z, int m, bool gesucht)
 ParitaetErgebnis paritaetZaehlen(const Periode& p, ParitaetModus modus)
 {
     const int m = p.zahlenJeTipp;
-    std::array<std::array<std::vector<int>, 7>, 3> treffer;
+    ParitaetErgebnis::Treffer treffer;
     for (int i = 1; i <= p.n(); ++i) {
         const PeriodenZiehung& d = p.gezogen(i);
         unsigned zeile[3] = {0, 0, 0};
@@ -75,14 +75,7 @@ ParitaetErgebnis paritaetZaehlen(const Periode& p, ParitaetModus modus)
                 if (zeile[r] & (1u << k))
                     treffer[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)].push_back(d.satz);
     }
-    ParitaetErgebnis e;
-    for (int r = 1; r <= 2; ++r)
-        for (int k = 3; k <= 6; ++k) {
-            auto& t = treffer[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)];
-            e.anzahl[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] = static_cast<int>(t.size());
-            e.treffer.setzen(ParitaetErgebnis::schluessel(r, k), std::move(t));
-        }
-    return e;
+    return ParitaetErgebnis::aus(std::move(treffer));
 }
 
 QString paritaetVorschlag(const std::array<int, 7>& zeile, int n, int m)

@@ -4,7 +4,7 @@
 // (row 1 "gerade", row 2 "ungerade"; column k = 3..6) and the proposals for
 // filter entries 23, 24 and 25.
 #include "stats/numbers/periode.h"
-#include "stats/numbers/trefferliste.h"
+#include "stats/combinations/zweizeilen.h"
 
 #include <QString>
 #include <array>
@@ -20,11 +20,8 @@ int abwechselndLaenge(const core::Zahlen& z, int m);
 // Runs: bit k set when some k neighbouring numbers are all even (gerade = true) or all odd.
 unsigned laeufe(const core::Zahlen& z, int m, bool gerade);
 
-struct ParitaetErgebnis {
-    std::array<std::array<int, 7>, 3> anzahl{}; // [row 1..2][k 3..6]
-    TrefferTabelle treffer;                     // key: 10 * row + k
-    static int schluessel(int zeile, int k) { return 10 * zeile + k; }
-};
+// Row 1 even (in "abwechselnd" the alternating stretches), row 2 odd.
+using ParitaetErgebnis = ZweizeilenErgebnis;
 ParitaetErgebnis paritaetZaehlen(const Periode& p, ParitaetModus modus);
 
 // Str(m) (with its blank) unless some column, taken from m down to 3, reaches a

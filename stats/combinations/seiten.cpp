@@ -19,7 +19,7 @@ bool rechtsImFilter(int z)
 SeitenErgebnis seitenZaehlen(const Periode& p, bool filterRegel)
 {
     const int b = p.zahlenJeTipp;
-    std::array<std::array<std::vector<int>, 7>, 3> treffer;
+    SeitenErgebnis::Treffer treffer;
     for (int i = 1; i <= p.n(); ++i) {
         const PeriodenZiehung& d = p.gezogen(i);
         int r = 0;
@@ -33,14 +33,7 @@ SeitenErgebnis seitenZaehlen(const Periode& p, bool filterRegel)
         if (r >= 3)
             treffer[2][static_cast<std::size_t>(r)].push_back(d.satz);
     }
-    SeitenErgebnis e;
-    for (int s = 1; s <= 2; ++s)
-        for (int k = 3; k <= 6; ++k) {
-            auto& t = treffer[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)];
-            e.anzahl[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)] = static_cast<int>(t.size());
-            e.treffer.setzen(SeitenErgebnis::schluessel(s, k), std::move(t));
-        }
-    return e;
+    return SeitenErgebnis::aus(std::move(treffer));
 }
 
 int seitenVorschlag(const std::array<int, 7>& zeile, int n, int b)

@@ -9,7 +9,7 @@
 // right) for the proposal, so that the proposed limits are the ones the engine
 // tests.
 #include "stats/numbers/periode.h"
-#include "stats/numbers/trefferliste.h"
+#include "stats/combinations/zweizeilen.h"
 
 #include <array>
 
@@ -20,11 +20,8 @@ bool rechtsImFenster(int z, int spielArt, int hoechsteZahl);
 // The filter engine's halves.
 bool rechtsImFilter(int z);
 
-struct SeitenErgebnis {
-    std::array<std::array<int, 7>, 3> anzahl{}; // [side 1 left, 2 right][k 3..6]
-    TrefferTabelle treffer;                     // key 10 * side + k
-    static int schluessel(int seite, int k) { return 10 * seite + k; }
-};
+// Row 1 the left side, row 2 the right side.
+using SeitenErgebnis = ZweizeilenErgebnis;
 SeitenErgebnis seitenZaehlen(const Periode& p, bool filterRegel);
 
 // k - 1 for the first k from 3 to b whose count is below a tenth of n, at least 3;

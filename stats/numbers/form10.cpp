@@ -13,11 +13,6 @@
 namespace stats {
 
 namespace {
-QString n(const char* name, int i)
-{
-    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
-}
-
 RahmenArt art10()
 {
     RahmenArt a;
@@ -50,11 +45,11 @@ Form10::Form10(QWidget* parent) : Statistikrahmen(art10(), parent)
     f2->addLayout(kopf, 0, 1, 1, 5);
     const char* zeilen[] = {"1 Zahl", "2 Zahlen", "3 Zahlen", "4 Zahlen", "5 Zahlen", "6 Zahlen"};
     for (int c = 1; c <= 6; ++c) {
-        label3_[static_cast<std::size_t>(c - 1)] = neuesLabel(frame2, n("Label3", c - 1), QString::fromUtf8(zeilen[c - 1]));
+        label3_[static_cast<std::size_t>(c - 1)] = neuesLabel(frame2, indexName("Label3", c - 1), QString::fromUtf8(zeilen[c - 1]));
         f2->addWidget(label3_[static_cast<std::size_t>(c - 1)], c, 0);
         for (int g = 1; g <= 5; ++g) {
             const int i = (c - 1) * 5 + g;
-            label2_[static_cast<std::size_t>(i)] = neuesLabel(frame2, n("Label2", i));
+            label2_[static_cast<std::size_t>(i)] = neuesLabel(frame2, indexName("Label2", i));
             label2_[static_cast<std::size_t>(i)]->setMinimumWidth(70);
             f2->addWidget(label2_[static_cast<std::size_t>(i)], c, g);
         }

@@ -19,11 +19,6 @@
 namespace stats {
 
 namespace {
-QString n(const char* name, int i)
-{
-    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
-}
-
 RahmenArt art11()
 {
     RahmenArt a;
@@ -53,19 +48,19 @@ Form11::Form11(QWidget* parent) : Statistikrahmen(art11(), parent)
     f2->addLayout(kopf, 0, 0, 1, 6);
     for (int g = 1; g <= 3; ++g) {
         const std::size_t i = static_cast<std::size_t>(g);
-        f2->addWidget(neuesLabel(frame2, n("Label3", g), QStringLiteral("Gruppe %1").arg(g)), g, 0);
-        f2->addWidget(neuesLabel(frame2, n("Label4", g), QStringLiteral("von")), g, 1);
-        label5_[i] = neuesLabel(frame2, n("Label5", g));
+        f2->addWidget(neuesLabel(frame2, indexName("Label3", g), QStringLiteral("Gruppe %1").arg(g)), g, 0);
+        f2->addWidget(neuesLabel(frame2, indexName("Label4", g), QStringLiteral("von")), g, 1);
+        label5_[i] = neuesLabel(frame2, indexName("Label5", g));
         label5_[i]->setMinimumWidth(24);
         f2->addWidget(label5_[i], g, 2);
-        f2->addWidget(neuesLabel(frame2, n("Label11", g), QStringLiteral("bis")), g, 3);
+        f2->addWidget(neuesLabel(frame2, indexName("Label11", g), QStringLiteral("bis")), g, 3);
         text1_[i] = new QLineEdit(frame2);
-        text1_[i]->setObjectName(n("Text1", g));
+        text1_[i]->setObjectName(indexName("Text1", g));
         text1_[i]->setMaxLength(2);
         text1_[i]->setFixedWidth(36);
         text1_[i]->installEventFilter(this);
         f2->addWidget(text1_[i], g, 4);
-        summe_[i] = neuesLabel(frame2, n("Label1", g));
+        summe_[i] = neuesLabel(frame2, indexName("Label1", g));
         summe_[i]->setMinimumWidth(90);
         f2->addWidget(new QLabel(QStringLiteral("="), frame2), g, 5);
         f2->addWidget(summe_[i], g, 6);
@@ -89,7 +84,7 @@ Form11::Form11(QWidget* parent) : Statistikrahmen(art11(), parent)
     const char* texte[] = {"in Gruppe 1", "in Gruppe 1 + 2", "in Gruppe 1 + 3", "in Gruppe 2", "in Gruppe 2 + 3", "in Gruppe 3"};
     for (int i = 0; i < 6; ++i) {
         f3->addWidget(new QLabel(QString::fromUtf8(texte[i]), frame3), i + 1, 0);
-        label2_[static_cast<std::size_t>(i)] = neuesLabel(frame3, n("Label2", i));
+        label2_[static_cast<std::size_t>(i)] = neuesLabel(frame3, indexName("Label2", i));
         label2_[static_cast<std::size_t>(i)]->setMinimumWidth(80);
         f3->addWidget(label2_[static_cast<std::size_t>(i)], i + 1, 1);
     }

@@ -24,11 +24,6 @@
 namespace stats {
 
 namespace {
-QString n(const char* name, int i)
-{
-    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
-}
-
 RahmenArt art13()
 {
     RahmenArt a;
@@ -84,11 +79,11 @@ Form13::Form13(QWidget* parent) : Statistikrahmen(art13(), parent)
     const int breite = kopf->fontMetrics().horizontalAdvance(QStringLiteral("2 Zahlen        "));
     for (int k = 1; k <= 6; ++k) {
         const std::size_t i = static_cast<std::size_t>(k);
-        label1_[i] = neuesLabel(frame2, n("Label1", k));
+        label1_[i] = neuesLabel(frame2, indexName("Label1", k));
         label1_[i]->setFixedWidth(breite);
-        label9_[i] = neuesLabel(frame2, n("Label9", k));
+        label9_[i] = neuesLabel(frame2, indexName("Label9", k));
         option1_[i] = new QRadioButton(frame2);
-        option1_[i]->setObjectName(n("Option1", k));
+        option1_[i]->setObjectName(indexName("Option1", k));
         option1_[i]->setEnabled(false);
         gruppe->addButton(option1_[i], k);
         f2->addWidget(label1_[i], 1, k - 1);
@@ -105,25 +100,16 @@ Form13::Form13(QWidget* parent) : Statistikrahmen(art13(), parent)
     la.summe = QStringLiteral("Label1_0");
     la.fokusAuchLeer = true;
     la.joker = true;
-    liste_ = new Trefferliste(frame1(), la);
-    auto* unten = new QHBoxLayout;
-    unten->addWidget(liste_->liste());
-    auto* rechts = new QVBoxLayout;
-    rechts->addWidget(liste_->summe());
-    rechts->addWidget(liste_->position());
-    rechts->addWidget(liste_->zellenZeile());
-    rechts->addStretch();
-    unten->addLayout(rechts);
-    inhalt()->addLayout(unten);
+    inhalt()->addLayout(trefferlisteAnlegen(la)->nebeneinander());
     label7_ = neuesLabel(frame1(), QStringLiteral("Label7"), QStringLiteral("bitte warten ............"));
     label7_->setVisible(false);
     steuerZeile()->insertWidget(0, label7_);
 
     connect(gruppe, &QButtonGroup::idClicked, this, [this] {
-        liste_->liste()->clear();
+        trefferliste()->liste()->clear();
         Detail();
     });
-    connect(liste_, &Trefferliste::zeileGezeigt, this, [this](int satz) {
+    connect(trefferliste(), &Trefferliste::zeileGezeigt, this, [this](int satz) {
         const Periode& p = periode();
         if (check1_->isChecked() && p.imZeitraum(satz))
             label8_->setText(datumLang(p.satz(satz)));
@@ -154,7 +140,7 @@ void Form13::scrollGeaendert(int r)
     const Periode& p = periode();
     if (!p.imZeitraum(r))
         return;
-    liste_->liste()->clear();
+    trefferliste()->liste()->clear();
     text1_->setText(p.satz(r).jokerText());
     label8_->setText(datumLang(p.satz(r)));
     for (int k = 1; k <= 6; ++k) {
@@ -162,7 +148,7 @@ void Form13::scrollGeaendert(int r)
         option1_[static_cast<std::size_t>(k)]->setEnabled(false);
     }
     endungenFormen();
-    liste_->leeren();
+    trefferliste()->leeren();
     ok()->setEnabled(true);
 }
 
@@ -178,7 +164,7 @@ void Form13::textGeaendert()
         ok()->setEnabled(true);
         return;
     }
-    liste_->leeren();
+    trefferliste()->leeren();
     label8_->clear();
     for (int k = 1; k <= 6; ++k) {
         label9_[static_cast<std::size_t>(k)]->clear();
@@ -229,7 +215,7 @@ void Form13::berechnen()
         return;
     }
     const Periode& p = rechnenVorbereiten();
-    liste_->leeren();
+    trefferliste()->leeren();
     ergebnis_ = jokerEndungen(p, eingabe);
     findChild<QLabel*>(art().anzahlLabel)->setText(QString::number(ergebnis_.abLetzterOhne));
     for (int k = 1; k <= 6; ++k) {
@@ -250,10 +236,10 @@ void Form13::Detail()
 {
     const int k = kategorie();
     if (core::wertVon(label9_[static_cast<std::size_t>(k)]->text()) <= 0) {
-        liste_->zeigen({});
+        trefferliste()->zeigen({});
         return;
     }
-    liste_->zeigen(ergebnis_.treffer.treffer(k));
+    trefferliste()->zeigen(ergebnis_.treffer.treffer(k));
 }
 
 void Form13::Jokberechnen()
@@ -262,12 +248,12 @@ void Form13::Jokberechnen()
     platform::sanduhr(1);
     label7_->setVisible(true);
     label7_->repaint();
-    liste_->leeren();
+    trefferliste()->leeren();
     const JokerUebersicht u = jokerUebersicht(p);
     if (u.saetze.empty()) {
         platform::meldung(platform::Information, QStringLiteral("In diesem Zeitraum sind keine Jokerzahlen vorhanden "));
     } else {
-        liste_->zeigenZeilen(u.saetze, u.zeilen);
+        trefferliste()->zeigenZeilen(u.saetze, u.zeilen);
         berechnet();
     }
     label7_->setVisible(false);
@@ -286,7 +272,7 @@ void Form13::modusKlick()
         hscroll1_->setEnabled(false);
         return;
     }
-    liste_->leeren();
+    trefferliste()->leeren();
     const Periode& p = periode();
     text1_->setEnabled(true);
     hscroll1_->setEnabled(p.zeitraumBis > 0);
@@ -314,7 +300,7 @@ void Form13::nachZeitraum()
 
 void Form13::leer()
 {
-    liste_->leeren();
+    trefferliste()->leeren();
     for (int k = 1; k <= 6; ++k) {
         label9_[static_cast<std::size_t>(k)]->clear();
         option1_[static_cast<std::size_t>(k)]->setEnabled(false);

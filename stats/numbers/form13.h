@@ -22,9 +22,7 @@ public:
     void berechnen();
     void Jokberechnen();
     void Detail();
-    void gesamt() { liste_->gesamt(); }
     void leer() override;
-    Trefferliste* trefferliste() const { return liste_; }
 
 protected:
     void okKlick() override;
@@ -40,7 +38,6 @@ private:
     int kategorie() const;
 
     JokerErgebnis ergebnis_;
-    Trefferliste* liste_ = nullptr;
     QScrollBar* hscroll1_ = nullptr;
     QLineEdit* text1_ = nullptr;
     QLabel* label8_ = nullptr;

@@ -12,11 +12,6 @@
 namespace stats {
 
 namespace {
-QString n(const char* name, int i)
-{
-    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
-}
-
 RahmenArt art21()
 {
     RahmenArt a;
@@ -39,11 +34,11 @@ Form21::Form21(QWidget* parent) : Statistikrahmen(art21(), parent)
     auto* f2 = new QHBoxLayout(frame2);
     for (int i = 1; i <= 7; ++i) {
         auto* form = new QFrame(frame2);
-        form->setObjectName(n("Shape1", i - 1));
+        form->setObjectName(indexName("Shape1", i - 1));
         form->setFixedSize(34, 30);
         auto* l = new QHBoxLayout(form);
         l->setContentsMargins(1, 1, 1, 1);
-        label8_[static_cast<std::size_t>(i)] = neuesLabel(form, n("Label8", i));
+        label8_[static_cast<std::size_t>(i)] = neuesLabel(form, indexName("Label8", i));
         label8_[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
         l->addWidget(label8_[static_cast<std::size_t>(i)]);
         shape1_[static_cast<std::size_t>(i - 1)] = form;
@@ -66,7 +61,7 @@ Form21::Form21(QWidget* parent) : Statistikrahmen(art21(), parent)
     frame3->setObjectName(QStringLiteral("Frame3"));
     auto* f3 = new QGridLayout(frame3);
     for (int i = 1; i <= 50; ++i) {
-        label3_[static_cast<std::size_t>(i)] = neuesLabel(frame3, n("Label3", i));
+        label3_[static_cast<std::size_t>(i)] = neuesLabel(frame3, indexName("Label3", i));
         label3_[static_cast<std::size_t>(i)]->setMinimumWidth(28);
         label3_[static_cast<std::size_t>(i)]->setVisible(false);
         f3->addWidget(label3_[static_cast<std::size_t>(i)], (i - 1) / 6, (i - 1) % 6);

@@ -15,11 +15,6 @@
 namespace stats {
 
 namespace {
-QString n(const char* name, int i)
-{
-    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
-}
-
 RahmenArt art23()
 {
     RahmenArt a;
@@ -53,20 +48,20 @@ Form23::Form23(QWidget* parent) : Statistikrahmen(art23(), parent)
     g->addWidget(neuesLabel(tabelle, QStringLiteral("Label11_1"), QStringLiteral("schlag")), 0, 7);
     for (int p = 1; p <= 6; ++p) {
         const std::size_t i = static_cast<std::size_t>(p);
-        g->addWidget(neuesLabel(tabelle, n("Label3", p - 1), QStringLiteral("%1. Zahl   von").arg(p)), p, 0);
-        label2_[i] = kasten(tabelle, n("Label2", p), 28);
+        g->addWidget(neuesLabel(tabelle, indexName("Label3", p - 1), QStringLiteral("%1. Zahl   von").arg(p)), p, 0);
+        label2_[i] = kasten(tabelle, indexName("Label2", p), 28);
         g->addWidget(label2_[i], p, 1);
-        label9_[2 * i - 1] = neuesLabel(tabelle, n("Label9", 2 * p - 1));
+        label9_[2 * i - 1] = neuesLabel(tabelle, indexName("Label9", 2 * p - 1));
         label9_[2 * i - 1]->setMinimumWidth(200);
         g->addWidget(label9_[2 * i - 1], p, 2);
-        g->addWidget(neuesLabel(tabelle, n("Label4", p - 1), QStringLiteral("bis")), p, 3);
-        label8_[i] = kasten(tabelle, n("Label8", p), 28);
+        g->addWidget(neuesLabel(tabelle, indexName("Label4", p - 1), QStringLiteral("bis")), p, 3);
+        label8_[i] = kasten(tabelle, indexName("Label8", p), 28);
         g->addWidget(label8_[i], p, 4);
-        label9_[2 * i] = neuesLabel(tabelle, n("Label9", 2 * p));
+        label9_[2 * i] = neuesLabel(tabelle, indexName("Label9", 2 * p));
         label9_[2 * i]->setMinimumWidth(200);
         g->addWidget(label9_[2 * i], p, 5);
-        label10_[2 * i - 1] = kasten(tabelle, n("Label10", 2 * p - 1), 28);
-        label10_[2 * i] = kasten(tabelle, n("Label10", 2 * p), 28);
+        label10_[2 * i - 1] = kasten(tabelle, indexName("Label10", 2 * p - 1), 28);
+        label10_[2 * i] = kasten(tabelle, indexName("Label10", 2 * p), 28);
         g->addWidget(label10_[2 * i - 1], p, 6);
         g->addWidget(label10_[2 * i], p, 7);
     }

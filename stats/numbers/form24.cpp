@@ -1,8 +1,6 @@
 #include "stats/numbers/form24.h"
 
 #include "core/routines.h"
-#include "stats/numbers/form12.h"
-#include "stats/numbers/haeufigkeit.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,6 +23,7 @@ RahmenArt art24()
     a.zweiterText = QStringLiteral("Bewertung");
     a.ordnungsLabel = QStringLiteral("Label4");
     a.gitter = true;
+    a.diagramm = true;
     return a;
 }
 } // namespace
@@ -37,21 +36,7 @@ Form24::Form24(QWidget* parent) : Statistikrahmen(art24(), parent)
     oben->addWidget(frame3_);
     oben->addStretch();
     inhalt()->addLayout(oben);
-    diagramm_ = new QPushButton(QStringLiteral("Diagramm"), frame1());
-    diagramm_->setObjectName(QStringLiteral("Diagramm"));
-    diagramm_->setAutoDefault(false);
-    diagramm_->setEnabled(false);
-    steuerZeile()->insertWidget(steuerZeile()->count() - 1, diagramm_);
     connect(numerisch(), &QPushButton::clicked, this, [this] { wieoft(umschalten()); });
-    connect(diagramm_, &QPushButton::clicked, this, [this] {
-        const int max = hoechsteZahl();
-        std::vector<int> zahlen(static_cast<std::size_t>(max) + 1, 0), werte(static_cast<std::size_t>(max) + 1, 0);
-        for (int i = 1; i <= max; ++i) {
-            zahlen[static_cast<std::size_t>(i)] = wertAusText(zahl(i)->text());
-            werte[static_cast<std::size_t>(i)] = wertAusText(ist(i)->text());
-        }
-        diagrammZeigen(this, zahlen, werte);
-    });
     spielEinrichten();
 }
 
@@ -62,7 +47,7 @@ void Form24::spielEinrichten()
 
 void Form24::leer()
 {
-    diagramm_->setEnabled(false);
+    diagramm()->setEnabled(false);
     ordnungsLabel()->clear();
     gitterLeeren(hoechsteZahl());
     leerRahmen();
@@ -71,7 +56,7 @@ void Form24::leer()
 void Form24::wieoft(int modus)
 {
     const Periode& p = rechnenVorbereiten();
-    diagramm_->setEnabled(true);
+    diagramm()->setEnabled(true);
     const Bewertung b = bewerten(p, p.positionen(mitZZ()));
     const int max = hoechsteZahl();
     const std::vector<int> reihe = bewertungsReihenfolge(b, max, modus);

@@ -21,7 +21,6 @@ protected:
 
 private:
     QWidget* frame3_ = nullptr;
-    QPushButton* diagramm_ = nullptr;
 };
 
 } // namespace stats

@@ -17,11 +17,6 @@
 namespace stats {
 
 namespace {
-QString n(const char* name, int i)
-{
-    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
-}
-
 RahmenArt art25()
 {
     RahmenArt a;
@@ -48,9 +43,9 @@ Letzte54Gitter::Letzte54Gitter(QWidget* eltern)
     auto* g = new QGridLayout(widget_);
     g->setHorizontalSpacing(14);
     for (int i = 1; i <= 54; ++i) {
-        ist_[static_cast<std::size_t>(i)] = platform::neuesLabel(widget_, n("ist", i));
+        ist_[static_cast<std::size_t>(i)] = platform::neuesLabel(widget_, indexName("ist", i));
         ist_[static_cast<std::size_t>(i)]->setMinimumWidth(60);
-        zahl_[static_cast<std::size_t>(i)] = platform::neuesLabel(widget_, n("Zahl", i));
+        zahl_[static_cast<std::size_t>(i)] = platform::neuesLabel(widget_, indexName("Zahl", i));
         zahl_[static_cast<std::size_t>(i)]->setMinimumWidth(28);
         zahl_[static_cast<std::size_t>(i)]->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
         const int zeile = (i - 1) % 9;

@@ -22,11 +22,6 @@
 namespace stats {
 
 namespace {
-QString n(const char* name, int i)
-{
-    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
-}
-
 const QString kTitel = QStringLiteral("BEREICH, SUMME - Zahlensumme, Ziffernsumme");
 const QString kOhneSterne = QStringLiteral(" (ohne Sternzahlen)");
 const QString kZelle = QStringLiteral("QLabel { border: 1px solid black; background: %1; }");
@@ -94,14 +89,14 @@ Form26::Form26(QWidget* parent) : Statistikrahmen(art26(), parent)
     auto* f2 = new QGridLayout(frame2_);
     const std::array<int, 7> formenHoch = {7, 8, 9, 10, 12, 11, 13};
     for (int zeile = 0; zeile < 2; ++zeile) {
-        f2->addWidget(neuesLabel(frame2_, n("Label1", zeile), zeile == 0 ? QStringLiteral("niedrigste Summe") : QStringLiteral("höchste Summe")), 2 * zeile, 0);
-        label9_[static_cast<std::size_t>(2 * zeile + 1)] = neuesLabel(frame2_, n("Label9", 2 * zeile + 1));
-        label9_[static_cast<std::size_t>(2 * zeile + 2)] = neuesLabel(frame2_, n("Label9", 2 * zeile + 2));
+        f2->addWidget(neuesLabel(frame2_, indexName("Label1", zeile), zeile == 0 ? QStringLiteral("niedrigste Summe") : QStringLiteral("höchste Summe")), 2 * zeile, 0);
+        label9_[static_cast<std::size_t>(2 * zeile + 1)] = neuesLabel(frame2_, indexName("Label9", 2 * zeile + 1));
+        label9_[static_cast<std::size_t>(2 * zeile + 2)] = neuesLabel(frame2_, indexName("Label9", 2 * zeile + 2));
         f2->addWidget(label9_[static_cast<std::size_t>(2 * zeile + 1)], 2 * zeile, 1);
         f2->addWidget(label9_[static_cast<std::size_t>(2 * zeile + 2)], 2 * zeile, 2, 1, 3);
         auto* reihe = new QHBoxLayout;
         for (int i = 1; i <= 7; ++i) {
-            QLabel* l = neuesLabel(frame2_, n(zeile == 0 ? "Label8" : "Label10", i));
+            QLabel* l = neuesLabel(frame2_, indexName(zeile == 0 ? "Label8" : "Label10", i));
             l->setFixedSize(28, 28);
             l->setAlignment(Qt::AlignCenter);
             (zeile == 0 ? label8_ : label10_)[static_cast<std::size_t>(i)] = l;
@@ -117,7 +112,7 @@ Form26::Form26(QWidget* parent) : Statistikrahmen(art26(), parent)
     auto* vorschlag = new QHBoxLayout;
     vorschlag->addWidget(neuesLabel(frame2_, QStringLiteral("Label11"), QStringLiteral(" Vorschlag:  Summe von         bis")));
     for (int i = 0; i < 2; ++i) {
-        label15_[static_cast<std::size_t>(i)] = neuesLabel(frame2_, n("Label15", i));
+        label15_[static_cast<std::size_t>(i)] = neuesLabel(frame2_, indexName("Label15", i));
         label15_[static_cast<std::size_t>(i)]->setMinimumWidth(30);
         vorschlag->addWidget(label15_[static_cast<std::size_t>(i)]);
     }

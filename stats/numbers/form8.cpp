@@ -3,7 +3,6 @@
 #include "core/format.h"
 #include "core/module1.h"
 #include "core/routines.h"
-#include "stats/numbers/form12.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -19,11 +18,6 @@
 namespace stats {
 
 namespace {
-QString n(const char* name, int i)
-{
-    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
-}
-
 RahmenArt art8()
 {
     RahmenArt a;
@@ -39,6 +33,7 @@ RahmenArt art8()
     a.zweiterText = QStringLiteral("Häufigkeit");
     a.designText = QStringLiteral("Häufigkeit");
     a.gitter = true;
+    a.diagramm = true;
     return a;
 }
 } // namespace
@@ -58,9 +53,9 @@ Form8::Form8(QWidget* parent) : Statistikrahmen(art8(), parent)
     const char* texte[] = {"prozentuell", "kumuliert"};
     for (int i = 0; i < 2; ++i) {
         check2_[static_cast<std::size_t>(i)] = new QCheckBox(frame1());
-        check2_[static_cast<std::size_t>(i)]->setObjectName(n("Check2", i));
+        check2_[static_cast<std::size_t>(i)]->setObjectName(indexName("Check2", i));
         auto* l = new QLabel(QString::fromUtf8(texte[i]), frame1());
-        l->setObjectName(n("Label4", i));
+        l->setObjectName(indexName("Label4", i));
         oben->addWidget(check2_[static_cast<std::size_t>(i)]);
         oben->addWidget(l);
     }
@@ -84,13 +79,13 @@ Form8::Form8(QWidget* parent) : Statistikrahmen(art8(), parent)
     auto* extraZeile = new QHBoxLayout(extra_);
     for (int i = 51; i <= 53; ++i) {
         auto* z = new QFrame(extra_);
-        z->setObjectName(n("Shape1", i));
+        z->setObjectName(indexName("Shape1", i));
         z->setFrameShape(QFrame::Box);
         auto* r = new QHBoxLayout(z);
         zahlExtra_[static_cast<std::size_t>(i)] = new QLabel(z);
-        zahlExtra_[static_cast<std::size_t>(i)]->setObjectName(n("Zahl", i));
+        zahlExtra_[static_cast<std::size_t>(i)]->setObjectName(indexName("Zahl", i));
         istExtra_[static_cast<std::size_t>(i)] = new QLabel(z);
-        istExtra_[static_cast<std::size_t>(i)]->setObjectName(n("ist", i));
+        istExtra_[static_cast<std::size_t>(i)]->setObjectName(indexName("ist", i));
         r->addWidget(zahlExtra_[static_cast<std::size_t>(i)]);
         r->addWidget(istExtra_[static_cast<std::size_t>(i)]);
         extraZeile->addWidget(z);
@@ -104,9 +99,9 @@ Form8::Form8(QWidget* parent) : Statistikrahmen(art8(), parent)
     paare->setSpacing(2);
     for (int k = 1; k <= 66; ++k) {
         label6_[static_cast<std::size_t>(k)] = new QLabel(frame5_);
-        label6_[static_cast<std::size_t>(k)]->setObjectName(n("Label6", k));
+        label6_[static_cast<std::size_t>(k)]->setObjectName(indexName("Label6", k));
         label1_[static_cast<std::size_t>(k)] = new QLabel(frame5_);
-        label1_[static_cast<std::size_t>(k)]->setObjectName(n("Label1", k));
+        label1_[static_cast<std::size_t>(k)]->setObjectName(indexName("Label1", k));
         label1_[static_cast<std::size_t>(k)]->setMinimumWidth(30);
         const int zeile = (k - 1) % 11, spalte = (k - 1) / 11;
         paare->addWidget(label6_[static_cast<std::size_t>(k)], zeile, 2 * spalte);
@@ -117,17 +112,11 @@ Form8::Form8(QWidget* parent) : Statistikrahmen(art8(), parent)
     mitte->addWidget(frame5_);
     inhalt()->addLayout(mitte);
 
-    diagramm_ = new QPushButton(QStringLiteral("Diagramm"), frame1());
-    diagramm_->setObjectName(QStringLiteral("Diagramm"));
-    diagramm_->setAutoDefault(false);
-    steuerZeile()->insertWidget(steuerZeile()->count() - 1, diagramm_);
-
     connect(hScroll1_, &QScrollBar::valueChanged, this, [this] { hScrollAenderung(); });
     connect(numerisch(), &QPushButton::clicked, this, [this] { wieoft(umschalten()); });
     for (int i = 0; i < 2; ++i)
         connect(check2_[static_cast<std::size_t>(i)], &QCheckBox::clicked, this, [this] { leer(); });
     connect(check3_, &QCheckBox::clicked, this, [this] { check3Klick(); });
-    connect(diagramm_, &QPushButton::clicked, this, [this] { diagrammKlick(); });
 
     spielEinrichten();
     wieoft(1);
@@ -166,7 +155,7 @@ void Form8::spielEinrichten()
 
 void Form8::leer()
 {
-    diagramm_->setEnabled(false);
+    diagramm()->setEnabled(false);
     ordnungsLabel()->clear();
     gitterLeeren();
     for (int i = 51; i <= 53; ++i) {
@@ -221,7 +210,7 @@ void Form8::wieoft(int modus)
             label1_[k + 1]->setText(core::formatMaske(paare[k].anzahl, QStringLiteral("##0")));
             label6_[k + 1]->setText(paare[k].anzeige());
         }
-    diagramm_->setEnabled(!check2_[0]->isChecked());
+    diagramm()->setEnabled(!check2_[0]->isChecked());
     berechnet();
 }
 
@@ -300,17 +289,6 @@ void Form8::check3Klick()
         numerisch()->setEnabled(true);
         ordnungsLabel()->clear();
     }
-}
-
-void Form8::diagrammKlick()
-{
-    const int max = hoechsteZahl();
-    std::vector<int> zahlen(static_cast<std::size_t>(max) + 1, 0), werte(static_cast<std::size_t>(max) + 1, 0);
-    for (int i = 1; i <= max; ++i) {
-        zahlen[static_cast<std::size_t>(i)] = wertAusText(zahl(i)->text());
-        werte[static_cast<std::size_t>(i)] = wertAusText(ist(i)->text());
-    }
-    diagrammZeigen(this, zahlen, werte);
 }
 
 } // namespace stats

@@ -32,7 +32,6 @@ protected:
 private:
     void hScrollAenderung();
     void check3Klick();
-    void diagrammKlick();
     int b() const;
 
     QScrollBar* hScroll1_ = nullptr;
@@ -47,7 +46,6 @@ private:
     std::array<QLabel*, 54> istExtra_{};
     std::array<QLabel*, 67> label1_{};
     std::array<QLabel*, 67> label6_{};
-    QPushButton* diagramm_ = nullptr;
 };
 
 } // namespace stats

@@ -3,7 +3,6 @@
 #include "core/format.h"
 #include "core/routines.h"
 #include "platform/meldung.h"
-#include "stats/numbers/form12.h"
 #include "stats/numbers/haeufigkeit.h"
 
 #include <QCheckBox>
@@ -30,6 +29,7 @@ RahmenArt art9()
     a.umschalter = true;
     a.zweiterText = QStringLiteral("Häufigkeit");
     a.gitter = true;
+    a.diagramm = true;
     return a;
 }
 } // namespace
@@ -77,24 +77,10 @@ Form9::Form9(QWidget* parent) : Statistikrahmen(art9(), parent)
     oben->addWidget(frame3_);
     inhalt()->addLayout(oben);
 
-    diagramm_ = new QPushButton(QStringLiteral("Diagramm"), frame1());
-    diagramm_->setObjectName(QStringLiteral("Diagramm"));
-    diagramm_->setAutoDefault(false);
-    diagramm_->setEnabled(false);
-    steuerZeile()->insertWidget(steuerZeile()->count() - 1, diagramm_);
 
     connect(numerisch(), &QPushButton::clicked, this, [this] { wieoft(umschalten()); });
     connect(check2_, &QCheckBox::clicked, this, [this] { leer(); });
     connect(text1_, &QLineEdit::textChanged, this, [this] { textAenderung(); });
-    connect(diagramm_, &QPushButton::clicked, this, [this] {
-        const int max = hoechsteZahl();
-        std::vector<int> zahlen(static_cast<std::size_t>(max) + 1, 0), werte(static_cast<std::size_t>(max) + 1, 0);
-        for (int i = 1; i <= max; ++i) {
-            zahlen[static_cast<std::size_t>(i)] = wertAusText(zahl(i)->text());
-            werte[static_cast<std::size_t>(i)] = wertAusText(ist(i)->text());
-        }
-        diagrammZeigen(this, zahlen, werte);
-    });
     spielEinrichten();
 }
 
@@ -112,7 +98,7 @@ void Form9::spielEinrichten()
 
 void Form9::leer()
 {
-    diagramm_->setEnabled(false);
+    diagramm()->setEnabled(false);
     ordnungsLabel()->clear();
     gitterLeeren();
     leerRahmen();
@@ -200,7 +186,7 @@ void Form9::wieoft(int modus)
                     : core::formatMaske(anzahl, QStringLiteral("###0 x"));
         zelleSetzen(i, QString::number(zahlI), t);
     }
-    diagramm_->setEnabled(!check2_->isChecked());
+    diagramm()->setEnabled(!check2_->isChecked());
     berechnet();
 }
 

@@ -38,7 +38,6 @@ private:
     QLabel* label10_ = nullptr;
     QCheckBox* check2_ = nullptr;
     QWidget* frame3_ = nullptr;
-    QPushButton* diagramm_ = nullptr;
 };
 
 } // namespace stats

@@ -5,6 +5,8 @@
 #include "platform/fenster.h"
 #include "platform/flaggen.h"
 #include "platform/meldung.h"
+#include "stats/numbers/form12.h"
+#include "stats/numbers/haeufigkeit.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -33,12 +35,12 @@ QLabel* label(const QString& name, QWidget* eltern, const QString& text = QStrin
     l->setObjectName(name);
     return l;
 }
+} // namespace
 
-QString n(const char* name, int i)
+QString indexName(const char* name, int i)
 {
     return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
 }
-} // namespace
 
 Statistikrahmen::Statistikrahmen(RahmenArt art, QWidget* parent) : QDialog(parent), art_(std::move(art))
 {
@@ -58,15 +60,15 @@ Statistikrahmen::Statistikrahmen(RahmenArt art, QWidget* parent) : QDialog(paren
         gitter_->setSpacing(3);
         for (int i = 1; i <= 50; ++i) {
             auto* z = new QFrame(gitterWidget_);
-            z->setObjectName(n("Shape1", i));
+            z->setObjectName(indexName("Shape1", i));
             z->setFrameShape(QFrame::Box);
             z->setAutoFillBackground(true);
             auto* reihe = new QHBoxLayout(z);
             reihe->setContentsMargins(3, 1, 3, 1);
-            zahl_[i] = label(n("Zahl", i), z);
+            zahl_[i] = label(indexName("Zahl", i), z);
             zahl_[i]->setMinimumWidth(20);
             zahl_[i]->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-            ist_[i] = label(n("ist", i), z);
+            ist_[i] = label(indexName("ist", i), z);
             ist_[i]->setMinimumWidth(56);
             ist_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             reihe->addWidget(zahl_[i]);
@@ -114,6 +116,12 @@ Statistikrahmen::Statistikrahmen(RahmenArt art, QWidget* parent) : QDialog(paren
         fortschritt_ = new QProgressBar(frame1_);
         fortschritt_->setObjectName(QStringLiteral("ProgressBar1"));
         steuer_->addWidget(fortschritt_);
+    }
+    if (art_.diagramm) {
+        diagramm_ = knopf(QStringLiteral("Diagramm"), QStringLiteral("Diagramm"), frame1_);
+        diagramm_->setEnabled(false);
+        steuer_->addWidget(diagramm_);
+        connect(diagramm_, &QPushButton::clicked, this, [this] { diagrammKlick(); });
     }
     steuer_->addStretch();
 
@@ -163,11 +171,26 @@ void Statistikrahmen::laden()
     platform::flaggeZeigen({flaggeAt_, flaggeEu_}, spielArt_);
     if (gitter_)
         gitterZellenZeigen();
+    if (liste_)
+        liste_->spielEinrichten(spielArt_);
     if (zzBox_) {
         zzBox_->setChecked(false);
         zzBox_->setVisible(spielArt_ == 1);
         zzLabel_->setVisible(spielArt_ == 1);
     }
+}
+
+Trefferliste* Statistikrahmen::trefferlisteAnlegen(const TrefferlistenArt& art)
+{
+    liste_ = new Trefferliste(frame1_, art);
+    liste_->spielEinrichten(spielArt_);
+    return liste_;
+}
+
+void Statistikrahmen::gesamt()
+{
+    if (liste_)
+        liste_->gesamt();
 }
 
 void Statistikrahmen::zeitraumLabelsSetzen()
@@ -277,6 +300,17 @@ void Statistikrahmen::vorschlKlick()
     pool::FilterTexte werte = vorschlagTexte();
     if (pool::filterUebernehmen(werte, spielArt_))
         zustand_ = Gespeichert;
+}
+
+void Statistikrahmen::diagrammKlick()
+{
+    const int max = hoechste_;
+    std::vector<int> zahlen(static_cast<std::size_t>(max) + 1, 0), werte(static_cast<std::size_t>(max) + 1, 0);
+    for (int i = 1; i <= max; ++i) {
+        zahlen[static_cast<std::size_t>(i)] = wertAusText(zahl_[static_cast<std::size_t>(i)]->text());
+        werte[static_cast<std::size_t>(i)] = wertAusText(ist_[static_cast<std::size_t>(i)]->text());
+    }
+    diagrammZeigen(this, zahlen, werte);
 }
 
 } // namespace stats

@@ -19,6 +19,10 @@
 //  - an `ok` button (okKnopf) that runs okKlick(); the wait label (warteLabel,
 //    "Bitte warten ............") and ProgressBar1 (fortschritt); beschaeftigt()
 //    switches hourglass and wait label together.
+//  - the "Diagramm" button (diagramm), disabled until the window enables it;
+//    it shows the grid's numbers and values in the chart window.
+//  - the hit list (trefferlisteAnlegen), its cells set for the game at load;
+//    gesamt() opens the draw browser at its selected line.
 //  - `vorschl` "speichern" (vorschlag): disabled at once on a click, then the
 //    window's vorschlagTexte() go to pool::filterUebernehmen for the game the
 //    results were computed for; after a game switch it refuses with
@@ -33,6 +37,7 @@
 // implementations call leerRahmen() (ok enabled, vorschl disabled, state Geleert).
 #include "pool/filter.h"
 #include "stats/numbers/periode.h"
+#include "stats/numbers/trefferliste.h"
 
 #include <QDialog>
 #include <QString>
@@ -49,6 +54,9 @@ class QHBoxLayout;
 class QFrame;
 
 namespace stats {
+
+// "Label9_3": the object name of control i of an indexed set.
+QString indexName(const char* name, int i);
 
 struct RahmenArt {
     QString name;                                   // object name, "Form8"
@@ -80,6 +88,7 @@ struct RahmenArt {
     bool warteLabel = false;
     QString warteText = QStringLiteral("Bitte warten ............");
     bool fortschritt = false;
+    bool diagramm = false;
 };
 
 class Statistikrahmen : public QDialog {
@@ -91,6 +100,9 @@ public:
 
     Zustand zustand() const { return zustand_; }
     int spielArt() const { return spielArt_; }
+    // The hit list (null when the window has none) and its draw browser, as Enter opens it.
+    Trefferliste* trefferliste() const { return liste_; }
+    void gesamt();
     // The clear method of the window.
     virtual void leer() = 0;
 
@@ -102,6 +114,8 @@ protected:
     QHBoxLayout* steuerZeile() const { return steuer_; }
     QGroupBox* frame1() const { return frame1_; }
     const RahmenArt& art() const { return art_; }
+    // Makes the window's hit list in Frame1; the window places its controls.
+    Trefferliste* trefferlisteAnlegen(const TrefferlistenArt& art = {});
 
     // Per-game set-up of the window's own controls; runs at load and after a game switch.
     virtual void spielEinrichten() {}
@@ -129,6 +143,7 @@ protected:
     QPushButton* vorschl() const { return vorschl_; }
     QLabel* warte() const { return warte_; }
     QProgressBar* fortschritt() const { return fortschritt_; }
+    QPushButton* diagramm() const { return diagramm_; }
     QGridLayout* gitterLayout() const { return gitter_; }
     QWidget* gitterWidget() const { return gitterWidget_; }
 
@@ -149,6 +164,7 @@ private:
     void laden();
     void zeitraumKlick();
     void vorschlKlick();
+    void diagrammKlick();
 
     RahmenArt art_;
     int spielArt_ = 0;
@@ -171,6 +187,8 @@ private:
     QPushButton* vorschl_ = nullptr;
     QLabel* warte_ = nullptr;
     QProgressBar* fortschritt_ = nullptr;
+    QPushButton* diagramm_ = nullptr;
+    Trefferliste* liste_ = nullptr;
     QGridLayout* gitter_ = nullptr;
     QWidget* gitterWidget_ = nullptr;
     std::array<QLabel*, 51> zahl_{};

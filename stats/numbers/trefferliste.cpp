@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QVBoxLayout>
 #include <cmath>
 
 namespace stats {
@@ -108,6 +109,21 @@ Trefferliste::Trefferliste(QWidget* eltern, TrefferlistenArt art) : QObject(elte
             zeileZeigen(j);
     });
     connect(list1_, &QListWidget::itemDoubleClicked, this, [this] { gesamt(); });
+}
+
+QHBoxLayout* Trefferliste::nebeneinander(QWidget* darunter) const
+{
+    auto* zeile = new QHBoxLayout;
+    zeile->addWidget(list1_);
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(summe_);
+    rechts->addWidget(label13_);
+    rechts->addWidget(zellenZeile_);
+    if (darunter)
+        rechts->addWidget(darunter, 0, Qt::AlignLeft);
+    rechts->addStretch();
+    zeile->addLayout(rechts);
+    return zeile;
 }
 
 void Trefferliste::spielEinrichten(int spielArt)

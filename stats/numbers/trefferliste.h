@@ -18,6 +18,7 @@
 // Widget part: Trefferliste makes and drives the controls of one window's list:
 //   List1, the position label Label13, the summary label (name from the Art),
 //   and the number cells <zellen>_1..7 in their cell shapes Shape1_<zellen>_i.
+//   nebeneinander() places them as most windows do.
 //   zeigen(hits)  fills the list (the window's Detail): nothing but empty
 //                 controls when there are no hits, otherwise the lines, the
 //                 summary, the first line selected and shown in the cells, the
@@ -41,6 +42,7 @@
 #include <vector>
 
 class QBoxLayout;
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QWidget;
@@ -88,6 +90,9 @@ public:
     QLabel* position() const { return label13_; }
     QWidget* zellenZeile() const { return zellenZeile_; }
     QLabel* zelle(int i) const { return zellen_[i]; }
+    // The usual placing: the list, and beside it summary, position and cells
+    // one below the other, then `darunter` (if any) left-aligned.
+    QHBoxLayout* nebeneinander(QWidget* darunter = nullptr) const;
 
     // The per-game look of the cells (at load and after a game switch).
     void spielEinrichten(int spielArt);

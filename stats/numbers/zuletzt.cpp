@@ -11,9 +11,20 @@
 namespace stats {
 
 namespace {
-bool gueltig(int z, int max)
+// Calls f(zahl, k, draw) for every valid number at the first `positionen` places of
+// selected draws 1..n, in order.
+template <class F>
+void gezogeneZahlen(const Periode& p, int positionen, F&& f)
 {
-    return z >= 1 && z <= max;
+    const int n = p.n();
+    for (int k = 1; k <= n; ++k) {
+        const PeriodenZiehung& d = p.gezogen(k);
+        for (int pos = 1; pos <= positionen; ++pos) {
+            const int zahl = d.zahlen[static_cast<std::size_t>(pos)];
+            if (zahl >= 1 && zahl <= 50)
+                f(zahl, k, d);
+        }
+    }
 }
 
 QString jjjjmmtt(const PeriodenZiehung& d)
@@ -29,17 +40,11 @@ Zuletzt zuletztGezogen(const Periode& p, int positionen)
     Zuletzt z;
     z.datum.fill(QStringLiteral("........"));
     const int n = p.n();
-    for (int k = 1; k <= n; ++k) {
-        const PeriodenZiehung& d = p.gezogen(k);
-        for (int pos = 1; pos <= positionen; ++pos) {
-            const int zahl = d.zahlen[static_cast<std::size_t>(pos)];
-            if (!gueltig(zahl, 50))
-                continue;
-            ++z.anzahl[static_cast<std::size_t>(zahl)];
-            z.luecke[static_cast<std::size_t>(zahl)] = n - k;
-            z.satz[static_cast<std::size_t>(zahl)] = d.satz;
-        }
-    }
+    gezogeneZahlen(p, positionen, [&](int zahl, int k, const PeriodenZiehung& d) {
+        ++z.anzahl[static_cast<std::size_t>(zahl)];
+        z.luecke[static_cast<std::size_t>(zahl)] = n - k;
+        z.satz[static_cast<std::size_t>(zahl)] = d.satz;
+    });
     for (int zahl = 1; zahl <= 50; ++zahl)
         if (z.satz[static_cast<std::size_t>(zahl)] > 0)
             z.datum[static_cast<std::size_t>(zahl)] = jjjjmmtt(p.satz(z.satz[static_cast<std::size_t>(zahl)]));
@@ -117,16 +122,10 @@ Bewertung bewerten(const Periode& p, int positionen)
 {
     Bewertung b;
     const int n = p.n();
-    for (int k = 1; k <= n; ++k) {
-        const PeriodenZiehung& d = p.gezogen(k);
-        for (int pos = 1; pos <= positionen; ++pos) {
-            const int zahl = d.zahlen[static_cast<std::size_t>(pos)];
-            if (!gueltig(zahl, 50))
-                continue;
-            ++b.anzahl[static_cast<std::size_t>(zahl)];
-            b.luecke[static_cast<std::size_t>(zahl)] = n + 1 - k;
-        }
-    }
+    gezogeneZahlen(p, positionen, [&](int zahl, int k, const PeriodenZiehung&) {
+        ++b.anzahl[static_cast<std::size_t>(zahl)];
+        b.luecke[static_cast<std::size_t>(zahl)] = n + 1 - k;
+    });
     const int max = std::max(p.hoechsteZahl, 1);
     b.erwartet = static_cast<int>(std::nearbyint(static_cast<double>(n) * positionen / max));
     for (int i = 1; i <= p.hoechsteZahl; ++i)

@@ -1,0 +1,131 @@
+#include "stats/combinations/zweizeilen.h"
+
+#include "core/format.h"
+#include "stats/numbers/statistikrahmen.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+
+namespace stats {
+
+ZweizeilenErgebnis ZweizeilenErgebnis::aus(Treffer treffer)
+{
+    ZweizeilenErgebnis e;
+    for (int r = 1; r <= 2; ++r)
+        for (int k = 3; k <= 6; ++k) {
+            auto& t = treffer[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)];
+            e.anzahl[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] = static_cast<int>(t.size());
+            e.treffer.setzen(schluessel(r, k), std::move(t));
+        }
+    return e;
+}
+
+Zweizeilentafel::Zweizeilentafel(QGridLayout* raster, QWidget* eltern, QObject* gruppenEltern, const QString& zeile1,
+                                 const QString& zeile2, int spaltenBreite)
+{
+    kopf6 = new QLabel(QStringLiteral("6 Zahlen"), eltern);
+    kopf6->setObjectName(QStringLiteral("Label1_4"));
+    raster->addWidget(kopf6, 0, 4);
+    zeilen = new QButtonGroup(gruppenEltern);
+    for (int r = 1; r <= 2; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        auto* zelle = new QHBoxLayout;
+        option2[i] = new QRadioButton(eltern);
+        option2[i]->setObjectName(indexName("Option2", r));
+        zeilen->addButton(option2[i], r);
+        zeilenText[i] = new QLabel(r == 1 ? zeile1 : zeile2, eltern);
+        zeilenText[i]->setObjectName(indexName("Label1", r == 1 ? 2 : 0));
+        zelle->addWidget(option2[i]);
+        zelle->addWidget(zeilenText[i]);
+        zelle->addStretch();
+        raster->addLayout(zelle, r, 0);
+    }
+    option2[1]->setChecked(true);
+    spalten = new QButtonGroup(gruppenEltern);
+    for (int k = 3; k <= 6; ++k) {
+        for (int r = 1; r <= 2; ++r) {
+            const auto i = static_cast<std::size_t>(r == 1 ? k : k + 4);
+            label9[i] = new QLabel(eltern);
+            label9[i]->setObjectName(indexName("Label9", static_cast<int>(i)));
+            label9[i]->setFixedWidth(spaltenBreite);
+            raster->addWidget(label9[i], r, k - 2);
+        }
+        const auto i = static_cast<std::size_t>(k);
+        option1[i] = new QRadioButton(eltern);
+        option1[i]->setObjectName(indexName("Option1", k));
+        option1[i]->setEnabled(false);
+        spalten->addButton(option1[i], k);
+        raster->addWidget(option1[i], 3, k - 2);
+    }
+    option1[3]->setChecked(true);
+    for (int i = 0; i <= 2; ++i) {
+        vorschlag[static_cast<std::size_t>(i)] = new QLabel(eltern);
+        vorschlag[static_cast<std::size_t>(i)]->setObjectName(indexName("Label8", i));
+    }
+    vorschlag[0]->setText(QStringLiteral(" Vorschlag:"));
+    raster->addWidget(vorschlag[0], 4, 0, 1, 5);
+    vorschlag[1]->setVisible(false);
+    vorschlag[2]->setVisible(false);
+    raster->setColumnStretch(5, 1);
+}
+
+void Zweizeilentafel::zaehlerZeigen(const std::array<std::array<int, 7>, 3>& anzahl, int bis)
+{
+    for (int k = 3; k <= bis; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const int erste = anzahl[1][i];
+        const int zweite = anzahl[2][i];
+        if (erste > 0)
+            label9[i]->setText(core::formatMaske(erste, QStringLiteral("####0 ")));
+        if (zweite > 0)
+            label9[i + 4]->setText(core::formatMaske(zweite, QStringLiteral("####0 ")));
+        if (erste > 0 || zweite > 0)
+            option1[i]->setEnabled(true);
+    }
+}
+
+void Zweizeilentafel::leeren()
+{
+    vorschlag[0]->setText(QStringLiteral(" Vorschlag:"));
+    vorschlag[1]->clear();
+    vorschlag[2]->clear();
+    for (int k = 3; k <= 6; ++k)
+        option1[static_cast<std::size_t>(k)]->setEnabled(false);
+    for (int i = 3; i <= 10; ++i)
+        label9[static_cast<std::size_t>(i)]->clear();
+}
+
+void Zweizeilentafel::sechsteSpalte(bool an)
+{
+    kopf6->setVisible(an);
+    option1[6]->setVisible(an);
+    label9[6]->setVisible(an);
+    label9[10]->setVisible(an);
+}
+
+int Zweizeilentafel::zeile() const
+{
+    return option2[1]->isChecked() ? 1 : 2;
+}
+
+int Zweizeilentafel::spalte() const
+{
+    const int k = spalten->checkedId();
+    return k >= 3 ? k : 3;
+}
+
+void zweizeilenDetail(Trefferliste& liste, const ZweizeilenErgebnis& e, int zeile, int k)
+{
+    liste.liste()->clear();
+    if (e.anzahl[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(k)] <= 0) {
+        liste.leeren();
+        return;
+    }
+    liste.zeigen(e.treffer.treffer(ZweizeilenErgebnis::schluessel(zeile, k)));
+}
+
+} // namespace stats
