@@ -6,6 +6,7 @@
 #include "platform/flaggen.h"
 #include "platform/meldung.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFile>
 #include <QFocusEvent>
@@ -108,6 +109,35 @@ bool programmEndet(const QWidget* fenster, const QString& name)
 {
     // The main window takes every window out of the directory before closing it.
     return platform::programmBeendet() || platform::offenesFenster(name) != fenster;
+}
+
+void TippFenster::reject()
+{
+    beenden();
+}
+
+bool TippFenster::beenden()
+{
+    if (!tippsVerwerfen())
+        return false;
+    schliessen_ = true;
+    close();
+    return true;
+}
+
+void TippFenster::closeEvent(QCloseEvent* e)
+{
+    // The title bar's close acts as "Startseite".
+    if (schliessen_ || programmEndet(this, objectName())) {
+        e->accept();
+        return;
+    }
+    if (!tippsVerwerfen()) {
+        e->ignore();
+        return;
+    }
+    schliessen_ = true;
+    e->accept();
 }
 
 QLabel* spielBild(QWidget* eltern)

@@ -5,6 +5,7 @@
 #include "games/namensfeld.h"
 #include "games/spielsichern.h"
 
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QObject>
@@ -45,6 +46,24 @@ bool programmEndet(const QWidget* fenster, const QString& name);
 
 // The game picture of the current game (flag), as the other windows show it.
 QLabel* spielBild(QWidget* eltern);
+
+// A tip window's way out: "Startseite", Escape and the title bar's close all
+// ask before the listed tips go; the end of the program closes it unasked.
+class TippFenster : public QDialog {
+public:
+    using QDialog::QDialog;
+    void reject() override; // Escape acts as "Startseite"
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    // "Startseite": closes unless the player keeps the listed tips. Whether it closed.
+    bool beenden();
+    // Whether the listed tips may go; what goes with them is the window's.
+    virtual bool tippsVerwerfen() = 0;
+
+private:
+    bool schliessen_ = false;
+};
 
 // The controls the tip windows build from, by object name.
 namespace teile {

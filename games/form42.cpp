@@ -12,7 +12,6 @@
 #include "pool/zahlenpool.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -28,8 +27,6 @@ using teile::knopf;
 using teile::label;
 
 namespace {
-const QString kName = QStringLiteral("Form42");
-
 
 // A click on a grid cell picks its number.
 class ZellenKlick : public QObject {
@@ -52,9 +49,9 @@ private:
 };
 } // namespace
 
-Form42::Form42(QWidget* eltern) : QDialog(eltern), spielArt_(core::modul().spielArt), eingabe_(core::modul().spielArt)
+Form42::Form42(QWidget* eltern) : TippFenster(eltern), spielArt_(core::modul().spielArt), eingabe_(core::modul().spielArt)
 {
-    setObjectName(kName);
+    setObjectName(QStringLiteral("Form42"));
     setAttribute(Qt::WA_DeleteOnClose);
     core::Module1& m = core::modul();
     setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Spiel eingeben]")));
@@ -299,33 +296,9 @@ void Form42::nameVerlassen()
     speichern_->setEnabled(core::wertVon(label5_->text().remove(QLatin1Char('.'))) != 0);
 }
 
-bool Form42::beenden()
+bool Form42::tippsVerwerfen()
 {
-    if (!teile::tippsVerwerfenErlaubt(list1_))
-        return false;
-    schliessen_ = true;
-    close();
-    return true;
-}
-
-void Form42::reject()
-{
-    beenden();
-}
-
-void Form42::closeEvent(QCloseEvent* e)
-{
-    if (schliessen_ || programmEndet(this, kName)) {
-        e->accept();
-        return;
-    }
-    // The title bar's close acts as "Startseite".
-    if (!teile::tippsVerwerfenErlaubt(list1_)) {
-        e->ignore();
-        return;
-    }
-    schliessen_ = true;
-    e->accept();
+    return teile::tippsVerwerfenErlaubt(list1_);
 }
 
 } // namespace games
