@@ -171,6 +171,28 @@ QLabel* label(const QString& name, const QString& text, QWidget* eltern)
     return l;
 }
 
+QHBoxLayout* tippKaesten(QWidget* eltern, std::span<QLabel*> zah)
+{
+    auto* boxen = new QHBoxLayout;
+    boxen->addWidget(spielBild(eltern));
+    for (size_t k = 1; k < zah.size(); ++k) {
+        QLabel* z = label(n("Zah", static_cast<int>(k)), QString(), eltern);
+        z->setFrameShape(QFrame::Box);
+        z->setAlignment(Qt::AlignCenter);
+        z->setMinimumSize(34, 28);
+        zah[k] = z;
+        boxen->addWidget(z);
+    }
+    return boxen;
+}
+
+QPushButton* zahlKnopf(QWidget* eltern, const char* name, int z)
+{
+    QPushButton* b = knopf(QString::number(z), n(name, z), eltern);
+    b->setFixedSize(32, 26);
+    return b;
+}
+
 QPushButton* fussKnoepfe(QWidget* fenster, QBoxLayout* haupt, const QString& thema)
 {
     auto* knoepfe = new QHBoxLayout;

@@ -13,8 +13,10 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <span>
 
 class QBoxLayout;
+class QHBoxLayout;
 class QListWidget;
 class QPushButton;
 class QVBoxLayout;
@@ -71,6 +73,12 @@ namespace teile {
 QString n(const char* name, int i); // "name_i"
 QPushButton* knopf(const QString& text, const QString& name, QWidget* eltern);
 QLabel* label(const QString& name, const QString& text, QWidget* eltern);
+
+// The boxes of the tip being made behind the game picture: "Zah_1" and on into
+// `zah`[1..] (index 0 stays empty).
+QHBoxLayout* tippKaesten(QWidget* eltern, std::span<QLabel*> zah);
+// A number button "`name`_`z`" of a number grid.
+QPushButton* zahlKnopf(QWidget* eltern, const char* name, int z);
 
 // The row under a tip window: help ("?") and "Startseite" right, the footer
 // below. The help shows `thema`; what "Startseite" does is the window's.

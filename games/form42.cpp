@@ -64,19 +64,12 @@ Form42::Form42(QWidget* eltern) : TippFenster(eltern), spielArt_(core::modul().s
     oben->addLayout(links);
 
     // The boxes of the tip being made.
-    auto* boxen = new QHBoxLayout;
-    boxen->addWidget(spielBild(this));
+    auto* boxen = teile::tippKaesten(this, zah_);
     const int sichtbar = spielArt_ == 2 || spielArt_ == 4 ? 7 : 6;
     for (int k = 1; k <= 7; ++k) {
-        auto* z = label(n("Zah", k), QString(), this);
-        z->setFrameShape(QFrame::Box);
-        z->setAlignment(Qt::AlignCenter);
-        z->setMinimumSize(34, 28);
-        z->setVisible(k <= sichtbar);
+        zah_[k]->setVisible(k <= sichtbar);
         if ((spielArt_ == 2 && k >= 6) || (spielArt_ == 4 && k == 7))
-            z->setStyleSheet(QStringLiteral("background-color: rgb(250, 252, 210); color: black;"));
-        zah_[k] = z;
-        boxen->addWidget(z);
+            zah_[k]->setStyleSheet(QStringLiteral("background-color: rgb(250, 252, 210); color: black;"));
     }
     label1_ = label(QStringLiteral("Label1"), QString(), this);
     label1_->hide();
@@ -88,16 +81,14 @@ Form42::Form42(QWidget* eltern) : TippFenster(eltern), spielArt_(core::modul().s
     auto* zahlRaster = new QGridLayout(frameZahlen);
     zahlRaster->setSpacing(2);
     for (int z = 1; z <= 50; ++z) {
-        QPushButton* b = knopf(QString::number(z), n("Zahl", z), frameZahlen);
-        b->setFixedSize(32, 26);
+        QPushButton* b = teile::zahlKnopf(frameZahlen, "Zahl", z);
         b->setVisible(z <= hoechste);
         zahl_[z] = b;
         zahlRaster->addWidget(b, (z - 1) / 10, (z - 1) % 10);
         connect(b, &QPushButton::clicked, this, [this, z] { melden(eingabe_.zahl(z)); });
     }
     for (int k = 1; k <= 12; ++k) {
-        QPushButton* b = knopf(QString::number(k), n("StZahl", k), frameZahlen);
-        b->setFixedSize(32, 26);
+        QPushButton* b = teile::zahlKnopf(frameZahlen, "StZahl", k);
         b->setVisible(k <= eingabe_.zusatzAnzahl());
         b->setStyleSheet(QStringLiteral("background-color: rgb(250, 252, 210); color: black;"));
         stZahl_[k] = b;
