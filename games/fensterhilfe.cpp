@@ -259,8 +259,11 @@ bool tippsVerwerfenErlaubt(const QListWidget* tipps)
            || platform::meldung(platform::Question, core::StandardMessage::tippsVerwerfen) == platform::Yes;
 }
 
-SpielSichern listeAlsSpielSpeichern(int spielArt, const QString& getippt, const QListWidget* tipps, QListWidget* spiele)
+std::optional<QString> alsSpielSpeichern(int spielArt, NamensFeld* name, const QListWidget* tipps, QListWidget* spiele)
 {
+    const QString getippt = name->text();
+    if (getippt.isEmpty() || !spielUnveraendert(spielArt))
+        return std::nullopt;
     QStringList zeilen;
     for (int i = 0; i < tipps->count(); ++i)
         zeilen.append(tipps->item(i)->text());
@@ -270,11 +273,16 @@ SpielSichern listeAlsSpielSpeichern(int spielArt, const QString& getippt, const 
     const SpielSichern e = tippsAlsSpielSpeichern(spielArt, getippt, zeilen, liste, [] {
         return platform::meldung(platform::Question, core::StandardMessage::ueberschreiben) == platform::Yes;
     });
-    if (e.art == SpielSichern::Gespeichert)
-        for (const QString& weg : e.entfernt)
-            for (QListWidgetItem* i : spiele->findItems(weg, Qt::MatchExactly))
-                delete i;
-    return e;
+    if (e.art != SpielSichern::Gespeichert) {
+        if (e.art == SpielSichern::Fehler)
+            platform::meldung(platform::Error, e.fehler);
+        name->setFocus(Qt::OtherFocusReason);
+        return std::nullopt;
+    }
+    for (const QString& weg : e.entfernt)
+        for (QListWidgetItem* i : spiele->findItems(weg, Qt::MatchExactly))
+            delete i;
+    return e.name;
 }
 
 } // namespace teile

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 
 class QBoxLayout;
@@ -102,9 +103,11 @@ bool gespeichertLoeschen(QListWidget* liste, const std::function<QString(const Q
 // listed, or the player agrees to drop them.
 bool tippsVerwerfenErlaubt(const QListWidget* tipps);
 
-// Saves the lines of `tipps` as the game `getippt` of `spielArt`, asking before
-// overwriting; the entries the save replaced leave `spiele`.
-SpielSichern listeAlsSpielSpeichern(int spielArt, const QString& getippt, const QListWidget* tipps, QListWidget* spiele);
+// Enter in `name`: saves the lines of `tipps` as the game typed there, asking
+// before overwriting; the entries the save replaced leave `spiele`. The name it
+// was saved under. Nothing typed or another game current: nothing happens. A
+// save refused or failed (the failure is shown) leaves the focus in `name`.
+std::optional<QString> alsSpielSpeichern(int spielArt, NamensFeld* name, const QListWidget* tipps, QListWidget* spiele);
 
 } // namespace teile
 

@@ -347,23 +347,11 @@ void Form32::speichernKlick()
 
 void Form32::nameEnter()
 {
-    const QString getippt = text1_->text();
-    if (getippt.isEmpty())
+    const std::optional<QString> name = teile::alsSpielSpeichern(spielArt_, text1_, list1_, list2_);
+    if (!name)
         return;
-    if (!spielUnveraendert())
-        return;
-    const SpielSichern e = teile::listeAlsSpielSpeichern(spielArt_, getippt, list1_, list2_);
-    if (e.art == SpielSichern::NichtGewollt) {
-        text1_->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (e.art == SpielSichern::Fehler) {
-        platform::meldung(platform::Error, e.fehler);
-        text1_->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    list2_->addItem(e.name);
-    platform::meldungGespeichert(e.name);
+    list2_->addItem(*name);
+    platform::meldungGespeichert(*name);
     text1_->clear();
     ok_->setEnabled(true);
     list1_->setFocus(Qt::OtherFocusReason);

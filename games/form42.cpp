@@ -257,20 +257,11 @@ void Form42::speichernKlick()
 
 void Form42::nameEnter()
 {
-    const QString getippt = text1_->text();
-    if (getippt.isEmpty())
+    const std::optional<QString> name = teile::alsSpielSpeichern(spielArt_, text1_, list1_, list2_);
+    if (!name)
         return;
-    if (!spielUnveraendert())
-        return;
-    const SpielSichern e = teile::listeAlsSpielSpeichern(spielArt_, getippt, list1_, list2_);
-    if (e.art != SpielSichern::Gespeichert) {
-        if (e.art == SpielSichern::Fehler)
-            platform::meldung(platform::Error, e.fehler);
-        text1_->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    platform::meldungGespeichert(e.name);
-    list2_->addItem(e.name);
+    platform::meldungGespeichert(*name);
+    list2_->addItem(*name);
     text1_->clear();
     list1_->clear();
     label5_->clear();
