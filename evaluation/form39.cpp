@@ -8,7 +8,6 @@
 #include "platform/listen.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
-#include "pool/zahlenpool.h"
 
 #include <QButtonGroup>
 #include <QFile>

@@ -7,7 +7,6 @@
 #include "platform/fenster.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
-#include "pool/zahlenpool.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
