@@ -5,6 +5,7 @@
 #include "core/records.h"
 #include "core/safewrite.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -111,6 +112,19 @@ int mitEchtenZiehungen(int argc, char** argv, const std::function<bool(const QSt
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     core::modul().dateienSchliessen();
+    return 0;
+}
+
+int mitFenstern(int argc, char** argv, const std::function<void()>& danach)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (danach)
+        danach();
     return 0;
 }
 

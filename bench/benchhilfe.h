@@ -43,4 +43,9 @@ bool vollesSystemAnwenden(const QString& ordner);
 // from. Without the results there is nothing to measure: exit code 0.
 int mitEchtenZiehungen(int argc, char** argv, const std::function<bool(const QString&)>& vorbereiten = {});
 
+// Runs the benchmarks of windows in an application, off screen unless
+// QT_QPA_PLATFORM names a platform; `danach` lets go of what the windows
+// still need before the application ends.
+int mitFenstern(int argc, char** argv, const std::function<void()>& danach = {});
+
 } // namespace benchhilfe

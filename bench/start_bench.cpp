@@ -1,6 +1,7 @@
 // Start-up costs: loading a game with its period and draw lists, and the
 // start-up to a shown main window.
 #include "app/fensterliste.h"
+#include "bench/benchhilfe.h"
 #include "app/form1.h"
 #include "core/install.h"
 #include "core/module1.h"
@@ -70,11 +71,5 @@ BENCHMARK(BM_StartBisHauptfenster)->Arg(5000)->Arg(32767)->Unit(benchmark::kMill
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchhilfe::mitFenstern(argc, argv);
 }

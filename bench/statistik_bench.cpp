@@ -304,12 +304,5 @@ BENCHMARK(BM_Form13Uebersicht)->Arg(2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    aktuell.reset();
-    return 0;
+    return benchhilfe::mitFenstern(argc, argv, [] { aktuell.reset(); });
 }

@@ -5,8 +5,11 @@
 #include "core/routines.h"
 #include "core/spieldatei.h"
 #include "evaluation/auswertung.h"
+#include "evaluation/periode.h"
 #include "platform/listen.h"
 #include "platform/meldung.h"
+#include "platform/schleife.h"
+#include "pool/zahlenpool.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -17,7 +20,9 @@
 #include <QRadioButton>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace evaluation::teile {
 
@@ -129,6 +134,15 @@ struct SpielKasten {
     QListWidget* liste = nullptr;
     QLabel* tipps = nullptr;
     QLabel* einsatz = nullptr;
+
+    // The saved games whose names start with `praefix`, none chosen yet.
+    void fuellen(const QString& praefix) const
+    {
+        liste->clear();
+        tipps->clear();
+        einsatz->clear();
+        liste->addItems(pool::gespeicherteSpiele(core::modul().programmOrdner, praefix));
+    }
 };
 inline SpielKasten spielKasten(QWidget* kasten, QBoxLayout* innen, QObject* filter, const QString& listenName,
                                const QString& tippsName, const QString& euroName = QString())
@@ -149,6 +163,34 @@ inline SpielKasten spielKasten(QWidget* kasten, QBoxLayout* innen, QObject* filt
         zahlen->addWidget(label(kasten, euroName, QStringLiteral("Euro")), 1, 2);
     innen->addLayout(zahlen);
     return k;
+}
+
+// The period a window walks: its span, its choice and how many draws it has.
+struct PeriodenZeile {
+    QLabel* zeitraum = nullptr;
+    QLabel* auswahl = nullptr;
+    QLabel* anzahl = nullptr;
+
+    void zeigen() const
+    {
+        auto& m = core::modul();
+        zeitraum->setText(m.zeitraumText);
+        auswahl->setText(m.auswahlText);
+        anzahl->setText(QString::number(m.anzahlAusgewaehlt()));
+    }
+};
+// The period in a row of its own: "Label2", "Label12_0" and `anzahlName`.
+inline PeriodenZeile periodenZeile(QWidget* fenster, QBoxLayout* haupt, const QString& anzahlName)
+{
+    auto* zeile = new QHBoxLayout;
+    haupt->addLayout(zeile);
+    PeriodenZeile p{label(fenster, QStringLiteral("Label2")), label(fenster, QStringLiteral("Label12_0")),
+                    label(fenster, anzahlName)};
+    zeile->addWidget(p.zeitraum);
+    zeile->addWidget(p.auswahl);
+    zeile->addWidget(p.anzahl);
+    zeile->addStretch();
+    return p;
 }
 
 // The progress row of a window: "0%" (`nullName`), the bar, "100%". The row
@@ -183,6 +225,27 @@ inline void periodenKnoepfe(QWidget* fenster, QBoxLayout* haupt, const QString& 
     haupt->addWidget(label(fenster, QStringLiteral("Label100"), core::fussText()));
     QObject::connect(anl, &QPushButton::clicked, fenster, [thema] { platform::hilfeOnline(thema); });
     QObject::connect(beenden, &QPushButton::clicked, fenster, &QWidget::close);
+}
+
+// The start of a run on the open game: the draws of the selected period and the
+// game's tips, loaded while `schleife` keeps the windows painting. A game that
+// cannot be read ends the wait and is closed; `zurueck` puts the window back
+// before the reason shows. False then.
+inline bool laufLaden(std::unique_ptr<platform::LangeSchleife>& schleife, core::SpielDatei& spiel, int spielArt,
+                      std::vector<PeriodenZiehung>& ziehungen, TippListe& tipps, const std::function<void()>& zurueck)
+{
+    schleife = std::make_unique<platform::LangeSchleife>();
+    schleife->aktualisieren();
+    auto& m = core::modul();
+    ziehungen = periodenZiehungen(m.ausgewaehlteZiehungen(m.ziehungsAuswahl));
+    QString fehler;
+    if (tippsLaden(spiel, spielArt, !alleEinfach(spielArt, ziehungen), tipps, &fehler))
+        return true;
+    schleife.reset();
+    spiel.schliessen();
+    zurueck();
+    platform::meldung(platform::Error, fehler);
+    return false;
 }
 
 // How a game list runs its game: a press chooses it (the release after a double

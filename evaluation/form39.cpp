@@ -8,7 +8,6 @@
 #include "platform/listen.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
-#include "pool/zahlenpool.h"
 
 #include <QButtonGroup>
 #include <QFile>
@@ -77,10 +76,10 @@ Form39::Form39()
     spielArt_ = core::modul().spielArt;
     setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Gewinn-Auswertung]")));
     aufbauen();
-    periodeZeigen();
+    periode_.zeigen();
     if (list3_)
         list3_->addItems(topTippDateien(core::modul().programmOrdner));
-    spielListeFuellen(core::modul().spielPraefix());
+    spiele_.fuellen(core::modul().spielPraefix());
 }
 
 void Form39::aufbauen()
@@ -97,12 +96,9 @@ void Form39::aufbauen()
     sp->addWidget(label(spiele, QStringLiteral("Label5"), QStringLiteral("Spiele")));
     if (spielArt_ == 1) {
         sp->addWidget(teile::atLpWahl(spiele, {"FrameOption2", "Option2_1", "Option2_2", "Label22"}, at_, lp_,
-                                      [this](const QString& praefix) { spielListeFuellen(praefix); }));
+                                      [this](const QString& praefix) { spiele_.fuellen(praefix); }));
     }
-    const teile::SpielKasten kasten = teile::spielKasten(spiele, sp, this, QStringLiteral("List2"), QStringLiteral("Label8"));
-    list2_ = kasten.liste;
-    label8_ = kasten.tipps;
-    label18_ = kasten.einsatz;
+    spiele_ = teile::spielKasten(spiele, sp, this, QStringLiteral("List2"), QStringLiteral("Label8"));
     links->addWidget(spiele);
     spielListe().verbinden(this);
 
@@ -188,15 +184,7 @@ void Form39::aufbauen()
         });
 
     // --- period, progress, buttons ----------------------------------------------------
-    auto* periode = new QHBoxLayout;
-    haupt->addLayout(periode);
-    label2_ = label(this, QStringLiteral("Label2"));
-    label12_ = label(this, QStringLiteral("Label12_0"));
-    label4_ = label(this, QStringLiteral("Label4"));
-    periode->addWidget(label2_);
-    periode->addWidget(label12_);
-    periode->addWidget(label4_);
-    periode->addStretch();
+    periode_ = teile::periodenZeile(this, haupt, QStringLiteral("Label4"));
     auto* fort = teile::fortschrittZeile(this, haupt, QStringLiteral("Label16"), fortschritt_);
     label7_ = label(this, QStringLiteral("Label7"), QStringLiteral("bitte warten ............"));
     label7_->hide();
@@ -206,25 +194,9 @@ void Form39::aufbauen()
     leer();
 }
 
-void Form39::periodeZeigen()
-{
-    auto& m = core::modul();
-    label2_->setText(m.zeitraumText);
-    label12_->setText(m.auswahlText);
-    label4_->setText(QString::number(m.anzahlAusgewaehlt()));
-}
-
-void Form39::spielListeFuellen(const QString& praefix)
-{
-    list2_->clear();
-    label8_->clear();
-    label18_->clear();
-    list2_->addItems(pool::gespeicherteSpiele(core::modul().programmOrdner, praefix));
-}
-
 teile::SpielListe Form39::spielListe()
 {
-    return {list2_, [this](const QString& eintrag) { return spiel_.offen() && spielEintrag_ == eintrag; },
+    return {spiele_.liste, [this](const QString& eintrag) { return spiel_.offen() && spielEintrag_ == eintrag; },
             [this](int zeile) { spielWaehlen(zeile); }, [this] { starten(); }};
 }
 
@@ -233,7 +205,7 @@ bool Form39::eventFilter(QObject* ziel, QEvent* ereignis)
     if (ereignis->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
         const bool enter = taste == Qt::Key_Return || taste == Qt::Key_Enter;
-        if (enter && ziel == list2_) {
+        if (enter && ziel == spiele_.liste) {
             spielListe().enter();
             return true;
         }
@@ -269,7 +241,7 @@ void Form39::spielWaehlen(int zeile)
         return;
     leer();
     const std::optional<std::int64_t> einsatz =
-        teile::spielOeffnen(list2_, zeile, spiel_, spielEintrag_, spielArt_, label8_, label18_);
+        teile::spielOeffnen(spiele_.liste, zeile, spiel_, spielEintrag_, spielArt_, spiele_.tipps, spiele_.einsatz);
     if (einsatz)
         einsatzCent_ = *einsatz;
 }
@@ -278,10 +250,9 @@ void Form39::starten()
 {
     if (!teile::spielUnveraendert(spielArt_) || !spiel_.offen())
         return;
-    auto& m = core::modul();
     leer();
     // The labels show the period the run walks, whatever changed it meanwhile.
-    periodeZeigen();
+    periode_.zeigen();
     // The choice between "AT_" and "LP_" games is locked at the first run.
     if (at_) {
         at_->setEnabled(false);
@@ -291,20 +262,15 @@ void Form39::starten()
     beenden_->setEnabled(false);
     zeitraum_->setEnabled(false);
     // From here on no input but Escape; a large game takes a moment to load.
-    auto schleife = std::make_unique<platform::LangeSchleife>();
-    schleife->aktualisieren();
-    const std::vector<PeriodenZiehung> ziehungen = periodenZiehungen(m.ausgewaehlteZiehungen(m.ziehungsAuswahl));
+    std::unique_ptr<platform::LangeSchleife> schleife;
+    std::vector<PeriodenZiehung> ziehungen;
     TippListe tipps;
-    QString fehler;
-    if (!tippsLaden(spiel_, spielArt_, !alleEinfach(spielArt_, ziehungen), tipps, &fehler)) {
-        schleife.reset();
-        spiel_.schliessen();
-        label7_->hide();
-        beenden_->setEnabled(true);
-        zeitraum_->setEnabled(true);
-        platform::meldung(platform::Error, fehler);
+    if (!teile::laufLaden(schleife, spiel_, spielArt_, ziehungen, tipps, [this] {
+            label7_->hide();
+            beenden_->setEnabled(true);
+            zeitraum_->setEnabled(true);
+        }))
         return;
-    }
     const int n = static_cast<int>(ziehungen.size());
     fortschritt_->setRange(0, std::max(n, 1));
     fortschritt_->setValue(0);
@@ -377,12 +343,12 @@ void Form39::zeitraum()
 {
     if (!teile::spielUnveraendert(spielArt_))
         return;
-    label8_->clear();
-    label18_->clear();
+    spiele_.tipps->clear();
+    spiele_.einsatz->clear();
     leer();
     platform::fensterModal(QStringLiteral("Form4"));
-    periodeZeigen();
-    list2_->setFocus();
+    periode_.zeigen();
+    spiele_.liste->setFocus();
 }
 
 void Form39::topTippWaehlen(int zeile)

@@ -4,6 +4,7 @@
 // without the stake, the draw browser at a line, and (6 aus 45) the TopTipp
 // file over the period. Set up for the game current at load.
 #include "core/spieldatei.h"
+#include "evaluation/fensterteile.h"
 #include "evaluation/periode.h"
 
 #include <QWidget>
@@ -11,17 +12,7 @@
 #include <functional>
 #include <vector>
 
-class QLabel;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-
 namespace evaluation {
-
-namespace teile {
-struct SpielListe;
-}
 
 class Form39 : public QWidget {
     Q_OBJECT
@@ -49,8 +40,6 @@ protected:
 
 private:
     void aufbauen();
-    void spielListeFuellen(const QString& praefix);
-    void periodeZeigen();
     void ergebnis();
     int zeilen() const { return periodenZeilen(spielArt_); }
 
@@ -64,17 +53,13 @@ private:
     std::vector<int> ziehungJeZeile_;
 
     QListWidget* list1_ = nullptr;
-    QListWidget* list2_ = nullptr;
+    teile::SpielKasten spiele_;
     QListWidget* list3_ = nullptr;
     QRadioButton* at_ = nullptr;
     QRadioButton* lp_ = nullptr;
     QRadioButton* mit_ = nullptr;
     QRadioButton* ohne_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QLabel* label12_ = nullptr;
-    QLabel* label4_ = nullptr;
-    QLabel* label8_ = nullptr;
-    QLabel* label18_ = nullptr;
+    teile::PeriodenZeile periode_;
     QLabel* label10_ = nullptr;
     QLabel* label13_ = nullptr;
     QLabel* label14_ = nullptr;

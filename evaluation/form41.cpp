@@ -7,7 +7,6 @@
 #include "platform/fenster.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
-#include "pool/zahlenpool.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -65,8 +64,8 @@ Form41::Form41()
     spielArt_ = core::modul().spielArt;
     setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Gewinn-Auswertung]")));
     aufbauen();
-    periodeZeigen();
-    spielListeFuellen(core::modul().spielPraefix());
+    periode_.zeigen();
+    spiele_.fuellen(core::modul().spielPraefix());
 }
 
 bool Form41::klasseSichtbar(int k) const
@@ -90,13 +89,10 @@ void Form41::aufbauen()
     auto* sp = new QVBoxLayout(spiel);
     if (spielArt_ == 1) {
         sp->addWidget(teile::atLpWahl(spiel, {"Frame7", "Option3_1", "Option3_2", "Label6"}, at_, lp_,
-                                      [this](const QString& praefix) { spielListeFuellen(praefix); }));
+                                      [this](const QString& praefix) { spiele_.fuellen(praefix); }));
     }
-    const teile::SpielKasten kasten = teile::spielKasten(spiel, sp, this, QStringLiteral("List1"),
-                                                         QStringLiteral("Label5_0"), QStringLiteral("Label1"));
-    list1_ = kasten.liste;
-    label5_ = kasten.tipps;
-    label18_ = kasten.einsatz;
+    spiele_ = teile::spielKasten(spiel, sp, this, QStringLiteral("List1"), QStringLiteral("Label5_0"),
+                                 QStringLiteral("Label1"));
     oben->addWidget(spiel);
     spielListe().verbinden(this);
 
@@ -189,46 +185,22 @@ void Form41::aufbauen()
     oben->addWidget(ergebnis, 1);
 
     // --- period, progress, buttons ----------------------------------------------------
-    auto* periode = new QHBoxLayout;
-    haupt->addLayout(periode);
-    label2_ = label(this, QStringLiteral("Label2"));
-    label12_ = label(this, QStringLiteral("Label12_0"));
-    label10_ = label(this, QStringLiteral("Label10"));
-    periode->addWidget(label2_);
-    periode->addWidget(label12_);
-    periode->addWidget(label10_);
-    periode->addStretch();
+    periode_ = teile::periodenZeile(this, haupt, QStringLiteral("Label10"));
     teile::fortschrittZeile(this, haupt, QStringLiteral("Label16_0"), fortschritt_);
     teile::periodenKnoepfe(this, haupt, core::HelpTopic::Form41, zeitraum_, beenden_);
     connect(zeitraum_, &QPushButton::clicked, this, &Form41::zeitraum);
     leeren();
 }
 
-void Form41::periodeZeigen()
-{
-    auto& m = core::modul();
-    label2_->setText(m.zeitraumText);
-    label12_->setText(m.auswahlText);
-    label10_->setText(QString::number(m.anzahlAusgewaehlt()));
-}
-
-void Form41::spielListeFuellen(const QString& praefix)
-{
-    list1_->clear();
-    label5_->clear();
-    label18_->clear();
-    list1_->addItems(pool::gespeicherteSpiele(core::modul().programmOrdner, praefix));
-}
-
 teile::SpielListe Form41::spielListe()
 {
-    return {list1_, [this](const QString& eintrag) { return spiel_.offen() && spielEintrag_ == eintrag; },
+    return {spiele_.liste, [this](const QString& eintrag) { return spiel_.offen() && spielEintrag_ == eintrag; },
             [this](int zeile) { spielWaehlen(zeile); }, [this] { start(); }};
 }
 
 bool Form41::eventFilter(QObject* ziel, QEvent* ereignis)
 {
-    if (ziel == list1_ && ereignis->type() == QEvent::KeyPress) {
+    if (ziel == spiele_.liste && ereignis->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
         if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
             spielListe().enter();
@@ -288,7 +260,7 @@ void Form41::zeitraum()
         return;
     leeren();
     platform::fensterModal(QStringLiteral("Form4"));
-    periodeZeigen();
+    periode_.zeigen();
 }
 
 void Form41::spielWaehlen(int zeile)
@@ -296,16 +268,15 @@ void Form41::spielWaehlen(int zeile)
     if (!teile::spielUnveraendert(spielArt_))
         return;
     leeren();
-    teile::spielOeffnen(list1_, zeile, spiel_, spielEintrag_, spielArt_, label5_, label18_);
+    teile::spielOeffnen(spiele_.liste, zeile, spiel_, spielEintrag_, spielArt_, spiele_.tipps, spiele_.einsatz);
 }
 
 void Form41::start()
 {
     if (!teile::spielUnveraendert(spielArt_) || !spiel_.offen())
         return;
-    auto& m = core::modul();
     // The labels show the period the run walks, whatever changed it meanwhile.
-    periodeZeigen();
+    periode_.zeigen();
     beenden_->setEnabled(false);
     zeitraum_->setEnabled(false);
     if (at_) {
@@ -313,19 +284,14 @@ void Form41::start()
         lp_->setEnabled(false);
     }
     // From here on no input but Escape; a large game takes a moment to load.
-    auto schleife = std::make_unique<platform::LangeSchleife>();
-    schleife->aktualisieren();
-    const std::vector<PeriodenZiehung> ziehungen = periodenZiehungen(m.ausgewaehlteZiehungen(m.ziehungsAuswahl));
+    std::unique_ptr<platform::LangeSchleife> schleife;
+    std::vector<PeriodenZiehung> ziehungen;
     TippListe tipps;
-    QString fehler;
-    if (!tippsLaden(spiel_, spielArt_, !alleEinfach(spielArt_, ziehungen), tipps, &fehler)) {
-        schleife.reset();
-        spiel_.schliessen();
-        beenden_->setEnabled(true);
-        zeitraum_->setEnabled(true);
-        platform::meldung(platform::Error, fehler);
+    if (!teile::laufLaden(schleife, spiel_, spielArt_, ziehungen, tipps, [this] {
+            beenden_->setEnabled(true);
+            zeitraum_->setEnabled(true);
+        }))
         return;
-    }
     const qint64 n = tipps.anzahl();
     fortschritt_->setRange(0, static_cast<int>(std::clamp<qint64>(n, 1, INT_MAX)));
     fortschritt_->setValue(0);

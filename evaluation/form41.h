@@ -3,6 +3,7 @@
 // the period; the most successful tip by value or by count, its wins per
 // class, and the tips that never won. Set up for the game current at load.
 #include "core/spieldatei.h"
+#include "evaluation/fensterteile.h"
 #include "evaluation/periode.h"
 
 #include <QWidget>
@@ -11,17 +12,8 @@
 
 class QCheckBox;
 class QComboBox;
-class QLabel;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
 
 namespace evaluation {
-
-namespace teile {
-struct SpielListe;
-}
 
 class Form41 : public QWidget {
     Q_OBJECT
@@ -47,8 +39,6 @@ protected:
 
 private:
     void aufbauen();
-    void spielListeFuellen(const QString& praefix);
-    void periodeZeigen();
     void check1Geklickt();
     void check2Geklickt();
     bool klasseSichtbar(int k) const;
@@ -59,7 +49,7 @@ private:
     QString spielEintrag_;
     TippErgebnis ergebnis_;
 
-    QListWidget* list1_ = nullptr;
+    teile::SpielKasten spiele_;
     QRadioButton* at_ = nullptr;
     QRadioButton* lp_ = nullptr;
     QCheckBox* check1_ = nullptr;
@@ -68,11 +58,7 @@ private:
     std::array<QLabel*, 14> caption_{};
     std::array<QLabel*, 14> label15_{};
     std::array<QLabel*, 8> label3_{};
-    QLabel* label2_ = nullptr;
-    QLabel* label12_ = nullptr;
-    QLabel* label10_ = nullptr;
-    QLabel* label5_ = nullptr;
-    QLabel* label18_ = nullptr;
+    teile::PeriodenZeile periode_;
     QLabel* label4_ = nullptr;
     QLabel* label8_0_ = nullptr;
     QLabel* label22_ = nullptr;

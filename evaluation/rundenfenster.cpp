@@ -76,6 +76,17 @@ constexpr FilterZeile kFilterZeilen[16] = {
     {2, 15, 3, u"linke und rechte Seite"},
 };
 
+// Two values under each other, each after its caption.
+QGridLayout* zweiWerte(QWidget* eltern, const QString& oben, QLabel* obenWert, const QString& unten, QLabel* untenWert)
+{
+    auto* g = new QGridLayout;
+    g->addWidget(new QLabel(oben, eltern), 0, 0);
+    g->addWidget(obenWert, 0, 1);
+    g->addWidget(new QLabel(unten, eltern), 1, 0);
+    g->addWidget(untenWert, 1, 1);
+    return g;
+}
+
 } // namespace
 
 RundenFenster::RundenFenster(bool euro) : euro_(euro)
@@ -226,28 +237,21 @@ void RundenFenster::aufbauen()
         f10->addWidget(new QLabel(QStringLiteral("Spiele"), frame10_));
         f10->addWidget(lp_);
         spielInnen->addWidget(frame10_);
-        connect(at_, &QRadioButton::clicked, this, [this] {
-            if (spielUnveraendert())
-                spielListeFuellen(QStringLiteral("AT_"));
-        });
-        connect(lp_, &QRadioButton::clicked, this, [this] {
-            if (spielUnveraendert())
-                spielListeFuellen(QStringLiteral("LP_"));
-        });
+        for (auto [wahl, praefix] : {std::pair{at_, QStringLiteral("AT_")}, std::pair{lp_, QStringLiteral("LP_")}})
+            connect(wahl, &QRadioButton::clicked, this, [this, praefix] {
+                if (spielUnveraendert())
+                    spielListeFuellen(praefix);
+            });
     }
     spielListe_ = new QListWidget(spielRahmen_);
     spielListe_->setObjectName(euro_ ? QStringLiteral("List1") : QStringLiteral("List2"));
     spielListe_->setToolTip(QStringLiteral("gespeicherte Spiele"));
     spielListe_->installEventFilter(this);
     spielInnen->addWidget(spielListe_);
-    auto* zahlen = new QGridLayout;
     label5_ = wertLabel(spielRahmen_, QStringLiteral("Label5"), 110);
     label18_ = wertLabel(spielRahmen_, QStringLiteral("Label18"), 110);
-    zahlen->addWidget(new QLabel(QStringLiteral("Tipps"), spielRahmen_), 0, 0);
-    zahlen->addWidget(label5_, 0, 1);
-    zahlen->addWidget(new QLabel(QStringLiteral("Einsatz"), spielRahmen_), 1, 0);
-    zahlen->addWidget(label18_, 1, 1);
-    spielInnen->addLayout(zahlen);
+    spielInnen->addLayout(
+        zweiWerte(spielRahmen_, QStringLiteral("Tipps"), label5_, QStringLiteral("Einsatz"), label18_));
     auto* fort = new QHBoxLayout;
     fortschritt_ = new QProgressBar(spielRahmen_);
     fortschritt_->setObjectName(QStringLiteral("ProgressBar1"));
@@ -377,14 +381,9 @@ QWidget* RundenFenster::topTippPanelBauen()
     list3_ = new QListWidget(rahmen);
     list3_->setObjectName(QStringLiteral("List3"));
     innen->addWidget(list3_);
-    auto* g = new QGridLayout;
     label22_ = wertLabel(rahmen, QStringLiteral("Label22"), 80);
     label16_ = wertLabel(rahmen, QStringLiteral("Label16"), 110);
-    g->addWidget(new QLabel(QStringLiteral("Tipps"), rahmen), 0, 0);
-    g->addWidget(label22_, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Gewinn"), rahmen), 1, 0);
-    g->addWidget(label16_, 1, 1);
-    innen->addLayout(g);
+    innen->addLayout(zweiWerte(rahmen, QStringLiteral("Tipps"), label22_, QStringLiteral("Gewinn"), label16_));
     platform::beiListenKlick(list3_, this, [this](int zeile) { topTippWaehlen(zeile); });
     return rahmen;
 }

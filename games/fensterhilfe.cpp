@@ -6,6 +6,7 @@
 #include "platform/flaggen.h"
 #include "platform/meldung.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFile>
 #include <QFocusEvent>
@@ -110,6 +111,35 @@ bool programmEndet(const QWidget* fenster, const QString& name)
     return platform::programmBeendet() || platform::offenesFenster(name) != fenster;
 }
 
+void TippFenster::reject()
+{
+    beenden();
+}
+
+bool TippFenster::beenden()
+{
+    if (!tippsVerwerfen())
+        return false;
+    schliessen_ = true;
+    close();
+    return true;
+}
+
+void TippFenster::closeEvent(QCloseEvent* e)
+{
+    // The title bar's close acts as "Startseite".
+    if (schliessen_ || programmEndet(this, objectName())) {
+        e->accept();
+        return;
+    }
+    if (!tippsVerwerfen()) {
+        e->ignore();
+        return;
+    }
+    schliessen_ = true;
+    e->accept();
+}
+
 QLabel* spielBild(QWidget* eltern)
 {
     auto* bild = new QLabel(eltern);
@@ -139,6 +169,28 @@ QLabel* label(const QString& name, const QString& text, QWidget* eltern)
     auto* l = new QLabel(text, eltern);
     l->setObjectName(name);
     return l;
+}
+
+QHBoxLayout* tippKaesten(QWidget* eltern, std::span<QLabel*> zah)
+{
+    auto* boxen = new QHBoxLayout;
+    boxen->addWidget(spielBild(eltern));
+    for (size_t k = 1; k < zah.size(); ++k) {
+        QLabel* z = label(n("Zah", static_cast<int>(k)), QString(), eltern);
+        z->setFrameShape(QFrame::Box);
+        z->setAlignment(Qt::AlignCenter);
+        z->setMinimumSize(34, 28);
+        zah[k] = z;
+        boxen->addWidget(z);
+    }
+    return boxen;
+}
+
+QPushButton* zahlKnopf(QWidget* eltern, const char* name, int z)
+{
+    QPushButton* b = knopf(QString::number(z), n(name, z), eltern);
+    b->setFixedSize(32, 26);
+    return b;
 }
 
 QPushButton* fussKnoepfe(QWidget* fenster, QBoxLayout* haupt, const QString& thema)
@@ -207,8 +259,11 @@ bool tippsVerwerfenErlaubt(const QListWidget* tipps)
            || platform::meldung(platform::Question, core::StandardMessage::tippsVerwerfen) == platform::Yes;
 }
 
-SpielSichern listeAlsSpielSpeichern(int spielArt, const QString& getippt, const QListWidget* tipps, QListWidget* spiele)
+std::optional<QString> alsSpielSpeichern(int spielArt, NamensFeld* name, const QListWidget* tipps, QListWidget* spiele)
 {
+    const QString getippt = name->text();
+    if (getippt.isEmpty() || !spielUnveraendert(spielArt))
+        return std::nullopt;
     QStringList zeilen;
     for (int i = 0; i < tipps->count(); ++i)
         zeilen.append(tipps->item(i)->text());
@@ -218,11 +273,16 @@ SpielSichern listeAlsSpielSpeichern(int spielArt, const QString& getippt, const 
     const SpielSichern e = tippsAlsSpielSpeichern(spielArt, getippt, zeilen, liste, [] {
         return platform::meldung(platform::Question, core::StandardMessage::ueberschreiben) == platform::Yes;
     });
-    if (e.art == SpielSichern::Gespeichert)
-        for (const QString& weg : e.entfernt)
-            for (QListWidgetItem* i : spiele->findItems(weg, Qt::MatchExactly))
-                delete i;
-    return e;
+    if (e.art != SpielSichern::Gespeichert) {
+        if (e.art == SpielSichern::Fehler)
+            platform::meldung(platform::Error, e.fehler);
+        name->setFocus(Qt::OtherFocusReason);
+        return std::nullopt;
+    }
+    for (const QString& weg : e.entfernt)
+        for (QListWidgetItem* i : spiele->findItems(weg, Qt::MatchExactly))
+            delete i;
+    return e.name;
 }
 
 } // namespace teile

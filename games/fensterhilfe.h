@@ -5,6 +5,7 @@
 #include "games/namensfeld.h"
 #include "games/spielsichern.h"
 
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QObject>
@@ -12,8 +13,11 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
+#include <span>
 
 class QBoxLayout;
+class QHBoxLayout;
 class QListWidget;
 class QPushButton;
 class QVBoxLayout;
@@ -46,12 +50,36 @@ bool programmEndet(const QWidget* fenster, const QString& name);
 // The game picture of the current game (flag), as the other windows show it.
 QLabel* spielBild(QWidget* eltern);
 
+// A tip window's way out: "Startseite", Escape and the title bar's close all
+// ask before the listed tips go; the end of the program closes it unasked.
+class TippFenster : public QDialog {
+public:
+    using QDialog::QDialog;
+    void reject() override; // Escape acts as "Startseite"
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    // "Startseite": closes unless the player keeps the listed tips. Whether it closed.
+    bool beenden();
+    // Whether the listed tips may go; what goes with them is the window's.
+    virtual bool tippsVerwerfen() = 0;
+
+private:
+    bool schliessen_ = false;
+};
+
 // The controls the tip windows build from, by object name.
 namespace teile {
 
 QString n(const char* name, int i); // "name_i"
 QPushButton* knopf(const QString& text, const QString& name, QWidget* eltern);
 QLabel* label(const QString& name, const QString& text, QWidget* eltern);
+
+// The boxes of the tip being made behind the game picture: "Zah_1" and on into
+// `zah`[1..] (index 0 stays empty).
+QHBoxLayout* tippKaesten(QWidget* eltern, std::span<QLabel*> zah);
+// A number button "`name`_`z`" of a number grid.
+QPushButton* zahlKnopf(QWidget* eltern, const char* name, int z);
 
 // The row under a tip window: help ("?") and "Startseite" right, the footer
 // below. The help shows `thema`; what "Startseite" does is the window's.
@@ -75,9 +103,11 @@ bool gespeichertLoeschen(QListWidget* liste, const std::function<QString(const Q
 // listed, or the player agrees to drop them.
 bool tippsVerwerfenErlaubt(const QListWidget* tipps);
 
-// Saves the lines of `tipps` as the game `getippt` of `spielArt`, asking before
-// overwriting; the entries the save replaced leave `spiele`.
-SpielSichern listeAlsSpielSpeichern(int spielArt, const QString& getippt, const QListWidget* tipps, QListWidget* spiele);
+// Enter in `name`: saves the lines of `tipps` as the game typed there, asking
+// before overwriting; the entries the save replaced leave `spiele`. The name it
+// was saved under. Nothing typed or another game current: nothing happens. A
+// save refused or failed (the failure is shown) leaves the focus in `name`.
+std::optional<QString> alsSpielSpeichern(int spielArt, NamensFeld* name, const QListWidget* tipps, QListWidget* spiele);
 
 } // namespace teile
 

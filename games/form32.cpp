@@ -16,7 +16,6 @@
 #include "pool/zahlenpool.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
@@ -33,14 +32,9 @@ namespace games {
 using teile::knopf;
 using teile::label;
 
-namespace {
-const QString kName = QStringLiteral("Form32");
-
-} // namespace
-
-Form32::Form32(QWidget* eltern) : QDialog(eltern)
+Form32::Form32(QWidget* eltern) : TippFenster(eltern)
 {
-    setObjectName(kName);
+    setObjectName(QStringLiteral("Form32"));
     setAttribute(Qt::WA_DeleteOnClose);
     core::Module1& m = core::modul();
     spielArt_ = m.spielArt;
@@ -353,23 +347,11 @@ void Form32::speichernKlick()
 
 void Form32::nameEnter()
 {
-    const QString getippt = text1_->text();
-    if (getippt.isEmpty())
+    const std::optional<QString> name = teile::alsSpielSpeichern(spielArt_, text1_, list1_, list2_);
+    if (!name)
         return;
-    if (!spielUnveraendert())
-        return;
-    const SpielSichern e = teile::listeAlsSpielSpeichern(spielArt_, getippt, list1_, list2_);
-    if (e.art == SpielSichern::NichtGewollt) {
-        text1_->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (e.art == SpielSichern::Fehler) {
-        platform::meldung(platform::Error, e.fehler);
-        text1_->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    list2_->addItem(e.name);
-    platform::meldungGespeichert(e.name);
+    list2_->addItem(*name);
+    platform::meldungGespeichert(*name);
     text1_->clear();
     ok_->setEnabled(true);
     list1_->setFocus(Qt::OtherFocusReason);
@@ -386,35 +368,12 @@ void Form32::nameVerlassen()
     ok_->setEnabled(true);
 }
 
-bool Form32::beenden()
+bool Form32::tippsVerwerfen()
 {
     if (!teile::tippsVerwerfenErlaubt(list1_))
         return false;
     core::modul().ohneGezogene.clear();
-    schliessen_ = true;
-    close();
     return true;
-}
-
-void Form32::reject()
-{
-    beenden();
-}
-
-void Form32::closeEvent(QCloseEvent* e)
-{
-    if (schliessen_ || programmEndet(this, kName)) {
-        e->accept();
-        return;
-    }
-    // The title bar's close acts as "Startseite".
-    if (!teile::tippsVerwerfenErlaubt(list1_)) {
-        e->ignore();
-        return;
-    }
-    core::modul().ohneGezogene.clear();
-    schliessen_ = true;
-    e->accept();
 }
 
 } // namespace games

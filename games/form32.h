@@ -17,7 +17,7 @@ namespace games {
 
 class NamensFeld;
 
-class Form32 : public QDialog {
+class Form32 : public TippFenster {
     Q_OBJECT
 public:
     explicit Form32(QWidget* eltern = nullptr);
@@ -27,11 +27,8 @@ public:
     // Test seam: the time a single tip may take and the pause before the filter is looked at as a whole.
     void setZeiten(std::chrono::milliseconds grenze, std::chrono::milliseconds sackgasse);
 
-public slots:
-    void reject() override;
-
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    bool tippsVerwerfen() override;
 
 private:
     bool spielUnveraendert();
@@ -46,11 +43,9 @@ private:
     void speichernKlick();
     void nameEnter();
     void nameVerlassen();
-    bool beenden();
 
     int spielArt_ = 0;
     int hoechste_ = 45;
-    bool schliessen_ = false;
     std::chrono::milliseconds zeitGrenze_{std::chrono::minutes(2)};
     std::chrono::milliseconds sackgasse_{std::chrono::seconds(1)};
 

@@ -29,27 +29,15 @@
 
 namespace games {
 
+using teile::knopf;
+using teile::label;
+
 namespace {
 const QString kName = QStringLiteral("Form36");
 constexpr int kListenZeilen = 32730;
 // The open game is held whole; far above any game the builders make (the
 // full 45-number system has 8,145,060 tips).
 constexpr int kHoechsteTipps = std::numeric_limits<int>::max() / core::kGameRecordLaenge;
-
-QPushButton* knopf(const QString& text, const QString& name, QWidget* eltern)
-{
-    auto* k = new QPushButton(text, eltern);
-    k->setObjectName(name);
-    k->setAutoDefault(false);
-    return k;
-}
-
-QLabel* label(const QString& name, const QString& text, QWidget* eltern)
-{
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    return l;
-}
 
 QString tippText(qint64 n)
 {
@@ -646,7 +634,7 @@ void Form36::boxEnter(int k)
     anhaengen();
 }
 
-void Form36::aendern()
+std::optional<std::array<int, 8>> Form36::boxenTipp()
 {
     std::array<int, 8> b{};
     for (int k = 1; k <= 7; ++k)
@@ -654,12 +642,20 @@ void Form36::aendern()
     // Only a valid tip of the game is written.
     if (const int falsch = tippPruefen(spielArt_, b)) {
         text1_[static_cast<size_t>(falsch)]->setFocus(Qt::OtherFocusReason);
-        return;
+        return std::nullopt;
     }
     if (!spielUnveraendert() || !dateiUnveraendert())
+        return std::nullopt;
+    return b;
+}
+
+void Form36::aendern()
+{
+    const std::optional<std::array<int, 8>> b = boxenTipp();
+    if (!b)
         return;
     const int zeile = tippZeile_;
-    if (!satzSchreiben(zeile + 1, tippSatz(spielArt_, b).gameTip))
+    if (!satzSchreiben(zeile + 1, tippSatz(spielArt_, *b).gameTip))
         return;
     list1_->item(zeile)->setText(listenZeile(spielArt_, spiel_.lesen(zeile + 1)));
     zahlen();
@@ -669,16 +665,10 @@ void Form36::aendern()
 
 void Form36::anhaengen()
 {
-    std::array<int, 8> b{};
-    for (int k = 1; k <= 7; ++k)
-        b[static_cast<size_t>(k)] = box(k);
-    if (const int falsch = tippPruefen(spielArt_, b)) {
-        text1_[static_cast<size_t>(falsch)]->setFocus(Qt::OtherFocusReason);
+    const std::optional<std::array<int, 8>> b = boxenTipp();
+    if (!b)
         return;
-    }
-    if (!spielUnveraendert() || !dateiUnveraendert())
-        return;
-    if (!satzSchreiben(tippAnzahl_ + 1, tippSatz(spielArt_, b).gameTip))
+    if (!satzSchreiben(tippAnzahl_ + 1, tippSatz(spielArt_, *b).gameTip))
         return;
     if (list1_->count() < kListenZeilen)
         list1_->addItem(listenZeile(spielArt_, spiel_.lesen(static_cast<int>(tippAnzahl_))));

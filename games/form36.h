@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -56,6 +57,9 @@ private:
     void zu();
     bool erweiternModus() const;
     int box(int k) const;
+    // The tip in the boxes, when it is one of the game and game and file are
+    // unchanged; a wrong box gets the focus.
+    std::optional<std::array<int, 8>> boxenTipp();
     bool boxLeer() const;
     int letzteBox() const;
 

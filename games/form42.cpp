@@ -12,7 +12,6 @@
 #include "pool/zahlenpool.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -28,8 +27,6 @@ using teile::knopf;
 using teile::label;
 
 namespace {
-const QString kName = QStringLiteral("Form42");
-
 
 // A click on a grid cell picks its number.
 class ZellenKlick : public QObject {
@@ -52,9 +49,9 @@ private:
 };
 } // namespace
 
-Form42::Form42(QWidget* eltern) : QDialog(eltern), spielArt_(core::modul().spielArt), eingabe_(core::modul().spielArt)
+Form42::Form42(QWidget* eltern) : TippFenster(eltern), spielArt_(core::modul().spielArt), eingabe_(core::modul().spielArt)
 {
-    setObjectName(kName);
+    setObjectName(QStringLiteral("Form42"));
     setAttribute(Qt::WA_DeleteOnClose);
     core::Module1& m = core::modul();
     setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Spiel eingeben]")));
@@ -67,19 +64,12 @@ Form42::Form42(QWidget* eltern) : QDialog(eltern), spielArt_(core::modul().spiel
     oben->addLayout(links);
 
     // The boxes of the tip being made.
-    auto* boxen = new QHBoxLayout;
-    boxen->addWidget(spielBild(this));
+    auto* boxen = teile::tippKaesten(this, zah_);
     const int sichtbar = spielArt_ == 2 || spielArt_ == 4 ? 7 : 6;
     for (int k = 1; k <= 7; ++k) {
-        auto* z = label(n("Zah", k), QString(), this);
-        z->setFrameShape(QFrame::Box);
-        z->setAlignment(Qt::AlignCenter);
-        z->setMinimumSize(34, 28);
-        z->setVisible(k <= sichtbar);
+        zah_[k]->setVisible(k <= sichtbar);
         if ((spielArt_ == 2 && k >= 6) || (spielArt_ == 4 && k == 7))
-            z->setStyleSheet(QStringLiteral("background-color: rgb(250, 252, 210); color: black;"));
-        zah_[k] = z;
-        boxen->addWidget(z);
+            zah_[k]->setStyleSheet(QStringLiteral("background-color: rgb(250, 252, 210); color: black;"));
     }
     label1_ = label(QStringLiteral("Label1"), QString(), this);
     label1_->hide();
@@ -91,16 +81,14 @@ Form42::Form42(QWidget* eltern) : QDialog(eltern), spielArt_(core::modul().spiel
     auto* zahlRaster = new QGridLayout(frameZahlen);
     zahlRaster->setSpacing(2);
     for (int z = 1; z <= 50; ++z) {
-        QPushButton* b = knopf(QString::number(z), n("Zahl", z), frameZahlen);
-        b->setFixedSize(32, 26);
+        QPushButton* b = teile::zahlKnopf(frameZahlen, "Zahl", z);
         b->setVisible(z <= hoechste);
         zahl_[z] = b;
         zahlRaster->addWidget(b, (z - 1) / 10, (z - 1) % 10);
         connect(b, &QPushButton::clicked, this, [this, z] { melden(eingabe_.zahl(z)); });
     }
     for (int k = 1; k <= 12; ++k) {
-        QPushButton* b = knopf(QString::number(k), n("StZahl", k), frameZahlen);
-        b->setFixedSize(32, 26);
+        QPushButton* b = teile::zahlKnopf(frameZahlen, "StZahl", k);
         b->setVisible(k <= eingabe_.zusatzAnzahl());
         b->setStyleSheet(QStringLiteral("background-color: rgb(250, 252, 210); color: black;"));
         stZahl_[k] = b;
@@ -269,20 +257,11 @@ void Form42::speichernKlick()
 
 void Form42::nameEnter()
 {
-    const QString getippt = text1_->text();
-    if (getippt.isEmpty())
+    const std::optional<QString> name = teile::alsSpielSpeichern(spielArt_, text1_, list1_, list2_);
+    if (!name)
         return;
-    if (!spielUnveraendert())
-        return;
-    const SpielSichern e = teile::listeAlsSpielSpeichern(spielArt_, getippt, list1_, list2_);
-    if (e.art != SpielSichern::Gespeichert) {
-        if (e.art == SpielSichern::Fehler)
-            platform::meldung(platform::Error, e.fehler);
-        text1_->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    platform::meldungGespeichert(e.name);
-    list2_->addItem(e.name);
+    platform::meldungGespeichert(*name);
+    list2_->addItem(*name);
     text1_->clear();
     list1_->clear();
     label5_->clear();
@@ -299,33 +278,9 @@ void Form42::nameVerlassen()
     speichern_->setEnabled(core::wertVon(label5_->text().remove(QLatin1Char('.'))) != 0);
 }
 
-bool Form42::beenden()
+bool Form42::tippsVerwerfen()
 {
-    if (!teile::tippsVerwerfenErlaubt(list1_))
-        return false;
-    schliessen_ = true;
-    close();
-    return true;
-}
-
-void Form42::reject()
-{
-    beenden();
-}
-
-void Form42::closeEvent(QCloseEvent* e)
-{
-    if (schliessen_ || programmEndet(this, kName)) {
-        e->accept();
-        return;
-    }
-    // The title bar's close acts as "Startseite".
-    if (!teile::tippsVerwerfenErlaubt(list1_)) {
-        e->ignore();
-        return;
-    }
-    schliessen_ = true;
-    e->accept();
+    return teile::tippsVerwerfenErlaubt(list1_);
 }
 
 } // namespace games

@@ -15,16 +15,13 @@ namespace games {
 
 class NamensFeld;
 
-class Form42 : public QDialog {
+class Form42 : public TippFenster {
     Q_OBJECT
 public:
     explicit Form42(QWidget* eltern = nullptr);
 
-public slots:
-    void reject() override;
-
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    bool tippsVerwerfen() override;
 
 private:
     bool spielUnveraendert();
@@ -37,10 +34,8 @@ private:
     void speichernKlick();
     void nameEnter();
     void nameVerlassen();
-    bool beenden();
 
     int spielArt_ = 0;
-    bool schliessen_ = false;
     TippEingabe eingabe_;
 
     std::array<QLabel*, 8> zah_{};

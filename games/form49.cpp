@@ -46,16 +46,7 @@ Form49::Form49(QWidget* eltern) : QDialog(eltern)
     auto* links = new QVBoxLayout;
     oben->addLayout(links);
 
-    auto* boxen = new QHBoxLayout;
-    boxen->addWidget(spielBild(this));
-    for (int k = 1; k <= 5; ++k) {
-        QLabel* z = label(n("Zah", k), QString(), this);
-        z->setFrameShape(QFrame::Box);
-        z->setAlignment(Qt::AlignCenter);
-        z->setMinimumSize(34, 28);
-        zah_[k] = z;
-        boxen->addWidget(z);
-    }
+    auto* boxen = teile::tippKaesten(this, zah_);
     label1_ = label(QStringLiteral("Label1"), QString(), this);
     boxen->addWidget(label1_);
     boxen->addStretch();
@@ -65,8 +56,7 @@ Form49::Form49(QWidget* eltern) : QDialog(eltern)
     auto* raster = new QGridLayout(frameZahlen);
     raster->setSpacing(2);
     for (int z = 1; z <= kTopTippHoechsteZahl; ++z) {
-        QPushButton* b = knopf(QString::number(z), n("Zahl", z), frameZahlen);
-        b->setFixedSize(32, 26);
+        QPushButton* b = teile::zahlKnopf(frameZahlen, "Zahl", z);
         b->setEnabled(false);
         zahl_[z] = b;
         raster->addWidget(b, (z - 1) / 9, (z - 1) % 9);

@@ -401,6 +401,62 @@ void arbeitVerwerfen(const QString& arbeitPfad, qint64& tipps, QByteArray& erste
     erste.clear();
 }
 
+// Whether a work file writer opened; if not, why is in `fehler`.
+bool bereit(ArbeitsSchreiber& aus, QString& fehler)
+{
+    if (aus.offen())
+        return true;
+    aus.abschliessen(&fehler);
+    return false;
+}
+
+// The play numbers by pool position (1 and on).
+std::vector<int> zahlenNachPosition(const std::vector<int>& pool)
+{
+    std::vector<int> zahl(pool.size() + 1, 0);
+    for (size_t p = 1; p <= pool.size(); ++p)
+        zahl[p] = std::clamp(pool[p - 1], 0, 99);
+    return zahl;
+}
+
+// One run writing tips to a work file: the tip's size, the star pairs of
+// EuroMillionen, the filter's counters and the record being written.
+class TippLauf {
+public:
+    TippLauf(const QString& arbeitPfad, const Anwendung& a)
+        : aus(arbeitPfad, a.satzLaenge), felder(std::clamp(a.felder, 1, 6)), a_(a)
+    {
+        if (a.satzLaenge == 14 && felder == 5 && !a.sterne.empty())
+            sterne_.emplace(a.sterne);
+        std::memset(satz_, '0', sizeof satz_);
+    }
+
+    // Whether the filter, when one is set, drops the ascending tip `x`.
+    bool gefiltert(const int* x)
+    {
+        if (!a_.mitFilter)
+            return false;
+        for (int f = 0; f < felder; ++f)
+            tipp_[f + 1] = static_cast<std::int16_t>(x[f]);
+        return pool::filterPruefen(tipp_, a_.filter, pool::StopAtFirst, zaehler_, 1) == 1;
+    }
+
+    void schreiben(const int* x, QByteArray& erste, qint64& tipps)
+    {
+        tippSchreiben(aus, satz_, x, felder, a_.satzLaenge, sterne_, erste, tipps);
+    }
+
+    ArbeitsSchreiber aus;
+    const int felder;
+
+private:
+    const Anwendung& a_;
+    std::optional<SternPaare> sterne_;
+    pool::FilterZaehler zaehler_{};
+    std::array<std::int16_t, 7> tipp_{};
+    char satz_[14];
+};
+
 } // namespace
 
 // --- applying a system ----------------------------------------------------------
@@ -409,31 +465,20 @@ Ergebnis systemAnwenden(const QString& systemPfad, const Anwendung& a, const QSt
                         const std::function<bool(qint64, qint64)>& fortschritt)
 {
     Ergebnis e;
-    ArbeitsSchreiber aus(arbeitPfad, a.satzLaenge);
-    if (!aus.offen()) {
-        aus.abschliessen(&e.fehler);
+    TippLauf lauf(arbeitPfad, a);
+    if (!bereit(lauf.aus, e.fehler))
         return e;
-    }
     QFile sys(systemPfad);
     if (!sys.open(QIODevice::ReadOnly)) {
         e.fehler = nichtGeoeffnet(systemPfad);
-        aus.abschliessen();
+        lauf.aus.abschliessen();
         return e;
     }
     const int n = static_cast<int>(a.pool.size());
-    const int felder = std::clamp(a.felder, 1, 6);
-    std::vector<int> zahl(n + 1, 0);
-    for (int p = 1; p <= n; ++p)
-        zahl[p] = std::clamp(a.pool[p - 1], 0, 99);
+    const int felder = lauf.felder;
+    const std::vector<int> zahl = zahlenNachPosition(a.pool);
     const qint64 zeilenGesamt = sys.size() / kSystemSatz;
-    std::optional<SternPaare> sterne;
-    if (a.satzLaenge == 14 && !a.sterne.empty())
-        sterne.emplace(a.sterne);
     e.erste.reserve(std::min<qint64>(zeilenGesamt, kListenZeilen) * 14);
-    pool::FilterZaehler zaehler{};
-    std::array<std::int16_t, 7> tipp{};
-    char satz[14];
-    std::memset(satz, '0', sizeof satz);
     bool fehlerhaft = false;
     while (e.zeilen < zeilenGesamt && !fehlerhaft && !e.abgebrochen) {
         const qint64 block = std::min(kMeldeAlle, zeilenGesamt - e.zeilen);
@@ -468,13 +513,8 @@ Ergebnis systemAnwenden(const QString& systemPfad, const Anwendung& a, const QSt
             for (int i = 1; i < felder; ++i)
                 for (int j = i; j > 0 && x[j - 1] > x[j]; --j)
                     std::swap(x[j - 1], x[j]);
-            if (a.mitFilter) {
-                for (int f = 0; f < felder; ++f)
-                    tipp[f + 1] = static_cast<std::int16_t>(x[f]);
-                if (pool::filterPruefen(tipp, a.filter, pool::StopAtFirst, zaehler, 1) == 1)
-                    continue;
-            }
-            tippSchreiben(aus, satz, x, felder, a.satzLaenge, sterne, e.erste, e.tipps);
+            if (!lauf.gefiltert(x))
+                lauf.schreiben(x, e.erste, e.tipps);
         }
         if (fehlerhaft)
             break;
@@ -483,7 +523,7 @@ Ergebnis systemAnwenden(const QString& systemPfad, const Anwendung& a, const QSt
             e.abgebrochen = true;
     }
     QString schreibFehler;
-    const bool geschrieben = aus.abschliessen(&schreibFehler);
+    const bool geschrieben = lauf.aus.abschliessen(&schreibFehler);
     if (!fehlerhaft && !geschrieben) {
         e.fehler = schreibFehler;
         fehlerhaft = true;
@@ -497,46 +537,30 @@ Ergebnis garantieSpiel(const Anwendung& a, int k, const QString& arbeitPfad,
                        const std::function<bool(qint64, qint64)>& fortschritt)
 {
     Ergebnis e;
-    ArbeitsSchreiber aus(arbeitPfad, a.satzLaenge);
-    if (!aus.offen()) {
-        aus.abschliessen(&e.fehler);
+    TippLauf lauf(arbeitPfad, a);
+    if (!bereit(lauf.aus, e.fehler))
         return e;
-    }
-    const int n = static_cast<int>(a.pool.size());
-    const int felder = std::clamp(a.felder, 1, 6);
-    std::vector<int> zahl(n + 1, 0);
-    for (int p = 1; p <= n; ++p)
-        zahl[p] = std::clamp(a.pool[p - 1], 0, 99);
-    std::optional<SternPaare> sterne;
-    if (a.satzLaenge == 14 && felder == 5 && !a.sterne.empty())
-        sterne.emplace(a.sterne);
-    pool::FilterZaehler zaehler{};
-    std::array<std::int16_t, 7> tipp{};
-    char satz[14];
-    std::memset(satz, '0', sizeof satz);
+    const int felder = lauf.felder;
+    const std::vector<int> zahl = zahlenNachPosition(a.pool);
+    // The pool is ascending, so the tip of a row is too.
+    const auto tippVon = [&](const GuaranteeCover::Zeile& z) {
+        std::array<int, 6> x{};
+        for (int f = 0; f < felder; ++f)
+            x[f] = zahl[z[f]];
+        return x;
+    };
 
-    GuaranteeCover cover(n, felder, std::clamp(k, 1, felder));
+    GuaranteeCover cover(static_cast<int>(a.pool.size()), felder, std::clamp(k, 1, felder));
     std::function<bool(const GuaranteeCover::Zeile&)> zulassen;
     if (a.mitFilter)
-        zulassen = [&](const GuaranteeCover::Zeile& z) {
-            // The pool is ascending, so the tip is too.
-            for (int f = 0; f < felder; ++f)
-                tipp[f + 1] = static_cast<std::int16_t>(zahl[z[f]]);
-            return pool::filterPruefen(tipp, a.filter, pool::StopAtFirst, zaehler, 1) != 1;
-        };
+        zulassen = [&](const GuaranteeCover::Zeile& z) { return !lauf.gefiltert(tippVon(z).data()); };
     const bool fertig = cover.laufen(
-        zulassen,
-        [&](const GuaranteeCover::Zeile& z) {
-            int x[6];
-            for (int f = 0; f < felder; ++f)
-                x[f] = zahl[z[f]];
-            tippSchreiben(aus, satz, x, felder, a.satzLaenge, sterne, e.erste, e.tipps);
-        },
+        zulassen, [&](const GuaranteeCover::Zeile& z) { lauf.schreiben(tippVon(z).data(), e.erste, e.tipps); },
         fortschritt);
     e.zeilen = cover.untersucht();
     e.abgebrochen = !fertig;
     QString schreibFehler;
-    if (!aus.abschliessen(&schreibFehler))
+    if (!lauf.aus.abschliessen(&schreibFehler))
         e.fehler = schreibFehler;
     if (!e.fehler.isEmpty() || e.abgebrochen)
         arbeitVerwerfen(arbeitPfad, e.tipps, e.erste);
@@ -563,24 +587,15 @@ ZufallsErgebnis zufallsTipps(const Anwendung& a, qint64 anzahl, const QString& a
                              const std::function<bool(qint64)>& fortschritt, const std::function<qint64()>& uhrMs)
 {
     ZufallsErgebnis e;
-    ArbeitsSchreiber aus(arbeitPfad, a.satzLaenge);
-    if (!aus.offen()) {
-        aus.abschliessen(&e.fehler);
+    TippLauf lauf(arbeitPfad, a);
+    if (!bereit(lauf.aus, e.fehler))
         return e;
-    }
     QElapsedTimer stetig;
     stetig.start();
     const auto jetzt = [&]() -> qint64 { return uhrMs ? uhrMs() : stetig.elapsed(); };
     const int n = static_cast<int>(a.pool.size());
-    const int felder = std::clamp(a.felder, 1, 6);
-    std::optional<SternPaare> sterne;
-    if (a.satzLaenge == 14 && felder == 5 && !a.sterne.empty())
-        sterne.emplace(a.sterne);
-    pool::FilterZaehler zaehler{};
-    std::array<std::int16_t, 7> tipp{};
+    const int felder = lauf.felder;
     int x[6] = {};
-    char satz[14];
-    std::memset(satz, '0', sizeof satz);
     qint64 schritte = 0;
     // With fewer distinct pool numbers than a tip needs no tip can ever be completed.
     std::vector<int> verschieden(a.pool);
@@ -616,21 +631,17 @@ ZufallsErgebnis zufallsTipps(const Anwendung& a, qint64 anzahl, const QString& a
             for (int i = 1; i < felder; ++i)
                 for (int j = i; j > 0 && x[j - 1] > x[j]; --j)
                     std::swap(x[j - 1], x[j]);
-            if (!a.mitFilter)
-                break;
-            for (int f = 0; f < felder; ++f)
-                tipp[f + 1] = static_cast<std::int16_t>(x[f]);
-            if (pool::filterPruefen(tipp, a.filter, pool::StopAtFirst, zaehler, 1) != 1)
+            if (!lauf.gefiltert(x))
                 break;
         }
         if (e.abgebrochen || e.zeitUeberschritten)
             break;
-        tippSchreiben(aus, satz, x, felder, a.satzLaenge, sterne, e.erste, e.tipps);
+        lauf.schreiben(x, e.erste, e.tipps);
         if (fortschritt && (e.tipps & 1023) == 0 && !fortschritt(e.tipps))
             e.abgebrochen = true;
     }
     QString schreibFehler;
-    if (!aus.abschliessen(&schreibFehler)) {
+    if (!lauf.aus.abschliessen(&schreibFehler)) {
         e.fehler = schreibFehler;
         arbeitVerwerfen(arbeitPfad, e.tipps, e.erste);
     }
@@ -649,10 +660,8 @@ Reduktion reduzieren(const QString& arbeitPfad, const QString& reduktionPfad, in
         return r;
     }
     ArbeitsSchreiber aus(reduktionPfad, satzLaenge);
-    if (!aus.offen()) {
-        aus.abschliessen(&r.fehler);
+    if (!bereit(aus, r.fehler))
         return r;
-    }
     felder = std::clamp(felder, 1, 6);
     r.gesamt = ein.size() / satzLaenge;
     pool::FilterZaehler zaehler{};
@@ -881,10 +890,8 @@ Geladen spielInArbeit(const QString& spielPfad, const QString& arbeitPfad, int s
         return g;
     }
     ArbeitsSchreiber aus(arbeitPfad, satzLaenge);
-    if (!aus.offen()) {
-        aus.abschliessen(&g.fehler);
+    if (!bereit(aus, g.fehler))
         return g;
-    }
     std::array<bool, 100> zahlDa{}, sternDa{};
     qint64 naechsteMeldung = kMeldeAlle;
     const bool alle = spiel.fuerJedenTipp([&](qint64 n, QByteArrayView satz) {

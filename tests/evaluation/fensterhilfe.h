@@ -1,12 +1,9 @@
 #pragma once
 // Finding and reading the controls of a window in the evaluation window tests.
-#include "platform/fenster.h"
+#include "tests/pool/attrappe.h"
 
-#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
-#include <QTimer>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace fensterhilfe {
@@ -38,22 +35,7 @@ inline bool rot(QWidget& w, const char* name)
     return w.findChild<QLabel*>(QString::fromLatin1(name))->styleSheet().contains(QStringLiteral("red"));
 }
 
-// A stand-in for a window of another part: does its deed and closes at once.
-class Attrappe : public QDialog {
-public:
-    explicit Attrappe(std::function<void()> tun)
-    {
-        QTimer::singleShot(0, this, [this, tun] {
-            if (tun)
-                tun();
-            accept();
-        });
-    }
-};
-
-inline void attrappeRegistrieren(const QString& name, std::function<void()> tun = {})
-{
-    platform::fensterRegistrieren(name, [tun] { return new Attrappe(tun); }, true);
-}
+// Stand-ins for the windows of other parts.
+using testhilfe::attrappeRegistrieren;
 
 } // namespace fensterhilfe

@@ -142,13 +142,17 @@ TEST(Form39, EscapeBehaeltDasBisherigeOhneErgebnis)
     evaluation::Form39 w;
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    w.ziehungHaken = [&](int n) {
-        if (n == 1)
-            QTest::keyClick(&w, Qt::Key_Escape);
+    // A run with Escape pressed after its first draw.
+    const auto escapeNachErster = [&] {
+        w.ziehungHaken = [&](int n) {
+            if (n == 1)
+                QTest::keyClick(&w, Qt::Key_Escape);
+        };
+        w.spielWaehlen(0);
+        w.starten();
+        w.ziehungHaken = {};
     };
-    w.spielWaehlen(0);
-    w.starten();
-    w.ziehungHaken = {};
+    escapeNachErster();
     EXPECT_TRUE(f.meldungen.enthaelt(platform::Question, core::StandardMessage::abbrechen));
     EXPECT_TRUE(w.stand().abgebrochen);
     EXPECT_EQ(kind<QListWidget>(w, "List1")->count(), 1);
@@ -159,13 +163,7 @@ TEST(Form39, EscapeBehaeltDasBisherigeOhneErgebnis)
 
     // Answered No: the run goes on to its end.
     f.meldungen.antwort = platform::No;
-    w.ziehungHaken = [&](int n) {
-        if (n == 1)
-            QTest::keyClick(&w, Qt::Key_Escape);
-    };
-    w.spielWaehlen(0);
-    w.starten();
-    w.ziehungHaken = {};
+    escapeNachErster();
     EXPECT_FALSE(w.stand().abgebrochen);
     EXPECT_EQ(kind<QListWidget>(w, "List1")->count(), 2);
 }
