@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 
 namespace stats {
 
@@ -33,6 +34,8 @@ const QString kKopfDreams = QStringLiteral(" 1 - 8                 9 - 16       
 Form10::Form10(QWidget* parent) : Statistikrahmen(art10(), parent)
 {
     using platform::neuesLabel;
+    vorschl()->setToolTip(QStringLiteral("Vorschlag im Filter eintragen"));
+    findChild<QLabel*>(art().anzahlLabel)->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
     auto* frame2 = new QGroupBox(QStringLiteral("so oft gezogen"), frame1());
     frame2->setObjectName(QStringLiteral("Frame2"));
     auto* f2 = new QGridLayout(frame2);

@@ -43,6 +43,7 @@ QString datumLang(const PeriodenZiehung& z)
 Form13::Form13(QWidget* parent) : Statistikrahmen(art13(), parent)
 {
     using platform::neuesLabel;
+    findChild<QLabel*>(art().anzahlLabel)->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
     auto* oben = new QHBoxLayout;
     auto* links = new QVBoxLayout;
     links->addWidget(new QLabel(QStringLiteral("Joker-Zahlen"), frame1()));

@@ -42,6 +42,8 @@ QLabel* kasten(QWidget* eltern, const QString& name, int breite)
 Form23::Form23(QWidget* parent) : Statistikrahmen(art23(), parent)
 {
     using platform::neuesLabel;
+    vorschl()->setToolTip(QStringLiteral("Vorschlag im Filter eintragen"));
+    findChild<QLabel*>(art().anzahlLabel)->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
     auto* tabelle = new QWidget(frame1());
     auto* g = new QGridLayout(tabelle);
     g->addWidget(neuesLabel(tabelle, QStringLiteral("Label11_0"), QStringLiteral("Vor-")), 0, 6);

@@ -74,6 +74,7 @@ void Letzte54Gitter::leeren()
 Form25::Form25(QWidget* parent) : Statistikrahmen(art25(), parent)
 {
     using platform::neuesLabel;
+    vorschl()->setToolTip(QStringLiteral("Vorschlag im Filter eintragen"));
     findChild<QLabel*>(QStringLiteral("Label10"))->setVisible(false);
     auto* oben = new QHBoxLayout;
     label8_ = neuesLabel(frame1(), QStringLiteral("Label8"), QStringLiteral("letzten 54"));

@@ -44,6 +44,7 @@ RahmenArt art26()
 Form26::Form26(QWidget* parent) : Statistikrahmen(art26(), parent)
 {
     using platform::neuesLabel;
+    vorschl()->setToolTip(QStringLiteral("Vorschlag im Filter eintragen"));
     auto* oben = new QHBoxLayout;
     auto* modi = new QGroupBox(frame1());
     auto* m = new QHBoxLayout(modi);
