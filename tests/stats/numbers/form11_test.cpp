@@ -207,6 +207,24 @@ TEST_F(Form11Test, Bearbeitungsregeln)
     EXPECT_EQ(kind<QLineEdit>(f, "Text1_1")->text(), "13");
 }
 
+// Delete comes with the text 0x7f from the keyboard; it edits the box like any
+// editing key and is no character to drop.
+TEST_F(Form11Test, EntfernenLoeschtEinZeichen)
+{
+    oeffnen("Form11", 1, vier());
+    QLineEdit* t2 = kind<QLineEdit>(f, "Text1_2");
+    t2->setFocus();
+    t2->setCursorPosition(0);
+    QKeyEvent entf(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+    QCoreApplication::sendEvent(t2, &entf);
+    EXPECT_EQ(t2->text(), "0");
+    QCoreApplication::sendEvent(t2, &entf);
+    EXPECT_EQ(t2->text(), "");
+    // Emptied by hand with its lower bound set: OK refuses range 2.
+    knopf("ok")->click();
+    EXPECT_TRUE(meldungen->enthaelt(platform::Error, core::StandardMessage::falscheEingabe));
+}
+
 // Entering range 2 takes its lower bound from range 1, unless range 1 is empty
 // or reaches the top, which sends the focus back.
 TEST_F(Form11Test, FokusRegel)

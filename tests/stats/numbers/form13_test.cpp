@@ -127,6 +127,19 @@ TEST_F(Form13Test, EndungenMitTrefferliste)
     EXPECT_EQ(text1->text(), "");
 }
 
+// Delete (text 0x7f from the keyboard) removes one digit; only Backspace empties the box.
+TEST_F(Form13Test, EntfernenLoeschtEineZiffer)
+{
+    oeffnen("Form13", 1, mitJokern({"123456"}));
+    auto* text1 = kind<QLineEdit>(f, "Text1");
+    text1->setFocus();
+    text1->setCursorPosition(0);
+    QKeyEvent entf(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+    QCoreApplication::sendEvent(text1, &entf);
+    EXPECT_EQ(text1->text(), "23456");
+    EXPECT_FALSE(knopf("ok")->isEnabled());
+}
+
 TEST_F(Form13Test, UebersichtUndKeineJoker)
 {
     oeffnen("Form13", 1, mitJokern({"500000", "012345", "      ", "500000"}));
