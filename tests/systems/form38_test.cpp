@@ -330,6 +330,12 @@ TEST_F(Bauer, AnzahlUndEinsatzGetippt)
     EXPECT_EQ(t2->text(), "1.108,80 ");
     QTest::keyClick(t3, Qt::Key_Backspace);
     EXPECT_EQ(t3->text(), "924");
+    // Delete edits as on a real keyboard, where it carries the text 0x7f.
+    t3->setCursorPosition(0);
+    QKeyEvent entf(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+    QApplication::sendEvent(t3, &entf);
+    EXPECT_EQ(t3->text(), "24");
+    EXPECT_EQ(t2->text(), "28,80 ");
 
     QTest::mouseClick(t2, Qt::LeftButton);
     EXPECT_EQ(t3->text(), "");

@@ -9,8 +9,10 @@
 #include "systems/fremdeditor.h"
 #include "testordner.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -134,6 +136,12 @@ TEST_F(Editor, TastenUndEnterVonNUndG)
     EXPECT_EQ(t2->text(), "7");
     QTest::keyClick(t2, Qt::Key_Backspace);
     EXPECT_EQ(t2->text(), "7");
+    // Delete edits as on a real keyboard, where it carries the text 0x7f.
+    t2->setCursorPosition(0);
+    QKeyEvent entf(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+    QApplication::sendEvent(t2, &entf);
+    EXPECT_EQ(t2->text(), "");
+    QTest::keyClicks(t2, "7");
     EXPECT_FALSE(c<QRadioButton>("Option1_2")->isEnabled());
     QTest::keyClick(t2, Qt::Key_Return);
     EXPECT_FALSE(t2->isEnabled());
