@@ -134,9 +134,10 @@ bool Form9::eventFilter(QObject* ziel, QEvent* ereignis)
         if (core::wertVon(text1_->text()) < 1 && !text1_->text().isEmpty())
             text1_->clear();
         const QString t = k->text();
-        if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete)
+        if (k->key() == Qt::Key_Backspace)
             return true;
-        if (!t.isEmpty() && !(t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9')))
+        // Delete carries the text 0x7f but is an editing key, not a character.
+        if (k->key() != Qt::Key_Delete && !t.isEmpty() && !(t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9')))
             return true;
     }
     return Statistikrahmen::eventFilter(ziel, ereignis);

@@ -8,9 +8,11 @@
 
 #include "tests/stats/numbers/fenstertest.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -236,6 +238,13 @@ TEST_F(Fenster, Form9EingabeUndTag)
     QTest::keyClicks(t, "4a0");
     EXPECT_EQ(t->text(), "40");
     QTest::keyClick(t, Qt::Key_Backspace); // dropped
+    EXPECT_EQ(t->text(), "40");
+    // Delete edits as on a real keyboard, where it carries the text 0x7f.
+    t->setCursorPosition(1);
+    QKeyEvent entf(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+    QApplication::sendEvent(t, &entf);
+    EXPECT_EQ(t->text(), "4");
+    QTest::keyClicks(t, "0");
     EXPECT_EQ(t->text(), "40");
     QTest::keyClicks(t, "1");              // 401 is above 45: emptied
     EXPECT_EQ(t->text(), "");
