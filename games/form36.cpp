@@ -541,8 +541,9 @@ bool Form36::eventFilter(QObject* ziel, QEvent* e)
                 return true;
             }
             // Digits only; Backspace and every other character are dropped.
+            // Delete carries the text 0x7f but is an editing key, not a character.
             const QString zeichen = taste->text();
-            if (!zeichen.isEmpty() && !(zeichen.size() == 1 && zeichen[0] >= u'0' && zeichen[0] <= u'9'))
+            if (taste->key() != Qt::Key_Delete && !zeichen.isEmpty() && !(zeichen.size() == 1 && zeichen[0] >= u'0' && zeichen[0] <= u'9'))
                 return true;
             break;
         }
