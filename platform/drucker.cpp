@@ -1,5 +1,5 @@
 #include "platform/drucker.h"
-
+#include "core/safewrite.h"
 #include "platform/meldung.h"
 
 #include <QApplication>
@@ -214,7 +214,7 @@ public:
             QTemporaryFile t(QFileInfo(ziel_).absolutePath() + QStringLiteral("/.zifferon-druck-XXXXXX.pdf"));
             t.setAutoRemove(false);
             if (!t.open()) {
-                fehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2 ").arg(ziel_, t.errorString());
+                fehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2 ").arg(ziel_, core::dateiFehlerText(t.error()));
                 return false;
             }
             temp_ = t.fileName();
@@ -258,8 +258,9 @@ public:
             std::error_code ec;
             std::filesystem::rename(QFile::encodeName(temp_).toStdString(), QFile::encodeName(ziel_).toStdString(), ec);
             if (ec) {
+                // The system's reason would be English.
                 fehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2 ")
-                             .arg(ziel_, QString::fromLocal8Bit(ec.message()));
+                             .arg(ziel_, core::dateiFehlerText(QFileDevice::RenameError));
                 return false;
             }
             temp_.clear();

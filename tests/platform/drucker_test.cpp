@@ -1,4 +1,5 @@
 #include "platform/drucker.h"
+#include "core/safewrite.h"
 #include "druckprotokoll.h"
 #include "meldungen.h"
 
@@ -161,8 +162,27 @@ TEST_F(DruckerPdf, NichtBeschreibbareDateiWirdGemeldet)
     EXPECT_FALSE(d.dokumentEnde());
     ASSERT_EQ(meldungen.liste.size(), 1u); // once, not per text
     EXPECT_EQ(meldungen.liste[0].first, platform::Error);
-    EXPECT_TRUE(meldungen.letzte().contains(pdf)) << qPrintable(meldungen.letzte());
+    // The reason is German, never the system's English one.
+    EXPECT_EQ(meldungen.letzte().toStdString(), QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2 ")
+                                                    .arg(pdf, core::dateiFehlerText(QFileDevice::OpenError))
+                                                    .toStdString());
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(DruckerPdf, NichtErsetzbareDateiWirdDeutschGemeldet)
+{
+    // A folder of that name cannot be replaced by the finished file.
+    const QString pdf = dir.filePath(QStringLiteral("ordner.pdf"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("ordner.pdf/inhalt")));
+    platform::setPdfDatei(pdf);
+    drucker().druckenOhneVorschub(QStringLiteral("x"));
+    EXPECT_FALSE(drucker().dokumentEnde());
+    ASSERT_EQ(meldungen.liste.size(), 1u);
+    EXPECT_EQ(meldungen.letzte().toStdString(), QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2 ")
+                                                    .arg(pdf, core::dateiFehlerText(QFileDevice::RenameError))
+                                                    .toStdString());
+    EXPECT_TRUE(QFileInfo(pdf).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{}); // no work file left
 }
 
 TEST_F(DruckerPdf, BestehendeDateiWirdErstZumSchlussErsetzt)
