@@ -110,14 +110,6 @@ QString boxText(core::Currency wert, const QString& maske)
     return core::formatMaske(core::currencyZuWert(wert), maske);
 }
 
-std::optional<core::Currency> boxWert(const QString& text)
-{
-    const BoxEingabe e = boxLesen(text, false);
-    if (e.fehler != BoxFehler::Keiner)
-        return std::nullopt;
-    return e.wert;
-}
-
 BoxEingabe boxLesen(const QString& text, bool gewinner)
 {
     QString t = text;

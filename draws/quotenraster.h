@@ -9,7 +9,6 @@
 #include "core/records.h"
 
 #include <QString>
-#include <optional>
 
 namespace draws {
 
@@ -40,18 +39,16 @@ inline const QString bonus = QStringLiteral("### ### ####");
 
 // A slot value in a box: empty when it is not above 0.
 QString boxText(core::Currency wert, const QString& maske);
-// A box's text read back in German notation (point between thousands, decimal
-// comma); an empty box is 0. No value when the text is no number.
-std::optional<core::Currency> boxWert(const QString& text);
-
 // Why a box's text cannot be saved.
 enum class BoxFehler { Keiner, KeineZahl, ZuGross, KeineGanzeZahl };
 struct BoxEingabe {
     core::Currency wert = 0;
     BoxFehler fehler = BoxFehler::Keiner;
 };
-// As boxWert, with the reason of a refusal. `gewinner`: the winners view, whose
-// counts are whole numbers, so a decimal comma is refused rather than rounded.
+// A box's text read back in German notation (point between thousands, decimal
+// comma); an empty box is 0. A text that is no number, or too large, is refused
+// with its reason. `gewinner`: the winners view, whose counts are whole numbers,
+// so a decimal comma is refused rather than rounded.
 BoxEingabe boxLesen(const QString& text, bool gewinner);
 // The message for a refused box in the row captioned `rang` ("1", "13").
 QString boxFehlerText(BoxFehler fehler, const QString& rang, bool gewinner);

@@ -11,6 +11,7 @@
 #include "testordner.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace draws;
 using testhilfe::TestOrdner;
@@ -280,13 +281,20 @@ TEST(Quotenraster, EnterUndPfeilHoch)
 
 TEST(Quotenraster, BoxenLesenUndZeigen)
 {
-    EXPECT_EQ(boxWert(QStringLiteral("1234,5")), euro(1234.5));
-    EXPECT_EQ(boxWert(QStringLiteral("1.234,50 ")), euro(1234.5));
-    EXPECT_EQ(boxWert(QStringLiteral("12.345 ")), euro(12345));
-    EXPECT_EQ(boxWert(QString()), core::Currency{0});
-    EXPECT_EQ(boxWert(QStringLiteral(",5")), euro(0.5));
-    EXPECT_FALSE(boxWert(QStringLiteral("1,2,3")).has_value());
-    EXPECT_FALSE(boxWert(QStringLiteral("99999999999999999999")).has_value());
+    // A quota box's text: its value when it is read, no value when it is refused.
+    auto quote = [](const QString& text) -> std::optional<core::Currency> {
+        const BoxEingabe e = boxLesen(text, false);
+        if (e.fehler != BoxFehler::Keiner)
+            return std::nullopt;
+        return e.wert;
+    };
+    EXPECT_EQ(quote(QStringLiteral("1234,5")), euro(1234.5));
+    EXPECT_EQ(quote(QStringLiteral("1.234,50 ")), euro(1234.5));
+    EXPECT_EQ(quote(QStringLiteral("12.345 ")), euro(12345));
+    EXPECT_EQ(quote(QString()), core::Currency{0});
+    EXPECT_EQ(quote(QStringLiteral(",5")), euro(0.5));
+    EXPECT_FALSE(quote(QStringLiteral("1,2,3")).has_value());
+    EXPECT_FALSE(quote(QStringLiteral("99999999999999999999")).has_value());
 
     EXPECT_EQ(boxText(euro(1234.5), Maske::quoteVerlassen), QStringLiteral("1.234,50 "));
     EXPECT_EQ(boxText(euro(1234567.891), Maske::quoteGezeigt), QStringLiteral("1.234.567,89 "));
