@@ -4,6 +4,7 @@
 #include "core/module1.h"
 #include "core/records.h"
 #include "core/safewrite.h"
+#include "core/spieldatei.h"
 
 #include <QDir>
 #include <QFile>
@@ -153,10 +154,8 @@ QStringList gespeicherteSpiele(const QString& ordner, const QString& praefix)
         // ("AT_x.dat.XXXXXX") or any other file is no game.
         if (!datei.startsWith(praefix, Qt::CaseSensitive) || !datei.endsWith(endung, Qt::CaseSensitive))
             continue;
-        const QStringView name = QStringView(datei).sliced(praefix.size(), datei.size() - praefix.size() - endung.size());
-        const bool gueltig = !name.isEmpty()
-                             && std::all_of(name.begin(), name.end(), [](QChar c) { return c.isLetter() || c.isDigit(); });
-        if (gueltig)
+        const QString name = datei.sliced(praefix.size(), datei.size() - praefix.size() - endung.size());
+        if (core::spielNameGueltig(name)) // the names a save accepts
             out.append(datei.left(datei.size() - endung.size()));
     }
     return out;
