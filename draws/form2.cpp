@@ -87,8 +87,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_DeleteOnClose); // every opening starts afresh
     core::Module1& m = core::modul();
     spiel_ = m.spielArt;
-    anzahl_ = m.anzahlZiehungen();
-    hoechstesJahr_ = hoechstesJahr(m.ziehungen, QDate::currentDate());
+    dateiStandUebernehmen();
     zahlen_ = ZahlenEingabe(spiel_);
 
     aufbauen();
@@ -858,12 +857,10 @@ void Form2::speichernKlick()
         return;
     if (!satzspeichern(werte))
         return;
-    core::Module1& m = core::modul();
     if (modus_ == Modus::Anlegen) {
-        anzahl_ = m.anzahlZiehungen();
-        hoechstesJahr_ = hoechstesJahr(m.ziehungen, QDate::currentDate());
+        dateiStandUebernehmen();
         letzteEingabeZeigen();
-        m.nachDateiAenderung();
+        core::modul().nachDateiAenderung();
         formLeeren();
     } else {
         close();
@@ -932,15 +929,19 @@ void Form2::letzteEingabeZeigen()
 
 void Form2::dateiAenderungUebernehmen()
 {
-    core::Module1& m = core::modul();
+    const core::Module1& m = core::modul();
     if (m.spielArt != spiel_ || m.anzahlZiehungen() == anzahl_)
         return;
-    if (modus_ == Modus::Keiner) {
-        // Nothing entered yet that a save would write into the old file.
-        anzahl_ = m.anzahlZiehungen();
-        hoechstesJahr_ = hoechstesJahr(m.ziehungen, QDate::currentDate());
-    }
+    if (modus_ == Modus::Keiner) // nothing entered yet that a save would write into the old file
+        dateiStandUebernehmen();
     letzteEingabeZeigen();
+}
+
+void Form2::dateiStandUebernehmen()
+{
+    const core::Module1& m = core::modul();
+    anzahl_ = m.anzahlZiehungen();
+    hoechstesJahr_ = hoechstesJahr(m.ziehungen, QDate::currentDate());
 }
 
 void Form2::loeschenFreigeben()
@@ -963,9 +964,7 @@ void Form2::loeschenKlick()
     platform::sanduhr(1);
     const bool gut = letzteZiehungenLoeschen(static_cast<int>(core::wertVon(anzahlText)), &fehler);
     platform::sanduhr(2);
-    core::Module1& m = core::modul();
-    anzahl_ = m.anzahlZiehungen();
-    hoechstesJahr_ = hoechstesJahr(m.ziehungen, QDate::currentDate());
+    dateiStandUebernehmen();
     letzteEingabeZeigen();
     if (!gut)
         platform::meldung(platform::Error,

@@ -80,6 +80,9 @@ private:
     // The current game and the length of its draws file are still those the window works on.
     bool gebunden();
 
+    // Binds the window to the draws file as it is now: its length and latest year.
+    void dateiStandUebernehmen();
+
     // what the window is bound to
     int spiel_ = 0;
     int anzahl_ = 0;
