@@ -24,15 +24,6 @@ using namespace testhilfe;
 
 namespace {
 
-const QString kAT = QStringLiteral("/Ziehungen/Zifferon_AT.dat");
-const QString kAT1 = QStringLiteral("/Ziehungen/Zifferon_AT1.dat");
-
-QString text(QWidget& w, const char* name)
-{
-    auto* l = w.findChild<QLabel*>(QString::fromLatin1(name));
-    return l ? l->text() : QStringLiteral("<fehlt>");
-}
-
 bool aktiv(QWidget& w)
 {
     return w.findChild<QPushButton*>(QStringLiteral("aktualisieren"))->isEnabled();

@@ -6,11 +6,27 @@
 #include "testordner.h"
 
 #include <QDate>
+#include <QLabel>
+#include <QScrollBar>
 #include <QString>
 #include <utility>
 #include <vector>
 
 namespace testhilfe {
+
+// The draws and winners files of 6 aus 45 in the program folder.
+inline const QString kAT = QStringLiteral("/Ziehungen/Zifferon_AT.dat");
+inline const QString kAT1 = QStringLiteral("/Ziehungen/Zifferon_AT1.dat");
+
+// The text of the window's label `name`; "<fehlt>" when there is none.
+inline QString text(QWidget& w, const QString& name)
+{
+    auto* l = w.findChild<QLabel*>(name);
+    return l ? l->text() : QStringLiteral("<fehlt>");
+}
+inline QString text(QWidget& w, const char* name) { return text(w, QString::fromLatin1(name)); }
+// The draw browser's scroll bar.
+inline QScrollBar* leiste(QWidget& w) { return w.findChild<QScrollBar*>(QStringLiteral("HScroll2")); }
 
 // `anzahl` 6 aus 45 draws on Wednesdays and Sundays from `start` (a Wednesday) on.
 inline std::vector<Ziehung> mittwochSonntag(int anzahl, QDate start = QDate(2024, 1, 3))

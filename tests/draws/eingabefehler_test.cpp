@@ -17,9 +17,6 @@ using draws::BoxFehler;
 
 namespace {
 
-const QString kAT = QStringLiteral("/Ziehungen/Zifferon_AT.dat");
-const QString kAT1 = QStringLiteral("/Ziehungen/Zifferon_AT1.dat");
-
 TEST(BoxLesen, SaysWhyATextIsRefused)
 {
     struct Fall {

@@ -25,15 +25,8 @@ using core::kCurrencyFaktor;
 
 namespace {
 
-QString text(QWidget& w, const QString& name)
-{
-    auto* l = w.findChild<QLabel*>(name);
-    return l ? l->text() : QStringLiteral("<fehlt>");
-}
-QString text(QWidget& w, const char* name) { return text(w, QString::fromLatin1(name)); }
 bool sichtbar(QWidget& w, const char* name) { return w.findChild<QWidget*>(QString::fromLatin1(name))->isVisibleTo(&w); }
 bool kugel(QWidget& w, const QString& name) { return w.findChild<QLabel*>(name)->property("kugel").toBool(); }
-QScrollBar* leiste(QWidget& w) { return w.findChild<QScrollBar*>(QStringLiteral("HScroll2")); }
 void klick(QWidget& w, const QString& name) { w.findChild<QPushButton*>(name)->click(); }
 
 // Writes draws with quotas and winners for game `spiel` and starts the installation.

@@ -21,16 +21,6 @@ using namespace testhilfe;
 
 namespace {
 
-const QString kAT = QStringLiteral("/Ziehungen/Zifferon_AT.dat");
-const QString kAT1 = QStringLiteral("/Ziehungen/Zifferon_AT1.dat");
-
-QString text(QWidget& w, const char* name)
-{
-    auto* l = w.findChild<QLabel*>(QString::fromLatin1(name));
-    return l ? l->text() : QStringLiteral("<fehlt>");
-}
-QScrollBar* leiste(QWidget& w) { return w.findChild<QScrollBar*>(QStringLiteral("HScroll2")); }
-
 // The window comes to the front again after the user worked in another one.
 void zurueck(QWidget& w)
 {
