@@ -3,6 +3,7 @@
 #include "draws/netzabruf.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
+#include "testordner.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -24,16 +25,10 @@ private:
     {
         platform::fensterVerzeichnisLeeren();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        platform::setMeldungsBeantworter({});
-        platform::setShellOeffner({});
-        platform::setBeender({});
-        platform::programmBeendetZuruecksetzen();
+        testhilfe::nahtstellenZuruecksetzen();
         platform::sanduhr(2);
         draws::setAbrufZeitlimit(30000);
-        auto& m = core::modul();
-        m.dateienSchliessen();
-        m.spielArt = 0;
-        m.anzeigeZiehung = 0;
+        core::modul().anzeigeZiehung = 0;
     }
 };
 

@@ -31,7 +31,7 @@ TestOrdner::TestOrdner()
     EXPECT_EQ(core::installieren(dir_.path(), &fehler), core::InstallErgebnis::Angelegt) << qPrintable(fehler);
 }
 
-TestOrdner::~TestOrdner()
+void nahtstellenZuruecksetzen()
 {
     core::modul().dateienSchliessen();
     core::modul().spielArt = 0;
@@ -42,6 +42,11 @@ TestOrdner::~TestOrdner()
     platform::programmBeendetZuruecksetzen();
     platform::setDruckProtokoll(nullptr);
     platform::setPdfDatei({});
+}
+
+TestOrdner::~TestOrdner()
+{
+    nahtstellenZuruecksetzen();
 }
 
 QString TestOrdner::pfad(const QString& relativ) const

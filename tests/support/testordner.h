@@ -46,6 +46,11 @@ private:
     QTemporaryDir dir_;
 };
 
+// Closes the shared module's files, forgets the game and clears the test seams
+// (message answerer, shell, quitting, file renames, printing): what no test may
+// leave behind for the next.
+void nahtstellenZuruecksetzen();
+
 // Draws of the real history (CSV beside the project); empty when it is not there.
 // `spiel` 1 reads the 6 aus 45 results, 2 the EuroMillionen results.
 std::vector<Ziehung> echteZiehungen(int spiel, int hoechstens = 32767);
