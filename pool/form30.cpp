@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/module1.h"
 #include "core/routines.h"
+#include "core/zufall.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
 #include "pool/vorschlaege.h"
@@ -513,7 +514,7 @@ bool Form30::vorschlagRechnen(int i)
     }
     int neueAnzahl = n;
     std::vector<int> ergebnis;
-    Zufallsgenerator& zg = zufallsgenerator();
+    Zufallsgenerator& zg = core::zufall();
     switch (i) {
     case 0:
         ergebnis = letzte(periode, n, s);
@@ -626,7 +627,7 @@ void Form30::zufaKlick()
     std::vector<bool> gewaehlt(max_ + 1, false);
     for (int k = 1; k <= max_; ++k)
         gewaehlt[k] = !zahl_[k]->isEnabled();
-    Zufallsgenerator& zg = zufallsgenerator();
+    Zufallsgenerator& zg = core::zufall();
     const int k = zufallsZahl(gewaehlt, max_, zg);
     if (k == 0) {
         zufa_->setEnabled(false);

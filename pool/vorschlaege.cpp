@@ -3,13 +3,11 @@
 #include "core/datum.h"
 #include "core/gameprofile.h"
 #include "core/sort.h"
-#include "core/zufall.h"
 
 #include <QString>
 
 #include <algorithm>
 #include <bit>
-#include <chrono>
 #include <cstdlib>
 #include <limits>
 
@@ -90,11 +88,6 @@ Spielmasse spielmasse(int spielArt)
 {
     const core::GameProfile* p = core::profil(spielArt);
     return p ? Spielmasse{p->highestNumber, p->numbersPerTip} : Spielmasse{};
-}
-
-Zufallsgenerator& zufallsgenerator()
-{
-    return core::zufall();
 }
 
 std::int64_t rundenGerade(std::int64_t zaehler, std::int64_t nenner)

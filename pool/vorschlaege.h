@@ -35,9 +35,9 @@ struct Spielmasse {
 };
 Spielmasse spielmasse(int spielArt);
 
-// The generator of the random proposals: the program's one random source.
+// The generator of the random proposals: the type of the program's one random
+// source, core::zufall().
 using Zufallsgenerator = std::mt19937_64;
-Zufallsgenerator& zufallsgenerator();
 
 // Up to n distinct numbers of the newest draws (newest first, each draw in its
 // stored order), returned ascending; fewer when the period holds fewer.
