@@ -11,6 +11,7 @@ namespace {
 // Sorts places 1..n+1 by a stable merge sort of their indices, then moves the
 // key list and its companion into that order: the same result as passes of
 // neighbour exchanges on strict inequality, in O(n log n) for the long lists.
+// The lists stay untouched while `vorher` compares, so it reads the keys in place.
 template <typename Vorher, typename... Listen>
 void stabilSortieren(int n, Vorher vorher, Listen&... listen)
 {
@@ -36,32 +37,27 @@ void stabilSortieren(int n, Vorher vorher, Listen&... listen)
 
 void sortierenAuf(IntListe& a, int n)
 {
-    const IntListe k = a;
-    stabilSortieren(n, [&](int x, int y) { return k[x] < k[y]; }, a);
+    stabilSortieren(n, [&](int x, int y) { return a[x] < a[y]; }, a);
 }
 
 void sortierenAbZahl(IntListe& a, IntListe& b, int n)
 {
-    const IntListe k = a;
-    stabilSortieren(n, [&](int x, int y) { return k[x] > k[y]; }, a, b);
+    stabilSortieren(n, [&](int x, int y) { return a[x] > a[y]; }, a, b);
 }
 
 void sortierenAufText(IntListe& a, TextListe& s, int n)
 {
-    const IntListe k = a;
-    stabilSortieren(n, [&](int x, int y) { return k[x] < k[y]; }, a, s);
+    stabilSortieren(n, [&](int x, int y) { return a[x] < a[y]; }, a, s);
 }
 
 void sortierenNachText(IntListe& a, TextListe& s, int n)
 {
-    const TextListe k = s;
-    stabilSortieren(n, [&](int x, int y) { return QString::compare(k[x], k[y], Qt::CaseSensitive) < 0; }, a, s);
+    stabilSortieren(n, [&](int x, int y) { return QString::compare(s[x], s[y], Qt::CaseSensitive) < 0; }, a, s);
 }
 
 void sortierenAbText(IntListe& a, TextListe& s, int n)
 {
-    const IntListe k = a;
-    stabilSortieren(n, [&](int x, int y) { return k[x] > k[y]; }, a, s);
+    stabilSortieren(n, [&](int x, int y) { return a[x] > a[y]; }, a, s);
 }
 
 } // namespace core
