@@ -49,10 +49,8 @@ qint64 SpielDatei::anzahl() const
 
 GameRecord SpielDatei::lesen(qint64 n)
 {
-    if (n < 1 || n > anzahl() || !datei_.seek((n - 1) * kGameRecordLaenge))
-        return GameRecord{};
-    const QByteArray satz = datei_.read(kGameRecordLaenge);
-    return satz.size() == kGameRecordLaenge ? GameRecord::decode(satz) : GameRecord{};
+    const QByteArray satz = block(n, 1);
+    return satz.isEmpty() ? GameRecord{} : GameRecord::decode(satz);
 }
 
 QByteArray SpielDatei::block(qint64 n, qint64 wieviele)
