@@ -1,12 +1,10 @@
 #include "core/safewrite.h"
+#include "schreibfehler.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 QByteArray lesen(const QString& pfad)
@@ -26,16 +24,12 @@ TEST(SicherSchreiben, VolleFestplatteLaesstDieAlteDateiStehen)
     const QByteArray alt(1000, 'a');
     ASSERT_TRUE(core::dateiSicherSchreiben(pfad, alt));
 
-    struct rlimit vorher {};
-    getrlimit(RLIMIT_FSIZE, &vorher);
-    struct rlimit eng = vorher;
-    eng.rlim_cur = 5000;
-    auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
     QString fehler;
-    const bool gut = core::dateiSicherSchreiben(pfad, QByteArray(8000, 'n'), &fehler);
-    setrlimit(RLIMIT_FSIZE, &vorher);
-    std::signal(SIGXFSZ, signalVorher);
+    bool gut = true;
+    {
+        const testhilfe::Dateigrenze voll(5000);
+        gut = core::dateiSicherSchreiben(pfad, QByteArray(8000, 'n'), &fehler);
+    }
 
     EXPECT_FALSE(gut);
     EXPECT_FALSE(fehler.isEmpty());

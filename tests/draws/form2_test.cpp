@@ -9,6 +9,7 @@
 #include "platform/fenster.h"
 #include "platform/meldung.h"
 #include "meldungen.h"
+#include "schreibfehler.h"
 #include "testordner.h"
 
 #include <QAbstractButton>
@@ -22,9 +23,6 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using testhilfe::TestOrdner;
 using testhilfe::Ziehung;
@@ -671,15 +669,10 @@ TEST(Form2Loeschen, EinFehlerBeimSchreibenLaesstBeideDateienUnveraendert)
 
     // As on a full disk: no file may grow beyond the new winners file (97 records),
     // so the winners could be replaced but the draws not.
-    struct rlimit alt {};
-    getrlimit(RLIMIT_FSIZE, &alt);
-    struct rlimit eng = alt;
-    eng.rlim_cur = 97 * core::kWinnersRecordLaenge + 100;
-    auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
-    e.klick(QStringLiteral("löschen"));
-    setrlimit(RLIMIT_FSIZE, &alt);
-    std::signal(SIGXFSZ, signalVorher);
+    {
+        const testhilfe::Dateigrenze voll(97 * core::kWinnersRecordLaenge + 100);
+        e.klick(QStringLiteral("löschen"));
+    }
 
     EXPECT_EQ(o.lesen(ziehungsDatei(1)), ziehungen);
     EXPECT_EQ(o.lesen(trefferDatei(1)), treffer);

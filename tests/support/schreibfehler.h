@@ -20,7 +20,7 @@ public:
         alterHandler_ = std::signal(SIGXFSZ, SIG_IGN);
         rlimit neu = alt_;
         neu.rlim_cur = static_cast<rlim_t>(bytes);
-        setrlimit(RLIMIT_FSIZE, &neu);
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &neu), 0) << "the file size limit could not be set";
     }
     ~Dateigrenze()
     {
