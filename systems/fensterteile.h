@@ -1,6 +1,5 @@
 #pragma once
 // The controls the system windows build from, by object name.
-#include <QLabel>
 #include <QPushButton>
 #include <QString>
 
@@ -18,13 +17,6 @@ inline QPushButton* knopf(const QString& name, const QString& text, QWidget* elt
     b->setObjectName(name);
     b->setAutoDefault(false);
     return b;
-}
-
-inline QLabel* label(const QString& name, const QString& text, QWidget* eltern)
-{
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    return l;
 }
 
 } // namespace systems::teile

@@ -8,6 +8,7 @@
 #include "platform/listen.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
+#include "platform/steuerelemente.h"
 #include "pool/filter.h"
 #include "pool/zahlenpool.h"
 #include "systems/fensterteile.h"
@@ -34,9 +35,9 @@
 
 namespace systems {
 
+using platform::neuesLabel;
 using teile::arrayName;
 using teile::knopf;
-using teile::label;
 
 namespace {
 
@@ -160,17 +161,17 @@ void Spielbauer::aufbauen()
     auto* poolLayout = new QVBoxLayout(poolRahmen);
     auto* zaehler = new QHBoxLayout;
     if (euro_) {
-        zaehler->addWidget(label(arrayName("Label7", 5), QStringLiteral("Wahl"), poolRahmen));
-        label1_ = label(QStringLiteral("Label1"), QStringLiteral("0"), poolRahmen);
+        zaehler->addWidget(neuesLabel(poolRahmen, arrayName("Label7", 5), QStringLiteral("Wahl")));
+        label1_ = neuesLabel(poolRahmen, QStringLiteral("Label1"), QStringLiteral("0"));
         zaehler->addWidget(label1_);
-        zaehler->addWidget(label(arrayName("Label7", 0), QStringLiteral("Stern"), poolRahmen));
-        label4_ = label(QStringLiteral("Label4"), QStringLiteral("0"), poolRahmen);
+        zaehler->addWidget(neuesLabel(poolRahmen, arrayName("Label7", 0), QStringLiteral("Stern")));
+        label4_ = neuesLabel(poolRahmen, QStringLiteral("Label4"), QStringLiteral("0"));
         zaehler->addWidget(label4_);
     } else {
-        zaehler->addWidget(label(QStringLiteral("SpielMit"), QStringLiteral("Spiel mit"), poolRahmen));
-        label1_ = label(QStringLiteral("Label1"), QStringLiteral(" "), poolRahmen);
+        zaehler->addWidget(neuesLabel(poolRahmen, QStringLiteral("SpielMit"), QStringLiteral("Spiel mit")));
+        label1_ = neuesLabel(poolRahmen, QStringLiteral("Label1"), QStringLiteral(" "));
         zaehler->addWidget(label1_);
-        zaehler->addWidget(label(arrayName("Label7", 5), QStringLiteral("Zahlen"), poolRahmen));
+        zaehler->addWidget(neuesLabel(poolRahmen, arrayName("Label7", 5), QStringLiteral("Zahlen")));
     }
     zaehler->addStretch();
     poolLayout->addLayout(zaehler);
@@ -187,7 +188,7 @@ void Spielbauer::aufbauen()
     const int sterne = euro_ ? 12 : 5;
     stZahlen_.assign(sterne + 1, nullptr);
     if (euro_)
-        sternReihe->addWidget(label(arrayName("Label12", 0), QStringLiteral("Sternzahlen"), poolRahmen));
+        sternReihe->addWidget(neuesLabel(poolRahmen, arrayName("Label12", 0), QStringLiteral("Sternzahlen")));
     for (int i = 1; i <= sterne; ++i) {
         stZahlen_[i] = zelle(arrayName("StZahlen", i), poolRahmen);
         sternReihe->addWidget(stZahlen_[i]);
@@ -222,9 +223,9 @@ void Spielbauer::aufbauen()
     if (!euro_) {
         list2_ = liste(QStringLiteral("List2"), QStringLiteral("gespeicherte Platzhalter"), garantie_);
         list2_->setSortingEnabled(true);
-        gLayout->addWidget(label(QStringLiteral("PlatzhalterLabel"), QStringLiteral("Platzhalter"), garantie_));
+        gLayout->addWidget(neuesLabel(garantie_, QStringLiteral("PlatzhalterLabel"), QStringLiteral("Platzhalter")));
         gLayout->addWidget(list2_);
-        label5_ = label(QStringLiteral("Label5"), QString(), garantie_);
+        label5_ = neuesLabel(garantie_, QStringLiteral("Label5"));
         label5_->setToolTip(QStringLiteral("Anzahl der Tipps"));
         gLayout->addWidget(label5_);
         platform::beiListenKlick(list2_, this, [this](int) { systemListeKlick(); });
@@ -240,14 +241,14 @@ void Spielbauer::aufbauen()
                    euro_ ? QStringLiteral("gespeicherte Platzhalter") : QStringLiteral("gespeicherte Fremdsysteme"),
                    fremdRahmen);
     list3_->setSortingEnabled(true);
-    fLayout->addWidget(label(QStringLiteral("Platzhalter3"), QStringLiteral("Platzhalter"), fremdRahmen));
+    fLayout->addWidget(neuesLabel(fremdRahmen, QStringLiteral("Platzhalter3"), QStringLiteral("Platzhalter")));
     fLayout->addWidget(list3_);
     if (euro_) {
-        label6_ = label(QStringLiteral("Label6"), QString(), fremdRahmen);
+        label6_ = neuesLabel(fremdRahmen, QStringLiteral("Label6"));
         label6_->setToolTip(QStringLiteral("Tipps"));
         fLayout->addWidget(label6_);
     } else {
-        label4_ = label(QStringLiteral("Label4"), QString(), fremdRahmen);
+        label4_ = neuesLabel(fremdRahmen, QStringLiteral("Label4"));
         label4_->setToolTip(QStringLiteral("Anzahl der Tipps"));
         fLayout->addWidget(label4_);
     }
@@ -277,7 +278,7 @@ void Spielbauer::aufbauen()
     text1_->setEnabled(false);
     text1_->installEventFilter(this);
     sLayout->addWidget(text1_);
-    sLayout->addWidget(label(QStringLiteral("Label2"), QStringLiteral("speichern mit Enter"), spielRahmen));
+    sLayout->addWidget(neuesLabel(spielRahmen, QStringLiteral("Label2"), QStringLiteral("speichern mit Enter")));
     list1_ = liste(QStringLiteral("List1"), QStringLiteral("erstellte Tipps, löschen mit F2"), spielRahmen);
     list1_->setUniformItemSizes(true);
     list1_->setStyleSheet(QStringLiteral("QListWidget { color: red; font-family: monospace; }"));
@@ -299,29 +300,29 @@ void Spielbauer::aufbauen()
 
     // Result frame.
     auto* ergebnis = new QHBoxLayout;
-    ergebnis->addWidget(label(QStringLiteral("Tipps"), QStringLiteral("Tipps"), this));
+    ergebnis->addWidget(neuesLabel(this, QStringLiteral("Tipps"), QStringLiteral("Tipps")));
     text3_ = new QLineEdit(this);
     text3_->setObjectName(QStringLiteral("Text3"));
     text3_->setEnabled(false);
     text3_->installEventFilter(this);
     ergebnis->addWidget(text3_);
-    ergebnis->addWidget(label(arrayName("Label3", 1), QStringLiteral("von"), this));
-    label9_4_ = label(arrayName("Label9", 4), QStringLiteral(" "), this);
+    ergebnis->addWidget(neuesLabel(this, arrayName("Label3", 1), QStringLiteral("von")));
+    label9_4_ = neuesLabel(this, arrayName("Label9", 4), QStringLiteral(" "));
     ergebnis->addWidget(label9_4_);
-    ergebnis->addWidget(label(arrayName("Label3", 2), QStringLiteral("Einsatz in Euro"), this));
+    ergebnis->addWidget(neuesLabel(this, arrayName("Label3", 2), QStringLiteral("Einsatz in Euro")));
     text2_ = new QLineEdit(QStringLiteral("0,00 "), this);
     text2_->setObjectName(QStringLiteral("Text2"));
     text2_->setEnabled(false);
     text2_->installEventFilter(this);
     ergebnis->addWidget(text2_);
     if (!euro_) {
-        label6_ = label(QStringLiteral("Label6"), QStringLiteral(" bitte warten ..."), this);
+        label6_ = neuesLabel(this, QStringLiteral("Label6"), QStringLiteral(" bitte warten ..."));
         label6_->hide();
         ergebnis->addWidget(label6_);
     }
     ergebnis->addStretch();
     haupt->addLayout(ergebnis);
-    label100_ = label(QStringLiteral("Label100"), QString(), this);
+    label100_ = neuesLabel(this, QStringLiteral("Label100"));
     haupt->addWidget(label100_);
 
     connect(starten_, &QPushButton::clicked, this, &Spielbauer::startenKlick);
