@@ -905,8 +905,7 @@ bool Spielbauer::tipps()
                 b = systemBauen(n(), volleKlasse(), k, pfad, &fehler, [&](qint64 zeilen, qint64 untersucht) {
                     if (k < volleKlasse()) {
                         // Rows taken and candidates examined, shown when the loop repaints.
-                        text3_->setText(anzahlText(zeilen));
-                        text2_->setText(einsatzText(zeilen * preisCent_));
+                        setAnzahl(zeilen);
                         setLabel94(anzahlText(untersucht));
                     }
                     return !schleife.abbrechen();
@@ -967,8 +966,7 @@ bool Spielbauer::garantieSpielZeigen(int k)
     {
         platform::LangeSchleife schleife;
         e = garantieSpiel(a, k, arbeitsDatei(), [&](qint64 tipps, qint64) {
-            text3_->setText(anzahlText(tipps));
-            text2_->setText(einsatzText(tipps * preisCent_));
+            setAnzahl(tipps);
             return !schleife.abbrechen();
         });
     }
@@ -987,8 +985,7 @@ bool Spielbauer::zufallZeigen()
     {
         platform::LangeSchleife schleife;
         e = zufallsTipps(a, anzahl, arbeitsDatei(), [&](qint64 tipps) {
-            text3_->setText(anzahlText(tipps));
-            text2_->setText(einsatzText(tipps * preisCent_));
+            setAnzahl(tipps);
             return !schleife.abbrechen();
         });
     }
@@ -1019,8 +1016,7 @@ bool Spielbauer::systemAnwendenUndZeigen(const QString& systemPfad)
         platform::LangeSchleife schleife;
         e = systemAnwenden(systemPfad, a, arbeitsDatei(), [&](qint64, qint64 tipps) {
             // The boxes follow when the loop repaints, not per tip.
-            text3_->setText(anzahlText(tipps));
-            text2_->setText(einsatzText(tipps * preisCent_));
+            setAnzahl(tipps);
             return !schleife.abbrechen();
         });
     }
@@ -1127,8 +1123,7 @@ void Spielbauer::reduzierenKlick()
         platform::LangeSchleife schleife;
         r = reduzieren(arbeitsDatei(), reduktionsDatei(), satzLaenge_, euro_ ? 5 : 6, filter,
                        [&](qint64, qint64 behalten) {
-                           text3_->setText(anzahlText(behalten));
-                           text2_->setText(einsatzText(behalten * preisCent_));
+                           setAnzahl(behalten);
                            return !schleife.abbrechen();
                        });
     }
