@@ -97,6 +97,18 @@ QString groesseText(int n, const QString& maske)
 const QString kMaskeRows = QStringLiteral("##,###,##0 ");
 const QString kMaskeGroesse = QStringLiteral("##,###,### ");
 
+// The rows of a system file as shown ("0 " when there is no such file).
+QString zeilenText(const QString& pfad)
+{
+    return core::formatMaske(static_cast<std::int64_t>(systemZeilen(pfad)), kMaskeRows);
+}
+
+// The same, but empty when there is no such file.
+QString vorhandeneZeilen(const QString& pfad)
+{
+    return QFileInfo::exists(pfad) ? zeilenText(pfad) : QString();
+}
+
 } // namespace
 
 Spielbauer::Spielbauer(bool euro) : euro_(euro)
@@ -623,7 +635,7 @@ void Spielbauer::klasseKlick(int k)
         const QString name = systemName(n(), k);
         if (!check2_->isChecked() || n() >= 46) {
             if (QFileInfo::exists(garantiePfad(name))) {
-                setLabel94(core::formatMaske(static_cast<std::int64_t>(systemZeilen(garantiePfad(name))), kMaskeRows));
+                setLabel94(zeilenText(garantiePfad(name)));
                 return;
             }
             if (k < 6 || n() >= 46) {
@@ -636,10 +648,7 @@ void Spielbauer::klasseKlick(int k)
         return;
     }
     const int kk = check2_->isChecked() ? 5 : k;
-    const QString pfad = garantiePfad(systemName(n(), kk));
-    setLabel94(QFileInfo::exists(pfad)
-                   ? core::formatMaske(static_cast<std::int64_t>(systemZeilen(pfad)), kMaskeRows)
-                   : QString());
+    setLabel94(vorhandeneZeilen(garantiePfad(systemName(n(), kk))));
 }
 
 void Spielbauer::check1Klick()
@@ -669,22 +678,14 @@ void Spielbauer::check2Klick()
         garantie_->setTitle(QStringLiteral("Garantie"));
     else
         captionRegel();
-    if (!euro_) {
-        if (check2_->isChecked()) {
-            if (n() < 46)
-                setLabel94(groesseText(n(), kMaskeRows));
-            return;
-        }
-        const QString pfad = garantiePfad(systemName(n(), klasse()));
-        setLabel94(QFileInfo::exists(pfad)
-                       ? core::formatMaske(static_cast<std::int64_t>(systemZeilen(pfad)), kMaskeRows)
-                       : QString());
+    if (!euro_ && check2_->isChecked()) {
+        if (n() < 46)
+            setLabel94(groesseText(n(), kMaskeRows));
         return;
     }
+    // EuroMillionen's guarantee game shows the rows of the full system.
     const int k = check2_->isChecked() ? 5 : klasse();
-    const QString pfad = garantiePfad(systemName(n(), k));
-    setLabel94(QFileInfo::exists(pfad) ? core::formatMaske(static_cast<std::int64_t>(systemZeilen(pfad)), kMaskeRows)
-                                       : QString());
+    setLabel94(vorhandeneZeilen(garantiePfad(systemName(n(), k))));
 }
 
 void Spielbauer::systemListeKlick()
@@ -692,8 +693,7 @@ void Spielbauer::systemListeKlick()
     if (euro_)
         return fremdListeKlick();
     if (QListWidgetItem* it = list2_->currentItem())
-        label5_->setText(core::formatMaske(
-            static_cast<std::int64_t>(systemZeilen(garantiePfad(it->text()))), kMaskeRows));
+        label5_->setText(zeilenText(garantiePfad(it->text())));
 }
 
 void Spielbauer::fremdListeKlick()
@@ -702,17 +702,14 @@ void Spielbauer::fremdListeKlick()
     if (!it)
         return;
     const QString fremd = core::modul().pfad(QStringLiteral("/Fremd/") + it->text() + QStringLiteral(".frd"));
-    const auto zeilen = [](const QString& p) {
-        return core::formatMaske(static_cast<std::int64_t>(systemZeilen(p)), kMaskeRows);
-    };
     if (!euro_) {
-        label4_->setText(zeilen(fremd));
+        label4_->setText(zeilenText(fremd));
         return;
     }
     if (modus() == System)
-        label6_->setText(zeilen(garantiePfad(it->text())));
+        label6_->setText(zeilenText(garantiePfad(it->text())));
     else if (modus() == Fremd)
-        label6_->setText(zeilen(fremd));
+        label6_->setText(zeilenText(fremd));
 }
 
 // --- states ------------------------------------------------------------------------
