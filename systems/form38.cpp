@@ -1078,9 +1078,7 @@ void Spielbauer::tippLoeschen()
     const qint64 rest = arbeitsTipps(aktuelleDatei(), satzLaenge_);
     // The list shows the first 32730 tips: the next one moves up into it.
     if (rest >= kListenZeilen && list1_->count() < kListenZeilen) {
-        QByteArray s = arbeitsBlock(aktuelleDatei(), satzLaenge_, kListenZeilen - 1, 1);
-        if (s.size() == 12)
-            s += "00";
+        const QByteArray s = listenBlock(aktuelleDatei(), satzLaenge_, kListenZeilen - 1, 1);
         if (s.size() == 14)
             list1_->addItem(tippZeile(s.constData(), euro_, geladen_));
     }
@@ -1150,17 +1148,7 @@ void Spielbauer::vorherKlick(bool melden)
     if (melden)
         platform::meldung(platform::Information, core::StandardMessage::keineReduzierung);
     geladen_ = false;
-    QByteArray erste = arbeitsBlock(arbeitsDatei(), satzLaenge_, 0, kListenZeilen);
-    if (satzLaenge_ == 12) {
-        QByteArray breit;
-        breit.reserve(erste.size() / 12 * 14);
-        for (qsizetype i = 0; i + 12 <= erste.size(); i += 12) {
-            breit.append(erste.constData() + i, 12);
-            breit.append("00", 2);
-        }
-        erste = breit;
-    }
-    listeFuellen(erste, false);
+    listeFuellen(listenBlock(arbeitsDatei(), satzLaenge_, 0, kListenZeilen), false);
     setAnzahl(arbeitsTipps(arbeitsDatei(), satzLaenge_));
     vorher_->setEnabled(false);
     kueOK_->setEnabled(false);

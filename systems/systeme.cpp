@@ -63,6 +63,14 @@ bool geloescht(const char* z)
     return sterne == 1;
 }
 
+// A record added to the tip list's records, 12-byte tips padded to 14.
+void listenSatz(QByteArray& erste, const char* satz, int satzLaenge)
+{
+    erste.append(satz, satzLaenge);
+    if (satzLaenge == 12)
+        erste.append("00", 2);
+}
+
 QString nichtGeoeffnet(const QString& pfad)
 {
     return QStringLiteral("Die Datei '%1' kann nicht geöffnet werden ").arg(QDir::toNativeSeparators(pfad));
@@ -323,6 +331,18 @@ QByteArray arbeitsBlock(const QString& pfad, int satzLaenge, qint64 ab, qint64 w
     return d;
 }
 
+QByteArray listenBlock(const QString& pfad, int satzLaenge, qint64 ab, qint64 wieviele)
+{
+    const QByteArray d = arbeitsBlock(pfad, satzLaenge, ab, wieviele);
+    if (satzLaenge != 12)
+        return d;
+    QByteArray breit;
+    breit.reserve(d.size() / 12 * 14);
+    for (qsizetype i = 0; i < d.size(); i += 12)
+        listenSatz(breit, d.constData() + i, 12);
+    return breit;
+}
+
 bool arbeitsTippLoeschen(const QString& pfad, int satzLaenge, qint64 t, QString* fehler)
 {
     QFile ein(pfad);
@@ -382,11 +402,8 @@ void tippSchreiben(ArbeitsSchreiber& aus, char* satz, const int* x, int felder, 
         }
     }
     aus.schreiben(satz);
-    if (tipps < kListenZeilen) {
-        erste.append(satz, satzLaenge);
-        if (satzLaenge == 12)
-            erste.append("00", 2);
-    }
+    if (tipps < kListenZeilen)
+        listenSatz(erste, satz, satzLaenge);
     ++tipps;
 }
 
@@ -681,11 +698,8 @@ Reduktion reduzieren(const QString& arbeitPfad, const QString& reduktionPfad, in
             if (pool::filterPruefen(tipp, filter, pool::StopAtFirst, zaehler, 1) == 1)
                 continue;
             aus.schreiben(z);
-            if (r.behalten < kListenZeilen) {
-                r.erste.append(z, satzLaenge);
-                if (satzLaenge == 12)
-                    r.erste.append("00", 2);
-            }
+            if (r.behalten < kListenZeilen)
+                listenSatz(r.erste, z, satzLaenge);
             ++r.behalten;
         }
         gelesen += block;
