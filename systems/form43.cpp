@@ -530,12 +530,9 @@ void Form43::zeileLoeschen()
     }
     // The list shows the first 32730 rows: the next one of the file moves up into it.
     if (rest >= kListenZeilen && list1_->count() < kListenZeilen) {
-        QFile f(pfad);
-        if (f.open(QIODevice::ReadOnly) && f.seek(qint64{kListenZeilen - 1} * kSystemSatz)) {
-            const QByteArray s = f.read(kSystemSatz);
-            if (s.size() == kSystemSatz)
-                list1_->addItem(fremdZeileAusSatz(s.constData(), felder_));
-        }
+        const QByteArray s = arbeitsBlock(pfad, kSystemSatz, kListenZeilen - 1, 1);
+        if (s.size() == kSystemSatz)
+            list1_->addItem(fremdZeileAusSatz(s.constData(), felder_));
     }
     const bool aus = !list2_->isEnabled();
     listeFuellen();
