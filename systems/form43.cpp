@@ -516,7 +516,7 @@ void Form43::zeileLoeschen()
         return;
     const QString pfad = systemPfad(label3_0_->text());
     QString fehler;
-    if (!fremdSatzLoeschen(pfad, zeile + 1, &fehler)) {
+    if (!arbeitsTippLoeschen(pfad, kSystemSatz, zeile + 1, &fehler)) {
         platform::meldung(platform::Error, fehler);
         return;
     }

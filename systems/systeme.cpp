@@ -373,7 +373,8 @@ bool arbeitsTippLoeschen(const QString& pfad, int satzLaenge, qint64 t, QString*
         ok = aus.write(d) == d.size();
         r += n;
     }
-    ok = ok && aus.commit();
+    // flush() first: commit() misses a failure of the last buffered bytes.
+    ok = ok && aus.flush() && aus.commit();
     if (!ok) {
         aus.cancelWriting();
         if (fehler)

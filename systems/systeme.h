@@ -112,7 +112,8 @@ QByteArray arbeitsBlock(const QString& pfad, int satzLaenge, qint64 ab, qint64 w
 // followed by "00".
 QByteArray listenBlock(const QString& pfad, int satzLaenge, qint64 ab, qint64 wieviele);
 // Removes tip t (from 1), the others keeping their order; the file is
-// replaced only when the shortened copy is complete.
+// replaced only when the shortened copy is complete. Rows of a system file
+// (kSystemSatz) are removed the same way.
 bool arbeitsTippLoeschen(const QString& pfad, int satzLaenge, qint64 t, QString* fehler = nullptr);
 
 // --- applying a system to the pool ---------------------------------------------
