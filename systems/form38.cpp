@@ -1362,14 +1362,10 @@ bool Spielbauer::eventFilter(QObject* ziel, QEvent* e)
             }
         }
         if (ziel == text3_ || ziel == text2_) {
-            // Digits only (the stake also "." and the decimal comma it is read with);
-            // every other character, Backspace included, is dropped. Delete is an
-            // editing key like the arrows (it carries the text 0x7f), so it passes.
+            // Digits only, the stake also "." and the decimal comma it is read with.
             const QString t = k->text();
-            const bool ziffer = t.size() == 1 && t[0].isDigit() && t[0].unicode() < 128;
             const bool punkt = ziel == text2_ && (t == QStringLiteral(".") || t == QStringLiteral(","));
-            const bool navigation = (t.isEmpty() && k->key() != Qt::Key_Backspace) || k->key() == Qt::Key_Delete;
-            if (!ziffer && !punkt && !navigation)
+            if (!teile::zifferOderBearbeitung(k) && !punkt)
                 return true;
         }
     } else if (e->type() == QEvent::MouseButtonPress) {

@@ -591,12 +591,7 @@ bool Form43::eventFilter(QObject* ziel, QEvent* e)
             const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
             if (ziel == text2_ ? text2Taste(k->key()) : text1Taste(k->key()))
                 return true;
-            // Digits only; Backspace and every other character are dropped. Delete
-            // is an editing key like the arrows (text 0x7f), so it passes.
-            const QString t = k->text();
-            const bool ziffer = t.size() == 1 && t[0].isDigit() && t[0].unicode() < 128;
-            const bool navigation = (t.isEmpty() && k->key() != Qt::Key_Backspace) || k->key() == Qt::Key_Delete;
-            if (enter || (!ziffer && !navigation))
+            if (enter || !teile::zifferOderBearbeitung(k))
                 return true;
         } else if (ziel == list2_ && k->key() == Qt::Key_F2) {
             systemLoeschen();
