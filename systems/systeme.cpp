@@ -428,6 +428,14 @@ bool bereit(ArbeitsSchreiber& aus, QString& fehler)
     return false;
 }
 
+// A tip of up to six numbers in ascending order.
+void tippSortieren(int* x, int felder)
+{
+    for (int i = 1; i < felder; ++i)
+        for (int j = i; j > 0 && x[j - 1] > x[j]; --j)
+            std::swap(x[j - 1], x[j]);
+}
+
 // The play numbers by pool position (1 and on).
 std::vector<int> zahlenNachPosition(const std::vector<int>& pool)
 {
@@ -528,9 +536,7 @@ Ergebnis systemAnwenden(const QString& systemPfad, const Anwendung& a, const QSt
             if (fehlerhaft)
                 break;
             // Rows of stored systems are ascending already; typed ones need sorting.
-            for (int i = 1; i < felder; ++i)
-                for (int j = i; j > 0 && x[j - 1] > x[j]; --j)
-                    std::swap(x[j - 1], x[j]);
+            tippSortieren(x, felder);
             if (!lauf.gefiltert(x))
                 lauf.schreiben(x, e.erste, e.tipps);
         }
@@ -646,9 +652,7 @@ ZufallsErgebnis zufallsTipps(const Anwendung& a, qint64 anzahl, const QString& a
             }
             if (e.abgebrochen || e.zeitUeberschritten)
                 break;
-            for (int i = 1; i < felder; ++i)
-                for (int j = i; j > 0 && x[j - 1] > x[j]; --j)
-                    std::swap(x[j - 1], x[j]);
+            tippSortieren(x, felder);
             if (!lauf.gefiltert(x))
                 break;
         }
