@@ -1,6 +1,6 @@
 #pragma once
 // The controls the system windows build from, by object name.
-#include <QLabel>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QString>
 
@@ -20,11 +20,14 @@ inline QPushButton* knopf(const QString& name, const QString& text, QWidget* elt
     return b;
 }
 
-inline QLabel* label(const QString& name, const QString& text, QWidget* eltern)
+// Whether a key pressed in a digits-only box gets through: an ASCII digit, an
+// editing key without text (the arrows) or Delete, which carries the text 0x7f.
+// Backspace and every other character are dropped.
+inline bool zifferOderBearbeitung(const QKeyEvent* k)
 {
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    return l;
+    const QString t = k->text();
+    const bool ziffer = t.size() == 1 && t[0].isDigit() && t[0].unicode() < 128;
+    return ziffer || (t.isEmpty() && k->key() != Qt::Key_Backspace) || k->key() == Qt::Key_Delete;
 }
 
 } // namespace systems::teile

@@ -8,6 +8,7 @@
 #include "platform/listen.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
+#include "platform/steuerelemente.h"
 #include "pool/filter.h"
 #include "pool/zahlenpool.h"
 #include "systems/fensterteile.h"
@@ -31,12 +32,13 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace systems {
 
+using platform::neuesLabel;
 using teile::arrayName;
 using teile::knopf;
-using teile::label;
 
 namespace {
 
@@ -95,6 +97,18 @@ QString groesseText(int n, const QString& maske)
 
 const QString kMaskeRows = QStringLiteral("##,###,##0 ");
 const QString kMaskeGroesse = QStringLiteral("##,###,### ");
+
+// The rows of a system file as shown ("0 " when there is no such file).
+QString zeilenText(const QString& pfad)
+{
+    return core::formatMaske(static_cast<std::int64_t>(systemZeilen(pfad)), kMaskeRows);
+}
+
+// The same, but empty when there is no such file.
+QString vorhandeneZeilen(const QString& pfad)
+{
+    return QFileInfo::exists(pfad) ? zeilenText(pfad) : QString();
+}
 
 } // namespace
 
@@ -160,17 +174,17 @@ void Spielbauer::aufbauen()
     auto* poolLayout = new QVBoxLayout(poolRahmen);
     auto* zaehler = new QHBoxLayout;
     if (euro_) {
-        zaehler->addWidget(label(arrayName("Label7", 5), QStringLiteral("Wahl"), poolRahmen));
-        label1_ = label(QStringLiteral("Label1"), QStringLiteral("0"), poolRahmen);
+        zaehler->addWidget(neuesLabel(poolRahmen, arrayName("Label7", 5), QStringLiteral("Wahl")));
+        label1_ = neuesLabel(poolRahmen, QStringLiteral("Label1"), QStringLiteral("0"));
         zaehler->addWidget(label1_);
-        zaehler->addWidget(label(arrayName("Label7", 0), QStringLiteral("Stern"), poolRahmen));
-        label4_ = label(QStringLiteral("Label4"), QStringLiteral("0"), poolRahmen);
+        zaehler->addWidget(neuesLabel(poolRahmen, arrayName("Label7", 0), QStringLiteral("Stern")));
+        label4_ = neuesLabel(poolRahmen, QStringLiteral("Label4"), QStringLiteral("0"));
         zaehler->addWidget(label4_);
     } else {
-        zaehler->addWidget(label(QStringLiteral("SpielMit"), QStringLiteral("Spiel mit"), poolRahmen));
-        label1_ = label(QStringLiteral("Label1"), QStringLiteral(" "), poolRahmen);
+        zaehler->addWidget(neuesLabel(poolRahmen, QStringLiteral("SpielMit"), QStringLiteral("Spiel mit")));
+        label1_ = neuesLabel(poolRahmen, QStringLiteral("Label1"), QStringLiteral(" "));
         zaehler->addWidget(label1_);
-        zaehler->addWidget(label(arrayName("Label7", 5), QStringLiteral("Zahlen"), poolRahmen));
+        zaehler->addWidget(neuesLabel(poolRahmen, arrayName("Label7", 5), QStringLiteral("Zahlen")));
     }
     zaehler->addStretch();
     poolLayout->addLayout(zaehler);
@@ -187,7 +201,7 @@ void Spielbauer::aufbauen()
     const int sterne = euro_ ? 12 : 5;
     stZahlen_.assign(sterne + 1, nullptr);
     if (euro_)
-        sternReihe->addWidget(label(arrayName("Label12", 0), QStringLiteral("Sternzahlen"), poolRahmen));
+        sternReihe->addWidget(neuesLabel(poolRahmen, arrayName("Label12", 0), QStringLiteral("Sternzahlen")));
     for (int i = 1; i <= sterne; ++i) {
         stZahlen_[i] = zelle(arrayName("StZahlen", i), poolRahmen);
         sternReihe->addWidget(stZahlen_[i]);
@@ -222,9 +236,9 @@ void Spielbauer::aufbauen()
     if (!euro_) {
         list2_ = liste(QStringLiteral("List2"), QStringLiteral("gespeicherte Platzhalter"), garantie_);
         list2_->setSortingEnabled(true);
-        gLayout->addWidget(label(QStringLiteral("PlatzhalterLabel"), QStringLiteral("Platzhalter"), garantie_));
+        gLayout->addWidget(neuesLabel(garantie_, QStringLiteral("PlatzhalterLabel"), QStringLiteral("Platzhalter")));
         gLayout->addWidget(list2_);
-        label5_ = label(QStringLiteral("Label5"), QString(), garantie_);
+        label5_ = neuesLabel(garantie_, QStringLiteral("Label5"));
         label5_->setToolTip(QStringLiteral("Anzahl der Tipps"));
         gLayout->addWidget(label5_);
         platform::beiListenKlick(list2_, this, [this](int) { systemListeKlick(); });
@@ -240,14 +254,14 @@ void Spielbauer::aufbauen()
                    euro_ ? QStringLiteral("gespeicherte Platzhalter") : QStringLiteral("gespeicherte Fremdsysteme"),
                    fremdRahmen);
     list3_->setSortingEnabled(true);
-    fLayout->addWidget(label(QStringLiteral("Platzhalter3"), QStringLiteral("Platzhalter"), fremdRahmen));
+    fLayout->addWidget(neuesLabel(fremdRahmen, QStringLiteral("Platzhalter3"), QStringLiteral("Platzhalter")));
     fLayout->addWidget(list3_);
     if (euro_) {
-        label6_ = label(QStringLiteral("Label6"), QString(), fremdRahmen);
+        label6_ = neuesLabel(fremdRahmen, QStringLiteral("Label6"));
         label6_->setToolTip(QStringLiteral("Tipps"));
         fLayout->addWidget(label6_);
     } else {
-        label4_ = label(QStringLiteral("Label4"), QString(), fremdRahmen);
+        label4_ = neuesLabel(fremdRahmen, QStringLiteral("Label4"));
         label4_->setToolTip(QStringLiteral("Anzahl der Tipps"));
         fLayout->addWidget(label4_);
     }
@@ -277,7 +291,7 @@ void Spielbauer::aufbauen()
     text1_->setEnabled(false);
     text1_->installEventFilter(this);
     sLayout->addWidget(text1_);
-    sLayout->addWidget(label(QStringLiteral("Label2"), QStringLiteral("speichern mit Enter"), spielRahmen));
+    sLayout->addWidget(neuesLabel(spielRahmen, QStringLiteral("Label2"), QStringLiteral("speichern mit Enter")));
     list1_ = liste(QStringLiteral("List1"), QStringLiteral("erstellte Tipps, löschen mit F2"), spielRahmen);
     list1_->setUniformItemSizes(true);
     list1_->setStyleSheet(QStringLiteral("QListWidget { color: red; font-family: monospace; }"));
@@ -299,29 +313,29 @@ void Spielbauer::aufbauen()
 
     // Result frame.
     auto* ergebnis = new QHBoxLayout;
-    ergebnis->addWidget(label(QStringLiteral("Tipps"), QStringLiteral("Tipps"), this));
+    ergebnis->addWidget(neuesLabel(this, QStringLiteral("Tipps"), QStringLiteral("Tipps")));
     text3_ = new QLineEdit(this);
     text3_->setObjectName(QStringLiteral("Text3"));
     text3_->setEnabled(false);
     text3_->installEventFilter(this);
     ergebnis->addWidget(text3_);
-    ergebnis->addWidget(label(arrayName("Label3", 1), QStringLiteral("von"), this));
-    label9_4_ = label(arrayName("Label9", 4), QStringLiteral(" "), this);
+    ergebnis->addWidget(neuesLabel(this, arrayName("Label3", 1), QStringLiteral("von")));
+    label9_4_ = neuesLabel(this, arrayName("Label9", 4), QStringLiteral(" "));
     ergebnis->addWidget(label9_4_);
-    ergebnis->addWidget(label(arrayName("Label3", 2), QStringLiteral("Einsatz in Euro"), this));
+    ergebnis->addWidget(neuesLabel(this, arrayName("Label3", 2), QStringLiteral("Einsatz in Euro")));
     text2_ = new QLineEdit(QStringLiteral("0,00 "), this);
     text2_->setObjectName(QStringLiteral("Text2"));
     text2_->setEnabled(false);
     text2_->installEventFilter(this);
     ergebnis->addWidget(text2_);
     if (!euro_) {
-        label6_ = label(QStringLiteral("Label6"), QStringLiteral(" bitte warten ..."), this);
+        label6_ = neuesLabel(this, QStringLiteral("Label6"), QStringLiteral(" bitte warten ..."));
         label6_->hide();
         ergebnis->addWidget(label6_);
     }
     ergebnis->addStretch();
     haupt->addLayout(ergebnis);
-    label100_ = label(QStringLiteral("Label100"), QString(), this);
+    label100_ = neuesLabel(this, QStringLiteral("Label100"));
     haupt->addWidget(label100_);
 
     connect(starten_, &QPushButton::clicked, this, &Spielbauer::startenKlick);
@@ -622,7 +636,7 @@ void Spielbauer::klasseKlick(int k)
         const QString name = systemName(n(), k);
         if (!check2_->isChecked() || n() >= 46) {
             if (QFileInfo::exists(garantiePfad(name))) {
-                setLabel94(core::formatMaske(static_cast<std::int64_t>(systemZeilen(garantiePfad(name))), kMaskeRows));
+                setLabel94(zeilenText(garantiePfad(name)));
                 return;
             }
             if (k < 6 || n() >= 46) {
@@ -635,10 +649,7 @@ void Spielbauer::klasseKlick(int k)
         return;
     }
     const int kk = check2_->isChecked() ? 5 : k;
-    const QString pfad = garantiePfad(systemName(n(), kk));
-    setLabel94(QFileInfo::exists(pfad)
-                   ? core::formatMaske(static_cast<std::int64_t>(systemZeilen(pfad)), kMaskeRows)
-                   : QString());
+    setLabel94(vorhandeneZeilen(garantiePfad(systemName(n(), kk))));
 }
 
 void Spielbauer::check1Klick()
@@ -668,22 +679,14 @@ void Spielbauer::check2Klick()
         garantie_->setTitle(QStringLiteral("Garantie"));
     else
         captionRegel();
-    if (!euro_) {
-        if (check2_->isChecked()) {
-            if (n() < 46)
-                setLabel94(groesseText(n(), kMaskeRows));
-            return;
-        }
-        const QString pfad = garantiePfad(systemName(n(), klasse()));
-        setLabel94(QFileInfo::exists(pfad)
-                       ? core::formatMaske(static_cast<std::int64_t>(systemZeilen(pfad)), kMaskeRows)
-                       : QString());
+    if (!euro_ && check2_->isChecked()) {
+        if (n() < 46)
+            setLabel94(groesseText(n(), kMaskeRows));
         return;
     }
+    // EuroMillionen's guarantee game shows the rows of the full system.
     const int k = check2_->isChecked() ? 5 : klasse();
-    const QString pfad = garantiePfad(systemName(n(), k));
-    setLabel94(QFileInfo::exists(pfad) ? core::formatMaske(static_cast<std::int64_t>(systemZeilen(pfad)), kMaskeRows)
-                                       : QString());
+    setLabel94(vorhandeneZeilen(garantiePfad(systemName(n(), k))));
 }
 
 void Spielbauer::systemListeKlick()
@@ -691,8 +694,7 @@ void Spielbauer::systemListeKlick()
     if (euro_)
         return fremdListeKlick();
     if (QListWidgetItem* it = list2_->currentItem())
-        label5_->setText(core::formatMaske(
-            static_cast<std::int64_t>(systemZeilen(garantiePfad(it->text()))), kMaskeRows));
+        label5_->setText(zeilenText(garantiePfad(it->text())));
 }
 
 void Spielbauer::fremdListeKlick()
@@ -701,17 +703,14 @@ void Spielbauer::fremdListeKlick()
     if (!it)
         return;
     const QString fremd = core::modul().pfad(QStringLiteral("/Fremd/") + it->text() + QStringLiteral(".frd"));
-    const auto zeilen = [](const QString& p) {
-        return core::formatMaske(static_cast<std::int64_t>(systemZeilen(p)), kMaskeRows);
-    };
     if (!euro_) {
-        label4_->setText(zeilen(fremd));
+        label4_->setText(zeilenText(fremd));
         return;
     }
     if (modus() == System)
-        label6_->setText(zeilen(garantiePfad(it->text())));
+        label6_->setText(zeilenText(garantiePfad(it->text())));
     else if (modus() == Fremd)
-        label6_->setText(zeilen(fremd));
+        label6_->setText(zeilenText(fremd));
 }
 
 // --- states ------------------------------------------------------------------------
@@ -904,8 +903,7 @@ bool Spielbauer::tipps()
                 b = systemBauen(n(), volleKlasse(), k, pfad, &fehler, [&](qint64 zeilen, qint64 untersucht) {
                     if (k < volleKlasse()) {
                         // Rows taken and candidates examined, shown when the loop repaints.
-                        text3_->setText(anzahlText(zeilen));
-                        text2_->setText(einsatzText(zeilen * preisCent_));
+                        setAnzahl(zeilen);
                         setLabel94(anzahlText(untersucht));
                     }
                     return !schleife.abbrechen();
@@ -966,8 +964,7 @@ bool Spielbauer::garantieSpielZeigen(int k)
     {
         platform::LangeSchleife schleife;
         e = garantieSpiel(a, k, arbeitsDatei(), [&](qint64 tipps, qint64) {
-            text3_->setText(anzahlText(tipps));
-            text2_->setText(einsatzText(tipps * preisCent_));
+            setAnzahl(tipps);
             return !schleife.abbrechen();
         });
     }
@@ -986,8 +983,7 @@ bool Spielbauer::zufallZeigen()
     {
         platform::LangeSchleife schleife;
         e = zufallsTipps(a, anzahl, arbeitsDatei(), [&](qint64 tipps) {
-            text3_->setText(anzahlText(tipps));
-            text2_->setText(einsatzText(tipps * preisCent_));
+            setAnzahl(tipps);
             return !schleife.abbrechen();
         });
     }
@@ -1018,8 +1014,7 @@ bool Spielbauer::systemAnwendenUndZeigen(const QString& systemPfad)
         platform::LangeSchleife schleife;
         e = systemAnwenden(systemPfad, a, arbeitsDatei(), [&](qint64, qint64 tipps) {
             // The boxes follow when the loop repaints, not per tip.
-            text3_->setText(anzahlText(tipps));
-            text2_->setText(einsatzText(tipps * preisCent_));
+            setAnzahl(tipps);
             return !schleife.abbrechen();
         });
     }
@@ -1084,9 +1079,7 @@ void Spielbauer::tippLoeschen()
     const qint64 rest = arbeitsTipps(aktuelleDatei(), satzLaenge_);
     // The list shows the first 32730 tips: the next one moves up into it.
     if (rest >= kListenZeilen && list1_->count() < kListenZeilen) {
-        QByteArray s = arbeitsBlock(aktuelleDatei(), satzLaenge_, kListenZeilen - 1, 1);
-        if (s.size() == 12)
-            s += "00";
+        const QByteArray s = listenBlock(aktuelleDatei(), satzLaenge_, kListenZeilen - 1, 1);
         if (s.size() == 14)
             list1_->addItem(tippZeile(s.constData(), euro_, geladen_));
     }
@@ -1126,8 +1119,7 @@ void Spielbauer::reduzierenKlick()
         platform::LangeSchleife schleife;
         r = reduzieren(arbeitsDatei(), reduktionsDatei(), satzLaenge_, euro_ ? 5 : 6, filter,
                        [&](qint64, qint64 behalten) {
-                           text3_->setText(anzahlText(behalten));
-                           text2_->setText(einsatzText(behalten * preisCent_));
+                           setAnzahl(behalten);
                            return !schleife.abbrechen();
                        });
     }
@@ -1157,17 +1149,7 @@ void Spielbauer::vorherKlick(bool melden)
     if (melden)
         platform::meldung(platform::Information, core::StandardMessage::keineReduzierung);
     geladen_ = false;
-    QByteArray erste = arbeitsBlock(arbeitsDatei(), satzLaenge_, 0, kListenZeilen);
-    if (satzLaenge_ == 12) {
-        QByteArray breit;
-        breit.reserve(erste.size() / 12 * 14);
-        for (qsizetype i = 0; i + 12 <= erste.size(); i += 12) {
-            breit.append(erste.constData() + i, 12);
-            breit.append("00", 2);
-        }
-        erste = breit;
-    }
-    listeFuellen(erste, false);
+    listeFuellen(listenBlock(arbeitsDatei(), satzLaenge_, 0, kListenZeilen), false);
     setAnzahl(arbeitsTipps(arbeitsDatei(), satzLaenge_));
     vorher_->setEnabled(false);
     kueOK_->setEnabled(false);
@@ -1381,14 +1363,10 @@ bool Spielbauer::eventFilter(QObject* ziel, QEvent* e)
             }
         }
         if (ziel == text3_ || ziel == text2_) {
-            // Digits only (the stake also "." and the decimal comma it is read with);
-            // every other character, Backspace included, is dropped. Delete is an
-            // editing key like the arrows (it carries the text 0x7f), so it passes.
+            // Digits only, the stake also "." and the decimal comma it is read with.
             const QString t = k->text();
-            const bool ziffer = t.size() == 1 && t[0].isDigit() && t[0].unicode() < 128;
             const bool punkt = ziel == text2_ && (t == QStringLiteral(".") || t == QStringLiteral(","));
-            const bool navigation = (t.isEmpty() && k->key() != Qt::Key_Backspace) || k->key() == Qt::Key_Delete;
-            if (!ziffer && !punkt && !navigation)
+            if (!teile::zifferOderBearbeitung(k) && !punkt)
                 return true;
         }
     } else if (e->type() == QEvent::MouseButtonPress) {

@@ -14,7 +14,6 @@
 #include "systems/systeme.h"
 
 #include <QWidget>
-#include <optional>
 #include <vector>
 
 class QCheckBox;

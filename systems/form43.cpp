@@ -8,6 +8,7 @@
 #include "platform/listen.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
+#include "platform/steuerelemente.h"
 #include "systems/fensterteile.h"
 #include "systems/fremdeditor.h"
 #include "systems/systeme.h"
@@ -28,9 +29,9 @@
 
 namespace systems {
 
+using platform::neuesLabel;
 using teile::arrayName;
 using teile::knopf;
-using teile::label;
 
 namespace {
 
@@ -73,9 +74,9 @@ void Form43::aufbauen()
     text1_->setMaxLength(1);
     text1_->setFixedWidth(30);
     sm->addWidget(text2_);
-    sm->addWidget(label(QStringLiteral("LabelZahlen"), QStringLiteral("Zahlen"), spielMit));
+    sm->addWidget(neuesLabel(spielMit, QStringLiteral("LabelZahlen"), QStringLiteral("Zahlen")));
     sm->addWidget(text1_);
-    sm->addWidget(label(QStringLiteral("LabelGarantie"), QStringLiteral("er Garantie"), spielMit));
+    sm->addWidget(neuesLabel(spielMit, QStringLiteral("LabelGarantie"), QStringLiteral("er Garantie")));
     sm->addStretch();
     links->addWidget(spielMit);
 
@@ -95,13 +96,13 @@ void Form43::aufbauen()
     auto* reihe = new QHBoxLayout;
     zah_.assign(7, nullptr);
     for (int i = 1; i <= 6; ++i) {
-        zah_[i] = label(arrayName("Zah", i), QString(), rahmen_);
+        zah_[i] = neuesLabel(rahmen_, arrayName("Zah", i));
         zah_[i]->setFixedSize(30, 24);
         zah_[i]->setAlignment(Qt::AlignCenter);
         zah_[i]->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #c04040; background: white; }"));
         reihe->addWidget(zah_[i]);
     }
-    label1_1_ = label(arrayName("Label1", 1), QString(), rahmen_);
+    label1_1_ = neuesLabel(rahmen_, arrayName("Label1", 1));
     label1_1_->hide();
     zahlleeren_ = knopf(QStringLiteral("zahlleeren"), QStringLiteral("L"), rahmen_);
     zahlleeren_->setToolTip(QStringLiteral("löscht die letzte Zahl"));
@@ -121,7 +122,7 @@ void Form43::aufbauen()
     for (QPushButton* b : {speichern_, leeren_, beenden_, anl_})
         leiste->addWidget(b);
     links->addLayout(leiste);
-    label100_ = label(QStringLiteral("Label100"), QString(), this);
+    label100_ = neuesLabel(this, QStringLiteral("Label100"));
     links->addWidget(label100_);
 
     auto* rechts = new QVBoxLayout;
@@ -143,8 +144,8 @@ void Form43::aufbauen()
     rechts->addWidget(systeme);
 
     auto* datei = new QHBoxLayout;
-    datei->addWidget(label(QStringLiteral("DateiName"), QStringLiteral(" Datei-Name"), this));
-    label3_0_ = label(arrayName("Label3", 0), QString(), this);
+    datei->addWidget(neuesLabel(this, QStringLiteral("DateiName"), QStringLiteral(" Datei-Name")));
+    label3_0_ = neuesLabel(this, arrayName("Label3", 0));
     label3_0_->setToolTip(QStringLiteral("Dateiname"));
     datei->addWidget(label3_0_);
     rechts->addLayout(datei);
@@ -155,16 +156,16 @@ void Form43::aufbauen()
     list1_->setStyleSheet(QStringLiteral("QListWidget { font-family: monospace; }"));
     list1_->installEventFilter(this);
     rechts->addWidget(list1_);
-    rechts->addWidget(label(QStringLiteral("Label8"), QStringLiteral("Spiel oder Tipp löschen mit F2"), this));
+    rechts->addWidget(neuesLabel(this, QStringLiteral("Label8"), QStringLiteral("Spiel oder Tipp löschen mit F2")));
     auto* gesamt = new QGroupBox(QStringLiteral("gesamt"), this);
     auto* gl = new QGridLayout(gesamt);
-    gl->addWidget(label(QStringLiteral("LabelTipps"), QStringLiteral("Tipps"), gesamt), 0, 0);
-    label5_ = label(QStringLiteral("Label5"), QString(), gesamt);
+    gl->addWidget(neuesLabel(gesamt, QStringLiteral("LabelTipps"), QStringLiteral("Tipps")), 0, 0);
+    label5_ = neuesLabel(gesamt, QStringLiteral("Label5"));
     gl->addWidget(label5_, 0, 1);
-    gl->addWidget(label(QStringLiteral("LabelEinsatz"), QStringLiteral("Einsatz"), gesamt), 1, 0);
-    label18_ = label(QStringLiteral("Label18"), QString(), gesamt);
+    gl->addWidget(neuesLabel(gesamt, QStringLiteral("LabelEinsatz"), QStringLiteral("Einsatz")), 1, 0);
+    label18_ = neuesLabel(gesamt, QStringLiteral("Label18"));
     gl->addWidget(label18_, 1, 1);
-    gl->addWidget(label(QStringLiteral("LabelEuro"), QStringLiteral("Euro"), gesamt), 1, 2);
+    gl->addWidget(neuesLabel(gesamt, QStringLiteral("LabelEuro"), QStringLiteral("Euro")), 1, 2);
     rechts->addWidget(gesamt);
 
     text2_->installEventFilter(this);
@@ -515,7 +516,7 @@ void Form43::zeileLoeschen()
         return;
     const QString pfad = systemPfad(label3_0_->text());
     QString fehler;
-    if (!fremdSatzLoeschen(pfad, zeile + 1, &fehler)) {
+    if (!arbeitsTippLoeschen(pfad, kSystemSatz, zeile + 1, &fehler)) {
         platform::meldung(platform::Error, fehler);
         return;
     }
@@ -529,12 +530,9 @@ void Form43::zeileLoeschen()
     }
     // The list shows the first 32730 rows: the next one of the file moves up into it.
     if (rest >= kListenZeilen && list1_->count() < kListenZeilen) {
-        QFile f(pfad);
-        if (f.open(QIODevice::ReadOnly) && f.seek(qint64{kListenZeilen - 1} * kSystemSatz)) {
-            const QByteArray s = f.read(kSystemSatz);
-            if (s.size() == kSystemSatz)
-                list1_->addItem(fremdZeileAusSatz(s.constData(), felder_));
-        }
+        const QByteArray s = arbeitsBlock(pfad, kSystemSatz, kListenZeilen - 1, 1);
+        if (s.size() == kSystemSatz)
+            list1_->addItem(fremdZeileAusSatz(s.constData(), felder_));
     }
     const bool aus = !list2_->isEnabled();
     listeFuellen();
@@ -593,12 +591,7 @@ bool Form43::eventFilter(QObject* ziel, QEvent* e)
             const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
             if (ziel == text2_ ? text2Taste(k->key()) : text1Taste(k->key()))
                 return true;
-            // Digits only; Backspace and every other character are dropped. Delete
-            // is an editing key like the arrows (text 0x7f), so it passes.
-            const QString t = k->text();
-            const bool ziffer = t.size() == 1 && t[0].isDigit() && t[0].unicode() < 128;
-            const bool navigation = (t.isEmpty() && k->key() != Qt::Key_Backspace) || k->key() == Qt::Key_Delete;
-            if (enter || (!ziffer && !navigation))
+            if (enter || !teile::zifferOderBearbeitung(k))
                 return true;
         } else if (ziel == list2_ && k->key() == Qt::Key_F2) {
             systemLoeschen();

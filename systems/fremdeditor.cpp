@@ -1,11 +1,9 @@
 #include "systems/fremdeditor.h"
 
 #include "core/format.h"
-#include "core/safewrite.h"
 #include "systems/systeme.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace systems {
@@ -80,28 +78,6 @@ QStringList fixeSysteme(const QString& garantieOrdner, bool euro, int hoechste)
         if (core::wertVon(name.left(2)) <= hoechste)
             out.append(name);
     return out;
-}
-
-bool fremdSatzLoeschen(const QString& pfad, qint64 r, QString* fehler)
-{
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (fehler)
-            *fehler = QStringLiteral("Die Datei '%1' kann nicht geöffnet werden ").arg(QDir::toNativeSeparators(pfad));
-        return false;
-    }
-    QByteArray d = f.readAll();
-    f.close();
-    d.truncate(d.size() - d.size() % kSystemSatz);
-    if (r >= 1 && r * kSystemSatz <= d.size())
-        d.remove((r - 1) * kSystemSatz, kSystemSatz);
-    QString grund;
-    if (!core::dateiSicherSchreiben(pfad, d, &grund)) {
-        if (fehler)
-            *fehler = QStringLiteral("Die Datei '%1' kann nicht geschrieben werden ").arg(QDir::toNativeSeparators(pfad));
-        return false;
-    }
-    return true;
 }
 
 } // namespace systems

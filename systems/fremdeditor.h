@@ -32,8 +32,4 @@ QString fremdZeileAusSatz(const char* satz, int felder);
 QStringList eigeneSysteme(const QString& fremdOrdner, const QString& praefix);
 QStringList fixeSysteme(const QString& garantieOrdner, bool euro, int hoechste);
 
-// Rewrites a system file without record `r` (from 1), through a temporary
-// file; every other record, those beyond any list included, stays.
-bool fremdSatzLoeschen(const QString& pfad, qint64 r, QString* fehler = nullptr);
-
 } // namespace systems

@@ -63,6 +63,14 @@ bool geloescht(const char* z)
     return sterne == 1;
 }
 
+// A record added to the tip list's records, 12-byte tips padded to 14.
+void listenSatz(QByteArray& erste, const char* satz, int satzLaenge)
+{
+    erste.append(satz, satzLaenge);
+    if (satzLaenge == 12)
+        erste.append("00", 2);
+}
+
 QString nichtGeoeffnet(const QString& pfad)
 {
     return QStringLiteral("Die Datei '%1' kann nicht geöffnet werden ").arg(QDir::toNativeSeparators(pfad));
@@ -323,6 +331,18 @@ QByteArray arbeitsBlock(const QString& pfad, int satzLaenge, qint64 ab, qint64 w
     return d;
 }
 
+QByteArray listenBlock(const QString& pfad, int satzLaenge, qint64 ab, qint64 wieviele)
+{
+    const QByteArray d = arbeitsBlock(pfad, satzLaenge, ab, wieviele);
+    if (satzLaenge != 12)
+        return d;
+    QByteArray breit;
+    breit.reserve(d.size() / 12 * 14);
+    for (qsizetype i = 0; i < d.size(); i += 12)
+        listenSatz(breit, d.constData() + i, 12);
+    return breit;
+}
+
 bool arbeitsTippLoeschen(const QString& pfad, int satzLaenge, qint64 t, QString* fehler)
 {
     QFile ein(pfad);
@@ -353,7 +373,8 @@ bool arbeitsTippLoeschen(const QString& pfad, int satzLaenge, qint64 t, QString*
         ok = aus.write(d) == d.size();
         r += n;
     }
-    ok = ok && aus.commit();
+    // flush() first: commit() misses a failure of the last buffered bytes.
+    ok = ok && aus.flush() && aus.commit();
     if (!ok) {
         aus.cancelWriting();
         if (fehler)
@@ -382,11 +403,8 @@ void tippSchreiben(ArbeitsSchreiber& aus, char* satz, const int* x, int felder, 
         }
     }
     aus.schreiben(satz);
-    if (tipps < kListenZeilen) {
-        erste.append(satz, satzLaenge);
-        if (satzLaenge == 12)
-            erste.append("00", 2);
-    }
+    if (tipps < kListenZeilen)
+        listenSatz(erste, satz, satzLaenge);
     ++tipps;
 }
 
@@ -408,6 +426,14 @@ bool bereit(ArbeitsSchreiber& aus, QString& fehler)
         return true;
     aus.abschliessen(&fehler);
     return false;
+}
+
+// A tip of up to six numbers in ascending order.
+void tippSortieren(int* x, int felder)
+{
+    for (int i = 1; i < felder; ++i)
+        for (int j = i; j > 0 && x[j - 1] > x[j]; --j)
+            std::swap(x[j - 1], x[j]);
 }
 
 // The play numbers by pool position (1 and on).
@@ -510,9 +536,7 @@ Ergebnis systemAnwenden(const QString& systemPfad, const Anwendung& a, const QSt
             if (fehlerhaft)
                 break;
             // Rows of stored systems are ascending already; typed ones need sorting.
-            for (int i = 1; i < felder; ++i)
-                for (int j = i; j > 0 && x[j - 1] > x[j]; --j)
-                    std::swap(x[j - 1], x[j]);
+            tippSortieren(x, felder);
             if (!lauf.gefiltert(x))
                 lauf.schreiben(x, e.erste, e.tipps);
         }
@@ -628,9 +652,7 @@ ZufallsErgebnis zufallsTipps(const Anwendung& a, qint64 anzahl, const QString& a
             }
             if (e.abgebrochen || e.zeitUeberschritten)
                 break;
-            for (int i = 1; i < felder; ++i)
-                for (int j = i; j > 0 && x[j - 1] > x[j]; --j)
-                    std::swap(x[j - 1], x[j]);
+            tippSortieren(x, felder);
             if (!lauf.gefiltert(x))
                 break;
         }
@@ -681,11 +703,8 @@ Reduktion reduzieren(const QString& arbeitPfad, const QString& reduktionPfad, in
             if (pool::filterPruefen(tipp, filter, pool::StopAtFirst, zaehler, 1) == 1)
                 continue;
             aus.schreiben(z);
-            if (r.behalten < kListenZeilen) {
-                r.erste.append(z, satzLaenge);
-                if (satzLaenge == 12)
-                    r.erste.append("00", 2);
-            }
+            if (r.behalten < kListenZeilen)
+                listenSatz(r.erste, z, satzLaenge);
             ++r.behalten;
         }
         gelesen += block;

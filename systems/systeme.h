@@ -108,8 +108,12 @@ private:
 qint64 arbeitsTipps(const QString& pfad, int satzLaenge);
 // Up to `wieviele` records from record `ab` (from 0) on.
 QByteArray arbeitsBlock(const QString& pfad, int satzLaenge, qint64 ab, qint64 wieviele);
+// The same records as the tip list takes them: 14 bytes each, a 12-byte tip
+// followed by "00".
+QByteArray listenBlock(const QString& pfad, int satzLaenge, qint64 ab, qint64 wieviele);
 // Removes tip t (from 1), the others keeping their order; the file is
-// replaced only when the shortened copy is complete.
+// replaced only when the shortened copy is complete. Rows of a system file
+// (kSystemSatz) are removed the same way.
 bool arbeitsTippLoeschen(const QString& pfad, int satzLaenge, qint64 t, QString* fehler = nullptr);
 
 // --- applying a system to the pool ---------------------------------------------

@@ -310,6 +310,21 @@ TEST(Arbeitsdatei, F2LoeschtEinenTippUndBehaeltDieReihenfolge)
     EXPECT_EQ(systems::arbeitsBlock(o.pfad("/Spiele/temp.dat"), 12, 1, 2), QByteArray("010203040507010203040509"));
 }
 
+TEST(Arbeitsdatei, ListenBlockGibtVierzehnBytesJeTipp)
+{
+    TestOrdner o;
+    // 12-byte tips get "00"; a cut-off last record is no tip.
+    o.schreiben("/Spiele/temp.dat", QByteArray("010203040506") + "070809101112" + "131415");
+    EXPECT_EQ(systems::listenBlock(o.pfad("/Spiele/temp.dat"), 12, 0, 5),
+              QByteArray("01020304050600") + "07080910111200");
+    EXPECT_EQ(systems::listenBlock(o.pfad("/Spiele/temp.dat"), 12, 1, 1), QByteArray("07080910111200"));
+    EXPECT_EQ(systems::listenBlock(o.pfad("/Spiele/temp.dat"), 12, 2, 1), QByteArray());
+    // 14-byte game records stay as they are.
+    o.schreiben("/Spiele/tempeu.dat", QByteArray("01020304050312") + "06070809100511");
+    EXPECT_EQ(systems::listenBlock(o.pfad("/Spiele/tempeu.dat"), 14, 1, 3), QByteArray("06070809100511"));
+    EXPECT_EQ(systems::listenBlock(o.pfad("/Spiele/fehlt.dat"), 12, 0, 3), QByteArray());
+}
+
 TEST(Speichern, ArbeitsdateiWirdSpielMitFeld7)
 {
     TestOrdner o;
