@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/routines.h"
 #include "platform/meldung.h"
+#include "platform/steuerelemente.h"
 #include "stats/numbers/haeufigkeit.h"
 
 #include <QCheckBox>
@@ -42,33 +43,28 @@ Form9::Form9(QWidget* parent) : Statistikrahmen(art9(), parent)
     for (int i = 1; i <= 2; ++i) {
         wahl_[static_cast<std::size_t>(i)] = new QRadioButton(frame1());
         wahl_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("wahl_%1").arg(i));
-        auto* l = new QLabel(QString::fromUtf8(texte[i]), frame1());
-        l->setObjectName(QString::fromLatin1(namen[i]));
+        auto* l = platform::neuesLabel(frame1(), QString::fromLatin1(namen[i]), QString::fromUtf8(texte[i]));
         oben->addWidget(wahl_[static_cast<std::size_t>(i)]);
         oben->addWidget(l);
         connect(wahl_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this] { wahlKlick(); });
     }
     wahl_[1]->setChecked(true);
-    label9_ = new QLabel(QStringLiteral("mit Zahl"), frame1());
-    label9_->setObjectName(QStringLiteral("Label9"));
+    label9_ = platform::neuesLabel(frame1(), QStringLiteral("Label9"), QStringLiteral("mit Zahl"));
     text1_ = new QLineEdit(frame1());
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setFixedWidth(40);
     text1_->setContextMenuPolicy(Qt::NoContextMenu);
     text1_->setAcceptDrops(false);
     text1_->installEventFilter(this);
-    label1_ = new QLabel(frame1());
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label10_ = new QLabel(QStringLiteral("gezogen"), frame1());
-    label10_->setObjectName(QStringLiteral("Label10"));
+    label1_ = platform::neuesLabel(frame1(), QStringLiteral("Label1"));
+    label10_ = platform::neuesLabel(frame1(), QStringLiteral("Label10"), QStringLiteral("gezogen"));
     oben->addWidget(label9_);
     oben->addWidget(text1_);
     oben->addWidget(label1_);
     oben->addWidget(label10_);
     check2_ = new QCheckBox(frame1());
     check2_->setObjectName(QStringLiteral("Check2"));
-    auto* label4 = new QLabel(QStringLiteral("prozentuell"), frame1());
-    label4->setObjectName(QStringLiteral("Label4"));
+    auto* label4 = platform::neuesLabel(frame1(), QStringLiteral("Label4"), QStringLiteral("prozentuell"));
     oben->addWidget(check2_);
     oben->addWidget(label4);
     oben->addStretch();
