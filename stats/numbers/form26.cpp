@@ -88,7 +88,6 @@ Form26::Form26(QWidget* parent) : Statistikrahmen(art26(), parent)
     frame2_ = new QGroupBox(QStringLiteral("Summe der Zahlen"), frame1());
     frame2_->setObjectName(QStringLiteral("Frame2"));
     auto* f2 = new QGridLayout(frame2_);
-    const std::array<int, 7> formenHoch = {7, 8, 9, 10, 12, 11, 13};
     for (int zeile = 0; zeile < 2; ++zeile) {
         f2->addWidget(neuesLabel(frame2_, indexName("Label1", zeile), zeile == 0 ? QStringLiteral("niedrigste Summe") : QStringLiteral("höchste Summe")), 2 * zeile, 0);
         label9_[static_cast<std::size_t>(2 * zeile + 1)] = neuesLabel(frame2_, indexName("Label9", 2 * zeile + 1));
@@ -101,7 +100,6 @@ Form26::Form26(QWidget* parent) : Statistikrahmen(art26(), parent)
             l->setFixedSize(28, 28);
             l->setAlignment(Qt::AlignCenter);
             (zeile == 0 ? label8_ : label10_)[static_cast<std::size_t>(i)] = l;
-            shape1_[static_cast<std::size_t>(zeile == 0 ? i - 1 : formenHoch[static_cast<std::size_t>(i - 1)])] = l;
             reihe->addWidget(l);
         }
         reihe->addStretch();
@@ -150,9 +148,11 @@ void Form26::spielEinrichten()
 {
     const int art = spielArt();
     frame1()->setTitle(art == 2 ? kTitel + kOhneSterne : kTitel);
-    for (std::size_t i = 0; i < shape1_.size(); ++i) {
-        const bool stern = (art == 2 && (i == 5 || i == 6 || i == 11 || i == 13)) || (art == 4 && (i == 6 || i == 13));
-        shape1_[i]->setStyleSheet(kZelle.arg(stern ? kStern : QStringLiteral("white")));
+    // Both rows: the stars (6 and 7) and the Traumzahl (7) on their own colour.
+    for (std::size_t i = 1; i <= 7; ++i) {
+        const bool stern = (art == 2 && i >= 6) || (art == 4 && i == 7);
+        for (QLabel* l : {label8_[i], label10_[i]})
+            l->setStyleSheet(kZelle.arg(stern ? kStern : QStringLiteral("white")));
     }
     label8_[7]->setVisible(art != 3);
     label10_[7]->setVisible(art != 3);
