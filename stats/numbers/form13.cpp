@@ -124,15 +124,16 @@ Form13::Form13(QWidget* parent) : Statistikrahmen(art13(), parent)
 
 void Form13::bereichSetzen()
 {
-    const Periode& p = periode();
-    const auto [von, bis] = jokerBereich(p);
+    const auto [von, bis] = jokerBereich(periode());
     hscroll1_->blockSignals(true);
     hscroll1_->setRange(von, bis);
     hscroll1_->setValue(bis);
     hscroll1_->blockSignals(false);
-    // No draw in the period: nothing to show, no record to read.
-    hscroll1_->setEnabled(bis > 0 && !check1_->isChecked());
-    if (bis > 0)
+    // No draw in the period: nothing to show, no record to read. The overview
+    // keeps its entry empty; only the range is formed anew.
+    const bool zeigen = bis > 0 && !check1_->isChecked();
+    hscroll1_->setEnabled(zeigen);
+    if (zeigen)
         scrollGeaendert(bis);
 }
 
@@ -287,16 +288,8 @@ void Form13::modusKlick()
 
 void Form13::nachZeitraum()
 {
-    if (check1_->isChecked()) {
-        // The overview keeps its entry empty; only the range is formed anew.
+    if (check1_->isChecked())
         label8_->clear();
-        const auto [von, bis] = jokerBereich(periode());
-        hscroll1_->blockSignals(true);
-        hscroll1_->setRange(von, bis);
-        hscroll1_->setValue(bis);
-        hscroll1_->blockSignals(false);
-        return;
-    }
     bereichSetzen();
 }
 
