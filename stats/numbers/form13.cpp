@@ -184,9 +184,7 @@ bool Form13::eventFilter(QObject* ziel, QEvent* ereignis)
             text1_->clear();
             return true;
         }
-        // Delete carries the text 0x7f but is an editing key, not a character.
-        const QString t = k->text();
-        if (k->key() != Qt::Key_Delete && !t.isEmpty() && !(t.size() == 1 && t[0].isDigit() && t[0].unicode() < 128))
+        if (keineZiffer(*k))
             return true;
     }
     return Statistikrahmen::eventFilter(ziel, ereignis);

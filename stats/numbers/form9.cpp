@@ -129,11 +129,7 @@ bool Form9::eventFilter(QObject* ziel, QEvent* ereignis)
         // Key down: a value below 1 never stays, so a leading 0 goes.
         if (core::wertVon(text1_->text()) < 1 && !text1_->text().isEmpty())
             text1_->clear();
-        const QString t = k->text();
-        if (k->key() == Qt::Key_Backspace)
-            return true;
-        // Delete carries the text 0x7f but is an editing key, not a character.
-        if (k->key() != Qt::Key_Delete && !t.isEmpty() && !(t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9')))
+        if (k->key() == Qt::Key_Backspace || keineZiffer(*k))
             return true;
     }
     return Statistikrahmen::eventFilter(ziel, ereignis);
