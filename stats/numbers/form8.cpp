@@ -130,16 +130,21 @@ void Form8::spielEinrichten()
     label4_2_->setVisible(spielArt() == 2 || spielArt() == 4);
     label4_2_->setText(spielArt() == 4 ? QStringLiteral("TZ") : QStringLiteral("Sternz."));
     frame4_->setVisible(spielArt() != 2);
-    frame1()->setTitle(QStringLiteral("WIE OFT GEZOGEN - je Zahl"));
-    check2_[0]->setEnabled(true);
-    numerisch()->setEnabled(true);
-    hScroll1_->setVisible(true);
     {
         const QSignalBlocker still(hScroll1_);
         hScroll1_->setMaximum(b() + 2);
         hScroll1_->setValue(0);
     }
     label8_->setText(QStringLiteral("je Zahl"));
+    normalAnsicht();
+}
+
+void Form8::normalAnsicht()
+{
+    frame1()->setTitle(QStringLiteral("WIE OFT GEZOGEN - je Zahl"));
+    check2_[0]->setEnabled(true);
+    numerisch()->setEnabled(true);
+    hScroll1_->setVisible(true);
     frame5_->setVisible(false);
     extra_->setVisible(false);
     for (int i = 1; i <= 50; ++i)
@@ -272,15 +277,7 @@ void Form8::check3Klick()
         check2_[0]->setEnabled(false);
         tz();
     } else {
-        check2_[0]->setEnabled(true);
-        gitterZellenZeigen();
-        for (int i = 1; i <= 50; ++i)
-            zelle(i)->setStyleSheet(QString());
-        hScroll1_->setVisible(true);
-        frame1()->setTitle(QStringLiteral("WIE OFT GEZOGEN - je Zahl"));
-        frame5_->setVisible(false);
-        extra_->setVisible(false);
-        numerisch()->setEnabled(true);
+        normalAnsicht();
         ordnungsLabel()->clear();
     }
 }
