@@ -1,6 +1,5 @@
 #include "stats/numbers/form13.h"
 
-#include "core/datum.h"
 #include "core/format.h"
 #include "core/module1.h"
 #include "core/routines.h"
@@ -32,11 +31,6 @@ RahmenArt art13()
     a.hilfe = core::HelpTopic::Form13;
     a.okKnopf = true;
     return a;
-}
-
-QString datumLang(const PeriodenZiehung& z)
-{
-    return core::datumLang(core::datumAusKurz(z.datumText()));
 }
 } // namespace
 
@@ -113,7 +107,7 @@ Form13::Form13(QWidget* parent) : Statistikrahmen(art13(), parent)
     connect(trefferliste(), &Trefferliste::zeileGezeigt, this, [this](int satz) {
         const Periode& p = periode();
         if (check1_->isChecked() && p.imZeitraum(satz))
-            label8_->setText(datumLang(p.satz(satz)));
+            label8_->setText(p.satz(satz).datumLang());
     });
     connect(hscroll1_, &QScrollBar::valueChanged, this, [this](int r) { scrollGeaendert(r); });
     connect(text1_, &QLineEdit::textChanged, this, [this] { textGeaendert(); });
@@ -144,7 +138,7 @@ void Form13::scrollGeaendert(int r)
         return;
     trefferliste()->liste()->clear();
     text1_->setText(p.satz(r).jokerText());
-    label8_->setText(datumLang(p.satz(r)));
+    label8_->setText(p.satz(r).datumLang());
     for (int k = 1; k <= 6; ++k) {
         label9_[static_cast<std::size_t>(k)]->clear();
         option1_[static_cast<std::size_t>(k)]->setEnabled(false);
@@ -279,7 +273,7 @@ void Form13::modusKlick()
     hscroll1_->setEnabled(p.zeitraumBis > 0);
     if (p.imZeitraum(p.zeitraumBis)) {
         text1_->setText(p.satz(p.zeitraumBis).jokerText());
-        label8_->setText(datumLang(p.satz(p.zeitraumBis)));
+        label8_->setText(p.satz(p.zeitraumBis).datumLang());
     }
     endungenFormen();
 }

@@ -1,6 +1,5 @@
 #include "stats/numbers/form26.h"
 
-#include "core/datum.h"
 #include "core/format.h"
 #include "core/module1.h"
 #include "core/routines.h"
@@ -219,10 +218,10 @@ void Form26::wieoft()
     // Without a selected draw there is no extreme draw and nothing to propose.
     if (e.n > 0) {
         label9_[1]->setText(QString::number(e.niedrigste));
-        label9_[2]->setText(core::datumLang(core::datumAusKurz(p.satz(e.niedrigsteSatz).datumText())));
+        label9_[2]->setText(p.satz(e.niedrigsteSatz).datumLang());
         zeileZeigen(label8_, e.niedrigsteSatz);
         label9_[3]->setText(QString::number(e.hoechste));
-        label9_[4]->setText(core::datumLang(core::datumAusKurz(p.satz(e.hoechsteSatz).datumText())));
+        label9_[4]->setText(p.satz(e.hoechsteSatz).datumLang());
         zeileZeigen(label10_, e.hoechsteSatz);
     }
     label9_[5]->setText(summenDurchschnitt(e));

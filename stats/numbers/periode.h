@@ -39,6 +39,7 @@ struct PeriodenZiehung {
     std::uint8_t auswahl = 0;           // bit s set when the draw belongs to selection s (1..5)
 
     QString datumText() const;          // "dd.mm.yy"
+    QString datumLang() const;          // "dd.mm.yyyy"
     QString jokerText() const;          // the six characters as stored
     bool inAuswahl(int s) const { return (auswahl >> s) & 1u; }
 };
