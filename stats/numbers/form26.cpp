@@ -147,10 +147,9 @@ void Form26::spielEinrichten()
 {
     const int art = spielArt();
     frame1()->setTitle(art == 2 ? kTitel + kOhneSterne : kTitel);
-    // Both rows: the stars (6 and 7) and the Traumzahl (7) on their own colour.
-    for (std::size_t i = 1; i <= 7; ++i) {
-        const bool stern = (art == 2 && i >= 6) || (art == 4 && i == 7);
-        for (QLabel* l : {label8_[i], label10_[i]})
+    for (int i = 1; i <= 7; ++i) {
+        const bool stern = sternFeld(art, i);
+        for (QLabel* l : {label8_[static_cast<std::size_t>(i)], label10_[static_cast<std::size_t>(i)]})
             l->setStyleSheet(kZelle.arg(stern ? kStern : QStringLiteral("white")));
     }
     label8_[7]->setVisible(art != 3);

@@ -80,5 +80,11 @@ const Periode& periode();
 
 // Main numbers ascending and, for EuroMillionen, the stars ascending.
 void zahlenOrdnen(core::Zahlen& z, int spielArt);
+// The places 1..7 the windows show in the star colour: EuroMillionen's stars
+// (6 and 7) and EuroDreams' Traumzahl (7).
+inline bool sternFeld(int spielArt, int position)
+{
+    return (spielArt == 2 && position >= 6) || (spielArt == 4 && position == 7);
+}
 
 } // namespace stats

@@ -129,7 +129,7 @@ void Trefferliste::spielEinrichten(int spielArt)
     if (art_.joker)
         return;
     for (int i = 1; i <= 7; ++i) {
-        const bool stern = (spielArt == 2 && i >= 6) || (spielArt == 4 && i == 7);
+        const bool stern = sternFeld(spielArt, i);
         zellen_[i]->setStyleSheet(kZelle.arg(stern ? kStern : kWeiss, QStringLiteral("black")));
         zellen_[i]->setVisible(!(spielArt == 3 && i == 7));
     }
