@@ -168,17 +168,9 @@ void Form9::wieoft(int modus)
     const std::vector<int> reihe = reihenfolge(z, max, modus);
     if (nachZahl() && wert <= 50)
         z[static_cast<std::size_t>(wert)] = 0;
-    const int n = p.n();
-    for (int i = 1; i <= max; ++i) {
-        const int zahlI = reihe[static_cast<std::size_t>(i)];
-        const int anzahl = z[static_cast<std::size_t>(zahlI)];
-        QString t;
-        if (anzahl >= 1 && n > 0)
-            t = check2_->isChecked()
-                    ? core::formatMaske(static_cast<double>(anzahl) / n * 100, QStringLiteral("##0.0")) + QLatin1Char('%')
-                    : core::formatMaske(anzahl, QStringLiteral("###0 x"));
-        zelleSetzen(i, QString::number(zahlI), t);
-    }
+    const std::vector<QString> texte = haeufigkeitsTexte(z, reihe, max, p.n(), check2_->isChecked(), false, QStringLiteral("###0 x"));
+    for (int i = 1; i <= max; ++i)
+        zelleSetzen(i, QString::number(reihe[static_cast<std::size_t>(i)]), texte[static_cast<std::size_t>(i)]);
     diagramm()->setEnabled(!check2_->isChecked());
     berechnet();
 }
