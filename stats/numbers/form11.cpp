@@ -235,10 +235,8 @@ bool Form11::eventFilter(QObject* ziel, QEvent* ereignis)
                 enter(g);
                 return true;
             }
-            // Only digits reach the box; Backspace is dropped as well. Delete
-            // carries the text 0x7f but edits like the arrow keys, so it passes.
-            const QString t = k->text();
-            if (k->key() != Qt::Key_Delete && !t.isEmpty() && !(t.size() == 1 && t[0].isDigit() && t[0].unicode() < 128))
+            // Only digits reach the box; Backspace (text 0x08) is dropped as well.
+            if (keineZiffer(*k))
                 return true;
         } else if (ereignis->type() == QEvent::KeyRelease) {
             auto* k = static_cast<QKeyEvent*>(ereignis);

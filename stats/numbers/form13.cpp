@@ -1,6 +1,5 @@
 #include "stats/numbers/form13.h"
 
-#include "core/datum.h"
 #include "core/format.h"
 #include "core/module1.h"
 #include "core/routines.h"
@@ -32,11 +31,6 @@ RahmenArt art13()
     a.hilfe = core::HelpTopic::Form13;
     a.okKnopf = true;
     return a;
-}
-
-QString datumLang(const PeriodenZiehung& z)
-{
-    return core::datumLang(core::datumAusKurz(z.datumText()));
 }
 } // namespace
 
@@ -113,7 +107,7 @@ Form13::Form13(QWidget* parent) : Statistikrahmen(art13(), parent)
     connect(trefferliste(), &Trefferliste::zeileGezeigt, this, [this](int satz) {
         const Periode& p = periode();
         if (check1_->isChecked() && p.imZeitraum(satz))
-            label8_->setText(datumLang(p.satz(satz)));
+            label8_->setText(p.satz(satz).datumLang());
     });
     connect(hscroll1_, &QScrollBar::valueChanged, this, [this](int r) { scrollGeaendert(r); });
     connect(text1_, &QLineEdit::textChanged, this, [this] { textGeaendert(); });
@@ -124,15 +118,16 @@ Form13::Form13(QWidget* parent) : Statistikrahmen(art13(), parent)
 
 void Form13::bereichSetzen()
 {
-    const Periode& p = periode();
-    const auto [von, bis] = jokerBereich(p);
+    const auto [von, bis] = jokerBereich(periode());
     hscroll1_->blockSignals(true);
     hscroll1_->setRange(von, bis);
     hscroll1_->setValue(bis);
     hscroll1_->blockSignals(false);
-    // No draw in the period: nothing to show, no record to read.
-    hscroll1_->setEnabled(bis > 0 && !check1_->isChecked());
-    if (bis > 0)
+    // No draw in the period: nothing to show, no record to read. The overview
+    // keeps its entry empty; only the range is formed anew.
+    const bool zeigen = bis > 0 && !check1_->isChecked();
+    hscroll1_->setEnabled(zeigen);
+    if (zeigen)
         scrollGeaendert(bis);
 }
 
@@ -143,7 +138,7 @@ void Form13::scrollGeaendert(int r)
         return;
     trefferliste()->liste()->clear();
     text1_->setText(p.satz(r).jokerText());
-    label8_->setText(datumLang(p.satz(r)));
+    label8_->setText(p.satz(r).datumLang());
     for (int k = 1; k <= 6; ++k) {
         label9_[static_cast<std::size_t>(k)]->clear();
         option1_[static_cast<std::size_t>(k)]->setEnabled(false);
@@ -183,9 +178,7 @@ bool Form13::eventFilter(QObject* ziel, QEvent* ereignis)
             text1_->clear();
             return true;
         }
-        // Delete carries the text 0x7f but is an editing key, not a character.
-        const QString t = k->text();
-        if (k->key() != Qt::Key_Delete && !t.isEmpty() && !(t.size() == 1 && t[0].isDigit() && t[0].unicode() < 128))
+        if (keineZiffer(*k))
             return true;
     }
     return Statistikrahmen::eventFilter(ziel, ereignis);
@@ -280,23 +273,15 @@ void Form13::modusKlick()
     hscroll1_->setEnabled(p.zeitraumBis > 0);
     if (p.imZeitraum(p.zeitraumBis)) {
         text1_->setText(p.satz(p.zeitraumBis).jokerText());
-        label8_->setText(datumLang(p.satz(p.zeitraumBis)));
+        label8_->setText(p.satz(p.zeitraumBis).datumLang());
     }
     endungenFormen();
 }
 
 void Form13::nachZeitraum()
 {
-    if (check1_->isChecked()) {
-        // The overview keeps its entry empty; only the range is formed anew.
+    if (check1_->isChecked())
         label8_->clear();
-        const auto [von, bis] = jokerBereich(periode());
-        hscroll1_->blockSignals(true);
-        hscroll1_->setRange(von, bis);
-        hscroll1_->setValue(bis);
-        hscroll1_->blockSignals(false);
-        return;
-    }
     bereichSetzen();
 }
 

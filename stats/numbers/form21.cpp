@@ -80,7 +80,7 @@ void Form21::spielEinrichten()
     for (int i = 1; i <= 50; ++i)
         label3_[static_cast<std::size_t>(i)]->setVisible(i <= hoechsteZahl());
     for (int i = 0; i <= 6; ++i) {
-        const bool stern = (art == 2 && i >= 5) || (art == 4 && i == 6);
+        const bool stern = sternFeld(art, i + 1);
         shape1_[static_cast<std::size_t>(i)]->setStyleSheet(
             kZelle.arg(shape1_[static_cast<std::size_t>(i)]->objectName(), stern ? QStringLiteral("rgb(250, 252, 210)") : QStringLiteral("white")));
         shape1_[static_cast<std::size_t>(i)]->setVisible(!(art == 3 && i == 6));

@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/routines.h"
+#include "platform/steuerelemente.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -39,8 +40,7 @@ Form22::Form22(QWidget* parent) : Statistikrahmen(art22(), parent)
     oben->addWidget(frame3_);
     check2_ = new QCheckBox(frame1());
     check2_->setObjectName(QStringLiteral("Check2"));
-    auto* label4 = new QLabel(QStringLiteral("fällige Zahlen"), frame1());
-    label4->setObjectName(QStringLiteral("Label4"));
+    auto* label4 = platform::neuesLabel(frame1(), QStringLiteral("Label4"), QStringLiteral("fällige Zahlen"));
     oben->addWidget(check2_);
     oben->addWidget(label4);
     frame5_ = new QGroupBox(frame1());
@@ -50,8 +50,7 @@ Form22::Form22(QWidget* parent) : Statistikrahmen(art22(), parent)
     for (int i = 1; i <= 2; ++i) {
         option1_[static_cast<std::size_t>(i)] = new QRadioButton(frame5_);
         option1_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
-        auto* l = new QLabel(QString::fromUtf8(texte[i]), frame5_);
-        l->setObjectName(QStringLiteral("Label6_%1").arg(i));
+        auto* l = platform::neuesLabel(frame5_, QStringLiteral("Label6_%1").arg(i), QString::fromUtf8(texte[i]));
         f5->addWidget(option1_[static_cast<std::size_t>(i)]);
         f5->addWidget(l);
         connect(option1_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this] { optionKlick(); });

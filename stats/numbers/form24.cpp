@@ -1,6 +1,7 @@
 #include "stats/numbers/form24.h"
 
 #include "core/routines.h"
+#include "stats/numbers/haeufigkeit.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -59,7 +60,7 @@ void Form24::wieoft(int modus)
     diagramm()->setEnabled(true);
     const Bewertung b = bewerten(p, p.positionen(mitZZ()));
     const int max = hoechsteZahl();
-    const std::vector<int> reihe = bewertungsReihenfolge(b, max, modus);
+    const std::vector<int> reihe = reihenfolge(b.wert, max, modus);
     for (int i = 1; i <= max; ++i) {
         const int zahlI = reihe[static_cast<std::size_t>(i)];
         zelleSetzen(i, QString::number(zahlI), QString::number(b.wert[static_cast<std::size_t>(zahlI)]));

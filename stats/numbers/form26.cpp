@@ -1,6 +1,5 @@
 #include "stats/numbers/form26.h"
 
-#include "core/datum.h"
 #include "core/format.h"
 #include "core/module1.h"
 #include "core/routines.h"
@@ -88,7 +87,6 @@ Form26::Form26(QWidget* parent) : Statistikrahmen(art26(), parent)
     frame2_ = new QGroupBox(QStringLiteral("Summe der Zahlen"), frame1());
     frame2_->setObjectName(QStringLiteral("Frame2"));
     auto* f2 = new QGridLayout(frame2_);
-    const std::array<int, 7> formenHoch = {7, 8, 9, 10, 12, 11, 13};
     for (int zeile = 0; zeile < 2; ++zeile) {
         f2->addWidget(neuesLabel(frame2_, indexName("Label1", zeile), zeile == 0 ? QStringLiteral("niedrigste Summe") : QStringLiteral("höchste Summe")), 2 * zeile, 0);
         label9_[static_cast<std::size_t>(2 * zeile + 1)] = neuesLabel(frame2_, indexName("Label9", 2 * zeile + 1));
@@ -101,7 +99,6 @@ Form26::Form26(QWidget* parent) : Statistikrahmen(art26(), parent)
             l->setFixedSize(28, 28);
             l->setAlignment(Qt::AlignCenter);
             (zeile == 0 ? label8_ : label10_)[static_cast<std::size_t>(i)] = l;
-            shape1_[static_cast<std::size_t>(zeile == 0 ? i - 1 : formenHoch[static_cast<std::size_t>(i - 1)])] = l;
             reihe->addWidget(l);
         }
         reihe->addStretch();
@@ -150,9 +147,10 @@ void Form26::spielEinrichten()
 {
     const int art = spielArt();
     frame1()->setTitle(art == 2 ? kTitel + kOhneSterne : kTitel);
-    for (std::size_t i = 0; i < shape1_.size(); ++i) {
-        const bool stern = (art == 2 && (i == 5 || i == 6 || i == 11 || i == 13)) || (art == 4 && (i == 6 || i == 13));
-        shape1_[i]->setStyleSheet(kZelle.arg(stern ? kStern : QStringLiteral("white")));
+    for (int i = 1; i <= 7; ++i) {
+        const bool stern = sternFeld(art, i);
+        for (QLabel* l : {label8_[static_cast<std::size_t>(i)], label10_[static_cast<std::size_t>(i)]})
+            l->setStyleSheet(kZelle.arg(stern ? kStern : QStringLiteral("white")));
     }
     label8_[7]->setVisible(art != 3);
     label10_[7]->setVisible(art != 3);
@@ -219,10 +217,10 @@ void Form26::wieoft()
     // Without a selected draw there is no extreme draw and nothing to propose.
     if (e.n > 0) {
         label9_[1]->setText(QString::number(e.niedrigste));
-        label9_[2]->setText(core::datumLang(core::datumAusKurz(p.satz(e.niedrigsteSatz).datumText())));
+        label9_[2]->setText(p.satz(e.niedrigsteSatz).datumLang());
         zeileZeigen(label8_, e.niedrigsteSatz);
         label9_[3]->setText(QString::number(e.hoechste));
-        label9_[4]->setText(core::datumLang(core::datumAusKurz(p.satz(e.hoechsteSatz).datumText())));
+        label9_[4]->setText(p.satz(e.hoechsteSatz).datumLang());
         zeileZeigen(label10_, e.hoechsteSatz);
     }
     label9_[5]->setText(summenDurchschnitt(e));

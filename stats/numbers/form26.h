@@ -42,7 +42,6 @@ private:
     std::array<QLabel*, 6> label9_{};
     std::array<QLabel*, 8> label8_{};
     std::array<QLabel*, 8> label10_{};
-    std::array<QLabel*, 14> shape1_{};
     std::array<QLabel*, 2> label15_{};
     std::array<QLabel*, 3> label13_{};
 };

@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/module1.h"
 #include "core/routines.h"
+#include "platform/steuerelemente.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -45,8 +46,7 @@ Form8::Form8(QWidget* parent) : Statistikrahmen(art8(), parent)
     hScroll1_->setObjectName(QStringLiteral("HScroll1"));
     hScroll1_->setRange(0, 8);
     hScroll1_->setMinimumWidth(160);
-    label8_ = new QLabel(QStringLiteral("je Zahl"), frame1());
-    label8_->setObjectName(QStringLiteral("Label8"));
+    label8_ = platform::neuesLabel(frame1(), QStringLiteral("Label8"), QStringLiteral("je Zahl"));
     label8_->setMinimumWidth(80);
     oben->addWidget(hScroll1_);
     oben->addWidget(label8_);
@@ -54,8 +54,7 @@ Form8::Form8(QWidget* parent) : Statistikrahmen(art8(), parent)
     for (int i = 0; i < 2; ++i) {
         check2_[static_cast<std::size_t>(i)] = new QCheckBox(frame1());
         check2_[static_cast<std::size_t>(i)]->setObjectName(indexName("Check2", i));
-        auto* l = new QLabel(QString::fromUtf8(texte[i]), frame1());
-        l->setObjectName(indexName("Label4", i));
+        auto* l = platform::neuesLabel(frame1(), indexName("Label4", i), QString::fromUtf8(texte[i]));
         oben->addWidget(check2_[static_cast<std::size_t>(i)]);
         oben->addWidget(l);
     }
@@ -63,8 +62,7 @@ Form8::Form8(QWidget* parent) : Statistikrahmen(art8(), parent)
     check2_[1]->setEnabled(false);
     check3_ = new QCheckBox(frame1());
     check3_->setObjectName(QStringLiteral("Check3"));
-    label4_2_ = new QLabel(QStringLiteral("Sternz."), frame1());
-    label4_2_->setObjectName(QStringLiteral("Label4_2"));
+    label4_2_ = platform::neuesLabel(frame1(), QStringLiteral("Label4_2"), QStringLiteral("Sternz."));
     oben->addWidget(check3_);
     oben->addWidget(label4_2_);
     oben->addStretch();
@@ -82,10 +80,8 @@ Form8::Form8(QWidget* parent) : Statistikrahmen(art8(), parent)
         z->setObjectName(indexName("Shape1", i));
         z->setFrameShape(QFrame::Box);
         auto* r = new QHBoxLayout(z);
-        zahlExtra_[static_cast<std::size_t>(i)] = new QLabel(z);
-        zahlExtra_[static_cast<std::size_t>(i)]->setObjectName(indexName("Zahl", i));
-        istExtra_[static_cast<std::size_t>(i)] = new QLabel(z);
-        istExtra_[static_cast<std::size_t>(i)]->setObjectName(indexName("ist", i));
+        zahlExtra_[static_cast<std::size_t>(i)] = platform::neuesLabel(z, indexName("Zahl", i));
+        istExtra_[static_cast<std::size_t>(i)] = platform::neuesLabel(z, indexName("ist", i));
         r->addWidget(zahlExtra_[static_cast<std::size_t>(i)]);
         r->addWidget(istExtra_[static_cast<std::size_t>(i)]);
         extraZeile->addWidget(z);
@@ -98,10 +94,8 @@ Form8::Form8(QWidget* parent) : Statistikrahmen(art8(), parent)
     auto* paare = new QGridLayout(frame5_);
     paare->setSpacing(2);
     for (int k = 1; k <= 66; ++k) {
-        label6_[static_cast<std::size_t>(k)] = new QLabel(frame5_);
-        label6_[static_cast<std::size_t>(k)]->setObjectName(indexName("Label6", k));
-        label1_[static_cast<std::size_t>(k)] = new QLabel(frame5_);
-        label1_[static_cast<std::size_t>(k)]->setObjectName(indexName("Label1", k));
+        label6_[static_cast<std::size_t>(k)] = platform::neuesLabel(frame5_, indexName("Label6", k));
+        label1_[static_cast<std::size_t>(k)] = platform::neuesLabel(frame5_, indexName("Label1", k));
         label1_[static_cast<std::size_t>(k)]->setMinimumWidth(30);
         const int zeile = (k - 1) % 11, spalte = (k - 1) / 11;
         paare->addWidget(label6_[static_cast<std::size_t>(k)], zeile, 2 * spalte);
@@ -136,16 +130,21 @@ void Form8::spielEinrichten()
     label4_2_->setVisible(spielArt() == 2 || spielArt() == 4);
     label4_2_->setText(spielArt() == 4 ? QStringLiteral("TZ") : QStringLiteral("Sternz."));
     frame4_->setVisible(spielArt() != 2);
-    frame1()->setTitle(QStringLiteral("WIE OFT GEZOGEN - je Zahl"));
-    check2_[0]->setEnabled(true);
-    numerisch()->setEnabled(true);
-    hScroll1_->setVisible(true);
     {
         const QSignalBlocker still(hScroll1_);
         hScroll1_->setMaximum(b() + 2);
         hScroll1_->setValue(0);
     }
     label8_->setText(QStringLiteral("je Zahl"));
+    normalAnsicht();
+}
+
+void Form8::normalAnsicht()
+{
+    frame1()->setTitle(QStringLiteral("WIE OFT GEZOGEN - je Zahl"));
+    check2_[0]->setEnabled(true);
+    numerisch()->setEnabled(true);
+    hScroll1_->setVisible(true);
     frame5_->setVisible(false);
     extra_->setVisible(false);
     for (int i = 1; i <= 50; ++i)
@@ -278,15 +277,7 @@ void Form8::check3Klick()
         check2_[0]->setEnabled(false);
         tz();
     } else {
-        check2_[0]->setEnabled(true);
-        gitterZellenZeigen();
-        for (int i = 1; i <= 50; ++i)
-            zelle(i)->setStyleSheet(QString());
-        hScroll1_->setVisible(true);
-        frame1()->setTitle(QStringLiteral("WIE OFT GEZOGEN - je Zahl"));
-        frame5_->setVisible(false);
-        extra_->setVisible(false);
-        numerisch()->setEnabled(true);
+        normalAnsicht();
         ordnungsLabel()->clear();
     }
 }

@@ -32,6 +32,8 @@ protected:
 private:
     void hScrollAenderung();
     void check3Klick();
+    // The main-number view that the star and Traumzahl modes replace: title, grid, scroll bar.
+    void normalAnsicht();
     int b() const;
 
     QScrollBar* hScroll1_ = nullptr;

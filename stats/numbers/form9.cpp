@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/routines.h"
 #include "platform/meldung.h"
+#include "platform/steuerelemente.h"
 #include "stats/numbers/haeufigkeit.h"
 
 #include <QCheckBox>
@@ -42,33 +43,28 @@ Form9::Form9(QWidget* parent) : Statistikrahmen(art9(), parent)
     for (int i = 1; i <= 2; ++i) {
         wahl_[static_cast<std::size_t>(i)] = new QRadioButton(frame1());
         wahl_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("wahl_%1").arg(i));
-        auto* l = new QLabel(QString::fromUtf8(texte[i]), frame1());
-        l->setObjectName(QString::fromLatin1(namen[i]));
+        auto* l = platform::neuesLabel(frame1(), QString::fromLatin1(namen[i]), QString::fromUtf8(texte[i]));
         oben->addWidget(wahl_[static_cast<std::size_t>(i)]);
         oben->addWidget(l);
         connect(wahl_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this] { wahlKlick(); });
     }
     wahl_[1]->setChecked(true);
-    label9_ = new QLabel(QStringLiteral("mit Zahl"), frame1());
-    label9_->setObjectName(QStringLiteral("Label9"));
+    label9_ = platform::neuesLabel(frame1(), QStringLiteral("Label9"), QStringLiteral("mit Zahl"));
     text1_ = new QLineEdit(frame1());
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setFixedWidth(40);
     text1_->setContextMenuPolicy(Qt::NoContextMenu);
     text1_->setAcceptDrops(false);
     text1_->installEventFilter(this);
-    label1_ = new QLabel(frame1());
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label10_ = new QLabel(QStringLiteral("gezogen"), frame1());
-    label10_->setObjectName(QStringLiteral("Label10"));
+    label1_ = platform::neuesLabel(frame1(), QStringLiteral("Label1"));
+    label10_ = platform::neuesLabel(frame1(), QStringLiteral("Label10"), QStringLiteral("gezogen"));
     oben->addWidget(label9_);
     oben->addWidget(text1_);
     oben->addWidget(label1_);
     oben->addWidget(label10_);
     check2_ = new QCheckBox(frame1());
     check2_->setObjectName(QStringLiteral("Check2"));
-    auto* label4 = new QLabel(QStringLiteral("prozentuell"), frame1());
-    label4->setObjectName(QStringLiteral("Label4"));
+    auto* label4 = platform::neuesLabel(frame1(), QStringLiteral("Label4"), QStringLiteral("prozentuell"));
     oben->addWidget(check2_);
     oben->addWidget(label4);
     oben->addStretch();
@@ -133,11 +129,7 @@ bool Form9::eventFilter(QObject* ziel, QEvent* ereignis)
         // Key down: a value below 1 never stays, so a leading 0 goes.
         if (core::wertVon(text1_->text()) < 1 && !text1_->text().isEmpty())
             text1_->clear();
-        const QString t = k->text();
-        if (k->key() == Qt::Key_Backspace)
-            return true;
-        // Delete carries the text 0x7f but is an editing key, not a character.
-        if (k->key() != Qt::Key_Delete && !t.isEmpty() && !(t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9')))
+        if (k->key() == Qt::Key_Backspace || keineZiffer(*k))
             return true;
     }
     return Statistikrahmen::eventFilter(ziel, ereignis);
@@ -176,17 +168,9 @@ void Form9::wieoft(int modus)
     const std::vector<int> reihe = reihenfolge(z, max, modus);
     if (nachZahl() && wert <= 50)
         z[static_cast<std::size_t>(wert)] = 0;
-    const int n = p.n();
-    for (int i = 1; i <= max; ++i) {
-        const int zahlI = reihe[static_cast<std::size_t>(i)];
-        const int anzahl = z[static_cast<std::size_t>(zahlI)];
-        QString t;
-        if (anzahl >= 1 && n > 0)
-            t = check2_->isChecked()
-                    ? core::formatMaske(static_cast<double>(anzahl) / n * 100, QStringLiteral("##0.0")) + QLatin1Char('%')
-                    : core::formatMaske(anzahl, QStringLiteral("###0 x"));
-        zelleSetzen(i, QString::number(zahlI), t);
-    }
+    const std::vector<QString> texte = haeufigkeitsTexte(z, reihe, max, p.n(), check2_->isChecked(), false, QStringLiteral("###0 x"));
+    for (int i = 1; i <= max; ++i)
+        zelleSetzen(i, QString::number(reihe[static_cast<std::size_t>(i)]), texte[static_cast<std::size_t>(i)]);
     diagramm()->setEnabled(!check2_->isChecked());
     berechnet();
 }

@@ -46,7 +46,7 @@ std::vector<int> reihenfolge(const Zaehler& werte, int max, int modus)
 }
 
 std::vector<QString> haeufigkeitsTexte(const Zaehler& zaehler, const std::vector<int>& reihe, int max, int n,
-                                       bool prozent, bool kumuliert)
+                                       bool prozent, bool kumuliert, const QString& maske)
 {
     std::vector<QString> t(static_cast<std::size_t>(max) + 1);
     std::int64_t summe = 0;
@@ -57,7 +57,7 @@ std::vector<QString> haeufigkeitsTexte(const Zaehler& zaehler, const std::vector
             continue;
         const std::int64_t x = kumuliert ? summe : anzahl;
         t[i] = prozent ? core::formatMaske(static_cast<double>(x) / n * 100, QStringLiteral("##0.0")) + QLatin1Char('%')
-                       : core::formatMaske(x, QStringLiteral("####"));
+                       : core::formatMaske(x, maske);
     }
     return t;
 }

@@ -22,10 +22,10 @@ Zaehler haeufigkeiten(const Periode& p, int ansicht, int erste, int letzte);
 std::vector<int> reihenfolge(const Zaehler& werte, int max, int modus);
 
 // Value texts of places 1..max (index 0 unused): empty for a count below 1;
-// "prozentuell" x / n x 100 as "##0.0" + "%", else x as "####"; x the running
+// "prozentuell" x / n x 100 as "##0.0" + "%", else x as `maske`; x the running
 // sum in display order with "kumuliert", else the count.
 std::vector<QString> haeufigkeitsTexte(const Zaehler& zaehler, const std::vector<int>& reihe, int max, int n,
-                                       bool prozent, bool kumuliert);
+                                       bool prozent, bool kumuliert, const QString& maske = QStringLiteral("####"));
 
 // The 66 star pairs a < b of 1..12 in the order 1+2, 1+3 .. 11+12.
 struct SternPaar {

@@ -12,6 +12,11 @@ QString PeriodenZiehung::datumText() const
     return QString::fromLatin1(datum.data(), 8);
 }
 
+QString PeriodenZiehung::datumLang() const
+{
+    return core::datumLang(core::datumAusKurz(datumText()));
+}
+
 QString PeriodenZiehung::jokerText() const
 {
     return QString::fromLatin1(joker.data(), 6);

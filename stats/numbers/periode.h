@@ -39,6 +39,7 @@ struct PeriodenZiehung {
     std::uint8_t auswahl = 0;           // bit s set when the draw belongs to selection s (1..5)
 
     QString datumText() const;          // "dd.mm.yy"
+    QString datumLang() const;          // "dd.mm.yyyy"
     QString jokerText() const;          // the six characters as stored
     bool inAuswahl(int s) const { return (auswahl >> s) & 1u; }
 };
@@ -79,5 +80,11 @@ const Periode& periode();
 
 // Main numbers ascending and, for EuroMillionen, the stars ascending.
 void zahlenOrdnen(core::Zahlen& z, int spielArt);
+// The places 1..7 the windows show in the star colour: EuroMillionen's stars
+// (6 and 7) and EuroDreams' Traumzahl (7).
+inline bool sternFeld(int spielArt, int position)
+{
+    return (spielArt == 2 && position >= 6) || (spielArt == 4 && position == 7);
+}
 
 } // namespace stats

@@ -5,6 +5,7 @@
 #include "platform/fenster.h"
 #include "platform/flaggen.h"
 #include "platform/meldung.h"
+#include "platform/steuerelemente.h"
 #include "stats/numbers/form12.h"
 #include "stats/numbers/haeufigkeit.h"
 
@@ -13,6 +14,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -28,18 +30,17 @@ QPushButton* knopf(const QString& name, const QString& text, QWidget* eltern)
     b->setAutoDefault(false);
     return b;
 }
-
-QLabel* label(const QString& name, QWidget* eltern, const QString& text = QString())
-{
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    return l;
-}
 } // namespace
 
 QString indexName(const char* name, int i)
 {
     return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
+}
+
+bool keineZiffer(const QKeyEvent& k)
+{
+    const QString t = k.text();
+    return k.key() != Qt::Key_Delete && !t.isEmpty() && !(t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9'));
 }
 
 Statistikrahmen::Statistikrahmen(RahmenArt art, QWidget* parent) : QDialog(parent), art_(std::move(art))
@@ -65,10 +66,10 @@ Statistikrahmen::Statistikrahmen(RahmenArt art, QWidget* parent) : QDialog(paren
             z->setAutoFillBackground(true);
             auto* reihe = new QHBoxLayout(z);
             reihe->setContentsMargins(3, 1, 3, 1);
-            zahl_[i] = label(indexName("Zahl", i), z);
+            zahl_[i] = platform::neuesLabel(z, indexName("Zahl", i));
             zahl_[i]->setMinimumWidth(20);
             zahl_[i]->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-            ist_[i] = label(indexName("ist", i), z);
+            ist_[i] = platform::neuesLabel(z, indexName("ist", i));
             ist_[i]->setMinimumWidth(56);
             ist_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             reihe->addWidget(zahl_[i]);
@@ -84,13 +85,13 @@ Statistikrahmen::Statistikrahmen(RahmenArt art, QWidget* parent) : QDialog(paren
     if (art_.mitZZ) {
         zzBox_ = new QCheckBox(frame1_);
         zzBox_->setObjectName(art_.zzBox);
-        zzLabel_ = label(art_.zzLabel, frame1_, QStringLiteral("mit  ZZ"));
+        zzLabel_ = platform::neuesLabel(frame1_, art_.zzLabel, QStringLiteral("mit  ZZ"));
         steuer_->addWidget(zzBox_);
         steuer_->addWidget(zzLabel_);
         connect(zzBox_, &QCheckBox::clicked, this, [this] { leer(); });
     }
     if (art_.umschalter) {
-        ordnung_ = label(art_.ordnungsLabel, frame1_);
+        ordnung_ = platform::neuesLabel(frame1_, art_.ordnungsLabel);
         ordnung_->setMinimumWidth(90);
         numerisch_ = knopf(QStringLiteral("numerisch"), art_.designText, frame1_);
         steuer_->addWidget(ordnung_);
@@ -108,7 +109,7 @@ Statistikrahmen::Statistikrahmen(RahmenArt art, QWidget* parent) : QDialog(paren
         connect(vorschl_, &QPushButton::clicked, this, [this] { vorschlKlick(); });
     }
     if (art_.warteLabel) {
-        warte_ = label(QStringLiteral("Label6"), frame1_, art_.warteText);
+        warte_ = platform::neuesLabel(frame1_, QStringLiteral("Label6"), art_.warteText);
         warte_->setVisible(false);
         steuer_->addWidget(warte_);
     }
@@ -127,9 +128,9 @@ Statistikrahmen::Statistikrahmen(RahmenArt art, QWidget* parent) : QDialog(paren
 
     // Period labels, flags and the frame's buttons.
     auto* unten = new QHBoxLayout;
-    zeitraum_ = label(art_.zeitraumLabel, this);
-    auswahl_ = label(art_.auswahlLabel, this);
-    anzahl_ = label(art_.anzahlLabel, this);
+    zeitraum_ = platform::neuesLabel(this, art_.zeitraumLabel);
+    auswahl_ = platform::neuesLabel(this, art_.auswahlLabel);
+    anzahl_ = platform::neuesLabel(this, art_.anzahlLabel);
     unten->addWidget(zeitraum_);
     unten->addSpacing(12);
     unten->addWidget(auswahl_);
@@ -154,7 +155,7 @@ Statistikrahmen::Statistikrahmen(RahmenArt art, QWidget* parent) : QDialog(paren
     unten->addWidget(beenden);
     connect(beenden, &QPushButton::clicked, this, &QWidget::close);
     haupt->addLayout(unten);
-    fuss_ = label(QStringLiteral("Label100"), this);
+    fuss_ = platform::neuesLabel(this, QStringLiteral("Label100"));
     haupt->addWidget(fuss_);
 
     laden();

@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "platform/fenster.h"
+#include "platform/steuerelemente.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -85,17 +86,14 @@ Trefferliste::Trefferliste(QWidget* eltern, TrefferlistenArt art) : QObject(elte
     list1_->setSortingEnabled(false);
     list1_->setMinimumWidth(170);
     list1_->installEventFilter(this);
-    summe_ = new QLabel(eltern);
-    summe_->setObjectName(art_.summe);
-    label13_ = new QLabel(eltern);
-    label13_->setObjectName(QStringLiteral("Label13"));
+    summe_ = platform::neuesLabel(eltern, art_.summe);
+    label13_ = platform::neuesLabel(eltern, QStringLiteral("Label13"));
     zellenZeile_ = new QWidget(eltern);
     auto* reihe = new QHBoxLayout(zellenZeile_);
     reihe->setContentsMargins(0, 0, 0, 0);
     const int anzahl = art_.joker ? 6 : 7;
     for (int i = 1; i <= anzahl; ++i) {
-        zellen_[i] = new QLabel(zellenZeile_);
-        zellen_[i]->setObjectName(art_.zellen + QLatin1Char('_') + QString::number(i));
+        zellen_[i] = platform::neuesLabel(zellenZeile_, art_.zellen + QLatin1Char('_') + QString::number(i));
         zellen_[i]->setFixedSize(28, 28);
         zellen_[i]->setAlignment(Qt::AlignCenter);
         zellen_[i]->setStyleSheet(kZelle.arg(kWeiss, QStringLiteral("black")));
@@ -131,7 +129,7 @@ void Trefferliste::spielEinrichten(int spielArt)
     if (art_.joker)
         return;
     for (int i = 1; i <= 7; ++i) {
-        const bool stern = (spielArt == 2 && i >= 6) || (spielArt == 4 && i == 7);
+        const bool stern = sternFeld(spielArt, i);
         zellen_[i]->setStyleSheet(kZelle.arg(stern ? kStern : kWeiss, QStringLiteral("black")));
         zellen_[i]->setVisible(!(spielArt == 3 && i == 7));
     }

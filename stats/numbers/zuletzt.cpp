@@ -134,15 +134,4 @@ Bewertung bewerten(const Periode& p, int positionen)
     return b;
 }
 
-std::vector<int> bewertungsReihenfolge(const Bewertung& b, int max, int modus)
-{
-    std::vector<int> r(static_cast<std::size_t>(max) + 1, 0);
-    std::iota(r.begin() + 1, r.end(), 1);
-    if (modus == 2)
-        std::stable_sort(r.begin() + 1, r.end(), [&](int x, int y) {
-            return b.wert[static_cast<std::size_t>(x)] > b.wert[static_cast<std::size_t>(y)];
-        });
-    return r;
-}
-
 } // namespace stats

@@ -47,8 +47,7 @@ struct Bewertung {
     std::array<int, 51> luecke{};
     std::array<int, 51> wert{};
 };
+// Display order by rating: reihenfolge(wert, max, modus) of haeufigkeit.h.
 Bewertung bewerten(const Periode& p, int positionen);
-// Display numbers 1..max by number or by rating, largest first, ties by number.
-std::vector<int> bewertungsReihenfolge(const Bewertung& b, int max, int modus);
 
 } // namespace stats

@@ -2,6 +2,7 @@
 // Helpers of the statistics tests: numbers and category sets as literals,
 // draws on the game's draw days, a fresh installation with them, controls by name.
 #include "app/fensterliste.h"
+#include "tests/pool/attrappe.h"
 #include "platform/fenster.h"
 #include "core/datum.h"
 #include "core/module1.h"
@@ -9,9 +10,6 @@
 #include "testordner.h"
 
 #include <QAbstractButton>
-#include <QDialog>
-#include <QTimer>
-#include <functional>
 #include <initializer_list>
 #include <QLabel>
 #include <QWidget>
@@ -94,27 +92,7 @@ struct Umgebung {
     }
 };
 
-// A window that does `beimZeigen` when it is shown and closes itself right away.
-class Attrappe : public QDialog {
-public:
-    explicit Attrappe(std::function<void()> beimZeigen) : beimZeigen_(std::move(beimZeigen)) {}
-
-protected:
-    void showEvent(QShowEvent* e) override
-    {
-        QDialog::showEvent(e);
-        if (beimZeigen_)
-            beimZeigen_();
-        QTimer::singleShot(0, this, &QDialog::reject);
-    }
-
-private:
-    std::function<void()> beimZeigen_;
-};
-
-inline void attrappeRegistrieren(const QString& name, std::function<void()> beimZeigen = {})
-{
-    platform::fensterRegistrieren(name, [beimZeigen] { return new Attrappe(beimZeigen); }, true);
-}
+// Stand-ins for the windows the statistics windows open (the period dialog, the draw browser).
+using testhilfe::attrappeRegistrieren;
 
 } // namespace statshilfe

@@ -131,7 +131,7 @@ TEST(Bewertung, Regeln)
     EXPECT_EQ(b.wert[45], 6 - 1 + 45);
     EXPECT_EQ(b.wert[44], 6);                 // never drawn rates the expected count
     EXPECT_LT(b.wert[44], b.wert[45]);
-    const auto r = bewertungsReihenfolge(b, 45, 2);
+    const auto r = reihenfolge(b.wert, 45, 2);
     EXPECT_EQ(r[1], 45);
     EXPECT_EQ(r[2], 7);                       // equal ratings: lower number first
     EXPECT_EQ(r[3], 8);
