@@ -155,14 +155,18 @@ void Form29::spielEinrichten()
 // The latest selected draw with its results (at load and after the period dialog).
 void Form29::aufLetzteZiehung()
 {
-    const int anzahl = periode().n();
+    schieberAufLetzte(periode().n());
+    wieoft();
+}
+
+void Form29::schieberAufLetzte(int anzahl)
+{
     hscroll1_->blockSignals(true);
     hscroll1_->setMaximum(std::max(1, anzahl));
     hscroll1_->setValue(std::max(1, anzahl));
     hscroll1_->blockSignals(false);
     hscroll1_->setEnabled(anzahl > 0);
     schreib();
-    wieoft();
 }
 
 void Form29::schreib()
@@ -217,15 +221,8 @@ void Form29::wieoft()
 {
     const bool gewechselt = core::modul().spielArt != spielArt();
     const Periode& p = rechnenVorbereiten();
-    if (gewechselt) {
-        // Loaded again for the new game: its latest draw.
-        hscroll1_->blockSignals(true);
-        hscroll1_->setMaximum(std::max(1, p.n()));
-        hscroll1_->setValue(std::max(1, p.n()));
-        hscroll1_->blockSignals(false);
-        hscroll1_->setEnabled(p.n() > 0);
-        schreib();
-    }
+    if (gewechselt)
+        schieberAufLetzte(p.n()); // loaded again for the new game: its latest draw
     list1_->clear();
     const int s = stelle();
     label9_->setText(label8_[static_cast<std::size_t>(s)]->text());
