@@ -111,9 +111,9 @@ Form29::Form29(QWidget* parent) : Statistikrahmen(art29(), parent)
     oben->addLayout(rechts);
     inhalt()->addLayout(oben);
 
+    // wieoft names the chosen number in Label9 itself.
     connect(hscroll1_, &QScrollBar::valueChanged, this, [this] {
         schreib();
-        label9_->setText(label8_[static_cast<std::size_t>(stelle())]->text());
         leeren();
         wieoft();
     });
@@ -123,7 +123,6 @@ Form29::Form29(QWidget* parent) : Statistikrahmen(art29(), parent)
         leeren();
     });
     connect(hscroll2_, &QScrollBar::valueChanged, this, [this] {
-        label9_->setText(label8_[static_cast<std::size_t>(stelle())]->text());
         leeren();
         wieoft();
     });
