@@ -23,10 +23,9 @@ unsigned einerKategorien(const core::Zahlen& z, int p)
 EinerErgebnis einerstellen(const Periode& p, int positionen)
 {
     // One pass: each draw's categories at once, its hits in draw order per category.
-    EinerErgebnis e;
-    std::array<std::vector<int>, 6> treffer;
-    for (auto& t : treffer)
-        t.reserve(static_cast<std::size_t>(p.n()));
+    std::array<std::vector<int>, 8> treffer;
+    for (int k = 2; k <= 5; ++k)
+        treffer[static_cast<std::size_t>(k)].reserve(static_cast<std::size_t>(p.n()));
     for (int i = 1; i <= p.n(); ++i) {
         const PeriodenZiehung& d = p.gezogen(i);
         const unsigned bits = einerKategorien(d.zahlen, positionen);
@@ -36,20 +35,12 @@ EinerErgebnis einerstellen(const Periode& p, int positionen)
             if (bits & (1u << k))
                 treffer[static_cast<std::size_t>(k)].push_back(d.satz);
     }
-    for (int k = 2; k <= 5; ++k) {
-        e.anzahl[static_cast<std::size_t>(k)] = static_cast<int>(treffer[static_cast<std::size_t>(k)].size());
-        e.treffer.setzen(k, std::move(treffer[static_cast<std::size_t>(k)]));
-    }
-    return e;
+    return kategorienSammeln(treffer, 5);
 }
 
-QString einerVorschlag(const std::array<int, 6>& anzahl, int n, int zahlenJeTipp)
+QString einerVorschlag(const std::array<int, 8>& anzahl, int n, int zahlenJeTipp)
 {
-    const double t = 0.1 * n;
-    for (int i = 2; i <= 5; ++i)
-        if (anzahl[static_cast<std::size_t>(i)] < t)
-            return QString::number(i - 1);
-    return core::strZahl(zahlenJeTipp);
+    return zehntelVorschlag(anzahl, 2, 5, n, core::strZahl(zahlenJeTipp));
 }
 
 } // namespace stats

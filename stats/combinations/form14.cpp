@@ -102,7 +102,7 @@ void Form14::wieoft()
             option1_[i]->setEnabled(true);
             label9_[i + 3]->setText(core::formatMaske(static_cast<double>(anzahl) / p.n(), QStringLiteral("###.#0%")));
         }
-        label11_[i]->setText(paerchenBewertung(static_cast<int>(core::wertVon(label9_[i]->text())), p.n()));
+        label11_[i]->setText(paerchenBewertung(anzahl, p.n()));
     }
     berechnet();
     Detail();

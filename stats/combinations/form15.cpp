@@ -1,6 +1,5 @@
 #include "stats/combinations/form15.h"
 
-#include "core/format.h"
 #include "core/routines.h"
 
 #include <QButtonGroup>
@@ -156,20 +155,13 @@ void Form15::rechnen(ParitaetModus m)
     ergebnis_ = paritaetZaehlen(p, m);
     const int b = p.zahlenJeTipp;
     zaehler_->zaehlerZeigen(ergebnis_.anzahl, b);
-    // The rule reads the count labels: an empty label counts as 0.
-    auto zeile = [this](int versatz) {
-        std::array<int, 7> z{};
-        for (int k = 3; k <= 6; ++k)
-            z[static_cast<std::size_t>(k)] = static_cast<int>(core::wertVon(zaehler_->label9[static_cast<std::size_t>(k + versatz)]->text()));
-        return z;
-    };
     if (m == ParitaetModus::Nachfolgend) {
-        zaehler_->vorschlag[1]->setText(paritaetVorschlag(zeile(0), p.n(), b));
-        zaehler_->vorschlag[2]->setText(paritaetVorschlag(zeile(4), p.n(), b));
+        zaehler_->vorschlag[1]->setText(paritaetVorschlag(ergebnis_.anzahl[1], p.n(), b));
+        zaehler_->vorschlag[2]->setText(paritaetVorschlag(ergebnis_.anzahl[2], p.n(), b));
         zaehler_->vorschlag[0]->setText(QStringLiteral(" Vorschlag: max. ") + zaehler_->vorschlag[1]->text() + QStringLiteral(" gerade, ") +
                             zaehler_->vorschlag[2]->text() + QStringLiteral(" ungerade nachfolgende"));
     } else if (m == ParitaetModus::Abwechselnd) {
-        zaehler_->vorschlag[1]->setText(paritaetVorschlag(zeile(0), p.n(), b));
+        zaehler_->vorschlag[1]->setText(paritaetVorschlag(ergebnis_.anzahl[1], p.n(), b));
         zaehler_->vorschlag[0]->setText(QStringLiteral(" Vorschlag: max. ") + zaehler_->vorschlag[1]->text() + QStringLiteral(" abwechselnde Zahlen"));
     }
     berechnet();

@@ -13,8 +13,11 @@ public:
     explicit Form17(QWidget* parent = nullptr);
 
 protected:
-    KategorienErgebnis zaehlen(const Periode& p, int positionen) const override;
-    QString vorschlagBerechnen(const std::array<int, 8>& anzahl, int n, int s) const override;
+    KategorienErgebnis zaehlen(const Periode& p, int positionen) const override { return einerstellen(p, positionen); }
+    QString vorschlagBerechnen(const std::array<int, 8>& anzahl, int n, int s) const override
+    {
+        return einerVorschlag(anzahl, n, s);
+    }
 };
 
 } // namespace stats

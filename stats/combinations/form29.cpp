@@ -111,9 +111,9 @@ Form29::Form29(QWidget* parent) : Statistikrahmen(art29(), parent)
     oben->addLayout(rechts);
     inhalt()->addLayout(oben);
 
+    // wieoft names the chosen number in Label9 itself.
     connect(hscroll1_, &QScrollBar::valueChanged, this, [this] {
         schreib();
-        label9_->setText(label8_[static_cast<std::size_t>(stelle())]->text());
         leeren();
         wieoft();
     });
@@ -123,7 +123,6 @@ Form29::Form29(QWidget* parent) : Statistikrahmen(art29(), parent)
         leeren();
     });
     connect(hscroll2_, &QScrollBar::valueChanged, this, [this] {
-        label9_->setText(label8_[static_cast<std::size_t>(stelle())]->text());
         leeren();
         wieoft();
     });
@@ -155,14 +154,18 @@ void Form29::spielEinrichten()
 // The latest selected draw with its results (at load and after the period dialog).
 void Form29::aufLetzteZiehung()
 {
-    const int anzahl = periode().n();
+    schieberAufLetzte(periode().n());
+    wieoft();
+}
+
+void Form29::schieberAufLetzte(int anzahl)
+{
     hscroll1_->blockSignals(true);
     hscroll1_->setMaximum(std::max(1, anzahl));
     hscroll1_->setValue(std::max(1, anzahl));
     hscroll1_->blockSignals(false);
     hscroll1_->setEnabled(anzahl > 0);
     schreib();
-    wieoft();
 }
 
 void Form29::schreib()
@@ -217,15 +220,8 @@ void Form29::wieoft()
 {
     const bool gewechselt = core::modul().spielArt != spielArt();
     const Periode& p = rechnenVorbereiten();
-    if (gewechselt) {
-        // Loaded again for the new game: its latest draw.
-        hscroll1_->blockSignals(true);
-        hscroll1_->setMaximum(std::max(1, p.n()));
-        hscroll1_->setValue(std::max(1, p.n()));
-        hscroll1_->blockSignals(false);
-        hscroll1_->setEnabled(p.n() > 0);
-        schreib();
-    }
+    if (gewechselt)
+        schieberAufLetzte(p.n()); // loaded again for the new game: its latest draw
     list1_->clear();
     const int s = stelle();
     label9_->setText(label8_[static_cast<std::size_t>(s)]->text());

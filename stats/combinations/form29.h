@@ -28,6 +28,8 @@ protected:
 
 private:
     void aufLetzteZiehung();
+    // The draw scroll bar on the latest of `anzahl` selected draws, shown, without a count.
+    void schieberAufLetzte(int anzahl);
     int stelle() const;
 
     QScrollBar* hscroll1_ = nullptr;

@@ -30,8 +30,7 @@ unsigned spaltenKategorien(const core::Zahlen& z, int p, int s, int h)
     return bits & ~3u; // 0 and 1 number in a column are no category
 }
 
-namespace {
-KategorienErgebnis sammeln(std::array<std::vector<int>, 8>& treffer, int bis)
+KategorienErgebnis kategorienSammeln(std::array<std::vector<int>, 8>& treffer, int bis)
 {
     KategorienErgebnis e;
     for (int k = 2; k <= bis; ++k) {
@@ -41,7 +40,6 @@ KategorienErgebnis sammeln(std::array<std::vector<int>, 8>& treffer, int bis)
     }
     return e;
 }
-} // namespace
 
 KategorienErgebnis spaltenZaehlen(const Periode& p, int positionen)
 {
@@ -54,7 +52,7 @@ KategorienErgebnis spaltenZaehlen(const Periode& p, int positionen)
             if (bits & (1u << k))
                 treffer[static_cast<std::size_t>(k)].push_back(d.satz);
     }
-    return sammeln(treffer, s);
+    return kategorienSammeln(treffer, s);
 }
 
 QString spaltenVorschlag(const std::array<int, 8>& anzahl, int n, int s)
@@ -81,7 +79,7 @@ KategorienErgebnis vorrundenZaehlen(const Periode& p, int positionen)
         if (r >= 2 && r <= s)
             treffer[static_cast<std::size_t>(r)].push_back(spaeter.satz);
     }
-    return sammeln(treffer, s);
+    return kategorienSammeln(treffer, s);
 }
 
 QString vorrundenVorschlag(const std::array<int, 8>& anzahl, int n, int zahlenJeTipp)

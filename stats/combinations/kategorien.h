@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 namespace stats {
 
@@ -18,6 +19,8 @@ struct KategorienErgebnis {
 // `standard` unless some category von..bis, taken in order, has fewer than a
 // tenth of the n draws; then that category minus 1, as plain digits.
 QString zehntelVorschlag(const std::array<int, 8>& anzahl, int von, int bis, int n, const QString& standard);
+// Categories 2..bis from the hits per category, which it takes over.
+KategorienErgebnis kategorienSammeln(std::array<std::vector<int>, 8>& treffer, int bis);
 
 // --- numbers in one column -------------------------------------------------
 // Column of number z in a table of s columns: (z - 1) mod s.

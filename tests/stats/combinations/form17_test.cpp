@@ -42,7 +42,7 @@ TEST(Einerstellen, Kategorien)
 TEST(Einerstellen, Vorschlag)
 {
     struct Fall {
-        std::array<int, 6> anzahl;
+        std::array<int, 8> anzahl;
         int n;
         QString erwartet;
     };
@@ -66,7 +66,7 @@ TEST(Einerstellen, EchteHistorie)
         GTEST_SKIP() << "keine echten Daten";
     Umgebung u(1, echt);
     const EinerErgebnis e = einerstellen(periode(), 6);
-    std::array<int, 6> brute{};
+    std::array<int, 8> brute{};
     core::Module1& m = core::modul();
     for (int r = 1; r <= m.anzahlZiehungen(); ++r) {
         const core::DrawRecord& d = m.ziehungLesen(r);
