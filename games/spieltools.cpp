@@ -89,17 +89,7 @@ QString listenZeile(int spielArt, QByteArrayView s)
         QStringLiteral("   0#  0#  0#  0#  0#  0#        0#"),
     };
     const QString& maske = spielArt == 2 ? masken[1] : spielArt == 4 ? masken[2] : masken[0];
-    // The record read as one number: blanks are passed over, the first other
-    // character that is no digit ends it.
-    qint64 wert = 0;
-    for (char ch : s) {
-        if (ch == ' ')
-            continue;
-        if (ch < '0' || ch > '9')
-            break;
-        wert = wert * 10 + (ch - '0');
-    }
-    return core::formatMaske(static_cast<std::int64_t>(wert), maske);
+    return core::formatMaske(static_cast<std::int64_t>(satzWert(s)), maske);
 }
 
 std::array<int, 8> zeilenBoxen(int spielArt, const QString& zeile)
