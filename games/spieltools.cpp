@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/gameprofile.h"
 #include "core/spieldatei.h"
+#include "games/tipzeile.h"
 
 #include <algorithm>
 #include <string>
@@ -33,14 +34,6 @@ qint64 saetze(QByteArrayView inhalt)
 QByteArrayView satz(QByteArrayView inhalt, qint64 i)
 {
     return inhalt.sliced(i * L, L);
-}
-
-// Places 1..m ascending (at most 7 places).
-void hauptzahlenSortieren(std::array<int, 8>& t, int m)
-{
-    for (int i = 2; i <= m && i <= 7; ++i)
-        for (int j = i; j > 1 && t[j - 1] > t[j]; --j)
-            std::swap(t[j - 1], t[j]);
 }
 
 int feld(QByteArrayView s, int k)
