@@ -250,10 +250,7 @@ Form36::~Form36()
 
 bool Form36::spielUnveraendert()
 {
-    if (core::modul().spielArt == spielArt_)
-        return true;
-    platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
-    return false;
+    return teile::spielUnveraendert(spielArt_);
 }
 
 void Form36::standMerken()
