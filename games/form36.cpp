@@ -231,14 +231,10 @@ Form36::Form36(QWidget* eltern) : QDialog(eltern), spiel_(core::kGameRecordLaeng
     connect(spielen_, &QPushButton::clicked, this, [this] {
         spiel_.schliessen();
         platform::fensterZeigen(QStringLiteral("Form5"));
-        schliessen_ = true;
         close();
     });
     connect(anl_, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form36); });
-    connect(beenden_, &QPushButton::clicked, this, [this] {
-        schliessen_ = true;
-        close();
-    });
+    connect(beenden_, &QPushButton::clicked, this, &QWidget::close);
 }
 
 Form36::~Form36()
@@ -940,7 +936,6 @@ void Form36::druckerKlick()
 
 void Form36::reject()
 {
-    schliessen_ = true;
     close();
 }
 
