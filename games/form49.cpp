@@ -285,7 +285,7 @@ void Form49::nameVerlassen()
 {
     text1_->clear();
     text1_->setEnabled(false);
-    speichern_->setEnabled(core::wertVon(label5_->text().remove(QLatin1Char('.'))) != 0);
+    speichern_->setEnabled(list1_->count() != 0);
 }
 
 void Form49::dateiWaehlen(int zeile)
