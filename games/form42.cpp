@@ -242,8 +242,7 @@ void Form42::tippLoeschen()
 
 void Form42::spielLoeschen()
 {
-    if (!teile::gespeichertLoeschen(list2_, core::spielDateiPfad, [this] { return spielUnveraendert(); }))
-        return;
+    teile::gespeichertLoeschen(list2_, core::spielDateiPfad, [this] { return spielUnveraendert(); });
 }
 
 void Form42::speichernKlick()
