@@ -12,7 +12,6 @@
 #include "platform/listen.h"
 #include "platform/meldung.h"
 
-#include <QCloseEvent>
 #include <QDate>
 #include <QFile>
 #include <QGridLayout>
@@ -29,14 +28,9 @@ using teile::n;
 using teile::knopf;
 using teile::label;
 
-namespace {
-const QString kName = QStringLiteral("Form49");
-
-} // namespace
-
-Form49::Form49(QWidget* eltern) : QDialog(eltern)
+Form49::Form49(QWidget* eltern) : TippFenster(eltern)
 {
-    setObjectName(kName);
+    setObjectName(QStringLiteral("Form49"));
     setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [TopTipp]")));
     preis_ = core::wertZuCurrency(core::modul().parameterLesen(6).value1);
 
@@ -123,12 +117,7 @@ Form49::Form49(QWidget* eltern) : QDialog(eltern)
     platform::beiListenKlick(list2_, this, [this](int zeile) { dateiWaehlen(zeile); });
     listenEreignisse(list1_, [this] { tippLoeschen(); }, {});
     listenEreignisse(list2_, [this] { dateiLoeschen(); }, {});
-    connect(beenden_, &QPushButton::clicked, this, [this] {
-        if (darfSchliessen()) {
-            schliessen_ = true;
-            close();
-        }
-    });
+    connect(beenden_, &QPushButton::clicked, this, [this] { beenden(); });
 }
 
 void Form49::anlegen()
@@ -342,28 +331,9 @@ void Form49::tippLoeschen()
     summeZeigen(list1_->count());
 }
 
-bool Form49::darfSchliessen()
+bool Form49::tippsVerwerfen()
 {
-    // Also when a TopTipp is half made: the listed ones would be lost all the same.
     return teile::tippsVerwerfenErlaubt(list1_);
-}
-
-void Form49::reject()
-{
-    if (darfSchliessen()) {
-        schliessen_ = true;
-        QDialog::reject();
-    }
-}
-
-void Form49::closeEvent(QCloseEvent* e)
-{
-    if (schliessen_ || programmEndet(this, kName) || darfSchliessen()) {
-        schliessen_ = true;
-        e->accept();
-        return;
-    }
-    e->ignore();
 }
 
 } // namespace games
