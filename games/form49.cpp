@@ -13,7 +13,6 @@
 #include "platform/meldung.h"
 
 #include <QDate>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -240,26 +239,23 @@ void Form49::nameEnter()
         platform::meldung(platform::Error, core::StandardMessage::falscheEingabe);
         return;
     }
-    const QString dateiname = name + QStringLiteral(".dat");
-    QList<QListWidgetItem*> gleich;
+    QStringList liste;
     for (int i = 0; i < list2_->count(); ++i)
-        if (list2_->item(i)->text().compare(name, Qt::CaseInsensitive) == 0)
-            gleich.append(list2_->item(i));
-    const QStringList vorhanden = gleicheDateien(topTippOrdner(), dateiname);
-    if ((!gleich.isEmpty() || !vorhanden.isEmpty())
-        && platform::meldung(platform::Question, core::StandardMessage::ueberschreiben) != platform::Yes)
+        liste.append(list2_->item(i)->text());
+    const SpielSichern e = namensgleichSpeichern(
+        topTippOrdner(), name, liste,
+        [] { return platform::meldung(platform::Question, core::StandardMessage::ueberschreiben) == platform::Yes; },
+        [&](QString* grund) { return topTippDateiSchreiben(topTippDateiPfad(name), listenTipps(), grund); });
+    if (e.art == SpielSichern::NichtGewollt)
         return;
-    QString grund;
-    if (!topTippDateiSchreiben(topTippDateiPfad(name), listenTipps(), &grund)) {
+    if (e.art == SpielSichern::Fehler) {
         platform::meldung(platform::Error,
-                          QStringLiteral("Die TopTipps '%1' konnten nicht gespeichert werden (%2). ").arg(name, grund));
+                          QStringLiteral("Die TopTipps '%1' konnten nicht gespeichert werden (%2). ").arg(name, e.fehler));
         return;
     }
-    // The new file is in place; a file of the name in another letter case goes.
-    for (const QString& d : vorhanden)
-        if (d != dateiname)
-            QFile::remove(topTippOrdner() + d);
-    qDeleteAll(gleich);
+    for (const QString& weg : e.entfernt)
+        for (QListWidgetItem* i : list2_->findItems(weg, Qt::MatchExactly))
+            delete i;
     platform::meldungGespeichert(name);
     list2_->addItem(name);
     label5_->clear();
