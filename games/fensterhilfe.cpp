@@ -5,6 +5,7 @@
 #include "platform/fenster.h"
 #include "platform/flaggen.h"
 #include "platform/meldung.h"
+#include "platform/steuerelemente.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -166,9 +167,7 @@ QPushButton* knopf(const QString& text, const QString& name, QWidget* eltern)
 
 QLabel* label(const QString& name, const QString& text, QWidget* eltern)
 {
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    return l;
+    return platform::neuesLabel(eltern, name, text);
 }
 
 QHBoxLayout* tippKaesten(QWidget* eltern, std::span<QLabel*> zah)

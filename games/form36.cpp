@@ -231,14 +231,10 @@ Form36::Form36(QWidget* eltern) : QDialog(eltern), spiel_(core::kGameRecordLaeng
     connect(spielen_, &QPushButton::clicked, this, [this] {
         spiel_.schliessen();
         platform::fensterZeigen(QStringLiteral("Form5"));
-        schliessen_ = true;
         close();
     });
     connect(anl_, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form36); });
-    connect(beenden_, &QPushButton::clicked, this, [this] {
-        schliessen_ = true;
-        close();
-    });
+    connect(beenden_, &QPushButton::clicked, this, &QWidget::close);
 }
 
 Form36::~Form36()
@@ -250,10 +246,7 @@ Form36::~Form36()
 
 bool Form36::spielUnveraendert()
 {
-    if (core::modul().spielArt == spielArt_)
-        return true;
-    platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
-    return false;
+    return teile::spielUnveraendert(spielArt_);
 }
 
 void Form36::standMerken()
@@ -943,7 +936,6 @@ void Form36::druckerKlick()
 
 void Form36::reject()
 {
-    schliessen_ = true;
     close();
 }
 

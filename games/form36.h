@@ -91,9 +91,7 @@ private:
     qint64 groesse_ = -1;
     QDateTime zeit_;
     int tippZeile_ = -1;
-    bool list2Gedrueckt_ = false;
     bool list2Gewaehlt_ = false;
-    bool schliessen_ = false;
 
     QListWidget* list2_ = nullptr;
     QListWidget* list1_ = nullptr;

@@ -211,7 +211,7 @@ void Form42::summeZeigen()
     const int anzahl = list1_->count();
     label5_->setText(core::formatMaske(anzahl, QStringLiteral("##,###,### ")));
     label18_->setText(core::formatMaske(core::currencyZuWert(einsatz(spielArt_, anzahl)), QStringLiteral("##,###,##0.00 ")));
-    speichern_->setEnabled(core::wertVon(label5_->text().remove(QLatin1Char('.'))) != 0);
+    speichern_->setEnabled(anzahl != 0);
 }
 
 bool Form42::spielUnveraendert()
@@ -242,8 +242,7 @@ void Form42::tippLoeschen()
 
 void Form42::spielLoeschen()
 {
-    if (!teile::gespeichertLoeschen(list2_, core::spielDateiPfad, [this] { return spielUnveraendert(); }))
-        return;
+    teile::gespeichertLoeschen(list2_, core::spielDateiPfad, [this] { return spielUnveraendert(); });
 }
 
 void Form42::speichernKlick()
@@ -275,7 +274,7 @@ void Form42::nameVerlassen()
 {
     text1_->clear();
     text1_->setEnabled(false);
-    speichern_->setEnabled(core::wertVon(label5_->text().remove(QLatin1Char('.'))) != 0);
+    speichern_->setEnabled(list1_->count() != 0);
 }
 
 bool Form42::tippsVerwerfen()

@@ -12,9 +12,7 @@
 #include "platform/listen.h"
 #include "platform/meldung.h"
 
-#include <QCloseEvent>
 #include <QDate>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,14 +27,9 @@ using teile::n;
 using teile::knopf;
 using teile::label;
 
-namespace {
-const QString kName = QStringLiteral("Form49");
-
-} // namespace
-
-Form49::Form49(QWidget* eltern) : QDialog(eltern)
+Form49::Form49(QWidget* eltern) : TippFenster(eltern)
 {
-    setObjectName(kName);
+    setObjectName(QStringLiteral("Form49"));
     setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [TopTipp]")));
     preis_ = core::wertZuCurrency(core::modul().parameterLesen(6).value1);
 
@@ -123,12 +116,7 @@ Form49::Form49(QWidget* eltern) : QDialog(eltern)
     platform::beiListenKlick(list2_, this, [this](int zeile) { dateiWaehlen(zeile); });
     listenEreignisse(list1_, [this] { tippLoeschen(); }, {});
     listenEreignisse(list2_, [this] { dateiLoeschen(); }, {});
-    connect(beenden_, &QPushButton::clicked, this, [this] {
-        if (darfSchliessen()) {
-            schliessen_ = true;
-            close();
-        }
-    });
+    connect(beenden_, &QPushButton::clicked, this, [this] { beenden(); });
 }
 
 void Form49::anlegen()
@@ -251,26 +239,23 @@ void Form49::nameEnter()
         platform::meldung(platform::Error, core::StandardMessage::falscheEingabe);
         return;
     }
-    const QString dateiname = name + QStringLiteral(".dat");
-    QList<QListWidgetItem*> gleich;
+    QStringList liste;
     for (int i = 0; i < list2_->count(); ++i)
-        if (list2_->item(i)->text().compare(name, Qt::CaseInsensitive) == 0)
-            gleich.append(list2_->item(i));
-    const QStringList vorhanden = gleicheDateien(topTippOrdner(), dateiname);
-    if ((!gleich.isEmpty() || !vorhanden.isEmpty())
-        && platform::meldung(platform::Question, core::StandardMessage::ueberschreiben) != platform::Yes)
+        liste.append(list2_->item(i)->text());
+    const SpielSichern e = namensgleichSpeichern(
+        topTippOrdner(), name, liste,
+        [] { return platform::meldung(platform::Question, core::StandardMessage::ueberschreiben) == platform::Yes; },
+        [&](QString* grund) { return topTippDateiSchreiben(topTippDateiPfad(name), listenTipps(), grund); });
+    if (e.art == SpielSichern::NichtGewollt)
         return;
-    QString grund;
-    if (!topTippDateiSchreiben(topTippDateiPfad(name), listenTipps(), &grund)) {
+    if (e.art == SpielSichern::Fehler) {
         platform::meldung(platform::Error,
-                          QStringLiteral("Die TopTipps '%1' konnten nicht gespeichert werden (%2). ").arg(name, grund));
+                          QStringLiteral("Die TopTipps '%1' konnten nicht gespeichert werden (%2). ").arg(name, e.fehler));
         return;
     }
-    // The new file is in place; a file of the name in another letter case goes.
-    for (const QString& d : vorhanden)
-        if (d != dateiname)
-            QFile::remove(topTippOrdner() + d);
-    qDeleteAll(gleich);
+    for (const QString& weg : e.entfernt)
+        for (QListWidgetItem* i : list2_->findItems(weg, Qt::MatchExactly))
+            delete i;
     platform::meldungGespeichert(name);
     list2_->addItem(name);
     label5_->clear();
@@ -285,7 +270,7 @@ void Form49::nameVerlassen()
 {
     text1_->clear();
     text1_->setEnabled(false);
-    speichern_->setEnabled(core::wertVon(label5_->text().remove(QLatin1Char('.'))) != 0);
+    speichern_->setEnabled(list1_->count() != 0);
 }
 
 void Form49::dateiWaehlen(int zeile)
@@ -342,28 +327,9 @@ void Form49::tippLoeschen()
     summeZeigen(list1_->count());
 }
 
-bool Form49::darfSchliessen()
+bool Form49::tippsVerwerfen()
 {
-    // Also when a TopTipp is half made: the listed ones would be lost all the same.
     return teile::tippsVerwerfenErlaubt(list1_);
-}
-
-void Form49::reject()
-{
-    if (darfSchliessen()) {
-        schliessen_ = true;
-        QDialog::reject();
-    }
-}
-
-void Form49::closeEvent(QCloseEvent* e)
-{
-    if (schliessen_ || programmEndet(this, kName) || darfSchliessen()) {
-        schliessen_ = true;
-        e->accept();
-        return;
-    }
-    e->ignore();
 }
 
 } // namespace games

@@ -2,6 +2,7 @@
 // The TopTipp window (6 aus 45 only, modal): TopTipps of one to five numbers
 // are made, priced and kept in TopTipp files under "/Spiele/TOP/".
 #include "core/records.h"
+#include "games/fensterhilfe.h"
 #include "games/toptipp.h"
 
 #include <QDialog>
@@ -15,16 +16,14 @@ namespace games {
 
 class NamensFeld;
 
-class Form49 : public QDialog {
+class Form49 : public TippFenster {
     Q_OBJECT
 public:
     explicit Form49(QWidget* eltern = nullptr);
 
-public slots:
-    void reject() override;
-
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    // Also when a TopTipp is half made: the listed ones would be lost all the same.
+    bool tippsVerwerfen() override;
 
 private:
     void anlegen();
@@ -40,13 +39,11 @@ private:
     void dateiWaehlen(int zeile);
     void dateiLoeschen();
     void tippLoeschen();
-    bool darfSchliessen();
     std::vector<TopTippRecord> listenTipps() const;
 
     TopTippEingabe eingabe_;
     core::Currency preis_ = 0;  // topTippPrice, read once when the window opens
     QString gezeigt_;           // the file the list shows; empty while a new list is made
-    bool schliessen_ = false;
 
     std::array<QPushButton*, 46> zahl_{};
     std::array<QLabel*, 6> zah_{};

@@ -21,20 +21,15 @@ QStringList gleicheDateien(const QString& ordner, const QString& dateiname)
     return out;
 }
 
-SpielSichern tippsAlsSpielSpeichern(int spielArt, const QString& getippt, const QStringList& zeilen,
-                                    const QStringList& liste, const std::function<bool()>& ueberschreiben)
+SpielSichern namensgleichSpeichern(const QString& ordner, const QString& name, const QStringList& liste,
+                                   const std::function<bool()>& ueberschreiben,
+                                   const std::function<bool(QString* grund)>& schreiben)
 {
     SpielSichern e;
-    const core::GameProfile* profil = core::profil(spielArt);
-    e.name = (profil ? QLatin1String(profil->filePrefix) : QLatin1String()) + getippt;
-    if (!profil || !core::spielNameGueltig(getippt)) {
-        e.fehler = core::spielNichtGespeichert(e.name, QStringLiteral("ungültiger Name"));
-        return e;
-    }
-    const QString ordner = core::modul().pfad(QStringLiteral("/Spiele"));
-    const QString dateiname = e.name + QStringLiteral(".dat");
+    e.name = name;
+    const QString dateiname = name + QStringLiteral(".dat");
     for (const QString& eintrag : liste)
-        if (eintrag.compare(e.name, Qt::CaseInsensitive) == 0)
+        if (eintrag.compare(name, Qt::CaseInsensitive) == 0)
             e.entfernt.append(eintrag);
     const QStringList vorhanden = gleicheDateien(ordner, dateiname);
     if (!e.entfernt.isEmpty() || !vorhanden.isEmpty()) {
@@ -44,21 +39,39 @@ SpielSichern tippsAlsSpielSpeichern(int spielArt, const QString& getippt, const 
             return e;
         }
     }
-    core::SpielDateiSchreiber schreiber(core::spielDateiPfad(e.name));
-    for (const QString& zeile : zeilen)
-        schreiber.schreiben(spielSatzAusZeile(spielArt, zeile));
-    QString grund;
-    if (!schreiber.abschliessen(&grund)) {
-        e.fehler = core::spielNichtGespeichert(e.name, grund);
+    if (!schreiben(&e.fehler)) {
         e.entfernt.clear();
         return e;
     }
     // The new file is in place: a file of the same name in another letter case would
-    // otherwise stand beside it as a second game of that name.
+    // otherwise stand beside it as a second file of that name.
     for (const QString& d : vorhanden)
         if (d != dateiname)
-            QFile::remove(ordner + QLatin1Char('/') + d);
+            QFile::remove(QDir(ordner).filePath(d));
     e.art = SpielSichern::Gespeichert;
+    return e;
+}
+
+SpielSichern tippsAlsSpielSpeichern(int spielArt, const QString& getippt, const QStringList& zeilen,
+                                    const QStringList& liste, const std::function<bool()>& ueberschreiben)
+{
+    const core::GameProfile* profil = core::profil(spielArt);
+    const QString name = (profil ? QLatin1String(profil->filePrefix) : QLatin1String()) + getippt;
+    if (!profil || !core::spielNameGueltig(getippt)) {
+        SpielSichern e;
+        e.name = name;
+        e.fehler = core::spielNichtGespeichert(name, QStringLiteral("ungültiger Name"));
+        return e;
+    }
+    SpielSichern e = namensgleichSpeichern(core::modul().pfad(QStringLiteral("/Spiele")), name, liste, ueberschreiben,
+                                           [&](QString* grund) {
+                                               core::SpielDateiSchreiber schreiber(core::spielDateiPfad(name));
+                                               for (const QString& zeile : zeilen)
+                                                   schreiber.schreiben(spielSatzAusZeile(spielArt, zeile));
+                                               return schreiber.abschliessen(grund);
+                                           });
+    if (e.art == SpielSichern::Fehler)
+        e.fehler = core::spielNichtGespeichert(name, e.fehler);
     return e;
 }
 

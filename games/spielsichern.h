@@ -14,6 +14,15 @@ struct SpielSichern {
     QString fehler;        // the German message of a failed save
 };
 
+// Saves the file `name` ".dat" of `ordner` through `schreiben` (false with its
+// reason in `grund`). A name already in `liste`, or a file of that name in any
+// letter case, asks `ueberschreiben` first (No: nothing is touched). A file of
+// the name in another letter case is removed only once the new one is in place.
+// `fehler` holds the bare reason of a failed write.
+SpielSichern namensgleichSpeichern(const QString& ordner, const QString& name, const QStringList& liste,
+                                   const std::function<bool()>& ueberschreiben,
+                                   const std::function<bool(QString* grund)>& schreiben);
+
 // Writes one record per line as "/Spiele/" prefix name ".dat" of game
 // `spielArt`. A name already listed, or a file of that name in any letter
 // case, asks `ueberschreiben` first (No: nothing is touched). The new file

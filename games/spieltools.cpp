@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/gameprofile.h"
 #include "core/spieldatei.h"
+#include "games/tipzeile.h"
 
 #include <algorithm>
 #include <string>
@@ -33,14 +34,6 @@ qint64 saetze(QByteArrayView inhalt)
 QByteArrayView satz(QByteArrayView inhalt, qint64 i)
 {
     return inhalt.sliced(i * L, L);
-}
-
-// Places 1..m ascending (at most 7 places).
-void hauptzahlenSortieren(std::array<int, 8>& t, int m)
-{
-    for (int i = 2; i <= m && i <= 7; ++i)
-        for (int j = i; j > 1 && t[j - 1] > t[j]; --j)
-            std::swap(t[j - 1], t[j]);
 }
 
 int feld(QByteArrayView s, int k)
@@ -89,17 +82,7 @@ QString listenZeile(int spielArt, QByteArrayView s)
         QStringLiteral("   0#  0#  0#  0#  0#  0#        0#"),
     };
     const QString& maske = spielArt == 2 ? masken[1] : spielArt == 4 ? masken[2] : masken[0];
-    // The record read as one number: blanks are passed over, the first other
-    // character that is no digit ends it.
-    qint64 wert = 0;
-    for (char ch : s) {
-        if (ch == ' ')
-            continue;
-        if (ch < '0' || ch > '9')
-            break;
-        wert = wert * 10 + (ch - '0');
-    }
-    return core::formatMaske(static_cast<std::int64_t>(wert), maske);
+    return core::formatMaske(static_cast<std::int64_t>(satzWert(s)), maske);
 }
 
 std::array<int, 8> zeilenBoxen(int spielArt, const QString& zeile)

@@ -3,8 +3,6 @@
 #include "core/format.h"
 #include "core/gameprofile.h"
 
-#include <algorithm>
-
 namespace games {
 
 namespace {
@@ -125,14 +123,6 @@ QString zeileAusSpielSatz(int spielArt, const core::GameRecord& satz)
         t[7] = static_cast<std::int16_t>(satz.zahl(7));
     }
     return tippZeile(spielArt, t);
-}
-
-void hauptzahlenSortieren(core::Zahlen& t, int n)
-{
-    n = std::min(n, 7);
-    for (int i = 2; i <= n; ++i)
-        for (int j = i; j > 1 && t[j - 1] > t[j]; --j)
-            std::swap(t[j - 1], t[j]);
 }
 
 int scheine(int spielArt, int tipps)

@@ -10,6 +10,8 @@
 #include "core/records.h"
 
 #include <QString>
+#include <array>
+#include <utility>
 #include <vector>
 
 namespace games {
@@ -35,8 +37,14 @@ core::GameRecord spielSatzAusZeile(int spielArt, const QString& zeile);
 // The line of a stored record (the way back, for windows that list saved games).
 QString zeileAusSpielSatz(int spielArt, const core::GameRecord& satz);
 
-// Sorts places 1..n of a tip ascending (the extra numbers after them stay).
-void hauptzahlenSortieren(core::Zahlen& t, int n);
+// Sorts places 1..n (at most 7) of a tip ascending (the extra numbers after them
+// stay): a core::Zahlen or the boxes of a typed tip.
+template <typename Zahl> void hauptzahlenSortieren(std::array<Zahl, 8>& t, int n)
+{
+    for (int i = 2; i <= n && i <= 7; ++i)
+        for (int j = i; j > 1 && t[j - 1] > t[j]; --j)
+            std::swap(t[j - 1], t[j]);
+}
 
 // Play slips for n tips: 12 tips per slip (6 aus 45, Lotto Plus), 7 (EuroMillionen, EuroDreams), rounded up.
 int scheine(int spielArt, int tipps);
