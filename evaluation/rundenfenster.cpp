@@ -239,7 +239,7 @@ void RundenFenster::aufbauen()
         spielInnen->addWidget(frame10_);
         for (auto [wahl, praefix] : {std::pair{at_, QStringLiteral("AT_")}, std::pair{lp_, QStringLiteral("LP_")}})
             connect(wahl, &QRadioButton::clicked, this, [this, praefix] {
-                if (spielUnveraendert())
+                if (teile::spielUnveraendert(spielArt_))
                     spielListeFuellen(praefix);
             });
     }
@@ -344,7 +344,7 @@ void RundenFenster::aufbauen()
     connect(hilfe, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form35Anl1); });
     connect(beenden_, &QPushButton::clicked, this, &QWidget::close);
     connect(hScroll2_, &QScrollBar::valueChanged, this, [this] {
-        if (!spielUnveraendert()) {
+        if (!teile::spielUnveraendert(spielArt_)) {
             const QSignalBlocker sperre(hScroll2_);
             hScroll2_->setValue(gezeigteZiehung_);
             return;
@@ -431,7 +431,7 @@ QWidget* RundenFenster::filterPanelsBauen()
         k->setAutoDefault(false);
     connect(ende, &QPushButton::clicked, this, &RundenFenster::filterTestSchliessen);
     connect(fi, &QPushButton::clicked, this, [this] {
-        if (!spielUnveraendert())
+        if (!teile::spielUnveraendert(spielArt_))
             return;
         platform::fensterModal(QStringLiteral("Form33"));
         if (bereichAbgleichen())
@@ -445,7 +445,7 @@ bool RundenFenster::eventFilter(QObject* ziel, QEvent* ereignis)
     if (ziel == spielListe_ && ereignis->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
         if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            if (spielListe_->count() > 0 && spielUnveraendert()) {
+            if (spielListe_->count() > 0 && teile::spielUnveraendert(spielArt_)) {
                 // Before any click Enter counts as a click on the current entry, then the start.
                 if (spielListe_->currentRow() < 0)
                     spielListe_->setCurrentRow(0);
@@ -465,14 +465,6 @@ void RundenFenster::spielListeFuellen(const QString& praefix)
     spielEintrag_.clear();
     spielListe_->clear();
     spielListe_->addItems(pool::gespeicherteSpiele(core::modul().programmOrdner, praefix));
-}
-
-bool RundenFenster::spielUnveraendert()
-{
-    if (core::modul().spielArt == spielArt_)
-        return true;
-    platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
-    return false;
 }
 
 bool RundenFenster::bereichAbgleichen()
@@ -591,24 +583,18 @@ void RundenFenster::leer1()
 
 bool RundenFenster::spielOeffnen(int zeile)
 {
-    spiel_.schliessen();
-    spielEintrag_.clear();
-    QListWidgetItem* item = spielListe_->item(zeile);
-    if (!item)
-        return false;
-    const QString eintrag = item->text();
-    const std::optional<std::int64_t> einsatz = teile::spielOeffnen(spiel_, spielArt_, eintrag, label5_, label18_);
+    const std::optional<std::int64_t> einsatz =
+        teile::spielOeffnen(spielListe_, zeile, spiel_, spielEintrag_, spielArt_, label5_, label18_);
     if (!einsatz)
         return false;
-    spielEintrag_ = eintrag;
     einsatzCent_ = *einsatz;
-    spielRahmen_->setTitle(QStringLiteral("Spiel: ") + eintrag);
+    spielRahmen_->setTitle(QStringLiteral("Spiel: ") + spielEintrag_);
     return true;
 }
 
 void RundenFenster::spielWaehlen(int zeile)
 {
-    if (!spielUnveraendert())
+    if (!teile::spielUnveraendert(spielArt_))
         return;
     {
         const QSignalBlocker sperre(spielListe_);
@@ -620,7 +606,7 @@ void RundenFenster::spielWaehlen(int zeile)
 
 void RundenFenster::starten()
 {
-    if (!spielUnveraendert())
+    if (!teile::spielUnveraendert(spielArt_))
         return;
     if (!bereichAbgleichen() || gezeigteZiehung_ < 1)
         return; // no draw to evaluate against
@@ -715,7 +701,7 @@ void RundenFenster::ergebnis()
 
 void RundenFenster::tippZeigen(int zeile)
 {
-    if (!trefferListe_ || !spielUnveraendert())
+    if (!trefferListe_ || !teile::spielUnveraendert(spielArt_))
         return;
     QListWidgetItem* item = trefferListe_->item(zeile);
     if (!item || !spiel_.offen())
@@ -750,7 +736,7 @@ void RundenFenster::tippZeigen(int zeile)
 
 void RundenFenster::filterTestZeigen()
 {
-    if (!spielUnveraendert() || !bereichAbgleichen())
+    if (!teile::spielUnveraendert(spielArt_) || !bereichAbgleichen())
         return;
     filterPanels_->show();
     if (euro_)
@@ -771,7 +757,7 @@ void RundenFenster::filterTestSchliessen()
 
 void RundenFenster::fiTest()
 {
-    if (!spielUnveraendert())
+    if (!teile::spielUnveraendert(spielArt_))
         return;
     for (int c = 1; c <= 16; ++c) {
         filterErgebnis_[c]->clear();
@@ -789,7 +775,7 @@ void RundenFenster::fiTest()
 
 void RundenFenster::topTippWaehlen(int zeile)
 {
-    if (!list3_ || !spielUnveraendert())
+    if (!list3_ || !teile::spielUnveraendert(spielArt_))
         return;
     QListWidgetItem* item = list3_->item(zeile);
     if (!item || !bereichAbgleichen() || gezeigteZiehung_ < 1)

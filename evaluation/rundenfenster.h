@@ -53,7 +53,6 @@ private:
     QWidget* filterPanelsBauen();
     QWidget* topTippPanelBauen();
     void spielListeFuellen(const QString& praefix);
-    bool spielUnveraendert();
     bool bereichAbgleichen();
     void ziehungGewechselt();
     void datschr();
