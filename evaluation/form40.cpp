@@ -58,16 +58,6 @@ Form40::Form40() : ziehung_(core::modul().spielArt)
     ziehungZeigen();
 }
 
-bool Form40::zeileSichtbar(int k) const
-{
-    switch (spielArt_) {
-    case 2: return k >= 1 && k <= 13;
-    case 3: return k % 2 == 1 && k <= 7;
-    case 4: return k >= 1 && k <= 6;
-    default: return k >= 1 && k <= 8;
-    }
-}
-
 void Form40::aufbauen()
 {
     auto* haupt = new QVBoxLayout(this);
@@ -136,8 +126,8 @@ void Form40::aufbauen()
         anzahl_[k] = wertLabel(rang, QStringLiteral("Label1_%1").arg(k), 80);
         r->addWidget(c, k, 0);
         r->addWidget(anzahl_[k], k, 1);
-        c->setVisible(zeileSichtbar(k));
-        anzahl_[k]->setVisible(zeileSichtbar(k));
+        c->setVisible(klasseImSpiel(spielArt_, k));
+        anzahl_[k]->setVisible(klasseImSpiel(spielArt_, k));
     }
     oben->addWidget(rang);
 

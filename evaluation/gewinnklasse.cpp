@@ -90,6 +90,16 @@ std::pair<int, int> klasseDesMusters(int spielArt, int mainHits, int extraHits)
     }
 }
 
+bool klasseImSpiel(int spielArt, int k)
+{
+    switch (spielArt) {
+    case 2: return k >= 1 && k <= 13;
+    case 3: return k % 2 == 1 && k <= 7;
+    case 4: return k >= 1 && k <= 6;
+    default: return k >= 1 && k <= 8;
+    }
+}
+
 Treffer gewinnKlasse(int spielArt, const core::Zahlen& tipp, const core::Zahlen& ziehung)
 {
     const int n = hauptZahlen(spielArt);

@@ -120,17 +120,6 @@ Form52::Form52() : RundenFenster(true)
     setObjectName(QStringLiteral("Form52"));
 }
 
-bool RundenFenster::zeileSichtbar(int r) const
-{
-    if (euro_)
-        return r >= 1 && r <= 13;
-    if (spielArt_ == 3)
-        return r % 2 == 1;
-    if (spielArt_ == 4)
-        return r <= 6;
-    return r >= 1 && r <= 8;
-}
-
 void RundenFenster::aufbauen()
 {
     auto* haupt = new QVBoxLayout(this);
@@ -206,7 +195,7 @@ void RundenFenster::aufbauen()
             geld_[r] = wertLabel(tabelle, QStringLiteral("Label14_%1").arg(r), 120);
             raster->addWidget(geld_[r], r, 3);
         }
-        const bool sichtbar = zeileSichtbar(r);
+        const bool sichtbar = euro_ || klasseImSpiel(spielArt_, r);
         for (QLabel* l : {caption_[r], quote_[r], anzahl_[r], geld_[r]})
             if (l)
                 l->setVisible(sichtbar);

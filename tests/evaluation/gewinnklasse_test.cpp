@@ -111,6 +111,19 @@ TEST(GewinnKlasse, AlleZeilenDerVierTabellenUndRandfaelle)
     }
 }
 
+TEST(GewinnKlasse, KlassenDesSpielsSindGenauDieDerTabelle)
+{
+    // The rows a window shows are the classes some hit pattern wins, no more.
+    for (int spiel = 1; spiel <= 4; ++spiel) {
+        std::array<bool, 15> gewonnen{};
+        for (int h = 0; h <= 6; ++h)
+            for (int e = 0; e <= 2; ++e)
+                gewonnen[static_cast<size_t>(evaluation::klasseDesMusters(spiel, h, e).first)] = true;
+        for (int k = 1; k <= 14; ++k)
+            EXPECT_EQ(evaluation::klasseImSpiel(spiel, k), gewonnen[static_cast<size_t>(k)]) << spiel << " Klasse " << k;
+    }
+}
+
 TEST(GewinnKlasse, RohsatzWieGameRecordGelesen)
 {
     // Raw records read field by field as the game file reader does.
