@@ -308,7 +308,6 @@ void Form39::starten()
     zeitraum_->setEnabled(true);
     if (stand_.abgebrochen)
         return;
-    gelaufen_ = stand_.gelaufen;
     ergebnisDa_ = true;
     ergebnis();
 }
@@ -320,7 +319,7 @@ void Form39::ergebnis()
     mit_->setEnabled(true);
     ohne_->setEnabled(true);
     // The stake of every draw the run walked.
-    const std::int64_t einsatz = einsatzCent(einsatzCent_, gelaufen_);
+    const std::int64_t einsatz = einsatzCent(stand_.gelaufen, einsatzCent_);
     const Ergebnis e = ergebnisRegel(stand_.gewinn, einsatz, mit_->isChecked() ? StakeMode::WithStake : StakeMode::WithoutStake);
     label13_->setText(ergebnisWort(e));
     label14_->setText(ergebnisBetrag(e));

@@ -47,7 +47,6 @@ private:
     core::SpielDatei spiel_;
     QString spielEintrag_;
     std::int64_t einsatzCent_ = 0;   // stake of one draw
-    int gelaufen_ = 0;                // draws the last run walked
     bool ergebnisDa_ = false;
     PeriodenStand stand_;
     std::vector<int> ziehungJeZeile_;
