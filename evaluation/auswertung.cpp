@@ -28,7 +28,7 @@ bool rundeAuswerten(core::SpielDatei& spiel, int spielArt, const core::DrawRecor
         for (int e = 0; e <= 2; ++e) {
             const auto [k, slot] = klasseDesMusters(spielArt, h, e);
             if (k > 0)
-                stand.geld[k] = quoteGeld(ziehung, slot);
+                stand.geld[k] = quoteGeld(ziehung.quotas, slot);
         }
     core::Zahlen d{};
     for (int k = 1; k <= 7; ++k)

@@ -127,11 +127,11 @@ core::Zahlen tippFelder(QByteArrayView satz)
     return t;
 }
 
-core::Currency quoteGeld(const core::DrawRecord& ziehung, int slot)
+core::Currency quoteGeld(const std::array<core::Currency, core::kQuotaSlots + 1>& quoten, int slot)
 {
     if (slot < 1 || slot > core::kQuotaSlots)
         return 0;
-    return ziehung.quotas[slot] > 0 ? ziehung.quotas[slot] : 0;
+    return quoten[slot] > 0 ? quoten[slot] : 0;
 }
 
 core::Currency geldMal(std::int64_t anzahl, core::Currency quote)

@@ -45,9 +45,9 @@ bool klasseImSpiel(int spielArt, int k);
 // The seven fields of a raw 14-byte record, read as GameRecord::zahl reads them.
 core::Zahlen tippFelder(QByteArrayView satz);
 
-// The money of one win: the quota of `slot` when above 0, else 0 (a jackpot
-// or a negative first-class quota never lowers winnings).
-core::Currency quoteGeld(const core::DrawRecord& ziehung, int slot);
+// The money of one win: the quota of `slot` in a draw's `quoten` when above 0,
+// else 0 (a jackpot or a negative first-class quota never lowers winnings).
+core::Currency quoteGeld(const std::array<core::Currency, core::kQuotaSlots + 1>& quoten, int slot);
 // count x money and their sums without overflow: clamped to the largest Currency.
 core::Currency geldMal(std::int64_t anzahl, core::Currency quote);
 core::Currency geldPlus(core::Currency a, core::Currency b);

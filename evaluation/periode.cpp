@@ -62,13 +62,6 @@ void kodieren(const std::uint64_t* haupt, const std::uint64_t* extra, qint64 n, 
 
 constexpr qint64 kKodeBlock = 4096;
 
-inline core::Currency geldVon(const PeriodenZiehung& z, int slot)
-{
-    if (slot < 1 || slot > core::kQuotaSlots)
-        return 0;
-    return z.quoten[slot] > 0 ? z.quoten[slot] : 0;
-}
-
 void maskenAnhaengen(int spielArt, const char* p, qint64 saetze, TippListe& t)
 {
     const int n = hauptZahlen(spielArt);
@@ -254,7 +247,7 @@ ZiehungsTreffer ziehungAuswerten(const TippListe& tipps, const PeriodenZiehung& 
         if (je[k] == 0)
             continue;
         t.anzahl[periodenZeile(tipps.spielArt, k)] += je[k];
-        t.gewinn = geldPlus(t.gewinn, geldMal(je[k], geldVon(z, tab.slot[k])));
+        t.gewinn = geldPlus(t.gewinn, geldMal(je[k], quoteGeld(z.quoten, tab.slot[k])));
     }
     return t;
 }
@@ -367,7 +360,7 @@ void tippsAuswerten(const TippListe& tipps, const std::vector<PeriodenZiehung>& 
                     return;
                 ++s.anzahl[k];
                 if (wahl.wertmaessig)
-                    s.gewinn = geldPlus(s.gewinn, geldVon(ziehungen[r], tab.slot[k]));
+                    s.gewinn = geldPlus(s.gewinn, quoteGeld(ziehungen[r].quoten, tab.slot[k]));
             };
             if (d.einfach) {
                 kodieren(tipps.haupt.data() + t0, tipps.extra.data() + t0, bn, d, code.data());

@@ -223,9 +223,9 @@ TEST(GewinnKlasse, GeldOhneUeberlaufUndNieNegativ)
     core::DrawRecord r;
     r.quotas[1] = -50000;
     r.quotas[2] = 123456;
-    EXPECT_EQ(evaluation::quoteGeld(r, 1), 0);
-    EXPECT_EQ(evaluation::quoteGeld(r, 2), 123456);
-    EXPECT_EQ(evaluation::quoteGeld(r, 0), 0);
+    EXPECT_EQ(evaluation::quoteGeld(r.quotas, 1), 0);
+    EXPECT_EQ(evaluation::quoteGeld(r.quotas, 2), 123456);
+    EXPECT_EQ(evaluation::quoteGeld(r.quotas, 0), 0);
     const core::Currency gross = std::numeric_limits<core::Currency>::max() / 3;
     EXPECT_EQ(evaluation::geldMal(8145060, gross), std::numeric_limits<core::Currency>::max());
     EXPECT_EQ(evaluation::geldMal(3, 7), 21);
