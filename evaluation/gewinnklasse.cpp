@@ -7,11 +7,6 @@ namespace evaluation {
 
 namespace {
 
-int hauptZahlen(int spielArt)
-{
-    return spielArt == 2 ? 5 : 6;
-}
-
 int extraTreffer(int spielArt, const core::Zahlen& t, const core::Zahlen& d)
 {
     switch (spielArt) {

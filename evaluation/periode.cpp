@@ -11,11 +11,6 @@ namespace evaluation {
 
 namespace {
 
-int hauptZahlen(int spielArt)
-{
-    return spielArt == 2 ? 5 : 6;
-}
-
 // Bit count without relying on a popcount instruction (the build has none);
 // shifts, masks and adds only, so that the loops below vectorise.
 inline std::uint64_t zaehle(std::uint64_t x)
