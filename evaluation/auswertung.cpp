@@ -30,10 +30,7 @@ bool rundeAuswerten(core::SpielDatei& spiel, int spielArt, const core::DrawRecor
             if (k > 0)
                 stand.geld[k] = quoteGeld(ziehung.quotas, slot);
         }
-    core::Zahlen d{};
-    for (int k = 1; k <= 7; ++k)
-        d[k] = static_cast<std::int16_t>(ziehung.zahl(k));
-    const SchnelleKlasse regel(spielArt, d);
+    const SchnelleKlasse regel(spielArt, tippFelder(ziehung.drawNumbers));
 
     const qint64 gesamt = spiel.anzahl();
     for (qint64 n = 1; n <= gesamt;) {

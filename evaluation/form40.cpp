@@ -355,10 +355,7 @@ void Form40::tippZeigen(int zeile)
     QListWidgetItem* item = list1_->item(zeile);
     if (!item)
         return;
-    const core::GameRecord satz = core::GameRecord::decode(item->data(Qt::UserRole).toByteArray());
-    core::Zahlen t{};
-    for (int k = 1; k <= 7; ++k)
-        t[k] = static_cast<std::int16_t>(satz.zahl(k));
+    const core::Zahlen t = tippFelder(item->data(Qt::UserRole).toByteArray());
     const int haupt = ziehung_.haupt();
     auto unterHaupt = [&](int v) {
         for (int j = 1; j <= haupt; ++j)

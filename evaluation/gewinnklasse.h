@@ -45,7 +45,8 @@ std::pair<int, int> klasseDesMusters(int spielArt, int mainHits, int extraHits);
 // Lotto Plus 1, 3, 5, 7, EuroDreams 1..6. The windows show these rows only.
 bool klasseImSpiel(int spielArt, int k);
 
-// The seven fields of a raw 14-byte record, read as GameRecord::zahl reads them.
+// The seven fields of a raw 14-byte record (a GameRecord's gameTip or a
+// DrawRecord's drawNumbers), read as their zahl() reads them.
 core::Zahlen tippFelder(QByteArrayView satz);
 
 // The money of one win: the quota of `slot` in a draw's `quoten` when above 0,

@@ -89,8 +89,7 @@ PeriodenZiehung periodenZiehung(int satz, const core::DrawRecord& r)
     PeriodenZiehung z;
     z.satz = satz;
     z.datum = r.drawDate;
-    for (int k = 1; k <= 7; ++k)
-        z.zahlen[k] = static_cast<std::int16_t>(r.zahl(k));
+    z.zahlen = tippFelder(r.drawNumbers);
     z.quoten = r.quotas;
     return z;
 }

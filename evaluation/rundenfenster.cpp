@@ -697,10 +697,7 @@ void RundenFenster::tippZeigen(int zeile)
         return;
     // The tip number is kept with the line: its text cuts numbers beyond five digits.
     const qint64 n = item->data(Qt::UserRole).toLongLong();
-    const core::GameRecord satz = spiel_.lesen(n);
-    core::Zahlen t{};
-    for (int k = 1; k <= 7; ++k)
-        t[k] = static_cast<std::int16_t>(satz.zahl(k));
+    const core::Zahlen t = tippFelder(spiel_.lesen(n).gameTip);
     const int felder = spielArt_ == 4 ? 7 : 6;
     QStringList teile;
     for (int k = 1; k <= felder; ++k)

@@ -126,13 +126,18 @@ TEST(GewinnKlasse, KlassenDesSpielsSindGenauDieDerTabelle)
 
 TEST(GewinnKlasse, RohsatzWieGameRecordGelesen)
 {
-    // Raw records read field by field as the game file reader does.
+    // Raw records read field by field as the game and draws file readers do.
     for (const QByteArray& satz : {QByteArray("*             "), QByteArray("01020304050607"), QByteArray(" 1 2 3 4 5 6 7"),
                                    QByteArray("1 2 3 4 5 6 7 "), QByteArray("ab0c**09x 4499"), QByteArray("              ")}) {
         const core::Zahlen t = evaluation::tippFelder(satz);
         const core::GameRecord r = core::GameRecord::decode(satz);
-        for (int k = 1; k <= 7; ++k)
+        core::DrawRecord d;
+        d.drawNumbers = satz + ' ';
+        const core::Zahlen dt = evaluation::tippFelder(d.drawNumbers);
+        for (int k = 1; k <= 7; ++k) {
             EXPECT_EQ(t[k], r.zahl(k)) << satz.constData() << " Feld " << k;
+            EXPECT_EQ(dt[k], d.zahl(k)) << satz.constData() << " Ziehungsfeld " << k;
+        }
     }
     // The deleted tip against a draw of blanks wins nothing in every game.
     for (int spiel = 1; spiel <= 4; ++spiel) {
