@@ -41,7 +41,7 @@ protected:
 private:
     void aufbauen();
     void ergebnis();
-    int zeilen() const { return periodenZeilen(spielArt_); }
+    int zeilen() const { return rangZeilen(spielArt_); }
 
     int spielArt_ = 0;
     core::SpielDatei spiel_;

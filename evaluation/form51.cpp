@@ -81,7 +81,7 @@ Form51::Form51()
     setObjectName(QStringLiteral("Form51"));
     setAttribute(Qt::WA_DeleteOnClose);
     spielArt_ = core::modul().spielArt;
-    rangAnzahl_ = quotenZeilen(spielArt_);
+    rangAnzahl_ = rangZeilen(spielArt_);
     setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Auswertung]")));
     aufbauen();
     periodeZeigen();

@@ -95,6 +95,16 @@ bool klasseImSpiel(int spielArt, int k)
     }
 }
 
+int rangZeilen(int spielArt)
+{
+    switch (spielArt) {
+    case 2: return 13;
+    case 3: return 4;
+    case 4: return 6;
+    default: return 8;
+    }
+}
+
 Treffer gewinnKlasse(int spielArt, const core::Zahlen& tipp, const core::Zahlen& ziehung)
 {
     const int n = hauptZahlen(spielArt);

@@ -45,6 +45,10 @@ std::pair<int, int> klasseDesMusters(int spielArt, int mainHits, int extraHits);
 // Lotto Plus 1, 3, 5, 7, EuroDreams 1..6. The windows show these rows only.
 bool klasseImSpiel(int spielArt, int k);
 
+// Rows of the class tables of the period and quota windows per game: 8, 13,
+// 4 (Lotto Plus's classes 1, 3, 5, 7 on rows 1..4), 6.
+int rangZeilen(int spielArt);
+
 // The seven fields of a raw 14-byte record (a GameRecord's gameTip or a
 // DrawRecord's drawNumbers), read as their zahl() reads them.
 core::Zahlen tippFelder(QByteArrayView satz);

@@ -194,16 +194,6 @@ int periodenZeile(int spielArt, int klasse)
     return klasse;
 }
 
-int periodenZeilen(int spielArt)
-{
-    switch (spielArt) {
-    case 2: return 13;
-    case 3: return 4;
-    case 4: return 6;
-    default: return 8;
-    }
-}
-
 ZiehungsTreffer ziehungAuswerten(const TippListe& tipps, const PeriodenZiehung& z)
 {
     const Tabelle tab(tipps.spielArt);

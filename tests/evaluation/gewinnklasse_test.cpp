@@ -119,8 +119,12 @@ TEST(GewinnKlasse, KlassenDesSpielsSindGenauDieDerTabelle)
         for (int h = 0; h <= 6; ++h)
             for (int e = 0; e <= 2; ++e)
                 gewonnen[static_cast<size_t>(evaluation::klasseDesMusters(spiel, h, e).first)] = true;
-        for (int k = 1; k <= 14; ++k)
+        int klassen = 0;
+        for (int k = 1; k <= 14; ++k) {
             EXPECT_EQ(evaluation::klasseImSpiel(spiel, k), gewonnen[static_cast<size_t>(k)]) << spiel << " Klasse " << k;
+            klassen += gewonnen[static_cast<size_t>(k)] ? 1 : 0;
+        }
+        EXPECT_EQ(evaluation::rangZeilen(spiel), klassen) << spiel; // one table row per class
     }
 }
 
