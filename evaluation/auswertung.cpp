@@ -165,30 +165,35 @@ std::int64_t topTippGewinn(QByteArrayView satz, const core::Zahlen& ziehung)
     return gefunden == m ? topTippPrize(m) : 0;
 }
 
-bool topTippsAuswerten(const QString& pfad, const core::Zahlen& ziehung, TopTippErgebnis& ergebnis, QString* fehler)
+bool topTippsLesen(const QString& pfad, QByteArray& daten, QString* fehler)
 {
-    ergebnis = TopTippErgebnis{};
+    daten.clear();
     QFile datei(pfad);
     if (!datei.exists() || !datei.open(QIODevice::ReadOnly)) {
         if (fehler)
             *fehler = QStringLiteral("Die TopTipp-Datei kann nicht geöffnet werden (%1). ").arg(pfad);
         return false;
     }
-    ergebnis.anzahl = datei.size() / kTopTippLaenge;
-    constexpr qint64 kBlock = 4096 * kTopTippLaenge;
-    for (qint64 gelesen = 0; gelesen < ergebnis.anzahl;) {
-        const qint64 saetze = std::min<qint64>(kBlock / kTopTippLaenge, ergebnis.anzahl - gelesen);
-        const QByteArray daten = datei.read(saetze * kTopTippLaenge);
-        if (daten.size() != saetze * kTopTippLaenge) {
-            if (fehler)
-                *fehler = QStringLiteral("Die TopTipp-Datei kann nicht gelesen werden (%1). ").arg(pfad);
-            ergebnis = TopTippErgebnis{};
-            return false;
-        }
-        for (qint64 i = 0; i < saetze; ++i)
-            ergebnis.gewinn += topTippGewinn(QByteArrayView(daten).sliced(i * kTopTippLaenge, kTopTippLaenge), ziehung);
-        gelesen += saetze;
+    const qint64 laenge = datei.size() / kTopTippLaenge * kTopTippLaenge;
+    daten = datei.read(laenge);
+    if (daten.size() != laenge) {
+        if (fehler)
+            *fehler = QStringLiteral("Die TopTipp-Datei kann nicht gelesen werden (%1). ").arg(pfad);
+        daten.clear();
+        return false;
     }
+    return true;
+}
+
+bool topTippsAuswerten(const QString& pfad, const core::Zahlen& ziehung, TopTippErgebnis& ergebnis, QString* fehler)
+{
+    ergebnis = TopTippErgebnis{};
+    QByteArray daten;
+    if (!topTippsLesen(pfad, daten, fehler))
+        return false;
+    ergebnis.anzahl = daten.size() / kTopTippLaenge;
+    for (qint64 i = 0; i < ergebnis.anzahl; ++i)
+        ergebnis.gewinn += topTippGewinn(QByteArrayView(daten).sliced(i * kTopTippLaenge, kTopTippLaenge), ziehung);
     return true;
 }
 

@@ -96,14 +96,18 @@ std::int64_t topTippPrize(int m);
 QStringList topTippDateien(const QString& ordner);
 QString topTippPfad(const QString& ordner, const QString& name);
 
+// The whole TopTipp records of the file at `pfad` (a partial one at the end
+// left off). false (with a German reason naming the file) when it is gone or
+// cannot be read.
+bool topTippsLesen(const QString& pfad, QByteArray& daten, QString* fehler = nullptr);
+
 struct TopTippErgebnis {
     std::int64_t anzahl = 0; // TopTipps in the file (length / 10)
     std::int64_t gewinn = 0; // total prize in euros
 };
 // What one TopTipp record wins against the six drawn main numbers (ziehung[1..6]); the Zusatzzahl never counts.
 std::int64_t topTippGewinn(QByteArrayView satz, const core::Zahlen& ziehung);
-// Reads the file at `pfad` in blocks and evaluates every TopTipp. false (with a
-// German reason naming the file) when it is gone or cannot be read.
+// Reads the file at `pfad` and evaluates every TopTipp; false as topTippsLesen.
 bool topTippsAuswerten(const QString& pfad, const core::Zahlen& ziehung, TopTippErgebnis& ergebnis,
                        QString* fehler = nullptr);
 

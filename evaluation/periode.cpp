@@ -2,10 +2,8 @@
 
 #include "core/module1.h"
 
-#include <QFile>
 #include <algorithm>
 #include <memory>
-#include <optional>
 
 namespace evaluation {
 
@@ -401,19 +399,10 @@ bool topTippUeberPeriode(const QString& pfad, const std::vector<PeriodenZiehung>
                          QString* fehler)
 {
     ergebnis = TopTippPeriode{};
-    QFile datei(pfad);
-    if (!datei.exists() || !datei.open(QIODevice::ReadOnly)) {
-        if (fehler)
-            *fehler = QStringLiteral("Die TopTipp-Datei kann nicht geöffnet werden (%1). ").arg(pfad);
+    QByteArray daten;
+    if (!topTippsLesen(pfad, daten, fehler))
         return false;
-    }
-    const qint64 anzahl = datei.size() / kTopTippLaenge;
-    const QByteArray daten = datei.read(anzahl * kTopTippLaenge);
-    if (daten.size() != anzahl * kTopTippLaenge) {
-        if (fehler)
-            *fehler = QStringLiteral("Die TopTipp-Datei kann nicht gelesen werden (%1). ").arg(pfad);
-        return false;
-    }
+    const qint64 anzahl = daten.size() / kTopTippLaenge;
     for (const PeriodenZiehung& z : ziehungen)
         for (qint64 i = 0; i < anzahl; ++i) {
             const std::int64_t g = topTippGewinn(QByteArrayView(daten).sliced(i * kTopTippLaenge, kTopTippLaenge), z.zahlen);
