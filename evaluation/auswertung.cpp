@@ -2,10 +2,10 @@
 
 #include "core/format.h"
 #include "core/module1.h"
+#include "games/toptipp.h"
 #include "pool/filter.h"
 #include "pool/filterengine.h"
 
-#include <QDir>
 #include <QFile>
 #include <cmath>
 #include <limits>
@@ -130,22 +130,6 @@ std::int64_t topTippPrize(int m)
     }
 }
 
-QStringList topTippDateien(const QString& ordner)
-{
-    QStringList out;
-    const QDir top(ordner + QStringLiteral("/Spiele/TOP"));
-    const QStringList dateien = top.entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name);
-    for (const QString& name : dateien)
-        if (name.endsWith(QLatin1String(".dat")) && name.size() > 4)
-            out.append(name.left(name.size() - 4));
-    return out;
-}
-
-QString topTippPfad(const QString& ordner, const QString& name)
-{
-    return ordner + QStringLiteral("/Spiele/TOP/") + name + QStringLiteral(".dat");
-}
-
 std::int64_t topTippGewinn(QByteArrayView satz, const core::Zahlen& ziehung)
 {
     int m = 0;
@@ -174,7 +158,7 @@ bool topTippsLesen(const QString& pfad, QByteArray& daten, QString* fehler)
             *fehler = QStringLiteral("Die TopTipp-Datei kann nicht geöffnet werden (%1). ").arg(pfad);
         return false;
     }
-    const qint64 laenge = datei.size() / kTopTippLaenge * kTopTippLaenge;
+    const qint64 laenge = datei.size() / games::kTopTippRecordLaenge * games::kTopTippRecordLaenge;
     daten = datei.read(laenge);
     if (daten.size() != laenge) {
         if (fehler)
@@ -191,9 +175,9 @@ bool topTippsAuswerten(const QString& pfad, const core::Zahlen& ziehung, TopTipp
     QByteArray daten;
     if (!topTippsLesen(pfad, daten, fehler))
         return false;
-    ergebnis.anzahl = daten.size() / kTopTippLaenge;
+    ergebnis.anzahl = daten.size() / games::kTopTippRecordLaenge;
     for (qint64 i = 0; i < ergebnis.anzahl; ++i)
-        ergebnis.gewinn += topTippGewinn(QByteArrayView(daten).sliced(i * kTopTippLaenge, kTopTippLaenge), ziehung);
+        ergebnis.gewinn += topTippGewinn(QByteArrayView(daten).sliced(i * games::kTopTippRecordLaenge, games::kTopTippRecordLaenge), ziehung);
     return true;
 }
 

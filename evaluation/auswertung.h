@@ -82,19 +82,13 @@ QString ergebnisBetrag(const Ergebnis& e);
 QString geldText(core::Currency c);
 
 // ---------------------------------------------------------------------------
-// TopTipps (6 aus 45): files "/Spiele/TOP/" name ".dat" of 10-byte records,
-// five "0#" fields, free fields blank. A field above 0 is a number of the TopTipp.
-
-constexpr int kTopTippLaenge = 10;
+// TopTipps (6 aus 45): the files of games/toptipp.h (games::topTippDateien(),
+// games::topTippDateiPfad()), 10-byte records of five "0#" fields, free fields
+// blank. A field above 0 is a number of the TopTipp.
 
 // The money of one winning TopTipp of m numbers in whole euros (3 / 25 / 300 /
 // 3500 / 75000); 0 for any other m.
 std::int64_t topTippPrize(int m);
-
-// The TopTipp files of program folder `ordner`: names ending in ".dat", by
-// name, each shown without ".dat".
-QStringList topTippDateien(const QString& ordner);
-QString topTippPfad(const QString& ordner, const QString& name);
 
 // The whole TopTipp records of the file at `pfad` (a partial one at the end
 // left off). false (with a German reason naming the file) when it is gone or

@@ -4,6 +4,7 @@
 #include "core/module1.h"
 #include "core/routines.h"
 #include "evaluation/fensterteile.h"
+#include "games/toptipp.h"
 #include "platform/fenster.h"
 #include "platform/listen.h"
 #include "platform/meldung.h"
@@ -78,7 +79,7 @@ Form39::Form39()
     aufbauen();
     periode_.zeigen();
     if (list3_)
-        list3_->addItems(topTippDateien(core::modul().programmOrdner));
+        list3_->addItems(games::topTippDateien());
     spiele_.fuellen(core::modul().spielPraefix());
 }
 
@@ -355,8 +356,8 @@ void Form39::topTippWaehlen(int zeile)
     QListWidgetItem* item = list3_ ? list3_->item(zeile) : nullptr;
     if (!item)
         return;
-    QFile f(topTippPfad(core::modul().programmOrdner, item->text()));
-    label21_->setText(core::strZahl(static_cast<std::int64_t>(f.size() / kTopTippLaenge)) + QStringLiteral(" Tipp(s)"));
+    QFile f(games::topTippDateiPfad(item->text()));
+    label21_->setText(core::strZahl(static_cast<std::int64_t>(f.size() / games::kTopTippRecordLaenge)) + QStringLiteral(" Tipp(s)"));
 }
 
 void Form39::topTippAuswerten(int zeile)
@@ -369,7 +370,7 @@ void Form39::topTippAuswerten(int zeile)
     const auto ziehungen = periodenZiehungen(m.ausgewaehlteZiehungen(m.ziehungsAuswahl));
     TopTippPeriode e;
     QString fehler;
-    if (!topTippUeberPeriode(topTippPfad(m.programmOrdner, item->text()), ziehungen, e, &fehler)) {
+    if (!topTippUeberPeriode(games::topTippDateiPfad(item->text()), ziehungen, e, &fehler)) {
         platform::meldung(platform::Error, fehler);
         return;
     }

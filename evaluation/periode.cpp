@@ -1,6 +1,7 @@
 #include "evaluation/periode.h"
 
 #include "core/module1.h"
+#include "games/toptipp.h"
 
 #include <algorithm>
 #include <memory>
@@ -402,10 +403,10 @@ bool topTippUeberPeriode(const QString& pfad, const std::vector<PeriodenZiehung>
     QByteArray daten;
     if (!topTippsLesen(pfad, daten, fehler))
         return false;
-    const qint64 anzahl = daten.size() / kTopTippLaenge;
+    const qint64 anzahl = daten.size() / games::kTopTippRecordLaenge;
     for (const PeriodenZiehung& z : ziehungen)
         for (qint64 i = 0; i < anzahl; ++i) {
-            const std::int64_t g = topTippGewinn(QByteArrayView(daten).sliced(i * kTopTippLaenge, kTopTippLaenge), z.zahlen);
+            const std::int64_t g = topTippGewinn(QByteArrayView(daten).sliced(i * games::kTopTippRecordLaenge, games::kTopTippRecordLaenge), z.zahlen);
             if (g > 0) {
                 ++ergebnis.treffer;
                 ergebnis.gewinn += g;

@@ -6,6 +6,7 @@
 #include "core/prizes.h"
 #include "core/routines.h"
 #include "evaluation/fensterteile.h"
+#include "games/toptipp.h"
 #include "platform/fenster.h"
 #include "platform/listen.h"
 #include "platform/meldung.h"
@@ -98,7 +99,7 @@ RundenFenster::RundenFenster(bool euro) : euro_(euro)
 
     auto& m = core::modul();
     if (!euro_) {
-        list3_->addItems(topTippDateien(m.programmOrdner));
+        list3_->addItems(games::topTippDateien());
         list3_->setToolTip(QStringLiteral("Liste der TopTipps"));
     }
     spielListeFuellen(m.spielPraefix());
@@ -768,7 +769,7 @@ void RundenFenster::topTippWaehlen(int zeile)
         return;
     TopTippErgebnis e;
     QString fehler;
-    if (!topTippsAuswerten(topTippPfad(core::modul().programmOrdner, item->text()), zahlen_, e, &fehler)) {
+    if (!topTippsAuswerten(games::topTippDateiPfad(item->text()), zahlen_, e, &fehler)) {
         label22_->clear();
         label16_->clear();
         platform::meldung(platform::Error, fehler);
