@@ -84,7 +84,7 @@ Form51::Form51()
     rangAnzahl_ = rangZeilen(spielArt_);
     setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Auswertung]")));
     aufbauen();
-    periodeZeigen();
+    periode_.zeigen();
     leer();
 }
 
@@ -97,13 +97,12 @@ void Form51::aufbauen()
     auto* f1 = new QVBoxLayout(frame1);
 
     auto* periode = new QHBoxLayout;
-    label1_1_ = label(frame1, QStringLiteral("Label1_1"));
-    label12_ = label(frame1, QStringLiteral("Label12"));
-    label1_8_ = label(frame1, QStringLiteral("Label1_8"));
-    label1_8_->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
-    periode->addWidget(label1_1_);
-    periode->addWidget(label12_);
-    periode->addWidget(label1_8_);
+    periode_ = {label(frame1, QStringLiteral("Label1_1")), label(frame1, QStringLiteral("Label12")),
+                label(frame1, QStringLiteral("Label1_8"))};
+    periode_.anzahl->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
+    periode->addWidget(periode_.zeitraum);
+    periode->addWidget(periode_.auswahl);
+    periode->addWidget(periode_.anzahl);
     periode->addStretch();
     f1->addLayout(periode);
 
@@ -195,14 +194,6 @@ void Form51::aufbauen()
     wert_[0]->hide();
 }
 
-void Form51::periodeZeigen()
-{
-    auto& m = core::modul();
-    label1_1_->setText(m.zeitraumText);
-    label12_->setText(m.auswahlText);
-    label1_8_->setText(QString::number(m.anzahlAusgewaehlt()));
-}
-
 void Form51::leer()
 {
     for (int k = 0; k <= 13; ++k) {
@@ -241,7 +232,7 @@ void Form51::ok()
     leer();
     auto& m = core::modul();
     // The labels show the draws this run reads.
-    periodeZeigen();
+    periode_.zeigen();
     const std::vector<QuotenZiehung> ziehungen = quotenZiehungenLesen(m.ausgewaehlteZiehungen(m.ziehungsAuswahl));
     const auto wahl = static_cast<QuotenWahl>(gewaehlt_);
     zeigen(wahl, quotenStatistik(spielArt_, wahl, ziehungen), ziehungen);
@@ -299,10 +290,10 @@ void Form51::zeitraum()
     if (!teile::spielUnveraendert(spielArt_))
         return;
     leer();
-    label1_8_->clear();
-    label12_->clear();
+    periode_.anzahl->clear();
+    periode_.auswahl->clear();
     platform::fensterModal(QStringLiteral("Form4"));
-    periodeZeigen();
+    periode_.zeigen();
     ok_->setEnabled(true);
 }
 
