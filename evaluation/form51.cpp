@@ -240,7 +240,6 @@ void Form51::ok()
 
 void Form51::zeigen(QuotenWahl wahl, const QuotenErgebnis& e, const std::vector<QuotenZiehung>& ziehungen)
 {
-    const auto wertVon = [](core::Currency c) { return core::currencyZuWert(c); };
     switch (wahl) {
     case QuotenWahl::HoechsteQuote:
     case QuotenWahl::NiedrigsteQuote:
@@ -251,7 +250,7 @@ void Form51::zeigen(QuotenWahl wahl, const QuotenErgebnis& e, const std::vector<
             const QuotenZeile& z = e.zeilen[k];
             if (!z.gesetzt || z.wert <= 0)
                 continue;
-            wert_[k]->setText(core::formatMaske(wertVon(z.wert), maske));
+            wert_[k]->setText(core::formatMaske(core::currencyZuWert(z.wert), maske));
             QByteArray datum;
             for (const QuotenZiehung& q : ziehungen)
                 if (q.satz == z.satz)
@@ -273,14 +272,14 @@ void Form51::zeigen(QuotenWahl wahl, const QuotenErgebnis& e, const std::vector<
             else if (wahl == QuotenWahl::DurchschnittTreffer)
                 wert_[k]->setText(core::formatMaske(z.mittel() / core::kCurrencyFaktor, QStringLiteral("###,###,##0 ")));
             else
-                wert_[k]->setText(core::formatMaske(wertVon(z.wert), QStringLiteral("###,###,##0 ")));
+                wert_[k]->setText(core::formatMaske(core::currencyZuWert(z.wert), QStringLiteral("###,###,##0 ")));
         }
         break;
     case QuotenWahl::Auszahlung:
         for (int k = 1; k <= rangAnzahl_; ++k)
             if (e.zeilen[k].gesetzt)
-                wert_[k]->setText(core::formatMaske(wertVon(e.zeilen[k].wert), QStringLiteral("###,###,###,##0.#0 ")));
-        wert_[0]->setText(core::formatMaske(wertVon(e.gesamt), QStringLiteral("####,###,###,##0.#0 ")));
+                wert_[k]->setText(core::formatMaske(core::currencyZuWert(e.zeilen[k].wert), QStringLiteral("###,###,###,##0.#0 ")));
+        wert_[0]->setText(core::formatMaske(core::currencyZuWert(e.gesamt), QStringLiteral("####,###,###,##0.#0 ")));
         break;
     }
 }
