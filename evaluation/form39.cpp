@@ -12,7 +12,6 @@
 
 #include <QButtonGroup>
 #include <QFile>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -121,9 +120,7 @@ void Form39::aufbauen()
     // --- result lines -----------------------------------------------------------
     auto* mitte = new QVBoxLayout;
     oben->addLayout(mitte, 1);
-    QFont fest = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fest.setFamily(QStringLiteral("Courier"));
-    fest.setStyleHint(QFont::TypeWriter);
+    const QFont fest = teile::festeSchrift();
     auto* kopfLabel = label(this, QStringLiteral("Label15"), kopf(spielArt_));
     kopfLabel->setFont(fest);
     mitte->addWidget(kopfLabel);

@@ -10,7 +10,6 @@
 #include "pool/zahlenpool.h"
 
 #include <QElapsedTimer>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -147,10 +146,7 @@ void Form40::aufbauen()
     auto* tipps = new QVBoxLayout;
     list1_ = new QListWidget(this);
     list1_->setObjectName(QStringLiteral("List1"));
-    QFont fest = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fest.setFamily(QStringLiteral("Courier"));
-    fest.setStyleHint(QFont::TypeWriter);
-    list1_->setFont(fest);
+    list1_->setFont(teile::festeSchrift());
     tipps->addWidget(list1_, 1);
     label5_2_ = label(this, QStringLiteral("Label5_2"));
     tipps->addWidget(label5_2_);
