@@ -53,6 +53,9 @@ inline QPushButton* knopf(QWidget* eltern, const QString& name, const QString& t
     return k;
 }
 
+// The shade of the EuroMillionen stars and the Traumzahl.
+inline const QString kSternFarbe = QStringLiteral("background-color: rgb(250, 252, 210); color: black;");
+
 // The fixed-width font of the result lists, whose columns line up under their heading.
 inline QFont festeSchrift()
 {

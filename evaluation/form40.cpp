@@ -42,8 +42,6 @@ QString klassenText(int spielArt, int k)
     return QString::fromUtf16(at[k]);
 }
 
-const QString kGelb = QStringLiteral("background-color: rgb(250, 252, 210); color: black;");
-
 } // namespace
 
 Form40::Form40() : ziehung_(core::modul().spielArt)
@@ -80,7 +78,7 @@ void Form40::aufbauen()
     for (int i = 1; i <= 12; ++i) {
         stern_[i] = teile::knopf(eingabe, QStringLiteral("StZahl_%1").arg(i), QString::number(i));
         stern_[i]->setFixedWidth(34);
-        stern_[i]->setStyleSheet(kGelb);
+        stern_[i]->setStyleSheet(teile::kSternFarbe);
         stern_[i]->setVisible(i <= ziehung_.sternKnoepfe());
         stern_[i]->setEnabled(false);
         sterne->addWidget(stern_[i]);
@@ -99,10 +97,10 @@ void Form40::aufbauen()
         zahlen->addWidget(marke_[p], 1, p - 1);
     }
     if (spielArt_ == 2) {
-        zah_[6]->setStyleSheet(kGelb);
-        zah_[7]->setStyleSheet(kGelb);
+        zah_[6]->setStyleSheet(teile::kSternFarbe);
+        zah_[7]->setStyleSheet(teile::kSternFarbe);
     } else if (spielArt_ == 4) {
-        zah_[7]->setStyleSheet(kGelb);
+        zah_[7]->setStyleSheet(teile::kSternFarbe);
     } else if (spielArt_ == 3) {
         zah_[7]->hide();
     }

@@ -158,9 +158,9 @@ void Form41::aufbauen()
     }
     // EuroMillionen stars and the Traumzahl are drawn on their own shade.
     if (spielArt_ == 2)
-        label3_[6]->setStyleSheet(QStringLiteral("background-color: rgb(250, 252, 210); color: black;"));
+        label3_[6]->setStyleSheet(teile::kSternFarbe);
     if (spielArt_ == 2 || spielArt_ == 4)
-        label3_[7]->setStyleSheet(QStringLiteral("background-color: rgb(250, 252, 210); color: black;"));
+        label3_[7]->setStyleSheet(teile::kSternFarbe);
     felder->addStretch();
     eg->addLayout(felder);
     auto* ohne = new QHBoxLayout;
