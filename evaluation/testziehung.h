@@ -15,7 +15,6 @@ class TestZiehung {
 public:
     explicit TestZiehung(int spielArt);
 
-    int spielArt() const { return spielArt_; }
     int anzahl() const { return n_; }
     int zahl(int position) const { return position >= 1 && position <= 7 ? zahlen_[position] : 0; }
     int haupt() const { return hauptZahlen(spielArt_); }
