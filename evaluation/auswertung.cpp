@@ -130,21 +130,26 @@ std::int64_t topTippPrize(int m)
     }
 }
 
-std::int64_t topTippGewinn(QByteArrayView satz, const core::Zahlen& ziehung)
+TopTippZahlen topTippZahlen(QByteArrayView satz)
 {
-    int m = 0;
-    std::array<int, 5> zahlen{};
+    TopTippZahlen t;
     for (int f = 0; f < 5 && 2 * f + 2 <= satz.size(); ++f) {
         const int v = core::feldZahl(satz.sliced(2 * f, 2));
         if (v > 0)
-            zahlen[m++] = v;
+            t.zahlen[static_cast<size_t>(t.anzahl++)] = v;
     }
+    return t;
+}
+
+std::int64_t topTippGewinn(const TopTippZahlen& tipp, const core::Zahlen& ziehung)
+{
+    const int m = tipp.anzahl;
     if (m < 1)
         return 0;
     int gefunden = 0;
     for (int i = 1; i <= 6; ++i)
         for (int j = 0; j < m; ++j)
-            if (ziehung[i] > 0 && zahlen[j] == ziehung[i])
+            if (ziehung[i] > 0 && tipp.zahlen[static_cast<size_t>(j)] == ziehung[i])
                 ++gefunden;
     return gefunden == m ? topTippPrize(m) : 0;
 }

@@ -99,8 +99,18 @@ struct TopTippErgebnis {
     std::int64_t anzahl = 0; // TopTipps in the file (length / 10)
     std::int64_t gewinn = 0; // total prize in euros
 };
-// What one TopTipp record wins against the six drawn main numbers (ziehung[1..6]); the Zusatzzahl never counts.
-std::int64_t topTippGewinn(QByteArrayView satz, const core::Zahlen& ziehung);
+// The numbers of one TopTipp record: its fields above 0, in record order.
+struct TopTippZahlen {
+    int anzahl = 0;
+    std::array<int, 5> zahlen{};
+};
+TopTippZahlen topTippZahlen(QByteArrayView satz);
+// What one TopTipp wins against the six drawn main numbers (ziehung[1..6]); the Zusatzzahl never counts.
+std::int64_t topTippGewinn(const TopTippZahlen& tipp, const core::Zahlen& ziehung);
+inline std::int64_t topTippGewinn(QByteArrayView satz, const core::Zahlen& ziehung)
+{
+    return topTippGewinn(topTippZahlen(satz), ziehung);
+}
 // Reads the file at `pfad` and evaluates every TopTipp; false as topTippsLesen.
 bool topTippsAuswerten(const QString& pfad, const core::Zahlen& ziehung, TopTippErgebnis& ergebnis,
                        QString* fehler = nullptr);

@@ -403,10 +403,13 @@ bool topTippUeberPeriode(const QString& pfad, const std::vector<PeriodenZiehung>
     QByteArray daten;
     if (!topTippsLesen(pfad, daten, fehler))
         return false;
-    const qint64 anzahl = daten.size() / games::kTopTippRecordLaenge;
+    // Each record's numbers once, not once per draw.
+    std::vector<TopTippZahlen> tipps;
+    for (qint64 i = 0; i < daten.size() / games::kTopTippRecordLaenge; ++i)
+        tipps.push_back(topTippZahlen(QByteArrayView(daten).sliced(i * games::kTopTippRecordLaenge, games::kTopTippRecordLaenge)));
     for (const PeriodenZiehung& z : ziehungen)
-        for (qint64 i = 0; i < anzahl; ++i) {
-            const std::int64_t g = topTippGewinn(QByteArrayView(daten).sliced(i * games::kTopTippRecordLaenge, games::kTopTippRecordLaenge), z.zahlen);
+        for (const TopTippZahlen& t : tipps) {
+            const std::int64_t g = topTippGewinn(t, z.zahlen);
             if (g > 0) {
                 ++ergebnis.treffer;
                 ergebnis.gewinn += g;
