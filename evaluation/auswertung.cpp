@@ -2,10 +2,10 @@
 
 #include "core/format.h"
 #include "core/module1.h"
+#include "games/toptipp.h"
 #include "pool/filter.h"
 #include "pool/filterengine.h"
 
-#include <QDir>
 #include <QFile>
 #include <cmath>
 #include <limits>
@@ -28,12 +28,9 @@ bool rundeAuswerten(core::SpielDatei& spiel, int spielArt, const core::DrawRecor
         for (int e = 0; e <= 2; ++e) {
             const auto [k, slot] = klasseDesMusters(spielArt, h, e);
             if (k > 0)
-                stand.geld[k] = quoteGeld(ziehung, slot);
+                stand.geld[k] = quoteGeld(ziehung.quotas, slot);
         }
-    core::Zahlen d{};
-    for (int k = 1; k <= 7; ++k)
-        d[k] = static_cast<std::int16_t>(ziehung.zahl(k));
-    const SchnelleKlasse regel(spielArt, d);
+    const SchnelleKlasse regel(spielArt, tippFelder(ziehung.drawNumbers));
 
     const qint64 gesamt = spiel.anzahl();
     for (qint64 n = 1; n <= gesamt;) {
@@ -133,65 +130,59 @@ std::int64_t topTippPrize(int m)
     }
 }
 
-QStringList topTippDateien(const QString& ordner)
+TopTippZahlen topTippZahlen(QByteArrayView satz)
 {
-    QStringList out;
-    const QDir top(ordner + QStringLiteral("/Spiele/TOP"));
-    const QStringList dateien = top.entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name);
-    for (const QString& name : dateien)
-        if (name.endsWith(QLatin1String(".dat")) && name.size() > 4)
-            out.append(name.left(name.size() - 4));
-    return out;
-}
-
-QString topTippPfad(const QString& ordner, const QString& name)
-{
-    return ordner + QStringLiteral("/Spiele/TOP/") + name + QStringLiteral(".dat");
-}
-
-std::int64_t topTippGewinn(QByteArrayView satz, const core::Zahlen& ziehung)
-{
-    int m = 0;
-    std::array<int, 5> zahlen{};
+    TopTippZahlen t;
     for (int f = 0; f < 5 && 2 * f + 2 <= satz.size(); ++f) {
         const int v = core::feldZahl(satz.sliced(2 * f, 2));
         if (v > 0)
-            zahlen[m++] = v;
+            t.zahlen[static_cast<size_t>(t.anzahl++)] = v;
     }
+    return t;
+}
+
+std::int64_t topTippGewinn(const TopTippZahlen& tipp, const core::Zahlen& ziehung)
+{
+    const int m = tipp.anzahl;
     if (m < 1)
         return 0;
     int gefunden = 0;
     for (int i = 1; i <= 6; ++i)
         for (int j = 0; j < m; ++j)
-            if (ziehung[i] > 0 && zahlen[j] == ziehung[i])
+            if (ziehung[i] > 0 && tipp.zahlen[static_cast<size_t>(j)] == ziehung[i])
                 ++gefunden;
     return gefunden == m ? topTippPrize(m) : 0;
 }
 
-bool topTippsAuswerten(const QString& pfad, const core::Zahlen& ziehung, TopTippErgebnis& ergebnis, QString* fehler)
+bool topTippsLesen(const QString& pfad, QByteArray& daten, QString* fehler)
 {
-    ergebnis = TopTippErgebnis{};
+    daten.clear();
     QFile datei(pfad);
     if (!datei.exists() || !datei.open(QIODevice::ReadOnly)) {
         if (fehler)
             *fehler = QStringLiteral("Die TopTipp-Datei kann nicht geöffnet werden (%1). ").arg(pfad);
         return false;
     }
-    ergebnis.anzahl = datei.size() / kTopTippLaenge;
-    constexpr qint64 kBlock = 4096 * kTopTippLaenge;
-    for (qint64 gelesen = 0; gelesen < ergebnis.anzahl;) {
-        const qint64 saetze = std::min<qint64>(kBlock / kTopTippLaenge, ergebnis.anzahl - gelesen);
-        const QByteArray daten = datei.read(saetze * kTopTippLaenge);
-        if (daten.size() != saetze * kTopTippLaenge) {
-            if (fehler)
-                *fehler = QStringLiteral("Die TopTipp-Datei kann nicht gelesen werden (%1). ").arg(pfad);
-            ergebnis = TopTippErgebnis{};
-            return false;
-        }
-        for (qint64 i = 0; i < saetze; ++i)
-            ergebnis.gewinn += topTippGewinn(QByteArrayView(daten).sliced(i * kTopTippLaenge, kTopTippLaenge), ziehung);
-        gelesen += saetze;
+    const qint64 laenge = datei.size() / games::kTopTippRecordLaenge * games::kTopTippRecordLaenge;
+    daten = datei.read(laenge);
+    if (daten.size() != laenge) {
+        if (fehler)
+            *fehler = QStringLiteral("Die TopTipp-Datei kann nicht gelesen werden (%1). ").arg(pfad);
+        daten.clear();
+        return false;
     }
+    return true;
+}
+
+bool topTippsAuswerten(const QString& pfad, const core::Zahlen& ziehung, TopTippErgebnis& ergebnis, QString* fehler)
+{
+    ergebnis = TopTippErgebnis{};
+    QByteArray daten;
+    if (!topTippsLesen(pfad, daten, fehler))
+        return false;
+    ergebnis.anzahl = daten.size() / games::kTopTippRecordLaenge;
+    for (qint64 i = 0; i < ergebnis.anzahl; ++i)
+        ergebnis.gewinn += topTippGewinn(QByteArrayView(daten).sliced(i * games::kTopTippRecordLaenge, games::kTopTippRecordLaenge), ziehung);
     return true;
 }
 

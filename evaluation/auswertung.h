@@ -82,28 +82,36 @@ QString ergebnisBetrag(const Ergebnis& e);
 QString geldText(core::Currency c);
 
 // ---------------------------------------------------------------------------
-// TopTipps (6 aus 45): files "/Spiele/TOP/" name ".dat" of 10-byte records,
-// five "0#" fields, free fields blank. A field above 0 is a number of the TopTipp.
-
-constexpr int kTopTippLaenge = 10;
+// TopTipps (6 aus 45): the files of games/toptipp.h (games::topTippDateien(),
+// games::topTippDateiPfad()), 10-byte records of five "0#" fields, free fields
+// blank. A field above 0 is a number of the TopTipp.
 
 // The money of one winning TopTipp of m numbers in whole euros (3 / 25 / 300 /
 // 3500 / 75000); 0 for any other m.
 std::int64_t topTippPrize(int m);
 
-// The TopTipp files of program folder `ordner`: names ending in ".dat", by
-// name, each shown without ".dat".
-QStringList topTippDateien(const QString& ordner);
-QString topTippPfad(const QString& ordner, const QString& name);
+// The whole TopTipp records of the file at `pfad` (a partial one at the end
+// left off). false (with a German reason naming the file) when it is gone or
+// cannot be read.
+bool topTippsLesen(const QString& pfad, QByteArray& daten, QString* fehler = nullptr);
 
 struct TopTippErgebnis {
     std::int64_t anzahl = 0; // TopTipps in the file (length / 10)
     std::int64_t gewinn = 0; // total prize in euros
 };
-// What one TopTipp record wins against the six drawn main numbers (ziehung[1..6]); the Zusatzzahl never counts.
-std::int64_t topTippGewinn(QByteArrayView satz, const core::Zahlen& ziehung);
-// Reads the file at `pfad` in blocks and evaluates every TopTipp. false (with a
-// German reason naming the file) when it is gone or cannot be read.
+// The numbers of one TopTipp record: its fields above 0, in record order.
+struct TopTippZahlen {
+    int anzahl = 0;
+    std::array<int, 5> zahlen{};
+};
+TopTippZahlen topTippZahlen(QByteArrayView satz);
+// What one TopTipp wins against the six drawn main numbers (ziehung[1..6]); the Zusatzzahl never counts.
+std::int64_t topTippGewinn(const TopTippZahlen& tipp, const core::Zahlen& ziehung);
+inline std::int64_t topTippGewinn(QByteArrayView satz, const core::Zahlen& ziehung)
+{
+    return topTippGewinn(topTippZahlen(satz), ziehung);
+}
+// Reads the file at `pfad` and evaluates every TopTipp; false as topTippsLesen.
 bool topTippsAuswerten(const QString& pfad, const core::Zahlen& ziehung, TopTippErgebnis& ergebnis,
                        QString* fehler = nullptr);
 

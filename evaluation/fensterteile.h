@@ -11,6 +11,7 @@
 #include "platform/schleife.h"
 #include "pool/zahlenpool.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
 #include <QGridLayout>
@@ -50,6 +51,18 @@ inline QPushButton* knopf(QWidget* eltern, const QString& name, const QString& t
     k->setObjectName(name);
     k->setAutoDefault(false);
     return k;
+}
+
+// The shade of the EuroMillionen stars and the Traumzahl.
+inline const QString kSternFarbe = QStringLiteral("background-color: rgb(250, 252, 210); color: black;");
+
+// The fixed-width font of the result lists, whose columns line up under their heading.
+inline QFont festeSchrift()
+{
+    QFont fest = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fest.setFamily(QStringLiteral("Courier"));
+    fest.setStyleHint(QFont::TypeWriter);
+    return fest;
 }
 
 inline void farbe(QLabel* l, bool rot)

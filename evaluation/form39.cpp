@@ -4,6 +4,7 @@
 #include "core/module1.h"
 #include "core/routines.h"
 #include "evaluation/fensterteile.h"
+#include "games/toptipp.h"
 #include "platform/fenster.h"
 #include "platform/listen.h"
 #include "platform/meldung.h"
@@ -11,7 +12,6 @@
 
 #include <QButtonGroup>
 #include <QFile>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -78,7 +78,7 @@ Form39::Form39()
     aufbauen();
     periode_.zeigen();
     if (list3_)
-        list3_->addItems(topTippDateien(core::modul().programmOrdner));
+        list3_->addItems(games::topTippDateien());
     spiele_.fuellen(core::modul().spielPraefix());
 }
 
@@ -120,9 +120,7 @@ void Form39::aufbauen()
     // --- result lines -----------------------------------------------------------
     auto* mitte = new QVBoxLayout;
     oben->addLayout(mitte, 1);
-    QFont fest = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fest.setFamily(QStringLiteral("Courier"));
-    fest.setStyleHint(QFont::TypeWriter);
+    const QFont fest = teile::festeSchrift();
     auto* kopfLabel = label(this, QStringLiteral("Label15"), kopf(spielArt_));
     kopfLabel->setFont(fest);
     mitte->addWidget(kopfLabel);
@@ -308,7 +306,6 @@ void Form39::starten()
     zeitraum_->setEnabled(true);
     if (stand_.abgebrochen)
         return;
-    gelaufen_ = stand_.gelaufen;
     ergebnisDa_ = true;
     ergebnis();
 }
@@ -320,7 +317,7 @@ void Form39::ergebnis()
     mit_->setEnabled(true);
     ohne_->setEnabled(true);
     // The stake of every draw the run walked.
-    const std::int64_t einsatz = einsatzCent(einsatzCent_, gelaufen_);
+    const std::int64_t einsatz = einsatzCent(stand_.gelaufen, einsatzCent_);
     const Ergebnis e = ergebnisRegel(stand_.gewinn, einsatz, mit_->isChecked() ? StakeMode::WithStake : StakeMode::WithoutStake);
     label13_->setText(ergebnisWort(e));
     label14_->setText(ergebnisBetrag(e));
@@ -356,8 +353,8 @@ void Form39::topTippWaehlen(int zeile)
     QListWidgetItem* item = list3_ ? list3_->item(zeile) : nullptr;
     if (!item)
         return;
-    QFile f(topTippPfad(core::modul().programmOrdner, item->text()));
-    label21_->setText(core::strZahl(static_cast<std::int64_t>(f.size() / kTopTippLaenge)) + QStringLiteral(" Tipp(s)"));
+    QFile f(games::topTippDateiPfad(item->text()));
+    label21_->setText(core::strZahl(static_cast<std::int64_t>(f.size() / games::kTopTippRecordLaenge)) + QStringLiteral(" Tipp(s)"));
 }
 
 void Form39::topTippAuswerten(int zeile)
@@ -370,7 +367,7 @@ void Form39::topTippAuswerten(int zeile)
     const auto ziehungen = periodenZiehungen(m.ausgewaehlteZiehungen(m.ziehungsAuswahl));
     TopTippPeriode e;
     QString fehler;
-    if (!topTippUeberPeriode(topTippPfad(m.programmOrdner, item->text()), ziehungen, e, &fehler)) {
+    if (!topTippUeberPeriode(games::topTippDateiPfad(item->text()), ziehungen, e, &fehler)) {
         platform::meldung(platform::Error, fehler);
         return;
     }

@@ -41,13 +41,12 @@ protected:
 private:
     void aufbauen();
     void ergebnis();
-    int zeilen() const { return periodenZeilen(spielArt_); }
+    int zeilen() const { return rangZeilen(spielArt_); }
 
     int spielArt_ = 0;
     core::SpielDatei spiel_;
     QString spielEintrag_;
     std::int64_t einsatzCent_ = 0;   // stake of one draw
-    int gelaufen_ = 0;                // draws the last run walked
     bool ergebnisDa_ = false;
     PeriodenStand stand_;
     std::vector<int> ziehungJeZeile_;

@@ -10,7 +10,6 @@
 #include "pool/zahlenpool.h"
 
 #include <QElapsedTimer>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -43,8 +42,6 @@ QString klassenText(int spielArt, int k)
     return QString::fromUtf16(at[k]);
 }
 
-const QString kGelb = QStringLiteral("background-color: rgb(250, 252, 210); color: black;");
-
 } // namespace
 
 Form40::Form40() : ziehung_(core::modul().spielArt)
@@ -56,16 +53,6 @@ Form40::Form40() : ziehung_(core::modul().spielArt)
     aufbauen();
     list2_->addItems(pool::gespeicherteSpiele(core::modul().programmOrdner, core::modul().spielPraefix()));
     ziehungZeigen();
-}
-
-bool Form40::zeileSichtbar(int k) const
-{
-    switch (spielArt_) {
-    case 2: return k >= 1 && k <= 13;
-    case 3: return k % 2 == 1 && k <= 7;
-    case 4: return k >= 1 && k <= 6;
-    default: return k >= 1 && k <= 8;
-    }
 }
 
 void Form40::aufbauen()
@@ -91,7 +78,7 @@ void Form40::aufbauen()
     for (int i = 1; i <= 12; ++i) {
         stern_[i] = teile::knopf(eingabe, QStringLiteral("StZahl_%1").arg(i), QString::number(i));
         stern_[i]->setFixedWidth(34);
-        stern_[i]->setStyleSheet(kGelb);
+        stern_[i]->setStyleSheet(teile::kSternFarbe);
         stern_[i]->setVisible(i <= ziehung_.sternKnoepfe());
         stern_[i]->setEnabled(false);
         sterne->addWidget(stern_[i]);
@@ -110,10 +97,10 @@ void Form40::aufbauen()
         zahlen->addWidget(marke_[p], 1, p - 1);
     }
     if (spielArt_ == 2) {
-        zah_[6]->setStyleSheet(kGelb);
-        zah_[7]->setStyleSheet(kGelb);
+        zah_[6]->setStyleSheet(teile::kSternFarbe);
+        zah_[7]->setStyleSheet(teile::kSternFarbe);
     } else if (spielArt_ == 4) {
-        zah_[7]->setStyleSheet(kGelb);
+        zah_[7]->setStyleSheet(teile::kSternFarbe);
     } else if (spielArt_ == 3) {
         zah_[7]->hide();
     }
@@ -136,8 +123,8 @@ void Form40::aufbauen()
         anzahl_[k] = wertLabel(rang, QStringLiteral("Label1_%1").arg(k), 80);
         r->addWidget(c, k, 0);
         r->addWidget(anzahl_[k], k, 1);
-        c->setVisible(zeileSichtbar(k));
-        anzahl_[k]->setVisible(zeileSichtbar(k));
+        c->setVisible(klasseImSpiel(spielArt_, k));
+        anzahl_[k]->setVisible(klasseImSpiel(spielArt_, k));
     }
     oben->addWidget(rang);
 
@@ -157,10 +144,7 @@ void Form40::aufbauen()
     auto* tipps = new QVBoxLayout;
     list1_ = new QListWidget(this);
     list1_->setObjectName(QStringLiteral("List1"));
-    QFont fest = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fest.setFamily(QStringLiteral("Courier"));
-    fest.setStyleHint(QFont::TypeWriter);
-    list1_->setFont(fest);
+    list1_->setFont(teile::festeSchrift());
     tipps->addWidget(list1_, 1);
     label5_2_ = label(this, QStringLiteral("Label5_2"));
     tipps->addWidget(label5_2_);
@@ -365,10 +349,7 @@ void Form40::tippZeigen(int zeile)
     QListWidgetItem* item = list1_->item(zeile);
     if (!item)
         return;
-    const core::GameRecord satz = core::GameRecord::decode(item->data(Qt::UserRole).toByteArray());
-    core::Zahlen t{};
-    for (int k = 1; k <= 7; ++k)
-        t[k] = static_cast<std::int16_t>(satz.zahl(k));
+    const core::Zahlen t = tippFelder(item->data(Qt::UserRole).toByteArray());
     const int haupt = ziehung_.haupt();
     auto unterHaupt = [&](int v) {
         for (int j = 1; j <= haupt; ++j)

@@ -51,7 +51,6 @@ private:
     void ziehungZeigen();
     void zaehlerZeigen(const RundenStand& s);
     QString zeileVon(const QByteArray& satz) const;
-    bool zeileSichtbar(int k) const;
 
     int spielArt_ = 0;
     TestZiehung ziehung_;

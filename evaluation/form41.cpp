@@ -68,16 +68,6 @@ Form41::Form41()
     spiele_.fuellen(core::modul().spielPraefix());
 }
 
-bool Form41::klasseSichtbar(int k) const
-{
-    switch (spielArt_) {
-    case 2: return k >= 1 && k <= 13;
-    case 3: return k % 2 == 1 && k <= 7;
-    case 4: return k >= 1 && k <= 6;
-    default: return k >= 1 && k <= 8;
-    }
-}
-
 void Form41::aufbauen()
 {
     auto* haupt = new QVBoxLayout(this);
@@ -140,7 +130,7 @@ void Form41::aufbauen()
         raster->addWidget(option2_[k], zeile, spalte);
         raster->addWidget(caption_[k], zeile, spalte + 1);
         raster->addWidget(label15_[k], zeile, spalte + 2);
-        const bool sichtbar = klasseSichtbar(k);
+        const bool sichtbar = klasseImSpiel(spielArt_, k);
         option2_[k]->setVisible(sichtbar);
         caption_[k]->setVisible(sichtbar);
         label15_[k]->setVisible(sichtbar);
@@ -168,9 +158,9 @@ void Form41::aufbauen()
     }
     // EuroMillionen stars and the Traumzahl are drawn on their own shade.
     if (spielArt_ == 2)
-        label3_[6]->setStyleSheet(QStringLiteral("background-color: rgb(250, 252, 210); color: black;"));
+        label3_[6]->setStyleSheet(teile::kSternFarbe);
     if (spielArt_ == 2 || spielArt_ == 4)
-        label3_[7]->setStyleSheet(QStringLiteral("background-color: rgb(250, 252, 210); color: black;"));
+        label3_[7]->setStyleSheet(teile::kSternFarbe);
     felder->addStretch();
     eg->addLayout(felder);
     auto* ohne = new QHBoxLayout;

@@ -41,7 +41,6 @@ private:
     void aufbauen();
     void check1Geklickt();
     void check2Geklickt();
-    bool klasseSichtbar(int k) const;
 
     int spielArt_ = 0;
     int gewaehlteKlasse_ = 1;

@@ -81,10 +81,10 @@ Form51::Form51()
     setObjectName(QStringLiteral("Form51"));
     setAttribute(Qt::WA_DeleteOnClose);
     spielArt_ = core::modul().spielArt;
-    rangAnzahl_ = quotenZeilen(spielArt_);
+    rangAnzahl_ = rangZeilen(spielArt_);
     setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Auswertung]")));
     aufbauen();
-    periodeZeigen();
+    periode_.zeigen();
     leer();
 }
 
@@ -97,13 +97,12 @@ void Form51::aufbauen()
     auto* f1 = new QVBoxLayout(frame1);
 
     auto* periode = new QHBoxLayout;
-    label1_1_ = label(frame1, QStringLiteral("Label1_1"));
-    label12_ = label(frame1, QStringLiteral("Label12"));
-    label1_8_ = label(frame1, QStringLiteral("Label1_8"));
-    label1_8_->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
-    periode->addWidget(label1_1_);
-    periode->addWidget(label12_);
-    periode->addWidget(label1_8_);
+    periode_ = {label(frame1, QStringLiteral("Label1_1")), label(frame1, QStringLiteral("Label12")),
+                label(frame1, QStringLiteral("Label1_8"))};
+    periode_.anzahl->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
+    periode->addWidget(periode_.zeitraum);
+    periode->addWidget(periode_.auswahl);
+    periode->addWidget(periode_.anzahl);
     periode->addStretch();
     f1->addLayout(periode);
 
@@ -195,14 +194,6 @@ void Form51::aufbauen()
     wert_[0]->hide();
 }
 
-void Form51::periodeZeigen()
-{
-    auto& m = core::modul();
-    label1_1_->setText(m.zeitraumText);
-    label12_->setText(m.auswahlText);
-    label1_8_->setText(QString::number(m.anzahlAusgewaehlt()));
-}
-
 void Form51::leer()
 {
     for (int k = 0; k <= 13; ++k) {
@@ -241,7 +232,7 @@ void Form51::ok()
     leer();
     auto& m = core::modul();
     // The labels show the draws this run reads.
-    periodeZeigen();
+    periode_.zeigen();
     const std::vector<QuotenZiehung> ziehungen = quotenZiehungenLesen(m.ausgewaehlteZiehungen(m.ziehungsAuswahl));
     const auto wahl = static_cast<QuotenWahl>(gewaehlt_);
     zeigen(wahl, quotenStatistik(spielArt_, wahl, ziehungen), ziehungen);
@@ -249,7 +240,6 @@ void Form51::ok()
 
 void Form51::zeigen(QuotenWahl wahl, const QuotenErgebnis& e, const std::vector<QuotenZiehung>& ziehungen)
 {
-    const auto wertVon = [](core::Currency c) { return core::currencyZuWert(c); };
     switch (wahl) {
     case QuotenWahl::HoechsteQuote:
     case QuotenWahl::NiedrigsteQuote:
@@ -260,7 +250,7 @@ void Form51::zeigen(QuotenWahl wahl, const QuotenErgebnis& e, const std::vector<
             const QuotenZeile& z = e.zeilen[k];
             if (!z.gesetzt || z.wert <= 0)
                 continue;
-            wert_[k]->setText(core::formatMaske(wertVon(z.wert), maske));
+            wert_[k]->setText(core::formatMaske(core::currencyZuWert(z.wert), maske));
             QByteArray datum;
             for (const QuotenZiehung& q : ziehungen)
                 if (q.satz == z.satz)
@@ -282,14 +272,14 @@ void Form51::zeigen(QuotenWahl wahl, const QuotenErgebnis& e, const std::vector<
             else if (wahl == QuotenWahl::DurchschnittTreffer)
                 wert_[k]->setText(core::formatMaske(z.mittel() / core::kCurrencyFaktor, QStringLiteral("###,###,##0 ")));
             else
-                wert_[k]->setText(core::formatMaske(wertVon(z.wert), QStringLiteral("###,###,##0 ")));
+                wert_[k]->setText(core::formatMaske(core::currencyZuWert(z.wert), QStringLiteral("###,###,##0 ")));
         }
         break;
     case QuotenWahl::Auszahlung:
         for (int k = 1; k <= rangAnzahl_; ++k)
             if (e.zeilen[k].gesetzt)
-                wert_[k]->setText(core::formatMaske(wertVon(e.zeilen[k].wert), QStringLiteral("###,###,###,##0.#0 ")));
-        wert_[0]->setText(core::formatMaske(wertVon(e.gesamt), QStringLiteral("####,###,###,##0.#0 ")));
+                wert_[k]->setText(core::formatMaske(core::currencyZuWert(e.zeilen[k].wert), QStringLiteral("###,###,###,##0.#0 ")));
+        wert_[0]->setText(core::formatMaske(core::currencyZuWert(e.gesamt), QStringLiteral("####,###,###,##0.#0 ")));
         break;
     }
 }
@@ -299,10 +289,10 @@ void Form51::zeitraum()
     if (!teile::spielUnveraendert(spielArt_))
         return;
     leer();
-    label1_8_->clear();
-    label12_->clear();
+    periode_.anzahl->clear();
+    periode_.auswahl->clear();
     platform::fensterModal(QStringLiteral("Form4"));
-    periodeZeigen();
+    periode_.zeigen();
     ok_->setEnabled(true);
 }
 

@@ -2,6 +2,7 @@
 // Quota and winner statistics: per prize class the highest, lowest or average
 // quota, the payout, or the most, fewest, average or total winners over the
 // selected draws; an extreme value names its draw and opens it on a click.
+#include "evaluation/fensterteile.h"
 #include "evaluation/quoten.h"
 
 #include <QWidget>
@@ -33,7 +34,6 @@ protected:
 
 private:
     void aufbauen();
-    void periodeZeigen();
     void zeigen(QuotenWahl wahl, const QuotenErgebnis& e, const std::vector<QuotenZiehung>& ziehungen);
 
     int spielArt_ = 0;
@@ -43,9 +43,7 @@ private:
     std::array<QLabel*, 14> wert_{};     // Label8(0..13)
     std::array<QLabel*, 14> caption_{};  // row captions 1..13
     std::array<QRadioButton*, 10> option6_{};
-    QLabel* label1_1_ = nullptr;
-    QLabel* label12_ = nullptr;
-    QLabel* label1_8_ = nullptr;
+    teile::PeriodenZeile periode_;
     QLabel* kopfLinks_ = nullptr;
     QLabel* kopfRechts_ = nullptr;
     QLabel* gesamtCaption_ = nullptr;

@@ -7,11 +7,6 @@ namespace evaluation {
 
 namespace {
 
-int hauptZahlen(int spielArt)
-{
-    return spielArt == 2 ? 5 : 6;
-}
-
 int extraTreffer(int spielArt, const core::Zahlen& t, const core::Zahlen& d)
 {
     switch (spielArt) {
@@ -90,6 +85,26 @@ std::pair<int, int> klasseDesMusters(int spielArt, int mainHits, int extraHits)
     }
 }
 
+bool klasseImSpiel(int spielArt, int k)
+{
+    switch (spielArt) {
+    case 2: return k >= 1 && k <= 13;
+    case 3: return k % 2 == 1 && k <= 7;
+    case 4: return k >= 1 && k <= 6;
+    default: return k >= 1 && k <= 8;
+    }
+}
+
+int rangZeilen(int spielArt)
+{
+    switch (spielArt) {
+    case 2: return 13;
+    case 3: return 4;
+    case 4: return 6;
+    default: return 8;
+    }
+}
+
 Treffer gewinnKlasse(int spielArt, const core::Zahlen& tipp, const core::Zahlen& ziehung)
 {
     const int n = hauptZahlen(spielArt);
@@ -117,11 +132,11 @@ core::Zahlen tippFelder(QByteArrayView satz)
     return t;
 }
 
-core::Currency quoteGeld(const core::DrawRecord& ziehung, int slot)
+core::Currency quoteGeld(const std::array<core::Currency, core::kQuotaSlots + 1>& quoten, int slot)
 {
     if (slot < 1 || slot > core::kQuotaSlots)
         return 0;
-    return ziehung.quotas[slot] > 0 ? ziehung.quotas[slot] : 0;
+    return quoten[slot] > 0 ? quoten[slot] : 0;
 }
 
 core::Currency geldMal(std::int64_t anzahl, core::Currency quote)

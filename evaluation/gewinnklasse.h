@@ -35,15 +35,27 @@ struct Treffer {
 // 4 EuroDreams (Lotto Plus games evaluated against 6 aus 45 draws pass 1).
 Treffer gewinnKlasse(int spielArt, const core::Zahlen& tipp, const core::Zahlen& ziehung);
 
+// Main numbers of a tip and a draw: 5 in EuroMillionen, else 6.
+inline int hauptZahlen(int spielArt) { return spielArt == 2 ? 5 : 6; }
+
 // The class and money slot of a hit pattern in game `spielArt` ({0, 0} when it wins nothing).
 std::pair<int, int> klasseDesMusters(int spielArt, int mainHits, int extraHits);
 
-// The seven fields of a raw 14-byte record, read as GameRecord::zahl reads them.
+// Whether class k is one of game `spielArt`: 1..8, EuroMillionen 1..13,
+// Lotto Plus 1, 3, 5, 7, EuroDreams 1..6. The windows show these rows only.
+bool klasseImSpiel(int spielArt, int k);
+
+// Rows of the class tables of the period and quota windows per game: 8, 13,
+// 4 (Lotto Plus's classes 1, 3, 5, 7 on rows 1..4), 6.
+int rangZeilen(int spielArt);
+
+// The seven fields of a raw 14-byte record (a GameRecord's gameTip or a
+// DrawRecord's drawNumbers), read as their zahl() reads them.
 core::Zahlen tippFelder(QByteArrayView satz);
 
-// The money of one win: the quota of `slot` when above 0, else 0 (a jackpot
-// or a negative first-class quota never lowers winnings).
-core::Currency quoteGeld(const core::DrawRecord& ziehung, int slot);
+// The money of one win: the quota of `slot` in a draw's `quoten` when above 0,
+// else 0 (a jackpot or a negative first-class quota never lowers winnings).
+core::Currency quoteGeld(const std::array<core::Currency, core::kQuotaSlots + 1>& quoten, int slot);
 // count x money and their sums without overflow: clamped to the largest Currency.
 core::Currency geldMal(std::int64_t anzahl, core::Currency quote);
 core::Currency geldPlus(core::Currency a, core::Currency b);

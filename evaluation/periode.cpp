@@ -1,20 +1,14 @@
 #include "evaluation/periode.h"
 
 #include "core/module1.h"
+#include "games/toptipp.h"
 
-#include <QFile>
 #include <algorithm>
 #include <memory>
-#include <optional>
 
 namespace evaluation {
 
 namespace {
-
-int hauptZahlen(int spielArt)
-{
-    return spielArt == 2 ? 5 : 6;
-}
 
 // Bit count without relying on a popcount instruction (the build has none);
 // shifts, masks and adds only, so that the loops below vectorise.
@@ -62,13 +56,6 @@ void kodieren(const std::uint64_t* haupt, const std::uint64_t* extra, qint64 n, 
 
 constexpr qint64 kKodeBlock = 4096;
 
-inline core::Currency geldVon(const PeriodenZiehung& z, int slot)
-{
-    if (slot < 1 || slot > core::kQuotaSlots)
-        return 0;
-    return z.quoten[slot] > 0 ? z.quoten[slot] : 0;
-}
-
 void maskenAnhaengen(int spielArt, const char* p, qint64 saetze, TippListe& t)
 {
     const int n = hauptZahlen(spielArt);
@@ -101,8 +88,7 @@ PeriodenZiehung periodenZiehung(int satz, const core::DrawRecord& r)
     PeriodenZiehung z;
     z.satz = satz;
     z.datum = r.drawDate;
-    for (int k = 1; k <= 7; ++k)
-        z.zahlen[k] = static_cast<std::int16_t>(r.zahl(k));
+    z.zahlen = tippFelder(r.drawNumbers);
     z.quoten = r.quotas;
     return z;
 }
@@ -207,16 +193,6 @@ int periodenZeile(int spielArt, int klasse)
     return klasse;
 }
 
-int periodenZeilen(int spielArt)
-{
-    switch (spielArt) {
-    case 2: return 13;
-    case 3: return 4;
-    case 4: return 6;
-    default: return 8;
-    }
-}
-
 ZiehungsTreffer ziehungAuswerten(const TippListe& tipps, const PeriodenZiehung& z)
 {
     const Tabelle tab(tipps.spielArt);
@@ -254,7 +230,7 @@ ZiehungsTreffer ziehungAuswerten(const TippListe& tipps, const PeriodenZiehung& 
         if (je[k] == 0)
             continue;
         t.anzahl[periodenZeile(tipps.spielArt, k)] += je[k];
-        t.gewinn = geldPlus(t.gewinn, geldMal(je[k], geldVon(z, tab.slot[k])));
+        t.gewinn = geldPlus(t.gewinn, geldMal(je[k], quoteGeld(z.quoten, tab.slot[k])));
     }
     return t;
 }
@@ -367,7 +343,7 @@ void tippsAuswerten(const TippListe& tipps, const std::vector<PeriodenZiehung>& 
                     return;
                 ++s.anzahl[k];
                 if (wahl.wertmaessig)
-                    s.gewinn = geldPlus(s.gewinn, geldVon(ziehungen[r], tab.slot[k]));
+                    s.gewinn = geldPlus(s.gewinn, quoteGeld(ziehungen[r].quoten, tab.slot[k]));
             };
             if (d.einfach) {
                 kodieren(tipps.haupt.data() + t0, tipps.extra.data() + t0, bn, d, code.data());
@@ -424,22 +400,16 @@ bool topTippUeberPeriode(const QString& pfad, const std::vector<PeriodenZiehung>
                          QString* fehler)
 {
     ergebnis = TopTippPeriode{};
-    QFile datei(pfad);
-    if (!datei.exists() || !datei.open(QIODevice::ReadOnly)) {
-        if (fehler)
-            *fehler = QStringLiteral("Die TopTipp-Datei kann nicht geöffnet werden (%1). ").arg(pfad);
+    QByteArray daten;
+    if (!topTippsLesen(pfad, daten, fehler))
         return false;
-    }
-    const qint64 anzahl = datei.size() / kTopTippLaenge;
-    const QByteArray daten = datei.read(anzahl * kTopTippLaenge);
-    if (daten.size() != anzahl * kTopTippLaenge) {
-        if (fehler)
-            *fehler = QStringLiteral("Die TopTipp-Datei kann nicht gelesen werden (%1). ").arg(pfad);
-        return false;
-    }
+    // Each record's numbers once, not once per draw.
+    std::vector<TopTippZahlen> tipps;
+    for (qint64 i = 0; i < daten.size() / games::kTopTippRecordLaenge; ++i)
+        tipps.push_back(topTippZahlen(QByteArrayView(daten).sliced(i * games::kTopTippRecordLaenge, games::kTopTippRecordLaenge)));
     for (const PeriodenZiehung& z : ziehungen)
-        for (qint64 i = 0; i < anzahl; ++i) {
-            const std::int64_t g = topTippGewinn(QByteArrayView(daten).sliced(i * kTopTippLaenge, kTopTippLaenge), z.zahlen);
+        for (const TopTippZahlen& t : tipps) {
+            const std::int64_t g = topTippGewinn(t, z.zahlen);
             if (g > 0) {
                 ++ergebnis.treffer;
                 ergebnis.gewinn += g;

@@ -73,10 +73,8 @@ bool alleEinfach(int spielArt, const std::vector<PeriodenZiehung>& ziehungen);
 // ---------------------------------------------------------------------------
 // Period pass
 
-// Rows of the period window: the class itself, for Lotto Plus 1, 3, 5, 7 -> 1..4.
+// Rows of the period window (rangZeilen of them): the class itself, for Lotto Plus 1, 3, 5, 7 -> 1..4.
 int periodenZeile(int spielArt, int klasse);
-// Rows of the window per game: 8, 13, 4, 6.
-int periodenZeilen(int spielArt);
 
 struct ZiehungsTreffer {
     int index = 0;                          // position in the draw list (from 0)

@@ -50,16 +50,6 @@ std::vector<QuotenZiehung> quotenZiehungenLesen(const std::vector<std::int16_t>&
     return out;
 }
 
-int quotenZeilen(int spielArt)
-{
-    switch (spielArt) {
-    case 2: return 13;
-    case 3: return 4;
-    case 4: return 6;
-    default: return 8;
-    }
-}
-
 core::Currency auszahlung(core::Currency quote, core::Currency gewinner)
 {
     if (quote <= 0 || gewinner <= 0)
@@ -131,7 +121,7 @@ QuotenErgebnis quotenStatistik(int spielArt, QuotenWahl wahl, const std::vector<
         kopieren(z, 2, core::kDreamsAuszahlungSlot2);
     }
     if (wahl == QuotenWahl::Auszahlung)
-        for (int k = 1; k <= quotenZeilen(spielArt); ++k)
+        for (int k = 1; k <= rangZeilen(spielArt); ++k)
             if (z[k].gesetzt) {
                 e.gesamtGesetzt = true;
                 e.gesamt = geldPlus(e.gesamt, z[k].wert);

@@ -45,11 +45,8 @@ struct QuotenZeile {
 struct QuotenErgebnis {
     std::array<QuotenZeile, 14> zeilen{}; // rows 1..13 (row 0 unused)
     bool gesamtGesetzt = false;           // payout: some row has a sum
-    core::Currency gesamt = 0;            // payout: the grand total over rows 1..rangAnzahl
+    core::Currency gesamt = 0;            // payout: the grand total over rows 1..rangZeilen
 };
-
-// Rows of the window per game: 8, 13, 4, 6.
-int quotenZeilen(int spielArt);
 
 QuotenErgebnis quotenStatistik(int spielArt, QuotenWahl wahl, const std::vector<QuotenZiehung>& ziehungen);
 

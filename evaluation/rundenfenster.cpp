@@ -6,6 +6,7 @@
 #include "core/prizes.h"
 #include "core/routines.h"
 #include "evaluation/fensterteile.h"
+#include "games/toptipp.h"
 #include "platform/fenster.h"
 #include "platform/listen.h"
 #include "platform/meldung.h"
@@ -98,7 +99,7 @@ RundenFenster::RundenFenster(bool euro) : euro_(euro)
 
     auto& m = core::modul();
     if (!euro_) {
-        list3_->addItems(topTippDateien(m.programmOrdner));
+        list3_->addItems(games::topTippDateien());
         list3_->setToolTip(QStringLiteral("Liste der TopTipps"));
     }
     spielListeFuellen(m.spielPraefix());
@@ -118,17 +119,6 @@ Form35::Form35() : RundenFenster(false)
 Form52::Form52() : RundenFenster(true)
 {
     setObjectName(QStringLiteral("Form52"));
-}
-
-bool RundenFenster::zeileSichtbar(int r) const
-{
-    if (euro_)
-        return r >= 1 && r <= 13;
-    if (spielArt_ == 3)
-        return r % 2 == 1;
-    if (spielArt_ == 4)
-        return r <= 6;
-    return r >= 1 && r <= 8;
 }
 
 void RundenFenster::aufbauen()
@@ -206,7 +196,7 @@ void RundenFenster::aufbauen()
             geld_[r] = wertLabel(tabelle, QStringLiteral("Label14_%1").arg(r), 120);
             raster->addWidget(geld_[r], r, 3);
         }
-        const bool sichtbar = zeileSichtbar(r);
+        const bool sichtbar = euro_ || klasseImSpiel(spielArt_, r);
         for (QLabel* l : {caption_[r], quote_[r], anzahl_[r], geld_[r]})
             if (l)
                 l->setVisible(sichtbar);
@@ -239,7 +229,7 @@ void RundenFenster::aufbauen()
         spielInnen->addWidget(frame10_);
         for (auto [wahl, praefix] : {std::pair{at_, QStringLiteral("AT_")}, std::pair{lp_, QStringLiteral("LP_")}})
             connect(wahl, &QRadioButton::clicked, this, [this, praefix] {
-                if (spielUnveraendert())
+                if (teile::spielUnveraendert(spielArt_))
                     spielListeFuellen(praefix);
             });
     }
@@ -344,7 +334,7 @@ void RundenFenster::aufbauen()
     connect(hilfe, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form35Anl1); });
     connect(beenden_, &QPushButton::clicked, this, &QWidget::close);
     connect(hScroll2_, &QScrollBar::valueChanged, this, [this] {
-        if (!spielUnveraendert()) {
+        if (!teile::spielUnveraendert(spielArt_)) {
             const QSignalBlocker sperre(hScroll2_);
             hScroll2_->setValue(gezeigteZiehung_);
             return;
@@ -431,7 +421,7 @@ QWidget* RundenFenster::filterPanelsBauen()
         k->setAutoDefault(false);
     connect(ende, &QPushButton::clicked, this, &RundenFenster::filterTestSchliessen);
     connect(fi, &QPushButton::clicked, this, [this] {
-        if (!spielUnveraendert())
+        if (!teile::spielUnveraendert(spielArt_))
             return;
         platform::fensterModal(QStringLiteral("Form33"));
         if (bereichAbgleichen())
@@ -445,7 +435,7 @@ bool RundenFenster::eventFilter(QObject* ziel, QEvent* ereignis)
     if (ziel == spielListe_ && ereignis->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
         if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            if (spielListe_->count() > 0 && spielUnveraendert()) {
+            if (spielListe_->count() > 0 && teile::spielUnveraendert(spielArt_)) {
                 // Before any click Enter counts as a click on the current entry, then the start.
                 if (spielListe_->currentRow() < 0)
                     spielListe_->setCurrentRow(0);
@@ -465,14 +455,6 @@ void RundenFenster::spielListeFuellen(const QString& praefix)
     spielEintrag_.clear();
     spielListe_->clear();
     spielListe_->addItems(pool::gespeicherteSpiele(core::modul().programmOrdner, praefix));
-}
-
-bool RundenFenster::spielUnveraendert()
-{
-    if (core::modul().spielArt == spielArt_)
-        return true;
-    platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
-    return false;
 }
 
 bool RundenFenster::bereichAbgleichen()
@@ -591,24 +573,18 @@ void RundenFenster::leer1()
 
 bool RundenFenster::spielOeffnen(int zeile)
 {
-    spiel_.schliessen();
-    spielEintrag_.clear();
-    QListWidgetItem* item = spielListe_->item(zeile);
-    if (!item)
-        return false;
-    const QString eintrag = item->text();
-    const std::optional<std::int64_t> einsatz = teile::spielOeffnen(spiel_, spielArt_, eintrag, label5_, label18_);
+    const std::optional<std::int64_t> einsatz =
+        teile::spielOeffnen(spielListe_, zeile, spiel_, spielEintrag_, spielArt_, label5_, label18_);
     if (!einsatz)
         return false;
-    spielEintrag_ = eintrag;
     einsatzCent_ = *einsatz;
-    spielRahmen_->setTitle(QStringLiteral("Spiel: ") + eintrag);
+    spielRahmen_->setTitle(QStringLiteral("Spiel: ") + spielEintrag_);
     return true;
 }
 
 void RundenFenster::spielWaehlen(int zeile)
 {
-    if (!spielUnveraendert())
+    if (!teile::spielUnveraendert(spielArt_))
         return;
     {
         const QSignalBlocker sperre(spielListe_);
@@ -620,7 +596,7 @@ void RundenFenster::spielWaehlen(int zeile)
 
 void RundenFenster::starten()
 {
-    if (!spielUnveraendert())
+    if (!teile::spielUnveraendert(spielArt_))
         return;
     if (!bereichAbgleichen() || gezeigteZiehung_ < 1)
         return; // no draw to evaluate against
@@ -715,17 +691,14 @@ void RundenFenster::ergebnis()
 
 void RundenFenster::tippZeigen(int zeile)
 {
-    if (!trefferListe_ || !spielUnveraendert())
+    if (!trefferListe_ || !teile::spielUnveraendert(spielArt_))
         return;
     QListWidgetItem* item = trefferListe_->item(zeile);
     if (!item || !spiel_.offen())
         return;
     // The tip number is kept with the line: its text cuts numbers beyond five digits.
     const qint64 n = item->data(Qt::UserRole).toLongLong();
-    const core::GameRecord satz = spiel_.lesen(n);
-    core::Zahlen t{};
-    for (int k = 1; k <= 7; ++k)
-        t[k] = static_cast<std::int16_t>(satz.zahl(k));
+    const core::Zahlen t = tippFelder(spiel_.lesen(n).gameTip);
     const int felder = spielArt_ == 4 ? 7 : 6;
     QStringList teile;
     for (int k = 1; k <= felder; ++k)
@@ -750,7 +723,7 @@ void RundenFenster::tippZeigen(int zeile)
 
 void RundenFenster::filterTestZeigen()
 {
-    if (!spielUnveraendert() || !bereichAbgleichen())
+    if (!teile::spielUnveraendert(spielArt_) || !bereichAbgleichen())
         return;
     filterPanels_->show();
     if (euro_)
@@ -771,7 +744,7 @@ void RundenFenster::filterTestSchliessen()
 
 void RundenFenster::fiTest()
 {
-    if (!spielUnveraendert())
+    if (!teile::spielUnveraendert(spielArt_))
         return;
     for (int c = 1; c <= 16; ++c) {
         filterErgebnis_[c]->clear();
@@ -789,14 +762,14 @@ void RundenFenster::fiTest()
 
 void RundenFenster::topTippWaehlen(int zeile)
 {
-    if (!list3_ || !spielUnveraendert())
+    if (!list3_ || !teile::spielUnveraendert(spielArt_))
         return;
     QListWidgetItem* item = list3_->item(zeile);
     if (!item || !bereichAbgleichen() || gezeigteZiehung_ < 1)
         return;
     TopTippErgebnis e;
     QString fehler;
-    if (!topTippsAuswerten(topTippPfad(core::modul().programmOrdner, item->text()), zahlen_, e, &fehler)) {
+    if (!topTippsAuswerten(games::topTippDateiPfad(item->text()), zahlen_, e, &fehler)) {
         label22_->clear();
         label16_->clear();
         platform::meldung(platform::Error, fehler);

@@ -53,7 +53,6 @@ private:
     QWidget* filterPanelsBauen();
     QWidget* topTippPanelBauen();
     void spielListeFuellen(const QString& praefix);
-    bool spielUnveraendert();
     bool bereichAbgleichen();
     void ziehungGewechselt();
     void datschr();
@@ -64,7 +63,6 @@ private:
     void fiTest();
     void leereZiehung();
     int zeilen() const { return euro_ ? 13 : 8; }
-    bool zeileSichtbar(int r) const;
 
     const bool euro_;
     int spielArt_ = 0;

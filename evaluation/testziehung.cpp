@@ -3,6 +3,7 @@
 #include "core/routines.h"
 #include "core/zufall.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace evaluation {
@@ -43,17 +44,8 @@ QString TestZiehung::zahlHinzufuegen(int s)
     if (!zahlFrei(s))
         return {};
     zahlen_[++n_] = s;
-    if (n_ == haupt()) {
-        bool getauscht = true;
-        while (getauscht) {
-            getauscht = false;
-            for (int p = 1; p < n_; ++p)
-                if (zahlen_[p + 1] < zahlen_[p]) {
-                    std::swap(zahlen_[p], zahlen_[p + 1]);
-                    getauscht = true;
-                }
-        }
-    }
+    if (n_ == haupt())
+        std::sort(zahlen_.begin() + 1, zahlen_.begin() + 1 + n_); // the numbers differ: no order of equals to keep
     return {};
 }
 

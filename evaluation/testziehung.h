@@ -4,6 +4,7 @@
 // Zusatzzahl through the number buttons or (EuroMillionen, EuroDreams) the
 // stars / the Traumzahl through their own buttons.
 #include "core/module1.h"
+#include "evaluation/gewinnklasse.h"
 
 #include <QString>
 #include <array>
@@ -14,10 +15,9 @@ class TestZiehung {
 public:
     explicit TestZiehung(int spielArt);
 
-    int spielArt() const { return spielArt_; }
     int anzahl() const { return n_; }
     int zahl(int position) const { return position >= 1 && position <= 7 ? zahlen_[position] : 0; }
-    int haupt() const { return spielArt_ == 2 ? 5 : 6; }
+    int haupt() const { return hauptZahlen(spielArt_); }
     // Positions a run needs: 7, for Lotto Plus 6.
     int noetig() const { return spielArt_ == 3 ? 6 : 7; }
     bool vollstaendig() const { return n_ >= noetig(); }

@@ -2,6 +2,7 @@
 
 #include "auswertungshilfe.h"
 #include "core/module1.h"
+#include "games/toptipp.h"
 #include "pool/filter.h"
 #include "testordner.h"
 
@@ -113,16 +114,16 @@ TEST(TopTipp, DreiFaelleDesTeilsUndDateiliste)
     testhilfe::topTippsSchreiben(o, QStringLiteral("zwei"), {{1, 3, 24, 32, 36}, {42}});
     testhilfe::topTippsSchreiben(o, QStringLiteral("leer"), {});
     o.schreiben(QStringLiteral("/Spiele/TOP/anders.datx"), "01        ");
-    EXPECT_EQ(topTippDateien(o.pfad()), (QStringList{QStringLiteral("leer"), QStringLiteral("zwei")}));
+    EXPECT_EQ(games::topTippDateien(o.pfad(QStringLiteral("/Spiele/TOP"))), (QStringList{QStringLiteral("leer"), QStringLiteral("zwei")}));
     TopTippErgebnis e;
-    ASSERT_TRUE(topTippsAuswerten(topTippPfad(o.pfad(), QStringLiteral("zwei")), d, e));
+    ASSERT_TRUE(topTippsAuswerten(o.pfad(QStringLiteral("/Spiele/TOP/zwei.dat")), d, e));
     EXPECT_EQ(e.anzahl, 2);
     EXPECT_EQ(e.gewinn, 75003);
-    ASSERT_TRUE(topTippsAuswerten(topTippPfad(o.pfad(), QStringLiteral("leer")), d, e));
+    ASSERT_TRUE(topTippsAuswerten(o.pfad(QStringLiteral("/Spiele/TOP/leer.dat")), d, e));
     EXPECT_EQ(e.anzahl, 0);
     EXPECT_EQ(e.gewinn, 0);
     QString fehler;
-    EXPECT_FALSE(topTippsAuswerten(topTippPfad(o.pfad(), QStringLiteral("weg")), d, e, &fehler));
+    EXPECT_FALSE(topTippsAuswerten(o.pfad(QStringLiteral("/Spiele/TOP/weg.dat")), d, e, &fehler));
     EXPECT_TRUE(fehler.contains(QStringLiteral("weg.dat")));
 }
 

@@ -111,15 +111,37 @@ TEST(GewinnKlasse, AlleZeilenDerVierTabellenUndRandfaelle)
     }
 }
 
+TEST(GewinnKlasse, KlassenDesSpielsSindGenauDieDerTabelle)
+{
+    // The rows a window shows are the classes some hit pattern wins, no more.
+    for (int spiel = 1; spiel <= 4; ++spiel) {
+        std::array<bool, 15> gewonnen{};
+        for (int h = 0; h <= 6; ++h)
+            for (int e = 0; e <= 2; ++e)
+                gewonnen[static_cast<size_t>(evaluation::klasseDesMusters(spiel, h, e).first)] = true;
+        int klassen = 0;
+        for (int k = 1; k <= 14; ++k) {
+            EXPECT_EQ(evaluation::klasseImSpiel(spiel, k), gewonnen[static_cast<size_t>(k)]) << spiel << " Klasse " << k;
+            klassen += gewonnen[static_cast<size_t>(k)] ? 1 : 0;
+        }
+        EXPECT_EQ(evaluation::rangZeilen(spiel), klassen) << spiel; // one table row per class
+    }
+}
+
 TEST(GewinnKlasse, RohsatzWieGameRecordGelesen)
 {
-    // Raw records read field by field as the game file reader does.
+    // Raw records read field by field as the game and draws file readers do.
     for (const QByteArray& satz : {QByteArray("*             "), QByteArray("01020304050607"), QByteArray(" 1 2 3 4 5 6 7"),
                                    QByteArray("1 2 3 4 5 6 7 "), QByteArray("ab0c**09x 4499"), QByteArray("              ")}) {
         const core::Zahlen t = evaluation::tippFelder(satz);
         const core::GameRecord r = core::GameRecord::decode(satz);
-        for (int k = 1; k <= 7; ++k)
+        core::DrawRecord d;
+        d.drawNumbers = satz + ' ';
+        const core::Zahlen dt = evaluation::tippFelder(d.drawNumbers);
+        for (int k = 1; k <= 7; ++k) {
             EXPECT_EQ(t[k], r.zahl(k)) << satz.constData() << " Feld " << k;
+            EXPECT_EQ(dt[k], d.zahl(k)) << satz.constData() << " Ziehungsfeld " << k;
+        }
     }
     // The deleted tip against a draw of blanks wins nothing in every game.
     for (int spiel = 1; spiel <= 4; ++spiel) {
@@ -210,9 +232,9 @@ TEST(GewinnKlasse, GeldOhneUeberlaufUndNieNegativ)
     core::DrawRecord r;
     r.quotas[1] = -50000;
     r.quotas[2] = 123456;
-    EXPECT_EQ(evaluation::quoteGeld(r, 1), 0);
-    EXPECT_EQ(evaluation::quoteGeld(r, 2), 123456);
-    EXPECT_EQ(evaluation::quoteGeld(r, 0), 0);
+    EXPECT_EQ(evaluation::quoteGeld(r.quotas, 1), 0);
+    EXPECT_EQ(evaluation::quoteGeld(r.quotas, 2), 123456);
+    EXPECT_EQ(evaluation::quoteGeld(r.quotas, 0), 0);
     const core::Currency gross = std::numeric_limits<core::Currency>::max() / 3;
     EXPECT_EQ(evaluation::geldMal(8145060, gross), std::numeric_limits<core::Currency>::max());
     EXPECT_EQ(evaluation::geldMal(3, 7), 21);
