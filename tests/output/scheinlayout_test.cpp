@@ -4,6 +4,7 @@
 #include "core/module1.h"
 #include "core/records.h"
 #include "core/spieldatei.h"
+#include "ausgabehilfe.h"
 #include "druckprotokoll.h"
 #include "meldungen.h"
 #include "testordner.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <set>
 
+using ausgabehilfe::tipp;
 using output::DruckMasse;
 using output::ScheinTyp;
 
@@ -29,14 +31,6 @@ DruckMasse installiert()
                                      &m),
               -1);
     return m;
-}
-
-QByteArray tipp(std::vector<int> zahlen)
-{
-    core::GameRecord g;
-    for (int k = 1; k <= 7; ++k)
-        g.setZahl(k, k <= static_cast<int>(zahlen.size()) ? zahlen[k - 1] : 0);
-    return g.gameTip;
 }
 
 const QByteArray kGeloescht = QByteArray("*") + QByteArray(13, ' ');
