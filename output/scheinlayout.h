@@ -43,7 +43,6 @@ struct SlipLayout {
     int hauptZahlen;      // main numbers of a tip (fields 1..)
     int extraZahlen;      // star or Traumzahl cells per field (0 for 6 aus 45)
     bool kopfzeile;       // the game's name and slip number above the grid
-    int gitterZellen;     // cells of the calibration grid
 
     // Cell of number k in field f (1-based); fields 7-12 of the 6 aus 45 slip lie in rows 9-16.
     Zelle zahlZelle(int f, int k) const;
