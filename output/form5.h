@@ -43,8 +43,6 @@ protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
 private:
-    enum { KundenNr = 0, SpielNr, Dauer, AnzahlJoker, MaxJoker };
-
     void spieleGewaehlt();
     void ziehungenGewaehlt();
     void formatGewaehlt(bool tagDatei);
