@@ -230,9 +230,7 @@ Form5::Form5()
     label8_->hide();
     label11_->hide();
     label13_->hide();
-    label2_6_->setText(m.zeitraumText);
-    label12_->setText(m.auswahlText);
-    label10_->setText(QString::number(m.anzahlAusgewaehlt()));
+    zeitraumZeigen();
 
     connect(option1_1_, &QRadioButton::toggled, this, [this](bool an) {
         if (an)
