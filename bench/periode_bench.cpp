@@ -37,20 +37,7 @@ QByteArray vollesSystem20()
 {
     QByteArray s;
     s.reserve(38760 * 14);
-    char satz[15] = "00000000000000";
-    auto feld = [&](int k, int v) {
-        satz[2 * k] = static_cast<char>('0' + v / 10);
-        satz[2 * k + 1] = static_cast<char>('0' + v % 10);
-    };
-    for (int a = 1; a <= 15; ++a)
-        for (int b = a + 1; b <= 16; ++b)
-            for (int c = b + 1; c <= 17; ++c)
-                for (int d = c + 1; d <= 18; ++d)
-                    for (int e = d + 1; e <= 19; ++e)
-                        for (int f = e + 1; f <= 20; ++f) {
-                            feld(0, a), feld(1, b), feld(2, c), feld(3, d), feld(4, e), feld(5, f);
-                            s.append(satz, 14);
-                        }
+    benchhilfe::vollesSystem(20, [&](QByteArrayView satz) { s.append(satz); });
     return s;
 }
 

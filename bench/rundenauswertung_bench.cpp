@@ -35,20 +35,7 @@ core::DrawRecord echteZiehung()
 bool vollesSystemSchreiben(const QString& pfad)
 {
     core::SpielDateiSchreiber w(pfad);
-    char satz[15] = "00000000000000";
-    auto feld = [&](int k, int v) {
-        satz[2 * k] = static_cast<char>('0' + v / 10);
-        satz[2 * k + 1] = static_cast<char>('0' + v % 10);
-    };
-    for (int a = 1; a <= 40; ++a)
-        for (int b = a + 1; b <= 41; ++b)
-            for (int c = b + 1; c <= 42; ++c)
-                for (int d = c + 1; d <= 43; ++d)
-                    for (int e = d + 1; e <= 44; ++e)
-                        for (int f = e + 1; f <= 45; ++f) {
-                            feld(0, a), feld(1, b), feld(2, c), feld(3, d), feld(4, e), feld(5, f);
-                            w.schreiben(QByteArrayView(satz, 14));
-                        }
+    benchhilfe::vollesSystem(45, [&](QByteArrayView satz) { w.schreiben(satz); });
     return w.abschliessen();
 }
 
