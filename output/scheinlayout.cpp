@@ -180,18 +180,15 @@ ScheinSeite scheinSeite(ScheinTyp typ, QByteArrayView tipps, int schein, const D
         for (int k = 1; k <= 7; ++k)
             tabelle[i][k] = r.zahl(k);
     }
-    auto hatZahl = [&](int f, int z) {
-        for (int k = 1; k <= l.hauptZahlen; ++k)
-            if (tabelle[f - 1][k] == z)
+    // Whether fields von..bis of the tip in field f hold `wert`.
+    auto steht = [&](int f, int von, int bis, int wert) {
+        for (int k = von; k <= bis; ++k)
+            if (tabelle[f - 1][k] == wert)
                 return true;
         return false;
     };
     zellenDurchgehen(l, t, [&](int f, Zelle z, int zahl, int extra) {
-        // The stars are fields 6 and 7 of a tip, the Traumzahl field 7.
-        const auto& tipp = tabelle[f - 1];
-        const bool markiert = zahl > 0 ? hatZahl(f, zahl)
-                                       : tipp[7] == extra || (typ == ScheinTyp::Euro && tipp[6] == extra);
-        if (markiert)
+        if (zahl > 0 ? steht(f, 1, l.hauptZahlen, zahl) : steht(f, l.ersteExtraStelle(), 7, extra))
             s.marken.push_back(l.punkt(f, z, m));
     });
     return s;
