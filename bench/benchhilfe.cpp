@@ -85,6 +85,24 @@ systems::Anwendung vollerPool()
     return a;
 }
 
+void vollesSystem(int n, const std::function<void(QByteArrayView satz)>& je)
+{
+    char satz[15] = "00000000000000";
+    auto feld = [&](int k, int v) {
+        satz[2 * k] = static_cast<char>('0' + v / 10);
+        satz[2 * k + 1] = static_cast<char>('0' + v % 10);
+    };
+    for (int a = 1; a <= n - 5; ++a)
+        for (int b = a + 1; b <= n - 4; ++b)
+            for (int c = b + 1; c <= n - 3; ++c)
+                for (int d = c + 1; d <= n - 2; ++d)
+                    for (int e = d + 1; e <= n - 1; ++e)
+                        for (int f = e + 1; f <= n; ++f) {
+                            feld(0, a), feld(1, b), feld(2, c), feld(3, d), feld(4, e), feld(5, f);
+                            je(QByteArrayView(satz, 14));
+                        }
+}
+
 bool vollesSystemAnwenden(const QString& ordner)
 {
     const QString system = ordner + QStringLiteral("/Garantie/456.gar");

@@ -7,6 +7,7 @@
 #include "systems/systeme.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -33,6 +34,10 @@ pool::FilterWerte ohneBankzahl();
 
 // The pool 1..45 of 6 aus 45, for applying systems to.
 systems::Anwendung vollerPool();
+
+// Every tip of the full system of n numbers (six of 1..n, in order) as a
+// 14-byte record: the six numbers, then "00".
+void vollesSystem(int n, const std::function<void(QByteArrayView satz)>& je);
 
 // "456.gar" built in the installation `ordner` and applied to the pool 1..45
 // into "/Spiele/voll.dat": every one of the 8,145,060 tips of 45 numbers.

@@ -2,6 +2,7 @@
 // and in the full 45-number system, the used numbers of the full system, and
 // the browser offscreen with a game of 100,000 tips (choosing and listing it;
 // removing 10,000 equal tips with the rewrite and the new listing).
+#include "bench/benchhilfe.h"
 #include "core/install.h"
 #include "core/module1.h"
 #include "core/safewrite.h"
@@ -53,14 +54,7 @@ QByteArray vollsystem()
 {
     QByteArray b;
     b.reserve(8145060LL * 14);
-    int z[6];
-    for (z[0] = 1; z[0] <= 40; ++z[0])
-        for (z[1] = z[0] + 1; z[1] <= 41; ++z[1])
-            for (z[2] = z[1] + 1; z[2] <= 42; ++z[2])
-                for (z[3] = z[2] + 1; z[3] <= 43; ++z[3])
-                    for (z[4] = z[3] + 1; z[4] <= 44; ++z[4])
-                        for (z[5] = z[4] + 1; z[5] <= 45; ++z[5])
-                            b += satz(z);
+    benchhilfe::vollesSystem(45, [&](QByteArrayView satz) { b.append(satz); });
     return b;
 }
 

@@ -2,11 +2,12 @@
 // system against the real 6 aus 45 history (every draw selected), built here
 // from the published results. Each pass from the tips and draws in memory to
 // its results; loading both is measured on its own.
+#include "bench/benchhilfe.h"
 #include "core/records.h"
 #include "evaluation/periode.h"
 
 #include <QDate>
-#include <QFile>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -14,16 +15,9 @@ namespace {
 std::vector<evaluation::PeriodenZiehung> echteZiehungen()
 {
     std::vector<evaluation::PeriodenZiehung> out;
-    QFile f(QStringLiteral(ZIFFERON_REAL_DATA "/lotto-6aus45.csv"));
-    if (!f.open(QIODevice::ReadOnly))
-        return out;
-    f.readLine();
-    while (!f.atEnd()) {
-        const QList<QByteArray> teile = f.readLine().trimmed().split(',');
-        if (teile.size() < 8)
-            continue;
+    benchhilfe::echteZeilen([&](const QDate& d, const QList<QByteArray>& teile) {
         core::DrawRecord r;
-        r.setDatum(QDate::fromString(QString::fromLatin1(teile[0]), Qt::ISODate));
+        r.setDatum(d);
         std::vector<int> z;
         for (int i = 1; i <= 7; ++i)
             z.push_back(teile[i].toInt());
@@ -35,7 +29,7 @@ std::vector<evaluation::PeriodenZiehung> echteZiehungen()
         for (int s = 1; s <= 8; ++s)
             r.quotas[s] = core::wertZuCurrency(quoten[s - 1]);
         out.push_back(evaluation::periodenZiehung(static_cast<int>(out.size()) + 1, r));
-    }
+    });
     return out;
 }
 
@@ -43,20 +37,7 @@ QByteArray vollesSystem20()
 {
     QByteArray s;
     s.reserve(38760 * 14);
-    char satz[15] = "00000000000000";
-    auto feld = [&](int k, int v) {
-        satz[2 * k] = static_cast<char>('0' + v / 10);
-        satz[2 * k + 1] = static_cast<char>('0' + v % 10);
-    };
-    for (int a = 1; a <= 15; ++a)
-        for (int b = a + 1; b <= 16; ++b)
-            for (int c = b + 1; c <= 17; ++c)
-                for (int d = c + 1; d <= 18; ++d)
-                    for (int e = d + 1; e <= 19; ++e)
-                        for (int f = e + 1; f <= 20; ++f) {
-                            feld(0, a), feld(1, b), feld(2, c), feld(3, d), feld(4, e), feld(5, f);
-                            s.append(satz, 14);
-                        }
+    benchhilfe::vollesSystem(20, [&](QByteArrayView satz) { s.append(satz); });
     return s;
 }
 

@@ -1,12 +1,12 @@
 // The round evaluation of all 8,145,060 tips of the full 45-number system
 // (written here as a saved game) against a real 6 aus 45 draw with quotas:
 // from opening the file to counts, winnings and the capped list.
+#include "bench/benchhilfe.h"
 #include "core/records.h"
 #include "core/spieldatei.h"
 #include "evaluation/auswertung.h"
 
 #include <QDate>
-#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -15,17 +15,15 @@ namespace {
 // The draw of 10.07.2026 from the real results; the fixed draw when the CSV is missing.
 core::DrawRecord echteZiehung()
 {
+    const QDate tag(2026, 7, 10);
     core::DrawRecord r;
-    r.setDatum(QDate(2026, 7, 10));
+    r.setDatum(tag);
     int zahlen[7] = {3, 10, 14, 19, 31, 45, 5};
-    QFile f(QStringLiteral(ZIFFERON_REAL_DATA "/lotto-6aus45.csv"));
-    if (f.open(QIODevice::ReadOnly))
-        while (!f.atEnd()) {
-            const QList<QByteArray> teile = f.readLine().trimmed().split(',');
-            if (teile.size() >= 8 && teile[0] == "2026-07-10")
-                for (int i = 0; i < 7; ++i)
-                    zahlen[i] = teile[i + 1].toInt();
-        }
+    benchhilfe::echteZeilen([&](const QDate& d, const QList<QByteArray>& teile) {
+        if (d == tag)
+            for (int i = 0; i < 7; ++i)
+                zahlen[i] = teile[i + 1].toInt();
+    });
     for (int k = 1; k <= 7; ++k)
         r.setZahl(k, zahlen[k - 1]);
     const double quoten[8] = {0, 250000, 35000, 1200, 80, 30, 5.5, 1.2};
@@ -37,20 +35,7 @@ core::DrawRecord echteZiehung()
 bool vollesSystemSchreiben(const QString& pfad)
 {
     core::SpielDateiSchreiber w(pfad);
-    char satz[15] = "00000000000000";
-    auto feld = [&](int k, int v) {
-        satz[2 * k] = static_cast<char>('0' + v / 10);
-        satz[2 * k + 1] = static_cast<char>('0' + v % 10);
-    };
-    for (int a = 1; a <= 40; ++a)
-        for (int b = a + 1; b <= 41; ++b)
-            for (int c = b + 1; c <= 42; ++c)
-                for (int d = c + 1; d <= 43; ++d)
-                    for (int e = d + 1; e <= 44; ++e)
-                        for (int f = e + 1; f <= 45; ++f) {
-                            feld(0, a), feld(1, b), feld(2, c), feld(3, d), feld(4, e), feld(5, f);
-                            w.schreiben(QByteArrayView(satz, 14));
-                        }
+    benchhilfe::vollesSystem(45, [&](QByteArrayView satz) { w.schreiben(satz); });
     return w.abschliessen();
 }
 

@@ -22,7 +22,6 @@
 #include "stats/numbers/vonbis.h"
 #include "stats/numbers/zuletzt.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>

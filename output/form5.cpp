@@ -60,7 +60,6 @@ Form5::Form5()
     praefix_ = m.spielPraefix();
     const core::GameProfile* profil = m.profil();
     preisSatz_ = profil ? profil->priceRecord : 1;
-    quellPfad_ = m.pfad(QStringLiteral("/Spiele/"));
     setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Datentransfer - Export]")));
     const auto art = static_cast<core::GameKind>(spielArt_);
 
@@ -230,9 +229,7 @@ Form5::Form5()
     label8_->hide();
     label11_->hide();
     label13_->hide();
-    label2_6_->setText(m.zeitraumText);
-    label12_->setText(m.auswahlText);
-    label10_->setText(QString::number(m.anzahlAusgewaehlt()));
+    zeitraumZeigen();
 
     connect(option1_1_, &QRadioButton::toggled, this, [this](bool an) {
         if (an)
@@ -313,7 +310,6 @@ void Form5::spieleGewaehlt()
     // The settings frame belongs to the tag file, which EuroDreams does not have.
     if (!traum)
         frame9_->show();
-    quellPfad_ = core::modul().pfad(QStringLiteral("/Spiele/"));
     spielName_.clear();
     list1_->setEnabled(true);
     ok_->setEnabled(false);
@@ -413,8 +409,7 @@ void Form5::list1Klick(int zeile)
     if (zeile < 0 || zeile >= list1_->count())
         return;
     const QString name = list1_->item(zeile)->text();
-    tippAnzahl_ = QFileInfo(core::modul().pfad(QStringLiteral("/Spiele/") + name + QStringLiteral(".dat"))).size()
-        / core::kGameRecordLaenge;
+    tippAnzahl_ = QFileInfo(core::spielDateiPfad(name)).size() / core::kGameRecordLaenge;
     label5_->setText(core::strZahl(static_cast<std::int64_t>(tippAnzahl_)) + QStringLiteral(" Tipps"));
     preisZeigen();
 }
@@ -430,7 +425,6 @@ void Form5::list1Doppelklick(int zeile)
         return;
     }
     spielName_ = name;
-    quellPfad_ = core::modul().pfad(QStringLiteral("/Spiele/")) + name + QStringLiteral(".dat");
     // The game and its settings are fixed from here on.
     option3_2_->setEnabled(false);
     option3_3_->setEnabled(false);
@@ -471,7 +465,7 @@ bool Form5::Format2(QString& meldung)
         inhalt = ziehungenText(spielArt_, m.zeitraumVon, m.zeitraumBis, [&m](int i) { return m.ziehungLesen(i); });
     } else {
         core::SpielDatei spiel;
-        if (!spiel.oeffnen(quellPfad_, &meldung))
+        if (!spiel.oeffnen(core::spielDateiPfad(spielName_), &meldung))
             return false;
         inhalt = spielText(spielArt_, titel_, spielName_, spiel);
     }
@@ -490,7 +484,7 @@ bool Form5::Format3(QString& meldung)
     a.maxJoker = text1_[MaxJoker]->text();
     a.lottoPlus = check1_->isChecked();
     core::SpielDatei spiel;
-    if (!spiel.oeffnen(quellPfad_, &meldung))
+    if (!spiel.oeffnen(core::spielDateiPfad(spielName_), &meldung))
         return false;
     QByteArray inhalt;
     if (!tagDatei(spielArt_, a, spiel, &inhalt, &meldung))

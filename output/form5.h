@@ -43,8 +43,6 @@ protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
 private:
-    enum { KundenNr = 0, SpielNr, Dauer, AnzahlJoker, MaxJoker };
-
     void spieleGewaehlt();
     void ziehungenGewaehlt();
     void formatGewaehlt(bool tagDatei);
@@ -63,7 +61,6 @@ private:
     int preisSatz_ = 0;
     QString praefix_;
     QString titel_;
-    QString quellPfad_;
     QString spielName_;      // the name shown in List1 for the game being exported
     QString exportOrdner_ = QStringLiteral("Spiele");
     QString zielOrdner_;

@@ -16,24 +16,9 @@ namespace output {
 // `name` is the game as listed ("AT_Woche"), for the 6 aus 45 header.
 bool scheineDrucken(ScheinTyp typ, core::SpielDatei& spiel, qint64 erster, qint64 letzter, const DruckMasse& m,
                     const QString& name);
-inline bool scheindruck(core::SpielDatei& spiel, qint64 erster, qint64 letzter, const DruckMasse& m, const QString& name)
-{
-    return scheineDrucken(ScheinTyp::Lotto, spiel, erster, letzter, m, name);
-}
-inline bool scheindruck2(core::SpielDatei& spiel, qint64 erster, qint64 letzter, const DruckMasse& m, const QString& name)
-{
-    return scheineDrucken(ScheinTyp::Euro, spiel, erster, letzter, m, name);
-}
-inline bool scheindruck4(core::SpielDatei& spiel, qint64 erster, qint64 letzter, const DruckMasse& m, const QString& name)
-{
-    return scheineDrucken(ScheinTyp::Traum, spiel, erster, letzter, m, name);
-}
 
 // The calibration grid of a slip type. The 6 aus 45 grid keeps the printer's
 // bold as it is; the other two switch bold on and leave it on.
 bool gitterDrucken(ScheinTyp typ, const DruckMasse& m);
-inline bool Testdruck(const DruckMasse& m) { return gitterDrucken(ScheinTyp::Lotto, m); }
-inline bool Testdruck2(const DruckMasse& m) { return gitterDrucken(ScheinTyp::Euro, m); }
-inline bool Testdruck4(const DruckMasse& m) { return gitterDrucken(ScheinTyp::Traum, m); }
 
 } // namespace output

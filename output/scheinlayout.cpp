@@ -19,9 +19,9 @@ constexpr std::array<Zelle, 12> kSterne = {{{12, 1}, {12, 2}, {12, 3}, {13, 4}, 
                                             {16, 3}, {16, 2}, {16, 1}, {15, 0}, {14, 0}, {13, 0}}};
 constexpr std::array<Zelle, 5> kTraumzahlen = {{{12, 2}, {12, 3}, {13, 1}, {13, 2}, {13, 3}}};
 
-const SlipLayout kLotto{ScheinTyp::Lotto, 12, 6, 45, 6, 0, true, 540};
-const SlipLayout kEuro{ScheinTyp::Euro, 7, 5, 50, 5, 12, false, 434};
-const SlipLayout kTraum{ScheinTyp::Traum, 7, 4, 40, 6, 5, false, 315};
+const SlipLayout kLotto{ScheinTyp::Lotto, 12, 6, 45, 6, 0, true};
+const SlipLayout kEuro{ScheinTyp::Euro, 7, 5, 50, 5, 12, false};
+const SlipLayout kTraum{ScheinTyp::Traum, 7, 4, 40, 6, 5, false};
 
 // The extra cells of row r, left to right: (value, offset).
 std::vector<std::pair<int, int>> extraZellenDerZeile(const SlipLayout& l, int r)
@@ -39,6 +39,35 @@ std::vector<std::pair<int, int>> extraZellenDerZeile(const SlipLayout& l, int r)
 int letzteZeile(const SlipLayout& l)
 {
     return l.typ == ScheinTyp::Euro ? 16 : 13;
+}
+
+// Every cell of fields 1..felder in print order: row by row, in a row field by
+// field, in a field left to right. `je(f, zelle, zahl, extra)` gets the number
+// of a number cell (extra 0) or the star or Traumzahl of an extra cell (zahl 0).
+template <typename Je>
+void zellenDurchgehen(const SlipLayout& l, int felder, Je&& je)
+{
+    if (l.typ == ScheinTyp::Lotto) {
+        // Fields 7-12 form the second band, rows 9-16.
+        for (int r = 1; r <= 16; ++r) {
+            const int band = r <= 8 ? 0 : 6;
+            const int erste = ((r - 1) % 8) * 6 + 1;
+            for (int f = band + 1; f <= std::min(band + 6, felder); ++f)
+                for (int c = 0; c < 6 && erste + c <= l.hoechsteZahl; ++c)
+                    je(f, Zelle{r, c}, erste + c, 0);
+        }
+        return;
+    }
+    for (int r = 1; r <= 10; ++r)
+        for (int f = 1; f <= felder; ++f)
+            for (int c = 0; c < l.spalten; ++c)
+                je(f, Zelle{r, c}, (r - 1) * l.spalten + c + 1, 0);
+    for (int r = 12; r <= letzteZeile(l); ++r) {
+        const auto zellen = extraZellenDerZeile(l, r);
+        for (int f = 1; f <= felder; ++f)
+            for (const auto& [e, versatz] : zellen)
+                je(f, Zelle{r, versatz}, 0, e);
+    }
 }
 
 } // namespace
@@ -151,48 +180,17 @@ ScheinSeite scheinSeite(ScheinTyp typ, QByteArrayView tipps, int schein, const D
         for (int k = 1; k <= 7; ++k)
             tabelle[i][k] = r.zahl(k);
     }
-    auto hatZahl = [&](int f, int z) {
-        for (int k = 1; k <= l.hauptZahlen; ++k)
-            if (tabelle[f - 1][k] == z)
+    // Whether fields von..bis of the tip in field f hold `wert`.
+    auto steht = [&](int f, int von, int bis, int wert) {
+        for (int k = von; k <= bis; ++k)
+            if (tabelle[f - 1][k] == wert)
                 return true;
         return false;
     };
-
-    if (typ == ScheinTyp::Lotto) {
-        for (int r = 1; r <= 16; ++r) {
-            const int band = r <= 8 ? 0 : 6;
-            const int erste = ((r - 1) % 8) * 6 + 1;
-            for (int fi = 1; fi <= 6; ++fi) {
-                const int f = band + fi;
-                if (f > t)
-                    break;
-                for (int c = 0; c < 6; ++c) {
-                    const int z = erste + c;
-                    if (z > l.hoechsteZahl)
-                        break;
-                    if (hatZahl(f, z))
-                        s.marken.push_back(l.punkt(f, {r, c}, m));
-                }
-            }
-        }
-        return s;
-    }
-
-    for (int r = 1; r <= 10; ++r)
-        for (int f = 1; f <= t; ++f)
-            for (int c = 0; c < l.spalten; ++c)
-                if (hatZahl(f, (r - 1) * l.spalten + c + 1))
-                    s.marken.push_back(l.punkt(f, {r, c}, m));
-    for (int r = 12; r <= letzteZeile(l); ++r) {
-        const auto zellen = extraZellenDerZeile(l, r);
-        for (int f = 1; f <= t; ++f)
-            for (const auto& [e, versatz] : zellen) {
-                const bool markiert = typ == ScheinTyp::Euro ? (tabelle[f - 1][6] == e || tabelle[f - 1][7] == e)
-                                                             : tabelle[f - 1][7] == e;
-                if (markiert)
-                    s.marken.push_back(l.punkt(f, {r, versatz}, m));
-            }
-    }
+    zellenDurchgehen(l, t, [&](int f, Zelle z, int zahl, int extra) {
+        if (zahl > 0 ? steht(f, 1, l.hauptZahlen, zahl) : steht(f, l.ersteExtraStelle(), 7, extra))
+            s.marken.push_back(l.punkt(f, z, m));
+    });
     return s;
 }
 
@@ -226,27 +224,8 @@ std::vector<QPointF> kalibrierGitter(ScheinTyp typ, const DruckMasse& m)
 {
     const SlipLayout& l = slipLayout(typ);
     std::vector<QPointF> g;
-    g.reserve(l.gitterZellen);
-    if (typ == ScheinTyp::Lotto) {
-        for (int r = 1; r <= 16; ++r) {
-            const int band = r <= 8 ? 0 : 6;
-            const int spalten = r == 8 || r == 16 ? 3 : 6;
-            for (int fi = 1; fi <= 6; ++fi)
-                for (int c = 0; c < spalten; ++c)
-                    g.push_back(l.punkt(band + fi, {r, c}, m));
-        }
-        return g;
-    }
-    for (int r = 1; r <= 10; ++r)
-        for (int f = 1; f <= l.felder; ++f)
-            for (int c = 0; c < l.spalten; ++c)
-                g.push_back(l.punkt(f, {r, c}, m));
-    for (int r = 12; r <= letzteZeile(l); ++r) {
-        const auto zellen = extraZellenDerZeile(l, r);
-        for (int f = 1; f <= l.felder; ++f)
-            for (const auto& zelle : zellen)
-                g.push_back(l.punkt(f, {r, zelle.second}, m));
-    }
+    g.reserve(l.felder * (l.hoechsteZahl + l.extraZahlen));
+    zellenDurchgehen(l, l.felder, [&](int f, Zelle z, int, int) { g.push_back(l.punkt(f, z, m)); });
     return g;
 }
 

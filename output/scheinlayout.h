@@ -43,7 +43,10 @@ struct SlipLayout {
     int hauptZahlen;      // main numbers of a tip (fields 1..)
     int extraZahlen;      // star or Traumzahl cells per field (0 for 6 aus 45)
     bool kopfzeile;       // the game's name and slip number above the grid
-    int gitterZellen;     // cells of the calibration grid
+
+    // The stars or the Traumzahl of a tip stand in its fields ersteExtraStelle()..7
+    // (6 and 7, or 7); 8 for 6 aus 45, which marks none.
+    int ersteExtraStelle() const { return extraZahlen > 0 ? hauptZahlen + 1 : 8; }
 
     // Cell of number k in field f (1-based); fields 7-12 of the 6 aus 45 slip lie in rows 9-16.
     Zelle zahlZelle(int f, int k) const;

@@ -193,14 +193,9 @@ void Wettschein::zeigen()
         for (int k = 1; k <= l.hauptZahlen; ++k)
             if (QLabel* c = zelle(f, r.zahl(k)))
                 c->setText(QStringLiteral("X"));
-        if (typ_ == ScheinTyp::Euro) {
-            for (int k : {6, 7})
-                if (QLabel* c = zelle(f, r.zahl(k), true))
-                    c->setText(QStringLiteral("X"));
-        } else if (typ_ == ScheinTyp::Traum) {
-            if (QLabel* c = zelle(f, r.zahl(7), true))
+        for (int k = l.ersteExtraStelle(); k <= 7; ++k)
+            if (QLabel* c = zelle(f, r.zahl(k), true))
                 c->setText(QStringLiteral("X"));
-        }
     }
 }
 

@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <vector>
 
 namespace ausgabehilfe {
 
 // A tip record of the given numbers, the rest of its seven fields 0.
-inline QByteArray tipp(std::initializer_list<int> zahlen)
+inline QByteArray tipp(const std::vector<int>& zahlen)
 {
     core::GameRecord g;
     int k = 1;

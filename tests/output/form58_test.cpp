@@ -6,6 +6,7 @@
 #include "core/module1.h"
 #include "core/records.h"
 #include "core/routines.h"
+#include "ausgabehilfe.h"
 #include "druckprotokoll.h"
 #include "meldungen.h"
 #include "platform/drucker.h"
@@ -25,17 +26,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using ausgabehilfe::tipp;
+
 namespace {
 
 constexpr int AT = 1, EU = 2, LP = 3, DR = 4;
-
-QByteArray tipp(std::vector<int> zahlen)
-{
-    core::GameRecord g;
-    for (int k = 1; k <= 7; ++k)
-        g.setZahl(k, k <= static_cast<int>(zahlen.size()) ? zahlen[k - 1] : 0);
-    return g.gameTip;
-}
 
 // n tips of game `spiel`: the main numbers i+1.. (within 1..30), stars and Traumzahlen 1-5.
 QByteArray tipps(int spiel, int n)

@@ -4,6 +4,7 @@
 #include "core/module1.h"
 #include "core/records.h"
 #include "core/spieldatei.h"
+#include "ausgabehilfe.h"
 #include "druckprotokoll.h"
 #include "meldungen.h"
 #include "testordner.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <set>
 
+using ausgabehilfe::tipp;
 using output::DruckMasse;
 using output::ScheinTyp;
 
@@ -29,14 +31,6 @@ DruckMasse installiert()
                                      &m),
               -1);
     return m;
-}
-
-QByteArray tipp(std::vector<int> zahlen)
-{
-    core::GameRecord g;
-    for (int k = 1; k <= 7; ++k)
-        g.setZahl(k, k <= static_cast<int>(zahlen.size()) ? zahlen[k - 1] : 0);
-    return g.gameTip;
 }
 
 const QByteArray kGeloescht = QByteArray("*") + QByteArray(13, ' ');
@@ -314,7 +308,7 @@ TEST_F(ScheinDruck, SeitenFettUndKopf)
 {
     const DruckMasse m = installiert();
     spielAnlegen(tipps(ScheinTyp::Lotto, 17));
-    EXPECT_TRUE(output::scheindruck(spiel, 1, 2, m, QStringLiteral("AT_t")));
+    EXPECT_TRUE(output::scheineDrucken(ScheinTyp::Lotto, spiel, 1, 2, m, QStringLiteral("AT_t")));
     ASSERT_EQ(druck.dokumente.size(), 1u);
     const auto& seiten = druck.dokumente[0].seiten;
     ASSERT_EQ(seiten.size(), 2u); // no empty sheet after the last slip
@@ -331,17 +325,17 @@ TEST_F(ScheinDruck, SeitenFettUndKopf)
 
     // No tips: no page, no document.
     spielAnlegen(QByteArray());
-    EXPECT_TRUE(output::scheindruck(spiel, 1, 1, m, QStringLiteral("AT_t")));
+    EXPECT_TRUE(output::scheineDrucken(ScheinTyp::Lotto, spiel, 1, 1, m, QStringLiteral("AT_t")));
     EXPECT_EQ(druck.dokumente.size(), 1u);
 }
 
 TEST_F(ScheinDruck, KalibrierungFettRegeln)
 {
     const DruckMasse m = installiert();
-    EXPECT_TRUE(output::Testdruck(m));
-    EXPECT_TRUE(output::Testdruck2(m));
+    EXPECT_TRUE(output::gitterDrucken(ScheinTyp::Lotto, m));
+    EXPECT_TRUE(output::gitterDrucken(ScheinTyp::Euro, m));
     EXPECT_TRUE(platform::drucker().fett()); // left on
-    EXPECT_TRUE(output::Testdruck4(m));
+    EXPECT_TRUE(output::gitterDrucken(ScheinTyp::Traum, m));
     ASSERT_EQ(druck.dokumente.size(), 3u);
     const unsigned zellen[] = {540, 434, 315};
     const bool fett[] = {false, true, true};
@@ -371,7 +365,7 @@ TEST_F(ScheinDruck, AlleEchtenZiehungenAlsSpiel)
     const DruckMasse m = installiert();
     const qint64 n = static_cast<qint64>(ziehungen.size());
     const qint64 scheine = (n + 11) / 12;
-    EXPECT_TRUE(output::scheindruck(spiel, 1, scheine, m, QStringLiteral("AT_t")));
+    EXPECT_TRUE(output::scheineDrucken(ScheinTyp::Lotto, spiel, 1, scheine, m, QStringLiteral("AT_t")));
     ASSERT_EQ(druck.dokumente.size(), 1u);
     const auto& seiten = druck.dokumente[0].seiten;
     ASSERT_EQ(static_cast<qint64>(seiten.size()), scheine);
@@ -398,7 +392,7 @@ TEST_F(ScheinDruck, PdfUeberQt)
     platform::setPdfDatei(pdf);
     const DruckMasse m = installiert();
     spielAnlegen(tipps(ScheinTyp::Lotto, 13));
-    EXPECT_TRUE(output::scheindruck(spiel, 1, 2, m, QStringLiteral("AT_t")));
+    EXPECT_TRUE(output::scheineDrucken(ScheinTyp::Lotto, spiel, 1, 2, m, QStringLiteral("AT_t")));
     QFile f(pdf);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     static const QRegularExpression seite(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
@@ -407,7 +401,7 @@ TEST_F(ScheinDruck, PdfUeberQt)
     const QString leer = dir.filePath(QStringLiteral("leer.pdf"));
     platform::setPdfDatei(leer);
     spielAnlegen(QByteArray());
-    EXPECT_TRUE(output::scheindruck(spiel, 1, 1, m, QStringLiteral("AT_t")));
+    EXPECT_TRUE(output::scheineDrucken(ScheinTyp::Lotto, spiel, 1, 1, m, QStringLiteral("AT_t")));
     EXPECT_FALSE(QFile::exists(leer));
     EXPECT_TRUE(meldungen.liste.empty());
 }
