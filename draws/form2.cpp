@@ -49,14 +49,6 @@ const QString kBallStil = QStringLiteral(
 const QString kBallWeiss = QStringLiteral("white");
 const QString kBallStern = QStringLiteral("rgb(250, 252, 210)");
 
-QPushButton* knopf(const QString& name, const QString& text, QWidget* eltern)
-{
-    auto* k = new QPushButton(text, eltern);
-    k->setObjectName(name);
-    k->setAutoDefault(false);
-    return k;
-}
-
 bool istEnter(const QKeyEvent* k)
 {
     return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
@@ -169,7 +161,7 @@ void Form2::aufbauen()
     flagge_ = platform::neuesLabel(ziehung_, QStringLiteral("Picture1"), QString());
     flagge_->setFrameShape(QFrame::Box);
     zg->addWidget(flagge_, 0, 4, 2, 1);
-    auto* anl = knopf(QStringLiteral("Anl"), QStringLiteral("?"), ziehung_);
+    auto* anl = platform::neuerKnopf(ziehung_, QStringLiteral("Anl"), QStringLiteral("?"));
     anl->setFixedWidth(28);
     connect(anl, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form2); });
     zg->addWidget(anl, 4, 4);
@@ -180,7 +172,7 @@ void Form2::aufbauen()
     auto* lg = new QGridLayout(letzte);
     label6_ = platform::neuesLabel(letzte, QStringLiteral("Label6"), QString());
     lg->addWidget(label6_, 0, 0, 1, 3);
-    loeschen_ = knopf(QStringLiteral("löschen"), QStringLiteral("lösche die letzten"), letzte);
+    loeschen_ = platform::neuerKnopf(letzte, QStringLiteral("löschen"), QStringLiteral("lösche die letzten"));
     connect(loeschen_, &QPushButton::clicked, this, &Form2::loeschenKlick);
     lg->addWidget(loeschen_, 1, 0);
     combo1_ = new QComboBox(letzte);
@@ -200,7 +192,7 @@ void Form2::aufbauen()
     auto* raster = new QGridLayout;
     raster->setSpacing(2);
     for (int n = 1; n <= 50; ++n) {
-        zahl_[n] = knopf(QStringLiteral("Zahl(%1)").arg(n), QString::number(n), gewinn);
+        zahl_[n] = platform::neuerKnopf(gewinn, QStringLiteral("Zahl(%1)").arg(n), QString::number(n));
         zahl_[n]->setFixedSize(30, 26);
         connect(zahl_[n], &QPushButton::clicked, this, [this, n] { zahlKlick(n); });
         raster->addWidget(zahl_[n], (n - 1) / 10, (n - 1) % 10);
@@ -209,7 +201,7 @@ void Form2::aufbauen()
     auto* sterne = new QHBoxLayout;
     sterne->setSpacing(2);
     for (int n = 1; n <= 12; ++n) {
-        stZahl_[n] = knopf(QStringLiteral("StZahl(%1)").arg(n), QString::number(n), gewinn);
+        stZahl_[n] = platform::neuerKnopf(gewinn, QStringLiteral("StZahl(%1)").arg(n), QString::number(n));
         stZahl_[n]->setFixedSize(26, 24);
         stZahl_[n]->setStyleSheet(QStringLiteral("QPushButton { background: rgb(250, 252, 210); }"));
         connect(stZahl_[n], &QPushButton::clicked, this, [this, n] { sternKlick(n); });
@@ -225,7 +217,7 @@ void Form2::aufbauen()
         zah_[i]->setStyleSheet(kBallStil.arg(kBallWeiss, i == 7 ? QStringLiteral("black") : QStringLiteral("#0000c0")));
         plaetze->addWidget(zah_[i]);
     }
-    zahlleeren_ = knopf(QStringLiteral("zahlleeren"), QStringLiteral("L"), gewinn);
+    zahlleeren_ = platform::neuerKnopf(gewinn, QStringLiteral("zahlleeren"), QStringLiteral("L"));
     zahlleeren_->setToolTip(QStringLiteral("löscht die letzte Zahl"));
     zahlleeren_->setFixedWidth(28);
     connect(zahlleeren_, &QPushButton::clicked, this, [this] {
@@ -235,7 +227,7 @@ void Form2::aufbauen()
         zahlenAktualisieren();
     });
     plaetze->addWidget(zahlleeren_);
-    leer_ = knopf(QStringLiteral("leer"), QStringLiteral("leeren"), gewinn);
+    leer_ = platform::neuerKnopf(gewinn, QStringLiteral("leer"), QStringLiteral("leeren"));
     leer_->setToolTip(QStringLiteral("leert das gesamte Bild"));
     connect(leer_, &QPushButton::clicked, this, &Form2::formLeeren);
     plaetze->addWidget(leer_);
@@ -248,7 +240,7 @@ void Form2::aufbauen()
     jokerFrame->setObjectName(QStringLiteral("Frame3"));
     auto* jg = new QGridLayout(jokerFrame);
     for (int d = 0; d <= 9; ++d) {
-        jokerTasten_[d] = knopf(QStringLiteral("Joker(%1)").arg(d), QString::number(d), jokerFrame);
+        jokerTasten_[d] = platform::neuerKnopf(jokerFrame, QStringLiteral("Joker(%1)").arg(d), QString::number(d));
         jokerTasten_[d]->setFixedSize(28, 24);
         connect(jokerTasten_[d], &QPushButton::clicked, this, [this, d] { jokerKlick(d); });
         jg->addWidget(jokerTasten_[d], 0, d);
@@ -260,7 +252,7 @@ void Form2::aufbauen()
         jok_[i]->setFrameShape(QFrame::Box);
         jg->addWidget(jok_[i], 1, i - 1);
     }
-    jokerleeren_ = knopf(QStringLiteral("jokerleeren"), QStringLiteral("L"), jokerFrame);
+    jokerleeren_ = platform::neuerKnopf(jokerFrame, QStringLiteral("jokerleeren"), QStringLiteral("L"));
     jokerleeren_->setToolTip(QStringLiteral("löscht den Joker"));
     jokerleeren_->setFixedWidth(28);
     connect(jokerleeren_, &QPushButton::clicked, this, [this] {
@@ -339,11 +331,11 @@ void Form2::aufbauen()
     f5->addWidget(label20);
     frame5_->hide();
     auto* knoepfe = new QHBoxLayout;
-    treff_ = knopf(QStringLiteral("treff"), QStringLiteral("Treffer"), frame4_);
+    treff_ = platform::neuerKnopf(frame4_, QStringLiteral("treff"), QStringLiteral("Treffer"));
     connect(treff_, &QPushButton::clicked, this, &Form2::treffKlick);
-    speichern_ = knopf(QStringLiteral("speichern"), QStringLiteral("speichern"), frame4_);
+    speichern_ = platform::neuerKnopf(frame4_, QStringLiteral("speichern"), QStringLiteral("speichern"));
     connect(speichern_, &QPushButton::clicked, this, &Form2::speichernKlick);
-    auto* enden = knopf(QStringLiteral("enden"), QStringLiteral("Startmenü"), frame4_);
+    auto* enden = platform::neuerKnopf(frame4_, QStringLiteral("enden"), QStringLiteral("Startmenü"));
     connect(enden, &QPushButton::clicked, this, &QWidget::close);
     knoepfe->addWidget(treff_);
     knoepfe->addWidget(speichern_);

@@ -25,14 +25,6 @@ namespace draws {
 
 namespace {
 
-QPushButton* neuerKnopf(QWidget* eltern, const QString& name, const QString& text)
-{
-    auto* b = new QPushButton(text, eltern);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 constexpr int kHoechstensSortiert = 100;
 
 } // namespace
@@ -59,8 +51,8 @@ Form3::Form3()
     label12_ = platform::neuesLabel(frame1, QStringLiteral("Label12"));
     label1_1_ = platform::neuesLabel(frame1, QStringLiteral("Label1_1"));
     label5_ = platform::neuesLabel(frame1, QStringLiteral("Label5"));
-    auto* zeitraum = neuerKnopf(frame1, QStringLiteral("Zeitraum"), QStringLiteral("Zeitraum"));
-    ziehung_ = neuerKnopf(frame1, QStringLiteral("ziehung"), QStringLiteral("daraus Spiel erstellen"));
+    auto* zeitraum = platform::neuerKnopf(frame1, QStringLiteral("Zeitraum"), QStringLiteral("Zeitraum"));
+    ziehung_ = platform::neuerKnopf(frame1, QStringLiteral("ziehung"), QStringLiteral("daraus Spiel erstellen"));
     ziehung_->setToolTip(QStringLiteral("Spiel in Datei 'gezogen' speichern"));
     ziehung_->setEnabled(false);
     const bool europa = spielArt_ == 2 || spielArt_ == 4;
@@ -143,11 +135,11 @@ Form3::Form3()
     }
     option2_[0]->setChecked(true);
     f3->addSpacing(12);
-    ok_ = neuerKnopf(frame3, QStringLiteral("ok"), QStringLiteral("OK"));
-    sortieren_ = neuerKnopf(frame3, QStringLiteral("sortieren"), QStringLiteral("sortieren"));
+    ok_ = platform::neuerKnopf(frame3, QStringLiteral("ok"), QStringLiteral("OK"));
+    sortieren_ = platform::neuerKnopf(frame3, QStringLiteral("sortieren"), QStringLiteral("sortieren"));
     sortieren_->setEnabled(false);
-    auto* beenden = neuerKnopf(frame3, QStringLiteral("beenden"), QStringLiteral("zurück"));
-    auto* anl = neuerKnopf(frame3, QStringLiteral("Anl"), QStringLiteral("?"));
+    auto* beenden = platform::neuerKnopf(frame3, QStringLiteral("beenden"), QStringLiteral("zurück"));
+    auto* anl = platform::neuerKnopf(frame3, QStringLiteral("Anl"), QStringLiteral("?"));
     anl->setToolTip(QStringLiteral("Hilfe"));
     for (QPushButton* b : {ok_, sortieren_, beenden, anl})
         f3->addWidget(b);

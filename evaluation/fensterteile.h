@@ -9,6 +9,7 @@
 #include "platform/listen.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
+#include "platform/steuerelemente.h"
 #include "pool/zahlenpool.h"
 
 #include <QFontDatabase>
@@ -43,14 +44,6 @@ inline QLabel* wertLabel(QWidget* eltern, const QString& name, int breite = 100)
     l->setFrameShadow(QFrame::Sunken);
     l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return l;
-}
-
-inline QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text)
-{
-    auto* k = new QPushButton(text, eltern);
-    k->setObjectName(name);
-    k->setAutoDefault(false);
-    return k;
 }
 
 // The shade of the EuroMillionen stars and the Traumzahl.
@@ -228,9 +221,9 @@ inline void periodenKnoepfe(QWidget* fenster, QBoxLayout* haupt, const QString& 
 {
     auto* knoepfe = new QHBoxLayout;
     haupt->addLayout(knoepfe);
-    zeitraum = knopf(fenster, QStringLiteral("Zeitraum"), QStringLiteral("Zeitraum"));
-    auto* anl = knopf(fenster, QStringLiteral("Anl"), QStringLiteral("?"));
-    beenden = knopf(fenster, QStringLiteral("beenden"), QStringLiteral("Startseite"));
+    zeitraum = platform::neuerKnopf(fenster, QStringLiteral("Zeitraum"), QStringLiteral("Zeitraum"));
+    auto* anl = platform::neuerKnopf(fenster, QStringLiteral("Anl"), QStringLiteral("?"));
+    beenden = platform::neuerKnopf(fenster, QStringLiteral("beenden"), QStringLiteral("Startseite"));
     knoepfe->addWidget(zeitraum);
     knoepfe->addStretch();
     knoepfe->addWidget(anl);

@@ -7,6 +7,7 @@
 #include "platform/fenster.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
+#include "platform/steuerelemente.h"
 #include "pool/zahlenpool.h"
 
 #include <QElapsedTimer>
@@ -67,7 +68,7 @@ void Form40::aufbauen()
     auto* knoepfe = new QGridLayout;
     const int hoechste = ziehung_.hoechsteZahl();
     for (int s = 1; s <= 50; ++s) {
-        zahl_[s] = teile::knopf(eingabe, QStringLiteral("Zahl_%1").arg(s), QString::number(s));
+        zahl_[s] = platform::neuerKnopf(eingabe, QStringLiteral("Zahl_%1").arg(s), QString::number(s));
         zahl_[s]->setFixedWidth(34);
         zahl_[s]->setVisible(s <= hoechste);
         knoepfe->addWidget(zahl_[s], (s - 1) / 10, (s - 1) % 10);
@@ -76,7 +77,7 @@ void Form40::aufbauen()
     ein->addLayout(knoepfe);
     auto* sterne = new QHBoxLayout;
     for (int i = 1; i <= 12; ++i) {
-        stern_[i] = teile::knopf(eingabe, QStringLiteral("StZahl_%1").arg(i), QString::number(i));
+        stern_[i] = platform::neuerKnopf(eingabe, QStringLiteral("StZahl_%1").arg(i), QString::number(i));
         stern_[i]->setFixedWidth(34);
         stern_[i]->setStyleSheet(teile::kSternFarbe);
         stern_[i]->setVisible(i <= ziehung_.sternKnoepfe());
@@ -104,9 +105,9 @@ void Form40::aufbauen()
     } else if (spielArt_ == 3) {
         zah_[7]->hide();
     }
-    auto* zu = teile::knopf(eingabe, QStringLiteral("Zufall"), QStringLiteral("?"));
+    auto* zu = platform::neuerKnopf(eingabe, QStringLiteral("Zufall"), QStringLiteral("?"));
     zu->setToolTip(QStringLiteral("eine Zufallszahl"));
-    auto* l = teile::knopf(eingabe, QStringLiteral("zahlleeren"), QStringLiteral("L"));
+    auto* l = platform::neuerKnopf(eingabe, QStringLiteral("zahlleeren"), QStringLiteral("L"));
     l->setToolTip(QStringLiteral("löscht die letzte Zahl"));
     zahlen->addWidget(zu, 0, 7);
     zahlen->addWidget(l, 0, 8);
@@ -154,9 +155,9 @@ void Form40::aufbauen()
     teile::fortschrittZeile(this, haupt, QStringLiteral("Label16"), fortschritt_);
     auto* unten = new QHBoxLayout;
     haupt->addLayout(unten);
-    auto* anl = teile::knopf(this, QStringLiteral("Anl"), QStringLiteral("?"));
+    auto* anl = platform::neuerKnopf(this, QStringLiteral("Anl"), QStringLiteral("?"));
     anl->setToolTip(QStringLiteral("Hilfe"));
-    auto* beenden = teile::knopf(this, QStringLiteral("beenden"), QStringLiteral("Startseite"));
+    auto* beenden = platform::neuerKnopf(this, QStringLiteral("beenden"), QStringLiteral("Startseite"));
     unten->addStretch();
     unten->addWidget(anl);
     unten->addWidget(beenden);

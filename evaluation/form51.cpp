@@ -7,6 +7,7 @@
 #include "evaluation/fensterteile.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
+#include "platform/steuerelemente.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -176,10 +177,10 @@ void Form51::aufbauen()
 
     auto* knoepfe = new QHBoxLayout;
     haupt->addLayout(knoepfe);
-    auto* zeitraumKnopf = teile::knopf(this, QStringLiteral("Zeitraum"), QStringLiteral("Zeitraum"));
-    ok_ = teile::knopf(this, QStringLiteral("ok"), QStringLiteral("OK"));
-    auto* anl = teile::knopf(this, QStringLiteral("Anl"), QStringLiteral("?"));
-    auto* beenden = teile::knopf(this, QStringLiteral("beenden"), QStringLiteral("Startseite"));
+    auto* zeitraumKnopf = platform::neuerKnopf(this, QStringLiteral("Zeitraum"), QStringLiteral("Zeitraum"));
+    ok_ = platform::neuerKnopf(this, QStringLiteral("ok"), QStringLiteral("OK"));
+    auto* anl = platform::neuerKnopf(this, QStringLiteral("Anl"), QStringLiteral("?"));
+    auto* beenden = platform::neuerKnopf(this, QStringLiteral("beenden"), QStringLiteral("Startseite"));
     knoepfe->addWidget(zeitraumKnopf);
     knoepfe->addWidget(ok_);
     knoepfe->addStretch();

@@ -157,14 +157,6 @@ QString n(const char* name, int i)
     return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
 }
 
-QPushButton* knopf(const QString& text, const QString& name, QWidget* eltern)
-{
-    auto* k = new QPushButton(text, eltern);
-    k->setObjectName(name);
-    k->setAutoDefault(false);
-    return k;
-}
-
 QLabel* label(const QString& name, const QString& text, QWidget* eltern)
 {
     return platform::neuesLabel(eltern, name, text);
@@ -187,7 +179,7 @@ QHBoxLayout* tippKaesten(QWidget* eltern, std::span<QLabel*> zah)
 
 QPushButton* zahlKnopf(QWidget* eltern, const char* name, int z)
 {
-    QPushButton* b = knopf(QString::number(z), n(name, z), eltern);
+    QPushButton* b = platform::neuerKnopf(eltern, n(name, z), QString::number(z));
     b->setFixedSize(32, 26);
     return b;
 }
@@ -195,8 +187,8 @@ QPushButton* zahlKnopf(QWidget* eltern, const char* name, int z)
 QPushButton* fussKnoepfe(QWidget* fenster, QBoxLayout* haupt, const QString& thema)
 {
     auto* knoepfe = new QHBoxLayout;
-    auto* hilfe = knopf(QStringLiteral("?"), QStringLiteral("Anl"), fenster);
-    auto* beenden = knopf(QStringLiteral("Startseite"), QStringLiteral("beenden"), fenster);
+    auto* hilfe = platform::neuerKnopf(fenster, QStringLiteral("Anl"), QStringLiteral("?"));
+    auto* beenden = platform::neuerKnopf(fenster, QStringLiteral("beenden"), QStringLiteral("Startseite"));
     knoepfe->addStretch();
     knoepfe->addWidget(hilfe);
     knoepfe->addWidget(beenden);
@@ -215,7 +207,7 @@ QVBoxLayout* namensSpalte(QWidget* eltern, NamensArt art, const QString& tipp, c
     if (!tipp.isEmpty())
         name->setToolTip(tipp);
     name->setEnabled(false);
-    speichern = knopf(QStringLiteral("speichern"), QStringLiteral("speichern"), eltern);
+    speichern = platform::neuerKnopf(eltern, QStringLiteral("speichern"), QStringLiteral("speichern"));
     speichern->setEnabled(false);
     spalte->addWidget(name);
     spalte->addWidget(label(hinweisName, QStringLiteral("speichern mit Enter"), eltern));

@@ -72,7 +72,6 @@ private:
 namespace teile {
 
 QString n(const char* name, int i); // "name_i"
-QPushButton* knopf(const QString& text, const QString& name, QWidget* eltern);
 QLabel* label(const QString& name, const QString& text, QWidget* eltern);
 
 // The boxes of the tip being made behind the game picture: "Zah_1" and on into

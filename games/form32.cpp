@@ -12,6 +12,7 @@
 #include "platform/listen.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
+#include "platform/steuerelemente.h"
 #include "pool/filter.h"
 #include "pool/zahlenpool.h"
 
@@ -29,7 +30,6 @@
 
 namespace games {
 
-using teile::knopf;
 using teile::label;
 
 Form32::Form32(QWidget* eltern) : TippFenster(eltern)
@@ -62,7 +62,7 @@ Form32::Form32(QWidget* eltern) : TippFenster(eltern)
     auto* zeile1 = new QHBoxLayout;
     option1_ = new QRadioButton(this);
     option1_->setObjectName(QStringLiteral("Option1_1"));
-    filter_ = knopf(QStringLiteral("Filter"), QStringLiteral("Filter_0"), this);
+    filter_ = platform::neuerKnopf(this, QStringLiteral("Filter_0"), QStringLiteral("Filter"));
     filter_->setEnabled(false);
     zeile1->addWidget(option1_);
     zeile1->addWidget(label(QStringLiteral("Label4_1"), QStringLiteral("Zufall-Tipps mit Filter"), this));
@@ -77,7 +77,7 @@ Form32::Form32(QWidget* eltern) : TippFenster(eltern)
     text2_->setObjectName(QStringLiteral("Text2"));
     text2_->setMaxLength(5);
     text2_->setFixedWidth(70);
-    ok_ = knopf(QStringLiteral("OK"), QStringLiteral("ok"), frame3);
+    ok_ = platform::neuerKnopf(frame3, QStringLiteral("ok"), QStringLiteral("OK"));
     f3->addWidget(text2_);
     f3->addWidget(ok_);
     f3->addStretch();

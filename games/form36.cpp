@@ -13,6 +13,7 @@
 #include "platform/fenster.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
+#include "platform/steuerelemente.h"
 #include "pool/zahlenpool.h"
 
 #include <QCheckBox>
@@ -29,7 +30,6 @@
 
 namespace games {
 
-using teile::knopf;
 using teile::label;
 
 namespace {
@@ -122,9 +122,9 @@ Form36::Form36(QWidget* eltern) : QDialog(eltern), spiel_(core::kGameRecordLaeng
     check1_ = new QCheckBox(QStringLiteral("Zahlen ersetzen"), frame4_);
     check1_->setObjectName(QStringLiteral("Check1"));
     check1_->setEnabled(false);
-    doppelt_ = knopf(QStringLiteral("X"), QStringLiteral("doppelt"), frame4_);
-    erweitern_ = knopf(QStringLiteral("X"), QStringLiteral("erweitern"), frame4_);
-    verbinden_ = knopf(QStringLiteral("X"), QStringLiteral("verbinden"), frame4_);
+    doppelt_ = platform::neuerKnopf(frame4_, QStringLiteral("doppelt"), QStringLiteral("X"));
+    erweitern_ = platform::neuerKnopf(frame4_, QStringLiteral("erweitern"), QStringLiteral("X"));
+    verbinden_ = platform::neuerKnopf(frame4_, QStringLiteral("verbinden"), QStringLiteral("X"));
     for (QPushButton* k : {doppelt_, erweitern_, verbinden_})
         k->setFixedWidth(28);
     text2_ = new NamensFeld(NamensArt::Spiel, frame4_);
@@ -171,10 +171,10 @@ Form36::Form36(QWidget* eltern) : QDialog(eltern), spiel_(core::kGameRecordLaeng
     frame1_ = new QGroupBox(QStringLiteral("A4 Liste"), this);
     frame1_->setObjectName(QStringLiteral("Frame1_1"));
     auto* f1 = new QHBoxLayout(frame1_);
-    auto* ende = knopf(QStringLiteral("zurück"), QStringLiteral("ende"), frame1_);
-    druck_ = knopf(QStringLiteral("OK"), QStringLiteral("druck"), frame1_);
-    auto* drucker = knopf(QStringLiteral("Drucker"), QStringLiteral("drucker"), frame1_);
-    auto* muster = knopf(QStringLiteral("Muster"), QStringLiteral("A4Liste"), frame1_);
+    auto* ende = platform::neuerKnopf(frame1_, QStringLiteral("ende"), QStringLiteral("zurück"));
+    druck_ = platform::neuerKnopf(frame1_, QStringLiteral("druck"), QStringLiteral("OK"));
+    auto* drucker = platform::neuerKnopf(frame1_, QStringLiteral("drucker"), QStringLiteral("Drucker"));
+    auto* muster = platform::neuerKnopf(frame1_, QStringLiteral("A4Liste"), QStringLiteral("Muster"));
     for (QPushButton* k : {ende, druck_, drucker, muster})
         f1->addWidget(k);
     frame1_->hide();
@@ -182,10 +182,10 @@ Form36::Form36(QWidget* eltern) : QDialog(eltern), spiel_(core::kGameRecordLaeng
     rechts->addStretch();
 
     auto* knoepfe = new QHBoxLayout;
-    drucken_ = knopf(QStringLiteral("A4 Druck"), QStringLiteral("drucken"), this);
-    spielen_ = knopf(QStringLiteral("Spiel auf USB"), QStringLiteral("spielen"), this);
-    anl_ = knopf(QStringLiteral("?"), QStringLiteral("Anl"), this);
-    beenden_ = knopf(QStringLiteral("Startseite"), QStringLiteral("beenden"), this);
+    drucken_ = platform::neuerKnopf(this, QStringLiteral("drucken"), QStringLiteral("A4 Druck"));
+    spielen_ = platform::neuerKnopf(this, QStringLiteral("spielen"), QStringLiteral("Spiel auf USB"));
+    anl_ = platform::neuerKnopf(this, QStringLiteral("Anl"), QStringLiteral("?"));
+    beenden_ = platform::neuerKnopf(this, QStringLiteral("beenden"), QStringLiteral("Startseite"));
     knoepfe->addWidget(drucken_);
     knoepfe->addWidget(spielen_);
     knoepfe->addStretch();

@@ -9,6 +9,7 @@
 #include "games/tipzeile.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
+#include "platform/steuerelemente.h"
 #include "pool/zahlenpool.h"
 
 #include <QCheckBox>
@@ -23,7 +24,6 @@
 namespace games {
 
 using teile::n;
-using teile::knopf;
 using teile::label;
 
 namespace {
@@ -115,11 +115,11 @@ Form42::Form42(QWidget* eltern) : TippFenster(eltern), spielArt_(core::modul().s
         new ZellenKlick(raster_.zellen[z], [this, z] { melden(eingabe_.zahl(z)); });
 
     auto* eingabeKnoepfe = new QHBoxLayout;
-    ok_ = knopf(QStringLiteral("OK"), QStringLiteral("ok"), this);
+    ok_ = platform::neuerKnopf(this, QStringLiteral("ok"), QStringLiteral("OK"));
     ok_->setToolTip(QStringLiteral("Tipp übernehmen"));
-    zufall_ = knopf(QStringLiteral("?"), QStringLiteral("Zufall"), this);
+    zufall_ = platform::neuerKnopf(this, QStringLiteral("Zufall"), QStringLiteral("?"));
     zufall_->setToolTip(QStringLiteral("eine Zufallszahl"));
-    zahlleeren_ = knopf(QStringLiteral("L"), QStringLiteral("zahlleeren"), this);
+    zahlleeren_ = platform::neuerKnopf(this, QStringLiteral("zahlleeren"), QStringLiteral("L"));
     zahlleeren_->setToolTip(QStringLiteral("löscht die letzte Zahl"));
     eingabeKnoepfe->addWidget(ok_);
     eingabeKnoepfe->addWidget(zufall_);

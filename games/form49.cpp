@@ -11,6 +11,7 @@
 #include "platform/fenster.h"
 #include "platform/listen.h"
 #include "platform/meldung.h"
+#include "platform/steuerelemente.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -24,7 +25,6 @@
 namespace games {
 
 using teile::n;
-using teile::knopf;
 using teile::label;
 
 Form49::Form49(QWidget* eltern) : TippFenster(eltern)
@@ -58,10 +58,10 @@ Form49::Form49(QWidget* eltern) : TippFenster(eltern)
     links->addWidget(frameZahlen);
 
     auto* eingabeKnoepfe = new QHBoxLayout;
-    ok_ = knopf(QStringLiteral("OK"), QStringLiteral("ok"), this);
-    zahlleeren_ = knopf(QStringLiteral("L"), QStringLiteral("zahlleeren"), this);
-    zufall_ = knopf(QStringLiteral("?"), QStringLiteral("Zufall"), this);
-    anlegen_ = knopf(QStringLiteral("anlegen"), QStringLiteral("anlegen"), this);
+    ok_ = platform::neuerKnopf(this, QStringLiteral("ok"), QStringLiteral("OK"));
+    zahlleeren_ = platform::neuerKnopf(this, QStringLiteral("zahlleeren"), QStringLiteral("L"));
+    zufall_ = platform::neuerKnopf(this, QStringLiteral("Zufall"), QStringLiteral("?"));
+    anlegen_ = platform::neuerKnopf(this, QStringLiteral("anlegen"), QStringLiteral("anlegen"));
     for (QPushButton* k : {ok_, zahlleeren_, zufall_})
         k->setEnabled(false);
     eingabeKnoepfe->addWidget(ok_);

@@ -88,16 +88,6 @@ QLineEdit* neueBox(QWidget* eltern, const QString& name, const QString& muster)
     return b;
 }
 
-QPushButton* neuerKnopf(QWidget* eltern, const QString& name, const QString& text, const QString& tipp = QString())
-{
-    auto* k = new QPushButton(text, eltern);
-    k->setObjectName(name);
-    k->setAutoDefault(false);
-    if (!tipp.isEmpty())
-        k->setToolTip(tipp);
-    return k;
-}
-
 } // namespace
 
 Form58* Form58::offen()
@@ -155,7 +145,7 @@ Form58::Form58()
     auto* df = new QGridLayout(drucke_);
     text3_1_ = neueBox(drucke_, QStringLiteral("Text3(1)"), QStringLiteral("[0-9]*"));
     text3_2_ = neueBox(drucke_, QStringLiteral("Text3(2)"), QStringLiteral("[0-9]*"));
-    auto* command3 = neuerKnopf(drucke_, QStringLiteral("Command3"), QStringLiteral("alle"), QStringLiteral("alle Scheine"));
+    auto* command3 = platform::neuerKnopf(drucke_, QStringLiteral("Command3"), QStringLiteral("alle"), QStringLiteral("alle Scheine"));
     df->addWidget(new QLabel(QStringLiteral("Schein"), drucke_), 0, 0);
     df->addWidget(text3_1_, 0, 1);
     df->addWidget(new QLabel(QStringLiteral("bis"), drucke_), 0, 2);
@@ -177,7 +167,7 @@ Form58::Form58()
         ef->addWidget(new QLabel(QString::fromUtf16(beschriftung[i][1]), frame6_), 1, i);
         ef->addWidget(text4_[i], 2, i);
     }
-    auto* speichern = neuerKnopf(frame6_, QStringLiteral("speichern"), QStringLiteral("X"),
+    auto* speichern = platform::neuerKnopf(frame6_, QStringLiteral("speichern"), QStringLiteral("X"),
                                  QStringLiteral("speichern der Druckeinstellung"));
     ef->addWidget(speichern, 2, 4);
     ef->addWidget(new QLabel(QStringLiteral("speichern"), frame6_), 1, 4);
@@ -207,13 +197,13 @@ Form58::Form58()
 
     auto* knoepfe = new QHBoxLayout;
     haupt->addLayout(knoepfe);
-    command1_ = neuerKnopf(this, QStringLiteral("Command1"), QStringLiteral("Druckeinstellung"));
-    command2_ = neuerKnopf(this, QStringLiteral("Command2"), QStringLiteral("Testdruck"));
-    druck_ = neuerKnopf(this, QStringLiteral("druck"), QStringLiteral("jetzt drucken"), QStringLiteral("Spiel wird gedruckt"));
-    schein_ = neuerKnopf(this, QStringLiteral("Schein"), QStringLiteral("Wettschein"));
-    ok_ = neuerKnopf(this, QStringLiteral("ok"), QStringLiteral("OK"));
-    auto* anl = neuerKnopf(this, QStringLiteral("Anl"), QStringLiteral("?"), QStringLiteral("Hilfe"));
-    auto* beenden = neuerKnopf(this, QStringLiteral("beenden"), QStringLiteral("Startseite"));
+    command1_ = platform::neuerKnopf(this, QStringLiteral("Command1"), QStringLiteral("Druckeinstellung"));
+    command2_ = platform::neuerKnopf(this, QStringLiteral("Command2"), QStringLiteral("Testdruck"));
+    druck_ = platform::neuerKnopf(this, QStringLiteral("druck"), QStringLiteral("jetzt drucken"), QStringLiteral("Spiel wird gedruckt"));
+    schein_ = platform::neuerKnopf(this, QStringLiteral("Schein"), QStringLiteral("Wettschein"));
+    ok_ = platform::neuerKnopf(this, QStringLiteral("ok"), QStringLiteral("OK"));
+    auto* anl = platform::neuerKnopf(this, QStringLiteral("Anl"), QStringLiteral("?"), QStringLiteral("Hilfe"));
+    auto* beenden = platform::neuerKnopf(this, QStringLiteral("beenden"), QStringLiteral("Startseite"));
     for (QPushButton* k : {ok_, command1_, command2_, druck_, schein_, anl})
         knoepfe->addWidget(k);
     knoepfe->addStretch();

@@ -1,6 +1,7 @@
 #pragma once
 // Controls made with the name the tests and the window's layout know them by.
 #include <QLabel>
+#include <QPushButton>
 #include <QString>
 
 namespace platform {
@@ -10,6 +11,18 @@ inline QLabel* neuesLabel(QWidget* eltern, const QString& name, const QString& t
     auto* l = new QLabel(text, eltern);
     l->setObjectName(name);
     return l;
+}
+
+// Buttons never take Enter as default buttons: Enter belongs to the entry
+// boxes and lists of the windows.
+inline QPushButton* neuerKnopf(QWidget* eltern, const QString& name, const QString& text, const QString& tipp = QString())
+{
+    auto* k = new QPushButton(text, eltern);
+    k->setObjectName(name);
+    k->setAutoDefault(false);
+    if (!tipp.isEmpty())
+        k->setToolTip(tipp);
+    return k;
 }
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "core/zufall.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
+#include "platform/steuerelemente.h"
 #include "pool/vorschlaege.h"
 
 #include <QComboBox>
@@ -43,14 +44,6 @@ QLabel* anzeigeFeld(const QString& name, QWidget* eltern)
     l->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #808080; border-radius: 13px; background: white; "
                                     "font-weight: bold; }"));
     return l;
-}
-
-QPushButton* knopf(const QString& name, const QString& text, QWidget* eltern)
-{
-    auto* b = new QPushButton(text, eltern);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
 }
 
 } // namespace
@@ -125,7 +118,7 @@ void Form30::aufbauen()
     for (int i = 0; i < 10; ++i) {
         label12_[i] = new QLabel(QStringLiteral("."), vorschlag);
         label12_[i]->setObjectName(arrayName("Label12", i));
-        command1_[i] = knopf(arrayName("Command1", i), QString::fromUtf16(kVorschlaege[i]), vorschlag);
+        command1_[i] = platform::neuerKnopf(vorschlag, arrayName("Command1", i), QString::fromUtf16(kVorschlaege[i]));
         connect(command1_[i], &QPushButton::clicked, this, [this, i] { vorschlagKlick(i); });
         vg->addWidget(label12_[i], i, 0);
         vg->addWidget(command1_[i], i, 1);
@@ -137,7 +130,7 @@ void Form30::aufbauen()
     auto* zg = new QGridLayout;
     zg->setSpacing(2);
     for (int k = 1; k <= 50; ++k) {
-        zahl_[k] = knopf(arrayName("Zahl", k), QString::number(k), this);
+        zahl_[k] = platform::neuerKnopf(this, arrayName("Zahl", k), QString::number(k));
         zahl_[k]->setFixedSize(30, 26);
         connect(zahl_[k], &QPushButton::clicked, this, [this, k] { zahlKlick(k); });
         zg->addWidget(zahl_[k], (k - 1) / 10, (k - 1) % 10);
@@ -147,7 +140,7 @@ void Form30::aufbauen()
     auto* sg = new QHBoxLayout;
     sg->setSpacing(2);
     for (int k = 1; k <= 12; ++k) {
-        stZahl_[k] = knopf(arrayName("StZahl", k), QString::number(k), this);
+        stZahl_[k] = platform::neuerKnopf(this, arrayName("StZahl", k), QString::number(k));
         stZahl_[k]->setFixedSize(30, 26);
         stZahl_[k]->setStyleSheet(QStringLiteral("QPushButton { background: rgb(250, 252, 210); }"));
         connect(stZahl_[k], &QPushButton::clicked, this, [this, k] { stZahlKlick(k); });
@@ -157,9 +150,9 @@ void Form30::aufbauen()
     sg->addStretch();
     wahl->addLayout(sg);
     auto* az = new QHBoxLayout;
-    alle_ = knopf(QStringLiteral("alle"), QStringLiteral("A"), this);
+    alle_ = platform::neuerKnopf(this, QStringLiteral("alle"), QStringLiteral("A"));
     alle_->setToolTip(QStringLiteral("alle Zahlen"));
-    zufa_ = knopf(QStringLiteral("Zufa"), QStringLiteral("?"), this);
+    zufa_ = platform::neuerKnopf(this, QStringLiteral("Zufa"), QStringLiteral("?"));
     zufa_->setToolTip(QStringLiteral("eine Zufallszahl"));
     connect(alle_, &QPushButton::clicked, this, &Form30::alleKlick);
     connect(zufa_, &QPushButton::clicked, this, &Form30::zufaKlick);
@@ -215,8 +208,8 @@ void Form30::aufbauen()
         fg->addWidget(new QLabel(QString::fromUtf16(kMix[i - 1]), frame6_), i, 0);
         fg->addWidget(text2_[i], i, 1);
     }
-    benutzer_ = knopf(QStringLiteral("benutzer"), QStringLiteral("OK"), frame6_);
-    abbrechen_ = knopf(QStringLiteral("abbrechen"), QStringLiteral("abbrechen"), frame6_);
+    benutzer_ = platform::neuerKnopf(frame6_, QStringLiteral("benutzer"), QStringLiteral("OK"));
+    abbrechen_ = platform::neuerKnopf(frame6_, QStringLiteral("abbrechen"), QStringLiteral("abbrechen"));
     connect(benutzer_, &QPushButton::clicked, this, &Form30::benutzerKlick);
     connect(abbrechen_, &QPushButton::clicked, this, &Form30::abbrechenKlick);
     fg->addWidget(benutzer_, 6, 0);
@@ -232,11 +225,11 @@ void Form30::aufbauen()
     label10_ = new QLabel(this);
     label10_->setObjectName(QStringLiteral("Label10"));
     label10_->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
-    auto* zeitraum = knopf(QStringLiteral("Zeitraum"), QStringLiteral("Zeitraum"), this);
-    leeren_ = knopf(QStringLiteral("leeren"), QStringLiteral("leeren"), this);
-    pruef_ = knopf(QStringLiteral("prüf"), QStringLiteral("Zahlen testen"), this);
-    beenden_ = knopf(QStringLiteral("beenden"), QStringLiteral("zurück"), this);
-    auto* anl = knopf(QStringLiteral("Anl"), QStringLiteral("?"), this);
+    auto* zeitraum = platform::neuerKnopf(this, QStringLiteral("Zeitraum"), QStringLiteral("Zeitraum"));
+    leeren_ = platform::neuerKnopf(this, QStringLiteral("leeren"), QStringLiteral("leeren"));
+    pruef_ = platform::neuerKnopf(this, QStringLiteral("prüf"), QStringLiteral("Zahlen testen"));
+    beenden_ = platform::neuerKnopf(this, QStringLiteral("beenden"), QStringLiteral("zurück"));
+    auto* anl = platform::neuerKnopf(this, QStringLiteral("Anl"), QStringLiteral("?"));
     anl->setToolTip(QStringLiteral("Hilfe"));
     connect(zeitraum, &QPushButton::clicked, this, &Form30::zeitraumKlick);
     connect(leeren_, &QPushButton::clicked, this, &Form30::leerenKlick);

@@ -4,6 +4,7 @@
 #include "core/routines.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
+#include "platform/steuerelemente.h"
 
 #include <QButtonGroup>
 #include <QFile>
@@ -29,14 +30,6 @@ namespace {
 QString arrayName(const char* name, int i)
 {
     return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
-}
-
-QPushButton* knopf(const QString& name, const QString& text, QWidget* eltern)
-{
-    auto* b = new QPushButton(text, eltern);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
 }
 
 const QString kKugel = QStringLiteral("QLabel { border: 1px solid #606060; border-radius: 15px; background: %1; "
@@ -238,10 +231,10 @@ void Form31::aufbauen()
     inhalt->addLayout(rechts);
 
     auto* knoepfe = new QHBoxLayout;
-    ok_ = knopf(QStringLiteral("ok"), QStringLiteral("OK"), this);
-    auto* zeitraum = knopf(QStringLiteral("Zeitraum"), QStringLiteral("Zeitraum"), this);
-    auto* beenden = knopf(QStringLiteral("beenden"), QStringLiteral("zurück"), this);
-    auto* anl = knopf(QStringLiteral("Anl"), QStringLiteral("?"), this);
+    ok_ = platform::neuerKnopf(this, QStringLiteral("ok"), QStringLiteral("OK"));
+    auto* zeitraum = platform::neuerKnopf(this, QStringLiteral("Zeitraum"), QStringLiteral("Zeitraum"));
+    auto* beenden = platform::neuerKnopf(this, QStringLiteral("beenden"), QStringLiteral("zurück"));
+    auto* anl = platform::neuerKnopf(this, QStringLiteral("Anl"), QStringLiteral("?"));
     anl->setToolTip(QStringLiteral("Hilfe"));
     connect(ok_, &QPushButton::clicked, this, &Form31::wieoft);
     connect(zeitraum, &QPushButton::clicked, this, &Form31::zeitraumKlick);

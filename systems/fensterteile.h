@@ -12,14 +12,6 @@ inline QString arrayName(const char* name, int i)
     return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
 }
 
-inline QPushButton* knopf(const QString& name, const QString& text, QWidget* eltern)
-{
-    auto* b = new QPushButton(text, eltern);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 // Whether a key pressed in a digits-only box gets through: an ASCII digit, an
 // editing key without text (the arrows) or Delete, which carries the text 0x7f.
 // Backspace and every other character are dropped.

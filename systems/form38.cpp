@@ -38,7 +38,6 @@ namespace systems {
 
 using platform::neuesLabel;
 using teile::arrayName;
-using teile::knopf;
 
 namespace {
 
@@ -153,14 +152,14 @@ void Spielbauer::aufbauen()
     check1_->setChecked(true);
     connect(check1_, &QCheckBox::clicked, this, &Spielbauer::check1Klick);
     leiste->addWidget(check1_);
-    starten_ = knopf(QStringLiteral("starten"), QStringLiteral("starten"), this);
-    speichern_ = knopf(QStringLiteral("speichern"), QStringLiteral("speichern"), this);
-    neues_ = knopf(QStringLiteral("neues"), QStringLiteral("neues Spiel"), this);
-    beenden_ = knopf(QStringLiteral("beenden"), QStringLiteral("Startseite"), this);
-    anl_ = knopf(QStringLiteral("Anl"), QStringLiteral("?"), this);
+    starten_ = platform::neuerKnopf(this, QStringLiteral("starten"), QStringLiteral("starten"));
+    speichern_ = platform::neuerKnopf(this, QStringLiteral("speichern"), QStringLiteral("speichern"));
+    neues_ = platform::neuerKnopf(this, QStringLiteral("neues"), QStringLiteral("neues Spiel"));
+    beenden_ = platform::neuerKnopf(this, QStringLiteral("beenden"), QStringLiteral("Startseite"));
+    anl_ = platform::neuerKnopf(this, QStringLiteral("Anl"), QStringLiteral("?"));
     anl_->setToolTip(QStringLiteral("Hilfe"));
-    spzahlen_ = knopf(QStringLiteral("Spzahlen"), QStringLiteral("Spielzahlen"), this);
-    filter_ = knopf(QStringLiteral("Filter"), QStringLiteral("Filter"), this);
+    spzahlen_ = platform::neuerKnopf(this, QStringLiteral("Spzahlen"), QStringLiteral("Spielzahlen"));
+    filter_ = platform::neuerKnopf(this, QStringLiteral("Filter"), QStringLiteral("Filter"));
     for (QPushButton* b : {starten_, speichern_, neues_, beenden_, anl_, spzahlen_, filter_})
         leiste->addWidget(b);
     haupt->addLayout(leiste);
@@ -298,11 +297,11 @@ void Spielbauer::aufbauen()
     list1_->installEventFilter(this);
     sLayout->addWidget(list1_);
     auto* redLeiste = new QHBoxLayout;
-    reduzieren_ = knopf(QStringLiteral("reduzieren"), QStringLiteral("reduzieren"), spielRahmen);
+    reduzieren_ = platform::neuerKnopf(spielRahmen, QStringLiteral("reduzieren"), QStringLiteral("reduzieren"));
     reduzieren_->setToolTip(QStringLiteral("Tipps reduzieren"));
-    vorher_ = knopf(QStringLiteral("vorher"), QStringLiteral("X"), spielRahmen);
+    vorher_ = platform::neuerKnopf(spielRahmen, QStringLiteral("vorher"), QStringLiteral("X"));
     vorher_->setToolTip(QStringLiteral("Kürzung zurücksetzen"));
-    kueOK_ = knopf(QStringLiteral("KueOK"), QStringLiteral("OK"), spielRahmen);
+    kueOK_ = platform::neuerKnopf(spielRahmen, QStringLiteral("KueOK"), QStringLiteral("OK"));
     kueOK_->setToolTip(QStringLiteral("Kürzung übernehmen"));
     for (QPushButton* b : {reduzieren_, vorher_, kueOK_}) {
         b->setEnabled(false);

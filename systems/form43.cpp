@@ -31,7 +31,6 @@ namespace systems {
 
 using platform::neuesLabel;
 using teile::arrayName;
-using teile::knopf;
 
 namespace {
 
@@ -87,7 +86,7 @@ void Form43::aufbauen()
     auto* raster = new QGridLayout;
     zahl_.assign(51, nullptr);
     for (int p = 1; p <= 50; ++p) {
-        zahl_[p] = knopf(arrayName("Zahl", p), QString::number(p), rahmen_);
+        zahl_[p] = platform::neuerKnopf(rahmen_, arrayName("Zahl", p), QString::number(p));
         zahl_[p]->setFixedSize(32, 26);
         raster->addWidget(zahl_[p], (p - 1) / 6, (p - 1) % 6);
         connect(zahl_[p], &QPushButton::clicked, this, [this, p] { zahlKlick(p); });
@@ -104,9 +103,9 @@ void Form43::aufbauen()
     }
     label1_1_ = neuesLabel(rahmen_, arrayName("Label1", 1));
     label1_1_->hide();
-    zahlleeren_ = knopf(QStringLiteral("zahlleeren"), QStringLiteral("L"), rahmen_);
+    zahlleeren_ = platform::neuerKnopf(rahmen_, QStringLiteral("zahlleeren"), QStringLiteral("L"));
     zahlleeren_->setToolTip(QStringLiteral("löscht die letzte Zahl"));
-    ok_ = knopf(QStringLiteral("ok"), QStringLiteral("OK"), rahmen_);
+    ok_ = platform::neuerKnopf(rahmen_, QStringLiteral("ok"), QStringLiteral("OK"));
     ok_->setToolTip(QStringLiteral("Tipp übernehmen"));
     reihe->addWidget(zahlleeren_);
     reihe->addWidget(ok_);
@@ -114,10 +113,10 @@ void Form43::aufbauen()
     links->addWidget(rahmen_);
 
     auto* leiste = new QHBoxLayout;
-    speichern_ = knopf(QStringLiteral("speichern"), QStringLiteral("speichern"), this);
-    leeren_ = knopf(QStringLiteral("leeren"), QStringLiteral("leeren"), this);
-    beenden_ = knopf(QStringLiteral("beenden"), QStringLiteral("Startseite"), this);
-    anl_ = knopf(QStringLiteral("Anl"), QStringLiteral("?"), this);
+    speichern_ = platform::neuerKnopf(this, QStringLiteral("speichern"), QStringLiteral("speichern"));
+    leeren_ = platform::neuerKnopf(this, QStringLiteral("leeren"), QStringLiteral("leeren"));
+    beenden_ = platform::neuerKnopf(this, QStringLiteral("beenden"), QStringLiteral("Startseite"));
+    anl_ = platform::neuerKnopf(this, QStringLiteral("Anl"), QStringLiteral("?"));
     anl_->setToolTip(QStringLiteral("Hilfe"));
     for (QPushButton* b : {speichern_, leeren_, beenden_, anl_})
         leiste->addWidget(b);

@@ -22,16 +22,6 @@
 
 namespace stats {
 
-namespace {
-QPushButton* knopf(const QString& name, const QString& text, QWidget* eltern)
-{
-    auto* b = new QPushButton(text, eltern);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-} // namespace
-
 QString indexName(const char* name, int i)
 {
     return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
@@ -93,17 +83,17 @@ Statistikrahmen::Statistikrahmen(RahmenArt art, QWidget* parent) : QDialog(paren
     if (art_.umschalter) {
         ordnung_ = platform::neuesLabel(frame1_, art_.ordnungsLabel);
         ordnung_->setMinimumWidth(90);
-        numerisch_ = knopf(QStringLiteral("numerisch"), art_.designText, frame1_);
+        numerisch_ = platform::neuerKnopf(frame1_, QStringLiteral("numerisch"), art_.designText);
         steuer_->addWidget(ordnung_);
         steuer_->addWidget(numerisch_);
     }
     if (art_.okKnopf) {
-        ok_ = knopf(QStringLiteral("ok"), QStringLiteral("OK"), frame1_);
+        ok_ = platform::neuerKnopf(frame1_, QStringLiteral("ok"), QStringLiteral("OK"));
         steuer_->addWidget(ok_);
         connect(ok_, &QPushButton::clicked, this, [this] { okKlick(); });
     }
     if (art_.vorschlag) {
-        vorschl_ = knopf(QStringLiteral("vorschl"), QStringLiteral("speichern"), frame1_);
+        vorschl_ = platform::neuerKnopf(frame1_, QStringLiteral("vorschl"), QStringLiteral("speichern"));
         vorschl_->setEnabled(false);
         steuer_->addWidget(vorschl_);
         connect(vorschl_, &QPushButton::clicked, this, [this] { vorschlKlick(); });
@@ -119,7 +109,7 @@ Statistikrahmen::Statistikrahmen(RahmenArt art, QWidget* parent) : QDialog(paren
         steuer_->addWidget(fortschritt_);
     }
     if (art_.diagramm) {
-        diagramm_ = knopf(QStringLiteral("Diagramm"), QStringLiteral("Diagramm"), frame1_);
+        diagramm_ = platform::neuerKnopf(frame1_, QStringLiteral("Diagramm"), QStringLiteral("Diagramm"));
         diagramm_->setEnabled(false);
         steuer_->addWidget(diagramm_);
         connect(diagramm_, &QPushButton::clicked, this, [this] { diagrammKlick(); });
@@ -144,14 +134,14 @@ Statistikrahmen::Statistikrahmen(RahmenArt art, QWidget* parent) : QDialog(paren
     unten->addWidget(flaggeAt_);
     unten->addWidget(flaggeEu_);
     if (art_.zeitraumKnopf) {
-        auto* z = knopf(QStringLiteral("Zeitraum"), QStringLiteral("Zeitraum"), this);
+        auto* z = platform::neuerKnopf(this, QStringLiteral("Zeitraum"), QStringLiteral("Zeitraum"));
         unten->addWidget(z);
         connect(z, &QPushButton::clicked, this, [this] { zeitraumKlick(); });
     }
-    auto* anl = knopf(QStringLiteral("Anl"), QStringLiteral("?"), this);
+    auto* anl = platform::neuerKnopf(this, QStringLiteral("Anl"), QStringLiteral("?"));
     unten->addWidget(anl);
     connect(anl, &QPushButton::clicked, this, [this] { platform::hilfeOnline(art_.hilfe); });
-    auto* beenden = knopf(QStringLiteral("beenden"), art_.beendenText, this);
+    auto* beenden = platform::neuerKnopf(this, QStringLiteral("beenden"), art_.beendenText);
     unten->addWidget(beenden);
     connect(beenden, &QPushButton::clicked, this, &QWidget::close);
     haupt->addLayout(unten);
