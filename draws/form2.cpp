@@ -13,6 +13,7 @@
 #include "platform/steuerelemente.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
+#include "platform/tasten.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,16 +61,6 @@ bool fensterwechsel(const QEvent* e)
 {
     const Qt::FocusReason grund = static_cast<const QFocusEvent*>(e)->reason();
     return grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason;
-}
-
-// A printable character that a box does not take; such keys are dropped without a message.
-bool fremdesZeichen(const QKeyEvent* k, bool kommaErlaubt)
-{
-    const QString t = k->text();
-    if (t.isEmpty() || !t[0].isPrint())
-        return false;
-    const QChar c = t[0];
-    return !((c >= u'0' && c <= u'9') || (kommaErlaubt && c == u','));
 }
 
 } // namespace
@@ -452,7 +443,7 @@ bool Form2::datumsTaste(QLineEdit* box, QEvent* e)
                 datumNehmen();
             return true;
         }
-        return fremdesZeichen(k, false);
+        return platform::fremdeTaste(*k);
     }
     case QEvent::KeyRelease:
         if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Up) {
@@ -699,7 +690,7 @@ bool Form2::bonusTaste(QEvent* e)
         }
         if (k->key() == Qt::Key_Backspace)
             return true;
-        if (fremdesZeichen(k, false))
+        if (platform::fremdeTaste(*k))
             return true;
         if (!k->text().isEmpty() && k->text()[0].isDigit() && !bonusBox_->hasSelectedText()
             && bonusBox_->text().size() >= 10)
@@ -733,7 +724,7 @@ bool Form2::boxTaste(int b, QEvent* e)
             boxFokus(boxNachEnter(spiel_, b, rangEinsGesperrt()));
             return true;
         }
-        return fremdesZeichen(k, true);
+        return platform::fremdeTaste(*k, u",");
     }
     case QEvent::KeyRelease:
         if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Up) {

@@ -14,6 +14,7 @@
 #include "platform/meldung.h"
 #include "platform/schleife.h"
 #include "platform/steuerelemente.h"
+#include "platform/tasten.h"
 #include "pool/zahlenpool.h"
 
 #include <QCheckBox>
@@ -533,10 +534,8 @@ bool Form36::eventFilter(QObject* ziel, QEvent* e)
                     text1_[static_cast<size_t>(k - 1)]->setFocus(Qt::OtherFocusReason);
                 return true;
             }
-            // Digits only; Backspace and every other character are dropped.
-            // Delete carries the text 0x7f but is an editing key, not a character.
-            const QString zeichen = taste->text();
-            if (taste->key() != Qt::Key_Delete && !zeichen.isEmpty() && !(zeichen.size() == 1 && zeichen[0] >= u'0' && zeichen[0] <= u'9'))
+            // Digits only; Backspace is dropped as well.
+            if (taste->key() == Qt::Key_Backspace || platform::fremdeTaste(*taste))
                 return true;
             break;
         }

@@ -12,6 +12,7 @@
 #include "platform/listen.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
+#include "platform/tasten.h"
 #include "pool/zahlenpool.h"
 
 #include <QButtonGroup>
@@ -636,8 +637,7 @@ bool Form5::eventFilter(QObject* ziel, QEvent* e)
             // Digits and "." only; Backspace is dropped too, Delete and the cursor keys work.
             if (k->key() == Qt::Key_Backspace)
                 return true;
-            const QString t = k->text();
-            if (!t.isEmpty() && t[0].isPrint() && !((t[0] >= u'0' && t[0] <= u'9') || t[0] == u'.'))
+            if (platform::fremdeTaste(*k, u"."))
                 return true;
         }
     }

@@ -11,6 +11,7 @@
 #include "platform/listen.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
+#include "platform/tasten.h"
 #include "pool/zahlenpool.h"
 
 #include <QCloseEvent>
@@ -488,12 +489,8 @@ bool Form58::eventFilter(QObject* ziel, QEvent* e)
         // Only digits (and the comma in the settings) reach the boxes; Backspace neither.
         if (k->key() == Qt::Key_Backspace)
             return true;
-        const QString t = k->text();
-        if (!t.isEmpty() && t[0].isPrint()) {
-            for (QChar c : t)
-                if (!(c >= u'0' && c <= u'9') && !(einstellung && c == u','))
-                    return true;
-        }
+        if (platform::fremdeTaste(*k, einstellung ? u"," : u""))
+            return true;
     } else if (bereich && e->type() == QEvent::FocusOut) {
         const auto grund = static_cast<QFocusEvent*>(e)->reason();
         if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason)

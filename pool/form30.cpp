@@ -7,6 +7,7 @@
 #include "platform/fenster.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
+#include "platform/tasten.h"
 #include "pool/vorschlaege.h"
 
 #include <QComboBox>
@@ -293,8 +294,7 @@ bool Form30::zifferFilter(QLineEdit* box, QKeyEvent* taste)
         box->clear();
     if (taste->key() == Qt::Key_Backspace)
         return true;
-    const QString t = taste->text();
-    return !t.isEmpty() && t.at(0).isPrint() && !t.at(0).isDigit();
+    return platform::fremdeTaste(*taste);
 }
 
 // --- the window's operations -------------------------------------------------

@@ -9,6 +9,7 @@
 #include "platform/meldung.h"
 #include "platform/schleife.h"
 #include "platform/steuerelemente.h"
+#include "platform/tasten.h"
 #include "pool/filter.h"
 #include "pool/zahlenpool.h"
 #include "systems/fensterteile.h"
@@ -1362,10 +1363,9 @@ bool Spielbauer::eventFilter(QObject* ziel, QEvent* e)
             }
         }
         if (ziel == text3_ || ziel == text2_) {
-            // Digits only, the stake also "." and the decimal comma it is read with.
-            const QString t = k->text();
-            const bool punkt = ziel == text2_ && (t == QStringLiteral(".") || t == QStringLiteral(","));
-            if (!teile::zifferOderBearbeitung(k) && !punkt)
+            // Digits only, the stake also "." and the decimal comma it is read
+            // with; Backspace is dropped as well.
+            if (k->key() == Qt::Key_Backspace || platform::fremdeTaste(*k, ziel == text2_ ? u".," : u""))
                 return true;
         }
     } else if (e->type() == QEvent::MouseButtonPress) {

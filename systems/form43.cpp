@@ -9,6 +9,7 @@
 #include "platform/meldung.h"
 #include "platform/schleife.h"
 #include "platform/steuerelemente.h"
+#include "platform/tasten.h"
 #include "systems/fensterteile.h"
 #include "systems/fremdeditor.h"
 #include "systems/systeme.h"
@@ -590,7 +591,8 @@ bool Form43::eventFilter(QObject* ziel, QEvent* e)
             const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
             if (ziel == text2_ ? text2Taste(k->key()) : text1Taste(k->key()))
                 return true;
-            if (enter || !teile::zifferOderBearbeitung(k))
+            // Digits only; Backspace is dropped as well.
+            if (enter || k->key() == Qt::Key_Backspace || platform::fremdeTaste(*k))
                 return true;
         } else if (ziel == list2_ && k->key() == Qt::Key_F2) {
             systemLoeschen();

@@ -5,6 +5,7 @@
 #include "core/routines.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
+#include "platform/tasten.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -235,8 +236,8 @@ bool Form11::eventFilter(QObject* ziel, QEvent* ereignis)
                 enter(g);
                 return true;
             }
-            // Only digits reach the box; Backspace (text 0x08) is dropped as well.
-            if (keineZiffer(*k))
+            // Only digits reach the box; Backspace is dropped as well.
+            if (k->key() == Qt::Key_Backspace || platform::fremdeTaste(*k))
                 return true;
         } else if (ereignis->type() == QEvent::KeyRelease) {
             auto* k = static_cast<QKeyEvent*>(ereignis);

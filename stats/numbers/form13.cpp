@@ -5,6 +5,7 @@
 #include "core/routines.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
+#include "platform/tasten.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -178,7 +179,7 @@ bool Form13::eventFilter(QObject* ziel, QEvent* ereignis)
             text1_->clear();
             return true;
         }
-        if (keineZiffer(*k))
+        if (platform::fremdeTaste(*k))
             return true;
     }
     return Statistikrahmen::eventFilter(ziel, ereignis);

@@ -4,6 +4,7 @@
 #include "core/routines.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
+#include "platform/tasten.h"
 #include "stats/numbers/haeufigkeit.h"
 
 #include <QCheckBox>
@@ -129,7 +130,7 @@ bool Form9::eventFilter(QObject* ziel, QEvent* ereignis)
         // Key down: a value below 1 never stays, so a leading 0 goes.
         if (core::wertVon(text1_->text()) < 1 && !text1_->text().isEmpty())
             text1_->clear();
-        if (k->key() == Qt::Key_Backspace || keineZiffer(*k))
+        if (k->key() == Qt::Key_Backspace || platform::fremdeTaste(*k))
             return true;
     }
     return Statistikrahmen::eventFilter(ziel, ereignis);

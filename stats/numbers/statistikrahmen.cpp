@@ -27,12 +27,6 @@ QString indexName(const char* name, int i)
     return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
 }
 
-bool keineZiffer(const QKeyEvent& k)
-{
-    const QString t = k.text();
-    return k.key() != Qt::Key_Delete && !t.isEmpty() && !(t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9'));
-}
-
 Statistikrahmen::Statistikrahmen(RahmenArt art, QWidget* parent) : QDialog(parent), art_(std::move(art))
 {
     setObjectName(art_.name);

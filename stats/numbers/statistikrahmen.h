@@ -58,11 +58,6 @@ namespace stats {
 
 // "Label9_3": the object name of control i of an indexed set.
 QString indexName(const char* name, int i);
-// A key press that would type anything but one digit 0-9, which the digit
-// boxes drop. Keys without text and Delete (its text is 0x7f, but it edits like
-// the arrow keys) are no such key.
-bool keineZiffer(const QKeyEvent& k);
-
 struct RahmenArt {
     QString name;                                   // object name, "Form8"
     QString titel;                                  // Frame1
