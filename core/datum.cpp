@@ -102,4 +102,14 @@ bool jahrImBereich(int jahr)
     return jahr >= 1930 && jahr <= 2029;
 }
 
+QString wocheText(const QDate& d)
+{
+    return d.isValid() ? QString::number(kalenderwoche(d)) : QString();
+}
+
+QString wochentagText(const QDate& d)
+{
+    return d.isValid() ? wochentagName(wochentag(d)) : QString();
+}
+
 } // namespace core

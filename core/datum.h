@@ -15,6 +15,9 @@ QString datumLang(const QDate& d);           // "dd.mm.yyyy"
 int wochentag(const QDate& d);               // 1 Sunday .. 7 Saturday
 QString wochentagName(int wochentag);        // "Sonntag" .. "Samstag"
 int kalenderwoche(const QDate& d);           // "ww": Sunday-based, week 1 holds 1 January
+// The week and the weekday name as the draw windows show them; empty for no date.
+QString wocheText(const QDate& d);
+QString wochentagText(const QDate& d);
 bool jahrImBereich(int jahr);                // 1930..2029, what a two-digit year can hold
 // A stored "dd.mm.yy" date as the number yyyymmdd, for comparing and searching
 // dates; 0 when the text is no date.

@@ -48,7 +48,6 @@ const QString kDateiGeaendert =
 const QString kBallStil = QStringLiteral(
     "QLabel { border: 1px solid #808080; border-radius: 15px; background: %1; color: %2; font-weight: bold; }");
 const QString kBallWeiss = QStringLiteral("white");
-const QString kBallStern = QStringLiteral("rgb(250, 252, 210)");
 
 bool istEnter(const QKeyEvent* k)
 {
@@ -89,7 +88,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent)
     const core::DrawRecord& r = m.ziehungLesen(n);
     datum_ = core::ansiZuText(r.drawDate);
     const QDate d = r.datum();
-    label9_->setText(d.isValid() ? core::wochentagName(core::wochentag(d)) : QString());
+    label9_->setText(core::wochentagText(d));
     tage_->setText(datum_.mid(0, 2));
     monat_->setText(datum_.mid(3, 2));
     jahr_->setText(d.isValid() ? QString::number(d.year()) : QString());
@@ -194,7 +193,7 @@ void Form2::aufbauen()
     for (int n = 1; n <= 12; ++n) {
         stZahl_[n] = platform::neuerKnopf(gewinn, QStringLiteral("StZahl(%1)").arg(n), QString::number(n));
         stZahl_[n]->setFixedSize(26, 24);
-        stZahl_[n]->setStyleSheet(QStringLiteral("QPushButton { background: rgb(250, 252, 210); }"));
+        stZahl_[n]->setStyleSheet(QStringLiteral("QPushButton { background: %1; }").arg(platform::kSternGelb));
         connect(stZahl_[n], &QPushButton::clicked, this, [this, n] { sternKlick(n); });
         sterne->addWidget(stZahl_[n]);
     }
@@ -362,10 +361,10 @@ void Form2::spielLayout()
         stZahl_[n]->show();
     zah_[7]->setVisible(spiel_ != 3);
     if (spiel_ == 2) {
-        zah_[6]->setStyleSheet(kBallStil.arg(kBallStern, QStringLiteral("black")));
-        zah_[7]->setStyleSheet(kBallStil.arg(kBallStern, QStringLiteral("black")));
+        zah_[6]->setStyleSheet(kBallStil.arg(platform::kSternGelb, QStringLiteral("black")));
+        zah_[7]->setStyleSheet(kBallStil.arg(platform::kSternGelb, QStringLiteral("black")));
     } else if (spiel_ == 4) {
-        zah_[7]->setStyleSheet(kBallStil.arg(kBallStern, QStringLiteral("black")));
+        zah_[7]->setStyleSheet(kBallStil.arg(platform::kSternGelb, QStringLiteral("black")));
     }
     const bool bonusRunde = spiel_ == 1 || spiel_ == 3;
     check2_->setVisible(bonusRunde);
@@ -600,7 +599,7 @@ void Form2::anzeigen(int n)
     m.zahlenLesen(n, z);
     const core::DrawRecord r = m.ziehungSatz;
     const QDate d = r.datum();
-    label5_->setText(d.isValid() ? QString::number(core::kalenderwoche(d)) : QString());
+    label5_->setText(core::wocheText(d));
     if (r.jackpot == "1")
         check1_->setChecked(true);
     zahlen_.ziehungSetzen(r);

@@ -29,7 +29,6 @@ namespace draws {
 
 namespace {
 
-const QColor kHellgelb(250, 252, 210);
 constexpr int kKugel = 30;
 constexpr int kRasterKugel = 24;
 // The prize table's grid: the right column starts after the gap column.
@@ -307,8 +306,8 @@ void Form7::spielAnordnen()
             zeile(k, QString::fromUtf16(t[k - 1]), k <= 7 ? k : k - 7, k <= 7 ? 0 : 2);
         for (int i = 1; i <= 12; ++i)
             label5_[i]->show();
-        alsKugel(zah_[6], kHellgelb, Qt::black, kKugel);
-        alsKugel(zah_[7], kHellgelb, Qt::red, kKugel);
+        alsKugel(zah_[6], platform::kSternFarbe, Qt::black, kKugel);
+        alsKugel(zah_[7], platform::kSternFarbe, Qt::red, kKugel);
         picture1_0_->hide();
         letzteReihe = 7;
         break;
@@ -339,7 +338,7 @@ void Form7::spielAnordnen()
         label2_->setText(QStringLiteral("Euro  Dreams"));
         raster->addWidget(frame5_, 1, kRechts, 6, 2);
         frame5_->hide(); // covers the payout totals in the winners view only
-        alsKugel(zah_[7], kHellgelb, Qt::red, kKugel);
+        alsKugel(zah_[7], platform::kSternFarbe, Qt::red, kKugel);
         for (int i = 1; i <= 5; ++i)
             label5_[i]->show();
         letzteReihe = 6;
@@ -467,8 +466,8 @@ void Form7::datschr()
     const core::DrawRecord satz = m.ziehungSatz;
     const QDate datum = satz.datum();
     label7_->setText(datum.isValid() ? QStringLiteral(" ") + core::datumLang(datum) : QString());
-    label12_->setText(datum.isValid() ? QString::number(core::kalenderwoche(datum)) : QString());
-    label13_->setText(datum.isValid() ? core::wochentagName(core::wochentag(datum)) : QString());
+    label12_->setText(core::wocheText(datum));
+    label13_->setText(core::wochentagText(datum));
     frame1_->setTitle(kopfTitel(spielArt_, datum));
 
     const QString joker = satz.jokerText();

@@ -36,7 +36,7 @@ QString uebersichtZeile(int spielArt, const core::DrawRecord& z)
 {
     const QDate d = z.datum();
     QString zeile = QStringLiteral(" ") + core::datumLang(d).leftJustified(10, u' ') + QStringLiteral("  ");
-    zeile += (d.isValid() ? core::wochentagName(core::wochentag(d)) : QString()).leftJustified(10, u' ', true);
+    zeile += core::wochentagText(d).leftJustified(10, u' ', true);
     zeile += (d.isValid() ? QStringLiteral(" ") + QString::number(core::kalenderwoche(d)) : QString())
                  .leftJustified(9, u' ', true);
     switch (spielArt) {

@@ -47,7 +47,7 @@ inline QLabel* wertLabel(QWidget* eltern, const QString& name, int breite = 100)
 }
 
 // The shade of the EuroMillionen stars and the Traumzahl.
-inline const QString kSternFarbe = QStringLiteral("background-color: rgb(250, 252, 210); color: black;");
+inline const QString kSternFarbe = QStringLiteral("background-color: %1; color: black;").arg(platform::kSternGelb);
 
 // The fixed-width font of the result lists, whose columns line up under their heading.
 inline QFont festeSchrift()

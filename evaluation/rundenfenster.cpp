@@ -11,6 +11,7 @@
 #include "platform/listen.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
+#include "platform/steuerelemente.h"
 #include "pool/zahlenpool.h"
 
 #include <QElapsedTimer>
@@ -163,7 +164,7 @@ void RundenFenster::aufbauen()
         }
     }
     if (spielArt_ == 4 && !euro_)
-        zah_[7]->setStyleSheet(QStringLiteral("background-color: rgb(250, 252, 210);"));
+        zah_[7]->setStyleSheet(QStringLiteral("background-color: %1;").arg(platform::kSternGelb));
     if (spielArt_ == 3 && !euro_)
         zah_[7]->hide();
     ziehInnen->addLayout(kugeln);
@@ -524,8 +525,8 @@ void RundenFenster::datschr()
     ziehung_ = m.ziehungSatz;
     const QDate d = ziehung_.datum();
     label7_->setText(d.isValid() ? QStringLiteral(" ") + core::datumLang(d) : QString());
-    label12_->setText(d.isValid() ? QString::number(core::kalenderwoche(d)) : QString());
-    label13_->setText(d.isValid() ? core::wochentagName(core::wochentag(d)) : QString());
+    label12_->setText(core::wocheText(d));
+    label13_->setText(core::wochentagText(d));
     for (int k = 1; k <= 6; ++k)
         zah_[k]->setText(QString::number(zahlen_[k]));
     if (euro_)

@@ -93,7 +93,7 @@ Form36::Form36(QWidget* eltern) : QDialog(eltern), spiel_(core::kGameRecordLaeng
         t->setEnabled(false);
         t->installEventFilter(this);
         const bool extra = (spielArt_ == 2 && k >= 6) || (spielArt_ == 4 && k == 7);
-        t->setStyleSheet(extra ? QStringLiteral("QLineEdit { background: rgb(250, 252, 210); color: black; }")
+        t->setStyleSheet(extra ? QStringLiteral("QLineEdit { background: %1; color: black; }").arg(platform::kSternGelb)
                                : QStringLiteral("QLineEdit { color: red; }"));
         if (spielArt_ == 2 && k == 6)
             f5->addSpacing(24);

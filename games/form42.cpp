@@ -69,7 +69,7 @@ Form42::Form42(QWidget* eltern) : TippFenster(eltern), spielArt_(core::modul().s
     for (int k = 1; k <= 7; ++k) {
         zah_[k]->setVisible(k <= sichtbar);
         if ((spielArt_ == 2 && k >= 6) || (spielArt_ == 4 && k == 7))
-            zah_[k]->setStyleSheet(QStringLiteral("background-color: rgb(250, 252, 210); color: black;"));
+            zah_[k]->setStyleSheet(QStringLiteral("background-color: %1; color: black;").arg(platform::kSternGelb));
     }
     label1_ = label(QStringLiteral("Label1"), QString(), this);
     label1_->hide();
@@ -90,7 +90,7 @@ Form42::Form42(QWidget* eltern) : TippFenster(eltern), spielArt_(core::modul().s
     for (int k = 1; k <= 12; ++k) {
         QPushButton* b = teile::zahlKnopf(frameZahlen, "StZahl", k);
         b->setVisible(k <= eingabe_.zusatzAnzahl());
-        b->setStyleSheet(QStringLiteral("background-color: rgb(250, 252, 210); color: black;"));
+        b->setStyleSheet(QStringLiteral("background-color: %1; color: black;").arg(platform::kSternGelb));
         stZahl_[k] = b;
         zahlRaster->addWidget(b, 5 + (k - 1) / 10, (k - 1) % 10);
         connect(b, &QPushButton::clicked, this, [this, k] { melden(eingabe_.zusatz(k)); });

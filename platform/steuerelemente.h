@@ -1,10 +1,16 @@
 #pragma once
 // Controls made with the name the tests and the window's layout know them by.
+#include <QColor>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
 
 namespace platform {
+
+// The light yellow of the EuroMillionen stars and the EuroDreams Traumzahl, as
+// a colour and as a colour of style sheets.
+inline const QColor kSternFarbe(250, 252, 210);
+inline const QString kSternGelb = kSternFarbe.name();
 
 inline QLabel* neuesLabel(QWidget* eltern, const QString& name, const QString& text = QString())
 {

@@ -143,7 +143,7 @@ void Form30::aufbauen()
     for (int k = 1; k <= 12; ++k) {
         stZahl_[k] = platform::neuerKnopf(this, arrayName("StZahl", k), QString::number(k));
         stZahl_[k]->setFixedSize(30, 26);
-        stZahl_[k]->setStyleSheet(QStringLiteral("QPushButton { background: rgb(250, 252, 210); }"));
+        stZahl_[k]->setStyleSheet(QStringLiteral("QPushButton { background: %1; }").arg(platform::kSternGelb));
         connect(stZahl_[k], &QPushButton::clicked, this, [this, k] { stZahlKlick(k); });
         sg->addWidget(stZahl_[k]);
         stZahl_[k]->setVisible(k <= sternMax_);

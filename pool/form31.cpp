@@ -192,7 +192,6 @@ void Form31::aufbauen()
     // Right: the balls of the picked draw and the extra-number counts.
     auto* rechts = new QVBoxLayout;
     auto* kugeln = new QGridLayout;
-    const QString gelb = QStringLiteral("rgb(250, 252, 210)");
     for (int b = 1; b <= 7; ++b) {
         picture1_[b] = new QLabel(QStringLiteral("▼"), rahmen);
         picture1_[b]->setObjectName(arrayName("Picture1", b));
@@ -204,7 +203,7 @@ void Form31::aufbauen()
         label8_[b]->setFixedSize(30, 30);
         label8_[b]->setAlignment(Qt::AlignCenter);
         const bool extra = (spielArt_ == 2 && b >= 6) || (spielArt_ == 4 && b == 7);
-        label8_[b]->setStyleSheet(kKugel.arg(extra ? gelb : QStringLiteral("white")));
+        label8_[b]->setStyleSheet(kKugel.arg(extra ? platform::kSternGelb : QStringLiteral("white")));
         kugeln->addWidget(picture1_[b], 0, b - 1);
         kugeln->addWidget(label8_[b], 1, b - 1);
     }

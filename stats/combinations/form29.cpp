@@ -146,7 +146,7 @@ void Form29::spielEinrichten()
     hscroll2_->setMaximum(core::modul().zahlenJeTipp());
     for (int i = 1; i <= 7; ++i) {
         const bool stern = (art == 2 && i >= 6) || (art == 4 && i == 7);
-        label8_[static_cast<std::size_t>(i)]->setStyleSheet(kZelle.arg(stern ? QStringLiteral("rgb(250, 252, 210)") : QStringLiteral("white")));
+        label8_[static_cast<std::size_t>(i)]->setStyleSheet(kZelle.arg(stern ? platform::kSternGelb : QStringLiteral("white")));
     }
     label8_[7]->setVisible(art != 3);
 }
@@ -184,8 +184,8 @@ void Form29::schreib()
     const PeriodenZiehung& z = p.gezogen(v);
     const QDate d = core::datumAusKurz(z.datumText());
     label1_[0]->setText(core::datumLang(d));
-    label1_[1]->setText(wocheText(d));
-    label1_[2]->setText(tagText(d));
+    label1_[1]->setText(core::wocheText(d));
+    label1_[2]->setText(core::wochentagText(d));
     for (std::size_t i = 1; i <= 7; ++i)
         label8_[i]->setText(i <= 6 || z.zahlen[i] != 0 ? QString::number(z.zahlen[i]) : QString());
 }

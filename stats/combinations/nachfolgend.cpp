@@ -41,14 +41,4 @@ QStringList nachfolgendeZeilen(const std::array<std::int16_t, 51>& haeufigkeit, 
     return zeilen;
 }
 
-QString wocheText(const QDate& d)
-{
-    return d.isValid() ? QString::number(core::kalenderwoche(d)) : QString();
-}
-
-QString tagText(const QDate& d)
-{
-    return d.isValid() ? core::wochentagName(core::wochentag(d)) : QString();
-}
-
 } // namespace stats

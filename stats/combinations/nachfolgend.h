@@ -3,7 +3,6 @@
 // the number at the same place of the next selected draw, counted.
 #include "stats/numbers/periode.h"
 
-#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -15,9 +14,5 @@ std::array<std::int16_t, 51> nachfolgende(const Periode& p, int x);
 // The list lines "## = " "#### x": by number (modus 1) or by count, the most
 // frequent first and equal counts in ascending number order (modus 2).
 QStringList nachfolgendeZeilen(const std::array<std::int16_t, 51>& haeufigkeit, int hoechste, int modus);
-
-// The shown draw's week ("ww": Sunday-based, week 1 holds 1 January) and weekday name.
-QString wocheText(const QDate& d);
-QString tagText(const QDate& d);
 
 } // namespace stats

@@ -82,7 +82,7 @@ void Form21::spielEinrichten()
     for (int i = 0; i <= 6; ++i) {
         const bool stern = sternFeld(art, i + 1);
         shape1_[static_cast<std::size_t>(i)]->setStyleSheet(
-            kZelle.arg(shape1_[static_cast<std::size_t>(i)]->objectName(), stern ? QStringLiteral("rgb(250, 252, 210)") : QStringLiteral("white")));
+            kZelle.arg(shape1_[static_cast<std::size_t>(i)]->objectName(), stern ? platform::kSternGelb : QStringLiteral("white")));
         shape1_[static_cast<std::size_t>(i)]->setVisible(!(art == 3 && i == 6));
     }
     line3_->setVisible(art != 2);

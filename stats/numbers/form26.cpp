@@ -24,7 +24,6 @@ namespace {
 const QString kTitel = QStringLiteral("BEREICH, SUMME - Zahlensumme, Ziffernsumme");
 const QString kOhneSterne = QStringLiteral(" (ohne Sternzahlen)");
 const QString kZelle = QStringLiteral("QLabel { border: 1px solid black; background: %1; }");
-const QString kStern = QStringLiteral("rgb(250, 252, 210)");
 
 RahmenArt art26()
 {
@@ -150,7 +149,7 @@ void Form26::spielEinrichten()
     for (int i = 1; i <= 7; ++i) {
         const bool stern = sternFeld(art, i);
         for (QLabel* l : {label8_[static_cast<std::size_t>(i)], label10_[static_cast<std::size_t>(i)]})
-            l->setStyleSheet(kZelle.arg(stern ? kStern : QStringLiteral("white")));
+            l->setStyleSheet(kZelle.arg(stern ? platform::kSternGelb : QStringLiteral("white")));
     }
     label8_[7]->setVisible(art != 3);
     label10_[7]->setVisible(art != 3);

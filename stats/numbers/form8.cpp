@@ -267,7 +267,7 @@ void Form8::check3Klick()
         ordnungsLabel()->setText(QStringLiteral("Sternzahlen"));
     } else if (an && spielArt() == 4) {
         for (int i = 1; i <= 5; ++i)
-            zelle(i)->setStyleSheet(QStringLiteral("QFrame#%1 { background: rgb(250, 252, 210); }").arg(zelle(i)->objectName()));
+            zelle(i)->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; }").arg(zelle(i)->objectName(), platform::kSternGelb));
         hScroll1_->setVisible(false);
         ordnungsLabel()->setText(QStringLiteral("Traumzahl"));
         for (int i = 6; i <= 50; ++i)

@@ -19,7 +19,6 @@ const std::vector<int> kKeine;
 const QString kZelle = QStringLiteral("QLabel { border: 1px solid #808080; border-radius: 12px; background: %1; "
                                       "color: %2; font-weight: bold; }");
 const QString kWeiss = QStringLiteral("white");
-const QString kStern = QStringLiteral("rgb(250, 252, 210)");
 } // namespace
 
 void TrefferTabelle::erfassen(int kategorie, int satz)
@@ -130,7 +129,7 @@ void Trefferliste::spielEinrichten(int spielArt)
         return;
     for (int i = 1; i <= 7; ++i) {
         const bool stern = sternFeld(spielArt, i);
-        zellen_[i]->setStyleSheet(kZelle.arg(stern ? kStern : kWeiss, QStringLiteral("black")));
+        zellen_[i]->setStyleSheet(kZelle.arg(stern ? platform::kSternGelb : kWeiss, QStringLiteral("black")));
         zellen_[i]->setVisible(!(spielArt == 3 && i == 7));
     }
 }

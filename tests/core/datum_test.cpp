@@ -47,3 +47,15 @@ TEST(Datum, WochentagUndWoche)
         EXPECT_EQ(wochentagAusKurz(datumKurz(f.datum).toLatin1().constData()), f.wochentag);
     }
 }
+
+TEST(Datum, WocheUndWochentagTextSonntagsbasiertNichtIso)
+{
+    // Sunday 7 January 2024: week 2 here (week 1 ran Sunday 31 Dec to Saturday 6 Jan), ISO week 1.
+    const QDate sonntag(2024, 1, 7);
+    EXPECT_EQ(sonntag.weekNumber(), 1);
+    EXPECT_EQ(core::wocheText(sonntag), "2");
+    EXPECT_EQ(core::wochentagText(sonntag), "Sonntag");
+    EXPECT_EQ(core::wocheText(QDate(2024, 1, 6)), "1");
+    EXPECT_EQ(core::wocheText(QDate()), "");
+    EXPECT_EQ(core::wochentagText(QDate()), "");
+}

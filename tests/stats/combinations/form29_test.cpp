@@ -44,17 +44,6 @@ TEST(Nachfolgend, ZeilenNumerischUndNachHaeufigkeit)
     EXPECT_EQ(nachfolgendeZeilen(h, 45, 2), (QStringList{"12 = 12 x", "7 = 3 x", "40 = 3 x", "2 = 1 x"}));
 }
 
-TEST(Nachfolgend, WocheSonntagsbasiertNichtIso)
-{
-    // Sunday 7 January 2024: week 2 here (week 1 ran Sunday 31 Dec to Saturday 6 Jan), ISO week 1.
-    const QDate sonntag(2024, 1, 7);
-    EXPECT_EQ(sonntag.weekNumber(), 1);
-    EXPECT_EQ(wocheText(sonntag), "2");
-    EXPECT_EQ(tagText(sonntag), "Sonntag");
-    EXPECT_EQ(wocheText(QDate(2024, 1, 6)), "1");
-    EXPECT_EQ(wocheText(QDate()), "");
-}
-
 using Form29Test = statshilfe::FensterTest<Form29>;
 
 TEST_F(Form29Test, OeffnetAufDerLetztenZiehung)
