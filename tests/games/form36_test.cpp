@@ -7,6 +7,7 @@
 #include "fensterhilfe.h"
 #include "platform/drucker.h"
 #include "games/spieltools.h"
+#include "schreibfehler.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,8 +23,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <set>
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace spieltest;
 
@@ -603,15 +602,10 @@ TEST_F(Browser, FehlgeschlagenesVerdichtenLaesstDasSpiel)
     oeffnen(1, {{"AT_A", inhalt}});
     listen(0);
     klick(list1(), 1);
-    struct rlimit vorher {};
-    getrlimit(RLIMIT_FSIZE, &vorher);
-    struct rlimit eng = vorher;
-    eng.rlim_cur = 4000;
-    auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
-    f2(list1());
-    setrlimit(RLIMIT_FSIZE, &vorher);
-    std::signal(SIGXFSZ, signalVorher);
+    {
+        const testhilfe::Dateigrenze voll(4000);
+        f2(list1());
+    }
     EXPECT_EQ(meldungen->anzahl(platform::Error), 1);
     EXPECT_TRUE(meldungen->letzte().startsWith(QStringLiteral("Das Spiel 'AT_A' konnte nicht gespeichert werden ("))) << qPrintable(meldungen->letzte());
     EXPECT_EQ(datei("AT_A"), inhalt);

@@ -2,16 +2,15 @@
 
 #include "core/spieldatei.h"
 #include "core/zufall.h"
+#include "schreibfehler.h"
 #include "testordner.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -250,19 +249,17 @@ TEST_F(SpielDateien, FehlgeschlagenesSchreibenLaesstDasAlteSpiel)
     QByteArray neu;
     for (int i = 0; i < 1000; ++i)
         neu += "02030405060700";
-    struct rlimit vorher {};
-    getrlimit(RLIMIT_FSIZE, &vorher);
-    struct rlimit eng = vorher;
-    eng.rlim_cur = 5000;
-    auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
     QString fehler;
-    const qint64 n = games::spielOhneGeloeschteSchreiben(p, neu, nullptr, &fehler);
+    qint64 n = 0;
     QString fehlerVerbinden;
-    const bool verbunden = games::spieleVerbinden({p, p}, pfad("AT_b.dat"), &fehlerVerbinden);
-    const bool zuGross = games::spieleVerbinden({p, p, p, p}, pfad("AT_c.dat"), &fehlerVerbinden);
-    setrlimit(RLIMIT_FSIZE, &vorher);
-    std::signal(SIGXFSZ, signalVorher);
+    bool verbunden = false;
+    bool zuGross = false;
+    {
+        const testhilfe::Dateigrenze voll(5000);
+        n = games::spielOhneGeloeschteSchreiben(p, neu, nullptr, &fehler);
+        verbunden = games::spieleVerbinden({p, p}, pfad("AT_b.dat"), &fehlerVerbinden);
+        zuGross = games::spieleVerbinden({p, p, p, p}, pfad("AT_c.dat"), &fehlerVerbinden);
+    }
     EXPECT_EQ(n, -1);
     EXPECT_FALSE(fehler.isEmpty());
     EXPECT_EQ(lesen(p), alt);
