@@ -2,6 +2,7 @@
 
 #include "core/gameprofile.h"
 #include "core/records.h"
+#include "core/routines.h"
 #include "core/safewrite.h"
 
 #include <QDir>
@@ -24,7 +25,7 @@ ParameterRecord satz(float v1, float v2)
     return r;
 }
 
-QByteArray parameterDatei()
+QByteArray parameterDatei(const QString& serverAdresse)
 {
     ParameterRecord r1 = satz(1.20f, 1.50f);             // 6 aus 45: tip, Joker
     ParameterRecord r2 = satz(2.50f, 1.50f);             // EuroMillionen
@@ -32,7 +33,7 @@ QByteArray parameterDatei()
     feldSetzen(r2.textE, QStringLiteral("1"));           // current game
     feldSetzen(r2.textF, QStringLiteral("12"));          // data version
     ParameterRecord r3 = satz(0.50f, 0.0f);              // Lotto Plus surcharge per tip
-    feldSetzen(r3.textA, standardServerAdresse());
+    feldSetzen(r3.textA, serverAdresse);
     ParameterRecord r4 = satz(2.50f, 1.50f);             // EuroDreams; notice shown
     ParameterRecord r5 = satz(0, 0);
     ParameterRecord r6 = satz(1.00f, 0.0f);              // TopTipp
@@ -53,9 +54,15 @@ QByteArray parameterDatei()
 
 } // namespace
 
-InstallErgebnis installieren(const QString& ordner, QString* fehler)
+InstallErgebnis installieren(const QString& ordner, QString* fehler, const QString& serverAdresse)
 {
     QDir wurzel(ordner);
+    // The address is stored in a 30-character field and opened in the browser.
+    if (!serverAdresseGueltig(serverAdresse)) {
+        if (fehler)
+            *fehler = QStringLiteral("Serveradresse ungültig (http:// oder https://, höchstens 30 Zeichen): ") + serverAdresse;
+        return InstallErgebnis::Fehler;
+    }
     if (QFile::exists(wurzel.filePath(QStringLiteral("Zifferon.par"))))
         return InstallErgebnis::BereitsVorhanden;
     const QStringList ordnerListe = {
@@ -77,7 +84,7 @@ InstallErgebnis installieren(const QString& ordner, QString* fehler)
         }
     }
     // The parameter file last: its presence marks a complete installation.
-    if (!dateiSicherSchreiben(wurzel.filePath(QStringLiteral("Zifferon.par")), parameterDatei(), fehler))
+    if (!dateiSicherSchreiben(wurzel.filePath(QStringLiteral("Zifferon.par")), parameterDatei(serverAdresse), fehler))
         return InstallErgebnis::Fehler;
     return InstallErgebnis::Angelegt;
 }

@@ -6,11 +6,12 @@ namespace core {
 
 enum class InstallErgebnis { Angelegt, BereitsVorhanden, Fehler };
 
-// Creates a new installation in `ordner`; an existing installation (a
-// Zifferon.par there) is left untouched.
-InstallErgebnis installieren(const QString& ordner, QString* fehler = nullptr);
-
 // The default server base address of a fresh installation.
 QString standardServerAdresse();
+
+// Creates a new installation in `ordner` with `serverAdresse` in parameter
+// record 3; an existing installation (a Zifferon.par there) is left untouched.
+InstallErgebnis installieren(const QString& ordner, QString* fehler = nullptr,
+                             const QString& serverAdresse = standardServerAdresse());
 
 } // namespace core

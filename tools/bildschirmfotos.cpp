@@ -1,0 +1,229 @@
+// zifferon-bildschirmfotos ZIELORDNER: pictures of the main windows for the manual.
+// Runs the real windows in a fresh installation in a temporary folder, filled
+// with made-up draws from a fixed seed, and saves each window as PNG. Every
+// picture is the same on every run: fixed style and font, the clock and today's
+// date set to fixed texts, no random source involved.
+#include "app/fensterliste.h"
+#include "app/form1.h"
+#include "core/gameprofile.h"
+#include "core/install.h"
+#include "core/module1.h"
+#include "core/prizes.h"
+#include "core/records.h"
+#include "core/safewrite.h"
+#include "platform/fenster.h"
+#include "platform/meldung.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// A small linear congruential generator: the same numbers on every platform.
+struct Folge {
+    quint32 zustand;
+    int naechste(int hoechste)
+    {
+        zustand = zustand * 1664525u + 1013904223u;
+        return static_cast<int>((zustand >> 8) % static_cast<quint32>(hoechste)) + 1;
+    }
+    std::vector<int> ziehen(int anzahl, int hoechste)
+    {
+        std::vector<int> z;
+        while (static_cast<int>(z.size()) < anzahl) {
+            const int n = naechste(hoechste);
+            if (std::find(z.begin(), z.end(), n) == z.end())
+                z.push_back(n);
+        }
+        return z;
+    }
+};
+
+// Draws of one game, two a week from `start` (the weekdays of the game), with quotas and winners.
+void ziehungenAnlegen(const QString& ordner, int spiel, QDate datum, int anzahl, const std::vector<int>& tage,
+                      quint32 saat)
+{
+    const core::GameProfile* p = core::profil(spiel);
+    Folge f{saat};
+    QByteArray z, t;
+    for (int i = 0; i < anzahl; ++i) {
+        core::DrawRecord r;
+        r.setDatum(datum);
+        const bool euro = spiel == 2;
+        const int haupt = euro ? 5 : 6;
+        std::vector<int> zahlen = f.ziehen(euro ? 5 : 7, euro ? 50 : (spiel == 4 ? 40 : 45));
+        std::sort(zahlen.begin(), zahlen.begin() + haupt);
+        if (euro) {
+            std::vector<int> sterne = f.ziehen(2, 12);
+            std::sort(sterne.begin(), sterne.end());
+            zahlen.insert(zahlen.end(), sterne.begin(), sterne.end());
+        }
+        if (spiel == 3)
+            zahlen[6] = -1;
+        if (spiel == 4)
+            zahlen[6] = f.naechste(5);
+        for (int k = 1; k <= 7; ++k)
+            r.setZahl(k, zahlen[static_cast<std::size_t>(k - 1)]);
+        if (spiel == 1)
+            r.joker = QByteArray::number(100000 + f.naechste(899999));
+        const bool jackpot = f.naechste(5) == 1;
+        r.jackpot = jackpot ? "1" : "0";
+        core::WinnersRecord w;
+        // Quotas fall with the class, winners rise with it; classes at the top are rarely won.
+        double quote = euro ? 48000000.0 : 1800000.0;
+        double gewinner = 1;
+        for (int k = 1; k <= p->prizeClassCount; ++k) {
+            const bool gewonnen = k > 1 || !jackpot;
+            const auto slot = static_cast<std::size_t>(core::quotaSlot(spiel, k));
+            r.quotas[slot] = gewonnen ? core::wertZuCurrency(quote * (80 + f.naechste(40)) / 100) : 0;
+            w.winners[slot] = gewonnen ? core::wertZuCurrency(gewinner) : 0;
+            quote /= k < 3 ? 20.0 : 4.5;
+            gewinner = gewinner * (k < 3 ? 12 : 6) + f.naechste(9);
+        }
+        z += r.encode();
+        t += w.encode();
+        // The next draw day of the game.
+        do {
+            datum = datum.addDays(1);
+        } while (std::find(tage.begin(), tage.end(), datum.dayOfWeek()) == tage.end());
+    }
+    const QDir d(QDir(ordner).filePath(QStringLiteral("Ziehungen")));
+    core::dateiSicherSchreiben(d.filePath(QLatin1String(p->drawsFile)), z);
+    core::dateiSicherSchreiben(d.filePath(QLatin1String(p->winnersFile)), t);
+}
+
+void spielAnlegen(const QString& ordner, const QString& name, int anzahl, quint32 saat)
+{
+    Folge f{saat};
+    QByteArray inhalt;
+    for (int i = 0; i < anzahl; ++i) {
+        std::vector<int> tipp = f.ziehen(6, 45);
+        std::sort(tipp.begin(), tipp.end());
+        core::GameRecord g;
+        for (int k = 1; k <= 6; ++k)
+            g.setZahl(k, tipp[static_cast<std::size_t>(k - 1)]);
+        g.setZahl(7, 0);
+        inhalt += g.encode();
+    }
+    core::dateiSicherSchreiben(QDir(ordner).filePath(QStringLiteral("Spiele/") + name), inhalt);
+}
+
+// The offscreen platform says for every shown window what it cannot do; that is no news here.
+void meldungFiltern(QtMsgType art, const QMessageLogContext& kontext, const QString& text)
+{
+    if (art == QtWarningMsg && (text.startsWith(QLatin1String("This plugin does not support"))
+                                || text.startsWith(QLatin1String("QStandardPaths:"))))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(art, kontext, text)));
+}
+
+void warten()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+bool speichern(QWidget* w, const QString& datei)
+{
+    w->show();
+    warten();
+    const bool gut = w->grab().save(datei, "PNG");
+    if (!gut)
+        std::fprintf(stderr, "Bild nicht gespeichert: %s\n", qPrintable(datei));
+    return gut;
+}
+
+// A window of the directory, shown, optionally with a button pressed first.
+bool fensterBild(const QString& name, const QString& ziel, const char* knopf = nullptr)
+{
+    QWidget* w = platform::fensterZeigen(name);
+    if (!w) {
+        std::fprintf(stderr, "Fenster fehlt: %s\n", qPrintable(name));
+        return false;
+    }
+    warten();
+    if (knopf)
+        if (auto* k = w->findChild<QPushButton*>(QLatin1String(knopf)); k && k->isEnabled())
+            k->click();
+    const bool gut = speichern(w, QDir(ziel).filePath(name.toLower() + QStringLiteral(".png")));
+    w->close();
+    warten();
+    return gut;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(meldungFiltern);
+    QApplication app(argc, argv);
+    if (app.arguments().size() != 2) {
+        std::fprintf(stderr, "Aufruf: zifferon-bildschirmfotos ZIELORDNER\n");
+        return 2;
+    }
+    const QString ziel = QDir(app.arguments().at(1)).absolutePath();
+    QDir().mkpath(ziel);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QFont schrift(QStringLiteral("DejaVu Sans"));
+    schrift.setPointSize(9);
+    schrift.setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(schrift);
+
+    QTemporaryDir tmp;
+    const QString ordner = tmp.path();
+    if (core::installieren(ordner) != core::InstallErgebnis::Angelegt) {
+        std::fprintf(stderr, "Installation im Temporärordner fehlgeschlagen\n");
+        return 1;
+    }
+    ziehungenAnlegen(ordner, 1, QDate(2024, 1, 3), 150, {3, 7}, 4511);
+    ziehungenAnlegen(ordner, 2, QDate(2024, 1, 2), 100, {2, 5}, 5012);
+    ziehungenAnlegen(ordner, 3, QDate(2024, 1, 3), 150, {3, 7}, 4533);
+    ziehungenAnlegen(ordner, 4, QDate(2024, 1, 1), 60, {1, 4}, 4044);
+    spielAnlegen(ordner, QStringLiteral("AT_Beispiel.dat"), 24, 777);
+    // Messages that a window might show answer themselves: Yes to questions, OK otherwise.
+    platform::setMeldungsBeantworter([](int art, const QString&) { return art == platform::Question ? platform::No : platform::Ok; });
+    platform::setShellOeffner([](const QUrl&) {});
+
+    app::fensterlisteRegistrieren();
+    app::Form1 haupt;
+    if (!haupt.starten(ordner))
+        return 1;
+    if (auto* uhr = haupt.findChild<QTimer*>(QStringLiteral("Timer1")))
+        uhr->stop();
+    if (auto* l = haupt.findChild<QLabel*>(QStringLiteral("Label16")))
+        l->setText(QStringLiteral("20:15:00"));
+    if (auto* l = haupt.findChild<QLabel*>(QStringLiteral("Label14")))
+        l->setText(QStringLiteral("14.06.2025"));
+    bool gut = speichern(&haupt, QDir(ziel).filePath(QStringLiteral("form1.png")));
+
+    struct Bild {
+        const char* fenster;
+        const char* knopf;
+    };
+    const Bild bilder[] = {
+        {"Form7", nullptr},  {"Form2", nullptr},  {"Form3", nullptr},  {"Form4", nullptr},  {"Form6", nullptr},
+        {"Form8", "ok"},     {"Form14", "ok"},    {"Form22", "ok"},    {"Form26", "ok"},    {"Form30", nullptr},
+        {"Form33", nullptr}, {"Form38", nullptr}, {"Form32", nullptr}, {"Form42", nullptr}, {"Form36", nullptr},
+        {"Form35", nullptr}, {"Form39", nullptr}, {"Form41", nullptr}, {"Form51", nullptr}, {"Form58", nullptr},
+        {"Form5", nullptr},  {"Form43", nullptr},
+    };
+    for (const Bild& b : bilder)
+        gut = fensterBild(QString::fromLatin1(b.fenster), ziel, b.knopf) && gut;
+    platform::alleFensterSchliessen();
+    warten();
+    core::modul().dateienSchliessen();
+    return gut ? 0 : 1;
+}

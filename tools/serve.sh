@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# bash tools/serve.sh [PORT] [CSV-6aus45] [CSV-EuroMillionen]
+# Builds what is missing (the manual Zifferon.pdf and the CSV import), assembles
+# the web site into build/webseite (pages, manual, draws and winners files of the
+# four games) and serves it on 127.0.0.1:PORT (default 8080). Draws files come
+# from the CSVs given (zifferon-csv-import); a game without a CSV gets empty files.
+# ZIFFERON_BAU (build folder) and ZIFFERON_WEBSEITE (site folder) change the places;
+# ZIFFERON_NICHT_BAUEN=1 takes the built files as they are.
+set -euo pipefail
+quelle="$(cd "$(dirname "$0")/.." && pwd)"
+bau="${ZIFFERON_BAU:-$quelle/build}"
+ziel="${ZIFFERON_WEBSEITE:-$bau/webseite}"
+port="${1:-8080}"
+csv_at="${2:-}"
+csv_eu="${3:-}"
+case "$port" in
+  ''|*[!0-9]*) echo "Aufruf: bash tools/serve.sh [PORT] [CSV-6aus45] [CSV-EuroMillionen]" >&2; exit 2 ;;
+esac
+for csv in "$csv_at" "$csv_eu"; do
+  if [ -n "$csv" ] && [ ! -r "$csv" ]; then
+    echo "CSV nicht lesbar: $csv" >&2
+    exit 1
+  fi
+done
+
+if [ -z "${ZIFFERON_NICHT_BAUEN:-}" ]; then
+  if [ ! -f "$bau/CMakeCache.txt" ]; then
+    . "$quelle/tools/pakete.sh"
+    zifferon_pakete
+    cmake -S "$quelle" -B "$bau" -DCMAKE_BUILD_TYPE=Release >/dev/null
+  fi
+  cmake --build "$bau" -j"$(nproc)" --target zifferon-csv-import handbuch
+fi
+for datei in "$bau/zifferon-csv-import" "$bau/Zifferon.pdf"; do
+  [ -e "$datei" ] || { echo "Fehlt: $datei" >&2; exit 1; }
+done
+
+# Assembled beside the old folder and swapped in at the end: a server running on
+# the old folder never sees half a site.
+neu="$ziel.neu"
+rm -rf "$neu"
+mkdir -p "$neu"
+cp -R "$quelle/site/." "$neu/"
+rm -rf "$neu/handbuch"                # the manual's sources; the PDF is served instead
+cp "$bau/Zifferon.pdf" "$neu/"
+for name in Zifferon_AT Zifferon_AT1 Zifferon_EU Zifferon_EU1 Zifferon_AT2 Zifferon_AT3 Zifferon_DR Zifferon_DR1; do
+  : > "$neu/$name.dat"
+done
+ordner="$(mktemp -d)"
+trap 'rm -rf "$ordner"' EXIT
+mkdir -p "$ordner/Ziehungen"
+if [ -n "$csv_at" ]; then
+  "$bau/zifferon-csv-import" "$csv_at" 1 "$ordner"
+  cp "$ordner/Ziehungen/Zifferon_AT.dat" "$ordner/Ziehungen/Zifferon_AT1.dat" "$neu/"
+fi
+if [ -n "$csv_eu" ]; then
+  "$bau/zifferon-csv-import" "$csv_eu" 2 "$ordner"
+  cp "$ordner/Ziehungen/Zifferon_EU.dat" "$ordner/Ziehungen/Zifferon_EU1.dat" "$neu/"
+fi
+rm -rf "$ordner"
+trap - EXIT
+rm -rf "$ziel"
+mv "$neu" "$ziel"
+
+echo "ZIFFERON-Webseite: http://127.0.0.1:$port/ (Ordner $ziel)"
+echo "Serveradresse für das Programm (Info - Hinweis): http://127.0.0.1:$port"
+cd "$ziel"
+exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$ziel"
