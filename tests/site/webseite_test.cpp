@@ -3,6 +3,7 @@
 // the draws files, every link inside the site, and the program's own update page
 // and download windows against it.
 #include "core/module1.h"
+#include "core/install.h"
 #include "core/records.h"
 #include "core/routines.h"
 #include "draws/form45.h"
@@ -260,4 +261,49 @@ TEST(Webseite, UpdatePageAndDownloadWorkAgainstTheServedSite)
         << qPrintable(meldungen.letzte());
     EXPECT_EQ(core::modul().anzahlZiehungen(), 5);
     EXPECT_EQ(ordner.lesen(QStringLiteral("/Ziehungen/Zifferon_AT.dat")), w.holen(QStringLiteral("Zifferon_AT.dat")).daten);
+}
+
+// tools/run.sh gives a new folder the local site's address through the installer.
+TEST(Webseite, InstallerTakesTheServerAddressAndRefusesAnUnusableOne)
+{
+    auto installieren = [](const QStringList& argumente) {
+        QProcess p;
+        p.start(QStringLiteral(ZIFFERON_INSTALL), argumente);
+        p.waitForFinished(30000);
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    };
+    auto adresse = [](const QString& ordner) {
+        QFile par(ordner + QStringLiteral("/Zifferon.par"));
+        if (!par.open(QIODevice::ReadOnly))
+            return QString();
+        const core::ParameterRecord r3 = core::ParameterRecord::decode(par.readAll().mid(2 * core::kParameterRecordLaenge, core::kParameterRecordLaenge));
+        return core::feldLesen(r3.textA).trimmed();
+    };
+    QTemporaryDir tmp;
+    const QString lokal = tmp.filePath(QStringLiteral("lokal"));
+    ASSERT_EQ(installieren({QStringLiteral("--server"), QStringLiteral("http://127.0.0.1:8080"), lokal}), 0);
+    EXPECT_EQ(adresse(lokal), QStringLiteral("http://127.0.0.1:8080"));
+    // An existing installation keeps its address.
+    ASSERT_EQ(installieren({QStringLiteral("--server"), QStringLiteral("http://127.0.0.1:9999"), lokal}), 0);
+    EXPECT_EQ(adresse(lokal), QStringLiteral("http://127.0.0.1:8080"));
+
+    const QString standard = tmp.filePath(QStringLiteral("standard"));
+    ASSERT_EQ(installieren({standard}), 0);
+    EXPECT_EQ(adresse(standard), core::standardServerAdresse());
+
+    struct Fall {
+        const char* was;
+        QString adresse;
+    };
+    const Fall faelle[] = {
+        {"no http", QStringLiteral("ftp://127.0.0.1")},
+        {"longer than the 30-character field", QStringLiteral("http://127.0.0.1:8080/webseite/x")},
+        {"blank inside", QStringLiteral("http://127.0.0.1 :8080")},
+        {"empty", QString()},
+    };
+    for (const Fall& f : faelle) {
+        const QString ordner = tmp.filePath(QString::fromLatin1(f.was).replace(QLatin1Char(' '), QLatin1Char('_')));
+        EXPECT_EQ(installieren({QStringLiteral("--server"), f.adresse, ordner}), 1) << f.was;
+        EXPECT_FALSE(QFile::exists(ordner + QStringLiteral("/Zifferon.par"))) << f.was;
+    }
 }
