@@ -2,7 +2,7 @@
 // Runs the real windows in a fresh installation in a temporary folder, filled
 // with made-up draws from a fixed seed, and saves each window as PNG. Every
 // picture is the same on every run: fixed style and font, the clock and today's
-// date set to fixed texts, no random source involved.
+// date set to fixed texts, the program's random source started from a fixed seed.
 #include "app/fensterliste.h"
 #include "app/form1.h"
 #include "core/gameprofile.h"
@@ -11,13 +11,17 @@
 #include "core/prizes.h"
 #include "core/records.h"
 #include "core/safewrite.h"
+#include "core/zufall.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
+#include "pool/filter.h"
+#include "pool/zahlenpool.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFont>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -144,7 +148,8 @@ bool speichern(QWidget* w, const QString& datei)
     return gut;
 }
 
-// A window of the directory, shown, optionally with a button pressed first.
+// A window of the directory, shown, optionally with a button pressed first
+// ("List2": the first saved game of the list opened by a double click).
 bool fensterBild(const QString& name, const QString& ziel, const char* knopf = nullptr)
 {
     QWidget* w = platform::fensterZeigen(name);
@@ -153,9 +158,18 @@ bool fensterBild(const QString& name, const QString& ziel, const char* knopf = n
         return false;
     }
     warten();
-    if (knopf)
+    if (knopf && QLatin1String(knopf) == QLatin1String("List2")) {
+        // The first saved game, opened as a double click does.
+        if (auto* l = w->findChild<QListWidget*>(QStringLiteral("List2")); l && l->count() > 0) {
+            l->setCurrentRow(0);
+            emit l->itemClicked(l->item(0));
+            emit l->itemDoubleClicked(l->item(0));
+        }
+    } else if (knopf) {
         if (auto* k = w->findChild<QPushButton*>(QLatin1String(knopf)); k && k->isEnabled())
             k->click();
+    }
+    warten();
     const bool gut = speichern(w, QDir(ziel).filePath(name.toLower() + QStringLiteral(".png")));
     w->close();
     warten();
@@ -193,10 +207,22 @@ int main(int argc, char** argv)
     ziehungenAnlegen(ordner, 3, QDate(2024, 1, 3), 150, {3, 7}, 4533);
     ziehungenAnlegen(ordner, 4, QDate(2024, 1, 1), 60, {1, 4}, 4044);
     spielAnlegen(ordner, QStringLiteral("AT_Beispiel.dat"), 24, 777);
+    // Twelve numbers to play and a filter with a few values, as a player would have them.
+    pool::poolSpeichern(ordner, 1, pool::Zahlenpool{{3, 7, 12, 18, 22, 27, 31, 34, 36, 40, 41, 44}, {}});
+    pool::FilterTexte filter{};
+    filter[18] = QStringLiteral("J");
+    filter[19] = QStringLiteral("N");
+    filter[20] = QStringLiteral("92");
+    filter[21] = QStringLiteral("184");
+    filter[22] = QStringLiteral("3");
+    filter[26] = QStringLiteral("2");
+    core::dateiSicherSchreiben(QDir(ordner).filePath(pool::filterDateiRelativ(1).mid(1)), pool::filterDateiInhalt(filter));
     // Messages that a window might show answer themselves: Yes to questions, OK otherwise.
     platform::setMeldungsBeantworter([](int art, const QString&) { return art == platform::Question ? platform::No : platform::Ok; });
     platform::setShellOeffner([](const QUrl&) {});
 
+    // Quick tips and random picks draw from the program's one random source: a fixed seed.
+    core::zufallSetzen(20250614);
     app::fensterlisteRegistrieren();
     app::Form1 haupt;
     if (!haupt.starten(ordner))
@@ -216,8 +242,8 @@ int main(int argc, char** argv)
     const Bild bilder[] = {
         {"Form7", nullptr},  {"Form2", nullptr},  {"Form3", nullptr},  {"Form4", nullptr},  {"Form6", nullptr},
         {"Form8", "ok"},     {"Form14", "ok"},    {"Form22", "ok"},    {"Form26", "ok"},    {"Form30", nullptr},
-        {"Form33", nullptr}, {"Form38", nullptr}, {"Form32", nullptr}, {"Form42", nullptr}, {"Form36", nullptr},
-        {"Form35", nullptr}, {"Form39", nullptr}, {"Form41", nullptr}, {"Form51", nullptr}, {"Form58", nullptr},
+        {"Form33", nullptr}, {"Form38", "starten"}, {"Form32", "ok"},    {"Form42", nullptr}, {"Form36", "List2"},
+        {"Form35", "List2"}, {"Form39", "List2"}, {"Form41", nullptr}, {"Form51", nullptr}, {"Form58", nullptr},
         {"Form5", nullptr},  {"Form43", nullptr},
     };
     for (const Bild& b : bilder)
