@@ -22,10 +22,8 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
-#include <QTextFragment>
-#include <QTextImageFormat>
+#include <QTextLayout>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -145,35 +143,32 @@ std::unique_ptr<QTextDocument> dokument(QPaintDevice* geraet, const QString& htm
     doc->setDefaultStyleSheet(QString::fromUtf8(kStil));
     doc->setDocumentMargin(0);
     doc->setPageSize(QSizeF(kSatzBreite, kSatzHoehe));
-    // Pictures from the picture folder, scaled down to the width of the text.
-    static const QRegularExpression bild(QStringLiteral("src=\"(bilder/[^\"]+)\""));
+    // Pictures from the picture folder, scaled down to the width of the text. Their
+    // sizes go into the HTML: a document changed after setHtml is laid out again
+    // lazily, and the drawing would then skip the blocks not laid out yet.
+    static const QRegularExpression bild(QStringLiteral("<img src=\"(bilder/[^\"]+)\"\\s*/?>"));
+    QString text;
+    qsizetype pos = 0;
     for (auto it = bild.globalMatch(html); it.hasNext();) {
-        const QString name = it.next().captured(1);
+        const auto m = it.next();
+        text += html.mid(pos, m.capturedStart() - pos);
+        pos = m.capturedEnd();
+        const QString name = m.captured(1);
         const QImage b(bilderOrdner + QLatin1Char('/') + name.mid(7));
-        if (b.isNull())
+        if (b.isNull()) {
             *fehler += QStringLiteral("Bild fehlt: ") + name + QLatin1Char('\n');
-        else
-            doc->addResource(QTextDocument::ImageResource, QUrl(name), b);
-    }
-    doc->setHtml(QStringLiteral("<html><body>") + html + QStringLiteral("</body></html>"));
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            if (!f.charFormat().isImageFormat())
-                continue;
-            QTextImageFormat format = f.charFormat().toImageFormat();
-            const QImage i = doc->resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>();
-            if (i.isNull())
-                continue;
-            const double hoechst = kSatzBreite - 4;
-            const double faktor = std::min({1.0, hoechst / i.width(), (kSatzHoehe * 0.62) / i.height()});
-            format.setWidth(i.width() * faktor);
-            format.setHeight(i.height() * faktor);
-            QTextCursor c(doc.get());
-            c.setPosition(f.position());
-            c.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
-            c.setCharFormat(format);
+            continue;
         }
+        doc->addResource(QTextDocument::ImageResource, QUrl(name), b);
+        const double faktor = std::min({1.0, (kSatzBreite - 4) / b.width(), (kSatzHoehe * 0.62) / b.height()});
+        text += QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\">")
+                    .arg(name)
+                    .arg(qRound(b.width() * faktor))
+                    .arg(qRound(b.height() * faktor));
+    }
+    text += html.mid(pos);
+    doc->setHtml(QStringLiteral("<html><body>") + text + QStringLiteral("</body></html>"));
+    doc->pageCount(); // the whole document laid out before anything asks for positions
     return doc;
 }
 
@@ -240,12 +235,21 @@ void seiteZeichnen(QPainter& p, QTextDocument& doc, int seite, int nummer)
     p.restore();
 }
 
+// A build without a desktop session has no runtime folder; that is no news here.
+void meldungFiltern(QtMsgType art, const QMessageLogContext& kontext, const QString& text)
+{
+    if (art == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths:")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(art, kontext, text)));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(meldungFiltern);
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 4) {
@@ -280,6 +284,14 @@ int main(int argc, char** argv)
         return 1;
     }
     const QList<Eintrag> eintraege = verzeichnis(*inhalt);
+    // Every block with text must have been set into lines: one that was not would be
+    // missing from the PDF without any other sign.
+    for (QTextDocument* doc : {titelDoc.get(), inhalt.get()})
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            if (!b.text().trimmed().isEmpty() && (!b.layout() || b.layout()->lineCount() == 0)) {
+                std::fprintf(stderr, "Absatz nicht gesetzt: %s\n", qPrintable(b.text().left(60)));
+                return 1;
+            }
     const int titelSeiten = seitenZahl(*titelDoc);
     // The table's length does not depend on the numbers in it: lay it out once
     // to count its pages, then fill in the numbers.
