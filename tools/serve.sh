@@ -16,6 +16,10 @@ csv_eu="${3:-}"
 case "$port" in
   ''|*[!0-9]*) echo "Aufruf: bash tools/serve.sh [PORT] [CSV-6aus45] [CSV-EuroMillionen]" >&2; exit 2 ;;
 esac
+if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
+  echo "Auf 127.0.0.1:$port antwortet bereits ein Server; bitte einen anderen Port angeben." >&2
+  exit 1
+fi
 for csv in "$csv_at" "$csv_eu"; do
   if [ -n "$csv" ] && [ ! -r "$csv" ]; then
     echo "CSV nicht lesbar: $csv" >&2
