@@ -3,6 +3,7 @@
 // the draws files, every link inside the site, and the program's own update page
 // and download windows against it.
 #include "core/module1.h"
+#include "app/fensterliste.h"
 #include "core/install.h"
 #include "core/records.h"
 #include "core/routines.h"
@@ -10,12 +11,15 @@
 #include "draws/form47.h"
 #include "draws/netzabruf.h"
 #include "meldungen.h"
+#include "platform/fenster.h"
+#include "platform/meldung.h"
 #include "testordner.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -306,4 +310,49 @@ TEST(Webseite, InstallerTakesTheServerAddressAndRefusesAnUnusableOne)
         EXPECT_EQ(installieren({QStringLiteral("--server"), f.adresse, ordner}), 1) << f.was;
         EXPECT_FALSE(QFile::exists(ordner + QStringLiteral("/Zifferon.par"))) << f.was;
     }
+}
+
+// Every "?" of every window leads to a page of the site: a window that hands
+// hilfeOnline a code without a page fails here, whatever its code says.
+TEST(Webseite, EveryHelpButtonOfEveryWindowOpensAPageOfTheSite)
+{
+    TestOrdner ordner;
+    ordner.starten();
+    Meldungen meldungen; // "Sie benötigen eine Internetverbindung": Yes
+    QStringList geoeffnet;
+    platform::setShellOeffner([&](const QUrl& u) { geoeffnet.append(u.toString()); });
+    app::fensterlisteRegistrieren();
+    const QString basis = core::modul().serverBaseAddress() + QStringLiteral("/Help1/");
+    QSet<QString> codes;
+    int knoepfe = 0;
+    for (int spiel : {1, 2}) {
+        core::modul().spielWechseln(spiel);
+        for (int n = 1; n <= 60; ++n) {
+            const QString name = QStringLiteral("Form%1").arg(n);
+            if (!platform::fensterRegistriert(name))
+                continue;
+            QWidget* w = platform::fensterZeigen(name);
+            ASSERT_NE(w, nullptr) << qPrintable(name);
+            for (QPushButton* k : w->findChildren<QPushButton*>()) {
+                if (k->objectName() != QLatin1String("Anl") && k->objectName() != QLatin1String("Anl1"))
+                    continue;
+                geoeffnet.clear();
+                k->click();
+                ASSERT_EQ(geoeffnet.size(), 1) << qPrintable(name + QLatin1Char(' ') + k->objectName());
+                const QString adresse = geoeffnet.first();
+                ASSERT_TRUE(adresse.startsWith(basis) && adresse.endsWith(QLatin1String(".htm"))) << qPrintable(adresse);
+                const QString code = adresse.mid(basis.size()).chopped(4);
+                EXPECT_TRUE(QFile::exists(QStringLiteral(ZIFFERON_QUELLE "/site/Help1/") + code + QStringLiteral(".htm")))
+                    << qPrintable(name + QStringLiteral(" -> ") + code);
+                codes.insert(code);
+                ++knoepfe;
+            }
+            platform::alleFensterSchliessen();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    // The windows reached this way hand over every code of the table.
+    for (const QString& code : alleCodes())
+        EXPECT_TRUE(codes.contains(code)) << qPrintable(code);
+    EXPECT_GE(knoepfe, 43);
 }
