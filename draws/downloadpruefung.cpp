@@ -140,6 +140,13 @@ bool aktualisierungAnbieten(const QDate& lokalLetzte, const QDate& serverLetzte)
     return !lokalLetzte.isValid() || serverLetzte > lokalLetzte;
 }
 
+bool aktualisierungAnbieten(const QDate& lokalLetzte, int lokalTreffer, const QDate& serverLetzte, int serverTreffer)
+{
+    if (aktualisierungAnbieten(lokalLetzte, serverLetzte))
+        return true;
+    return serverLetzte.isValid() && serverLetzte == lokalLetzte && serverTreffer > lokalTreffer;
+}
+
 QUrl serverDateiAdresse(const QString& basis, const QString& dateiName)
 {
     const QString b = basis.trimmed();

@@ -29,6 +29,10 @@ DownloadPruefung dateienPruefen(int spielArt, const QByteArray& ziehungen, const
 // Whether the server's copy is worth taking: only when its last draw is later
 // than the last local one (or there is no local draw at all).
 bool aktualisierungAnbieten(const QDate& lokalLetzte, const QDate& serverLetzte);
+// The same, and also when the server's copy ends with the same draw as the local
+// one but holds winners records for more draws than the local winners file: what
+// an update left behind that was cut short between the draws and the winners file.
+bool aktualisierungAnbieten(const QDate& lokalLetzte, int lokalTreffer, const QDate& serverLetzte, int serverTreffer);
 
 // The address of a file under the server base address; an invalid QUrl when
 // the base address is no usable http(s) address.

@@ -26,6 +26,7 @@ protected:
 
 private:
     QDate lokalLetzte() const;
+    int lokalTreffer() const; // records in the local winners file
 
     int spielArt_ = 0;
     bool geladen_ = false;
