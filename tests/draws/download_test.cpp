@@ -456,13 +456,13 @@ TEST_F(Download, ServerThatNeverAnswersTimesOutAndChangesNothing)
     const QByteArray z = o.lesen(kAT), t = o.lesen(kAT1);
     Meldungen meldungen;
     draws::Form45 f;
-    // The window keeps its event loop running while it waits.
-    int ticks = 0;
-    QTimer uhr;
-    QObject::connect(&uhr, &QTimer::timeout, [&] { ++ticks; });
-    uhr.start(50);
+    // The window keeps its event loop running while it waits: a timer due at once
+    // runs inside the wait, however busy the machine (it is due long before the
+    // time limit, and due timers run in the order they fall due).
+    QString waehrendDesWartens;
+    QTimer::singleShot(0, &f, [&] { waehrendDesWartens = text(f, "Label3_4"); });
     f.laden();
-    EXPECT_GT(ticks, 2);
+    EXPECT_EQ(waehrendDesWartens, QStringLiteral("wird abgefragt ..."));
     EXPECT_EQ(text(f, "Label3_4"), QStringLiteral("nicht verfügbar"));
     EXPECT_FALSE(aktiv(f));
     f.aktualisierenKlick();
