@@ -1,7 +1,8 @@
 #pragma once
 // The data download: compares the last local draw with the server's copy of
 // the current game's draws file and replaces the draws and winners files by
-// the server's copies when those are newer and pass every check.
+// the server's copies when those are newer (or bring winners that an update
+// cut short left missing) and pass every check.
 #include <QDate>
 #include <QWidget>
 
