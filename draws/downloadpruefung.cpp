@@ -140,11 +140,12 @@ bool aktualisierungAnbieten(const QDate& lokalLetzte, const QDate& serverLetzte)
     return !lokalLetzte.isValid() || serverLetzte > lokalLetzte;
 }
 
-bool aktualisierungAnbieten(const QDate& lokalLetzte, int lokalTreffer, const QDate& serverLetzte, int serverTreffer)
+bool aktualisierungAnbieten(const DatenStand& lokal, const DatenStand& server)
 {
-    if (aktualisierungAnbieten(lokalLetzte, serverLetzte))
+    if (aktualisierungAnbieten(lokal.letzte, server.letzte))
         return true;
-    return serverLetzte.isValid() && serverLetzte == lokalLetzte && serverTreffer > lokalTreffer;
+    return server.letzte.isValid() && server.letzte == lokal.letzte && server.ziehungen >= lokal.ziehungen
+        && server.treffer > lokal.treffer;
 }
 
 QUrl serverDateiAdresse(const QString& basis, const QString& dateiName)

@@ -127,8 +127,7 @@ void Form45::laden()
             t = abrufen(serverDateiAdresse(basis_, dateiNameVon(m.trefferDatei)), kMaxTrefferBytes);
         }
         if (t.gut && dateienPruefen(spielArt_, probe.daten, t.daten).gut)
-            anbieten = aktualisierungAnbieten(lokalLetzte(), lokalTreffer(), p.letztesDatum,
-                                              static_cast<int>(t.daten.size() / core::kWinnersRecordLaenge));
+            anbieten = aktualisierungAnbieten(lokalStand(), serverStand(p, t.daten));
     }
     aktualisieren_->setEnabled(anbieten);
 }
@@ -136,6 +135,16 @@ void Form45::laden()
 int Form45::lokalTreffer() const
 {
     return core::modul().treffer.anzahl();
+}
+
+DatenStand Form45::lokalStand() const
+{
+    return {lokalLetzte(), core::modul().anzahlZiehungen(), lokalTreffer()};
+}
+
+DatenStand Form45::serverStand(const DownloadPruefung& ziehungen, const QByteArray& treffer)
+{
+    return {ziehungen.letztesDatum, ziehungen.ziehungen, static_cast<int>(treffer.size() / core::kWinnersRecordLaenge)};
 }
 
 void Form45::aktualisierenKlick()
@@ -160,9 +169,7 @@ void Form45::aktualisierenKlick()
         const DownloadPruefung p = dateienPruefen(spielArt_, z.daten, t.daten);
         // A copy that is not newer than the local draws never replaces them,
         // unless it brings the winners that an interrupted update left missing.
-        if (p.gut
-            && aktualisierungAnbieten(lokalLetzte(), lokalTreffer(), p.letztesDatum,
-                                      static_cast<int>(t.daten.size() / core::kWinnersRecordLaenge)))
+        if (p.gut && aktualisierungAnbieten(lokalStand(), serverStand(p, t.daten)))
             gut = m.ziehungsDateienErsetzen(z.daten, t.daten);
     }
     if (gut)

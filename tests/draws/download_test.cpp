@@ -185,19 +185,23 @@ TEST(DownloadPruefung, OfferOnlyANewerCopyOverUsableAddresses)
     EXPECT_FALSE(draws::aktualisierungAnbieten(lokal, QDate()));
     EXPECT_TRUE(draws::aktualisierungAnbieten(QDate(), lokal));
 
-    // The same last draw: taken only for winners records the local file lacks.
-    const struct { int lokalTreffer; QDate server; int serverTreffer; bool erwartet; } faelle[] = {
-        {3, lokal, 5, true},
-        {3, lokal, 4, true},
-        {3, lokal, 3, false},
-        {5, lokal, 3, false},
-        {5, lokal.addDays(3), 3, true},
-        {3, lokal.addDays(-3), 5, false},
-        {0, QDate(), 5, false},
+    // The same last draw: taken only for winners records the local file lacks,
+    // and never when it would drop a local draw.
+    const struct { int lokalTreffer; QDate server; int serverZiehungen, serverTreffer; bool erwartet; } faelle[] = {
+        {3, lokal, 5, 5, true},
+        {3, lokal, 5, 4, true},
+        {3, lokal, 5, 3, false},
+        {5, lokal, 5, 3, false},
+        {3, lokal, 4, 4, false}, // a draw fewer on the server
+        {5, lokal.addDays(3), 6, 3, true},
+        {3, lokal.addDays(-3), 5, 5, false},
+        {0, QDate(), 0, 5, false},
     };
     for (const auto& f : faelle)
-        EXPECT_EQ(draws::aktualisierungAnbieten(lokal, f.lokalTreffer, f.server, f.serverTreffer), f.erwartet)
-            << f.lokalTreffer << " " << qPrintable(f.server.toString()) << " " << f.serverTreffer;
+        EXPECT_EQ(draws::aktualisierungAnbieten({lokal, 5, f.lokalTreffer}, {f.server, f.serverZiehungen, f.serverTreffer}),
+                  f.erwartet)
+            << f.lokalTreffer << " " << qPrintable(f.server.toString()) << " " << f.serverZiehungen << " "
+            << f.serverTreffer;
 
     EXPECT_EQ(draws::serverDateiAdresse(QStringLiteral(" https://www.zifferon.at "), QStringLiteral("Zifferon_AT.dat")),
               QUrl(QStringLiteral("https://www.zifferon.at/Zifferon_AT.dat")));
