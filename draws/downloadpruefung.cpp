@@ -140,6 +140,14 @@ bool aktualisierungAnbieten(const QDate& lokalLetzte, const QDate& serverLetzte)
     return !lokalLetzte.isValid() || serverLetzte > lokalLetzte;
 }
 
+bool aktualisierungAnbieten(const DatenStand& lokal, const DatenStand& server)
+{
+    if (aktualisierungAnbieten(lokal.letzte, server.letzte))
+        return true;
+    return server.letzte.isValid() && server.letzte == lokal.letzte && server.ziehungen >= lokal.ziehungen
+        && server.treffer > lokal.treffer;
+}
+
 QUrl serverDateiAdresse(const QString& basis, const QString& dateiName)
 {
     const QString b = basis.trimmed();

@@ -29,6 +29,17 @@ DownloadPruefung dateienPruefen(int spielArt, const QByteArray& ziehungen, const
 // Whether the server's copy is worth taking: only when its last draw is later
 // than the last local one (or there is no local draw at all).
 bool aktualisierungAnbieten(const QDate& lokalLetzte, const QDate& serverLetzte);
+// What a pair of draws and winners files holds.
+struct DatenStand {
+    QDate letzte;      // date of the last draw
+    int ziehungen = 0; // draws records
+    int treffer = 0;   // winners records
+};
+// The same, and also when the server's copy ends with the same draw as the local
+// one, holds every local draw and has winners records for more draws than the
+// local winners file: what an update left behind that was cut short between
+// the draws and the winners file.
+bool aktualisierungAnbieten(const DatenStand& lokal, const DatenStand& server);
 
 // The address of a file under the server base address; an invalid QUrl when
 // the base address is no usable http(s) address.

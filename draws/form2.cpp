@@ -754,8 +754,22 @@ void Form2::boxFokus(int b)
 void Form2::boxenZeigen(const std::array<core::Currency, core::kQuotaSlots + 1>& werte, const QString& maske)
 {
     // Hidden rows are filled too; a save only takes the rows the game shows.
-    for (int b = 1; b <= kBoxen; ++b)
+    for (int b = 1; b <= kBoxen; ++b) {
         boxen_[b]->setText(boxText(werte[boxSlot(spiel_, b)], maske));
+        gezeigteWerte_[b] = boxLesen(boxen_[b]->text(), trefferAnsicht_).wert; // as shown, rounded by the mask
+    }
+}
+
+bool Form2::ungespeicherteWerte() const
+{
+    for (int b = 1; b <= kBoxen; ++b) {
+        if (!boxSichtbar(spiel_, b))
+            continue;
+        const BoxEingabe eingabe = boxLesen(boxen_[b]->text(), trefferAnsicht_);
+        if (eingabe.fehler != BoxFehler::Keiner || eingabe.wert != gezeigteWerte_[b])
+            return true;
+    }
+    return false;
 }
 
 bool Form2::rangEinsGesperrt() const
@@ -776,6 +790,20 @@ void Form2::treffKlick()
 {
     if (gezeigt_ < 1 || !gebunden())
         return;
+    if (ungespeicherteWerte()) {
+        // The switch reloads the boxes from the file: typed values would be gone.
+        const int antwort = platform::meldung(
+            platform::QuestionCancel, QStringLiteral("Die eingegebenen ") + kopfLinks_->text()
+                                          + QStringLiteral(" sind noch nicht gespeichert.\r\n"
+                                                           "Wollen Sie sie vor dem Wechsel speichern "));
+        if (antwort == platform::Cancel)
+            return;
+        if (antwort == platform::Yes) {
+            BoxWerte werte{};
+            if (!eingabePruefen(werte) || !satzspeichern(werte))
+                return;
+        }
+    }
     core::Module1& m = core::modul();
     trefferAnsicht_ = !trefferAnsicht_;
     ansichtBeschriften();
@@ -788,6 +816,7 @@ void Form2::treffKlick()
     }
     if (rangEinsGesperrt()) {
         boxen_[1]->setText(QStringLiteral("0"));
+        gezeigteWerte_[1] = 0;
         boxen_[1]->setEnabled(false);
         boxFokus(ersteBox(spiel_, true));
     } else {
@@ -807,20 +836,19 @@ void Form2::jackpotBild()
     }
 }
 
-void Form2::speichernKlick()
+bool Form2::eingabePruefen(BoxWerte& werte)
 {
     if (zahlen_.anzahl() < zahlen_.mindestens()) {
         platform::meldung(platform::Error, kFehlerhafteEingabe);
-        return;
+        return false;
     }
     if (!gebunden())
-        return;
+        return false;
     const int jokerZiffern = static_cast<int>(joker_.text().size());
     if (spiel_ == 1 && jokerZiffern > 0 && jokerZiffern < 6) {
         platform::meldung(platform::Error, QStringLiteral("Die Joker-Zahl muss sechs Ziffern haben. "));
-        return;
+        return false;
     }
-    BoxWerte werte{};
     for (int b = 1; b <= kBoxen; ++b) {
         if (!boxSichtbar(spiel_, b))
             continue;
@@ -829,10 +857,18 @@ void Form2::speichernKlick()
             platform::meldung(platform::Error,
                               boxFehlerText(eingabe.fehler, zeilenText(spiel_, b).section(u' ', 0, 0), trefferAnsicht_));
             boxFokus(b);
-            return;
+            return false;
         }
         werte[b] = eingabe.wert;
     }
+    return true;
+}
+
+void Form2::speichernKlick()
+{
+    BoxWerte werte{};
+    if (!eingabePruefen(werte))
+        return;
     const QString frage = QStringLiteral("Wollen Sie diese Daten (Zahlen + ") + kopfLinks_->text()
         + QStringLiteral(") wirklich") + label15_->text();
     if (platform::meldung(platform::Question, frage) != platform::Yes)

@@ -62,7 +62,11 @@ private:
     bool rangEinsGesperrt() const;
     void boxFokus(int b);
     void ansichtBeschriften();
+    // Whether a shown box holds a value other than the one shown from the file.
+    bool ungespeicherteWerte() const;
     void treffKlick();
+    // The checks of a save; the values of the boxes of the shown view into `werte`.
+    bool eingabePruefen(BoxWerte& werte);
     void speichernKlick();
     bool satzspeichern(const BoxWerte& boxen);
     void jackpotBild();
@@ -95,6 +99,7 @@ private:
     int gezeigt_ = 0;   // the stored draw on show
     bool eingabeAktiv_ = false;
     bool trefferAnsicht_ = false;
+    BoxWerte gezeigteWerte_{}; // the values of the boxes as last shown from the file
     ZahlenEingabe zahlen_;
     JokerEingabe joker_;
     QString bonus_;     // the held bonus number (EuroMillionen)

@@ -117,7 +117,34 @@ void Form45::laden()
         return;
     }
     label3_4_->setText(core::datumLang(p.letztesDatum));
-    aktualisieren_->setEnabled(aktualisierungAnbieten(lokalLetzte(), p.letztesDatum));
+    bool anbieten = aktualisierungAnbieten(lokalLetzte(), p.letztesDatum);
+    if (!anbieten && p.letztesDatum == lokalLetzte() && lokalTreffer() < m.anzahlZiehungen()) {
+        // The same last draw, but winners missing locally (an update cut short
+        // after the draws file): offered when the server has more of them.
+        Abruf t;
+        {
+            platform::LangeSchleife warten;
+            t = abrufen(serverDateiAdresse(basis_, dateiNameVon(m.trefferDatei)), kMaxTrefferBytes);
+        }
+        if (t.gut && dateienPruefen(spielArt_, probe.daten, t.daten).gut)
+            anbieten = aktualisierungAnbieten(lokalStand(), serverStand(p, t.daten));
+    }
+    aktualisieren_->setEnabled(anbieten);
+}
+
+int Form45::lokalTreffer() const
+{
+    return core::modul().treffer.anzahl();
+}
+
+DatenStand Form45::lokalStand() const
+{
+    return {lokalLetzte(), core::modul().anzahlZiehungen(), lokalTreffer()};
+}
+
+DatenStand Form45::serverStand(const DownloadPruefung& ziehungen, const QByteArray& treffer)
+{
+    return {ziehungen.letztesDatum, ziehungen.ziehungen, static_cast<int>(treffer.size() / core::kWinnersRecordLaenge)};
 }
 
 void Form45::aktualisierenKlick()
@@ -140,8 +167,9 @@ void Form45::aktualisierenKlick()
     bool gut = false;
     if (z.gut && t.gut) {
         const DownloadPruefung p = dateienPruefen(spielArt_, z.daten, t.daten);
-        // A copy that is not newer than the local draws never replaces them.
-        if (p.gut && aktualisierungAnbieten(lokalLetzte(), p.letztesDatum))
+        // A copy that is not newer than the local draws never replaces them,
+        // unless it brings the winners that an interrupted update left missing.
+        if (p.gut && aktualisierungAnbieten(lokalStand(), serverStand(p, t.daten)))
             gut = m.ziehungsDateienErsetzen(z.daten, t.daten);
     }
     if (gut)

@@ -1,7 +1,10 @@
 #pragma once
 // The data download: compares the last local draw with the server's copy of
 // the current game's draws file and replaces the draws and winners files by
-// the server's copies when those are newer and pass every check.
+// the server's copies when those are newer (or bring winners that an update
+// cut short left missing) and pass every check.
+#include "draws/downloadpruefung.h"
+
 #include <QDate>
 #include <QWidget>
 
@@ -26,6 +29,9 @@ protected:
 
 private:
     QDate lokalLetzte() const;
+    int lokalTreffer() const; // records in the local winners file
+    DatenStand lokalStand() const;
+    static DatenStand serverStand(const DownloadPruefung& ziehungen, const QByteArray& treffer);
 
     int spielArt_ = 0;
     bool geladen_ = false;

@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/gameprofile.h"
+#include "core/preis.h"
 
 namespace games {
 
@@ -133,21 +134,9 @@ int scheine(int spielArt, int tipps)
     return (tipps + p->tipsPerSlip - 1) / p->tipsPerSlip;
 }
 
-core::Currency tippPreisVon(int spielArt)
-{
-    const core::GameProfile* p = core::profil(spielArt);
-    if (!p)
-        return 0;
-    core::Module1& m = core::modul();
-    core::Currency preis = core::wertZuCurrency(m.parameterLesen(p->priceRecord).value1);
-    if (spielArt == 3)
-        preis += core::wertZuCurrency(m.parameterLesen(3).value1);
-    return preis;
-}
-
 core::Currency einsatz(int spielArt, int tipps)
 {
-    return tippPreisVon(spielArt) * tipps;
+    return core::tippPreisVon(spielArt) * tipps;
 }
 
 } // namespace games

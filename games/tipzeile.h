@@ -49,11 +49,7 @@ template <typename Zahl> void hauptzahlenSortieren(std::array<Zahl, 8>& t, int n
 // Play slips for n tips: 12 tips per slip (6 aus 45, Lotto Plus), 7 (EuroMillionen, EuroDreams), rounded up.
 int scheine(int spielArt, int tipps);
 
-// The stake of n tips of game `spielArt` at the stored prices (parameter file of
-// the shared module): the tip price of the game's price record, for Lotto Plus
-// plus the surcharge of record 3.
+// The stake of n tips of game `spielArt` at the stored prices (core::tippPreisVon).
 core::Currency einsatz(int spielArt, int tipps);
-// Price of one tip as above.
-core::Currency tippPreisVon(int spielArt);
 
 } // namespace games

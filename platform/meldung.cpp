@@ -56,6 +56,17 @@ int meldung(int art, const QString& text)
         box.exec();
         return box.clickedButton() == ja ? Yes : No;
     }
+    case QuestionCancel: {
+        box.setWindowTitle(QStringLiteral("Frage"));
+        box.setIcon(QMessageBox::Question);
+        QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+        QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+        QPushButton* abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+        box.setDefaultButton(ja);
+        box.setEscapeButton(abbrechen);
+        box.exec();
+        return box.clickedButton() == ja ? Yes : box.clickedButton() == nein ? No : Cancel;
+    }
     case GleicheTipps:
         box.setWindowTitle(QStringLiteral("gleiche Tipps"));
         box.setIcon(QMessageBox::NoIcon);

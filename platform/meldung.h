@@ -8,11 +8,12 @@
 namespace platform {
 
 // GleicheTipps: the plain box of the equal-tips search, titled "gleiche Tipps",
-// with OK and no icon.
-enum MessageKind { Question = 1, Information = 2, Error = 3, GleicheTipps = 4 };
-enum MessageAnswer { Ok = 1, Yes = 6, No = 7 };
+// with OK and no icon. QuestionCancel: "Frage" with Ja, Nein and Abbrechen.
+enum MessageKind { Question = 1, Information = 2, Error = 3, GleicheTipps = 4, QuestionCancel = 5 };
+enum MessageAnswer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 
-// Beeps, then shows a modal box: "Frage" with Ja/Nein, "Information" or "Fehler" with OK.
+// Beeps, then shows a modal box: "Frage" with Ja/Nein (Escape: Nein) or with
+// Ja/Nein/Abbrechen (Escape: Abbrechen), "Information" or "Fehler" with OK.
 int meldung(int art, const QString& text);
 int abbrechenFrage();                          // "Wollen Sie wirklich abbrechen "
 void meldungGespeichert(const QString& name);  // "Spiel '" name "' gespeichert "

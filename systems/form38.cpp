@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/module1.h"
+#include "core/preis.h"
 #include "core/routines.h"
 #include "core/spieldatei.h"
 #include "platform/fenster.h"
@@ -371,7 +372,8 @@ void Spielbauer::oeffnen()
     const core::GameProfile* p = core::profil(spielArt_);
     praefix_ = p ? QString::fromLatin1(p->filePrefix) : QString();
     hoechste_ = p ? p->highestNumber : 45;
-    preisCent_ = preisCent(mod.spielArt == spielArt_ ? mod.tippPreis : 0);
+    // Lotto Plus tips cost the 6 aus 45 price plus the surcharge, as in every other window.
+    preisCent_ = mod.spielArt == spielArt_ ? (core::tippPreisVon(spielArt_) + 50) / 100 : 0;
     satzLaenge_ = (euro_ || spielArt_ == 4) ? 14 : 12;
     geladen_ = false;
 

@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/gameprofile.h"
 #include "core/module1.h"
+#include "core/preis.h"
 #include "core/routines.h"
 #include "core/safewrite.h"
 #include "platform/listen.h"
@@ -208,7 +209,7 @@ void Form43::oeffnen()
     praefix_ = p ? QString::fromLatin1(p->filePrefix) : QString();
     hoechste_ = p ? p->highestNumber : 45;
     felder_ = p ? p->numbersPerTip : 6;
-    preisCent_ = preisCent(mod.tippPreis);
+    preisCent_ = (core::tippPreisVon(spielArt_) + 50) / 100;
     setWindowTitle(QStringLiteral("ZIFFERON   [Fremd-Systeme]") + (p ? QString::fromUtf16(p->banner) : QString()));
     QString titel = QStringLiteral("FREMDSYSTEME (Platzhalter)");
     if (spielArt_ == 2)

@@ -185,6 +185,24 @@ TEST(DownloadPruefung, OfferOnlyANewerCopyOverUsableAddresses)
     EXPECT_FALSE(draws::aktualisierungAnbieten(lokal, QDate()));
     EXPECT_TRUE(draws::aktualisierungAnbieten(QDate(), lokal));
 
+    // The same last draw: taken only for winners records the local file lacks,
+    // and never when it would drop a local draw.
+    const struct { int lokalTreffer; QDate server; int serverZiehungen, serverTreffer; bool erwartet; } faelle[] = {
+        {3, lokal, 5, 5, true},
+        {3, lokal, 5, 4, true},
+        {3, lokal, 5, 3, false},
+        {5, lokal, 5, 3, false},
+        {3, lokal, 4, 4, false}, // a draw fewer on the server
+        {5, lokal.addDays(3), 6, 3, true},
+        {3, lokal.addDays(-3), 5, 5, false},
+        {0, QDate(), 0, 5, false},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(draws::aktualisierungAnbieten({lokal, 5, f.lokalTreffer}, {f.server, f.serverZiehungen, f.serverTreffer}),
+                  f.erwartet)
+            << f.lokalTreffer << " " << qPrintable(f.server.toString()) << " " << f.serverZiehungen << " "
+            << f.serverTreffer;
+
     EXPECT_EQ(draws::serverDateiAdresse(QStringLiteral(" https://www.zifferon.at "), QStringLiteral("Zifferon_AT.dat")),
               QUrl(QStringLiteral("https://www.zifferon.at/Zifferon_AT.dat")));
     for (const char* schlecht : {"ftp://www.zifferon.at", "file:///etc", "javascript:alert(1)", "www.zifferon.at", ""})
@@ -259,6 +277,81 @@ TEST_F(Download, NewerServerCopyReplacesBothFiles)
     EXPECT_EQ(m.anzahlAusgewaehlt(core::AllDraws), 5);
     EXPECT_EQ(text(f, "Label3_3"), QStringLiteral("17.01.2024 "));
     EXPECT_FALSE(aktiv(f));
+}
+
+// A program stopped between the renames of the two files leaves the server's draws
+// beside the old winners; the next opening offers the update again and completes it.
+TEST_F(Download, UpdateCutShortBetweenTheTwoFilesIsCompletedByTheNext)
+{
+    TestOrdner o;
+    lokalAnlegen(o, mittwochSonntag(3));
+    const QByteArray z = ziehungsBytes(mittwochSonntag(5));
+    const QByteArray t = trefferBytes(5, 7);
+    servieren(z, t);
+    Meldungen meldungen;
+    auto& m = core::modul();
+    QByteArray zHalb, tHalb; // the files on disk at the moment of the stop
+    m.zwischenDenUmbenennungen = [&] {
+        zHalb = o.lesen(kAT);
+        tHalb = o.lesen(kAT1);
+    };
+    {
+        draws::Form45 f;
+        f.laden();
+        ASSERT_TRUE(aktiv(f));
+        f.aktualisierenKlick();
+    }
+    m.zwischenDenUmbenennungen = {};
+    ASSERT_EQ(zHalb, z);
+    ASSERT_EQ(tHalb, trefferBytes(3));
+    m.dateienSchliessen();
+    o.schreiben(kAT, zHalb);
+    o.schreiben(kAT1, tHalb);
+    o.starten();
+    meldungen.liste.clear();
+
+    draws::Form45 f;
+    f.laden();
+    EXPECT_EQ(text(f, "Label3_3"), text(f, "Label3_4"));
+    ASSERT_TRUE(aktiv(f));
+    f.aktualisierenKlick();
+    EXPECT_TRUE(meldungen.enthaelt(platform::Information, QStringLiteral("Aktualisierung von 6 aus 45 war erfolgreich")));
+    EXPECT_EQ(o.lesen(kAT), z);
+    EXPECT_EQ(o.lesen(kAT1), t);
+    EXPECT_EQ(m.treffer.lesenAlles(), t);
+    EXPECT_FALSE(aktiv(f));
+    EXPECT_FALSE(QFile::exists(o.pfad(QStringLiteral("/Ziehungen/test.dat"))));
+
+    // Once complete, the same server copy is not offered again.
+    draws::Form45 g;
+    g.laden();
+    EXPECT_FALSE(aktiv(g));
+}
+
+// Winners missing locally are offered only when the server has more of them.
+TEST_F(Download, ShortWinnersOfferedOnlyForMoreWinnersOnTheServer)
+{
+    const struct { int serverTreffer; bool angeboten; } faelle[] = {{4, true}, {3, false}, {2, false}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.serverTreffer);
+        ordner_ = QStringLiteral("t%1").arg(++zaehler_);
+        TestOrdner o;
+        o.ziehungenSchreiben(1, mittwochSonntag(5));
+        o.schreiben(kAT1, trefferBytes(3));
+        o.starten();
+        serverAdresseSetzen(server_->basis(ordner_));
+        const QByteArray z = o.lesen(kAT), tAlt = o.lesen(kAT1);
+        const QByteArray t = trefferBytes(fall.serverTreffer, 4);
+        servieren(z, t);
+        Meldungen meldungen;
+        draws::Form45 f;
+        f.laden();
+        EXPECT_EQ(aktiv(f), fall.angeboten);
+        f.aktualisierenKlick(); // also when forced
+        EXPECT_EQ(o.lesen(kAT1), fall.angeboten ? t : tAlt);
+        EXPECT_EQ(o.lesen(kAT), z);
+        EXPECT_EQ(meldungen.anzahl(platform::Error), fall.angeboten ? 0 : 1);
+    }
 }
 
 TEST_F(Download, PeriodStartNeverStaysAboveTheNewLastDraw)
@@ -367,13 +460,13 @@ TEST_F(Download, ServerThatNeverAnswersTimesOutAndChangesNothing)
     const QByteArray z = o.lesen(kAT), t = o.lesen(kAT1);
     Meldungen meldungen;
     draws::Form45 f;
-    // The window keeps its event loop running while it waits.
-    int ticks = 0;
-    QTimer uhr;
-    QObject::connect(&uhr, &QTimer::timeout, [&] { ++ticks; });
-    uhr.start(50);
+    // The window keeps its event loop running while it waits: a timer due at once
+    // runs inside the wait, however busy the machine (it is due long before the
+    // time limit, and due timers run in the order they fall due).
+    QString waehrendDesWartens;
+    QTimer::singleShot(0, &f, [&] { waehrendDesWartens = text(f, "Label3_4"); });
     f.laden();
-    EXPECT_GT(ticks, 2);
+    EXPECT_EQ(waehrendDesWartens, QStringLiteral("wird abgefragt ..."));
     EXPECT_EQ(text(f, "Label3_4"), QStringLiteral("nicht verfügbar"));
     EXPECT_FALSE(aktiv(f));
     f.aktualisierenKlick();

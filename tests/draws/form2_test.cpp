@@ -305,6 +305,85 @@ TEST(Form2Aendern, KorrekturPerDatumSchreibtNurDiesenSatz)
     EXPECT_FALSE(e.offen()); // a correction closes the window
 }
 
+// Switching the view reloads the boxes from the file: typed values are saved,
+// dropped or kept as the user answers, never lost without a word.
+TEST(Form2Aendern, AnsichtswechselFragtNachGetipptenWerten)
+{
+    const QString frage = QStringLiteral("Die eingegebenen Quoten sind noch nicht gespeichert.\r\n"
+                                         "Wollen Sie sie vor dem Wechsel speichern ");
+    const struct { const char* was; int antwort; bool gewechselt; bool gespeichert; } faelle[] = {
+        {"Ja", platform::Yes, true, true},
+        {"Nein", platform::No, true, false},
+        {"Abbrechen", platform::Cancel, false, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Meldungen meldungen;
+        TestOrdner o;
+        o.ziehungenSchreiben(1, lottoZiehungen());
+        o.starten();
+        const QByteArray ziehungenVorher = o.lesen(ziehungsDatei(1));
+        Editor e;
+        e.datum("10", "01", "2024");
+        // Back and forth without typing: no question.
+        e.klick(QStringLiteral("treff"));
+        e.klick(QStringLiteral("treff"));
+        EXPECT_TRUE(meldungen.liste.empty()) << meldungen.letzte().toStdString();
+
+        e.rang(1)->setFocus(Qt::TabFocusReason);
+        tippen("1234,5");
+        e.rang(3)->setFocus(Qt::TabFocusReason); // leaving the box formats it
+        meldungen.antwort = f.antwort;
+        e.klick(QStringLiteral("treff"));
+        ASSERT_EQ(meldungen.liste.size(), 1u);
+        EXPECT_EQ(meldungen.liste[0], std::make_pair(int(platform::QuestionCancel), frage));
+        ASSERT_TRUE(e.offen());
+        EXPECT_EQ(e.kind<QAbstractButton>(QStringLiteral("treff"))->text(),
+                  f.gewechselt ? QStringLiteral("Quoten") : QStringLiteral("Treffer"));
+        EXPECT_EQ(e.rang(1)->text(), f.gewechselt ? QString() : QStringLiteral("1.234,50 "));
+        core::DrawRecord r = core::DrawRecord::decode(satz(o.lesen(ziehungsDatei(1)), 3, core::kDrawRecordLaenge));
+        EXPECT_EQ(r.quotas[1], f.gespeichert ? euro(1234.5) : 0);
+        if (!f.gespeichert) {
+            EXPECT_EQ(o.lesen(ziehungsDatei(1)), ziehungenVorher);
+        }
+        if (!f.gewechselt)
+            continue;
+
+        // The winners typed then are saved as before; the quotas stay as the answer left them.
+        meldungen.antwort = platform::Yes;
+        e.rang(2)->setText(QStringLiteral("3"));
+        e.klick(QStringLiteral("speichern"));
+        EXPECT_EQ(meldungen.letzte(), QStringLiteral("Wollen Sie diese Daten (Zahlen + Treffer) wirklich ändern "));
+        core::WinnersRecord w = core::WinnersRecord::decode(satz(o.lesen(trefferDatei(1)), 3, core::kWinnersRecordLaenge));
+        EXPECT_EQ(w.winners[2], euro(3));
+        r = core::DrawRecord::decode(satz(o.lesen(ziehungsDatei(1)), 3, core::kDrawRecordLaenge));
+        EXPECT_EQ(r.quotas[1], f.gespeichert ? euro(1234.5) : 0);
+    }
+}
+
+TEST(Form2Aendern, GetippteGewinnerMitFehlerBleibenStehen)
+{
+    // Winners typed in the winners view: the question names them; a box that cannot
+    // be saved keeps the window as it is after "Ja".
+    Meldungen meldungen;
+    TestOrdner o;
+    o.ziehungenSchreiben(1, lottoZiehungen());
+    o.starten();
+    const QByteArray trefferVorher = o.lesen(trefferDatei(1));
+    Editor e;
+    e.datum("07", "01", "2024");
+    e.klick(QStringLiteral("treff"));
+    e.rang(2)->setText(QStringLiteral("1,5"));
+    e.klick(QStringLiteral("treff"));
+    ASSERT_GE(meldungen.liste.size(), 2u);
+    EXPECT_EQ(meldungen.liste[0].second, QStringLiteral("Die eingegebenen Treffer sind noch nicht gespeichert.\r\n"
+                                                        "Wollen Sie sie vor dem Wechsel speichern "));
+    EXPECT_EQ(meldungen.liste[1].first, int(platform::Error));
+    EXPECT_EQ(e.kind<QAbstractButton>(QStringLiteral("treff"))->text(), QStringLiteral("Quoten"));
+    EXPECT_EQ(e.rang(2)->text(), QStringLiteral("1,5"));
+    EXPECT_EQ(o.lesen(trefferDatei(1)), trefferVorher);
+}
+
 TEST(Form2Aendern, GewinnerFuellenDieLueckeMitNullsaetzen)
 {
     Meldungen meldungen;

@@ -162,6 +162,12 @@ TEST(TextExport, EchteZiehungen6aus45)
 
 TEST(TextExport, ZiehungsDateiNamen)
 {
+    const auto alleBis = [](int bis) {
+        std::set<QString> namen;
+        for (int r = 1; r <= bis; ++r)
+            namen.insert(output::ziehungsDateiName(QStringLiteral("AT_"), r, 3));
+        return namen;
+    };
     EXPECT_EQ(output::ziehungsDateiName(QStringLiteral("AT_"), 42, 123), QStringLiteral("AT_042-0123.txt"));
     EXPECT_EQ(output::ziehungsDateiName(QStringLiteral("EU_"), 999, 12345), QStringLiteral("EU_999-12345.txt"));
     EXPECT_EQ(output::ziehungsDateiName(QStringLiteral("LP_"), 1, 0), QStringLiteral("LP_001-0000.txt"));
@@ -175,6 +181,10 @@ TEST(TextExport, ZiehungsDateiNamen)
         {42, {QStringLiteral("AT_042-0003.txt")}, QStringLiteral("AT_043-0003.txt")},
         {42, {QStringLiteral("AT_042-0004.txt")}, QStringLiteral("AT_042-0003.txt")}, // other count
         {999, {QStringLiteral("AT_999-0003.txt")}, QStringLiteral("AT_001-0003.txt")},
+        {999, {}, QStringLiteral("AT_999-0003.txt")},
+        {998, {QStringLiteral("AT_998-0003.txt")}, QStringLiteral("AT_999-0003.txt")},
+        {1000, {}, QStringLiteral("AT_001-0003.txt")},
+        {1, alleBis(998), QStringLiteral("AT_999-0003.txt")}, // the last free number is found
     };
     for (const auto& f : faelle)
         EXPECT_EQ(output::freierZiehungsDateiName(QStringLiteral("AT_"), f.r, 3,

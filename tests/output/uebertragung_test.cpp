@@ -194,6 +194,28 @@ TEST(Uebertragung, UnbrauchbareTagDateiWirdVerweigert)
     }
 }
 
+// The highest number and star of each game are taken, one above is not.
+TEST(Uebertragung, TippGrenzenJeSpiel)
+{
+    const struct { int spiel; std::vector<int> zahlen; bool gueltig; } faelle[] = {
+        {EU, {1, 2, 3, 4, 50, 11, 12}, true},
+        {EU, {1, 2, 3, 4, 50, 1, 12}, true},
+        {EU, {1, 2, 3, 4, 5, 12, 13}, false},
+        {EU, {1, 2, 3, 4, 51, 1, 2}, false},
+        {AT, {1, 2, 3, 4, 5, 45}, true},
+        {AT, {1, 2, 3, 4, 5, 46}, false},
+        {LP, {40, 41, 42, 43, 44, 45}, true},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(output::tagTippGueltig(f.spiel, tipp(f.zahlen)), f.gueltig) << f.spiel << " " << f.zahlen.back();
+
+    // A EuroMillionen tip with star 12 goes into the file.
+    Spiel s(tipp({3, 14, 25, 36, 50, 11, 12}));
+    QByteArray inhalt;
+    ASSERT_TRUE(output::tagDatei(EU, angaben(), s.datei, &inhalt, nullptr));
+    EXPECT_TRUE(inhalt.contains("<emTippZahl>03,14,25,36,50</emTippZahl>\r\n<emTippStern>11,12</emTippStern>"));
+}
+
 TEST(Uebertragung, VolleScheineOhneLeerenScheinUndEuroMillionenSiebenProSchein)
 {
     QByteArray zwoelf;

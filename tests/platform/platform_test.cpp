@@ -37,6 +37,9 @@ TEST(Meldung, EchteBoxTitelUndAntworten)
     const Fall faelle[] = {
         {platform::Question, "Ja", "Frage", platform::Yes},
         {platform::Question, "Nein", "Frage", platform::No},
+        {platform::QuestionCancel, "Ja", "Frage", platform::Yes},
+        {platform::QuestionCancel, "Nein", "Frage", platform::No},
+        {platform::QuestionCancel, "Abbrechen", "Frage", platform::Cancel},
         {platform::Information, "OK", "Information", platform::Ok},
         {platform::Error, "OK", "Fehler", platform::Ok},
         {platform::GleicheTipps, "OK", "gleiche Tipps", platform::Ok},
@@ -47,6 +50,15 @@ TEST(Meldung, EchteBoxTitelUndAntworten)
         EXPECT_EQ(platform::meldung(f.art, QStringLiteral("Test ")), f.antwort);
         EXPECT_EQ(titel, QString::fromUtf8(f.titel));
     }
+}
+
+TEST(Meldung, EscapeInDerFrageMitAbbrechenIstAbbrechen)
+{
+    QTimer::singleShot(0, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            QTest::keyClick(box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(platform::meldung(platform::QuestionCancel, QStringLiteral("Test ")), platform::Cancel);
 }
 
 TEST(Meldung, GleicheTippsGehtDurchDieTestnaht)

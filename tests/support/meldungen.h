@@ -1,6 +1,6 @@
 #pragma once
-// Answers every message box in a test and records it: questions with `antwort`
-// (Yes unless changed), the others with OK.
+// Answers every message box in a test and records it: questions (with or
+// without Abbrechen) with `antwort` (Yes unless changed), the others with OK.
 #include "platform/meldung.h"
 
 #include <QString>
@@ -16,7 +16,7 @@ struct Meldungen {
     {
         platform::setMeldungsBeantworter([this](int art, const QString& text) {
             liste.emplace_back(art, text);
-            return art == platform::Question ? antwort : platform::Ok;
+            return art == platform::Question || art == platform::QuestionCancel ? antwort : platform::Ok;
         });
     }
     ~Meldungen() { platform::setMeldungsBeantworter({}); }

@@ -162,6 +162,38 @@ TEST(Garantie, ZulassenPrueftNurWasDieDeckungNaehme)
     EXPECT_EQ(zeilen, erwartet);
 }
 
+// After a cancel the examined count is that of the candidates before the one the
+// loop stood at: with every candidate taken (k = t) exactly the rows taken so far.
+TEST(Garantie, UntersuchtNachAbbruch)
+{
+    // Also when the filter has refused every candidate so far: examined, though no row was taken.
+    using Zulassen = std::function<bool(const systems::GuaranteeCover::Zeile&)>;
+    const Zulassen keiner = [](const systems::GuaranteeCover::Zeile&) { return false; };
+    const std::pair<int, Zulassen> faelle[] = {{6, {}}, {4, {}}, {4, keiner}};
+    for (const auto& [k, zulassen] : faelle) {
+        SCOPED_TRACE(k);
+        systems::GuaranteeCover cover(30, 6, k);
+        qint64 genommen = 0, gemeldet = -1, gemeldeteZeilen = -1;
+        EXPECT_FALSE(cover.laufen(zulassen, [&](const systems::GuaranteeCover::Zeile&) { ++genommen; },
+                                  [&](qint64 zeilen, qint64 untersucht) {
+                                      gemeldeteZeilen = zeilen;
+                                      gemeldet = untersucht;
+                                      return false;
+                                  }));
+        EXPECT_EQ(cover.zeilen(), genommen);
+        EXPECT_EQ(gemeldeteZeilen, genommen);
+        EXPECT_EQ(cover.untersucht(), gemeldet);
+        EXPECT_GT(gemeldet, 0);
+        EXPECT_LT(gemeldet, systems::binom(30, 6));
+        if (k == 6) {
+            EXPECT_EQ(cover.untersucht(), genommen);
+        }
+        if (zulassen) {
+            EXPECT_EQ(genommen, 0);
+        }
+    }
+}
+
 TEST(Garantie, AbbruchUndSchreibfehlerLassenNichtsZurueck)
 {
     TestOrdner o;

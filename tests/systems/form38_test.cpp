@@ -913,10 +913,45 @@ TEST_F(Bauer, EinsatzMitKommaGetippt)
     }
 }
 
+// Lotto Plus tips cost the 6 aus 45 price plus the surcharge here as in every other window.
+TEST_F(Bauer, LottoPlusMitAufschlag)
+{
+    starten(3, bis(8, 10));
+    core::modul().parameterAendern(1, [](core::ParameterRecord& r) { r.value1 = 1.2f; });
+    core::modul().parameterAendern(3, [](core::ParameterRecord& r) { r.value1 = 0.7f; });
+    auto* w = oeffnen();
+    EXPECT_EQ(text(w, "Label9_4"), "28 ");
+    EXPECT_EQ(text(w, "Text2"), "53,20 ");
+    klick(w, "starten");
+    EXPECT_EQ(liste(w, "List1")->count(), 28);
+    EXPECT_EQ(text(w, "Text3"), "28 ");
+    EXPECT_EQ(text(w, "Text2"), "53,20 ");
+    klick(w, "neues");
+
+    auto* t2 = c<QLineEdit>(w, "Text2");
+    const struct { const char* einsatz; int tipps; const char* gezeigt; } faelle[] = {
+        {"19", 10, "19,00 "},
+        {"53,20", 28, "53,20 "}, // the stake of the whole system is still allowed
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.einsatz);
+        klick(w, "Option2_1");
+        QTest::mouseClick(t2, Qt::LeftButton);
+        t2->clear();
+        QTest::keyClicks(t2, f.einsatz);
+        EXPECT_EQ(t2->text(), QString::fromLatin1(f.einsatz));
+        klick(w, "starten");
+        EXPECT_EQ(liste(w, "List1")->count(), f.tipps);
+        EXPECT_EQ(text(w, "Text2"), f.gezeigt);
+        klick(w, "neues");
+    }
+    EXPECT_TRUE(meldungen.liste.empty()) << meldungen.letzte().toStdString();
+}
+
 TEST_F(Bauer, ZufallOhnePreisGibtKeineTipps)
 {
     starten(1, bis(12, 20));
-    core::modul().tippPreis = 0;
+    core::modul().parameterAendern(1, [](core::ParameterRecord& r) { r.value1 = 0; });
     auto* w = oeffnen();
     klick(w, "Option2_1");
     auto* t2 = c<QLineEdit>(w, "Text2");

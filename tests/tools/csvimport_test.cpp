@@ -3,6 +3,7 @@
 #include "testordner.h"
 #include "tools/csvzeilen.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -61,6 +62,31 @@ TEST(CsvImport, EveryBadRowRefusesTheFileNamingItsLine)
         EXPECT_TRUE(e.ziehungen.isEmpty()) << f.was;
         EXPECT_EQ(e.anzahl, 0) << f.was;
     }
+}
+
+TEST(CsvImport, FirstAndLastYearAndMostDrawsAreTaken)
+{
+    const csvimport::CsvErgebnis jahre =
+        csvimport::ziehungenAusCsv(1, kKopfAT + "1930-01-01,1,2,3,4,5,6,7\n2029-12-30,1,2,3,4,5,6,7\n2029-12-31,1,2,3,4,5,6,7\n");
+    ASSERT_TRUE(jahre.gut()) << qPrintable(jahre.fehler);
+    ASSERT_EQ(jahre.anzahl, 3);
+    EXPECT_EQ(jahre.ziehungen.mid(core::kDrawRecordLaenge, 8), QByteArray("30.12.29"));
+
+    // 32,767 draws fill the file; the next row is refused at its own line.
+    QByteArray csv = kKopfAT;
+    QDate d(1930, 1, 1);
+    for (int i = 0; i < 32767; ++i, d = d.addDays(1))
+        csv += d.toString(Qt::ISODate).toLatin1() + ",1,2,3,4,5,6,7\n";
+    const csvimport::CsvErgebnis voll = csvimport::ziehungenAusCsv(1, csv);
+    ASSERT_TRUE(voll.gut()) << qPrintable(voll.fehler);
+    EXPECT_EQ(voll.anzahl, 32767);
+    EXPECT_EQ(voll.ziehungen.size(), 32767 * core::kDrawRecordLaenge);
+    csv += d.toString(Qt::ISODate).toLatin1() + ",1,2,3,4,5,6,7\n";
+    const csvimport::CsvErgebnis zuViele = csvimport::ziehungenAusCsv(1, csv);
+    EXPECT_FALSE(zuViele.gut());
+    EXPECT_EQ(zuViele.fehlerZeile, 32769);
+    EXPECT_EQ(zuViele.fehler, QStringLiteral("Zeile 32769: Mehr als 32767 Ziehungen."));
+    EXPECT_TRUE(zuViele.ziehungen.isEmpty());
 }
 
 TEST(CsvImport, RowsAreStoredAscending)

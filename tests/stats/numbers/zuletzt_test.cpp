@@ -95,6 +95,7 @@ TEST(Zuletzt, RoteRegelUndUeberfaellig)
     // Red when the gap is above the average plus 0.5.
     for (const Fall& f : {Fall{100, 10, 10, false, " 10 > 10,0"}, Fall{100, 10, 11, true, " 11 > 10,0"},
                           Fall{104, 10, 11, true, " 11 > 10,4"}, Fall{106, 10, 11, false, " 11 > 10,6"},
+                          Fall{105, 10, 11, false, " 11 > 10,5"}, // exactly average + 0.5: not above
                           Fall{15, 2, 12, true, " 12 > 7,5"}}) {
         const Periode p = kuenstlich(f.n);
         Zuletzt z;
@@ -115,6 +116,13 @@ TEST(Zuletzt, RoteRegelUndUeberfaellig)
     z.anzahl[12] = 50; z.luecke[12] = 0; // -2
     EXPECT_EQ(ueberfaellig(p, z), (std::vector<std::pair<int, int>>{{7, 4}, {3, 2}, {9, 2}}));
     EXPECT_TRUE(ueberfaellig(kuenstlich(0), Zuletzt{}).empty());
+
+    // Halves round to the even neighbour: 1.5 to 2, 2.5 to 2, 3.5 to 4.
+    Zuletzt h;
+    h.anzahl[20] = 8; h.luecke[20] = 14; // 14 - 12.5 = 1.5
+    h.anzahl[21] = 8; h.luecke[21] = 15; // 2.5
+    h.anzahl[22] = 8; h.luecke[22] = 16; // 3.5
+    EXPECT_EQ(ueberfaellig(p, h), (std::vector<std::pair<int, int>>{{22, 4}, {20, 2}, {21, 2}}));
 }
 
 TEST(Bewertung, Regeln)

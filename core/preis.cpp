@@ -1,0 +1,20 @@
+#include "core/preis.h"
+
+#include "core/gameprofile.h"
+#include "core/module1.h"
+
+namespace core {
+
+Currency tippPreisVon(int spielArt)
+{
+    const GameProfile* p = profil(spielArt);
+    if (!p)
+        return 0;
+    Module1& m = modul();
+    Currency preis = wertZuCurrency(m.parameterLesen(p->priceRecord).value1);
+    if (spielArt == 3)
+        preis += wertZuCurrency(m.parameterLesen(3).value1);
+    return preis;
+}
+
+} // namespace core
