@@ -46,21 +46,25 @@ Form23::Form23(QWidget* parent) : Statistikrahmen(art23(), parent)
     findChild<QLabel*>(art().anzahlLabel)->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
     auto* tabelle = new QWidget(frame1());
     auto* g = new QGridLayout(tabelle);
+    // A fixed row gap: the style's gap vanished beside the hidden cover of row 6.
+    g->setVerticalSpacing(6);
     g->addWidget(neuesLabel(tabelle, QStringLiteral("Label11_0"), QStringLiteral("Vor-")), 0, 6);
     g->addWidget(neuesLabel(tabelle, QStringLiteral("Label11_1"), QStringLiteral("schlag")), 0, 7);
+    // A strip holds up to 20 values of two digits with a blank each.
+    const int streifen = tabelle->fontMetrics().horizontalAdvance(QStringLiteral("00 ").repeated(20));
     for (int p = 1; p <= 6; ++p) {
         const std::size_t i = static_cast<std::size_t>(p);
         g->addWidget(neuesLabel(tabelle, indexName("Label3", p - 1), QStringLiteral("%1. Zahl   von").arg(p)), p, 0);
         label2_[i] = kasten(tabelle, indexName("Label2", p), 28);
         g->addWidget(label2_[i], p, 1);
         label9_[2 * i - 1] = neuesLabel(tabelle, indexName("Label9", 2 * p - 1));
-        label9_[2 * i - 1]->setMinimumWidth(200);
+        label9_[2 * i - 1]->setMinimumWidth(streifen);
         g->addWidget(label9_[2 * i - 1], p, 2);
         g->addWidget(neuesLabel(tabelle, indexName("Label4", p - 1), QStringLiteral("bis")), p, 3);
         label8_[i] = kasten(tabelle, indexName("Label8", p), 28);
         g->addWidget(label8_[i], p, 4);
         label9_[2 * i] = neuesLabel(tabelle, indexName("Label9", 2 * p));
-        label9_[2 * i]->setMinimumWidth(200);
+        label9_[2 * i]->setMinimumWidth(streifen);
         g->addWidget(label9_[2 * i], p, 5);
         label10_[2 * i - 1] = kasten(tabelle, indexName("Label10", 2 * p - 1), 28);
         label10_[2 * i] = kasten(tabelle, indexName("Label10", 2 * p), 28);
