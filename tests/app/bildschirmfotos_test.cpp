@@ -147,7 +147,7 @@ void knopfListe(QWidget* w, QTextStream& aus)
         for (QWidget* k : w->findChildren<QWidget*>())
             if (k->isVisible())
                 aus << "  " << k->metaObject()->className() << ' ' << k->objectName() << ' ' << k->mapTo(w, QPoint(0, 0)).x() << ','
-                    << k->mapTo(w, QPoint(0, 0)).y() << ' ' << k->width() << 'x' << k->height() << '\n';
+                    << k->mapTo(w, QPoint(0, 0)).y() << ' ' << k->width() << 'x' << k->height() << " m" << k->contentsMargins().left() << " f" << k->font().toString() << " a" << k->fontMetrics().horizontalAdvance(QStringLiteral("alle               ")) << '\n';
     for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
         aus << "  " << b->metaObject()->className() << ' ' << b->objectName() << " \"" << b->text() << "\" "
             << (b->isEnabled() ? "an" : "aus") << (b->isVisible() ? "" : " unsichtbar") << '\n';
