@@ -726,6 +726,8 @@ void RundenFenster::filterTestZeigen()
 {
     if (!teile::spielUnveraendert(spielArt_) || !bereichAbgleichen())
         return;
+    if (!filterPanels_->isVisible())
+        groesseVorFilter_ = size();
     filterPanels_->show();
     if (euro_)
         beenden_->setEnabled(false);
@@ -738,6 +740,11 @@ void RundenFenster::filterTestZeigen()
 void RundenFenster::filterTestSchliessen()
 {
     filterPanels_->hide();
+    // Back to the size it had, so that its buttons stand where they stood.
+    if (groesseVorFilter_.isValid()) {
+        layout()->activate();
+        resize(groesseVorFilter_);
+    }
     beenden_->setEnabled(true);
     filterKnopf_->setEnabled(true);
     hScroll2_->setEnabled(gezeigteZiehung_ > 0);

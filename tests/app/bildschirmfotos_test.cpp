@@ -166,8 +166,8 @@ const std::map<QString, QStringList>& schritte()
         {"Form37", {"ok"}},
         {"Form35", {"@List2=0", "Filter", "ende"}},
         {"Form52", {"@List1=0", "FiTest", "ende"}},
-        {"Form38", {"@List4=0", "Option2_1"}},
-        {"Form48", {"@List2=0", "Option2_1"}},
+        {"Form38", {"#List4=0", "%List4", "Option2_1"}},
+        {"Form48", {"#List2=0", "%List2", "Option2_1"}},
         {"Form32", {"ok"}},
         {"Form42", {"Zufall", "ok"}},
         {"Form49", {"anlegen"}},
@@ -195,9 +195,9 @@ const std::map<QString, QStringList>& schritte()
         {"Form27", {"numerisch"}},
         {"Form29", {"Option1_1"}},
         {"Form13", {"ok"}},
-        {"Form39", {"@List2=0"}},
-        {"Form40", {"Zufall", "Zufall", "Zufall", "Zufall", "Zufall", "Zufall", "StZahl_3", "StZahl_9", "@List2=0"}},
-        {"Form41", {"@List1=0", "Check1"}},
+        {"Form39", {"#List2=0", "%List2"}},
+        {"Form40", {"Zufall", "Zufall", "Zufall", "Zufall", "Zufall", "Zufall", "Zufall", "StZahl_3", "StZahl_9", "#List2=0", "%List2"}},
+        {"Form41", {"#List1=0", "%List1", "Check1"}},
         {"Form51", {"ok"}},
         {"Form43", {"Option1_2", "@List2=0"}},
         {"Form36", {"@List2=0"}},
@@ -216,6 +216,11 @@ void schrittAusfuehren(QWidget* w, const QString& schritt)
         l->setCurrentItem(item);
         emit l->itemClicked(item);
         emit l->itemDoubleClicked(item);
+        return;
+    }
+    if (schritt.startsWith(QLatin1Char('%'))) {
+        if (auto* z = w->findChild<QWidget*>(schritt.mid(1)))
+            QTest::keyClick(z, Qt::Key_Return);
         return;
     }
     if (schritt.startsWith(QLatin1Char('#'))) {
