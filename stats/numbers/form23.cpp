@@ -46,8 +46,6 @@ Form23::Form23(QWidget* parent) : Statistikrahmen(art23(), parent)
     findChild<QLabel*>(art().anzahlLabel)->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
     auto* tabelle = new QWidget(frame1());
     auto* g = new QGridLayout(tabelle);
-    // A fixed row gap: the style's gap vanished beside the hidden cover of row 6.
-    g->setVerticalSpacing(6);
     g->addWidget(neuesLabel(tabelle, QStringLiteral("Label11_0"), QStringLiteral("Vor-")), 0, 6);
     g->addWidget(neuesLabel(tabelle, QStringLiteral("Label11_1"), QStringLiteral("schlag")), 0, 7);
     // A strip holds up to 20 values of two digits with a blank each.
@@ -75,7 +73,6 @@ Form23::Form23(QWidget* parent) : Statistikrahmen(art23(), parent)
     frame5_ = new QGroupBox(tabelle);
     frame5_->setObjectName(QStringLiteral("Frame5"));
     frame5_->setVisible(false);
-    g->addWidget(frame5_, 6, 0, 1, 8);
     inhalt()->addWidget(tabelle);
     steuerZeile()->insertWidget(steuerZeile()->indexOf(fortschritt()), neuesLabel(frame1(), QStringLiteral("Label1_3"), QStringLiteral("0%")));
     steuerZeile()->insertWidget(steuerZeile()->indexOf(fortschritt()) + 1, neuesLabel(frame1(), QStringLiteral("Label1_2"), QStringLiteral("100%")));
@@ -85,6 +82,12 @@ Form23::Form23(QWidget* parent) : Statistikrahmen(art23(), parent)
 void Form23::spielEinrichten()
 {
     const bool euro = spielArt() == 2;
+    // The cover takes its place in row 6 only while it shows: hidden in the grid it took the gap above row 6.
+    auto* g = static_cast<QGridLayout*>(frame5_->parentWidget()->layout());
+    if (euro && g->indexOf(frame5_) < 0)
+        g->addWidget(frame5_, 6, 0, 1, 8);
+    else if (!euro && g->indexOf(frame5_) >= 0)
+        g->removeWidget(frame5_);
     frame5_->setVisible(euro);
     for (QWidget* w : {static_cast<QWidget*>(label2_[6]), static_cast<QWidget*>(label8_[6]), static_cast<QWidget*>(label9_[11]),
                        static_cast<QWidget*>(label9_[12]), static_cast<QWidget*>(label10_[11]), static_cast<QWidget*>(label10_[12]),
