@@ -1,7 +1,12 @@
 // Pictures of every window in every game over the real histories, for looking
 // at layout by eye. Runs only when ZIFFERON_SCREENSHOTS names a folder for the
-// PNGs (best under xvfb-run, so fonts and metrics are those of a real screen);
-// ZIFFERON_SCREENSHOTS_FENSTER limits it to a comma-separated list of windows.
+// PNGs, best on a real X server so that fonts and metrics are a screen's:
+//   QT_QPA_PLATFORM=xcb ZIFFERON_SCREENSHOTS=/tmp/bilder xvfb-run -a -s "-screen 0 1600x1000x24"
+//     build/tests/test_app --gtest_filter='Bildschirm*'
+// ZIFFERON_SCREENSHOTS_FENSTER limits it to a comma-separated list of windows,
+// ZIFFERON_SCREENSHOTS_SPIELE to a list of games (1 to 4). Each window is
+// photographed after loading (_0) and after each step of schritte() (_1, _2, ...);
+// knoepfe.txt lists its buttons and its size against its size hint.
 #include "app/fensterliste.h"
 #include "app/form1.h"
 #include "core/module1.h"
@@ -141,20 +146,25 @@ void modalesFotografieren(const QString& datei, int nr)
     });
 }
 
+// The buttons of a window (to choose steps); with ZIFFERON_SCREENSHOTS_GEOMETRIE
+// also where every visible widget stands.
 void knopfListe(QWidget* w, QTextStream& aus)
 {
     if (qEnvironmentVariableIsSet("ZIFFERON_SCREENSHOTS_GEOMETRIE"))
         for (QWidget* k : w->findChildren<QWidget*>())
-            if (k->isVisible())
-                aus << "  " << k->metaObject()->className() << ' ' << k->objectName() << ' ' << k->mapTo(w, QPoint(0, 0)).x() << ','
-                    << k->mapTo(w, QPoint(0, 0)).y() << ' ' << k->width() << 'x' << k->height() << " m" << k->contentsMargins().left() << " f" << k->font().toString() << " a" << k->fontMetrics().horizontalAdvance(QStringLiteral("alle               ")) << '\n';
+            if (k->isVisible()) {
+                const QPoint p = k->mapTo(w, QPoint(0, 0));
+                aus << "  " << k->metaObject()->className() << ' ' << k->objectName() << ' ' << p.x() << ',' << p.y() << ' '
+                    << k->width() << 'x' << k->height() << '\n';
+            }
     for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
         aus << "  " << b->metaObject()->className() << ' ' << b->objectName() << " \"" << b->text() << "\" "
             << (b->isEnabled() ? "an" : "aus") << (b->isVisible() ? "" : " unsichtbar") << '\n';
 }
 
-// Steps per window: object names of buttons to click in turn, each followed by a picture.
-// "#List1=2" selects row 2 of list List1.
+// Steps per window, each followed by a picture: the object name of a button to click,
+// "#List1=2" selects row 2 of list (or box) List1, "@List1=2" also clicks and
+// double-clicks it, "%List1" presses Enter in List1.
 const std::map<QString, QStringList>& schritte()
 {
     static const std::map<QString, QStringList> s = {
