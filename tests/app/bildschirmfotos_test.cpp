@@ -164,7 +164,8 @@ void knopfListe(QWidget* w, QTextStream& aus)
 
 // Steps per window, each followed by a picture: the object name of a button to click,
 // "#List1=2" selects row 2 of list (or box) List1, "@List1=2" also clicks and
-// double-clicks it, "%List1" presses Enter in List1.
+// double-clicks it, "%List1" presses Enter in List1, "+List1" fills List1 with
+// forty full rows of places (Form43's list with its scroll bar).
 const std::map<QString, QStringList>& schritte()
 {
     static const std::map<QString, QStringList> s = {
@@ -209,7 +210,7 @@ const std::map<QString, QStringList>& schritte()
         {"Form40", {"Zufall", "Zufall", "Zufall", "Zufall", "Zufall", "Zufall", "Zufall", "StZahl_3", "StZahl_9", "#List2=0", "%List2"}},
         {"Form41", {"#List1=0", "%List1", "Check1"}},
         {"Form51", {"ok"}},
-        {"Form43", {"Option1_2", "@List2=0"}},
+        {"Form43", {"Option1_2", "@List2=0", "+List1"}},
         {"Form36", {"@List2=0"}},
     };
     return s;
@@ -226,6 +227,13 @@ void schrittAusfuehren(QWidget* w, const QString& schritt)
         l->setCurrentItem(item);
         emit l->itemClicked(item);
         emit l->itemDoubleClicked(item);
+        return;
+    }
+    if (schritt.startsWith(QLatin1Char('+'))) {
+        // Forty lines of a full row of six places, to see the list with its scroll bar.
+        if (auto* l = w->findChild<QListWidget*>(schritt.mid(1)))
+            for (int i = 0; i < 40; ++i)
+                l->addItem(QStringLiteral("  01   02   03   04   05   06"));
         return;
     }
     if (schritt.startsWith(QLatin1Char('%'))) {
