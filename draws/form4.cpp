@@ -18,6 +18,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace draws {
 
 // A scroll bar that can be let go from the program: when a range is refused in
@@ -120,7 +122,10 @@ Form4::Form4(QWidget* eltern) : QDialog(eltern)
         zeilen->addWidget(wota_[c], c, 0);
         if (beschriftung[c])
             zeilen->addWidget(beschriftung[c], c, 1);
-        zeilen->addWidget(pfeil[c], c, 2);
+        if (beschriftung[c])
+            zeilen->addWidget(pfeil[c], c, 2);
+        else
+            zeilen->addWidget(pfeil[c], c, 1, 1, 2); // its own caption leads the arrow
         zeilen->addWidget(label11_[c], c, 3);
         connect(wota_[c], &QRadioButton::toggled, this, [c](bool an) {
             if (an)
@@ -128,6 +133,22 @@ Form4::Form4(QWidget* eltern) : QDialog(eltern)
         });
     }
     zeilen->setColumnStretch(2, 1);
+    // "Bonus" and "alle" carry their caption in the arrow text: the caption column
+    // gets a fixed width and their "Ziehungen" starts where the other rows' does.
+    const QFontMetrics fm(label8_[0]->font());
+    const int abstand = 6;
+    const int spalte = std::max({fm.horizontalAdvance(QStringLiteral("Donnerstag ")), fm.horizontalAdvance(QStringLiteral("Mi.+ So. ")),
+                                 fm.horizontalAdvance(kBonusPfeil.left(kBonusPfeil.indexOf(kPfeil))) - abstand,
+                                 fm.horizontalAdvance(kAllePfeil.left(kAllePfeil.indexOf(kPfeil))) - abstand});
+    for (QLabel* l : {label13_, label12_, label2_})
+        l->setFixedWidth(spalte);
+    zeilen->setHorizontalSpacing(abstand);
+    const auto einruecken = [&](QLabel* l) {
+        const QString t = l->text();
+        l->setContentsMargins(spalte + abstand - fm.horizontalAdvance(t.left(t.indexOf(kPfeil))), 0, 0, 0);
+    };
+    einruecken(label8_[4]);
+    einruecken(label8_[0]);
 
     auto* flaggenZeile = new QHBoxLayout;
     flaggenZeile->addWidget(flaggen_.oesterreich);

@@ -222,7 +222,8 @@ void Form7::aufbauen()
     const QFont fest = QFont(QStringLiteral("Monospace"));
     for (int i = 0; i <= 12; ++i) {
         label18_[i] = platform::neuesLabel(frame3_, indexName("Label18", i));
-        label18_[i]->setFont(fest);
+        // The window's own font: there a digit is as wide as two blanks, which lines up
+        // "10    3 + 0" with "9      3 + 1"; a fixed-pitch font would not.
         label18_[i]->hide();
         label8_[i] = platform::neuesLabel(frame3_, indexName("Label8", i));
         label8_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

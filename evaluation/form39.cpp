@@ -52,19 +52,7 @@ QStringList captions(int spielArt)
 
 QString kopf(int spielArt)
 {
-    switch (spielArt) {
-    case 2:
-        return QStringLiteral(" Ziehung         5+2    5+1     5+0    4+2     4+1    3+2     4+0    2+2     3+1    3+0");
-    case 3:
-        return QStringLiteral(
-            " Ziehung                      6er                    5er                   4er                    3er");
-    case 4:
-        return QStringLiteral(
-            " Ziehung           6er +TZ         6er           5er           4er           3er            2er");
-    default:
-        return QStringLiteral(
-            " Ziehung           6er       5+Z       5er       4er+Z    4er       3er+Z    3er        nur ZZ");
-    }
+    return ergebnisKopf(spielArt);
 }
 
 } // namespace

@@ -79,7 +79,8 @@ void Form40::aufbauen()
     for (int i = 1; i <= 12; ++i) {
         stern_[i] = platform::neuerKnopf(eingabe, QStringLiteral("StZahl_%1").arg(i), QString::number(i));
         stern_[i]->setFixedWidth(34);
-        stern_[i]->setStyleSheet(teile::kSternFarbe);
+        // Yellow only while it can be pressed; disabled it looks as every disabled button.
+        stern_[i]->setStyleSheet(QStringLiteral("QPushButton:enabled { %1 }").arg(teile::kSternFarbe));
         stern_[i]->setVisible(i <= ziehung_.sternKnoepfe());
         stern_[i]->setEnabled(false);
         sterne->addWidget(stern_[i]);
@@ -94,6 +95,10 @@ void Form40::aufbauen()
         marke_[p] = label(eingabe, QStringLiteral("Picture2_%1").arg(p), QStringLiteral("✔"));
         marke_[p]->setAlignment(Qt::AlignCenter);
         marke_[p]->hide();
+        // The marks appear after a run: their row is kept free so the rows below stay put.
+        QSizePolicy sp = marke_[p]->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        marke_[p]->setSizePolicy(sp);
         zahlen->addWidget(zah_[p], 0, p - 1);
         zahlen->addWidget(marke_[p], 1, p - 1);
     }

@@ -143,6 +143,12 @@ void Form41::aufbauen()
     label21_12_ = label(ergebnis, QStringLiteral("Label21_12"), QStringLiteral("Gewinn in Euro"));
     label9_0_ = wertLabel(ergebnis, QStringLiteral("Label9_0"), 120);
     label9_10_ = wertLabel(ergebnis, QStringLiteral("Label9_10"), 80);
+    // Unticking "wertmäßig" hides the money row; the rows above keep their place under the pointer.
+    for (QWidget* w : {static_cast<QWidget*>(label21_12_), static_cast<QWidget*>(label9_0_)}) {
+        QSizePolicy sp = w->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(sp);
+    }
     best->addWidget(label21_12_, 0, 0);
     best->addWidget(label9_0_, 0, 1);
     best->addWidget(label(ergebnis, QStringLiteral("Label14"), QStringLiteral("Tipp")), 1, 0);

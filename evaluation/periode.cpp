@@ -262,21 +262,36 @@ void periodeAuswerten(const TippListe& tipps, const std::vector<PeriodenZiehung>
     }
 }
 
+QString ergebnisKopf(int spielArt)
+{
+    switch (spielArt) {
+    case 2:
+        return QStringLiteral(" Ziehung         5+2    5+1     5+0    4+2     4+1    3+2     4+0    2+2     3+1    3+0");
+    case 3:
+        return QStringLiteral(
+            " Ziehung                      6er                    5er                   4er                    3er");
+    case 4:
+        return QStringLiteral(
+            " Ziehung           6er +TZ         6er           5er           4er           3er            2er");
+    default:
+        return QStringLiteral(
+            " Ziehung           6er       5+Z       5er       4er+Z    4er       3er+Z    3er        nur ZZ");
+    }
+}
+
 QString ergebnisZeile(int spielArt, const QByteArray& datum, const std::array<std::int64_t, 14>& anzahl)
 {
-    int felder = 8, breite = 6;
-    QString luecke = QStringLiteral("   "), vor;
-    switch (spielArt) {
-    case 2: felder = 10; breite = 5; luecke = QStringLiteral("  "); break;
-    case 3: felder = 4; vor = QStringLiteral("      "); break;
-    case 4: felder = 6; vor = QStringLiteral("  "); break;
-    default: break;
-    }
-    QString z = QString::fromLatin1(datum) + luecke;
-    for (int k = 1; k <= felder; ++k) {
-        z += vor;
-        // A count wider than the field stands whole; the line then runs longer.
-        z += (anzahl[k] > 0 ? QString::number(anzahl[k]) : QString()).leftJustified(breite, QLatin1Char(' '));
+    // The headings are parted by two blanks or more ("nur ZZ" holds one); the first is the date's.
+    const QString kopf = ergebnisKopf(spielArt);
+    std::vector<int> spalte;
+    for (int i = 0; i < kopf.size(); ++i)
+        if (kopf[i] != QLatin1Char(' ') && i >= 2 && kopf[i - 1] == QLatin1Char(' ') && kopf[i - 2] == QLatin1Char(' '))
+            spalte.push_back(i);
+    QString z = QString::fromLatin1(datum);
+    for (std::size_t k = 1; k <= spalte.size(); ++k) {
+        z = z.leftJustified(std::max<qsizetype>(spalte[k - 1], z.size() + 1), QLatin1Char(' '));
+        if (anzahl[k] > 0)
+            z += QString::number(anzahl[k]);
     }
     return z;
 }

@@ -99,8 +99,11 @@ void periodeAuswerten(const TippListe& tipps, const std::vector<PeriodenZiehung>
                       const std::function<void(const ZiehungsTreffer&, const PeriodenStand&)>& nachZiehung = {},
                       const std::function<bool(const PeriodenStand&)>& weiter = {});
 
-// The result line of a draw with hits: the stored date, the gap, one field per
-// class (a count padded to the field width, never cut; blanks for none).
+// The heading line over the result lines of the game.
+QString ergebnisKopf(int spielArt);
+// The result line of a draw with hits: the stored date, then one field per class
+// (a count, blanks for none). Each field starts under its class's heading in
+// ergebnisKopf, at least one blank after the field before it (a count is never cut).
 QString ergebnisZeile(int spielArt, const QByteArray& datum, const std::array<std::int64_t, 14>& anzahl);
 
 // ---------------------------------------------------------------------------

@@ -28,6 +28,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace evaluation {
 
 using teile::farbe;
@@ -224,9 +226,20 @@ void RundenFenster::aufbauen()
         at_->setChecked(true);
         lp_ = new QRadioButton(frame10_);
         lp_->setObjectName(QStringLiteral("Option2_2"));
+        // Each button under its word of the frame's caption, "Spiele" under "lade".
+        const QString titel = static_cast<QGroupBox*>(frame10_)->title();
+        const QFontMetrics fm(frame10_->font());
+        const int lade = fm.horizontalAdvance(titel.left(titel.indexOf(QStringLiteral("lade"))));
+        const int lp = fm.horizontalAdvance(titel.left(titel.indexOf(QStringLiteral("LP"))));
+        auto* spiele = new QLabel(QStringLiteral("Spiele"), frame10_);
+        f10->setSpacing(0);
+        f10->setContentsMargins(2, f10->contentsMargins().top(), 2, f10->contentsMargins().bottom());
+        at_->setFixedWidth(lade);
+        spiele->setFixedWidth(std::max(lp - lade, fm.horizontalAdvance(QStringLiteral("Spiele  "))));
         f10->addWidget(at_);
-        f10->addWidget(new QLabel(QStringLiteral("Spiele"), frame10_));
+        f10->addWidget(spiele);
         f10->addWidget(lp_);
+        f10->addStretch();
         spielInnen->addWidget(frame10_);
         for (auto [wahl, praefix] : {std::pair{at_, QStringLiteral("AT_")}, std::pair{lp_, QStringLiteral("LP_")}})
             connect(wahl, &QRadioButton::clicked, this, [this, praefix] {
@@ -726,6 +739,8 @@ void RundenFenster::filterTestZeigen()
 {
     if (!teile::spielUnveraendert(spielArt_) || !bereichAbgleichen())
         return;
+    if (!filterPanels_->isVisible())
+        groesseVorFilter_ = size();
     filterPanels_->show();
     if (euro_)
         beenden_->setEnabled(false);
@@ -738,6 +753,11 @@ void RundenFenster::filterTestZeigen()
 void RundenFenster::filterTestSchliessen()
 {
     filterPanels_->hide();
+    // Back to the size it had, so that its buttons stand where they stood.
+    if (groesseVorFilter_.isValid()) {
+        layout()->activate();
+        resize(groesseVorFilter_);
+    }
     beenden_->setEnabled(true);
     filterKnopf_->setEnabled(true);
     hScroll2_->setEnabled(gezeigteZiehung_ > 0);

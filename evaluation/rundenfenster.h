@@ -9,6 +9,7 @@
 #include "core/spieldatei.h"
 #include "evaluation/auswertung.h"
 
+#include <QSize>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -104,6 +105,7 @@ private:
     QPushButton* filterKnopf_ = nullptr; // Form35 Filter, Form52 FiTest
     QPushButton* beenden_ = nullptr;
     QWidget* filterPanels_ = nullptr;
+    QSize groesseVorFilter_; // the window's size before the filter panels opened
     std::array<QLabel*, 17> filterErgebnis_{};
     QListWidget* list3_ = nullptr;
     QLabel* label22_ = nullptr;

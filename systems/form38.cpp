@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -297,6 +298,15 @@ void Spielbauer::aufbauen()
     list1_->setUniformItemSizes(true);
     list1_->setStyleSheet(QStringLiteral("QListWidget { color: red; font-family: monospace; }"));
     list1_->installEventFilter(this);
+    {
+        // Wide enough for the longest tip line (a loaded 6 aus 45 game shows field 7) beside the scroll bar.
+        QFont fest = list1_->font();
+        fest.setFamily(QStringLiteral("monospace"));
+        fest.setStyleHint(QFont::TypeWriter);
+        const int zeichen = euro_ ? 39 : 45;
+        list1_->setMinimumWidth(QFontMetrics(fest).horizontalAdvance(QString(zeichen + 2, QLatin1Char('0'))) +
+                                list1_->verticalScrollBar()->sizeHint().width() + 2 * list1_->frameWidth());
+    }
     sLayout->addWidget(list1_);
     auto* redLeiste = new QHBoxLayout;
     reduzieren_ = platform::neuerKnopf(spielRahmen, QStringLiteral("reduzieren"), QStringLiteral("reduzieren"));

@@ -44,6 +44,8 @@ Form14::Form14(QWidget* parent) : Statistikrahmen(art14(), parent)
     auto* label3 = new QLabel(QStringLiteral(" Vorschlag:"), frame2);
     label3->setObjectName(QStringLiteral("Label3"));
     f2->addWidget(label3, 4, 0);
+    // A blank between " Vorschlag:" and the first proposal.
+    f2->setColumnMinimumWidth(0, label3->fontMetrics().horizontalAdvance(label3->text() + QStringLiteral("  ")));
     for (int k = 1; k <= 3; ++k) {
         const auto i = static_cast<std::size_t>(k);
         label9_[i] = new QLabel(frame2);

@@ -17,6 +17,7 @@ KategorienArt art18()
     a.rahmen.hilfe = core::HelpTopic::Form18;
     a.zaehlMaske = QStringLiteral("####0 ");
     a.vorschlagSatz = QStringLiteral(" Vorschlag: max.     Zahlen in einer Linie");
+    a.vorschlagInLuecke = true;
     a.eintrag = 27;
     a.warteName = QStringLiteral("Label7");
     a.listeVerstecken = true;

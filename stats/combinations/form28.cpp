@@ -13,6 +13,7 @@ KategorienArt art28()
     a.rahmen.hilfe = core::HelpTopic::Form28;
     a.zaehlMaske = QStringLiteral("###0 ");
     a.vorschlagSatz = QStringLiteral(" Vorschlag: max.      Zahlen der letzten Runde");
+    a.vorschlagInLuecke = true;
     a.eintrag = 26;
     a.warteName = QStringLiteral("Label5");
     return a;

@@ -100,8 +100,10 @@ Form29::Form29(QWidget* parent) : Statistikrahmen(art29(), parent)
     option1_->setChecked(true);
     optionen->addWidget(option1_);
     optionen->addWidget(neuesLabel(frame1(), QStringLiteral("Label5_1"), QStringLiteral("numerisch")));
+    optionen->addSpacing(12); // each caption beside its own button
     optionen->addWidget(option2_);
     optionen->addWidget(neuesLabel(frame1(), QStringLiteral("Label5_2"), QStringLiteral("Häufigkeit")));
+    optionen->addStretch();
     rechts->addLayout(optionen);
     rechts->addWidget(neuesLabel(frame1(), QStringLiteral("Label11"), QStringLiteral("so oft gezogen")));
     list1_ = new QListWidget(frame1());

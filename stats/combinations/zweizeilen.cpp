@@ -34,6 +34,7 @@ Zweizeilentafel::Zweizeilentafel(QGridLayout* raster, QWidget* eltern, QObject* 
     for (int r = 1; r <= 2; ++r) {
         const auto i = static_cast<std::size_t>(r);
         auto* zelle = new QHBoxLayout;
+        zelle->setSpacing(4); // the table's columns stand close; the caption keeps off its button
         option2[i] = new QRadioButton(eltern);
         option2[i]->setObjectName(indexName("Option2", r));
         zeilen->addButton(option2[i], r);

@@ -4,12 +4,16 @@
 #include "core/module1.h"
 #include "core/routines.h"
 #include "platform/steuerelemente.h"
+#include "platform/textluecke.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
+#include <array>
 
 namespace stats {
 
@@ -39,10 +43,13 @@ Form10::Form10(QWidget* parent) : Statistikrahmen(art10(), parent)
     auto* frame2 = new QGroupBox(QStringLiteral("so oft gezogen"), frame1());
     frame2->setObjectName(QStringLiteral("Frame2"));
     auto* f2 = new QGridLayout(frame2);
+    f2->setHorizontalSpacing(0);
     auto* kopf = new QHBoxLayout;
+    kopf->setSpacing(0);
     label4_1_ = neuesLabel(frame2, QStringLiteral("Label4_1"), kKopf);
     label4_2_ = neuesLabel(frame2, QStringLiteral("Label4_2"));
     kopf->addWidget(label4_1_);
+    kopf->addSpacing(label4_1_->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
     kopf->addWidget(label4_2_);
     kopf->addStretch();
     f2->addLayout(kopf, 0, 1, 1, 5);
@@ -53,18 +60,18 @@ Form10::Form10(QWidget* parent) : Statistikrahmen(art10(), parent)
         for (int g = 1; g <= 5; ++g) {
             const int i = (c - 1) * 5 + g;
             label2_[static_cast<std::size_t>(i)] = neuesLabel(frame2, indexName("Label2", i));
-            label2_[static_cast<std::size_t>(i)]->setMinimumWidth(70);
             f2->addWidget(label2_[static_cast<std::size_t>(i)], c, g);
         }
     }
     auto* vorschlag = new QHBoxLayout;
     label3_[6] = neuesLabel(frame2, QStringLiteral("Label3_6"), QStringLiteral(" Vorschlag:  max.      Zahlen je Gruppe"));
     label3_[7] = neuesLabel(frame2, QStringLiteral("Label3_7"));
-    label3_[7]->setMinimumWidth(24);
+    platform::werteInText(label3_[6], {{label3_[7], QStringLiteral("max.")}});
     vorschlag->addWidget(label3_[6]);
-    vorschlag->addWidget(label3_[7]);
     vorschlag->addStretch();
     f2->addLayout(vorschlag, 7, 0, 1, 6);
+    f2->setColumnStretch(6, 1);
+    f2->setColumnMinimumWidth(0, label3_[5]->fontMetrics().horizontalAdvance(QStringLiteral("6 Zahlen    ")));
     inhalt()->addWidget(frame2);
     spielEinrichten();
 }
@@ -77,6 +84,29 @@ void Form10::spielEinrichten()
     label3_[5]->setVisible(!euro);
     label4_1_->setText(spielArt() == 4 ? kKopfDreams : kKopf);
     label4_2_->setText(QString::number(hoechsteZahl()));
+    // Each column of counts starts where its group's heading starts in the heading line.
+    const QString kopf = label4_1_->text();
+    const QFontMetrics fm(label4_1_->font());
+    std::array<int, 6> start{};
+    int ab = 0;
+    for (int g = 1; g <= 5; ++g) {
+        while (ab < kopf.size() && kopf[ab] == QLatin1Char(' '))
+            ++ab;
+        start[static_cast<std::size_t>(g - 1)] = fm.horizontalAdvance(kopf.left(ab)) - fm.horizontalAdvance(QLatin1Char(' '));
+        while (ab < kopf.size() && kopf.mid(ab, 2) != QLatin1String("  "))
+            ++ab;
+    }
+    start[5] = fm.horizontalAdvance(kopf) + fm.horizontalAdvance(QStringLiteral(" 00"));
+    const int zahlBreite = fm.horizontalAdvance(QStringLiteral(" 000000 "));
+    for (int c = 1; c <= 6; ++c)
+        for (int g = 1; g <= 5; ++g) {
+            QLabel* l = label2_[static_cast<std::size_t>((c - 1) * 5 + g)];
+            if (g < 5)
+                l->setFixedWidth(start[static_cast<std::size_t>(g)] - start[static_cast<std::size_t>(g - 1)]);
+            else
+                l->setMinimumWidth(std::max(zahlBreite, start[5] - start[4]));
+        }
+    label4_1_->setContentsMargins(-start[0], 0, 0, 0);
 }
 
 void Form10::leer()

@@ -48,19 +48,21 @@ Form23::Form23(QWidget* parent) : Statistikrahmen(art23(), parent)
     auto* g = new QGridLayout(tabelle);
     g->addWidget(neuesLabel(tabelle, QStringLiteral("Label11_0"), QStringLiteral("Vor-")), 0, 6);
     g->addWidget(neuesLabel(tabelle, QStringLiteral("Label11_1"), QStringLiteral("schlag")), 0, 7);
+    // A strip holds up to 20 values of two digits with a blank each.
+    const int streifen = tabelle->fontMetrics().horizontalAdvance(QStringLiteral("00 ").repeated(20));
     for (int p = 1; p <= 6; ++p) {
         const std::size_t i = static_cast<std::size_t>(p);
         g->addWidget(neuesLabel(tabelle, indexName("Label3", p - 1), QStringLiteral("%1. Zahl   von").arg(p)), p, 0);
         label2_[i] = kasten(tabelle, indexName("Label2", p), 28);
         g->addWidget(label2_[i], p, 1);
         label9_[2 * i - 1] = neuesLabel(tabelle, indexName("Label9", 2 * p - 1));
-        label9_[2 * i - 1]->setMinimumWidth(200);
+        label9_[2 * i - 1]->setMinimumWidth(streifen);
         g->addWidget(label9_[2 * i - 1], p, 2);
         g->addWidget(neuesLabel(tabelle, indexName("Label4", p - 1), QStringLiteral("bis")), p, 3);
         label8_[i] = kasten(tabelle, indexName("Label8", p), 28);
         g->addWidget(label8_[i], p, 4);
         label9_[2 * i] = neuesLabel(tabelle, indexName("Label9", 2 * p));
-        label9_[2 * i]->setMinimumWidth(200);
+        label9_[2 * i]->setMinimumWidth(streifen);
         g->addWidget(label9_[2 * i], p, 5);
         label10_[2 * i - 1] = kasten(tabelle, indexName("Label10", 2 * p - 1), 28);
         label10_[2 * i] = kasten(tabelle, indexName("Label10", 2 * p), 28);
@@ -71,7 +73,6 @@ Form23::Form23(QWidget* parent) : Statistikrahmen(art23(), parent)
     frame5_ = new QGroupBox(tabelle);
     frame5_->setObjectName(QStringLiteral("Frame5"));
     frame5_->setVisible(false);
-    g->addWidget(frame5_, 6, 0, 1, 8);
     inhalt()->addWidget(tabelle);
     steuerZeile()->insertWidget(steuerZeile()->indexOf(fortschritt()), neuesLabel(frame1(), QStringLiteral("Label1_3"), QStringLiteral("0%")));
     steuerZeile()->insertWidget(steuerZeile()->indexOf(fortschritt()) + 1, neuesLabel(frame1(), QStringLiteral("Label1_2"), QStringLiteral("100%")));
@@ -81,6 +82,12 @@ Form23::Form23(QWidget* parent) : Statistikrahmen(art23(), parent)
 void Form23::spielEinrichten()
 {
     const bool euro = spielArt() == 2;
+    // The cover takes its place in row 6 only while it shows: hidden in the grid it took the gap above row 6.
+    auto* g = static_cast<QGridLayout*>(frame5_->parentWidget()->layout());
+    if (euro && g->indexOf(frame5_) < 0)
+        g->addWidget(frame5_, 6, 0, 1, 8);
+    else if (!euro && g->indexOf(frame5_) >= 0)
+        g->removeWidget(frame5_);
     frame5_->setVisible(euro);
     for (QWidget* w : {static_cast<QWidget*>(label2_[6]), static_cast<QWidget*>(label8_[6]), static_cast<QWidget*>(label9_[11]),
                        static_cast<QWidget*>(label9_[12]), static_cast<QWidget*>(label10_[11]), static_cast<QWidget*>(label10_[12]),

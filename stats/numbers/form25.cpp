@@ -26,6 +26,7 @@ RahmenArt art25()
     a.auswahlLabel = QStringLiteral("Label9_0");
     a.anzahlLabel = QStringLiteral("Label10");
     a.zeitraumKnopf = false;
+    a.anzahlZeigen = false; // the window names its draws itself ("letzten 54")
     a.umschalter = true;
     a.ersterText = QStringLiteral("Bereich");
     a.zweiterText = QStringLiteral("Datum");

@@ -6,6 +6,7 @@
 #include "platform/fenster.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
+#include "platform/textluecke.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -107,12 +108,12 @@ Form26::Form26(QWidget* parent) : Statistikrahmen(art26(), parent)
     label9_[5] = neuesLabel(frame2_, QStringLiteral("Label9_5"));
     f2->addWidget(label9_[5], 4, 1);
     auto* vorschlag = new QHBoxLayout;
-    vorschlag->addWidget(neuesLabel(frame2_, QStringLiteral("Label11"), QStringLiteral(" Vorschlag:  Summe von         bis")));
-    for (int i = 0; i < 2; ++i) {
+    QLabel* label11 = neuesLabel(frame2_, QStringLiteral("Label11"), QStringLiteral(" Vorschlag:  Summe von         bis"));
+    for (int i = 0; i < 2; ++i)
         label15_[static_cast<std::size_t>(i)] = neuesLabel(frame2_, indexName("Label15", i));
-        label15_[static_cast<std::size_t>(i)]->setMinimumWidth(30);
-        vorschlag->addWidget(label15_[static_cast<std::size_t>(i)]);
-    }
+    // Each bound after its own word: "von 88 bis 188".
+    platform::werteInText(label11, {{label15_[0], QStringLiteral("von")}, {label15_[1], QStringLiteral("bis")}});
+    vorschlag->addWidget(label11);
     vorschlag->addStretch();
     f2->addLayout(vorschlag, 5, 0, 1, 5);
     mitte->addWidget(frame2_);

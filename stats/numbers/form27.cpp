@@ -27,6 +27,7 @@ RahmenArt art27()
     a.zeitraumLabel = QStringLiteral("RahmenZeitraum");
     a.anzahlLabel = QStringLiteral("RahmenAnzahl");
     a.zeitraumKnopf = false;
+    a.anzahlZeigen = false; // the window names its draws itself ("letzten 54")
     a.beendenText = QStringLiteral("zurück");
     a.umschalter = true;
     a.ersterText = QStringLiteral("nach Summe");

@@ -72,21 +72,29 @@ Form8::Form8(QWidget* parent) : Statistikrahmen(art8(), parent)
     inhalt()->addLayout(oben);
 
     // The three extra cells of star mode, below the first column.
-    extra_ = new QWidget(frame1());
+    extra_ = new QWidget(gitterWidget());
     extra_->setObjectName(QStringLiteral("Frame6"));
-    auto* extraZeile = new QHBoxLayout(extra_);
+    auto* extraZeile = new QVBoxLayout(extra_);
+    extraZeile->setContentsMargins(0, 0, 0, 0);
+    extraZeile->setSpacing(gitterLayout()->verticalSpacing());
     for (int i = 51; i <= 53; ++i) {
         auto* z = new QFrame(extra_);
         z->setObjectName(indexName("Shape1", i));
         z->setFrameShape(QFrame::Box);
         auto* r = new QHBoxLayout(z);
+        // Drawn as the grid's cells above them.
+        r->setContentsMargins(3, 1, 3, 1);
         zahlExtra_[static_cast<std::size_t>(i)] = platform::neuesLabel(z, indexName("Zahl", i));
         istExtra_[static_cast<std::size_t>(i)] = platform::neuesLabel(z, indexName("ist", i));
+        zahlExtra_[static_cast<std::size_t>(i)]->setMinimumWidth(20);
+        zahlExtra_[static_cast<std::size_t>(i)]->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+        istExtra_[static_cast<std::size_t>(i)]->setMinimumWidth(56);
+        istExtra_[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         r->addWidget(zahlExtra_[static_cast<std::size_t>(i)]);
         r->addWidget(istExtra_[static_cast<std::size_t>(i)]);
         extraZeile->addWidget(z);
     }
-    extraZeile->addStretch();
+    gitterLayout()->addWidget(extra_, 9, 0);
 
     // The 66 star pairs.
     frame5_ = new QGroupBox(QStringLiteral("Sternzahlen-Paare"), frame1());
@@ -102,7 +110,6 @@ Form8::Form8(QWidget* parent) : Statistikrahmen(art8(), parent)
         paare->addWidget(label1_[static_cast<std::size_t>(k)], zeile, 2 * spalte + 1);
     }
     auto* mitte = new QVBoxLayout;
-    mitte->addWidget(extra_);
     mitte->addWidget(frame5_);
     inhalt()->addLayout(mitte);
 
@@ -147,8 +154,14 @@ void Form8::normalAnsicht()
     hScroll1_->setVisible(true);
     frame5_->setVisible(false);
     extra_->setVisible(false);
-    for (int i = 1; i <= 50; ++i)
+    for (int i = 1; i <= 50; ++i) {
         zelle(i)->setStyleSheet(QString());
+        zelle(i)->setMaximumWidth(QWIDGETSIZE_MAX);
+        zelle(i)->setMinimumWidth(0);
+        gitterLayout()->setAlignment(zelle(i), Qt::Alignment());
+    }
+    extra_->setMaximumWidth(QWIDGETSIZE_MAX);
+    extra_->setMinimumWidth(0);
     gitterZellenZeigen();
 }
 
@@ -261,13 +274,28 @@ void Form8::check3Klick()
         frame1()->setTitle(QStringLiteral("WIE OFT GEZOGEN - Sternzahlen"));
         hScroll1_->setVisible(false);
         frame5_->setVisible(true);
+        // The star cells keep the width of a column of the full grid, 10 to 12 below 1 to 9.
+        const int breite = zelle(1)->width();
+        for (int i = 1; i <= 9; ++i) {
+            zelle(i)->setMaximumWidth(breite);
+            zelle(i)->setMinimumWidth(breite);
+            gitterLayout()->setAlignment(zelle(i), Qt::AlignLeft);
+        }
+        extra_->setMaximumWidth(breite);
+        extra_->setMinimumWidth(breite);
+        gitterLayout()->setAlignment(extra_, Qt::AlignLeft);
         extra_->setVisible(true);
         for (int i = 10; i <= 50; ++i)
             zelle(i)->setVisible(false);
         ordnungsLabel()->setText(QStringLiteral("Sternzahlen"));
     } else if (an && spielArt() == 4) {
-        for (int i = 1; i <= 5; ++i)
+        const int breite = zelle(1)->width();
+        for (int i = 1; i <= 5; ++i) {
             zelle(i)->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; }").arg(zelle(i)->objectName(), platform::kSternGelb));
+            zelle(i)->setMaximumWidth(breite);
+            zelle(i)->setMinimumWidth(breite);
+            gitterLayout()->setAlignment(zelle(i), Qt::AlignLeft);
+        }
         hScroll1_->setVisible(false);
         ordnungsLabel()->setText(QStringLiteral("Traumzahl"));
         for (int i = 6; i <= 50; ++i)

@@ -119,8 +119,12 @@ Statistikrahmen::Statistikrahmen(RahmenArt art, QWidget* parent) : QDialog(paren
     unten->addSpacing(12);
     unten->addWidget(auswahl_);
     unten->addSpacing(12);
-    unten->addWidget(new QLabel(QStringLiteral("Ziehungen:"), this));
-    unten->addWidget(anzahl_);
+    if (art_.anzahlZeigen) {
+        unten->addWidget(new QLabel(QStringLiteral("Ziehungen:"), this));
+        unten->addWidget(anzahl_);
+    } else {
+        anzahl_->setVisible(false);
+    }
     unten->addStretch();
     const platform::Flaggen flaggen = platform::flaggenAnlegen(this, QSize(36, 24));
     flaggeAt_ = flaggen.oesterreich;

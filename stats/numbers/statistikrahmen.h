@@ -66,6 +66,7 @@ struct RahmenArt {
     QString auswahlLabel = QStringLiteral("Label12");
     QString anzahlLabel = QStringLiteral("Label10");
     bool zeitraumKnopf = true;
+    bool anzahlZeigen = true;                       // "Ziehungen:" with the count of selected draws
     QString beendenText = QStringLiteral("Startseite");
     // "mit  ZZ"
     bool mitZZ = false;

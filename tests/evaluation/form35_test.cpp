@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <memory>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -666,4 +667,30 @@ TEST(Form35, LottoPlusZeilenEinsatzMitAufschlagOhneSiebteZahl)
     EXPECT_EQ(text(w, QStringLiteral("Label14_3")), QStringLiteral("2.000,00 "));
     EXPECT_EQ(zeilen(kind<QListWidget>(w, QStringLiteral("List1"))),
               (QStringList{QStringLiteral("Tipp 0001   3er"), QStringLiteral("Tipp 0002   5er")}));
+}
+
+// "zurück" gives the window back its size: its buttons stand where they stood (both round windows).
+TEST(Form35, ZurueckNachFiltertestStelltDieGroesseWiederHer)
+{
+    for (int spiel : {1, 2}) {
+        TestOrdner o;
+        Meldungen m;
+        o.spielSetzen(spiel);
+        o.ziehungenSchreiben(spiel, {{QDate(2024, 1, 3), {1, 2, 3, 4, 10, 20, 30}}, {QDate(2024, 1, 7), {5, 11, 17, 23, 29, 35, 1}}});
+        o.starten();
+        app::fensterlisteRegistrieren();
+        std::unique_ptr<QWidget> w(spiel == 2 ? static_cast<QWidget*>(new evaluation::Form52) : new evaluation::Form35);
+        w->show();
+        QApplication::processEvents();
+        const QSize vorher = w->size();
+        auto* beenden = kind<QPushButton>(*w, QStringLiteral("beenden"));
+        const QPoint ort = beenden->mapTo(w.get(), QPoint(0, 0));
+        kind<QPushButton>(*w, QString::fromLatin1(spiel == 2 ? "FiTest" : "Filter"))->click();
+        QApplication::processEvents();
+        ASSERT_GT(w->height(), vorher.height()) << spiel;
+        kind<QPushButton>(*w, QStringLiteral("ende"))->click();
+        QApplication::processEvents();
+        EXPECT_EQ(w->size(), vorher) << spiel;
+        EXPECT_EQ(beenden->mapTo(w.get(), QPoint(0, 0)), ort) << spiel;
+    }
 }

@@ -69,9 +69,9 @@ TEST(Form39, SechsAus45ZeilenSummenUndErgebnis)
     EXPECT_EQ(text(w, "Label18"), QStringLiteral("4,80 "));
     w.starten();
     auto* linien = kind<QListWidget>(w, "List1");
-    // The Part's line: the stored date, three blanks, six blank fields, "2" in class 7, a blank field.
-    EXPECT_EQ(zeilen(linien), (QStringList{QStringLiteral("03.01.24") + b(39) + "2" + b(11),
-                                           QStringLiteral("10.01.24") + b(3) + "1" + b(5 + 36) + "1" + b(5)}));
+    // The stored date, then each count under its heading: "2" under "3er", then blanks to "nur ZZ".
+    EXPECT_EQ(zeilen(linien), (QStringList{QStringLiteral("03.01.24") + b(69) + "2" + b(10),
+                                           QStringLiteral("10.01.24") + b(11) + "1" + b(68) + "1"}));
     EXPECT_EQ(w.ziehungJeZeile(), (std::vector<int>{1, 3}));
     EXPECT_EQ(text(w, "Label9_1"), QStringLiteral("1 "));
     EXPECT_EQ(text(w, "Label9_7"), QStringLiteral("2 "));
@@ -185,7 +185,7 @@ TEST(Form39, EuroMillionenEinsPlusZweiAlleinLottoPlusUndEuroDreams)
         EXPECT_TRUE(kind<QLabel>(w, "Label9_13")->isVisibleTo(&w));
         w.spielWaehlen(0);
         w.starten();
-        EXPECT_EQ(zeilen(kind<QListWidget>(w, "List1")), QStringList{QStringLiteral("05.01.24") + b(2 + 50)});
+        EXPECT_EQ(zeilen(kind<QListWidget>(w, "List1")), QStringList{QStringLiteral("05.01.24") + b(76)});
         EXPECT_EQ(text(w, "Label10"), QStringLiteral("1 Ziehungsrunden mit Treffer "));
         EXPECT_EQ(text(w, "Label9_11"), QStringLiteral("1 "));
         EXPECT_EQ(text(w, "Label9_1"), QString()); // a class never won keeps an empty total
@@ -207,7 +207,7 @@ TEST(Form39, EuroMillionenEinsPlusZweiAlleinLottoPlusUndEuroDreams)
         w.spielWaehlen(0);
         EXPECT_EQ(text(w, "Label18"), QStringLiteral("1,70 "));
         w.starten();
-        EXPECT_EQ(zeilen(kind<QListWidget>(w, "List1")), QStringList{QStringLiteral("03.01.24") + b(3 + 36 + 6) + "1" + b(5)});
+        EXPECT_EQ(zeilen(kind<QListWidget>(w, "List1")), QStringList{QStringLiteral("03.01.24") + b(90) + "1"});
         EXPECT_EQ(text(w, "Label9_4"), QStringLiteral("1 "));
         EXPECT_EQ(text(w, "Label14"), QStringLiteral("3,50 "));
     }
@@ -225,7 +225,7 @@ TEST(Form39, EuroMillionenEinsPlusZweiAlleinLottoPlusUndEuroDreams)
         w.spielWaehlen(0);
         w.starten();
         EXPECT_EQ(zeilen(kind<QListWidget>(w, "List1")),
-                  QStringList{QStringLiteral("04.01.24") + b(5) + "1" + b(5 + 2) + "1" + b(5 + 8 * 3 + 2) + "1" + b(5)});
+                  QStringList{QStringLiteral("04.01.24") + b(11) + "1" + b(15) + "1" + b(56) + "1"});
         EXPECT_EQ(text(w, "Label9_6"), QStringLiteral("1 "));
         EXPECT_EQ(text(w, "Label14"), QStringLiteral("5.040.002,50 "));
     }

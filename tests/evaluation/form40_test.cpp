@@ -9,11 +9,14 @@
 #include "meldungen.h"
 #include "testordner.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace fensterhilfe;
 using testhilfe::Meldungen;
@@ -271,4 +274,58 @@ TEST(Form40, KeineTrefferUndSpielwechsel)
     core::modul().spielWechseln(4);
     w.spielWaehlen(0);
     EXPECT_EQ(s.meldungen.letzte(), core::StandardMessage::spielGewechselt);
+}
+
+namespace {
+
+// Whether a widget as drawn is yellowish on average (blue well below red and green), as the star shade is;
+// grey buttons have the three about equal.
+bool gelblich(QWidget* w)
+{
+    const QImage bild = w->grab().toImage();
+    double r = 0, g = 0, b = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QRgb p = bild.pixel(x, y);
+            r += qRed(p);
+            g += qGreen(p);
+            b += qBlue(p);
+        }
+    const double n = std::max(1, bild.width() * bild.height());
+    return b / n < r / n - 15 && b / n < g / n - 15;
+}
+
+// Where the rows of the window stand: class rows, entry fields and lists.
+std::vector<QRect> zeilenOrte(QWidget& w)
+{
+    std::vector<QRect> orte;
+    for (const char* name : {"Label1_1", "Label1_8", "Zah_1", "Zahl_1", "List1", "List2"})
+        orte.push_back(QRect(kind<QWidget>(w, name)->mapTo(&w, QPoint(0, 0)), kind<QWidget>(w, name)->size()));
+    return orte;
+}
+
+} // namespace
+
+// A disabled star button looks disabled, an enabled one yellow; a run leaves every row where it was.
+TEST(Form40, SternKnoepfeUndZeilenBleibenStehen)
+{
+    Spiel s(2, {tippSatz({1, 2, 3, 20, 21, 4, 11})});
+    evaluation::Form40 w;
+    w.show();
+    QApplication::processEvents();
+    ASSERT_FALSE(stern(w, 4)->isEnabled());
+    EXPECT_FALSE(gelblich(stern(w, 4)));
+    const std::vector<QRect> vorher = zeilenOrte(w);
+    for (int k : {1, 2, 3, 4, 5})
+        zahl(w, k)->click();
+    ASSERT_TRUE(stern(w, 4)->isEnabled());
+    QApplication::processEvents();
+    EXPECT_TRUE(gelblich(stern(w, 4)));
+    stern(w, 11)->click();
+    stern(w, 4)->click();
+    w.spielWaehlen(0);
+    w.start();
+    QApplication::processEvents();
+    ASSERT_EQ(marken(w), 5);
+    EXPECT_EQ(zeilenOrte(w), vorher);
 }

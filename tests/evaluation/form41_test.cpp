@@ -7,6 +7,7 @@
 #include "meldungen.h"
 #include "testordner.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -202,4 +203,29 @@ TEST(Form41, EscapeJaLeertGrenzeUndSpielwechsel)
     EXPECT_EQ(f.meldungen.liste.size(), vorher + 2);
     EXPECT_EQ(f.meldungen.letzte(), core::StandardMessage::spielGewechselt);
     EXPECT_EQ(text(w, "Label9_10"), QStringLiteral("4"));
+}
+
+// Unticking "wertmäßig" hides the money row; the class rows stay where the pointer aims.
+TEST(Form41, ZeilenBleibenBeimAbwaehlen)
+{
+    At f;
+    evaluation::Form41 w;
+    w.show();
+    QApplication::processEvents();
+    const auto orte = [&w] {
+        std::vector<QRect> r;
+        for (int k = 1; k <= 8; ++k) {
+            QWidget* o = kind<QWidget>(w, QStringLiteral("Option2_%1").arg(k).toLatin1().constData());
+            r.push_back(QRect(o->mapTo(&w, QPoint(0, 0)), o->size()));
+        }
+        return r;
+    };
+    const std::vector<QRect> vorher = orte();
+    kind<QCheckBox>(w, "Check1")->click();
+    QApplication::processEvents();
+    ASSERT_FALSE(kind<QLabel>(w, "Label9_0")->isVisibleTo(&w));
+    EXPECT_EQ(orte(), vorher);
+    kind<QCheckBox>(w, "Check1")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(orte(), vorher);
 }

@@ -7,6 +7,8 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
+#include <map>
+
 using evaluation::PeriodenZiehung;
 using evaluation::TippListe;
 using testhilfe::tippSatz;
@@ -177,7 +179,9 @@ TEST(Periode, BeidePaesseGleichGewinnKlasseAufEchterHistorie)
     }
 }
 
-// The Part's example and one line per game; a count wider than its field stands whole.
+// One line per game: each count starts under its class's heading, at least one
+// blank after the count before it; a count wider than its room stands whole and
+// pushes the next one on.
 TEST(Periode, ErgebnisZeilen)
 {
     const auto b = [](int n) { return QString(n, QLatin1Char(' ')); };
@@ -188,20 +192,44 @@ TEST(Periode, ErgebnisZeilen)
         QString zeile;
     };
     const std::vector<Fall> faelle = {
-        {1, {{7, 2}}, d + b(3 + 36) + "2" + b(5 + 6)}, // the Part's example
-        {1, {{1, 1}, {8, 12}}, d + b(3) + "1" + b(5 + 36) + "12" + b(4)},
-        {3, {{4, 3}}, d + b(3 + 12 * 3 + 6) + "3" + b(5)},
-        {4, {{1, 1}, {6, 2}}, d + b(3 + 2) + "1" + b(5 + 8 * 4 + 2) + "2" + b(5)},
-        {2, {{11, 1}}, d + b(2 + 50)}, // "1 + 2" has no field
-        {2, {{1, 1}, {10, 4}}, d + b(2) + "1" + b(4 + 40) + "4" + b(4)},
-        {1, {{8, 1234567}}, d + b(3 + 42) + "1234567"},
-        {2, {{10, 123456}}, d + b(2 + 45) + "123456"},
+        {1, {{7, 2}}, d + b(69) + "2" + b(10)}, // two tips with three hits, under "3er"
+        {1, {{1, 1}, {8, 12}}, d + b(11) + "1" + b(68) + "12"},
+        {1, {{5, 168720}, {6, 501942}}, d + b(50) + "168720" + b(4) + "501942" + b(14)},
+        {3, {{4, 3}}, d + b(90) + "3"},
+        {4, {{1, 1}, {6, 2}}, d + b(11) + "1" + b(72) + "2"},
+        {2, {{11, 1}}, d + b(76)}, // "1 + 2" has no field
+        {2, {{1, 1}, {10, 4}}, d + b(9) + "1" + b(66) + "4"},
+        {2, {{1, 12345678}, {2, 5}}, d + b(9) + "12345678" + b(1) + "5" + b(57)},
+        {1, {{8, 1234567}}, d + b(80) + "1234567"},
+        {2, {{10, 123456}}, d + b(76) + "123456"},
     };
     for (const Fall& f : faelle) {
         std::array<std::int64_t, 14> a{};
         for (auto [k, v] : f.anzahl)
             a[k] = v;
         EXPECT_EQ(evaluation::ergebnisZeile(f.spiel, "03.01.24", a), f.zeile) << f.spiel;
+    }
+    // Six-digit counts in every field stand under their headings, parted by blanks.
+    const std::map<int, QStringList> ueberschriften = {
+        {1, {"6er", "5+Z", "5er", "4er+Z", "4er", "3er+Z", "3er", "nur ZZ"}},
+        {2, {"5+2", "5+1", "5+0", "4+2", "4+1", "3+2", "4+0", "2+2", "3+1", "3+0"}},
+        {3, {"6er", "5er", "4er", "3er"}},
+        {4, {"6er +TZ", "6er", "5er", "4er", "3er", "2er"}},
+    };
+    for (const auto& [spiel, namen] : ueberschriften) {
+        std::array<std::int64_t, 14> a{};
+        for (int k = 1; k <= namen.size(); ++k)
+            a[k] = 100000 + k;
+        const QString kopf = evaluation::ergebnisKopf(spiel);
+        const QString zeile = evaluation::ergebnisZeile(spiel, "03.01.24", a);
+        int ab = 8;
+        for (int k = 1; k <= namen.size(); ++k) {
+            const int spalte = static_cast<int>(kopf.indexOf(QLatin1String("  ") + namen[k - 1], ab)) + 2;
+            ASSERT_GT(spalte, ab) << spiel << ' ' << k;
+            EXPECT_EQ(zeile.mid(spalte, 6), QString::number(100000 + k)) << spiel << ' ' << k;
+            EXPECT_EQ(zeile[spalte - 1], QLatin1Char(' ')) << spiel << ' ' << k;
+            ab = spalte + static_cast<int>(namen[k - 1].size());
+        }
     }
 }
 
