@@ -906,6 +906,8 @@ bool Spielbauer::tipps()
                         setAnzahl(zeilen);
                         setLabel94(anzahlText(untersucht));
                     }
+                    if (laufHaken)
+                        laufHaken();
                     return !schleife.abbrechen();
                 });
             }
@@ -1015,6 +1017,8 @@ bool Spielbauer::systemAnwendenUndZeigen(const QString& systemPfad)
         e = systemAnwenden(systemPfad, a, arbeitsDatei(), [&](qint64, qint64 tipps) {
             // The boxes follow when the loop repaints, not per tip.
             setAnzahl(tipps);
+            if (laufHaken)
+                laufHaken();
             return !schleife.abbrechen();
         });
     }
