@@ -9,7 +9,8 @@
 // The draws are read and decoded once per run and the tips once per run, each
 // as 64-bit masks; the class of a pair is then a popcount and a table look-up.
 // Every result is that of gewinnKlasse on the same fields (a draw whose numbers
-// the masks cannot hold falls back to it).
+// the masks cannot hold falls back to it). A game large against the period is
+// counted once into a table of number sets instead (teilmengen.h).
 #include "core/records.h"
 #include "core/spieldatei.h"
 #include "evaluation/auswertung.h"

@@ -31,13 +31,15 @@ constexpr Binome kBinom;
 
 constexpr std::uint64_t kMeldeAlle = std::uint64_t{1} << 16; // sets between two calls of `weiter`
 
-// The places of the set bits of `m`, ascending; their count.
+// The places of the set bits of `m`, ascending (places run down as the
+// numbers go up, see aufbauen); their count.
 int stellen(std::uint64_t m, const std::array<int, 64>& index, int* e)
 {
     int k = 0;
     while (m) {
-        e[k++] = index[static_cast<size_t>(std::countr_zero(m))];
-        m &= m - 1;
+        const int b = 63 - std::countl_zero(m);
+        e[k++] = index[static_cast<size_t>(b)];
+        m &= ~(std::uint64_t{1} << b);
     }
     return k;
 }
@@ -69,7 +71,7 @@ int TeilmengenZaehlung::sternIndex(int a, int b) const
     return 1 + ns_ + a + static_cast<int>(kBinom(b, 2));
 }
 
-bool TeilmengenZaehlung::aufbauen(const TippListe& tipps, qint64 ziehungen, bool erzwingen,
+ZF_POPCNT bool TeilmengenZaehlung::aufbauen(const TippListe& tipps, qint64 ziehungen, bool erzwingen,
                                   const std::function<bool()>& weiter)
 {
     *this = TeilmengenZaehlung{};
@@ -106,10 +108,12 @@ bool TeilmengenZaehlung::aufbauen(const TippListe& tipps, qint64 ziehungen, bool
             return false;
     }
 
-    for (int b = 0, p = 0, s = 0; b < 64; ++b) {
+    // The highest number in use has place 0: a game in lexicographic order (a
+    // built system) then fills its counters from the top down, in order.
+    for (int b = 63, p = 0; b >= 0; --b)
         index_[static_cast<size_t>(b)] = (zahlen_ >> b) & 1 ? p++ : -1;
+    for (int b = 0, s = 0; b < 64; ++b)
         sternPlatz_[static_cast<size_t>(b)] = (sterne_ >> b) & 1 ? s++ : -1;
-    }
     for (int h = 0; h <= 7; ++h)
         for (int e = 0; e <= 2; ++e)
             klasse_[static_cast<size_t>(h * 4 + e)] = static_cast<std::uint8_t>(klasseDesMusters(art_, h, e).first);
@@ -219,7 +223,7 @@ bool TeilmengenZaehlung::aufbauen(const TippListe& tipps, qint64 ziehungen, bool
     return true;
 }
 
-bool TeilmengenZaehlung::klassen(const MaskenZiehung& d, std::array<std::int64_t, 14>& je) const
+ZF_POPCNT bool TeilmengenZaehlung::klassen(const MaskenZiehung& d, std::array<std::int64_t, 14>& je) const
 {
     je = {};
     if (!d.einfach || (art_ == 1 && d.extra1 != 0 && ((d.haupt >> d.extra1) & 1)))
