@@ -112,6 +112,19 @@ void SpielDateiSchreiber::schreiben(QByteArrayView satz)
         blockSchreiben();
 }
 
+void SpielDateiSchreiber::bloecke(QByteArrayView saetze)
+{
+    if (!ok_ || !blockSchreiben())
+        return;
+    const qint64 n = saetze.size() / kGameRecordLaenge;
+    if (n > 0 && datei_->write(saetze.data(), n * kGameRecordLaenge) != n * kGameRecordLaenge) {
+        ok_ = false;
+        grund_ = QStringLiteral("Schreibfehler, eventuell ist der Datenträger voll");
+        return;
+    }
+    anzahl_ += n;
+}
+
 bool SpielDateiSchreiber::blockSchreiben()
 {
     if (ok_ && !puffer_.isEmpty() && datei_->write(puffer_) != puffer_.size()) {

@@ -58,6 +58,8 @@ public:
     bool offen() const { return ok_; }
     void schreiben(QByteArrayView satz); // one 14-byte record
     void schreiben(const GameRecord& satz) { schreiben(QByteArrayView(satz.gameTip)); }
+    // Whole 14-byte records at once (a block of a copy); a partial record at the end is dropped.
+    void bloecke(QByteArrayView saetze);
     qint64 geschrieben() const { return anzahl_; }
     // Writes what is left, then puts the file in place. false (with a German reason) on any failure.
     bool abschliessen(QString* fehler = nullptr);

@@ -355,10 +355,22 @@ void Form39::topTippAuswerten(int zeile)
     const auto ziehungen = periodenZiehungen(m.ausgewaehlteZiehungen(m.ziehungsAuswahl));
     TopTippPeriode e;
     QString fehler;
-    if (!topTippUeberPeriode(games::topTippDateiPfad(item->text()), ziehungen, e, &fehler)) {
+    bool gelesen = false;
+    {
+        // A file of millions of TopTipps takes a while: Escape asks whether to stop.
+        platform::LangeSchleife schleife;
+        gelesen = topTippUeberPeriode(games::topTippDateiPfad(item->text()), ziehungen, e, &fehler, [&](qint64 n) {
+            if (topTippHaken)
+                topTippHaken(n);
+            return !schleife.abbrechen();
+        });
+    }
+    if (!gelesen) {
         platform::meldung(platform::Error, fehler);
         return;
     }
+    if (e.abgebrochen)
+        return;
     label21_->setText(core::strZahl(e.treffer) + QStringLiteral(" / ")
                       + core::formatMaske(static_cast<double>(e.gewinn), QStringLiteral("##,###,##0.#0 ")));
 }

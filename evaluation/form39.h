@@ -33,6 +33,8 @@ public:
 
     // Test seam: called after every draw, before Escape is polled.
     std::function<void(int gelaufen)> ziehungHaken;
+    // Test seam: called as the TopTipp run goes on (TopTipps done), before Escape is polled.
+    std::function<void(qint64 erledigt)> topTippHaken;
 
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;

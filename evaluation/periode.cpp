@@ -1,27 +1,17 @@
 #include "evaluation/periode.h"
 
 #include "core/module1.h"
+#include "core/bitzahl.h"
+#include "evaluation/teilmengen.h"
 #include "games/toptipp.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 
 namespace evaluation {
 
 namespace {
-
-// Bit count without relying on a popcount instruction (the build has none);
-// shifts, masks and adds only, so that the loops below vectorise.
-inline std::uint64_t zaehle(std::uint64_t x)
-{
-    x = x - ((x >> 1) & 0x5555555555555555ULL);
-    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
-    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
-    x += x >> 8;
-    x += x >> 16;
-    x += x >> 32;
-    return x & 0x7F;
-}
 
 inline std::uint64_t bit(int v)
 {
@@ -46,15 +36,44 @@ struct Tabelle {
 };
 
 // Codes of tips [0, n) in a simple draw.
-void kodieren(const std::uint64_t* haupt, const std::uint64_t* extra, qint64 n, const MaskenZiehung& d, std::uint8_t* code)
+ZF_POPCNT void kodieren(const std::uint64_t* haupt, const std::uint64_t* extra, qint64 n, const MaskenZiehung& d,
+                        std::uint8_t* code)
 {
     const std::uint64_t dh = d.haupt;
     const unsigned s1 = d.extra1, s2 = d.extra2;
     for (qint64 i = 0; i < n; ++i)
-        code[i] = static_cast<std::uint8_t>(zaehle(haupt[i] & dh) * 4 + ((extra[i] >> s1) & 1) + ((extra[i] >> s2) & 1));
+        code[i] = static_cast<std::uint8_t>(std::popcount(haupt[i] & dh) * 4 + ((extra[i] >> s1) & 1) + ((extra[i] >> s2) & 1));
 }
 
-constexpr qint64 kKodeBlock = 4096;
+// Tips per code in a simple draw; four tables so that equal codes in a row do
+// not wait on each other.
+ZF_POPCNT void codesZaehlen(const std::uint64_t* haupt, const std::uint64_t* extra, qint64 n, const MaskenZiehung& d,
+                            std::array<std::int64_t, 32>& je)
+{
+    std::array<std::array<std::uint32_t, 32>, 4> h{};
+    const std::uint64_t dh = d.haupt;
+    const unsigned s1 = d.extra1, s2 = d.extra2;
+    const auto code = [&](qint64 i) {
+        return static_cast<size_t>(std::popcount(haupt[i] & dh) * 4 + ((extra[i] >> s1) & 1) + ((extra[i] >> s2) & 1));
+    };
+    // In rounds that the 32-bit counters cannot overflow.
+    for (qint64 von = 0; von < n; von += qint64{1} << 30) {
+        const qint64 bis = std::min(n, von + (qint64{1} << 30));
+        qint64 i = von;
+        for (; i + 4 <= bis; i += 4) {
+            ++h[0][code(i)];
+            ++h[1][code(i + 1)];
+            ++h[2][code(i + 2)];
+            ++h[3][code(i + 3)];
+        }
+        for (; i < bis; ++i)
+            ++h[0][code(i)];
+        for (size_t c = 0; c < 32; ++c) {
+            je[c] += std::int64_t{h[0][c]} + h[1][c] + h[2][c] + h[3][c];
+            h[0][c] = h[1][c] = h[2][c] = h[3][c] = 0;
+        }
+    }
+}
 
 void maskenAnhaengen(int spielArt, const char* p, qint64 saetze, TippListe& t)
 {
@@ -193,31 +212,19 @@ int periodenZeile(int spielArt, int klasse)
     return klasse;
 }
 
-ZiehungsTreffer ziehungAuswerten(const TippListe& tipps, const PeriodenZiehung& z)
+namespace {
+
+// Wins per PrizeClass of every tip in draw `z`, tip by tip.
+std::array<std::int64_t, 14> klassenDirekt(const TippListe& tipps, const PeriodenZiehung& z, const Tabelle& tab)
 {
-    const Tabelle tab(tipps.spielArt);
     const MaskenZiehung d = maskenZiehung(tipps.spielArt, z.zahlen);
     std::array<std::int64_t, 14> je{};
     const qint64 n = tipps.anzahl();
     if (d.einfach) {
-        // Counts per code, four interleaved tables so that equal codes do not wait on each other.
-        std::array<std::array<std::int64_t, 32>, 4> haeufig{};
-        std::array<std::uint8_t, kKodeBlock> code{};
-        for (qint64 von = 0; von < n; von += kKodeBlock) {
-            const qint64 m = std::min(kKodeBlock, n - von);
-            kodieren(tipps.haupt.data() + von, tipps.extra.data() + von, m, d, code.data());
-            qint64 i = 0;
-            for (; i + 4 <= m; i += 4) {
-                ++haeufig[0][code[static_cast<size_t>(i)]];
-                ++haeufig[1][code[static_cast<size_t>(i + 1)]];
-                ++haeufig[2][code[static_cast<size_t>(i + 2)]];
-                ++haeufig[3][code[static_cast<size_t>(i + 3)]];
-            }
-            for (; i < m; ++i)
-                ++haeufig[0][code[static_cast<size_t>(i)]];
-        }
+        std::array<std::int64_t, 32> haeufig{};
+        codesZaehlen(tipps.haupt.data(), tipps.extra.data(), n, d, haeufig);
         for (size_t c = 0; c < 32; ++c)
-            je[tab.klasse[c]] += haeufig[0][c] + haeufig[1][c] + haeufig[2][c] + haeufig[3][c];
+            je[tab.klasse[c]] += haeufig[c];
         je[0] = 0;
     } else {
         const SchnelleKlasse regel(tipps.spielArt, z.zahlen);
@@ -225,23 +232,53 @@ ZiehungsTreffer ziehungAuswerten(const TippListe& tipps, const PeriodenZiehung& 
             if (const int k = klasseRoh(tipps, i, regel); k > 0)
                 ++je[k];
     }
+    return je;
+}
+
+// The rows and money of a draw from its wins per class.
+ZiehungsTreffer trefferAus(int spielArt, const std::array<std::int64_t, 14>& je, const PeriodenZiehung& z,
+                           const Tabelle& tab)
+{
     ZiehungsTreffer t;
     for (int k = 1; k <= 13; ++k) {
         if (je[k] == 0)
             continue;
-        t.anzahl[periodenZeile(tipps.spielArt, k)] += je[k];
+        t.anzahl[periodenZeile(spielArt, k)] += je[k];
         t.gewinn = geldPlus(t.gewinn, geldMal(je[k], quoteGeld(z.quoten, tab.slot[k])));
     }
     return t;
 }
 
+} // namespace
+
+ZiehungsTreffer ziehungAuswerten(const TippListe& tipps, const PeriodenZiehung& z)
+{
+    const Tabelle tab(tipps.spielArt);
+    return trefferAus(tipps.spielArt, klassenDirekt(tipps, z, tab), z, tab);
+}
+
 void periodeAuswerten(const TippListe& tipps, const std::vector<PeriodenZiehung>& ziehungen, PeriodenStand& stand,
                       const std::function<void(const ZiehungsTreffer&, const PeriodenStand&)>& nachZiehung,
-                      const std::function<bool(const PeriodenStand&)>& weiter)
+                      const std::function<bool(const PeriodenStand&)>& weiter, PeriodenWeg weg)
 {
     stand = PeriodenStand{};
+    const Tabelle tab(tipps.spielArt);
+    // A large game is counted once into the table of number sets; the draws then need no tip.
+    TeilmengenZaehlung tabelle;
+    if (weg != PeriodenWeg::Direkt && !ziehungen.empty()) {
+        stand.teilmengen = tabelle.aufbauen(tipps, static_cast<qint64>(ziehungen.size()), weg == PeriodenWeg::Teilmengen,
+                                            [&] { return !weiter || weiter(stand); });
+        if (tabelle.abgebrochen()) {
+            stand.abgebrochen = true;
+            return;
+        }
+    }
+    std::array<std::int64_t, 14> je{};
     for (size_t r = 0; r < ziehungen.size(); ++r) {
-        ZiehungsTreffer t = ziehungAuswerten(tipps, ziehungen[r]);
+        const PeriodenZiehung& z = ziehungen[r];
+        if (!stand.teilmengen || !tabelle.klassen(maskenZiehung(tipps.spielArt, z.zahlen), je))
+            je = klassenDirekt(tipps, z, tab);
+        ZiehungsTreffer t = trefferAus(tipps.spielArt, je, z, tab);
         t.index = static_cast<int>(r);
         bool treffer = false;
         for (int k = 1; k <= 13; ++k) {
@@ -411,25 +448,97 @@ void tippsAuswerten(const TippListe& tipps, const std::vector<PeriodenZiehung>& 
 
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// Bits of the draws in sets of draws, 64 a word.
+constexpr qint64 kTopTippBlock = 4096; // TopTipps between two calls of `weiter`
+
+// Draws taken by the sets: their drawn main numbers (1..99) all differ, so a
+// TopTipp wins exactly when each of its numbers is among them. Others are
+// judged by the plain rule.
+bool topTippMengenfaehig(const core::Zahlen& d)
+{
+    std::array<bool, 100> da{};
+    for (int i = 1; i <= 6; ++i) {
+        if (d[i] <= 0)
+            continue;
+        if (d[i] > 99 || da[static_cast<size_t>(d[i])])
+            return false;
+        da[static_cast<size_t>(d[i])] = true;
+    }
+    return true;
+}
+
+ZF_POPCNT std::int64_t gemeinsameZiehungen(const std::uint64_t* const* mengen, int anzahl, qint64 woerter)
+{
+    std::int64_t n = 0;
+    for (qint64 w = 0; w < woerter; ++w) {
+        std::uint64_t x = mengen[0][w];
+        for (int i = 1; i < anzahl; ++i)
+            x &= mengen[i][w];
+        n += std::popcount(x);
+    }
+    return n;
+}
+
+} // namespace
+
+void topTippsUeberPeriode(QByteArrayView saetze, const std::vector<PeriodenZiehung>& ziehungen, TopTippPeriode& ergebnis,
+                          const std::function<bool(qint64)>& weiter)
+{
+    ergebnis = TopTippPeriode{};
+    // Per number the set of draws that hold it.
+    std::vector<const PeriodenZiehung*> andere;
+    qint64 mengenZiehungen = 0;
+    for (const PeriodenZiehung& z : ziehungen)
+        if (topTippMengenfaehig(z.zahlen))
+            ++mengenZiehungen;
+    const qint64 woerter = (mengenZiehungen + 63) / 64;
+    std::vector<std::uint64_t> mengen(static_cast<size_t>(100 * std::max<qint64>(woerter, 1)), 0);
+    qint64 r = 0;
+    for (const PeriodenZiehung& z : ziehungen) {
+        if (!topTippMengenfaehig(z.zahlen)) {
+            andere.push_back(&z);
+            continue;
+        }
+        for (int i = 1; i <= 6; ++i)
+            if (z.zahlen[i] > 0)
+                mengen[static_cast<size_t>(z.zahlen[i] * woerter + r / 64)] |= std::uint64_t{1} << (r % 64);
+        ++r;
+    }
+    const qint64 n = saetze.size() / games::kTopTippRecordLaenge;
+    for (qint64 i = 0; i < n; ++i) {
+        const TopTippZahlen t =
+            topTippZahlen(saetze.sliced(i * games::kTopTippRecordLaenge, games::kTopTippRecordLaenge));
+        if (t.anzahl >= 1 && woerter > 0) {
+            std::array<const std::uint64_t*, 5> m{};
+            for (int j = 0; j < t.anzahl; ++j)
+                m[static_cast<size_t>(j)] = mengen.data() + t.zahlen[static_cast<size_t>(j)] * woerter;
+            const std::int64_t treffer = gemeinsameZiehungen(m.data(), t.anzahl, woerter);
+            ergebnis.treffer += treffer;
+            ergebnis.gewinn += treffer * topTippPrize(t.anzahl);
+        }
+        for (const PeriodenZiehung* z : andere)
+            if (const std::int64_t g = topTippGewinn(t, z->zahlen); g > 0) {
+                ++ergebnis.treffer;
+                ergebnis.gewinn += g;
+            }
+        ergebnis.gelaufen = i + 1;
+        if (weiter && ((i + 1) % kTopTippBlock == 0 || i + 1 == n) && !weiter(i + 1)) {
+            ergebnis.abgebrochen = true;
+            return;
+        }
+    }
+}
+
 bool topTippUeberPeriode(const QString& pfad, const std::vector<PeriodenZiehung>& ziehungen, TopTippPeriode& ergebnis,
-                         QString* fehler)
+                         QString* fehler, const std::function<bool(qint64)>& weiter)
 {
     ergebnis = TopTippPeriode{};
     QByteArray daten;
     if (!topTippsLesen(pfad, daten, fehler))
         return false;
-    // Each record's numbers once, not once per draw.
-    std::vector<TopTippZahlen> tipps;
-    for (qint64 i = 0; i < daten.size() / games::kTopTippRecordLaenge; ++i)
-        tipps.push_back(topTippZahlen(QByteArrayView(daten).sliced(i * games::kTopTippRecordLaenge, games::kTopTippRecordLaenge)));
-    for (const PeriodenZiehung& z : ziehungen)
-        for (const TopTippZahlen& t : tipps) {
-            const std::int64_t g = topTippGewinn(t, z.zahlen);
-            if (g > 0) {
-                ++ergebnis.treffer;
-                ergebnis.gewinn += g;
-            }
-        }
+    topTippsUeberPeriode(daten, ziehungen, ergebnis, weiter);
     return true;
 }
 

@@ -9,7 +9,8 @@
 // The draws are read and decoded once per run and the tips once per run, each
 // as 64-bit masks; the class of a pair is then a popcount and a table look-up.
 // Every result is that of gewinnKlasse on the same fields (a draw whose numbers
-// the masks cannot hold falls back to it).
+// the masks cannot hold falls back to it). A game large against the period is
+// counted once into a table of number sets instead (teilmengen.h).
 #include "core/records.h"
 #include "core/spieldatei.h"
 #include "evaluation/auswertung.h"
@@ -88,16 +89,25 @@ struct PeriodenStand {
     core::Currency gewinn = 0;
     int gelaufen = 0;                       // draws evaluated
     bool abgebrochen = false;
+    bool teilmengen = false;                // the counts came from the table of number sets
 };
 
 // Evaluates every tip against draw `z` (rows as periodenZeile).
 ZiehungsTreffer ziehungAuswerten(const TippListe& tipps, const PeriodenZiehung& z);
 
+// How the pass counts: `Auto` chooses by the game's size, `Direkt` meets every
+// tip in every draw, `Teilmengen` counts the tips once into the table of number
+// sets where it fits (teilmengen.h), else directly as well.
+enum class PeriodenWeg { Auto, Direkt, Teilmengen };
+
 // The pass: draws in list order. `nachZiehung` sees every draw with hits (and
-// the state after it); `weiter` is asked after every draw, false stops.
+// the state after it); `weiter` is asked after every draw, false stops, and
+// also now and then while a large game is counted into the table (no draw
+// evaluated yet).
 void periodeAuswerten(const TippListe& tipps, const std::vector<PeriodenZiehung>& ziehungen, PeriodenStand& stand,
                       const std::function<void(const ZiehungsTreffer&, const PeriodenStand&)>& nachZiehung = {},
-                      const std::function<bool(const PeriodenStand&)>& weiter = {});
+                      const std::function<bool(const PeriodenStand&)>& weiter = {},
+                      PeriodenWeg weg = PeriodenWeg::Auto);
 
 // The heading line over the result lines of the game.
 QString ergebnisKopf(int spielArt);
@@ -140,9 +150,18 @@ void tippsAuswerten(const TippListe& tipps, const std::vector<PeriodenZiehung>& 
 struct TopTippPeriode {
     std::int64_t treffer = 0; // winning TopTipp and draw pairs
     std::int64_t gewinn = 0;  // prize sum in euros
+    qint64 gelaufen = 0;      // TopTipps evaluated
+    bool abgebrochen = false;
 };
-// Reads the TopTipp file once. false (with a German reason) when it cannot be read.
+// Reads the TopTipp file once. false (with a German reason) when it cannot be
+// read. A TopTipp wins in a draw when all its numbers are drawn, so each is
+// counted over all draws at once: the AND of its numbers' sets of draws.
+// `weiter` is asked every few thousand TopTipps (and after the last) with the
+// number done; false stops the run (abgebrochen, the sums incomplete).
 bool topTippUeberPeriode(const QString& pfad, const std::vector<PeriodenZiehung>& ziehungen, TopTippPeriode& ergebnis,
-                         QString* fehler = nullptr);
+                         QString* fehler = nullptr, const std::function<bool(qint64 erledigt)>& weiter = {});
+// The same over records in memory (10 bytes each).
+void topTippsUeberPeriode(QByteArrayView saetze, const std::vector<PeriodenZiehung>& ziehungen, TopTippPeriode& ergebnis,
+                          const std::function<bool(qint64 erledigt)>& weiter = {});
 
 } // namespace evaluation

@@ -37,13 +37,22 @@ public:
     // false when cancelled.
     bool laufen(const std::function<bool(const Zeile&)>& zulassen, const std::function<void(const Zeile&)>& genommen,
                 const std::function<bool(qint64, qint64)>& fortschritt = {});
+    // The same with the callables inlined into the loops (no call through a
+    // std::function per candidate); AllesZulassen takes every candidate.
+    struct AllesZulassen {
+        bool operator()(const Zeile&) const { return true; }
+    };
+    template <class Zulassen, class Genommen>
+    bool laufenMit(Zulassen& zulassen, Genommen& genommen, const std::function<bool(qint64, qint64)>& fortschritt = {});
 
     qint64 zeilen() const { return zeilen_; }
     // Candidates examined so far; C(n, t) after a complete run.
     qint64 untersucht() const;
 
 private:
-    bool ebene(int d, int ab);
+    void beginnen(const std::function<bool(qint64, qint64)>* fortschritt);
+    template <class Zulassen, class Genommen>
+    bool ebene(int d, int ab, Zulassen& zulassen, Genommen& genommen);
     bool gesetzt(qint64 i) const { return (bits_[static_cast<size_t>(i >> 6)] >> (i & 63)) & 1U; }
     void setzen(qint64 i) { bits_[static_cast<size_t>(i >> 6)] |= std::uint64_t{1} << (i & 63); }
     qint64 bisher() const; // candidates before the current one
@@ -59,9 +68,84 @@ private:
     qint64 schritte_ = 0;
     bool fertig_ = false;
     bool abgebrochen_ = false;
-    const std::function<bool(const Zeile&)>* zulassen_ = nullptr;
-    const std::function<void(const Zeile&)>* genommen_ = nullptr;
     const std::function<bool(qint64, qint64)>* fortschritt_ = nullptr;
+    static constexpr qint64 kMeldeSchritte = 1 << 16; // loop steps between two progress calls
 };
+
+template <class Zulassen, class Genommen>
+bool GuaranteeCover::laufenMit(Zulassen& zulassen, Genommen& genommen, const std::function<bool(qint64, qint64)>& fortschritt)
+{
+    beginnen(fortschritt ? &fortschritt : nullptr);
+    if (n_ >= t_)
+        ebene(0, 1, zulassen, genommen);
+    fertig_ = !abgebrochen_;
+    fortschritt_ = nullptr;
+    return !abgebrochen_;
+}
+
+// Runs the loop of level d (the (d+1)-th position) from `ab`. true tells the
+// caller that a row was taken below, or that the run was cancelled.
+template <class Zulassen, class Genommen>
+bool GuaranteeCover::ebene(int d, int ab, Zulassen& zulassen, Genommen& genommen)
+{
+    const bool decken = k_ < t_;
+    const int bis = n_ - (t_ - 1 - d);
+    const std::vector<qint64>& vorK1 = teil_[d][k_ - 1];
+    for (int v = ab; v <= bis; ++v) {
+        zeile_[d] = v;
+        tiefe_ = d;
+        if (fortschritt_ && (++schritte_ % kMeldeSchritte) == 0 && !(*fortschritt_)(zeilen_, bisher())) {
+            abgebrochen_ = true;
+            return true;
+        }
+        if (decken) {
+            // The k-subsets whose largest element is v: a marked one rules out
+            // every candidate beginning with this prefix.
+            const qint64 oben = c_[v][k_];
+            bool frei = true;
+            for (qint64 x : vorK1)
+                if (gesetzt(x + oben)) {
+                    frei = false;
+                    break;
+                }
+            if (!frei)
+                continue;
+        }
+        if (d == t_ - 1) {
+            if (!zulassen(static_cast<const Zeile&>(zeile_)))
+                continue;
+            ++zeilen_;
+            if (decken) {
+                for (qint64 x : teil_[d][k_])
+                    setzen(x);
+                const qint64 oben = c_[v][k_];
+                for (qint64 x : vorK1)
+                    setzen(x + oben);
+            }
+            genommen(static_cast<const Zeile&>(zeile_));
+            // Every further candidate with a prefix of k or more of this row's
+            // positions shares k of them: the levels from k on end here.
+            if (decken)
+                return true;
+            continue;
+        }
+        if (decken) {
+            auto& neu = teil_[d + 1];
+            neu[0] = {0};
+            for (int j = 1; j <= k_; ++j) {
+                neu[j] = teil_[d][j];
+                const qint64 w = c_[v][j];
+                for (qint64 x : teil_[d][j - 1])
+                    neu[j].push_back(x + w);
+            }
+        }
+        const bool unten = ebene(d + 1, v + 1, zulassen, genommen);
+        if (abgebrochen_)
+            return true;
+        if (unten && decken && d >= k_)
+            return true;
+    }
+    return false;
+}
 
 } // namespace systems

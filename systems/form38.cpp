@@ -918,6 +918,8 @@ bool Spielbauer::tipps()
                         setAnzahl(zeilen);
                         setLabel94(anzahlText(untersucht));
                     }
+                    if (laufHaken)
+                        laufHaken();
                     return !schleife.abbrechen();
                 });
             }
@@ -1027,6 +1029,8 @@ bool Spielbauer::systemAnwendenUndZeigen(const QString& systemPfad)
         e = systemAnwenden(systemPfad, a, arbeitsDatei(), [&](qint64, qint64 tipps) {
             // The boxes follow when the loop repaints, not per tip.
             setAnzahl(tipps);
+            if (laufHaken)
+                laufHaken();
             return !schleife.abbrechen();
         });
     }

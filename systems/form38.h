@@ -14,6 +14,7 @@
 #include "systems/systeme.h"
 
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -38,6 +39,9 @@ public:
     QString arbeitsDatei() const;
     QString reduktionsDatei() const;
     int satzLaenge() const { return satzLaenge_; }
+
+    // Test seam: called as a system is built or applied, before Escape is polled.
+    std::function<void()> laufHaken;
 
 protected:
     void showEvent(QShowEvent* e) override;

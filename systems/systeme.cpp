@@ -24,6 +24,7 @@ namespace systems {
 namespace {
 
 constexpr qint64 kBlockZeilen = 65536;
+constexpr qint64 kMegabyte = qint64{1} << 20;
 constexpr qint64 kMeldeAlle = 16384; // rows between two progress calls
 
 // "00".."99" for the numbers 0..99.
@@ -142,13 +143,13 @@ bool garantieZeilen(int n, int t, int k, QByteArray& zeilen, const std::function
     GuaranteeCover cover(n, t, k);
     char satz[kSystemSatz];
     std::memset(satz, ' ', sizeof satz);
-    return cover.laufen({},
-                        [&](const GuaranteeCover::Zeile& z) {
-                            for (int i = 0; i < t; ++i)
-                                std::memcpy(satz + 2 * i, kZiffern.t[z[i]], 2);
-                            zeilen.append(satz, kSystemSatz);
-                        },
-                        fortschritt);
+    GuaranteeCover::AllesZulassen alle;
+    const auto genommen = [&](const GuaranteeCover::Zeile& z) {
+        for (int i = 0; i < t; ++i)
+            std::memcpy(satz + 2 * i, kZiffern.t[z[i]], 2);
+        zeilen.append(satz, kSystemSatz);
+    };
+    return cover.laufenMit(alle, genommen, fortschritt);
 }
 
 BauErgebnis systemBauen(int n, int t, int k, const QString& pfad, QString* fehler,
@@ -187,21 +188,27 @@ BauErgebnis systemBauen(int n, int t, int k, const QString& pfad, QString* fehle
         puffer.resize(kBlockZeilen * kSystemSatz);
         char* ziel0 = puffer.data();
         qint64 imPuffer = 0, zeilen = 0;
-        for (;;) {
-            std::memcpy(ziel0 + imPuffer * kSystemSatz, zeile, kSystemSatz);
-            ++zeilen;
-            if (++imPuffer == kBlockZeilen) {
-                ok = datei.write(puffer.constData(), imPuffer * kSystemSatz) == imPuffer * kSystemSatz;
-                imPuffer = 0;
-                if (!ok)
-                    break;
-                if (fortschritt && !fortschritt(zeilen, zeilen)) {
-                    abgebrochen = true;
-                    break;
+        const int letzte = t - 1;
+        while (ok && !abgebrochen) {
+            // The rows of this prefix differ in the last field only.
+            for (int v = c[letzte]; v <= n; ++v) {
+                char* ziel = ziel0 + imPuffer * kSystemSatz;
+                std::memcpy(ziel, zeile, kSystemSatz);
+                std::memcpy(ziel + 2 * letzte, kZiffern.t[v], 2);
+                ++zeilen;
+                if (++imPuffer == kBlockZeilen) {
+                    ok = datei.write(puffer.constData(), imPuffer * kSystemSatz) == imPuffer * kSystemSatz;
+                    imPuffer = 0;
+                    if (!ok)
+                        break;
+                    if (fortschritt && !fortschritt(zeilen, zeilen)) {
+                        abgebrochen = true;
+                        break;
+                    }
                 }
             }
-            // Next combination in lexicographic order.
-            int i = t - 1;
+            // Next prefix in lexicographic order.
+            int i = t - 2;
             while (i >= 0 && c[i] == n - t + 1 + i)
                 --i;
             if (i < 0)
@@ -288,6 +295,18 @@ bool ArbeitsSchreiber::leeren()
     }
     puffer_.clear();
     return ok_;
+}
+
+void ArbeitsSchreiber::bloecke(const char* saetze, qint64 n)
+{
+    if (!ok_ || !leeren() || n <= 0)
+        return;
+    if (datei_.write(saetze, n * laenge_) != n * laenge_) {
+        ok_ = false;
+        grund_ = nichtGeschrieben(datei_.fileName());
+        return;
+    }
+    anzahl_ += n;
 }
 
 void ArbeitsSchreiber::schreiben(const char* satz)
@@ -436,6 +455,42 @@ void tippSortieren(int* x, int felder)
             std::swap(x[j - 1], x[j]);
 }
 
+// Whether the pool is exactly 1..n: each position is its own number.
+bool einsBisN(const std::vector<int>& pool)
+{
+    for (size_t p = 0; p < pool.size(); ++p)
+        if (pool[p] != static_cast<int>(p) + 1)
+            return false;
+    return true;
+}
+
+// Whether every row of positions holds six "0#" fields of 1..n, strictly
+// ascending: digits only, so that the fields compare as their text.
+bool zeilenAufsteigend(const char* z, qint64 zeilen, int n)
+{
+    constexpr std::uint64_t kDrei = 0x3030303030303030ULL, kOben = 0xF0F0F0F0F0F0F0F0ULL, kSechs = 0x0606060606060606ULL;
+    // Fields as big-endian 16-bit values: "01" < "02" < ... < "99".
+    const auto wert = [](const char* f) {
+        return static_cast<unsigned>(static_cast<unsigned char>(f[0])) << 8 | static_cast<unsigned char>(f[1]);
+    };
+    const char hoch[2] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+    const unsigned grenze = wert(hoch), null = wert("00");
+    std::uint64_t fehler = 0;
+    for (qint64 r = 0; r < zeilen; ++r, z += kSystemSatz) {
+        std::uint64_t a, b;
+        std::memcpy(&a, z, 8);
+        std::memcpy(&b, z + 4, 8);
+        // A digit has the high nibble 3 and keeps it when 6 is added.
+        fehler |= ((a & kOben) ^ kDrei) | (((a + kSechs) & kOben) ^ kDrei);
+        fehler |= ((b & kOben) ^ kDrei) | (((b + kSechs) & kOben) ^ kDrei);
+        const unsigned w0 = wert(z), w1 = wert(z + 2), w2 = wert(z + 4), w3 = wert(z + 6), w4 = wert(z + 8),
+                       w5 = wert(z + 10);
+        fehler |= static_cast<std::uint64_t>((w0 <= null) | (w1 <= w0) | (w2 <= w1) | (w3 <= w2) | (w4 <= w3) |
+                                             (w5 <= w4) | (w5 > grenze));
+    }
+    return fehler == 0;
+}
+
 // The play numbers by pool position (1 and on).
 std::vector<int> zahlenNachPosition(const std::vector<int>& pool)
 {
@@ -505,40 +560,60 @@ Ergebnis systemAnwenden(const QString& systemPfad, const Anwendung& a, const QSt
     const std::vector<int> zahl = zahlenNachPosition(a.pool);
     const qint64 zeilenGesamt = sys.size() / kSystemSatz;
     e.erste.reserve(std::min<qint64>(zeilenGesamt, kListenZeilen) * 14);
+    // The pool 1..n without filter: a block of ascending rows is its tips as they stand.
+    const bool wieZeilen =
+        felder == 6 && !a.mitFilter && n <= 99 && einsBisN(a.pool) && (a.satzLaenge == 12 || a.satzLaenge == 14);
+    std::vector<char> puffer(static_cast<size_t>(kMeldeAlle * kSystemSatz));
+    char* const d = puffer.data();
+    // For 14-byte records the Traumzahl field "00" stands ready.
+    std::vector<char> tippBlock(wieZeilen && a.satzLaenge == 14 ? static_cast<size_t>(kMeldeAlle * 14) : 0, '0');
     bool fehlerhaft = false;
     while (e.zeilen < zeilenGesamt && !fehlerhaft && !e.abgebrochen) {
         const qint64 block = std::min(kMeldeAlle, zeilenGesamt - e.zeilen);
-        const QByteArray d = sys.read(block * kSystemSatz);
-        if (d.size() != block * kSystemSatz) {
+        if (sys.read(d, block * kSystemSatz) != block * kSystemSatz) {
             e.fehler = nichtGeoeffnet(systemPfad);
             fehlerhaft = true;
             break;
         }
-        const char* z = d.constData();
-        for (qint64 r = 0; r < block; ++r, z += kSystemSatz) {
-            int x[6];
-            std::uint64_t gesehen = 0;
-            for (int f = 0; f < felder; ++f) {
-                const int p = feld(z + 2 * f);
-                if (p < 1 || p > n || (gesehen >> p & 1U)) {
-                    e.fehler = QStringLiteral("Das System '%1' ist fehlerhaft: Zeile %2 enthält die Position %3 "
-                                              "außerhalb von 1 bis %4 oder doppelt ")
-                                   .arg(QFileInfo(systemPfad).fileName())
-                                   .arg(e.zeilen + r + 1)
-                                   .arg(p)
-                                   .arg(n);
-                    fehlerhaft = true;
-                    break;
-                }
-                gesehen |= std::uint64_t{1} << p;
-                x[f] = zahl[p];
+        if (wieZeilen && zeilenAufsteigend(d, block, n)) {
+            const char* tipps = d;
+            if (!tippBlock.empty()) {
+                char* t = tippBlock.data();
+                for (qint64 r = 0; r < block; ++r, t += 14)
+                    std::memcpy(t, d + r * kSystemSatz, kSystemSatz);
+                tipps = tippBlock.data();
             }
-            if (fehlerhaft)
-                break;
-            // Rows of stored systems are ascending already; typed ones need sorting.
-            tippSortieren(x, felder);
-            if (!lauf.gefiltert(x))
-                lauf.schreiben(x, e.erste, e.tipps);
+            lauf.aus.bloecke(tipps, block);
+            for (qint64 r = 0; r < block && e.tipps + r < kListenZeilen; ++r)
+                listenSatz(e.erste, tipps + r * a.satzLaenge, a.satzLaenge);
+            e.tipps += block;
+        } else {
+            const char* z = d;
+            for (qint64 r = 0; r < block; ++r, z += kSystemSatz) {
+                int x[6];
+                std::uint64_t gesehen = 0;
+                for (int f = 0; f < felder; ++f) {
+                    const int p = feld(z + 2 * f);
+                    if (p < 1 || p > n || (gesehen >> p & 1U)) {
+                        e.fehler = QStringLiteral("Das System '%1' ist fehlerhaft: Zeile %2 enthält die Position %3 "
+                                                  "außerhalb von 1 bis %4 oder doppelt ")
+                                       .arg(QFileInfo(systemPfad).fileName())
+                                       .arg(e.zeilen + r + 1)
+                                       .arg(p)
+                                       .arg(n);
+                        fehlerhaft = true;
+                        break;
+                    }
+                    gesehen |= std::uint64_t{1} << p;
+                    x[f] = zahl[p];
+                }
+                if (fehlerhaft)
+                    break;
+                // Rows of stored systems are ascending already; typed ones need sorting.
+                tippSortieren(x, felder);
+                if (!lauf.gefiltert(x))
+                    lauf.schreiben(x, e.erste, e.tipps);
+            }
         }
         if (fehlerhaft)
             break;
@@ -575,12 +650,15 @@ Ergebnis garantieSpiel(const Anwendung& a, int k, const QString& arbeitPfad,
     };
 
     GuaranteeCover cover(static_cast<int>(a.pool.size()), felder, std::clamp(k, 1, felder));
-    std::function<bool(const GuaranteeCover::Zeile&)> zulassen;
-    if (a.mitFilter)
-        zulassen = [&](const GuaranteeCover::Zeile& z) { return !lauf.gefiltert(tippVon(z).data()); };
-    const bool fertig = cover.laufen(
-        zulassen, [&](const GuaranteeCover::Zeile& z) { lauf.schreiben(tippVon(z).data(), e.erste, e.tipps); },
-        fortschritt);
+    const auto genommen = [&](const GuaranteeCover::Zeile& z) { lauf.schreiben(tippVon(z).data(), e.erste, e.tipps); };
+    bool fertig = false;
+    if (a.mitFilter) {
+        const auto zulassen = [&](const GuaranteeCover::Zeile& z) { return !lauf.gefiltert(tippVon(z).data()); };
+        fertig = cover.laufenMit(zulassen, genommen, fortschritt);
+    } else {
+        GuaranteeCover::AllesZulassen alle;
+        fertig = cover.laufenMit(alle, genommen, fortschritt);
+    }
     e.zeilen = cover.untersucht();
     e.abgebrochen = !fertig;
     QString schreibFehler;
@@ -855,29 +933,34 @@ bool spielAusArbeit(const QString& arbeitPfad, int satzLaenge, const QString& sp
     const qint64 gesamt = ein.size() / satzLaenge;
     qint64 r = 0;
     bool lesefehler = false;
-    char satz[14];
+    // Blocks of 1 MB of game records; 12-byte tips land in records whose "00" stands ready.
+    const qint64 proBlock = kMegabyte / 14;
+    QByteArray eingabe(proBlock * satzLaenge, Qt::Uninitialized);
+    QByteArray block(proBlock * 14, '0');
     while (aus.offen() && r < gesamt) {
-        const qint64 n = std::min(kBlockZeilen, gesamt - r);
-        const QByteArray d = ein.read(n * satzLaenge);
-        if (d.size() != n * satzLaenge) {
+        const qint64 n = std::min(proBlock, gesamt - r);
+        if (ein.read(eingabe.data(), n * satzLaenge) != n * satzLaenge) {
             lesefehler = true;
             break;
         }
-        const char* z = d.constData();
-        for (qint64 i = 0; i < n; ++i, z += satzLaenge) {
-            std::memcpy(satz, z, 12);
-            if (satzLaenge == 14) {
-                satz[12] = z[12];
-                satz[13] = z[13];
-            } else {
-                satz[12] = satz[13] = '0';
+        const char* z = eingabe.constData();
+        char* satz = block.data();
+        if (satzLaenge == 14) {
+            std::memcpy(satz, z, static_cast<size_t>(n * 14));
+        } else {
+            for (qint64 i = 0; i < n; ++i, z += satzLaenge, satz += 14) {
+                std::memcpy(satz, z, 12);
+                if (traumzahlen) // a Traumzahl of the last block may stand there
+                    satz[12] = satz[13] = '0';
             }
-            if (traumzahlen && satz[12] == '0' && satz[13] == '0') {
-                const int x = wahl[static_cast<size_t>(core::zufallsZahl(0, static_cast<int>(wahl.size()) - 1))];
-                std::memcpy(satz + 12, kZiffern.t[x], 2);
-            }
-            aus.schreiben(QByteArrayView(satz, 14));
         }
+        if (traumzahlen)
+            for (satz = block.data(); satz < block.data() + n * 14; satz += 14)
+                if (satz[12] == '0' && satz[13] == '0') {
+                    const int x = wahl[static_cast<size_t>(core::zufallsZahl(0, static_cast<int>(wahl.size()) - 1))];
+                    std::memcpy(satz + 12, kZiffern.t[x], 2);
+                }
+        aus.bloecke(QByteArrayView(block.constData(), n * 14));
         r += n;
     }
     if (lesefehler) {
@@ -912,13 +995,23 @@ Geladen spielInArbeit(const QString& spielPfad, const QString& arbeitPfad, int s
     if (!bereit(aus, g.fehler))
         return g;
     std::array<bool, 100> zahlDa{}, sternDa{};
-    qint64 naechsteMeldung = kMeldeAlle;
-    const bool alle = spiel.fuerJedenTipp([&](qint64 n, QByteArrayView satz) {
-        const char* z = satz.data();
-        if (!geloescht(z)) {
-            aus.schreiben(satz.data());
+    // Blocks of records; the progress between two blocks.
+    const qint64 gesamt = spiel.anzahl();
+    bool alle = true;
+    for (qint64 n = 1; n <= gesamt && alle;) {
+        const QByteArray daten = spiel.block(n, kMeldeAlle);
+        const qint64 saetze = daten.size() / 14;
+        if (saetze <= 0) {
+            alle = false;
+            break;
+        }
+        const char* z = daten.constData();
+        for (qint64 i = 0; i < saetze; ++i, z += 14) {
+            if (geloescht(z))
+                continue;
+            aus.schreiben(z);
             if (g.tipps < kListenZeilen)
-                g.erste.append(satz.data(), 14);
+                g.erste.append(z, 14);
             ++g.tipps;
             for (int k = 1; k <= felder; ++k)
                 zahlDa[feld(z + 2 * (k - 1))] = true;
@@ -927,13 +1020,10 @@ Geladen spielInArbeit(const QString& spielPfad, const QString& arbeitPfad, int s
                 sternDa[feld(z + 12)] = true;
             }
         }
-        if (fortschritt && n >= naechsteMeldung) {
-            naechsteMeldung = n + kMeldeAlle;
-            if (!fortschritt(g.tipps))
-                return false;
-        }
-        return true;
-    });
+        n += saetze;
+        if (fortschritt && n <= gesamt && !fortschritt(g.tipps))
+            alle = false;
+    }
     QString schreibFehler;
     const bool geschrieben = aus.abschliessen(&schreibFehler);
     if (!alle || !geschrieben) {

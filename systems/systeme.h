@@ -90,6 +90,8 @@ public:
     ~ArbeitsSchreiber();
     bool offen() const { return ok_; }
     void schreiben(const char* satz);
+    // `n` whole records at once.
+    void bloecke(const char* saetze, qint64 n);
     qint64 anzahl() const { return anzahl_; }
     bool abschliessen(QString* fehler = nullptr);
 

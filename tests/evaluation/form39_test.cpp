@@ -389,3 +389,26 @@ TEST(Form39, EchteHistorieGegenUnabhaengigeZaehlung)
     ASSERT_GT(kind<QListWidget>(w, "List1")->count(), 0);
     EXPECT_EQ(kind<QListWidget>(w, "List1")->item(0)->text(), ersteZeile);
 }
+
+// Escape during the TopTipp run asks the question; Yes leaves no result, No lets it finish.
+TEST(Form39, TopTippLaufMitEscape)
+{
+    At f;
+    testhilfe::topTippsSchreiben(f.o, QStringLiteral("top"), {{1}, {1, 2}, {}, {12, 13}});
+    evaluation::Form39 w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    int gefragt = 0;
+    w.topTippHaken = [&](qint64) {
+        ++gefragt;
+        QTest::keyClick(&w, Qt::Key_Escape);
+    };
+    w.topTippAuswerten(0);
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_TRUE(f.meldungen.enthaelt(platform::Question, core::StandardMessage::abbrechen));
+    EXPECT_EQ(text(w, "Label21"), QString());
+
+    f.meldungen.antwort = platform::No;
+    w.topTippAuswerten(0);
+    EXPECT_EQ(text(w, "Label21"), QStringLiteral(" 3 / 53,00 "));
+}

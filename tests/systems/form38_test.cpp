@@ -711,8 +711,15 @@ TEST_F(Bauer, EscapeBrichtBauUndAnwendenOhneRestAb)
     starten(1, bis(45));
     auto* w = oeffnen();
     klick(w, "Check1");
-    // Building the system (8,145,060 rows, far longer than one repaint interval): cancelled, no file of it remains.
-    QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    // Escape pressed once while the run goes on.
+    const auto escapeImLauf = [&] {
+        w->laufHaken = [&] {
+            w->laufHaken = {};
+            QTest::keyClick(w, Qt::Key_Escape);
+        };
+    };
+    // Building the system (8,145,060 rows): cancelled, no file of it remains.
+    escapeImLauf();
     klick(w, "starten");
     EXPECT_TRUE(meldungen.enthaelt(platform::Question, core::StandardMessage::abbrechen));
     EXPECT_TRUE(meldungen.enthaelt(platform::Information, core::StandardMessage::keineTipps));
@@ -722,7 +729,7 @@ TEST_F(Bauer, EscapeBrichtBauUndAnwendenOhneRestAb)
     // Applying a stored system: cancelled, no tip remains.
     ASSERT_EQ(systems::systemBauen(45, 6, 6, o.pfad("/Garantie/456.gar")), systems::BauErgebnis::Gebaut);
     meldungen.liste.clear();
-    QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    escapeImLauf();
     klick(w, "starten");
     EXPECT_TRUE(meldungen.enthaelt(platform::Question, core::StandardMessage::abbrechen));
     EXPECT_EQ(liste(w, "List1")->count(), 0);

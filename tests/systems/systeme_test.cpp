@@ -704,3 +704,76 @@ TEST(Reduktion, VierzigtausendTipps)
     EXPECT_EQ(r.erste.size(), 32730 * 14);
     EXPECT_EQ(o.lesen("/Spiele/temp1.dat").size(), 35000 * 12);
 }
+
+// The pool 1..n takes whole blocks of rows as its tips; rows out of order and
+// faulty rows beyond the first block are still found.
+TEST(SystemAnwenden, PoolEinsBisNBlockweiseWieZeilenweise)
+{
+    TestOrdner o;
+    const QString g = o.pfad("/Garantie/");
+    ASSERT_EQ(systems::systemBauen(20, 6, 6, g + "206.gar"), systems::BauErgebnis::Gebaut);
+    QByteArray system = o.lesen("/Garantie/206.gar");
+    ASSERT_EQ(system.size(), 38760 * 12);
+    systems::Anwendung a;
+    for (int i = 1; i <= 20; ++i)
+        a.pool.push_back(i);
+    const auto pruefen = [&](const QByteArray& sys, int laenge) {
+        o.schreiben("/Fremd/AT_206-000.frd", sys);
+        a.satzLaenge = laenge;
+        const auto e = systems::systemAnwenden(o.pfad("/Fremd/AT_206-000.frd"), a, o.pfad("/Spiele/temp.dat"));
+        const QByteArray soll = referenz(sys, a.pool, 6, laenge, false, {});
+        EXPECT_TRUE(e.fehler.isEmpty());
+        EXPECT_EQ(o.lesen("/Spiele/temp.dat"), soll) << laenge;
+        EXPECT_EQ(e.tipps, 38760);
+        EXPECT_EQ(e.zeilen, 38760);
+        EXPECT_EQ(e.erste, systems::listenBlock(o.pfad("/Spiele/temp.dat"), laenge, 0, systems::kListenZeilen));
+    };
+    for (int laenge : {12, 14}) {
+        pruefen(system, laenge);
+        QByteArray gemischt = system;
+        gemischt.replace(20000 * 12, 12, "200103040506"); // typed in any order
+        pruefen(gemischt, laenge);
+    }
+    // A faulty row in the third block refuses the whole system and names the row.
+    system.replace(33000 * 12, 12, "010203040521");
+    o.schreiben("/Fremd/AT_206-000.frd", system);
+    const auto e = systems::systemAnwenden(o.pfad("/Fremd/AT_206-000.frd"), a, o.pfad("/Spiele/temp.dat"));
+    EXPECT_TRUE(e.fehler.contains("Zeile 33001")) << e.fehler.toStdString();
+    EXPECT_EQ(e.tipps, 0);
+    EXPECT_EQ(o.lesen("/Spiele/temp.dat").size(), 0);
+}
+
+// Saving copies in blocks of 1 MB: every record over several blocks, and a
+// Traumzahl drawn for every tip, none left over from the block before.
+TEST(Speichern, BlockweiseJederTippSeinFeld7)
+{
+    TestOrdner o;
+    constexpr int kTipps = 160000; // more than two blocks of records
+    QByteArray arbeit;
+    arbeit.reserve(kTipps * 12);
+    for (int t = 0; t < kTipps; ++t)
+        arbeit += zwei(1 + t % 40) + "0203040506";
+    o.schreiben("/Spiele/temp.dat", arbeit);
+    ASSERT_TRUE(systems::spielAusArbeit(o.pfad("/Spiele/temp.dat"), 12, o.pfad("/Spiele/AT_Gross.dat"), std::nullopt));
+    const QByteArray spiel = o.lesen("/Spiele/AT_Gross.dat");
+    ASSERT_EQ(spiel.size(), kTipps * 14);
+    for (int t = 0; t < kTipps; ++t)
+        ASSERT_EQ(spiel.mid(t * 14, 14), arbeit.mid(t * 12, 12) + "00") << t;
+
+    core::zufallSetzen(11);
+    ASSERT_TRUE(systems::spielAusArbeit(o.pfad("/Spiele/temp.dat"), 12, o.pfad("/Spiele/DR_Gross.dat"),
+                                        std::vector<int>{1, 2, 3, 4, 5}));
+    const QByteArray dr = o.lesen("/Spiele/DR_Gross.dat");
+    ASSERT_EQ(dr.size(), kTipps * 14);
+    constexpr int kBlock = (1 << 20) / 14;
+    int gleich = 0;
+    for (int t = 0; t < kTipps; ++t) {
+        ASSERT_EQ(dr.mid(t * 14, 12), arbeit.mid(t * 12, 12));
+        const QByteArray f7 = dr.mid(t * 14 + 12, 2);
+        ASSERT_TRUE(f7 >= "01" && f7 <= "05") << t;
+        if (t >= kBlock && f7 == dr.mid((t - kBlock) * 14 + 12, 2))
+            ++gleich;
+    }
+    // Drawn anew, about a fifth agree with the tip a block before.
+    EXPECT_LT(gleich, (kTipps - kBlock) / 2);
+}
