@@ -799,9 +799,13 @@ struct VorbereiteterFilter::Regeln {
     bool bankzahlenAn = false;
     std::uint64_t bankzahlen = 0; // bit 0 (no tip holds 0) for a banker beyond 1..63
 
+    struct Position {
+        std::uint64_t darunter;  // numbers below the lower bound
+        std::uint64_t bisGrenze; // numbers up to the upper bound
+        int platz;               // i: the i-th smallest tip number
+    };
     int positionen = 0;
-    std::array<Vorbereitet::Position, 6> position{};
-    bool zahlenNoetig = false; // a criterion of the numbers in order is set
+    std::array<Position, 6> position{};
 
     bool summeAn = false;
     int summeVon = 0, summeBis = kKeinLimit;
@@ -836,7 +840,20 @@ namespace {
 
 using Regeln = VorbereiteterFilter::Regeln;
 
-// The numbers of each group of ten, last digit and side of the number table.
+// Bit k of a number and of its digit sum ("0#" digits); the numbers of each
+// group of ten, last digit and side of the number table.
+constexpr std::array<std::uint64_t, 6> kZahlBit = [] {
+    std::array<std::uint64_t, 6> b{};
+    for (int k = 0; k < 6; ++k)
+        b[k] = zahlenBits([k](int x) { return (x >> k & 1) != 0; });
+    return b;
+}();
+constexpr std::array<std::uint64_t, 4> kQuerBit = [] {
+    std::array<std::uint64_t, 4> b{};
+    for (int k = 0; k < 4; ++k)
+        b[k] = zahlenBits([k](int x) { return (kZahlen.quer[x] >> k & 1) != 0; });
+    return b;
+}();
 constexpr std::array<std::uint64_t, 5> kZehner = {bereichBits(1, 9), bereichBits(10, 19), bereichBits(20, 29),
                                                   bereichBits(30, 39), bereichBits(40, 49)};
 constexpr std::array<std::uint64_t, 10> kEiner = [] {
@@ -860,30 +877,32 @@ void zahlenAus(std::uint64_t m, int n, int* t)
 
 bool bankzahlenHalten(const Regeln& r, std::uint64_t m) { return (r.bankzahlen & ~m) == 0; }
 
-// The criteria of the numbers in order take them decoded once, t[0..n-1].
-bool positionenHalten(const Regeln& r, const int* t)
+// The i-th smallest number lies within its bounds when fewer than i tip
+// numbers lie below the lower bound and at least i up to the upper one.
+bool positionenHalten(const Regeln& r, std::uint64_t m)
 {
     for (int p = 0; p < r.positionen; ++p) {
-        const Vorbereitet::Position& pos = r.position[p];
-        if (t[pos.i - 1] < pos.von || t[pos.i - 1] > pos.bis)
+        const Regeln::Position& pos = r.position[p];
+        if (std::popcount(m & pos.darunter) >= pos.platz || std::popcount(m & pos.bisGrenze) < pos.platz)
             return false;
     }
     return true;
 }
 
-bool summeHaelt(const Regeln& r, const int* t)
+// Sums as weighted popcounts: bit k of every number, bit k of every digit sum.
+bool summeHaelt(const Regeln& r, std::uint64_t m)
 {
     int s = 0;
-    for (int j = 0; j < r.n; ++j)
-        s += t[j];
+    for (int k = 0; k < 6; ++k)
+        s += std::popcount(m & kZahlBit[k]) << k;
     return s >= r.summeVon && s <= r.summeBis;
 }
 
-bool quersummeHaelt(const Regeln& r, const int* t)
+bool quersummeHaelt(const Regeln& r, std::uint64_t m)
 {
     int s = 0;
-    for (int j = 0; j < r.n; ++j)
-        s += kZahlen.quer[t[j]];
+    for (int k = 0; k < 4; ++k)
+        s += std::popcount(m & kQuerBit[k]) << k;
     return s >= r.quersummeVon && s <= r.quersummeBis;
 }
 
@@ -961,21 +980,24 @@ bool gruppeHaelt(const Regeln& r, std::uint64_t m)
 }
 
 // StopAtFirst on a tip mask; every set criterion must hold, so the order only
-// decides how soon a tip is out.
+// decides how soon a tip is out: first the tests of the mask, then those of
+// the numbers in order (decoded once), then the drawn rows.
 ZF_POPCNT bool maskeNimmt(const Regeln& r, std::uint64_t m)
 {
-    if (r.bankzahlenAn && !bankzahlenHalten(r, m))
+    if (!((!r.bankzahlenAn || bankzahlenHalten(r, m)) && positionenHalten(r, m) && (!r.summeAn || summeHaelt(r, m))
+          && (!r.quersummeAn || quersummeHaelt(r, m)) && (!r.paareAn || paareHalten(m))
+          && (!r.drillingeAn || drillingeHalten(m)) && (!r.zehnerMax || zehnerHalten(r, m))
+          && (!r.letzteMax || letzteRundeHaelt(r, m)) && (!r.spaltenMax || spaltenHalten(r, m))
+          && (!r.einerMax || einerHalten(r, m)) && (!r.seitenAn || seitenHalten(r, m))
+          && (!r.gruppenAn || gruppeHaelt(r, m))))
         return false;
-    int t[6] = {};
-    if (r.zahlenNoetig)
+    if (r.laeufeAn || r.bereichK) {
+        int t[6];
         zahlenAus(m, r.n, t);
-    return positionenHalten(r, t) && (!r.summeAn || summeHaelt(r, t)) && (!r.quersummeAn || quersummeHaelt(r, t))
-           && (!r.paareAn || paareHalten(m)) && (!r.drillingeAn || drillingeHalten(m))
-           && (!r.zehnerMax || zehnerHalten(r, m)) && (!r.laeufeAn || laeufeHalten(r, t))
-           && (!r.letzteMax || letzteRundeHaelt(r, m)) && (!r.spaltenMax || spaltenHalten(r, m))
-           && (!r.bereichK || bereichHaelt(r, t)) && (!r.einerMax || einerHalten(r, m))
-           && (!r.seitenAn || seitenHalten(r, m)) && (!r.gruppenAn || gruppeHaelt(r, m))
-           && (!r.ohneGezogene || !maskeGezogen(*r.daten, m));
+        if ((r.laeufeAn && !laeufeHalten(r, t)) || (r.bereichK && !bereichHaelt(r, t)))
+            return false;
+    }
+    return !r.ohneGezogene || !maskeGezogen(*r.daten, m);
 }
 
 // The same when only the drawn-tip test is set, and when nothing is.
@@ -1045,7 +1067,7 @@ void VorbereiteterFilter::aufbauen()
         r.bankzahlen |= v.banker[b] >= 1 && v.banker[b] <= 63 ? std::uint64_t(1) << v.banker[b] : 1;
     for (int p = 0; p < v.positionen; ++p) {
         const auto& pos = v.position[p];
-        r.position[r.positionen++] = pos;
+        r.position[r.positionen++] = {bereichBits(0, pos.von - 1), bereichBits(0, pos.bis), pos.i};
     }
     r.summeAn = v.summeAn;
     r.summeVon = v.summeVon;
@@ -1087,7 +1109,6 @@ void VorbereiteterFilter::aufbauen()
     if (r.ohneGezogene)
         gezogeneAufbauen(i.d, m, n);
     r.daten = &i.d;
-    r.zahlenNoetig = r.positionen || r.summeAn || r.quersummeAn || r.laeufeAn || r.bereichK;
 
     const bool kriterien = r.bankzahlenAn || r.positionen || r.summeAn || r.quersummeAn || r.paareAn
                            || r.drillingeAn || r.zehnerMax || r.laeufeAn || r.letzteMax || r.spaltenMax || r.bereichK
