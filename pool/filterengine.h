@@ -1,8 +1,9 @@
 #pragma once
 // The filter engine: tests one tip of the current game against the values of
-// a filter set. The generators (game builders, quick tips) stop at the first
-// failing criterion; the filter tests (back-test, one-draw test) count which
-// of the 16 criteria a row of numbers meets.
+// a filter set. The generators (game builders, reduction, quick tips) stop at
+// the first failing criterion, through a VorbereiteterFilter made once per
+// run; the filter tests (back-test, one-draw test) count with filterPruefen
+// which of the 16 criteria a row of numbers meets.
 //
 // What the engine needs of the draws (the last draw of the period, the list of
 // frequent groups, the main-number rows of the period for the drawn-tip test)
