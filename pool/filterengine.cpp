@@ -144,8 +144,9 @@ constexpr Binome kBinome = [] {
 // The drawn rows of n distinct numbers as one bit per rank of the n-number
 // rows: a tip is looked up by its colex rank, no probing. The bitmap reaches
 // only up to the largest drawn number (8,145,060 bits for 6 aus 45). A bit
-// array of 64 Ki bits in front of it (8 KiB, stays in the first-level cache)
-// answers most questions for tips that were never drawn without ranking them.
+// array of 64 Ki bits in front of it (8 KiB, stays in the first-level cache,
+// two bits of one word per row) answers all but about one in a hundred
+// questions for tips that were never drawn without ranking them.
 class GezogeneRaenge {
 public:
     void aufbauen(const std::vector<std::uint64_t>& masken, int n)
@@ -154,7 +155,7 @@ public:
         vorfilter_.fill(0);
         for (std::uint64_t m : masken) {
             const std::uint64_t h = streuen(m);
-            vorfilter_[h >> 54] |= std::uint64_t(1) << ((h >> 48) & 63);
+            vorfilter_[h >> 54] |= VorbereiteterFilter::vorfilterBits(h);
         }
         std::uint64_t alle = 0;
         for (std::uint64_t m : masken)
@@ -171,7 +172,8 @@ public:
     bool enthaelt(std::uint64_t maske) const
     {
         const std::uint64_t h = streuen(maske);
-        if (!(vorfilter_[h >> 54] >> ((h >> 48) & 63) & 1))
+        const std::uint64_t b = VorbereiteterFilter::vorfilterBits(h);
+        if ((vorfilter_[h >> 54] & b) != b)
             return false;
         const std::uint32_t r = rang(maske);
         return r < grenze_ && (bits_[r / 64] >> (r % 64) & 1);

@@ -99,14 +99,20 @@ public:
         if (nurGezogene_) {
             // Most tips were never drawn: one bit of a small table says so before any ranking.
             const std::uint64_t h = maske * kStreuen;
-            if (!(vorfilter_[h >> 54] >> (h >> 48 & 63) & 1))
+            const std::uint64_t b = vorfilterBits(h);
+            if ((vorfilter_[h >> 54] & b) != b)
                 return true;
         }
         return pruefen_(*regeln_, maske);
     }
 
-    // The spread of a mask over the 64 Ki bits in front of the drawn rows.
+    // The spread of a mask over the 64 Ki bits in front of the drawn rows:
+    // word h >> 54, two bits within it.
     static constexpr std::uint64_t kStreuen = 0x9E3779B97F4A7C15ULL;
+    static constexpr std::uint64_t vorfilterBits(std::uint64_t h)
+    {
+        return std::uint64_t(1) << (h >> 48 & 63) | std::uint64_t(1) << (h >> 42 & 63);
+    }
 
     struct Regeln;
 
