@@ -97,7 +97,7 @@ public:
         if (pflicht_ & ~maske)
             return false; // a banker is missing
         if (nurGezogene_) {
-            // Most tips were never drawn: one bit of a small table says so before any ranking.
+            // Most tips were never drawn: two bits of a small table say so before any ranking.
             const std::uint64_t h = maske * kStreuen;
             const std::uint64_t b = vorfilterBits(h);
             if ((vorfilter_[h >> 54] & b) != b)
@@ -129,7 +129,7 @@ private:
     const Regeln* regeln_ = nullptr;
     std::uint64_t pflicht_ = 0;                // the bankers (bit 0 for one no tip can hold)
     bool nurGezogene_ = false;                 // no criterion set, only the drawn-tip test
-    const std::uint64_t* vorfilter_ = nullptr; // 1024 words: bit set for the spread of a drawn row
+    const std::uint64_t* vorfilter_ = nullptr; // 1024 words: the bits of the drawn rows' spreads
     int n_ = 6;
     int bisZurPruefung_ = kPruefAbstand;
 };
