@@ -55,15 +55,25 @@ GameRecord SpielDatei::lesen(qint64 n)
 
 QByteArray SpielDatei::block(qint64 n, qint64 wieviele)
 {
+    QByteArray daten;
+    block(n, wieviele, daten);
+    return daten;
+}
+
+qint64 SpielDatei::block(qint64 n, qint64 wieviele, QByteArray& puffer)
+{
     const qint64 gesamt = anzahl();
+    puffer.resize(0);
     if (n < 1 || n > gesamt || wieviele < 1)
-        return {};
+        return 0;
     wieviele = std::min(wieviele, gesamt - n + 1);
     if (!datei_.seek((n - 1) * kGameRecordLaenge))
-        return {};
-    QByteArray daten = datei_.read(wieviele * kGameRecordLaenge);
-    daten.truncate(daten.size() / kGameRecordLaenge * kGameRecordLaenge);
-    return daten;
+        return 0;
+    puffer.resize(wieviele * kGameRecordLaenge);
+    const qint64 gelesen = datei_.read(puffer.data(), puffer.size());
+    const qint64 saetze = gelesen > 0 ? gelesen / kGameRecordLaenge : 0;
+    puffer.resize(saetze * kGameRecordLaenge);
+    return saetze;
 }
 
 bool SpielDatei::fuerJedenTipp(const std::function<bool(qint64, QByteArrayView)>& je, qint64 blockSaetze)

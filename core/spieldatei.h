@@ -38,6 +38,9 @@ public:
     GameRecord lesen(qint64 n);
     // Up to `wieviele` records from tip n on, as consecutive 14-byte records.
     QByteArray block(qint64 n, qint64 wieviele);
+    // The same into `puffer`, which keeps its memory from block to block;
+    // returns the number of whole records read (0 when none could be).
+    qint64 block(qint64 n, qint64 wieviele, QByteArray& puffer);
     // Calls `je` for every tip in order (tip number, its 14 bytes), reading in
     // blocks; stops early when `je` returns false. Returns whether all were seen.
     bool fuerJedenTipp(const std::function<bool(qint64 n, QByteArrayView satz)>& je,

@@ -31,25 +31,31 @@ bool rundeAuswerten(core::SpielDatei& spiel, int spielArt, const core::DrawRecor
                 stand.geld[k] = quoteGeld(ziehung.quotas, slot);
         }
     const SchnelleKlasse regel(spielArt, tippFelder(ziehung.drawNumbers));
+    // Tips are counted by hit pattern; the classes follow from the counts.
+    std::array<std::int64_t, SchnelleKlasse::kCodes> jeCode{};
+    std::array<bool, SchnelleKlasse::kCodes> gewinnt{};
+    for (int c = 0; c < SchnelleKlasse::kCodes; ++c)
+        gewinnt[c] = regel.trefferVon(c).klasse > 0;
+    QByteArray daten;
+    std::vector<std::uint8_t> codes;
 
     const qint64 gesamt = spiel.anzahl();
     for (qint64 n = 1; n <= gesamt;) {
-        const QByteArray daten = spiel.block(n, blockSaetze);
-        const qint64 saetze = daten.size() / core::kGameRecordLaenge;
+        const qint64 saetze = spiel.block(n, blockSaetze, daten);
         if (saetze <= 0) {
             if (fehler)
                 *fehler = QStringLiteral("Das Spiel kann nicht gelesen werden (%1). ").arg(spiel.pfad());
             return false;
         }
-        const char* p = daten.constData();
-        for (qint64 i = 0; i < saetze; ++i, p += core::kGameRecordLaenge) {
-            const Treffer t = regel.klasse(QByteArrayView(p, core::kGameRecordLaenge));
-            if (t.klasse <= 0)
-                continue;
-            ++stand.anzahl[t.klasse];
-            if (stand.liste.size() < static_cast<size_t>(kListenGrenze))
-                stand.liste.push_back({n + i, t});
-        }
+        codes.resize(static_cast<std::size_t>(saetze));
+        regel.codes(daten.constData(), saetze, codes.data(), jeCode);
+        for (qint64 i = 0; i < saetze && stand.liste.size() < static_cast<size_t>(kListenGrenze); ++i)
+            if (gewinnt[codes[static_cast<std::size_t>(i)]])
+                stand.liste.push_back({n + i, regel.trefferVon(codes[static_cast<std::size_t>(i)])});
+        stand.anzahl.fill(0);
+        for (int c = 0; c < SchnelleKlasse::kCodes; ++c)
+            if (gewinnt[c])
+                stand.anzahl[regel.trefferVon(c).klasse] += jeCode[c];
         n += saetze;
         stand.geprueft = n - 1;
         core::Currency summe = 0;

@@ -1,6 +1,9 @@
 #include "evaluation/gewinnklasse.h"
 
+#include "core/bitzahl.h"
+
 #include <bit>
+#include <cstring>
 #include <limits>
 
 namespace evaluation {
@@ -38,6 +41,34 @@ int feld(const char* p)
         return static_cast<int>(a * 10 + b);
     return core::feldZahl(QByteArrayView(p, 2));
 }
+
+// The bit of a number 1..63; 0 for the others, which no drawn number of a mask equals.
+constexpr std::array<std::uint64_t, 100> kBit = [] {
+    std::array<std::uint64_t, 100> b{};
+    for (int x = 1; x <= 63; ++x)
+        b[x] = std::uint64_t{1} << x;
+    return b;
+}();
+
+// Whether all 8 bytes are the digits '0'..'9': high nibble 3, and adding 6 to
+// the low nibble does not carry into it.
+bool achtZiffern(std::uint64_t x)
+{
+    constexpr std::uint64_t hoch = 0xF0F0F0F0F0F0F0F0ULL, drei = 0x3030303030303030ULL;
+    return (x & hoch) == drei && ((x + 0x0606060606060606ULL) & hoch) == drei;
+}
+
+// The first `anzahl` (12 or 14) bytes of a record are digits: two overlapping words.
+bool nurZiffern(const char* p, int anzahl)
+{
+    std::uint64_t a, b;
+    std::memcpy(&a, p, 8);
+    std::memcpy(&b, p + anzahl - 8, 8);
+    return achtZiffern(a) && achtZiffern(b);
+}
+
+// Field k (from 0) of a record of digits.
+int zahlAus(const char* p, int k) { return (p[2 * k] - '0') * 10 + (p[2 * k + 1] - '0'); }
 
 } // namespace
 
@@ -176,6 +207,75 @@ SchnelleKlasse::SchnelleKlasse(int spielArt, const core::Zahlen& ziehung)
             tabelle_[h][e] = {static_cast<std::int16_t>(k), static_cast<std::int16_t>(h), static_cast<std::int16_t>(e),
                               static_cast<std::int16_t>(slot)};
         }
+    ziffern_ = spielArt == 2 || spielArt == 4 ? 14 : 12;
+    if (spielArt == 1 && ziehung[7] > 0) {
+        zusatz_ = ziehung[7] <= 63 ? std::uint64_t{1} << ziehung[7] : 0;
+        digitsWeg_ = einfach_ && ziehung[7] <= 63;
+    } else {
+        digitsWeg_ = einfach_;
+    }
+}
+
+int SchnelleKlasse::codeVonFeldern(const char* satz) const
+{
+    const Treffer t = klasse(QByteArrayView(satz, core::kGameRecordLaenge));
+    return 3 * t.mainHits + t.extraHits;
+}
+
+// A record of digits: its numbers straight into a mask, one validity check for all of them.
+template <int Art>
+inline __attribute__((always_inline)) int SchnelleKlasse::code(const char* p) const
+{
+    constexpr int ziffern = Art == 2 || Art == 4 ? 14 : 12;
+    if (!nurZiffern(p, ziffern)) [[unlikely]]
+        return codeVonFeldern(p);
+    std::uint64_t tm = kBit[zahlAus(p, 0)] | kBit[zahlAus(p, 1)] | kBit[zahlAus(p, 2)] | kBit[zahlAus(p, 3)]
+                       | kBit[zahlAus(p, 4)];
+    int extra = 0;
+    if constexpr (Art == 2) {
+        const int s1 = zahlAus(p, 5), s2 = zahlAus(p, 6);
+        for (int i = 6; i <= 7; ++i)
+            extra += ziehung_[i] > 0 && (s1 == ziehung_[i] || s2 == ziehung_[i]);
+    } else if constexpr (Art == 4) {
+        tm |= kBit[zahlAus(p, 5)];
+        extra = ziehung_[7] > 0 && zahlAus(p, 6) == ziehung_[7];
+    } else {
+        tm |= kBit[zahlAus(p, 5)];
+        extra = (tm & zusatz_) != 0; // the Zusatzzahl as a bit test; no bit outside 6 aus 45
+    }
+    return 3 * std::popcount(tm & maske_) + extra;
+}
+
+template <int Art>
+inline __attribute__((always_inline)) void SchnelleKlasse::codesFuer(const char* saetze, qint64 anzahl, std::uint8_t* codes,
+                                                                     std::array<std::int64_t, kCodes>& jeCode) const
+{
+    std::array<std::int64_t, kCodes> zaehler{};
+    for (qint64 i = 0; i < anzahl; ++i, saetze += core::kGameRecordLaenge) {
+        const int c = code<Art>(saetze);
+        codes[i] = static_cast<std::uint8_t>(c);
+        ++zaehler[c];
+    }
+    for (int c = 0; c < kCodes; ++c)
+        jeCode[c] += zaehler[c];
+}
+
+ZF_POPCNT void SchnelleKlasse::codes(const char* saetze, qint64 anzahl, std::uint8_t* codes,
+                                     std::array<std::int64_t, kCodes>& jeCode) const
+{
+    if (!digitsWeg_) {
+        for (qint64 i = 0; i < anzahl; ++i, saetze += core::kGameRecordLaenge) {
+            const int c = codeVonFeldern(saetze);
+            codes[i] = static_cast<std::uint8_t>(c);
+            ++jeCode[c];
+        }
+        return;
+    }
+    switch (spielArt_) {
+    case 2: codesFuer<2>(saetze, anzahl, codes, jeCode); break;
+    case 4: codesFuer<4>(saetze, anzahl, codes, jeCode); break;
+    default: codesFuer<1>(saetze, anzahl, codes, jeCode); break;
+    }
 }
 
 Treffer SchnelleKlasse::klasse(const core::Zahlen& t) const

@@ -67,12 +67,29 @@ public:
     Treffer klasse(QByteArrayView satz) const;
     Treffer klasse(const core::Zahlen& tipp) const;
 
+    // The hit pattern as one code, 3 * mainHits + extraHits: a run counts
+    // its tips by code and turns the counts into classes once.
+    static constexpr int kCodes = 21;
+    Treffer trefferVon(int code) const { return tabelle_[code / 3][code % 3]; }
+    // The codes of `anzahl` consecutive 14-byte GameRecords into codes[0..anzahl - 1],
+    // each also counted in jeCode[code]. Identical to klasse() record by record.
+    void codes(const char* saetze, qint64 anzahl, std::uint8_t* codes, std::array<std::int64_t, kCodes>& jeCode) const;
+
 private:
+    template <int Art>
+    int code(const char* satz) const;
+    template <int Art>
+    void codesFuer(const char* saetze, qint64 anzahl, std::uint8_t* codes, std::array<std::int64_t, kCodes>& jeCode) const;
+    int codeVonFeldern(const char* satz) const;
+
     int spielArt_;
     core::Zahlen ziehung_{};
     int haupt_ = 6;            // main numbers per tip
     std::uint64_t maske_ = 0;  // drawn main numbers 1..63
     bool einfach_ = true;      // false: a drawn main number repeats or is beyond 63, use the plain rule
+    bool digitsWeg_ = true;    // records of plain digits are read straight (a Zusatzzahl beyond 63 is not)
+    int ziffern_ = 12;         // digits a record must have for it: 14 where the 7th field counts
+    std::uint64_t zusatz_ = 0; // 6 aus 45: the Zusatzzahl as a bit
     std::array<std::array<Treffer, 3>, 7> tabelle_{}; // [mainHits][extraHits]
 };
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 namespace games {
 
@@ -47,9 +48,9 @@ std::vector<Reihe> bestehendeReihen(int spielArt, const pool::FilterWerte& filte
     if (!profil)
         return reihen;
     core::Zahlen t{};
-    pool::FilterZaehler zaehler{};
+    pool::VorbereiteterFilter vorbereitet(filter);
     jedeKombination(profil->highestNumber, profil->numbersPerTip, t, 1, 1, [&] {
-        if (pool::filterPruefen(t, filter, pool::StopAtFirst, zaehler, 1) != 0)
+        if (!vorbereitet.nimmt(t))
             return false;
         if (reihen.size() == hoechstens) {
             zuViele = true;
@@ -84,10 +85,8 @@ bool irgendeinTippBesteht(int spielArt, const pool::FilterWerte& filter)
     if (!profil)
         return false;
     core::Zahlen t{};
-    pool::FilterZaehler zaehler{};
-    return jedeKombination(profil->highestNumber, profil->numbersPerTip, t, 1, 1, [&] {
-        return pool::filterPruefen(t, filter, pool::StopAtFirst, zaehler, 1) == 0;
-    });
+    pool::VorbereiteterFilter vorbereitet(filter);
+    return jedeKombination(profil->highestNumber, profil->numbersPerTip, t, 1, 1, [&] { return vorbereitet.nimmt(t); });
 }
 
 TippLauf tipps(const TippAuftrag& a)
@@ -101,7 +100,9 @@ TippLauf tipps(const TippAuftrag& a)
     const bool filterModus = a.filterModus;
     const bool aufteilung = a.aufteilung && !filterModus;
     Verwendung verwendung{};
-    pool::FilterZaehler zaehler{};
+    std::optional<pool::VorbereiteterFilter> vorbereitet;
+    if (filterModus)
+        vorbereitet.emplace(a.filter);
     bool sackgasseGeprueft = false;
     // Once a slow filter has been looked at as a whole, a tip is drawn straight
     // from its few passing rows: each of them equally likely, as by drawing
@@ -156,6 +157,7 @@ TippLauf tipps(const TippAuftrag& a)
             // The passing rows may arrive while this tip is being drawn; a tip
             // drawn number by number still goes through the filter.
             const bool ausReihen = !reihen.empty();
+            std::uint64_t maske = 0; // the drawn numbers as bits, 0 for a passing row
             if (ausReihen) {
                 const Reihe& r = reihen[static_cast<std::size_t>(core::zufallsWert() * static_cast<double>(reihen.size()))];
                 for (int p = 1; p <= n; ++p)
@@ -179,6 +181,7 @@ TippLauf tipps(const TippAuftrag& a)
                         }
                     }
                 }
+                maske = imTipp;
                 for (int p = 1; p <= n; ++p) {
                     t[p] = static_cast<std::int16_t>(std::countr_zero(imTipp));
                     imTipp &= imTipp - 1;
@@ -198,7 +201,10 @@ TippLauf tipps(const TippAuftrag& a)
             }
             if (ausReihen)
                 break;
-            if (!filterModus || pool::filterPruefen(t, a.filter, pool::StopAtFirst, zaehler, 1) == 0)
+            if (!filterModus)
+                break;
+            // The tip of the filter's game is tested by its mask as drawn.
+            if (maske && n == vorbereitet->zahlen() ? vorbereitet->nimmt(maske) : vorbereitet->nimmt(t))
                 break;
             LaufEnde warum;
             if (ende(start, warum)) {

@@ -1,8 +1,9 @@
 #pragma once
 // The filter engine: tests one tip of the current game against the values of
-// a filter set. The generators (game builders, quick tips) stop at the first
-// failing criterion; the filter tests (back-test, one-draw test) count which
-// of the 16 criteria a row of numbers meets.
+// a filter set. The generators (game builders, reduction, quick tips) stop at
+// the first failing criterion, through a VorbereiteterFilter made once per
+// run; the filter tests (back-test, one-draw test) count with filterPruefen
+// which of the 16 criteria a row of numbers meets.
 //
 // What the engine needs of the draws (the last draw of the period, the list of
 // frequent groups, the main-number rows of the period for the drawn-tip test)
@@ -13,6 +14,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 namespace pool {
@@ -64,6 +66,77 @@ using FilterZaehler = std::array<int, 23>;
 // 0 = passed; CountAll 1 only when the frequent-groups criterion failed.
 int filterPruefen(std::span<const std::int16_t> tipp, const FilterWerte& filter, int modus,
                   FilterZaehler& zaehler, int letzteRunde);
+
+// A filter set prepared once for a run of a generator (game builders,
+// reduction, quick tips): the StopAtFirst test of filterPruefen without its
+// counters. The values become one bitmask per group of ten, column, last
+// digit, side and low/even group, so that a tip given as the mask of its
+// numbers meets most criteria by a popcount against a limit; the drawn rows of
+// the period become a bitmap over the ranks of all rows. What it derives from
+// the current game, period, draws and ohneGezogene is looked at again every
+// few thousand tips, not per tip.
+class VorbereiteterFilter {
+public:
+    explicit VorbereiteterFilter(const FilterWerte& filter);
+    ~VorbereiteterFilter();
+    VorbereiteterFilter(const VorbereiteterFilter&) = delete;
+    VorbereiteterFilter& operator=(const VorbereiteterFilter&) = delete;
+
+    // The numbers of a tip of the current game (zahlenJeTipp).
+    int zahlen() const { return n_; }
+
+    // Whether the tip in tipp[1..n] passes: filterPruefen(tipp, filter,
+    // StopAtFirst, ...) == 0 for any values in tipp.
+    bool nimmt(std::span<const std::int16_t> tipp);
+    // The same for the tip whose n = zahlen() distinct numbers 1..63 are the
+    // bits of `maske` (bit x for number x).
+    bool nimmt(std::uint64_t maske)
+    {
+        if (--bisZurPruefung_ <= 0)
+            standPruefen();
+        if (pflicht_ & ~maske)
+            return false; // a banker is missing
+        if (nurGezogene_) {
+            // Most tips were never drawn: two bits of a small table say so before any ranking.
+            const std::uint64_t h = maske * kStreuen;
+            const std::uint64_t b = vorfilterBits(h);
+            if ((vorfilter_[h >> 54] & b) != b)
+                return true;
+        }
+        return pruefen_(*regeln_, maske);
+    }
+
+    // The spread of a mask over the 64 Ki bits in front of the drawn rows:
+    // word h >> 54, two bits within it.
+    static constexpr std::uint64_t kStreuen = 0x9E3779B97F4A7C15ULL;
+    static constexpr std::uint64_t vorfilterBits(std::uint64_t h)
+    {
+        return std::uint64_t(1) << (h >> 48 & 63) | std::uint64_t(1) << (h >> 42 & 63);
+    }
+
+    struct Regeln;
+
+private:
+    struct Innen;
+    static constexpr int kPruefAbstand = 16384;
+
+    void aufbauen();
+    void standPruefen();
+
+    std::unique_ptr<Innen> i_;
+    // The test of a mask, the copy for this processor (with or without popcnt).
+    bool (*pruefen_)(const Regeln&, std::uint64_t) = nullptr;
+    const Regeln* regeln_ = nullptr;
+    std::uint64_t pflicht_ = 0;                // the bankers (bit 0 for one no tip can hold)
+    bool nurGezogene_ = false;                 // no criterion set, only the drawn-tip test
+    const std::uint64_t* vorfilter_ = nullptr; // 1024 words: the bits of the drawn rows' spreads
+    int n_ = 6;
+    int bisZurPruefung_ = kPruefAbstand;
+};
+
+// The bitmask of the tip in tipp[1..n] (bit x for number x); false when the
+// numbers are not strictly ascending within 1..63, which no mask stands for.
+bool tippMaske(std::span<const std::int16_t> tipp, int n, std::uint64_t& maske);
 
 // The key of a low/even group: " 3. 3 - 2. 4" for 3 low and 2 even numbers.
 QString gruppenSchluessel(int niedrig, int gerade);

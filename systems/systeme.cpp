@@ -509,17 +509,19 @@ public:
     {
         if (a.satzLaenge == 14 && felder == 5 && !a.sterne.empty())
             sterne_.emplace(a.sterne);
+        if (a.mitFilter)
+            filter_.emplace(a.filter);
         std::memset(satz_, '0', sizeof satz_);
     }
 
     // Whether the filter, when one is set, drops the ascending tip `x`.
     bool gefiltert(const int* x)
     {
-        if (!a_.mitFilter)
+        if (!filter_)
             return false;
         for (int f = 0; f < felder; ++f)
             tipp_[f + 1] = static_cast<std::int16_t>(x[f]);
-        return pool::filterPruefen(tipp_, a_.filter, pool::StopAtFirst, zaehler_, 1) == 1;
+        return !filter_->nimmt(tipp_);
     }
 
     void schreiben(const int* x, QByteArray& erste, qint64& tipps)
@@ -533,7 +535,7 @@ public:
 private:
     const Anwendung& a_;
     std::optional<SternPaare> sterne_;
-    pool::FilterZaehler zaehler_{};
+    std::optional<pool::VorbereiteterFilter> filter_;
     std::array<std::int16_t, 7> tipp_{};
     char satz_[14];
 };
@@ -764,7 +766,7 @@ Reduktion reduzieren(const QString& arbeitPfad, const QString& reduktionPfad, in
         return r;
     felder = std::clamp(felder, 1, 6);
     r.gesamt = ein.size() / satzLaenge;
-    pool::FilterZaehler zaehler{};
+    pool::VorbereiteterFilter vorbereitet(filter);
     std::array<std::int16_t, 7> tipp{};
     qint64 gelesen = 0;
     while (gelesen < r.gesamt) {
@@ -778,7 +780,7 @@ Reduktion reduzieren(const QString& arbeitPfad, const QString& reduktionPfad, in
         for (qint64 i = 0; i < block; ++i, z += satzLaenge) {
             for (int f = 0; f < felder; ++f)
                 tipp[f + 1] = static_cast<std::int16_t>(feld(z + 2 * f));
-            if (pool::filterPruefen(tipp, filter, pool::StopAtFirst, zaehler, 1) == 1)
+            if (!vorbereitet.nimmt(tipp))
                 continue;
             aus.schreiben(z);
             if (r.behalten < kListenZeilen)

@@ -227,6 +227,56 @@ TEST(GewinnKlasse, SchnelleFormGleichUeberDieEchteGeschichte)
     EXPECT_GT(euKlasse[6] + euKlasse[7], 0);
 }
 
+TEST(GewinnKlasse, CodesEinesBlocksGleichDerRegelJeSatz)
+{
+    // Raw records as files hold them: two digits per field, now and then a
+    // blank, a letter, a "*" of a deleted tip or a field beyond 63, against
+    // draws with a Zusatzzahl beyond 63, none, or a repeated number.
+    std::mt19937 zufall(26);
+    auto zahl = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+    for (int spiel = 0; spiel <= 4; ++spiel)
+        for (int d = 0; d < 40; ++d) {
+            core::Zahlen ziehung{};
+            for (int k = 1; k <= 7; ++k)
+                ziehung[k] = static_cast<std::int16_t>(zahl(1, spiel == 2 && k >= 6 ? 12 : 50));
+            if (d % 5 == 1)
+                ziehung[7] = static_cast<std::int16_t>(zahl(64, 99));
+            if (d % 5 == 2)
+                ziehung[7] = 0;
+            if (d % 5 == 3)
+                ziehung[2] = ziehung[1];
+            const SchnelleKlasse schnell(spiel, ziehung);
+            QByteArray block;
+            for (int i = 0; i < 3000; ++i) {
+                QByteArray satz;
+                for (int k = 1; k <= 7; ++k) {
+                    const int v = zahl(0, 12) == 0 ? zahl(51, 99) : k >= 6 && spiel == 2 ? zahl(1, 12) : zahl(1, 50);
+                    satz += QByteArray::number(v).rightJustified(2, '0');
+                }
+                if (zahl(0, 20) == 0)
+                    satz[zahl(0, 13)] = "  A*/:"[zahl(0, 5)];
+                if (zahl(0, 200) == 0)
+                    satz = QByteArray("*").leftJustified(14, ' ');
+                block += satz;
+            }
+            const qint64 saetze = block.size() / core::kGameRecordLaenge;
+            std::vector<std::uint8_t> codes(static_cast<std::size_t>(saetze));
+            std::array<std::int64_t, SchnelleKlasse::kCodes> jeCode{};
+            jeCode[4] = 7; // the counts add up across blocks
+            schnell.codes(block.constData(), saetze, codes.data(), jeCode);
+            std::array<std::int64_t, SchnelleKlasse::kCodes> erwartet{};
+            erwartet[4] = 7;
+            for (qint64 i = 0; i < saetze; ++i) {
+                const QByteArrayView satz = QByteArrayView(block).sliced(i * core::kGameRecordLaenge, core::kGameRecordLaenge);
+                const Treffer t = gewinnKlasse(spiel, evaluation::tippFelder(satz), ziehung);
+                const int c = codes[static_cast<std::size_t>(i)];
+                ASSERT_EQ(schnell.trefferVon(c), t) << spiel << " " << d << " " << satz.toByteArray().constData();
+                ++erwartet[static_cast<std::size_t>(3 * t.mainHits + t.extraHits)];
+            }
+            EXPECT_EQ(jeCode, erwartet) << spiel << " " << d;
+        }
+}
+
 TEST(GewinnKlasse, GeldOhneUeberlaufUndNieNegativ)
 {
     core::DrawRecord r;
