@@ -27,7 +27,7 @@ QString indexName(const char* name, int i)
     return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
 }
 
-Statistikrahmen::Statistikrahmen(RahmenArt art, QWidget* parent) : QDialog(parent), art_(std::move(art))
+Statistikrahmen::Statistikrahmen(RahmenArt art, QWidget* parent) : platform::Dialog(parent), art_(std::move(art))
 {
     setObjectName(art_.name);
     setAttribute(Qt::WA_DeleteOnClose);

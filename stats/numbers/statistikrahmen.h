@@ -39,7 +39,7 @@
 #include "stats/numbers/periode.h"
 #include "stats/numbers/trefferliste.h"
 
-#include <QDialog>
+#include "platform/dialog.h"
 #include <QString>
 #include <array>
 
@@ -91,7 +91,7 @@ struct RahmenArt {
     bool diagramm = false;
 };
 
-class Statistikrahmen : public QDialog {
+class Statistikrahmen : public platform::Dialog {
     Q_OBJECT
 public:
     enum Zustand { Geladen, Berechnet, Geleert, Gespeichert };
