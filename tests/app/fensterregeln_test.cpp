@@ -1,5 +1,5 @@
 // Rules every window keeps, checked over the whole window list: Escape does
-// only what a window gives it.
+// only what a window gives it, and a statistics window keeps its game.
 #include "app/fensterliste.h"
 #include "app/form44.h"
 #include "core/module1.h"
@@ -119,4 +119,69 @@ TEST(Fensterregeln, EscapeSchliesstNurWoEsGemeintIst)
         }
         platform::fensterVerzeichnisLeeren();
     }
+}
+
+// A statistics window keeps the game it was loaded for: after a game switch its
+// computation says so and leaves caption, labels, cells and lists as they were.
+TEST(Fensterregeln, StatistikfensterBehaltenIhrSpiel)
+{
+    struct Fall {
+        const char* name;
+        const char* vorher; // a button clicked before the switch (the set search needs a number)
+    };
+    const Fall faelle[] = {{"Form8", nullptr},  {"Form9", nullptr},  {"Form10", nullptr}, {"Form11", nullptr},
+                           {"Form13", nullptr}, {"Form14", nullptr}, {"Form15", nullptr}, {"Form16", "Zahl_1"},
+                           {"Form17", nullptr}, {"Form18", nullptr}, {"Form19", nullptr}, {"Form21", nullptr},
+                           {"Form22", nullptr}, {"Form23", nullptr}, {"Form24", nullptr}, {"Form25", nullptr},
+                           {"Form26", nullptr}, {"Form27", nullptr}, {"Form28", nullptr}, {"Form29", nullptr},
+                           {"Form46", nullptr}, {"Form50", nullptr}, {"Form54", nullptr}};
+    TestOrdner o;
+    o.spielSetzen(1);
+    o.ziehungenSchreiben(1, ziehungen(1));
+    o.ziehungenSchreiben(2, ziehungen(2));
+    o.starten();
+    app::fensterlisteRegistrieren();
+    Meldungen m;
+    for (const Fall& f : faelle) {
+        const QString name = QString::fromLatin1(f.name);
+        QPointer<QWidget> w = platform::fensterZeigen(name);
+        ASSERT_TRUE(w) << f.name;
+        if (f.vorher)
+            w->findChild<QAbstractButton*>(QString::fromLatin1(f.vorher))->click();
+        // Everything the user sees of the window.
+        auto bild = [&] {
+            QStringList b{w->windowTitle()};
+            for (QLabel* l : w->findChildren<QLabel*>())
+                b << l->objectName() + QLatin1Char('=') + l->text() + (l->isVisibleTo(w) ? "" : " (verdeckt)");
+            for (QAbstractButton* k : w->findChildren<QAbstractButton*>())
+                b << k->objectName() + QLatin1Char('=') + k->text() + (k->isVisibleTo(w) ? "" : " (verdeckt)")
+                         + (k->isEnabled() ? "" : " (gesperrt)") + (k->isChecked() ? " (an)" : "");
+            for (QListWidget* l : w->findChildren<QListWidget*>())
+                for (int i = 0; i < l->count(); ++i)
+                    b << l->objectName() + QLatin1Char('=') + l->item(i)->text();
+            return b;
+        };
+        const QStringList vorher = bild();
+        m.liste.clear();
+        core::modul().spielWechseln(2);
+        // The window's computation: "OK" where it has one, else the order toggle, else its first option.
+        QAbstractButton* ok = w->findChild<QAbstractButton*>(QStringLiteral("ok"));
+        QAbstractButton* numerisch = w->findChild<QAbstractButton*>(QStringLiteral("numerisch"));
+        QAbstractButton* knopf = ok && ok->isEnabled() ? ok : numerisch ? numerisch : w->findChild<QAbstractButton*>(QStringLiteral("Option1_1"));
+        ASSERT_NE(knopf, nullptr) << f.name;
+        ASSERT_TRUE(knopf->isEnabled()) << f.name;
+        knopf->click();
+        EXPECT_EQ(m.anzahl(platform::Error), 1) << f.name;
+        EXPECT_EQ(m.letzte(), core::StandardMessage::spielGewechselt) << f.name;
+        const QStringList nachher = bild();
+        EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral("SPIEL: 6 aus 45"))) << f.name;
+        for (qsizetype i = 0; i < std::max(vorher.size(), nachher.size()); ++i)
+            if (vorher.value(i) != nachher.value(i) && !(knopf->objectName().startsWith("Option") && vorher.value(i).startsWith(knopf->objectName()))) {
+                ADD_FAILURE() << f.name << ": " << qPrintable(vorher.value(i)) << " -> " << qPrintable(nachher.value(i));
+                break;
+            }
+        allesSchliessen();
+        core::modul().spielWechseln(1);
+    }
+    platform::fensterVerzeichnisLeeren();
 }
