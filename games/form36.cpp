@@ -46,7 +46,7 @@ QString tippText(qint64 n)
 }
 } // namespace
 
-Form36::Form36(QWidget* eltern) : QDialog(eltern), spiel_(core::kGameRecordLaenge, kHoechsteTipps)
+Form36::Form36(QWidget* eltern) : platform::Dialog(eltern), spiel_(core::kGameRecordLaenge, kHoechsteTipps)
 {
     setObjectName(kName);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -946,7 +946,7 @@ void Form36::closeEvent(QCloseEvent* e)
 
 // --- the sample -------------------------------------------------------------
 
-Form20::Form20(QWidget* eltern) : QDialog(eltern)
+Form20::Form20(QWidget* eltern) : platform::Dialog(eltern)
 {
     setObjectName(QStringLiteral("Form20"));
     setAttribute(Qt::WA_DeleteOnClose);

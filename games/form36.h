@@ -7,7 +7,7 @@
 #include "games/fensterhilfe.h"
 
 #include <QDateTime>
-#include <QDialog>
+#include "platform/dialog.h"
 #include <array>
 #include <optional>
 
@@ -22,7 +22,7 @@ namespace games {
 
 class NamensFeld;
 
-class Form36 : public QDialog {
+class Form36 : public platform::Dialog {
     Q_OBJECT
 public:
     explicit Form36(QWidget* eltern = nullptr);
@@ -119,7 +119,7 @@ private:
 };
 
 // The sample of an A4 list, with "MUSTER" over it.
-class Form20 : public QDialog {
+class Form20 : public platform::Dialog {
     Q_OBJECT
 public:
     explicit Form20(QWidget* eltern = nullptr);
