@@ -89,9 +89,8 @@ public:
     // before either old one is replaced; on failure both stay as they were. The
     // two renames run in the order that never leaves more winners than draws on disk.
     // Both files are open again afterwards and the period follows the new length.
+    // The moment between the renames is rename 1 of core::setUmbenennenPruefer.
     bool ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByteArray& trefferNeu, QString* fehler = nullptr);
-    // Test seam: called between the two renames of ziehungsDateienErsetzen.
-    std::function<void()> zwischenDenUmbenennungen;
 
     // --- evaluation period ---------------------------------------------------
     std::int16_t zeitraumVon = 1;
