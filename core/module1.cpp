@@ -208,6 +208,18 @@ void Module1::zeitraumAlle()
     zeitraumVon = 1;
 }
 
+void Module1::zeitraumSetzen(int von, int bis)
+{
+    bis = std::clamp(bis, 0, anzahlZiehungen());
+    zeitraumBis = static_cast<std::int16_t>(bis);
+    zeitraumVon = static_cast<std::int16_t>(von < 1 || von > bis ? 1 : von);
+}
+
+void Module1::auswahlSetzen(int auswahl)
+{
+    ziehungsAuswahl = static_cast<std::int16_t>(auswahl >= FirstDrawDay && auswahl <= AllDraws ? auswahl : AllDraws);
+}
+
 void Module1::nachDateiAenderung()
 {
     zeitraumBis = static_cast<std::int16_t>(anzahlZiehungen());

@@ -101,6 +101,11 @@ public:
     std::int16_t anzeigeZiehung = 0;
 
     void zeitraumAlle();
+    // Sets the period to draws von..bis, kept valid: bis within 0..anzahlZiehungen(),
+    // von within 1..bis (1 for an empty period). The lists follow with zeitraumListen().
+    void zeitraumSetzen(int von, int bis);
+    // One of FirstDrawDay..AllDraws; anything else counts as AllDraws.
+    void auswahlSetzen(int auswahl);
     void zeitraumListen();
     // After the draws file changed length: zeitraumBis follows it, zeitraumVon stays
     // (but never above the last draw), and the lists are rebuilt.
