@@ -1289,7 +1289,7 @@ void Spielbauer::spielLaden()
     if (gewechselt())
         return;
     const QString eintrag = it->text();
-    const QString pfad = core::modul().pfad(QStringLiteral("/Spiele/") + eintrag + QStringLiteral(".dat"));
+    const QString pfad = core::spielDateiPfad(eintrag);
     spiele->setEnabled(false);
     zellenLeeren();
     const qint64 gesamt = QFileInfo(pfad).size() / core::kGameRecordLaenge;
