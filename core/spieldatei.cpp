@@ -13,6 +13,11 @@ QString spielDateiPfad(const QString& eintrag)
     return modul().pfad(QStringLiteral("/Spiele/") + eintrag + QStringLiteral(".dat"));
 }
 
+QString fremdSystemPfad(const QString& name)
+{
+    return modul().pfad(QStringLiteral("/Fremd/") + name + QStringLiteral(".frd"));
+}
+
 bool spielNameGueltig(const QString& name)
 {
     if (name.isEmpty())

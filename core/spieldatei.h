@@ -17,6 +17,8 @@ namespace core {
 
 // Path of a listed game ("AT_name", prefix included) in the current program folder.
 QString spielDateiPfad(const QString& eintrag);
+// Path of an own system ("AT_124-507") in the current program folder.
+QString fremdSystemPfad(const QString& name);
 
 // A name the user typed for a game: letters and digits only, so that it can
 // never reach outside "/Spiele/" nor hide an extension.
