@@ -81,20 +81,38 @@ qint64 SpielDatei::block(qint64 n, qint64 wieviele, QByteArray& puffer)
     return saetze;
 }
 
-bool SpielDatei::fuerJedenTipp(const std::function<bool(qint64, QByteArrayView)>& je, qint64 blockSaetze)
+SpielDatei::Durchgang SpielDatei::fuerJedenBlock(const std::function<bool(qint64, const char*, qint64)>& je,
+                                                 qint64 blockSaetze)
 {
     const qint64 gesamt = anzahl();
+    QByteArray daten;
     for (qint64 n = 1; n <= gesamt;) {
-        const QByteArray daten = block(n, blockSaetze);
-        if (daten.isEmpty())
-            return false;
-        const qint64 saetze = daten.size() / kGameRecordLaenge;
-        for (qint64 i = 0; i < saetze; ++i)
-            if (!je(n + i, QByteArrayView(daten).sliced(i * kGameRecordLaenge, kGameRecordLaenge)))
-                return false;
+        const qint64 saetze = block(n, blockSaetze, daten);
+        if (saetze <= 0)
+            return Durchgang::Lesefehler;
+        if (!je(n, daten.constData(), saetze))
+            return Durchgang::Angehalten;
         n += saetze;
     }
-    return true;
+    return Durchgang::Vollstaendig;
+}
+
+bool SpielDatei::fuerJedenTipp(const std::function<bool(qint64, QByteArrayView)>& je, qint64 blockSaetze)
+{
+    const auto ende = fuerJedenBlock(
+        [&je](qint64 n, const char* saetze, qint64 anzahl) {
+            for (qint64 i = 0; i < anzahl; ++i)
+                if (!je(n + i, QByteArrayView(saetze + i * kGameRecordLaenge, kGameRecordLaenge)))
+                    return false;
+            return true;
+        },
+        blockSaetze);
+    return ende == Durchgang::Vollstaendig;
+}
+
+QString SpielDatei::leseFehler() const
+{
+    return QStringLiteral("Das Spiel kann nicht gelesen werden (%1). ").arg(pfad_);
 }
 
 SpielDateiSchreiber::SpielDateiSchreiber(const QString& pfad)

@@ -43,10 +43,20 @@ public:
     // The same into `puffer`, which keeps its memory from block to block;
     // returns the number of whole records read (0 when none could be).
     qint64 block(qint64 n, qint64 wieviele, QByteArray& puffer);
+
+    // How a pass over the tips ended.
+    enum class Durchgang { Vollstaendig, Angehalten, Lesefehler };
+    // Calls `je` for the tips in order, block by block (number of the block's
+    // first tip, its whole 14-byte records, how many), read into one buffer
+    // that keeps its memory from block to block; stops early when `je` returns false.
+    Durchgang fuerJedenBlock(const std::function<bool(qint64 n, const char* saetze, qint64 anzahl)>& je,
+                             qint64 blockSaetze = 65536);
     // Calls `je` for every tip in order (tip number, its 14 bytes), reading in
     // blocks; stops early when `je` returns false. Returns whether all were seen.
     bool fuerJedenTipp(const std::function<bool(qint64 n, QByteArrayView satz)>& je,
                        qint64 blockSaetze = 65536);
+    // The message for a game that could not be read to its end.
+    QString leseFehler() const;
 
 private:
     QFile datei_;

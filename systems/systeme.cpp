@@ -999,33 +999,27 @@ Geladen spielInArbeit(const QString& spielPfad, const QString& arbeitPfad, int s
     std::array<bool, 100> zahlDa{}, sternDa{};
     // Blocks of records; the progress between two blocks.
     const qint64 gesamt = spiel.anzahl();
-    bool alle = true;
-    for (qint64 n = 1; n <= gesamt && alle;) {
-        const QByteArray daten = spiel.block(n, kMeldeAlle);
-        const qint64 saetze = daten.size() / 14;
-        if (saetze <= 0) {
-            alle = false;
-            break;
-        }
-        const char* z = daten.constData();
-        for (qint64 i = 0; i < saetze; ++i, z += 14) {
-            if (geloescht(z))
-                continue;
-            aus.schreiben(z);
-            if (g.tipps < kListenZeilen)
-                g.erste.append(z, 14);
-            ++g.tipps;
-            for (int k = 1; k <= felder; ++k)
-                zahlDa[feld(z + 2 * (k - 1))] = true;
-            if (euro) {
-                sternDa[feld(z + 10)] = true;
-                sternDa[feld(z + 12)] = true;
+    const auto ende = spiel.fuerJedenBlock(
+        [&](qint64 n, const char* z, qint64 saetze) {
+            for (qint64 i = 0; i < saetze; ++i, z += 14) {
+                if (geloescht(z))
+                    continue;
+                aus.schreiben(z);
+                if (g.tipps < kListenZeilen)
+                    g.erste.append(z, 14);
+                ++g.tipps;
+                for (int k = 1; k <= felder; ++k)
+                    zahlDa[feld(z + 2 * (k - 1))] = true;
+                if (euro) {
+                    sternDa[feld(z + 10)] = true;
+                    sternDa[feld(z + 12)] = true;
+                }
             }
-        }
-        n += saetze;
-        if (fortschritt && n <= gesamt && !fortschritt(g.tipps))
-            alle = false;
-    }
+            return !fortschritt || n + saetze > gesamt || fortschritt(g.tipps);
+        },
+        kMeldeAlle);
+    // A game that cannot be read to its end stops like a cancelled load.
+    const bool alle = ende == core::SpielDatei::Durchgang::Vollstaendig;
     QString schreibFehler;
     const bool geschrieben = aus.abschliessen(&schreibFehler);
     if (!alle || !geschrieben) {
