@@ -273,12 +273,11 @@ QByteArray SternPaare::ziehen()
 
 // --- work files -------------------------------------------------------------
 
-ArbeitsSchreiber::ArbeitsSchreiber(const QString& pfad, int satzLaenge) : datei_(pfad), laenge_(satzLaenge)
+ArbeitsSchreiber::ArbeitsSchreiber(const QString& pfad, int satzLaenge)
+    : datei_(pfad), saetze_(datei_, satzLaenge, nichtGeschrieben(pfad))
 {
-    ok_ = datei_.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    if (!ok_)
-        grund_ = nichtGeschrieben(pfad);
-    puffer_.reserve(kBlockZeilen * laenge_);
+    if (!datei_.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        saetze_.scheitern(nichtGeschrieben(pfad));
 }
 
 ArbeitsSchreiber::~ArbeitsSchreiber()
@@ -287,51 +286,17 @@ ArbeitsSchreiber::~ArbeitsSchreiber()
         abschliessen();
 }
 
-bool ArbeitsSchreiber::leeren()
-{
-    if (ok_ && !puffer_.isEmpty() && datei_.write(puffer_) != puffer_.size()) {
-        ok_ = false;
-        grund_ = nichtGeschrieben(datei_.fileName());
-    }
-    puffer_.clear();
-    return ok_;
-}
-
-void ArbeitsSchreiber::bloecke(const char* saetze, qint64 n)
-{
-    if (!ok_ || !leeren() || n <= 0)
-        return;
-    if (datei_.write(saetze, n * laenge_) != n * laenge_) {
-        ok_ = false;
-        grund_ = nichtGeschrieben(datei_.fileName());
-        return;
-    }
-    anzahl_ += n;
-}
-
-void ArbeitsSchreiber::schreiben(const char* satz)
-{
-    if (!ok_)
-        return;
-    puffer_.append(satz, laenge_);
-    ++anzahl_;
-    if (puffer_.size() >= kBlockZeilen * laenge_)
-        leeren();
-}
-
 bool ArbeitsSchreiber::abschliessen(QString* fehler)
 {
     if (!fertig_) {
         fertig_ = true;
-        if (leeren() && !datei_.flush()) {
-            ok_ = false;
-            grund_ = nichtGeschrieben(datei_.fileName());
-        }
+        if (saetze_.leeren() && !datei_.flush())
+            saetze_.scheitern(nichtGeschrieben(datei_.fileName()));
         datei_.close();
     }
-    if (!ok_ && fehler)
-        *fehler = grund_;
-    return ok_;
+    if (!saetze_.ok() && fehler)
+        *fehler = saetze_.grund();
+    return saetze_.ok();
 }
 
 qint64 arbeitsTipps(const QString& pfad, int satzLaenge)
