@@ -6,7 +6,6 @@
 #include "core/safewrite.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -175,38 +174,25 @@ bool Module1::ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByt
 {
     const QString zPfad = pfad(ziehungsDatei);
     const QString tPfad = pfad(trefferDatei);
-    QSaveFile z(zPfad);
-    QSaveFile t(tPfad);
-    z.setDirectWriteFallback(false);
-    t.setDirectWriteFallback(false);
-    auto schreiben = [](QSaveFile& f, const QByteArray& inhalt) {
-        // flush() here, so that a full disk shows before either file is replaced.
-        return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.flush();
-    };
-    if (!schreiben(z, ziehungenNeu) || !schreiben(t, trefferNeu)) {
-        if (fehler)
-            *fehler = dateiFehlerText(z.error() != QFileDevice::NoError ? z.error() : t.error());
-        z.cancelWriting();
-        t.cancelWriting();
-        return false;
-    }
     // One rename after the other, in the order that keeps a valid pair on disk
     // at every moment (never more winners records than draws): the draws file
     // first unless the old winners would then outnumber the new draws.
     const qint64 trefferAltSaetze = QFileInfo(tPfad).size() / kWinnersRecordLaenge;
     const bool ziehungenZuerst = trefferAltSaetze <= ziehungenNeu.size() / kDrawRecordLaenge;
-    const RecordFile& ersteAlt = ziehungenZuerst ? ziehungen : treffer;
-    const QByteArray alt = ersteAlt.offen() ? QByteArray(ersteAlt.lesenAlles()) : QByteArray();
-    treffer.schliessen();
-    ziehungen.schliessen();
-    QSaveFile& erste = ziehungenZuerst ? z : t;
-    QSaveFile& zweite = ziehungenZuerst ? t : z;
-    bool gut = erste.commit();
-    if (gut && zwischenDenUmbenennungen)
-        zwischenDenUmbenennungen();
-    if (gut && !zweite.commit()) {
-        dateiSicherSchreiben(ziehungenZuerst ? zPfad : tPfad, alt); // put the first one back
-        gut = false;
+    Umbenennen umbenennen;
+    umbenennen.reihenfolge = ziehungenZuerst ? std::vector<std::size_t>{0, 1} : std::vector<std::size_t>{1, 0};
+    bool umbenannt = false; // both new files are written: the old ones are being replaced
+    umbenennen.vorher = [&] {
+        umbenannt = true;
+        treffer.schliessen();
+        ziehungen.schliessen();
+    };
+    QString grund;
+    const bool gut = dateienSicherSchreiben({{zPfad, ziehungenNeu}, {tPfad, trefferNeu}}, &grund, umbenennen);
+    if (!umbenannt) {
+        if (fehler)
+            *fehler = grund;
+        return false;
     }
     if (!gut && fehler)
         *fehler = QStringLiteral("Die Dateien konnten nicht ersetzt werden.");
@@ -220,6 +206,18 @@ void Module1::zeitraumAlle()
 {
     zeitraumBis = static_cast<std::int16_t>(anzahlZiehungen());
     zeitraumVon = 1;
+}
+
+void Module1::zeitraumSetzen(int von, int bis)
+{
+    bis = std::clamp(bis, 0, anzahlZiehungen());
+    zeitraumBis = static_cast<std::int16_t>(bis);
+    zeitraumVon = static_cast<std::int16_t>(von < 1 || von > bis ? 1 : von);
+}
+
+void Module1::auswahlSetzen(int auswahl)
+{
+    ziehungsAuswahl = static_cast<std::int16_t>(auswahl >= FirstDrawDay && auswahl <= AllDraws ? auswahl : AllDraws);
 }
 
 void Module1::nachDateiAenderung()

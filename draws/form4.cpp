@@ -129,7 +129,7 @@ Form4::Form4(QWidget* eltern) : platform::Dialog(eltern)
         zeilen->addWidget(label11_[c], c, 3);
         connect(wota_[c], &QRadioButton::toggled, this, [c](bool an) {
             if (an)
-                core::modul().ziehungsAuswahl = static_cast<std::int16_t>(c);
+                core::modul().auswahlSetzen(c);
         });
     }
     zeilen->setColumnStretch(2, 1);
@@ -319,7 +319,7 @@ void Form4::zeitraumKnopf()
             return;
         command1_->setText(kAlleZiehungen);
         frame4_->setTitle(kAbBeginn);
-        m.zeitraumVon = kEuroBeginnOesterreich;
+        m.zeitraumSetzen(kEuroBeginnOesterreich, m.zeitraumBis);
         {
             // Both ends move together; one of them alone may lie outside the new range.
             const QSignalBlocker b1(vScroll1_);
@@ -350,8 +350,7 @@ void Form4::ok()
         return;
     core::Module1& m = core::modul();
     if (!keinZeitraum()) {
-        m.zeitraumVon = static_cast<std::int16_t>(vScroll1_->value());
-        m.zeitraumBis = static_cast<std::int16_t>(vScroll2_->value());
+        m.zeitraumSetzen(vScroll1_->value(), vScroll2_->value());
         m.zeitraumListen();
     }
     accept();

@@ -172,20 +172,17 @@ bool tippsLaden(core::SpielDatei& spiel, int spielArt, bool mitRoh, TippListe& t
     tipps.extra.reserve(static_cast<size_t>(gesamt));
     if (mitRoh)
         tipps.roh.reserve(gesamt * core::kGameRecordLaenge);
-    constexpr qint64 kBlock = 65536;
-    for (qint64 n = 1; n <= gesamt;) {
-        const QByteArray daten = spiel.block(n, kBlock);
-        const qint64 saetze = daten.size() / core::kGameRecordLaenge;
-        if (saetze <= 0) {
-            if (fehler)
-                *fehler = QStringLiteral("Das Spiel kann nicht gelesen werden (%1). ").arg(spiel.pfad());
-            tipps = TippListe{};
-            return false;
-        }
-        maskenAnhaengen(spielArt, daten.constData(), saetze, tipps);
+    const auto ende = spiel.fuerJedenBlock([&](qint64, const char* saetze, qint64 anzahl) {
+        maskenAnhaengen(spielArt, saetze, anzahl, tipps);
         if (mitRoh)
-            tipps.roh.append(daten.constData(), saetze * core::kGameRecordLaenge);
-        n += saetze;
+            tipps.roh.append(saetze, anzahl * core::kGameRecordLaenge);
+        return true;
+    });
+    if (ende == core::SpielDatei::Durchgang::Lesefehler) {
+        if (fehler)
+            *fehler = spiel.leseFehler();
+        tipps = TippListe{};
+        return false;
     }
     return true;
 }

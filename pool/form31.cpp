@@ -2,6 +2,7 @@
 
 #include "core/module1.h"
 #include "core/routines.h"
+#include "core/spieldatei.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
@@ -302,9 +303,9 @@ void Form31::spZahlLaden()
     const QListWidgetItem* eintrag = list2_->currentItem();
     if (!eintrag || eintrag->text().isEmpty())
         return;
-    QFile datei(core::modul().pfad(QStringLiteral("/Spiele/") + eintrag->text() + QStringLiteral(".dat")));
-    const QByteArray inhalt = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-    pool_ = spielZahlen(inhalt, spielArt_);
+    core::SpielDatei spiel; // a game that cannot be opened gives an empty pool
+    spiel.oeffnen(core::spielDateiPfad(eintrag->text()));
+    pool_ = spielZahlen(spiel, spielArt_);
     poolZeigen();
 }
 

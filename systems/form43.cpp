@@ -6,6 +6,7 @@
 #include "core/preis.h"
 #include "core/routines.h"
 #include "core/safewrite.h"
+#include "core/spieldatei.h"
 #include "platform/listen.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
@@ -245,7 +246,7 @@ bool Form43::eigenerModus() const
 QString Form43::systemPfad(const QString& name) const
 {
     if (eigenerModus())
-        return core::modul().pfad(QStringLiteral("/Fremd/") + name + QStringLiteral(".frd"));
+        return core::fremdSystemPfad(name);
     return core::modul().pfad(garantieRelativ(spielArt_ == 2, name));
 }
 
@@ -418,8 +419,7 @@ void Form43::speichernKlick()
     for (int i = 0; i < list1_->count(); ++i)
         inhalt += fremdSatz(list1_->item(i)->text());
     QString fehler;
-    if (!core::dateiSicherSchreiben(core::modul().pfad(QStringLiteral("/Fremd/") + name + QStringLiteral(".frd")),
-                                    inhalt, &fehler)) {
+    if (!core::dateiSicherSchreiben(core::fremdSystemPfad(name), inhalt, &fehler)) {
         platform::meldung(platform::Error, QStringLiteral("Das System '") + name +
                                                QStringLiteral("' kann nicht gespeichert werden: ") + fehler);
         return;
