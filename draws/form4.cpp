@@ -225,14 +225,14 @@ void Form4::oeffnen()
     if (m.ziehungsAuswahl >= 1 && m.ziehungsAuswahl <= 5)
         wota_[m.ziehungsAuswahl]->setChecked(true);
 
-    const bool oesterreich = m.spielArt == 1 || m.spielArt == 3;
-    switch (m.spielArt) {
-    case 2:
+    const bool oesterreich = core::istOesterreich(m.spielArt);
+    switch (core::artVon(m.spielArt)) {
+    case core::GameKind::EuroMillionen:
         label12_->setText(QStringLiteral("Freitag "));
         label13_->setText(QStringLiteral("Dienstag"));
         command1_->setText(kAbBeginn);
         break;
-    case 4:
+    case core::GameKind::EuroDreams:
         label12_->setText(QStringLiteral("Donnerstag "));
         label13_->setText(QStringLiteral("Montag"));
         break;
@@ -313,7 +313,7 @@ void Form4::zeitraumKnopf()
     core::Module1& m = core::modul();
     if (keinZeitraum())
         return;
-    if (m.spielArt == 2 && command1_->text() == kAbBeginn) {
+    if (core::hatSterne(m.spielArt) && command1_->text() == kAbBeginn) {
         // A period that ends before the first Austrian draw cannot start there.
         if (!abBeginnMoeglich(m.zeitraumBis))
             return;
@@ -336,7 +336,7 @@ void Form4::zeitraumKnopf()
         ziehungen();
         return;
     }
-    if (m.spielArt == 2) {
+    if (core::hatSterne(m.spielArt)) {
         command1_->setText(kAbBeginn);
         frame4_->setTitle(kAlleZiehungen);
         m.zeitraumAlle();
