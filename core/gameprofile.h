@@ -88,7 +88,4 @@ constexpr int klassen(int spielArt) { return profil(spielArt) ? profil(spielArt)
 // Width of a tip row as stored "nn" per place: 12 or 14 digits.
 constexpr int zeilenZiffern(int spielArt) { return istEuro(spielArt) ? 14 : 12; }
 
-// "Mi.", "So." ...: the short German name of weekday 1 Sunday .. 7 Saturday.
-QString wochentagKurz(int wochentag);
-
 } // namespace core

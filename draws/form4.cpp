@@ -226,22 +226,13 @@ void Form4::oeffnen()
         wota_[m.ziehungsAuswahl]->setChecked(true);
 
     const bool oesterreich = core::istOesterreich(m.spielArt);
-    switch (core::artVon(m.spielArt)) {
-    case core::GameKind::EuroMillionen:
-        label12_->setText(QStringLiteral("Freitag "));
-        label13_->setText(QStringLiteral("Dienstag"));
+    const core::GameProfile* p = core::profil(m.spielArt) ? core::profil(m.spielArt) : &core::kSpielProfile[0];
+    label13_->setText(core::wochentagName(p->ersterZiehungstag));
+    label12_->setText(core::wochentagName(p->zweiterZiehungstag) + QLatin1Char(' '));
+    if (core::hatSterne(m.spielArt))
         command1_->setText(kAbBeginn);
-        break;
-    case core::GameKind::EuroDreams:
-        label12_->setText(QStringLiteral("Donnerstag "));
-        label13_->setText(QStringLiteral("Montag"));
-        break;
-    default:
-        label13_->setText(QStringLiteral("Mittwoch"));
-        label12_->setText(QStringLiteral("Sonntag "));
+    if (!core::istEuro(m.spielArt))
         label2_->setText(QStringLiteral("Mi.+ So. "));
-        break;
-    }
     for (QWidget* w : {static_cast<QWidget*>(wota_[3]), static_cast<QWidget*>(wota_[4]),
                        static_cast<QWidget*>(label8_[3]), static_cast<QWidget*>(label8_[4]),
                        static_cast<QWidget*>(label11_[3]), static_cast<QWidget*>(label11_[4]),
