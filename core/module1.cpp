@@ -13,6 +13,19 @@
 
 namespace core {
 
+namespace {
+// "Mi.", "So.", "Mi. + So.", "Bonus", "alle" for draw selection 1..5; without a game as for 6 aus 45.
+QString auswahlName(int spielArt, int auswahl)
+{
+    const GameProfile* p = profil(spielArt) ? profil(spielArt) : &kSpielProfile[0];
+    const QString erster = wochentagKurz(p->ersterZiehungstag);
+    const QString zweiter = wochentagKurz(p->zweiterZiehungstag);
+    const QString namen[] = {QString(), erster, zweiter, erster + QStringLiteral(" + ") + zweiter,
+                             QStringLiteral("Bonus"), QStringLiteral("alle")};
+    return namen[auswahl];
+}
+} // namespace
+
 Module1& modul()
 {
     static Module1 instanz;
@@ -118,7 +131,7 @@ int Module1::hoechsteZahl() const
 
 int Module1::zahlenJeTipp() const
 {
-    return spielArt == 2 ? 5 : 6;
+    return hauptZahlen(spielArt);
 }
 
 QString Module1::spielPraefix() const
@@ -234,7 +247,7 @@ bool Module1::gehoertZurAuswahl(int w, int auswahl) const
     if (!p || auswahl == AllDraws)
         return auswahl == AllDraws;
     const bool erster = w == p->ersterZiehungstag;
-    if (spielArt == 1 || spielArt == 3) {
+    if (istOesterreich(spielArt)) {
         const bool zweiter = w == p->zweiterZiehungstag;
         switch (auswahl) {
         case FirstDrawDay: return erster;
@@ -274,16 +287,11 @@ void Module1::zeitraumListen()
         }
         ziehungLesen(bis); // callers may rely on the last draw of the period in the buffer
     }
-    static const char16_t* const kAt[] = {u"", u"Mi.", u"So.", u"Mi. + So.", u"Bonus", u"alle"};
-    static const char16_t* const kEu[] = {u"", u"Di.", u"Fr.", u"Di. + Fr.", u"Bonus", u"alle"};
-    static const char16_t* const kDr[] = {u"", u"Mo.", u"Do.", u"Mo. + Do.", u"Bonus", u"alle"};
     const int a = std::clamp<int>(ziehungsAuswahl, 1, 5);
-    if ((spielArt == 1 || spielArt == 3) && a == AllDraws)
+    if (istOesterreich(spielArt) && a == AllDraws)
         auswahlText = QStringLiteral("alle (inkl. Bonus)");
-    else {
-        const char16_t* const* tabelle = spielArt == 2 ? kEu : spielArt == 4 ? kDr : kAt;
-        auswahlText = QString::fromUtf16(tabelle[a]) + QStringLiteral(" Ziehungen");
-    }
+    else
+        auswahlText = auswahlName(spielArt, a) + QStringLiteral(" Ziehungen");
 }
 
 std::vector<std::int16_t> Module1::ausgewaehlteZiehungen(int spalte) const

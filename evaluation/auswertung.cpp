@@ -75,9 +75,9 @@ QString listenZeile(int spielArt, const ListenEintrag& e)
     QString z = core::formatMaske(static_cast<std::int64_t>(e.tipp), QStringLiteral("Tipp 000#  "));
     z += core::strZahl(static_cast<int>(e.treffer.mainHits)) + QStringLiteral("er");
     if (e.treffer.extraHits > 0) {
-        if (spielArt == 1)
+        if (core::hatZusatzzahl(spielArt))
             z += QStringLiteral("+ZZ");
-        else if (spielArt == 4)
+        else if (core::hatTraumzahl(spielArt))
             z += QStringLiteral("+TZ");
     }
     return z;

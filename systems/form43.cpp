@@ -217,14 +217,14 @@ void Form43::oeffnen()
     spielArt_ = mod.spielArt;
     const core::GameProfile* p = core::profil(spielArt_);
     praefix_ = p ? QString::fromLatin1(p->filePrefix) : QString();
-    hoechste_ = p ? p->highestNumber : 45;
-    felder_ = p ? p->numbersPerTip : 6;
+    hoechste_ = core::hoechsteZahl(spielArt_);
+    felder_ = core::hauptZahlen(spielArt_);
     preisCent_ = (core::tippPreisVon(spielArt_) + 50) / 100;
     setWindowTitle(QStringLiteral("ZIFFERON   [Fremd-Systeme]") + (p ? QString::fromUtf16(p->banner) : QString()));
     QString titel = QStringLiteral("FREMDSYSTEME (Platzhalter)");
-    if (spielArt_ == 2)
+    if (core::hatSterne(spielArt_))
         titel += QStringLiteral(" ohne Sternzahlen");
-    else if (spielArt_ == 4)
+    else if (core::hatTraumzahl(spielArt_))
         titel += QStringLiteral(" ohne Traumzahl");
     rahmen_->setTitle(titel);
     zah_[6]->setVisible(felder_ >= 6);
@@ -247,7 +247,7 @@ QString Form43::systemPfad(const QString& name) const
 {
     if (eigenerModus())
         return core::fremdSystemPfad(name);
-    return core::modul().pfad(garantieRelativ(spielArt_ == 2, name));
+    return core::modul().pfad(garantieRelativ(core::hatSterne(spielArt_), name));
 }
 
 bool Form43::gewechselt() const
@@ -264,9 +264,9 @@ void Form43::listeFuellen()
     if (eigenerModus())
         list2_->addItems(eigeneSysteme(core::modul().pfad(QStringLiteral("/Fremd")), praefix_));
     else
-        list2_->addItems(fixeSysteme(core::modul().pfad(spielArt_ == 2 ? QStringLiteral("/Garantie/EU")
+        list2_->addItems(fixeSysteme(core::modul().pfad(core::hatSterne(spielArt_) ? QStringLiteral("/Garantie/EU")
                                                                         : QStringLiteral("/Garantie")),
-                                     spielArt_ == 2, hoechste_));
+                                     core::hatSterne(spielArt_), hoechste_));
 }
 
 void Form43::modusKlick(int i)
