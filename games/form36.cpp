@@ -2,6 +2,7 @@
 
 #include "core/datum.h"
 #include "core/format.h"
+#include "core/gameprofile.h"
 #include "core/module1.h"
 #include "core/routines.h"
 #include "core/spieldatei.h"
@@ -69,7 +70,7 @@ Form36::Form36(QWidget* eltern) : platform::Dialog(eltern), spiel_(core::kGameRe
 
     zu();
     spielen_->setEnabled(false);
-    if (spielArt_ == 4)
+    if (core::hatTraumzahl(spielArt_))
         spielen_->hide();
 
     verbinden();
@@ -108,17 +109,17 @@ void Form36::spielSpalteBauen(QBoxLayout* links)
         t->setAlignment(Qt::AlignCenter);
         t->setEnabled(false);
         t->installEventFilter(this);
-        const bool extra = (spielArt_ == 2 && k >= 6) || (spielArt_ == 4 && k == 7);
+        const bool extra = (core::hatSterne(spielArt_) && k >= 6) || (core::hatTraumzahl(spielArt_) && k == 7);
         t->setStyleSheet(extra ? QStringLiteral("QLineEdit { background: %1; color: black; }").arg(platform::kSternGelb)
                                : QStringLiteral("QLineEdit { color: red; }"));
-        if (spielArt_ == 2 && k == 6)
+        if (core::hatSterne(spielArt_) && k == 6)
             f5->addSpacing(24);
         f5->addWidget(t);
         text1_[static_cast<size_t>(k)] = t;
         connect(t, &QLineEdit::textChanged, this, [this, k] { boxGeaendert(k); });
     }
     f5->addStretch();
-    if (spielArt_ == 1 || spielArt_ == 3)
+    if (core::istOesterreich(spielArt_))
         text1_[7]->hide();
     links->addWidget(frame5_);
     auto* zaehl = new QHBoxLayout;
@@ -460,7 +461,7 @@ void Form36::tippWaehlen(int zeile)
     check1_->setEnabled(true);
     check1_->setChecked(false);
     alteZahlSetzen(QString());
-    if (spielArt_ == 2) {
+    if (core::hatSterne(spielArt_)) {
         text1_[6]->setEnabled(true);
         text1_[7]->setEnabled(true);
     }
@@ -522,7 +523,7 @@ int Form36::box(int k) const
 
 int Form36::letzteBox() const
 {
-    return spielArt_ == 1 || spielArt_ == 3 ? 6 : 7;
+    return core::istOesterreich(spielArt_) ? 6 : 7;
 }
 
 bool Form36::boxLeer() const
@@ -602,9 +603,9 @@ void Form36::boxGeaendert(int k)
     }
     const int wert = box(k);
     int grenze = hoechste_;
-    if (spielArt_ == 2 && k >= 6)
+    if (core::hatSterne(spielArt_) && k >= 6)
         grenze = 12;
-    else if (spielArt_ == 4 && k == 7)
+    else if (core::hatTraumzahl(spielArt_) && k == 7)
         grenze = 5;
     if (wert > grenze) {
         t->clear();
@@ -631,7 +632,7 @@ void Form36::boxEnter(int k)
                 t->setFocus(Qt::OtherFocusReason);
                 return;
             }
-    } else if (spielArt_ == 2) {
+    } else if (core::hatSterne(spielArt_)) {
         if (box(6) == box(7)) {
             t->clear();
             t->setFocus(Qt::OtherFocusReason);
@@ -725,7 +726,7 @@ void Form36::checkKlick()
         zu();
     else
         auf();
-    if (spielArt_ == 2) {
+    if (core::hatSterne(spielArt_)) {
         text1_[6]->setEnabled(!an);
         text1_[7]->setEnabled(!an);
     }
@@ -930,7 +931,7 @@ void Form36::endeKlick()
     list1_->setEnabled(true);
     list1_->setFocus(Qt::OtherFocusReason);
     for (int k = 1; k <= 7; ++k)
-        text1_[static_cast<size_t>(k)]->setEnabled(!(check1_->isChecked() && spielArt_ == 2 && k >= 6));
+        text1_[static_cast<size_t>(k)]->setEnabled(!(check1_->isChecked() && core::hatSterne(spielArt_) && k >= 6));
 }
 
 void Form36::druckKlick()
@@ -987,18 +988,18 @@ Form20::Form20(QWidget* eltern) : platform::Dialog(eltern)
     const int spielArt = core::modul().spielArt;
     // A small game of the current kind, printed as the list would be.
     QByteArray inhalt;
-    const int m = spielArt == 2 ? 5 : 6;
-    const int hoechste = spielArt == 2 ? 50 : spielArt == 4 ? 40 : 45;
+    const int m = core::hauptZahlen(spielArt);
+    const int hoechste = core::hoechsteZahl(spielArt);
     for (int t = 0; t < 30; ++t) {
         // Steps of at most 6 keep six numbers apart below 40.
         std::array<int, 8> b{};
         const int schritt = 1 + t % 6;
         for (int k = 1; k <= m; ++k)
             b[static_cast<size_t>(k)] = (t * 5 + k * schritt) % hoechste + 1;
-        if (spielArt == 2) {
+        if (core::hatSterne(spielArt)) {
             b[6] = 1 + t % 11;
             b[7] = b[6] + 1;
-        } else if (spielArt == 4) {
+        } else if (core::hatTraumzahl(spielArt)) {
             b[7] = 1 + t % 5;
         }
         inhalt += tippSatz(spielArt, b).gameTip;
