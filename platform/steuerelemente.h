@@ -12,6 +12,12 @@ namespace platform {
 inline const QColor kSternFarbe(250, 252, 210);
 inline const QString kSternGelb = kSternFarbe.name();
 
+// "name_i": the object name of element `i` of a control array.
+inline QString indexName(const char* name, int i)
+{
+    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
+}
+
 inline QLabel* neuesLabel(QWidget* eltern, const QString& name, const QString& text = QString())
 {
     auto* l = new QLabel(text, eltern);

@@ -22,11 +22,6 @@
 
 namespace stats {
 
-QString indexName(const char* name, int i)
-{
-    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
-}
-
 Statistikrahmen::Statistikrahmen(RahmenArt art, QWidget* parent) : QDialog(parent), art_(std::move(art))
 {
     setObjectName(art_.name);
@@ -282,10 +277,8 @@ void Statistikrahmen::vorschlKlick()
 {
     vorschl_->setEnabled(false);
     // The results belong to the game they were computed for; another game's filter set stays as it is.
-    if (core::modul().spielArt != spielArt_) {
-        platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
+    if (platform::spielGewechseltMelden(spielArt_))
         return;
-    }
     pool::FilterTexte werte = vorschlagTexte();
     if (pool::filterUebernehmen(werte, spielArt_))
         zustand_ = Gespeichert;

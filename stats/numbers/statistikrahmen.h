@@ -35,6 +35,7 @@
 // period labels are always set anew; the period view is returned. A computation
 // ends with berechnet() (ok disabled, vorschl enabled, state Berechnet); leer()
 // implementations call leerRahmen() (ok enabled, vorschl disabled, state Geleert).
+#include "platform/steuerelemente.h"
 #include "pool/filter.h"
 #include "stats/numbers/periode.h"
 #include "stats/numbers/trefferliste.h"
@@ -56,8 +57,8 @@ class QFrame;
 
 namespace stats {
 
-// "Label9_3": the object name of control i of an indexed set.
-QString indexName(const char* name, int i);
+using platform::indexName;
+
 struct RahmenArt {
     QString name;                                   // object name, "Form8"
     QString titel;                                  // Frame1
