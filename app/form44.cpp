@@ -8,7 +8,7 @@
 
 namespace app {
 
-Form44::Form44(QWidget* parent) : QDialog(parent)
+Form44::Form44(QWidget* parent) : platform::Dialog(parent)
 {
     setWindowTitle(QStringLiteral("ZIFFERON   [Programm-Info]"));
     auto* titel = new QLabel(QStringLiteral(" ZIFFERON"), this);

@@ -110,10 +110,22 @@ void Form2::aufbauen()
     auto* haupt = new QVBoxLayout(this);
     auto* oben = new QHBoxLayout;
     haupt->addLayout(oben);
-
-    // left: date and "letzte Eingabe"
     auto* links = new QVBoxLayout;
     oben->addLayout(links);
+    ziehungsRahmenBauen(links);
+    auto* mitte = new QVBoxLayout;
+    oben->addLayout(mitte);
+    gewinnZahlenBauen(mitte);
+    quotenBauen(oben);
+    auto* fuss = platform::neuesLabel(this, QStringLiteral("Label100"), core::fussText());
+    haupt->addWidget(fuss);
+
+    designZustand();
+}
+
+// Left: date and "letzte Eingabe".
+void Form2::ziehungsRahmenBauen(QBoxLayout* links)
+{
     ziehung_ = new QGroupBox(this);
     ziehung_->setObjectName(QStringLiteral("Ziehung"));
     auto* zg = new QGridLayout(ziehung_);
@@ -172,10 +184,11 @@ void Form2::aufbauen()
     lg->addWidget(platform::neuesLabel(letzte, QStringLiteral("Label16"), QStringLiteral("Runden")), 1, 2);
     links->addWidget(letzte);
     links->addStretch();
+}
 
-    // middle: numbers and Joker
-    auto* mitte = new QVBoxLayout;
-    oben->addLayout(mitte);
+// Middle: numbers and Joker.
+void Form2::gewinnZahlenBauen(QBoxLayout* mitte)
+{
     auto* gewinn = new QGroupBox(QStringLiteral("Gewinn-Zahlen"), this);
     gewinn->setObjectName(QStringLiteral("Frame1"));
     auto* gg = new QVBoxLayout(gewinn);
@@ -274,8 +287,11 @@ void Form2::aufbauen()
     jokerStapel_->addWidget(frame8_);
     mitte->addWidget(jokerStapel_);
     mitte->addStretch();
+}
 
-    // right: the prize table
+// Right: the prize table.
+void Form2::quotenBauen(QBoxLayout* oben)
+{
     frame4_ = new QGroupBox(this);
     frame4_->setObjectName(QStringLiteral("Frame4"));
     oben->addWidget(frame4_);
@@ -332,11 +348,10 @@ void Form2::aufbauen()
     knoepfe->addWidget(enden);
     fg->setRowStretch(10, 1);
     fg->addLayout(knoepfe, 11, 0, 1, 4);
+}
 
-    auto* fuss = platform::neuesLabel(this, QStringLiteral("Label100"), core::fussText());
-    haupt->addWidget(fuss);
-
-    // design state
+void Form2::designZustand()
+{
     speichern_->setEnabled(false);
     treff_->setEnabled(false);
     bonusBox_->setEnabled(false);

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <array>
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -34,7 +35,12 @@ protected:
 private:
     enum class Modus { Keiner, Anlegen, Aendern };
 
+    // The builder, by section.
     void aufbauen();
+    void ziehungsRahmenBauen(QBoxLayout* links);
+    void gewinnZahlenBauen(QBoxLayout* mitte);
+    void quotenBauen(QBoxLayout* oben);
+    void designZustand();
     void spielLayout();
 
     // date entry

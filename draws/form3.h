@@ -3,7 +3,7 @@
 // lines, newest first, with jackpot filters, a sort of marked lines, the saved
 // game "gezogen" made from the listed draws, and a picked draw handed back to
 // the draw browser through anzeigeZiehung.
-#include <QDialog>
+#include "platform/dialog.h"
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -16,7 +16,7 @@ class QRadioButton;
 
 namespace draws {
 
-class Form3 : public QDialog {
+class Form3 : public platform::Dialog {
     Q_OBJECT
 public:
     Form3();

@@ -20,7 +20,7 @@ namespace {
 
 } // namespace
 
-Form34::Form34(QWidget* eltern) : QDialog(eltern)
+Form34::Form34(QWidget* eltern) : platform::Dialog(eltern)
 {
     setObjectName(QStringLiteral("Form34"));
     setWindowTitle(QStringLiteral("ZIFFERON   [Hinweis]"));

@@ -1,7 +1,7 @@
 #pragma once
 // The notice window: legal notice, program and data version, and the one place
 // where the server base address is edited (stored on Enter and on OK).
-#include <QDialog>
+#include "platform/dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -9,7 +9,7 @@ class QPushButton;
 
 namespace draws {
 
-class Form34 : public QDialog {
+class Form34 : public platform::Dialog {
     Q_OBJECT
 public:
     explicit Form34(QWidget* eltern = nullptr);

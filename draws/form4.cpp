@@ -47,7 +47,7 @@ const QString kAbBeginn = QStringLiteral("ab Beginn in Österreich");
 
 } // namespace
 
-Form4::Form4(QWidget* eltern) : QDialog(eltern)
+Form4::Form4(QWidget* eltern) : platform::Dialog(eltern)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("ZIFFERON         [Auswertungs-Zeitraum]"));

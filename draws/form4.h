@@ -10,7 +10,7 @@
 #include "platform/flaggen.h"
 #include "draws/zeitraum.h"
 
-#include <QDialog>
+#include "platform/dialog.h"
 #include <array>
 
 class QGroupBox;
@@ -23,7 +23,7 @@ namespace draws {
 
 class Rollbalken;
 
-class Form4 : public QDialog {
+class Form4 : public platform::Dialog {
     Q_OBJECT
 public:
     explicit Form4(QWidget* eltern = nullptr);

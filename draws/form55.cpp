@@ -31,7 +31,7 @@ bool istUeberschrift(int k)
 
 } // namespace
 
-Form55::Form55(QWidget* eltern) : QDialog(eltern)
+Form55::Form55(QWidget* eltern) : platform::Dialog(eltern)
 {
     setObjectName(QStringLiteral("Form55"));
     setWindowTitle(QStringLiteral("ZIFFERON   [Info der Ziehungen]"));

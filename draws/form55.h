@@ -3,14 +3,14 @@
 // of selected draws, and the fixed facts about the game's draws. Changes nothing.
 #include "platform/flaggen.h"
 
-#include <QDialog>
+#include "platform/dialog.h"
 #include <QMap>
 
 class QLabel;
 
 namespace draws {
 
-class Form55 : public QDialog {
+class Form55 : public platform::Dialog {
     Q_OBJECT
 public:
     explicit Form55(QWidget* eltern = nullptr);

@@ -31,7 +31,7 @@ QLineEdit* preisFeld(QWidget* eltern, const QString& name)
 
 } // namespace
 
-Form6::Form6(QWidget* eltern) : QDialog(eltern), spielArt_(core::modul().spielArt)
+Form6::Form6(QWidget* eltern) : platform::Dialog(eltern), spielArt_(core::modul().spielArt)
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("ZIFFERON   [Preise]"));

@@ -4,7 +4,7 @@
 // price. OK checks every box, then stores; the close box stores nothing.
 #include "platform/flaggen.h"
 
-#include <QDialog>
+#include "platform/dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace draws {
 
-class Form6 : public QDialog {
+class Form6 : public platform::Dialog {
     Q_OBJECT
 public:
     explicit Form6(QWidget* eltern = nullptr);

@@ -130,7 +130,16 @@ void RundenFenster::aufbauen()
     auto* oben = new QHBoxLayout;
     haupt->addLayout(oben);
 
-    // --- the draw ------------------------------------------------------------
+    ziehungBauen(oben);
+    tabelleBauen(oben);
+    spielUndErgebnisBauen(haupt);
+    knopfLeisteBauen(haupt);
+    verbinden();
+}
+
+// The draw.
+void RundenFenster::ziehungBauen(QBoxLayout* oben)
+{
     auto* ziehRahmen = new QGroupBox(euro_ ? QStringLiteral(" Ziehung ") : QStringLiteral("Ziehungs-Auswertung"), this);
     auto* ziehInnen = new QVBoxLayout(ziehRahmen);
     hScroll2_ = new QScrollBar(Qt::Horizontal, ziehRahmen);
@@ -172,8 +181,11 @@ void RundenFenster::aufbauen()
     ziehInnen->addLayout(kugeln);
     ziehInnen->addStretch();
     oben->addWidget(ziehRahmen);
+}
 
-    // --- the prize table -----------------------------------------------------
+// The prize table.
+void RundenFenster::tabelleBauen(QBoxLayout* oben)
+{
     auto* tabelle = new QGroupBox(euro_ ? QStringLiteral("Runden-Auswertung") : QString(), this);
     auto* raster = new QGridLayout(tabelle);
     raster->addWidget(new QLabel(QStringLiteral("Rang"), tabelle), 0, 0);
@@ -210,8 +222,11 @@ void RundenFenster::aufbauen()
         raster->addWidget(deckel, 7, 0, 2, 4);
     }
     oben->addWidget(tabelle, 1);
+}
 
-    // --- game, result, TopTipp ------------------------------------------------
+// Game, result, TopTipp and the filter test panels.
+void RundenFenster::spielUndErgebnisBauen(QBoxLayout* haupt)
+{
     auto* mitte = new QHBoxLayout;
     haupt->addLayout(mitte);
     spielRahmen_ = new QGroupBox(QStringLiteral("Spiel"), this);
@@ -326,8 +341,11 @@ void RundenFenster::aufbauen()
     filterPanels_ = filterPanelsBauen();
     haupt->addWidget(filterPanels_);
     filterPanels_->hide();
+}
 
-    // --- buttons and footer ---------------------------------------------------
+// Buttons and footer.
+void RundenFenster::knopfLeisteBauen(QBoxLayout* haupt)
+{
     auto* knoepfe = new QHBoxLayout;
     filterKnopf_ = new QPushButton(QStringLiteral("Filtertest"), this);
     filterKnopf_->setObjectName(euro_ ? QStringLiteral("FiTest") : QStringLiteral("Filter"));
@@ -347,6 +365,10 @@ void RundenFenster::aufbauen()
     connect(filterKnopf_, &QPushButton::clicked, this, &RundenFenster::filterTestZeigen);
     connect(hilfe, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form35Anl1); });
     connect(beenden_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void RundenFenster::verbinden()
+{
     connect(hScroll2_, &QScrollBar::valueChanged, this, [this] {
         if (!teile::spielUnveraendert(spielArt_)) {
             const QSignalBlocker sperre(hScroll2_);

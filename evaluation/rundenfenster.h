@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 
+class QBoxLayout;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -50,7 +51,13 @@ protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
 private:
+    // The builder, by section.
     void aufbauen();
+    void ziehungBauen(QBoxLayout* oben);
+    void tabelleBauen(QBoxLayout* oben);
+    void spielUndErgebnisBauen(QBoxLayout* haupt);
+    void knopfLeisteBauen(QBoxLayout* haupt);
+    void verbinden();
     QWidget* filterPanelsBauen();
     QWidget* topTippPanelBauen();
     void spielListeFuellen(const QString& praefix);

@@ -6,7 +6,7 @@
 #include "games/spielsichern.h"
 #include "platform/meldung.h"
 
-#include <QDialog>
+#include "platform/dialog.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QObject>
@@ -51,12 +51,13 @@ bool programmEndet(const QWidget* fenster, const QString& name);
 // The game picture of the current game (flag), as the other windows show it.
 QLabel* spielBild(QWidget* eltern);
 
-// A tip window's way out: "Startseite", Escape and the title bar's close all
-// ask before the listed tips go; the end of the program closes it unasked.
-class TippFenster : public QDialog {
+// A tip window's way out: "Startseite" and the title bar's close both ask
+// before the listed tips go; the end of the program closes it unasked. Escape
+// does nothing here.
+class TippFenster : public platform::Dialog {
 public:
-    using QDialog::QDialog;
-    void reject() override; // Escape acts as "Startseite"
+    using platform::Dialog::Dialog;
+    void reject() override; // acts as "Startseite"
 
 protected:
     void closeEvent(QCloseEvent* e) override;

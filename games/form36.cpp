@@ -46,7 +46,7 @@ QString tippText(qint64 n)
 }
 } // namespace
 
-Form36::Form36(QWidget* eltern) : QDialog(eltern), spiel_(core::kGameRecordLaenge, kHoechsteTipps)
+Form36::Form36(QWidget* eltern) : platform::Dialog(eltern), spiel_(core::kGameRecordLaenge, kHoechsteTipps)
 {
     setObjectName(kName);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -59,10 +59,26 @@ Form36::Form36(QWidget* eltern) : QDialog(eltern), spiel_(core::kGameRecordLaeng
     auto* haupt = new QVBoxLayout(this);
     auto* oben = new QHBoxLayout;
     haupt->addLayout(oben);
-
-    // Games, tips, the tip in its boxes.
     auto* links = new QVBoxLayout;
     oben->addLayout(links);
+    spielSpalteBauen(links);
+    auto* rechts = new QVBoxLayout;
+    oben->addLayout(rechts);
+    werkzeugSpalteBauen(rechts);
+    knopfLeisteBauen(haupt);
+
+    zu();
+    spielen_->setEnabled(false);
+    if (spielArt_ == 4)
+        spielen_->hide();
+
+    verbinden();
+}
+
+// Games, tips, the tip in its boxes.
+void Form36::spielSpalteBauen(QBoxLayout* links)
+{
+    const core::Module1& m = core::modul();
     auto* frameSpiel = new QGroupBox(QStringLiteral("Spiel"), this);
     frameSpiel->setObjectName(QStringLiteral("Frame2"));
     auto* fs = new QVBoxLayout(frameSpiel);
@@ -113,10 +129,11 @@ Form36::Form36(QWidget* eltern) : QDialog(eltern), spiel_(core::kGameRecordLaeng
     zaehl->addWidget(label3_);
     zaehl->addStretch();
     links->addLayout(zaehl);
+}
 
-    // Tools, used numbers, print panel.
-    auto* rechts = new QVBoxLayout;
-    oben->addLayout(rechts);
+// Tools, used numbers, print panel.
+void Form36::werkzeugSpalteBauen(QBoxLayout* rechts)
+{
     frame4_ = new QFrame(this);
     frame4_->setObjectName(QStringLiteral("Frame4"));
     auto* f4 = new QGridLayout(frame4_);
@@ -178,10 +195,17 @@ Form36::Form36(QWidget* eltern) : QDialog(eltern), spiel_(core::kGameRecordLaeng
     auto* muster = platform::neuerKnopf(frame1_, QStringLiteral("A4Liste"), QStringLiteral("Muster"));
     for (QPushButton* k : {ende, druck_, drucker, muster})
         f1->addWidget(k);
+    connect(ende, &QPushButton::clicked, this, &Form36::endeKlick);
+    connect(drucker, &QPushButton::clicked, this, &Form36::druckerKlick);
+    connect(muster, &QPushButton::clicked, this, [] { platform::fensterZeigen(QStringLiteral("Form20")); });
     frame1_->hide();
     rechts->addWidget(frame1_);
     rechts->addStretch();
+}
 
+// Button bar and footer.
+void Form36::knopfLeisteBauen(QBoxLayout* haupt)
+{
     auto* knoepfe = new QHBoxLayout;
     drucken_ = platform::neuerKnopf(this, QStringLiteral("drucken"), QStringLiteral("A4 Druck"));
     spielen_ = platform::neuerKnopf(this, QStringLiteral("spielen"), QStringLiteral("Spiel auf USB"));
@@ -194,12 +218,10 @@ Form36::Form36(QWidget* eltern) : QDialog(eltern), spiel_(core::kGameRecordLaeng
     knoepfe->addWidget(beenden_);
     haupt->addLayout(knoepfe);
     haupt->addWidget(label(QStringLiteral("Label100"), core::fussText(), this));
+}
 
-    zu();
-    spielen_->setEnabled(false);
-    if (spielArt_ == 4)
-        spielen_->hide();
-
+void Form36::verbinden()
+{
     list2_->viewport()->installEventFilter(this);
     list2_->installEventFilter(this);
     connect(list2_, &QListWidget::currentRowChanged, this, [this](int zeile) {
@@ -225,10 +247,7 @@ Form36::Form36(QWidget* eltern) : QDialog(eltern), spiel_(core::kGameRecordLaeng
     connect(text2_, &NamensFeld::enterGedrueckt, this, &Form36::text2Enter);
     connect(text2_, &NamensFeld::verlassen, this, &Form36::text2Verlassen);
     connect(drucken_, &QPushButton::clicked, this, &Form36::druckenKlick);
-    connect(ende, &QPushButton::clicked, this, &Form36::endeKlick);
     connect(druck_, &QPushButton::clicked, this, &Form36::druckKlick);
-    connect(drucker, &QPushButton::clicked, this, &Form36::druckerKlick);
-    connect(muster, &QPushButton::clicked, this, [] { platform::fensterZeigen(QStringLiteral("Form20")); });
     connect(spielen_, &QPushButton::clicked, this, [this] {
         spiel_.schliessen();
         platform::fensterZeigen(QStringLiteral("Form5"));
@@ -321,6 +340,7 @@ void Form36::leeren()
     verbinden_->setEnabled(true);
     list1_->clear();
     combo1_->clear();
+    benutzt_.reset();
     label1_1_->clear();
     label7_->clear();
     frame5_->setTitle(QString());
@@ -332,7 +352,7 @@ void Form36::leeren()
     for (int z = 1; z <= 50; ++z)
         verwendet_.zellen[static_cast<size_t>(z)]->clear();
     tippZeile_ = -1;
-    label3_->clear();
+    alteZahlSetzen(QString());
 }
 
 void Form36::spielWaehlen(int zeile)
@@ -439,7 +459,7 @@ void Form36::tippWaehlen(int zeile)
         text1_[static_cast<size_t>(k)]->setText(QString::number(b[static_cast<size_t>(k)]));
     check1_->setEnabled(true);
     check1_->setChecked(false);
-    label3_->clear();
+    alteZahlSetzen(QString());
     if (spielArt_ == 2) {
         text1_[6]->setEnabled(true);
         text1_[7]->setEnabled(true);
@@ -449,7 +469,8 @@ void Form36::tippWaehlen(int zeile)
 void Form36::zahlen()
 {
     combo1_->clear();
-    const VerwendeteZahlen v = verwendeteZahlen(spielArt_, inhalt());
+    benutzt_ = verwendeteZahlen(spielArt_, inhalt());
+    const VerwendeteZahlen& v = *benutzt_;
     for (int z = 1; z <= 50; ++z)
         verwendet_.zellen[static_cast<size_t>(z)]->setText(
             z <= hoechste_ && v.anzahl[static_cast<size_t>(z)] > 0 ? QString::number(z) : QString());
@@ -468,6 +489,7 @@ void Form36::auf()
         k->setEnabled(true);
     doppelt_->setText(QString());
     erweitern_->setText(QString());
+    neuerTipp_ = false;
 }
 
 void Form36::zu()
@@ -476,11 +498,19 @@ void Form36::zu()
         k->setEnabled(false);
     doppelt_->setText(QStringLiteral("X"));
     erweitern_->setText(QStringLiteral("X"));
+    neuerTipp_ = false;
+}
+
+// The old number of replace mode, kept here and shown in the hidden Label3.
+void Form36::alteZahlSetzen(const QString& text)
+{
+    alteZahl_ = static_cast<int>(core::wertVon(text));
+    label3_->setText(text);
 }
 
 bool Form36::erweiternModus() const
 {
-    return erweitern_->text() == QStringLiteral("I");
+    return neuerTipp_;
 }
 
 // --- entry boxes -------------------------------------------------------------
@@ -542,7 +572,7 @@ bool Form36::eventFilter(QObject* ziel, QEvent* e)
         case QEvent::FocusIn:
             // The old number of replace mode: the box's text when the boxes are full.
             if (!boxLeer())
-                label3_->setText(t->text());
+                alteZahlSetzen(t->text());
             break;
         case QEvent::MouseButtonRelease:
             for (int j = 1; j <= letzteBox(); ++j)
@@ -679,6 +709,7 @@ void Form36::erweiternKlick()
     for (int k = 1; k <= 7; ++k)
         text1_[static_cast<size_t>(k)]->clear();
     zu();
+    neuerTipp_ = true;
     erweitern_->setText(QStringLiteral("I"));
     check1_->setChecked(false);
     check1_->setEnabled(false);
@@ -852,7 +883,7 @@ void Form36::text2Verlassen()
 
 void Form36::ersetzen(int k)
 {
-    const int alt = static_cast<int>(core::wertVon(label3_->text()));
+    const int alt = alteZahl_;
     const int neu = box(k);
     // Without an old number nothing is replaced.
     if (alt < 1 || neu < 1 || !spielUnveraendert() || !dateiUnveraendert())
@@ -914,10 +945,12 @@ void Form36::druckKlick()
     kopf.datum = core::datumLang(QDate::currentDate()); // the German short date, whatever the system locale
     kopf.name = spielName_;
     kopf.tippAnzahl = tippAnzahl_;
-    kopf.verschieden = label1_1_->text();
-    for (int z = 1; z <= hoechste_; ++z)
-        if (!verwendet_.zellen[static_cast<size_t>(z)]->text().isEmpty())
-            kopf.zahlen.append(verwendet_.zellen[static_cast<size_t>(z)]->text());
+    if (benutzt_) {
+        kopf.verschieden = core::strZahl(benutzt_->verschieden);
+        for (int z = 1; z <= hoechste_; ++z)
+            if (benutzt_->anzahl[static_cast<size_t>(z)] > 0)
+                kopf.zahlen.append(QString::number(z));
+    }
     // Without a printer the list becomes a PDF file beside the exports.
     const QString pdf = core::modul().pfad(QStringLiteral("/Export/Spiele/")) + spielName_ + QStringLiteral(".pdf");
     if (listeDrucken(spielArt_, kopf, inhalt(), pdf)
@@ -946,7 +979,7 @@ void Form36::closeEvent(QCloseEvent* e)
 
 // --- the sample -------------------------------------------------------------
 
-Form20::Form20(QWidget* eltern) : QDialog(eltern)
+Form20::Form20(QWidget* eltern) : platform::Dialog(eltern)
 {
     setObjectName(QStringLiteral("Form20"));
     setAttribute(Qt::WA_DeleteOnClose);

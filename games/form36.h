@@ -5,12 +5,14 @@
 // used numbers and prints the game as an A4 list.
 #include "core/recordfile.h"
 #include "games/fensterhilfe.h"
+#include "games/spieltools.h"
 
 #include <QDateTime>
-#include <QDialog>
+#include "platform/dialog.h"
 #include <array>
 #include <optional>
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -22,7 +24,7 @@ namespace games {
 
 class NamensFeld;
 
-class Form36 : public QDialog {
+class Form36 : public platform::Dialog {
     Q_OBJECT
 public:
     explicit Form36(QWidget* eltern = nullptr);
@@ -39,6 +41,12 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The builder, by section.
+    void spielSpalteBauen(QBoxLayout* links);
+    void werkzeugSpalteBauen(QBoxLayout* rechts);
+    void knopfLeisteBauen(QBoxLayout* haupt);
+    void verbinden();
+
     bool spielUnveraendert();
     bool dateiUnveraendert();
     void standMerken();
@@ -56,6 +64,7 @@ private:
     void auf();
     void zu();
     bool erweiternModus() const;
+    void alteZahlSetzen(const QString& text);
     int box(int k) const;
     // The tip in the boxes, when it is one of the game and game and file are
     // unchanged; a wrong box gets the focus.
@@ -92,6 +101,9 @@ private:
     QDateTime zeit_;
     int tippZeile_ = -1;
     bool list2Gewaehlt_ = false;
+    bool neuerTipp_ = false;        // "erweitern" pressed: the boxes take a new tip ("I")
+    int alteZahl_ = 0;              // the number replace mode replaces (Label3)
+    std::optional<VerwendeteZahlen> benutzt_; // the used numbers shown in Frame3 and Label1_1
 
     QListWidget* list2_ = nullptr;
     QListWidget* list1_ = nullptr;
@@ -119,7 +131,7 @@ private:
 };
 
 // The sample of an A4 list, with "MUSTER" over it.
-class Form20 : public QDialog {
+class Form20 : public platform::Dialog {
     Q_OBJECT
 public:
     explicit Form20(QWidget* eltern = nullptr);

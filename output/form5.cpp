@@ -67,8 +67,70 @@ Form5::Form5()
     auto* haupt = new QVBoxLayout(this);
     auto* oben = new QHBoxLayout;
     haupt->addLayout(oben);
+    auswahlBauen(oben, haupt);
+    zeitraumRahmenBauen(haupt);
+    direktRahmenBauen(haupt);
+    knopfLeisteBauen(haupt);
 
-    // What to export and in which format.
+    // The state of a fresh window: games, tag file, no target.
+    option1_1_->setChecked(true);
+    option3_3_->setChecked(true);
+    frame3_->hide();
+    ok_->setEnabled(false);
+    zeitraum_->setEnabled(false);
+    label8_->hide();
+    label11_->hide();
+    label13_->hide();
+    zeitraumZeigen();
+
+    connect(option1_1_, &QRadioButton::toggled, this, [this](bool an) {
+        if (an)
+            spieleGewaehlt();
+    });
+    connect(option1_2_, &QRadioButton::toggled, this, [this](bool an) {
+        if (an)
+            ziehungenGewaehlt();
+    });
+    connect(option3_2_, &QRadioButton::toggled, this, [this](bool an) {
+        if (an)
+            formatGewaehlt(false);
+    });
+    connect(option3_3_, &QRadioButton::toggled, this, [this](bool an) {
+        if (an)
+            formatGewaehlt(true);
+    });
+    platform::beiListenKlick(list1_, this, [this](int zeile) { list1Klick(zeile); });
+    connect(list1_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* e) { list1Doppelklick(list1_->row(e)); });
+    for (int i = 0; i < 5; ++i)
+        connect(text1_[i], &QLineEdit::textChanged, this, [this, i] { boxGeaendert(i); });
+    connect(check1_, &QCheckBox::toggled, this, [this] { preisZeigen(); });
+    connect(zeitraum_, &QPushButton::clicked, this, [this] { zeitraumKlick(); });
+    connect(ok_, &QPushButton::clicked, this, [this] { okKlick(); });
+
+    if (art == core::GameKind::EuroMillionen) {
+        check1_->hide();
+        label2_3_->hide();
+    } else if (art == core::GameKind::LottoPlus) {
+        check1_->setChecked(true);
+        check1_->setEnabled(false);
+    } else if (art == core::GameKind::EuroDreams) {
+        // No tag file for EuroDreams: text only.
+        frame3_->show();
+        option3_2_->setChecked(true);
+        option3_3_->setEnabled(false);
+        label3_2_->setEnabled(false);
+        label8_->show();
+        label11_->show();
+        label13_->show();
+    }
+    list1_->addItems(pool::gespeicherteSpiele(m.programmOrdner, praefix_));
+    list2Fuellen(kSpiele);
+}
+
+// What to export and in which format; the games, the exports and the target folder.
+void Form5::auswahlBauen(QBoxLayout* oben, QBoxLayout* haupt)
+{
     auto* auswahl = new QGridLayout;
     oben->addLayout(auswahl);
     option1_1_ = neueOption(this, QStringLiteral("Option1(1)"));
@@ -121,8 +183,11 @@ Form5::Form5()
     label9_ = platform::neuesLabel(this, QStringLiteral("Label9"));
     ort->addWidget(platform::neuesLabel(this, QStringLiteral("Label2(2)"), QStringLiteral("Speicherort:")));
     ort->addWidget(label9_, 1);
+}
 
-    // The period frame.
+// The period frame.
+void Form5::zeitraumRahmenBauen(QBoxLayout* haupt)
+{
     frame3_ = new QGroupBox(kZiehungen, this);
     frame3_->setObjectName(QStringLiteral("Frame3"));
     auto* f3 = new QGridLayout(frame3_);
@@ -136,8 +201,12 @@ Form5::Form5()
     f3->addWidget(label12_, 1, 1);
     f3->addWidget(label10_, 2, 1);
     haupt->addWidget(frame3_);
+}
 
-    // The direct-transfer frame.
+// The direct-transfer frame.
+void Form5::direktRahmenBauen(QBoxLayout* haupt)
+{
+    core::Module1& m = core::modul();
     frame9_ = new QGroupBox(QStringLiteral("Schnittstelle für die Direktüberspielung"), this);
     frame9_->setObjectName(QStringLiteral("Frame9"));
     auto* f9 = new QGridLayout(frame9_);
@@ -195,7 +264,11 @@ Form5::Form5()
                                        QStringLiteral("*  wird von der Lottogesellschaft vorgegeben")),
                   4, 0, 1, 5);
     haupt->addWidget(frame9_);
+}
 
+// Buttons, the note on direct transfer and the footer.
+void Form5::knopfLeisteBauen(QBoxLayout* haupt)
+{
     auto* knoepfe = new QHBoxLayout;
     haupt->addLayout(knoepfe);
     ok_ = new QPushButton(QStringLiteral("OK"), this);
@@ -220,63 +293,8 @@ Form5::Form5()
     hinweis->addWidget(label13_);
     hinweis->addWidget(label8_, 1);
     haupt->addWidget(platform::neuesLabel(this, QStringLiteral("Label100"), core::fussText()));
-
-    // The state of a fresh window: games, tag file, no target.
-    option1_1_->setChecked(true);
-    option3_3_->setChecked(true);
-    frame3_->hide();
-    ok_->setEnabled(false);
-    zeitraum_->setEnabled(false);
-    label8_->hide();
-    label11_->hide();
-    label13_->hide();
-    zeitraumZeigen();
-
-    connect(option1_1_, &QRadioButton::toggled, this, [this](bool an) {
-        if (an)
-            spieleGewaehlt();
-    });
-    connect(option1_2_, &QRadioButton::toggled, this, [this](bool an) {
-        if (an)
-            ziehungenGewaehlt();
-    });
-    connect(option3_2_, &QRadioButton::toggled, this, [this](bool an) {
-        if (an)
-            formatGewaehlt(false);
-    });
-    connect(option3_3_, &QRadioButton::toggled, this, [this](bool an) {
-        if (an)
-            formatGewaehlt(true);
-    });
-    platform::beiListenKlick(list1_, this, [this](int zeile) { list1Klick(zeile); });
-    connect(list1_, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* e) { list1Doppelklick(list1_->row(e)); });
-    for (int i = 0; i < 5; ++i)
-        connect(text1_[i], &QLineEdit::textChanged, this, [this, i] { boxGeaendert(i); });
-    connect(check1_, &QCheckBox::toggled, this, [this] { preisZeigen(); });
-    connect(zeitraum_, &QPushButton::clicked, this, [this] { zeitraumKlick(); });
-    connect(ok_, &QPushButton::clicked, this, [this] { okKlick(); });
     connect(anl, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form5); });
     connect(ende, &QPushButton::clicked, this, &QWidget::close);
-
-    if (art == core::GameKind::EuroMillionen) {
-        check1_->hide();
-        label2_3_->hide();
-    } else if (art == core::GameKind::LottoPlus) {
-        check1_->setChecked(true);
-        check1_->setEnabled(false);
-    } else if (art == core::GameKind::EuroDreams) {
-        // No tag file for EuroDreams: text only.
-        frame3_->show();
-        option3_2_->setChecked(true);
-        option3_3_->setEnabled(false);
-        label3_2_->setEnabled(false);
-        label8_->show();
-        label11_->show();
-        label13_->show();
-    }
-    list1_->addItems(pool::gespeicherteSpiele(m.programmOrdner, praefix_));
-    list2Fuellen(kSpiele);
 }
 
 QString Form5::exportPfad(const QString& ordner, const QString& name) const

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 
+class QBoxLayout;
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
@@ -43,6 +44,12 @@ protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
 private:
+    // The builder, by section.
+    void auswahlBauen(QBoxLayout* oben, QBoxLayout* haupt);
+    void zeitraumRahmenBauen(QBoxLayout* haupt);
+    void direktRahmenBauen(QBoxLayout* haupt);
+    void knopfLeisteBauen(QBoxLayout* haupt);
+
     void spieleGewaehlt();
     void ziehungenGewaehlt();
     void formatGewaehlt(bool tagDatei);

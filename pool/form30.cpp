@@ -44,7 +44,7 @@ QLabel* anzeigeFeld(const QString& name, QWidget* eltern)
 
 } // namespace
 
-Form30::Form30(QWidget* parent) : QDialog(parent)
+Form30::Form30(QWidget* parent) : platform::Dialog(parent)
 {
     const core::Module1& m = core::modul();
     spielArt_ = m.spielArt;

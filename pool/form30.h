@@ -7,7 +7,7 @@
 // with their index after an underscore ("Command1_0", "Zahl_7", "Text2_3").
 #include "pool/zahlenpool.h"
 
-#include <QDialog>
+#include "platform/dialog.h"
 #include <array>
 #include <vector>
 
@@ -19,7 +19,7 @@ class QPushButton;
 
 namespace pool {
 
-class Form30 : public QDialog {
+class Form30 : public platform::Dialog {
     Q_OBJECT
 public:
     explicit Form30(QWidget* parent = nullptr);

@@ -55,7 +55,7 @@ QPixmap flagge(bool europa)
 
 } // namespace
 
-Form31::Form31(QWidget* parent) : QDialog(parent)
+Form31::Form31(QWidget* parent) : platform::Dialog(parent)
 {
     const core::Module1& m = core::modul();
     spielArt_ = m.spielArt;

@@ -8,7 +8,7 @@
 #include "pool/pooltest.h"
 #include "pool/zahlenpool.h"
 
-#include <QDialog>
+#include "platform/dialog.h"
 #include <array>
 #include <vector>
 
@@ -19,7 +19,7 @@ class QRadioButton;
 
 namespace pool {
 
-class Form31 : public QDialog {
+class Form31 : public platform::Dialog {
     Q_OBJECT
 public:
     explicit Form31(QWidget* parent = nullptr);

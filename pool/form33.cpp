@@ -40,7 +40,7 @@ QLabel* text(const QString& t, QWidget* eltern)
 
 } // namespace
 
-Form33::Form33(QWidget* eltern) : QDialog(eltern)
+Form33::Form33(QWidget* eltern) : platform::Dialog(eltern)
 {
     const core::Module1& m = core::modul();
     spielArt_ = m.spielArt;
@@ -362,16 +362,6 @@ bool Form33::eventFilter(QObject* ziel, QEvent* e)
         break;
     }
     return QDialog::eventFilter(ziel, e);
-}
-
-void Form33::keyPressEvent(QKeyEvent* e)
-{
-    // The window closes through "zurück" or its close box only.
-    if (e->key() == Qt::Key_Escape) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 bool Form33::tasteGedrueckt(int k, QKeyEvent* e)

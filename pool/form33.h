@@ -3,7 +3,7 @@
 // to the range its criterion allows, and the switch for drawn tips.
 #include "pool/filtereingabe.h"
 
-#include <QDialog>
+#include "platform/dialog.h"
 #include <array>
 
 class QCheckBox;
@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace pool {
 
-class Form33 : public QDialog {
+class Form33 : public platform::Dialog {
     Q_OBJECT
 public:
     explicit Form33(QWidget* eltern = nullptr);
@@ -28,7 +28,6 @@ public:
 
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
-    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     QLineEdit* box(int k) const { return boxen_[k]; }

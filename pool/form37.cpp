@@ -57,7 +57,7 @@ QLabel* ergebnisLabel(const QString& name, QWidget* eltern)
 
 } // namespace
 
-Form37::Form37(QWidget* eltern) : QDialog(eltern)
+Form37::Form37(QWidget* eltern) : platform::Dialog(eltern)
 {
     setObjectName(QStringLiteral("Form37"));
     setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Filtertest]")));

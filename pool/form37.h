@@ -3,7 +3,7 @@
 // selected draws of the period.
 #include "pool/filtertest.h"
 
-#include <QDialog>
+#include "platform/dialog.h"
 #include <array>
 
 class QCheckBox;
@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace pool {
 
-class Form37 : public QDialog {
+class Form37 : public platform::Dialog {
     Q_OBJECT
 public:
     explicit Form37(QWidget* eltern = nullptr);

@@ -11,12 +11,14 @@
 //
 // Every control has an object name for the tests; control arrays are named
 // with their index after an underscore ("Option2_0", "Zah_7").
+#include "systems/bauerart.h"
 #include "systems/systeme.h"
 
 #include <QWidget>
 #include <functional>
 #include <vector>
 
+class QBoxLayout;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -34,7 +36,8 @@ class Spielbauer : public QWidget {
 public:
     explicit Spielbauer(bool euro);
 
-    bool euro() const { return euro_; }
+    bool euro() const { return art_.euro; }
+    const BauerArt& art() const { return art_; }
     // The work files of this window ("/Spiele/temp.dat" ...), full paths.
     QString arbeitsDatei() const;
     QString reduktionsDatei() const;
@@ -52,7 +55,16 @@ protected:
 private:
     enum Modus { System = 0, Zufall = 1, Fremd = 2 };
 
+    // The builder, by section.
     void aufbauen();
+    void knopfLeisteBauen(QBoxLayout* haupt);
+    QWidget* poolRahmenBauen();
+    QWidget* garantieRahmenBauen();
+    QWidget* fremdRahmenBauen();
+    QWidget* spielRahmenBauen();
+    void ergebnisRahmenBauen(QBoxLayout* haupt);
+    void verbinden();
+
     void oeffnen();
     void laden();
     void modusKlick(int i);
@@ -88,15 +100,17 @@ private:
     Anwendung anwendung() const;
     bool gewechselt() const; // reports a game switch since opening
 
-    int n() const;           // Label1
-    int m() const;           // Label4 (stars, Form48)
+    int n() const { return anzahlZahlen_; }
+    int m() const { return anzahlSterne_; }
     int klasse() const;      // the selected class
-    int volleKlasse() const { return euro_ ? 5 : 6; }
+    int volleKlasse() const { return art_.felder; }
     Modus modus() const;
     QString garantiePfad(const QString& name) const;
     QString garantieOrdner() const;
     void captionRegel();
     void setLabel94(const QString& text);
+    void zaehlerZeigen(int zahlen, int sterne);
+    void einsatzLeeren();
     void setAnzahl(qint64 anzahl, bool plain = false);
     void zellenLeeren();
     void zelleZeigen(int zahl);
@@ -107,10 +121,12 @@ private:
     void arbeitsDateienLoeschen();
     void eintragSortiert(QListWidget* liste, const QString& name);
     QListWidget* systemListe() const;
+    QListWidget* spieleListe() const;
 
-    bool euro_;
+    const BauerArt& art_;
     bool offen_ = false;
     int spielArt_ = 0;
+    bool traum_ = false;          // EuroDreams: the Traumzahl goes into the saved game
     QString praefix_;
     qint64 preisCent_ = 0;
     int hoechste_ = 45;
@@ -120,6 +136,8 @@ private:
     bool neuerTippsatz_ = false;  // guards the count rules while the program writes the count
     std::vector<int> wahlZahlen_;
     std::vector<int> wahlSterne_; // stars (Form48) or Traumzahlen (EuroDreams)
+    int anzahlZahlen_ = 0;        // numbers of the pool or the loaded game, shown in Label1
+    int anzahlSterne_ = 0;        // their stars (Form48), shown in Label4
 
     // Controls.
     std::vector<QRadioButton*> option2_;
@@ -132,8 +150,9 @@ private:
     QLabel* label100_ = nullptr;
     QPushButton* spzahlen_ = nullptr;
     QPushButton* filter_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QLabel* label4_ = nullptr;        // Form38: rows of the foreign system; Form48: stars
+    QLabel* zahlenZaehler_ = nullptr; // Label1
+    QLabel* sternZaehler_ = nullptr;  // Label4, Form48
+    QLabel* fremdZeilen_ = nullptr;   // Form38: rows of the foreign system (Label4); Form48: rows of List3 (Label6)
     std::vector<QLabel*> zah_;        // 1..45 / 1..50
     std::vector<QLabel*> stZahlen_;   // 1..5 / 1..12
     QGroupBox* garantie_ = nullptr;
@@ -142,8 +161,8 @@ private:
     QListWidget* list2_ = nullptr;    // Form38 systems; Form48 saved games
     QListWidget* list3_ = nullptr;    // Form38 foreign systems; Form48 systems and foreign systems
     QListWidget* list4_ = nullptr;    // Form38 saved games
-    QLabel* label5_ = nullptr;        // Form38 rows of a system
-    QLabel* label6_ = nullptr;        // Form38 " bitte warten ..."; Form48 rows of List3
+    QLabel* systemZeilen_ = nullptr;  // Label5, Form38: rows of a system
+    QLabel* warten_ = nullptr;        // Label6, Form38: " bitte warten ..."
     QLineEdit* text1_ = nullptr;
     QValidator* namensPruefer_ = nullptr;
     QListWidget* list1_ = nullptr;
@@ -151,7 +170,7 @@ private:
     QPushButton* vorher_ = nullptr;
     QPushButton* kueOK_ = nullptr;
     QLineEdit* text3_ = nullptr;
-    QLabel* label9_4_ = nullptr;
+    QLabel* label9_4_ = nullptr;      // rows of the system, or tips of the loaded game
     QLineEdit* text2_ = nullptr;
     QStackedWidget* deckelGarantie_ = nullptr;
     QStackedWidget* deckelFremd_ = nullptr;

@@ -77,6 +77,8 @@ Form14::Form14(QWidget* parent) : Statistikrahmen(art14(), parent)
     inhalt()->addLayout(trefferliste()->nebeneinander(detail1));
 
     connect(gruppe, &QButtonGroup::idClicked, this, [this](int k) {
+        if (!spielUnveraendert())
+            return;
         trefferliste()->liste()->clear();
         kategorie_ = k;
         Detail();
@@ -91,7 +93,10 @@ void Form14::okKlick()
 
 void Form14::wieoft()
 {
-    const Periode& p = rechnenVorbereiten();
+    const Periode* geladen = rechnenVorbereiten();
+    if (!geladen)
+        return;
+    const Periode& p = *geladen;
     trefferliste()->liste()->clear();
     for (int k = 1; k <= 6; ++k)
         label9_[static_cast<std::size_t>(k)]->clear();

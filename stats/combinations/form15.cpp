@@ -74,10 +74,14 @@ Form15::Form15(QWidget* parent) : Statistikrahmen(art15(), parent)
 
     connect(modusGruppe, &QButtonGroup::idClicked, this, [this](int i) { modusKlick(i); });
     connect(zaehler_->spalten, &QButtonGroup::idClicked, this, [this](int k) {
+        if (!spielUnveraendert())
+            return;
         kategorie_ = k;
         Detail();
     });
     connect(zaehler_->zeilen, &QButtonGroup::idClicked, this, [this](int r) {
+        if (!spielUnveraendert())
+            return;
         paritaet_ = r;
         Detail();
     });
@@ -149,7 +153,10 @@ void Form15::wieoft2() { rechnen(ParitaetModus::Absolut); }
 
 void Form15::rechnen(ParitaetModus m)
 {
-    const Periode& p = rechnenVorbereiten();
+    const Periode* geladen = rechnenVorbereiten();
+    if (!geladen)
+        return;
+    const Periode& p = *geladen;
     beschaeftigt(true);
     leer();
     ergebnis_ = paritaetZaehlen(p, m);

@@ -154,7 +154,10 @@ void Form16::letzteLoeschen()
 
 void Form16::berechnen()
 {
-    const Periode& p = rechnenVorbereiten();
+    const Periode* geladen = rechnenVorbereiten();
+    if (!geladen)
+        return;
+    const Periode& p = *geladen;
     trefferliste()->leeren();
     if (gewaehlt_.empty()) {
         leeren();

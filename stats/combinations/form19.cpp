@@ -91,7 +91,10 @@ void Form19::anzahlSetzen()
 
 void Form19::berechnen()
 {
-    const Periode& p = rechnenVorbereiten();
+    const Periode* geladen = rechnenVorbereiten();
+    if (!geladen)
+        return;
+    const Periode& p = *geladen;
     anzahlSetzen();
     gitterLeeren(50);
     label9_->clear();

@@ -115,11 +115,15 @@ Form29::Form29(QWidget* parent) : Statistikrahmen(art29(), parent)
 
     // wieoft names the chosen number in Label9 itself.
     connect(hscroll1_, &QScrollBar::valueChanged, this, [this] {
+        if (!spielUnveraendert())
+            return;
         schreib();
         leeren();
         wieoft();
     });
     connect(hscroll1_, &QScrollBar::sliderMoved, this, [this] {
+        if (!spielUnveraendert())
+            return;
         schreib();
         label9_->clear();
         leeren();
@@ -220,10 +224,10 @@ void Form29::nachZeitraum()
 
 void Form29::wieoft()
 {
-    const bool gewechselt = core::modul().spielArt != spielArt();
-    const Periode& p = rechnenVorbereiten();
-    if (gewechselt)
-        schieberAufLetzte(p.n()); // loaded again for the new game: its latest draw
+    const Periode* geladen = rechnenVorbereiten();
+    if (!geladen)
+        return;
+    const Periode& p = *geladen;
     list1_->clear();
     const int s = stelle();
     label9_->setText(label8_[static_cast<std::size_t>(s)]->text());

@@ -77,10 +77,14 @@ Form46::Form46(QWidget* parent) : Statistikrahmen(art46(), parent)
     inhalt()->addLayout(unten);
 
     connect(zaehler_->spalten, &QButtonGroup::idClicked, this, [this](int k) {
+        if (!spielUnveraendert())
+            return;
         kategorie_ = k;
         Detail();
     });
     connect(zaehler_->zeilen, &QButtonGroup::idClicked, this, [this](int s) {
+        if (!spielUnveraendert())
+            return;
         seite_ = s;
         Detail();
     });
@@ -113,7 +117,10 @@ void Form46::okKlick()
 
 void Form46::wieoft()
 {
-    const Periode& p = rechnenVorbereiten();
+    const Periode* geladen = rechnenVorbereiten();
+    if (!geladen)
+        return;
+    const Periode& p = *geladen;
     beschaeftigt(true);
     leer();
     const int b = p.zahlenJeTipp;

@@ -91,7 +91,10 @@ int Form50::laenge() const
 
 void Form50::berechnen(int modus)
 {
-    const Periode& p = rechnenVorbereiten();
+    const Periode* geladen = rechnenVorbereiten();
+    if (!geladen)
+        return;
+    const Periode& p = *geladen;
     const int s = laenge();
     gitterLeeren(49);
     const std::vector<FolgenZelle> zellen = folgenZellen(folgenZaehlen(p, s), s, p.hoechsteZahl, modus, p.spielArt);

@@ -114,7 +114,10 @@ void Form54::spielEinrichten()
 
 void Form54::wieoft()
 {
-    const Periode& p = rechnenVorbereiten();
+    const Periode* geladen = rechnenVorbereiten();
+    if (!geladen)
+        return;
+    const Periode& p = *geladen;
     ergebnis_.clear();
     list1_->clear();
     ok()->setEnabled(false);

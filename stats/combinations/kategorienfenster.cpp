@@ -94,6 +94,8 @@ Kategorienfenster::Kategorienfenster(KategorienArt art, QWidget* parent)
         trefferliste()->liste()->setVisible(false);
 
     connect(gruppe, &QButtonGroup::idClicked, this, [this](int k) {
+        if (!spielUnveraendert())
+            return;
         kategorie_ = k;
         trefferliste()->liste()->clear();
         Detail();
@@ -123,7 +125,10 @@ void Kategorienfenster::okKlick()
 
 void Kategorienfenster::wieoft()
 {
-    const Periode& p = rechnenVorbereiten();
+    const Periode* geladen = rechnenVorbereiten();
+    if (!geladen)
+        return;
+    const Periode& p = *geladen;
     beschaeftigt(true);
     ergebnis_ = zaehlen(p, p.positionen(mitZZ()));
     for (int k = 2; k <= std::min(p.zahlenJeTipp, kart_.bisKategorie); ++k) {

@@ -119,7 +119,10 @@ void Form10::leer()
 
 void Form10::wieoft()
 {
-    const Periode& p = rechnenVorbereiten();
+    const Periode* geladen = rechnenVorbereiten();
+    if (!geladen)
+        return;
+    const Periode& p = *geladen;
     leer();
     const ZehnerErgebnis e = zehnerGruppen(p);
     const int N = p.zahlenJeTipp;

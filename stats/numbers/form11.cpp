@@ -267,7 +267,10 @@ void Form11::okKlick()
 
 void Form11::wieoft()
 {
-    const Periode& p = rechnenVorbereiten();
+    const Periode* geladen = rechnenVorbereiten();
+    if (!geladen)
+        return;
+    const Periode& p = *geladen;
     platform::sanduhr(1);
     label7_->setVisible(true);
     label7_->repaint();

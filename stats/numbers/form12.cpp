@@ -19,7 +19,7 @@
 
 namespace stats {
 
-Form12::Form12(QWidget* parent) : QDialog(parent)
+Form12::Form12(QWidget* parent) : platform::Dialog(parent)
 {
     setObjectName(QStringLiteral("Form12"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -7,7 +7,7 @@
 // Windows open it through diagrammZeigen(), which hands the data over and
 // starts the chart afresh (from place 1, with the current game's width); a
 // window that is itself modal gets the chart modally so that it takes input.
-#include <QDialog>
+#include "platform/dialog.h"
 #include <QStringList>
 #include <vector>
 
@@ -17,7 +17,7 @@ class QScrollBar;
 
 namespace stats {
 
-class Form12 : public QDialog {
+class Form12 : public platform::Dialog {
     Q_OBJECT
 public:
     explicit Form12(QWidget* parent = nullptr);

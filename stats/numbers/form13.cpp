@@ -102,6 +102,8 @@ Form13::Form13(QWidget* parent) : Statistikrahmen(art13(), parent)
     steuerZeile()->insertWidget(0, label7_);
 
     connect(gruppe, &QButtonGroup::idClicked, this, [this] {
+        if (!spielUnveraendert())
+            return;
         trefferliste()->liste()->clear();
         Detail();
     });
@@ -134,6 +136,8 @@ void Form13::bereichSetzen()
 
 void Form13::scrollGeaendert(int r)
 {
+    if (!spielUnveraendert())
+        return;
     const Periode& p = periode();
     if (!p.imZeitraum(r))
         return;
@@ -210,7 +214,10 @@ void Form13::berechnen()
         text1_->setFocus();
         return;
     }
-    const Periode& p = rechnenVorbereiten();
+    const Periode* geladen = rechnenVorbereiten();
+    if (!geladen)
+        return;
+    const Periode& p = *geladen;
     trefferliste()->leeren();
     ergebnis_ = jokerEndungen(p, eingabe);
     findChild<QLabel*>(art().anzahlLabel)->setText(QString::number(ergebnis_.abLetzterOhne));
@@ -240,7 +247,10 @@ void Form13::Detail()
 
 void Form13::Jokberechnen()
 {
-    const Periode& p = rechnenVorbereiten();
+    const Periode* geladen = rechnenVorbereiten();
+    if (!geladen)
+        return;
+    const Periode& p = *geladen;
     platform::sanduhr(1);
     label7_->setVisible(true);
     label7_->repaint();
@@ -258,6 +268,8 @@ void Form13::Jokberechnen()
 
 void Form13::modusKlick()
 {
+    if (!spielUnveraendert())
+        return;
     if (check1_->isChecked()) {
         label8_->clear();
         text1_->blockSignals(true);

@@ -100,7 +100,10 @@ void Form21::leeren()
 
 void Form21::wieoft()
 {
-    const Periode& p = rechnenVorbereiten();
+    const Periode* geladen = rechnenVorbereiten();
+    if (!geladen)
+        return;
+    const Periode& p = *geladen;
     const Durchschnitt d = durchschnitt(p);
     const auto zellen = durchschnittZellen(d);
     for (std::size_t i = 1; i <= 6; ++i)

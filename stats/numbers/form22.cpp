@@ -101,6 +101,8 @@ void Form22::check2Klick()
 
 void Form22::optionKlick()
 {
+    if (!spielUnveraendert())
+        return;
     leer();
     ordnungsLabel()->setText(option1_[1]->isChecked() ? QStringLiteral("numerisch") : QStringLiteral("fällige Zahlen"));
     wieoft(1);
@@ -108,7 +110,10 @@ void Form22::optionKlick()
 
 void Form22::wieoft(int modus)
 {
-    const Periode& p = rechnenVorbereiten();
+    const Periode* geladen = rechnenVorbereiten();
+    if (!geladen)
+        return;
+    const Periode& p = *geladen;
     beschaeftigt(true);
     const Zuletzt z = zuletztGezogen(p, p.positionen(mitZZ()));
     const int max = hoechsteZahl();

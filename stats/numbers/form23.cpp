@@ -112,7 +112,10 @@ void Form23::leer()
 
 void Form23::wieoft()
 {
-    const Periode& p = rechnenVorbereiten();
+    const Periode* geladen = rechnenVorbereiten();
+    if (!geladen)
+        return;
+    const Periode& p = *geladen;
     auto* beenden = findChild<QPushButton*>(QStringLiteral("beenden"));
     auto* zeitraum = findChild<QPushButton*>(QStringLiteral("Zeitraum"));
     platform::sanduhr(1);

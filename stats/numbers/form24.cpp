@@ -56,7 +56,10 @@ void Form24::leer()
 
 void Form24::wieoft(int modus)
 {
-    const Periode& p = rechnenVorbereiten();
+    const Periode* geladen = rechnenVorbereiten();
+    if (!geladen)
+        return;
+    const Periode& p = *geladen;
     diagramm()->setEnabled(true);
     const Bewertung b = bewerten(p, p.positionen(mitZZ()));
     const int max = hoechsteZahl();

@@ -134,7 +134,10 @@ void Form25::leer()
 
 void Form25::wieoft(int modus)
 {
-    const Periode& p = rechnenVorbereiten();
+    const Periode* geladen = rechnenVorbereiten();
+    if (!geladen)
+        return;
+    const Periode& p = *geladen;
     platform::sanduhr(1);
     leer();
     const int k = hscroll1_->value();

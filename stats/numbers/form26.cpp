@@ -203,7 +203,10 @@ void Form26::zeileZeigen(std::array<QLabel*, 8>& zellen, int satz)
 
 void Form26::wieoft()
 {
-    const Periode& p = rechnenVorbereiten();
+    const Periode* geladen = rechnenVorbereiten();
+    if (!geladen)
+        return;
+    const Periode& p = *geladen;
     platform::sanduhr(1);
     const SummenErgebnis e = summen(p, modus());
     vorschlagModus_ = modus();

@@ -101,7 +101,10 @@ void Form27::leer()
 
 void Form27::wieoft(int modus)
 {
-    const Periode& p = rechnenVorbereiten();
+    const Periode* geladen = rechnenVorbereiten();
+    if (!geladen)
+        return;
+    const Periode& p = *geladen;
     const int wertModus = option1_->isChecked() ? 1 : 2;
     const int N = p.zahlenJeTipp;
     gitter_->zeigen(letzte54(p, [N, wertModus](const core::Zahlen& z) { return summenWert(z, N, wertModus); }, modus));

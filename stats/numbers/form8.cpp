@@ -183,7 +183,10 @@ void Form8::leer()
 
 void Form8::wieoft(int modus)
 {
-    const Periode& p = rechnenVorbereiten();
+    const Periode* geladen = rechnenVorbereiten();
+    if (!geladen)
+        return;
+    const Periode& p = *geladen;
     const bool sterne = spielArt() == 2 && check3_->isChecked();
     if (spielArt() == 4 && check3_->isChecked()) {
         tz();
@@ -228,7 +231,10 @@ void Form8::wieoft(int modus)
 
 void Form8::tz()
 {
-    const Periode& p = rechnenVorbereiten();
+    const Periode* geladen = rechnenVorbereiten();
+    if (!geladen)
+        return;
+    const Periode& p = *geladen;
     const auto t = traumzahlen(p);
     for (int i = 1; i <= 5; ++i)
         zelleSetzen(i, QString::number(i), QString::number(t[static_cast<std::size_t>(i)]));

@@ -150,7 +150,10 @@ void Form9::textAenderung()
 
 void Form9::wieoft(int modus)
 {
-    const Periode& p = rechnenVorbereiten();
+    const Periode* geladen = rechnenVorbereiten();
+    if (!geladen)
+        return;
+    const Periode& p = *geladen;
     const int wert = static_cast<int>(core::wertVon(text1_->text()));
     if (wert < 1) {
         platform::meldung(platform::Error, nachZahl() ? QStringLiteral("keine Zahl eingegeben")

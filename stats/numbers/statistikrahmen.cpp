@@ -22,7 +22,7 @@
 
 namespace stats {
 
-Statistikrahmen::Statistikrahmen(RahmenArt art, QWidget* parent) : QDialog(parent), art_(std::move(art))
+Statistikrahmen::Statistikrahmen(RahmenArt art, QWidget* parent) : platform::Dialog(parent), art_(std::move(art))
 {
     setObjectName(art_.name);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -79,7 +79,10 @@ Statistikrahmen::Statistikrahmen(RahmenArt art, QWidget* parent) : QDialog(paren
     if (art_.okKnopf) {
         ok_ = platform::neuerKnopf(frame1_, QStringLiteral("ok"), QStringLiteral("OK"));
         steuer_->addWidget(ok_);
-        connect(ok_, &QPushButton::clicked, this, [this] { okKlick(); });
+        connect(ok_, &QPushButton::clicked, this, [this] {
+            if (spielUnveraendert())
+                okKlick();
+        });
     }
     if (art_.vorschlag) {
         vorschl_ = platform::neuerKnopf(frame1_, QStringLiteral("vorschl"), QStringLiteral("speichern"));
@@ -191,19 +194,17 @@ void Statistikrahmen::gitterZellenZeigen()
         zelle_[i]->setVisible(i <= hoechste_);
 }
 
-const Periode& Statistikrahmen::rechnenVorbereiten()
+bool Statistikrahmen::spielUnveraendert()
 {
-    if (core::modul().spielArt != spielArt_) {
-        // The game was switched while the window stood open: load again for it.
-        const QString ordnung = ordnung_ ? ordnung_->text() : QString();
-        laden();
-        spielEinrichten();
-        leer();
-        if (ordnung_)
-            ordnung_->setText(ordnung);
-    }
+    return platform::spielUnveraendert(spielArt_);
+}
+
+const Periode* Statistikrahmen::rechnenVorbereiten()
+{
+    if (!spielUnveraendert())
+        return nullptr;
     zeitraumLabelsSetzen();
-    return periode();
+    return &periode();
 }
 
 void Statistikrahmen::berechnet()
@@ -241,6 +242,9 @@ bool Statistikrahmen::mitZZ() const
 
 int Statistikrahmen::umschalten()
 {
+    // The computation that follows refuses another game; the captions stay.
+    if (core::modul().spielArt != spielArt_)
+        return art_.ersterModus;
     if (numerisch_->text() == art_.ersterText) {
         numerisch_->setText(art_.zweiterText);
         ordnung_->setText(art_.ersterText);
@@ -267,6 +271,8 @@ void Statistikrahmen::gitterLeeren(int bis)
 
 void Statistikrahmen::zeitraumKlick()
 {
+    if (!spielUnveraendert())
+        return;
     leer();
     platform::fensterModal(QStringLiteral("Form4"));
     zeitraumLabelsSetzen();
@@ -277,7 +283,7 @@ void Statistikrahmen::vorschlKlick()
 {
     vorschl_->setEnabled(false);
     // The results belong to the game they were computed for; another game's filter set stays as it is.
-    if (platform::spielGewechseltMelden(spielArt_))
+    if (!spielUnveraendert())
         return;
     pool::FilterTexte werte = vorschlagTexte();
     if (pool::filterUebernehmen(werte, spielArt_))
@@ -286,6 +292,9 @@ void Statistikrahmen::vorschlKlick()
 
 void Statistikrahmen::diagrammKlick()
 {
+    // The chart takes its width from the current game.
+    if (!spielUnveraendert())
+        return;
     const int max = hoechste_;
     std::vector<int> zahlen(static_cast<std::size_t>(max) + 1, 0), werte(static_cast<std::size_t>(max) + 1, 0);
     for (int i = 1; i <= max; ++i) {

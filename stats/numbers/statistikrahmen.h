@@ -29,10 +29,14 @@
 //    core::StandardMessage::spielGewechselt and writes nothing.
 //  - states: Geladen, Berechnet, Geleert, Gespeichert (zustand()).
 //
-// Every computation starts with rechnenVorbereiten(): when the current game is
-// no longer the one the window was loaded for, the load is redone for it
-// (caption, labels, flags, grid cells, "mit  ZZ", spielEinrichten()); the three
-// period labels are always set anew; the period view is returned. A computation
+// The window keeps the game it was loaded for: caption, labels, flags and grid
+// cells stay as set at load. Once another game is current, every computation,
+// the order toggle, "Zeitraum", "Diagramm", "speichern" and the draw browser of
+// the hit list say core::StandardMessage::spielGewechselt and change nothing.
+//
+// Every computation starts with rechnenVorbereiten(): null after that message
+// (the computation ends at once), otherwise the three period labels are set anew
+// and the period view is returned. A computation
 // ends with berechnet() (ok disabled, vorschl enabled, state Berechnet); leer()
 // implementations call leerRahmen() (ok enabled, vorschl disabled, state Geleert).
 #include "platform/steuerelemente.h"
@@ -40,7 +44,7 @@
 #include "stats/numbers/periode.h"
 #include "stats/numbers/trefferliste.h"
 
-#include <QDialog>
+#include "platform/dialog.h"
 #include <QString>
 #include <array>
 
@@ -93,7 +97,7 @@ struct RahmenArt {
     bool diagramm = false;
 };
 
-class Statistikrahmen : public QDialog {
+class Statistikrahmen : public platform::Dialog {
     Q_OBJECT
 public:
     enum Zustand { Geladen, Berechnet, Geleert, Gespeichert };
@@ -119,7 +123,7 @@ protected:
     // Makes the window's hit list in Frame1; the window places its controls.
     Trefferliste* trefferlisteAnlegen(const TrefferlistenArt& art = {});
 
-    // Per-game set-up of the window's own controls; runs at load and after a game switch.
+    // Per-game set-up of the window's own controls; runs at load.
     virtual void spielEinrichten() {}
     // After the period dialog has closed and the labels are set.
     virtual void nachZeitraum() {}
@@ -129,7 +133,9 @@ protected:
     virtual pool::FilterTexte vorschlagTexte() const { return {}; }
 
     // Start of every computation (see above).
-    const Periode& rechnenVorbereiten();
+    [[nodiscard]] const Periode* rechnenVorbereiten();
+    // Whether the window's game is still the current one; says so when not.
+    bool spielUnveraendert();
     void berechnet();
     void leerRahmen();
     void beschaeftigt(bool an);

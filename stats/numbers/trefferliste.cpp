@@ -1,7 +1,10 @@
 #include "stats/numbers/trefferliste.h"
 
 #include "core/format.h"
+#include "core/module1.h"
+#include "core/routines.h"
 #include "platform/fenster.h"
+#include "platform/meldung.h"
 #include "platform/steuerelemente.h"
 
 #include <QEvent>
@@ -78,7 +81,8 @@ QStringList suchZeilen(const Periode& p, const std::vector<int>& treffer)
     return zeilen;
 }
 
-Trefferliste::Trefferliste(QWidget* eltern, TrefferlistenArt art) : QObject(eltern), art_(std::move(art))
+Trefferliste::Trefferliste(QWidget* eltern, TrefferlistenArt art)
+    : QObject(eltern), art_(std::move(art)), spielArt_(core::modul().spielArt)
 {
     list1_ = new QListWidget(eltern);
     list1_->setObjectName(QStringLiteral("List1"));
@@ -125,6 +129,7 @@ QHBoxLayout* Trefferliste::nebeneinander(QWidget* darunter) const
 
 void Trefferliste::spielEinrichten(int spielArt)
 {
+    spielArt_ = spielArt;
     if (art_.joker)
         return;
     for (int i = 1; i <= 7; ++i) {
@@ -152,6 +157,8 @@ void Trefferliste::leeren()
 
 void Trefferliste::zeigen(const std::vector<int>& treffer)
 {
+    if (!spielUnveraendert())
+        return;
     leeren();
     if (treffer.empty()) {
         if (art_.fokusAuchLeer)
@@ -182,8 +189,15 @@ void Trefferliste::zeigenZeilen(const std::vector<int>& saetze, const QStringLis
         list1_->setCurrentRow(0);
 }
 
+bool Trefferliste::spielUnveraendert() const
+{
+    return platform::spielUnveraendert(spielArt_);
+}
+
 void Trefferliste::zeileZeigen(int j)
 {
+    if (j >= 0 && j < static_cast<int>(treffer_.size()) && !spielUnveraendert())
+        return;
     const int anzahl = list1_->count();
     label13_->setText(core::strZahl(j + 1) + QLatin1Char('/') + core::strZahl(anzahl));
     if (j >= static_cast<int>(treffer_.size()))
@@ -215,7 +229,7 @@ int Trefferliste::ausgewaehlterSatz() const
 void Trefferliste::gesamt()
 {
     const int r = ausgewaehlterSatz();
-    if (list1_->count() == 0 || r < 1)
+    if (list1_->count() == 0 || r < 1 || !spielUnveraendert())
         return;
     platform::ziehungZeigen(r);
 }

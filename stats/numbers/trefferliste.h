@@ -94,7 +94,9 @@ public:
     // one below the other, then `darunter` (if any) left-aligned.
     QHBoxLayout* nebeneinander(QWidget* darunter = nullptr) const;
 
-    // The per-game look of the cells (at load and after a game switch).
+    // The per-game look of the cells, for the game the window was loaded for.
+    // While another game is current, showing or browsing a hit says so and
+    // does nothing: the same record number is another draw there.
     void spielEinrichten(int spielArt);
     // Detail: fills the list with these hits (record numbers ascending).
     void zeigen(const std::vector<int>& treffer);
@@ -116,8 +118,10 @@ protected:
 private:
     void zeileZeigen(int j);
     void zellenLeeren();
+    bool spielUnveraendert() const;
 
     TrefferlistenArt art_;
+    int spielArt_ = 0;
     std::vector<int> treffer_;
     QListWidget* list1_ = nullptr;
     QLabel* summe_ = nullptr;

@@ -303,9 +303,10 @@ TEST_F(Schnelltipps, SchliessenFragtUndSetztOhneGezogeneZurueck)
     meldungen->antwort = platform::No;
     fenster->close();
     EXPECT_TRUE(fenster->isVisible());
+    // Escape is no way out here: it asks nothing and leaves the window open.
     QTest::keyClick(fenster, Qt::Key_Escape);
     EXPECT_TRUE(fenster->isVisible());
-    EXPECT_EQ(meldungen->anzahl(platform::Question), 2);
+    EXPECT_EQ(meldungen->anzahl(platform::Question), 1);
     EXPECT_EQ(core::modul().ohneGezogene, QStringLiteral("1"));
     meldungen->antwort = platform::Yes;
     knopf("beenden")->click();

@@ -637,4 +637,32 @@ TEST_F(Browser, EscapeBeiGleichenTippsUndDruckereinrichtung)
     knopf("ende")->click();
 }
 
+// Escape has no meaning in the browser: it closes neither the browser nor its A4
+// print panel, from the focused box, the lists or the window itself, also when held.
+TEST_F(Browser, EscapeSchliesstNichts)
+{
+    oeffnen(1, {{"AT_A", vieleTipps(20)}});
+    listen(0);
+    auto escape = [this](const char* wo) {
+        QWidget* fokus = fenster->focusWidget();
+        for (QWidget* ziel : {fokus ? fokus : fenster.data(), static_cast<QWidget*>(list1()), static_cast<QWidget*>(list2()),
+                              static_cast<QWidget*>(fenster.data())}) {
+            QTest::keyClick(ziel, Qt::Key_Escape);
+            QKeyEvent gehalten(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(0x1b)), true);
+            QCoreApplication::sendEvent(ziel, &gehalten);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(fenster) << wo;
+        EXPECT_TRUE(fenster->isVisible()) << wo;
+    };
+    escape("Liste");
+    EXPECT_EQ(list1()->count(), 20);
+    knopf("drucken")->click();
+    escape("A4 Druck");
+    EXPECT_TRUE(c<QGroupBox>(QStringLiteral("Frame1_1"))->isVisibleTo(fenster));
+    EXPECT_FALSE(knopf("beenden")->isEnabled());
+    knopf("ende")->click();
+    EXPECT_TRUE(meldungen->liste.empty());
+}
+
 } // namespace

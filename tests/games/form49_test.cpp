@@ -234,10 +234,10 @@ TEST_F(TopTippFenster, SchliessenFragtAuchBeiHalbemTopTipp)
     knopf(QStringLiteral("Zahl_9"))->click(); // half made: "OK" enabled
     meldungen->antwort = platform::No;
     knopf(QStringLiteral("beenden"))->click();
-    QTest::keyClick(fenster, Qt::Key_Escape);
+    QTest::keyClick(fenster, Qt::Key_Escape); // no way out: asks nothing
     fenster->close();
     EXPECT_TRUE(fenster->isVisible());
-    EXPECT_EQ(meldungen->anzahl(platform::Question), 3);
+    EXPECT_EQ(meldungen->anzahl(platform::Question), 2);
     EXPECT_EQ(list1()->count(), 1);
     meldungen->antwort = platform::Yes;
     knopf(QStringLiteral("beenden"))->click();

@@ -1,5 +1,6 @@
 #include "core/module1.h"
 #include "core/routines.h"
+#include "platform/dialog.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
@@ -278,4 +279,37 @@ TEST(DiagrammDaten, NurBisHoechsteZahl)
     EXPECT_EQ(m.diagrammWerte[40], 100040);
     EXPECT_EQ(m.diagrammZahlen[41], 0);
     EXPECT_EQ(m.diagrammWerte[50], 0);
+}
+
+// A dialog window takes Escape without closing, hands it to a window that gives
+// it a meaning, and still closes through its close box and reject().
+TEST(Dialog, EscapeSchliesstNichtDieTitelleisteSchon)
+{
+    struct MitEscape : platform::Dialog {
+        int escapes = 0;
+        void escape() override { ++escapes; }
+    };
+    for (bool eigene : {false, true}) {
+        MitEscape mit;
+        platform::Dialog ohne;
+        platform::Dialog& d = eigene ? static_cast<platform::Dialog&>(mit) : ohne;
+        auto* feld = new QLineEdit(&d);
+        auto* ok = new QPushButton(QStringLiteral("OK"), &d);
+        ok->setDefault(true);
+        int gedrueckt = 0;
+        QObject::connect(ok, &QPushButton::clicked, [&] { ++gedrueckt; });
+        d.show();
+        feld->setFocus();
+        QTest::keyClick(feld, Qt::Key_Escape);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(mit.escapes, eigene ? 2 : 0);
+        QTest::keyClick(feld, Qt::Key_Return); // Enter presses the default button as before
+        EXPECT_EQ(gedrueckt, 1);
+        EXPECT_TRUE(d.close());
+        EXPECT_FALSE(d.isVisible());
+        d.show();
+        d.reject();
+        EXPECT_FALSE(d.isVisible());
+    }
 }

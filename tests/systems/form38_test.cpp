@@ -418,6 +418,32 @@ TEST_F(Bauer, StartseiteFragtDieTitelleisteNicht)
     EXPECT_FALSE(QFile::exists(o.pfad("/Spiele/temp.dat")));
 }
 
+// In Form38 Escape presses "Startseite" (from the name box too): it asks before
+// listed tips go. Form48 has no such button: Escape leaves it open.
+TEST_F(Bauer, EscapeDruecktStartseiteNurImBauer)
+{
+    starten(1, bis(7));
+    auto* w = oeffnen();
+    klick(w, "Check1");
+    klick(w, "starten");
+    ASSERT_EQ(liste(w, "List1")->count(), 7);
+    meldungen.antwort = platform::No;
+    QTest::keyClick(c<QLineEdit>(w, "Text1"), Qt::Key_Escape);
+    EXPECT_EQ(meldungen.anzahl(platform::Question), 1);
+    EXPECT_TRUE(meldungen.enthaelt(platform::Question, core::StandardMessage::tippsVerwerfen));
+    EXPECT_TRUE(w->isVisible());
+    meldungen.antwort = platform::Yes;
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+
+    starten(2, bis(7), {1, 2, 3});
+    auto* e = oeffnen(true);
+    meldungen.liste.clear();
+    QTest::keyClick(e, Qt::Key_Escape);
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_TRUE(meldungen.liste.empty());
+}
+
 TEST_F(Bauer, SpeichernUnterNamenUndUeberschreiben)
 {
     starten(1, bis(10));

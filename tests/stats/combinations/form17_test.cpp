@@ -202,10 +202,26 @@ TEST_F(Form17Test, VorschlagNurInsBerechneteSpiel)
     EXPECT_FALSE(knopf("vorschl")->isEnabled());
     EXPECT_EQ(u->o.lesen(pool::filterDateiRelativ(2)), euVorher);
     EXPECT_EQ(u->o.lesen(pool::filterDateiRelativ(1)), atVorher);
-    // The next computation loads the window for Euro-Lotto first: no "mit  ZZ", stars in cells 6 and 7.
+    // The window keeps its game: the next computation says so and changes nothing.
+    const QString anzahl = t("Label9_2");
     f->wieoft();
-    EXPECT_FALSE(knopf("Check1")->isVisibleTo(f));
-    EXPECT_EQ(f->windowTitle(), "ZIFFERON   [Statistik]     SPIEL: EURO-LOTTO");
+    EXPECT_EQ(meldungen->anzahl(platform::Error), 2);
+    EXPECT_TRUE(knopf("Check1")->isVisibleTo(f));
+    EXPECT_EQ(f->windowTitle(), "ZIFFERON   [Statistik]     SPIEL: 6 aus 45");
+    EXPECT_EQ(t("Label9_2"), anzahl);
+    // The hits are 6 aus 45 draws: another line, a category or the draw browser
+    // says so and shows nothing of the other game's draws of those numbers.
+    ASSERT_EQ(liste()->count(), 3);
+    const QString zelle = t("Label3_1"), zeile = liste()->item(0)->text();
+    liste()->setCurrentRow(1);
+    EXPECT_EQ(meldungen->anzahl(platform::Error), 3);
+    EXPECT_EQ(t("Label3_1"), zelle);
+    QTest::keyClick(liste(), Qt::Key_Return);
+    EXPECT_EQ(meldungen->anzahl(platform::Error), 4);
+    knopf("Option1_3")->click();
+    EXPECT_EQ(meldungen->anzahl(platform::Error), 5);
+    ASSERT_EQ(liste()->count(), 3);
+    EXPECT_EQ(liste()->item(0)->text(), zeile);
 }
 
 // Enter on a line opens the draw browser at that draw; the line stays selected.

@@ -1,5 +1,6 @@
 #include "stats/combinations/form29.h"
 #include "stats/combinations/nachfolgend.h"
+#include "core/routines.h"
 
 #include "tests/stats/numbers/fenstertest.h"
 
@@ -78,12 +79,21 @@ TEST_F(Form29Test, OeffnetAufDerLetztenZiehung)
     // The order option recomputes at once.
     statshilfe::klick(f, "Option1_2");
     EXPECT_EQ(liste->count(), 1);
-    // After a game switch the next computation starts on the new game's latest draw.
+    // After a game switch the window keeps its game: a computation or the draw
+    // scroll bar says so and changes nothing.
+    const int maximum = statshilfe::kind<QScrollBar>(f, "HScroll2")->maximum();
+    const QString x = t("Label9"), datum = t("Label1_0"), erste = liste->item(0)->text();
     core::modul().spielWechseln(2);
     statshilfe::klick(f, "Option1_1");
-    EXPECT_EQ(statshilfe::kind<QScrollBar>(f, "HScroll2")->maximum(), 5);
-    EXPECT_EQ(t("Label8_1"), "");
-    EXPECT_EQ(liste->count(), 0);
+    EXPECT_EQ(meldungen->anzahl(platform::Error), 1);
+    EXPECT_TRUE(meldungen->enthaelt(platform::Error, core::StandardMessage::spielGewechselt));
+    scroll->setValue(2);
+    EXPECT_EQ(meldungen->anzahl(platform::Error), 2);
+    EXPECT_EQ(statshilfe::kind<QScrollBar>(f, "HScroll2")->maximum(), maximum);
+    EXPECT_EQ(t("Label9"), x);
+    EXPECT_EQ(t("Label1_0"), datum);
+    ASSERT_EQ(liste->count(), 1);
+    EXPECT_EQ(liste->item(0)->text(), erste);
 }
 
 TEST_F(Form29Test, SpieleUndLeereHistorie)

@@ -1,12 +1,14 @@
 #include "stats/combinations/form16.h"
 #include "stats/combinations/form54.h"
 #include "stats/combinations/teilmengen.h"
+#include "core/routines.h"
 
 #include "tests/stats/numbers/fenstertest.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -306,6 +308,47 @@ TEST_F(Form16Test, Form54OhneBlockierenUndEscape)
     ok->click();
     EXPECT_TRUE(meldungen->enthaelt(platform::Information, "keine  6 Zahlen-Kombinationen vorhanden "));
     EXPECT_FALSE(numm->isEnabled());
+}
+
+// Escape meant for the abort question (pressed again while it is asked, and
+// still held when the count ends) closes neither Form54 nor Form16 behind it.
+TEST_F(Form16Test, EscapeZurAbbruchfrageSchliesstKeinFenster)
+{
+    oeffnen("Form16", 1, statshilfe::mittwochSonntag({{1, 2, 3, 4, 5, 6, 7},
+                                                      {1, 2, 10, 20, 30, 40, 3},
+                                                      {2, 10, 11, 12, 13, 14, 1},
+                                                      {2, 10, 20, 33, 34, 35, 1}}));
+    knopf("gleiche")->click();
+    QPointer<Form54> w = qobject_cast<Form54*>(platform::offenesFenster(QStringLiteral("Form54")));
+    ASSERT_NE(w, nullptr);
+    int fragen = 0;
+    platform::setMeldungsBeantworter([&](int art, const QString& text) {
+        if (art == platform::Question && text == core::StandardMessage::abbrechen) {
+            ++fragen;
+            QTest::keyClick(w.data(), Qt::Key_Escape);
+            QCoreApplication::postEvent(w.data(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier,
+                                                                QString(QChar(0x1b)), true));
+            return static_cast<int>(platform::No);
+        }
+        return static_cast<int>(platform::Ok);
+    });
+    QCoreApplication::postEvent(w.data(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    kind<QPushButton>(w, "ok")->click();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(fragen, 1);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(kind<QListWidget>(w, "List1")->count(), 4);
+    // The key still held reaches the windows: neither closes.
+    for (QWidget* ziel : {static_cast<QWidget*>(w.data()), static_cast<QWidget*>(f.data())})
+        QTest::keyClick(ziel, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->isVisible());
+    platform::setMeldungsBeantworter({});
 }
 
 TEST(Form54, EuroLottoBisFuenf)

@@ -1,5 +1,6 @@
 #include "stats/numbers/form12.h"
 #include "stats/numbers/form8.h"
+#include "core/routines.h"
 
 #include "tests/stats/numbers/fenstertest.h"
 
@@ -183,22 +184,38 @@ TEST_F(Form8Test, BerechnungSetztZuerstDieLabels)
     EXPECT_EQ(text(f, "Label2"), core::modul().zeitraumText);
 }
 
-// After a game switch the window is loaded again for the new game before it counts.
-TEST_F(Form8Test, SpielwechselLaedtNeu)
+// After a game switch the window keeps its game: a computation, the chart and
+// the period button say so and change nothing.
+TEST_F(Form8Test, SpielwechselAendertNichts)
 {
     oeffnen("Form8", 1, ziehungen(3));
+    knopf("numerisch")->click();
+    const QString toggle = knopf("numerisch")->text();
+    const QString ordnung = text(f, "Label5");
+    std::vector<QString> werte;
+    for (int i = 1; i <= 50; ++i)
+        werte.push_back(zahl(i) + QLatin1Char('|') + wert(i));
     u->o.ziehungenSchreiben(2, statshilfe::taeglich({{46, 47, 48, 49, 50, 1, 2}}));
     core::modul().spielWechseln(2);
     knopf("numerisch")->click();
-    EXPECT_EQ(f->windowTitle(), "ZIFFERON   [Statistik]     SPIEL: EURO-LOTTO");
-    EXPECT_TRUE(kind<QWidget>(f, "Shape1_50")->isVisibleTo(f));
-    EXPECT_FALSE(kind<QWidget>(f, "Check2_2")->isVisibleTo(f));
-    EXPECT_TRUE(kind<QWidget>(f, "Check3")->isVisibleTo(f));
-    EXPECT_EQ(text(f, "Label3"), "1");
-    int summe = 0;
+    EXPECT_EQ(meldungen->anzahl(platform::Error), 1);
+    EXPECT_EQ(meldungen->letzte(), core::StandardMessage::spielGewechselt);
+    EXPECT_EQ(f->windowTitle(), "ZIFFERON   [Statistik]     SPIEL: 6 aus 45");
+    EXPECT_FALSE(kind<QWidget>(f, "Shape1_46")->isVisibleTo(f));
+    EXPECT_FALSE(kind<QWidget>(f, "Shape1_50")->isVisibleTo(f));
+    EXPECT_TRUE(kind<QWidget>(f, "Check2_2")->isVisibleTo(f));
+    EXPECT_FALSE(kind<QWidget>(f, "Check3")->isVisibleTo(f));
+    EXPECT_EQ(text(f, "Label3"), "3");
+    EXPECT_EQ(knopf("numerisch")->text(), toggle);
+    EXPECT_EQ(text(f, "Label5"), ordnung);
     for (int i = 1; i <= 50; ++i)
-        summe += wert(i).toInt();
-    EXPECT_EQ(summe, 5);
+        EXPECT_EQ(zahl(i) + QLatin1Char('|') + wert(i), werte[static_cast<std::size_t>(i - 1)]) << i;
+    knopf("Diagramm")->click();
+    EXPECT_EQ(chart(), nullptr);
+    knopf("Zeitraum")->click();
+    EXPECT_EQ(meldungen->anzahl(platform::Error), 3);
+    EXPECT_EQ(text(f, "Label3"), "3");
+    EXPECT_EQ(zahl(1) + QLatin1Char('|') + wert(1), werte[0]);
 }
 
 // Bars per game, labels with the leading blank, and a second hand-over starting afresh.
@@ -224,15 +241,13 @@ TEST_F(Form8Test, DiagrammJeSpielUndZweiteUebergabe)
     EXPECT_EQ(chart()->beschriftungen().front(), " 45");
     EXPECT_EQ(chart()->werte().front(), 10);
 
-    // After a game switch the chart takes the new game's width.
-    u->o.ziehungenSchreiben(2, statshilfe::taeglich({{46, 47, 48, 49, 50, 1, 2}}));
+    // After a game switch the window hands over nothing: the open chart stays as it was.
     core::modul().spielWechseln(2);
-    knopf("numerisch")->click();
     knopf("Diagramm")->click();
+    EXPECT_TRUE(meldungen->enthaelt(platform::Error, core::StandardMessage::spielGewechselt));
     ASSERT_NE(chart(), nullptr);
-    EXPECT_EQ(chart()->beschriftungen().size(), 26);
-    kind<QScrollBar>(chart(), "HScroll1")->setValue(25);
-    EXPECT_EQ(chart()->beschriftungen().back(), " 50");
+    EXPECT_EQ(chart()->beschriftungen().size(), 23);
+    EXPECT_EQ(chart()->beschriftungen().front(), " 45");
 }
 
 TEST(Form12, WerteUeber16BitUndNegativ)

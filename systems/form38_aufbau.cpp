@@ -1,0 +1,330 @@
+// The controls of the game builder, section by section; what differs between
+// Form38 and Form48 comes from the window's BauerArt.
+#include "systems/form38.h"
+
+#include "core/routines.h"
+#include "platform/fenster.h"
+#include "platform/listen.h"
+#include "platform/meldung.h"
+#include "platform/steuerelemente.h"
+#include "systems/fensterteile.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QValidator>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace systems {
+
+using platform::neuesLabel;
+using teile::arrayName;
+
+namespace {
+
+QListWidget* liste(const QString& name, const QString& tip, QWidget* eltern)
+{
+    auto* l = new QListWidget(eltern);
+    l->setObjectName(name);
+    l->setToolTip(tip);
+    return l;
+}
+
+QLabel* zelle(const QString& name, QWidget* eltern)
+{
+    auto* l = new QLabel(eltern);
+    l->setObjectName(name);
+    l->setFixedSize(26, 22);
+    l->setAlignment(Qt::AlignCenter);
+    l->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #c04040; background: white; font-weight: bold; }"));
+    return l;
+}
+
+// A cover panel: page 0 the covered controls, page 1 a plain picture.
+QStackedWidget* deckel(const QString& name, QWidget* inhalt, QWidget* eltern)
+{
+    auto* s = new QStackedWidget(eltern);
+    s->setObjectName(name);
+    s->addWidget(inhalt);
+    auto* bild = new QLabel(s);
+    bild->setObjectName(name + QStringLiteral("Bild"));
+    bild->setStyleSheet(QStringLiteral("QLabel { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, "
+                                       "stop:0 #f4e4a0, stop:1 #d09030); border: 1px solid #806020; }"));
+    s->addWidget(bild);
+    return s;
+}
+
+// Letters and digits only, at most 8, also for pasted text.
+class NamensPruefer : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& text, int& pos) const override
+    {
+        const QString sauber = spielNameBereinigen(text);
+        if (sauber != text) {
+            pos = std::min<int>(pos, static_cast<int>(sauber.size()));
+            text = sauber;
+        }
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+void Spielbauer::aufbauen()
+{
+    setObjectName(QLatin1String(art_.name));
+    auto* haupt = new QVBoxLayout(this);
+    knopfLeisteBauen(haupt);
+
+    auto* mitte = new QHBoxLayout;
+    haupt->addLayout(mitte);
+    mitte->addWidget(poolRahmenBauen());
+    auto* rechts = new QVBoxLayout;
+    mitte->addLayout(rechts);
+    rechts->addWidget(garantieRahmenBauen());
+    rechts->addWidget(fremdRahmenBauen());
+    mitte->addWidget(spielRahmenBauen());
+
+    ergebnisRahmenBauen(haupt);
+    label100_ = neuesLabel(this, QStringLiteral("Label100"));
+    haupt->addWidget(label100_);
+    verbinden();
+}
+
+// Button bar.
+void Spielbauer::knopfLeisteBauen(QBoxLayout* haupt)
+{
+    auto* leiste = new QHBoxLayout;
+    const char* modi[] = {"Systemspiel", "Zufallspiel", "Fremdsystem"};
+    for (int i = 0; i < 3; ++i) {
+        auto* o = new QRadioButton(QString::fromUtf8(modi[i]), this);
+        o->setObjectName(arrayName("Option2", i));
+        option2_.push_back(o);
+        leiste->addWidget(o);
+        connect(o, &QRadioButton::clicked, this, [this, i] { modusKlick(i); });
+    }
+    option2_[0]->setChecked(true);
+    check1_ = new QCheckBox(QStringLiteral("mit Filter"), this);
+    check1_->setObjectName(QStringLiteral("Check1"));
+    check1_->setChecked(true);
+    connect(check1_, &QCheckBox::clicked, this, &Spielbauer::check1Klick);
+    leiste->addWidget(check1_);
+    starten_ = platform::neuerKnopf(this, QStringLiteral("starten"), QStringLiteral("starten"));
+    speichern_ = platform::neuerKnopf(this, QStringLiteral("speichern"), QStringLiteral("speichern"));
+    neues_ = platform::neuerKnopf(this, QStringLiteral("neues"), QStringLiteral("neues Spiel"));
+    beenden_ = platform::neuerKnopf(this, QStringLiteral("beenden"), QStringLiteral("Startseite"));
+    anl_ = platform::neuerKnopf(this, QStringLiteral("Anl"), QStringLiteral("?"));
+    anl_->setToolTip(QStringLiteral("Hilfe"));
+    spzahlen_ = platform::neuerKnopf(this, QStringLiteral("Spzahlen"), QStringLiteral("Spielzahlen"));
+    filter_ = platform::neuerKnopf(this, QStringLiteral("Filter"), QStringLiteral("Filter"));
+    for (QPushButton* b : {starten_, speichern_, neues_, beenden_, anl_, spzahlen_, filter_})
+        leiste->addWidget(b);
+    haupt->addLayout(leiste);
+}
+
+// Pool frame: the counters, the number cells and the star cells.
+QWidget* Spielbauer::poolRahmenBauen()
+{
+    auto* poolRahmen = new QGroupBox(QString::fromUtf8(art_.poolTitel), this);
+    poolRahmen->setObjectName(QStringLiteral("Poolrahmen"));
+    auto* poolLayout = new QVBoxLayout(poolRahmen);
+    auto* zaehler = new QHBoxLayout;
+    if (art_.sternZaehler) {
+        zaehler->addWidget(neuesLabel(poolRahmen, arrayName("Label7", 5), QStringLiteral("Wahl")));
+        zahlenZaehler_ = neuesLabel(poolRahmen, QStringLiteral("Label1"), QStringLiteral("0"));
+        zaehler->addWidget(zahlenZaehler_);
+        zaehler->addWidget(neuesLabel(poolRahmen, arrayName("Label7", 0), QStringLiteral("Stern")));
+        sternZaehler_ = neuesLabel(poolRahmen, QStringLiteral("Label4"), QStringLiteral("0"));
+        zaehler->addWidget(sternZaehler_);
+    } else {
+        zaehler->addWidget(neuesLabel(poolRahmen, QStringLiteral("SpielMit"), QStringLiteral("Spiel mit")));
+        zahlenZaehler_ = neuesLabel(poolRahmen, QStringLiteral("Label1"), QStringLiteral(" "));
+        zaehler->addWidget(zahlenZaehler_);
+        zaehler->addWidget(neuesLabel(poolRahmen, arrayName("Label7", 5), QStringLiteral("Zahlen")));
+    }
+    zaehler->addStretch();
+    poolLayout->addLayout(zaehler);
+    auto* raster = new QGridLayout;
+    zah_.assign(art_.zellen + 1, nullptr);
+    for (int i = 1; i <= art_.zellen; ++i) {
+        zah_[i] = zelle(arrayName(art_.zellName, i), poolRahmen);
+        raster->addWidget(zah_[i], (i - 1) / art_.rasterBreite, (i - 1) % art_.rasterBreite);
+    }
+    poolLayout->addLayout(raster);
+    auto* sternReihe = new QHBoxLayout;
+    stZahlen_.assign(art_.sterne + 1, nullptr);
+    if (art_.euro)
+        sternReihe->addWidget(neuesLabel(poolRahmen, arrayName("Label12", 0), QStringLiteral("Sternzahlen")));
+    for (int i = 1; i <= art_.sterne; ++i) {
+        stZahlen_[i] = zelle(arrayName("StZahlen", i), poolRahmen);
+        sternReihe->addWidget(stZahlen_[i]);
+        stZahlen_[i]->setVisible(art_.euro);
+    }
+    sternReihe->addStretch();
+    poolLayout->addLayout(sternReihe);
+    poolLayout->addStretch();
+    return poolRahmen;
+}
+
+// Frame "Garantie" with the classes (Form38 also its systems), under its cover.
+QWidget* Spielbauer::garantieRahmenBauen()
+{
+    garantie_ = new QGroupBox(QStringLiteral("Garantie"));
+    garantie_->setObjectName(QStringLiteral("Garantie"));
+    auto* gLayout = new QVBoxLayout(garantie_);
+    option3_.assign(7, nullptr);
+    for (int k = art_.kleinsteKlasse; k <= volleKlasse(); ++k) {
+        auto* o = new QRadioButton(QString::number(k) + QStringLiteral("er"), garantie_);
+        o->setObjectName(arrayName("Option3", k));
+        option3_[k] = o;
+        gLayout->addWidget(o);
+        connect(o, &QRadioButton::clicked, this, [this, k] { klasseKlick(k); });
+    }
+    option3_[volleKlasse()]->setChecked(true);
+    check2_ = new QCheckBox(garantie_);
+    check2_->setObjectName(QStringLiteral("Check2"));
+    check2_->setToolTip(QStringLiteral("Garantiespiel"));
+    connect(check2_, &QCheckBox::clicked, this, &Spielbauer::check2Klick);
+    gLayout->addWidget(check2_);
+    if (art_.eigeneSystemListe) {
+        list2_ = liste(QStringLiteral("List2"), QStringLiteral("gespeicherte Platzhalter"), garantie_);
+        list2_->setSortingEnabled(true);
+        gLayout->addWidget(neuesLabel(garantie_, QStringLiteral("PlatzhalterLabel"), QStringLiteral("Platzhalter")));
+        gLayout->addWidget(list2_);
+        systemZeilen_ = neuesLabel(garantie_, QStringLiteral("Label5"));
+        systemZeilen_->setToolTip(QStringLiteral("Anzahl der Tipps"));
+        gLayout->addWidget(systemZeilen_);
+        platform::beiListenKlick(list2_, this, [this](int) { systemListeKlick(); });
+    }
+    deckelGarantie_ = deckel(QStringLiteral("DeckelGarantie"), garantie_, this);
+    return deckelGarantie_;
+}
+
+// Foreign systems (Form38: own frame) or the shared List3 (Form48), under its cover.
+QWidget* Spielbauer::fremdRahmenBauen()
+{
+    auto* fremdRahmen = new QGroupBox(QString::fromUtf8(art_.fremdTitel));
+    fremdRahmen->setObjectName(QStringLiteral("Fremdsystem"));
+    auto* fLayout = new QVBoxLayout(fremdRahmen);
+    list3_ = liste(QStringLiteral("List3"), QString::fromUtf8(art_.fremdTip), fremdRahmen);
+    list3_->setSortingEnabled(true);
+    fLayout->addWidget(neuesLabel(fremdRahmen, QStringLiteral("Platzhalter3"), QStringLiteral("Platzhalter")));
+    fLayout->addWidget(list3_);
+    if (art_.euro) {
+        fremdZeilen_ = neuesLabel(fremdRahmen, QStringLiteral("Label6"));
+        fremdZeilen_->setToolTip(QStringLiteral("Tipps"));
+    } else {
+        fremdZeilen_ = neuesLabel(fremdRahmen, QStringLiteral("Label4"));
+        fremdZeilen_->setToolTip(QStringLiteral("Anzahl der Tipps"));
+    }
+    fLayout->addWidget(fremdZeilen_);
+    platform::beiListenKlick(list3_, this, [this](int) { fremdListeKlick(); });
+    deckelFremd_ = deckel(QStringLiteral("DeckelFremd"), fremdRahmen, this);
+    return deckelFremd_;
+}
+
+// Frame "Spiel": saved games, name box, built tips, the reduction buttons.
+QWidget* Spielbauer::spielRahmenBauen()
+{
+    auto* spielRahmen = new QGroupBox(QStringLiteral("Spiel"), this);
+    spielRahmen->setObjectName(QStringLiteral("SpielRahmen"));
+    auto* sLayout = new QVBoxLayout(spielRahmen);
+    QListWidget* spiele = liste(QLatin1String(art_.spieleListe), QStringLiteral("gespeicherte Spiele"), spielRahmen);
+    spiele->setSortingEnabled(true);
+    spiele->installEventFilter(this);
+    (art_.eigeneSystemListe ? list4_ : list2_) = spiele;
+    sLayout->addWidget(spiele);
+    text1_ = new QLineEdit(spielRahmen);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setToolTip(QStringLiteral("Name des Spieles"));
+    // The validator keeps at most 8 letters and digits, also of pasted text.
+    namensPruefer_ = new NamensPruefer(text1_);
+    text1_->setValidator(namensPruefer_);
+    text1_->setEnabled(false);
+    text1_->installEventFilter(this);
+    sLayout->addWidget(text1_);
+    sLayout->addWidget(neuesLabel(spielRahmen, QStringLiteral("Label2"), QStringLiteral("speichern mit Enter")));
+    list1_ = liste(QStringLiteral("List1"), QStringLiteral("erstellte Tipps, löschen mit F2"), spielRahmen);
+    list1_->setUniformItemSizes(true);
+    list1_->setStyleSheet(QStringLiteral("QListWidget { color: red; font-family: monospace; }"));
+    list1_->installEventFilter(this);
+    {
+        // Wide enough for the longest tip line (a loaded 6 aus 45 game shows field 7) beside the scroll bar.
+        QFont fest = list1_->font();
+        fest.setFamily(QStringLiteral("monospace"));
+        fest.setStyleHint(QFont::TypeWriter);
+        list1_->setMinimumWidth(QFontMetrics(fest).horizontalAdvance(QString(art_.tippZeichen + 2, QLatin1Char('0'))) +
+                                list1_->verticalScrollBar()->sizeHint().width() + 2 * list1_->frameWidth());
+    }
+    sLayout->addWidget(list1_);
+    auto* redLeiste = new QHBoxLayout;
+    reduzieren_ = platform::neuerKnopf(spielRahmen, QStringLiteral("reduzieren"), QStringLiteral("reduzieren"));
+    reduzieren_->setToolTip(QStringLiteral("Tipps reduzieren"));
+    vorher_ = platform::neuerKnopf(spielRahmen, QStringLiteral("vorher"), QStringLiteral("X"));
+    vorher_->setToolTip(QStringLiteral("Kürzung zurücksetzen"));
+    kueOK_ = platform::neuerKnopf(spielRahmen, QStringLiteral("KueOK"), QStringLiteral("OK"));
+    kueOK_->setToolTip(QStringLiteral("Kürzung übernehmen"));
+    for (QPushButton* b : {reduzieren_, vorher_, kueOK_}) {
+        b->setEnabled(false);
+        redLeiste->addWidget(b);
+    }
+    sLayout->addLayout(redLeiste);
+    return spielRahmen;
+}
+
+// Result frame: count, rows and stake.
+void Spielbauer::ergebnisRahmenBauen(QBoxLayout* haupt)
+{
+    auto* ergebnis = new QHBoxLayout;
+    ergebnis->addWidget(neuesLabel(this, QStringLiteral("Tipps"), QStringLiteral("Tipps")));
+    text3_ = new QLineEdit(this);
+    text3_->setObjectName(QStringLiteral("Text3"));
+    text3_->setEnabled(false);
+    text3_->installEventFilter(this);
+    ergebnis->addWidget(text3_);
+    ergebnis->addWidget(neuesLabel(this, arrayName("Label3", 1), QStringLiteral("von")));
+    label9_4_ = neuesLabel(this, arrayName("Label9", 4), QStringLiteral(" "));
+    ergebnis->addWidget(label9_4_);
+    ergebnis->addWidget(neuesLabel(this, arrayName("Label3", 2), QStringLiteral("Einsatz in Euro")));
+    text2_ = new QLineEdit(QStringLiteral("0,00 "), this);
+    text2_->setObjectName(QStringLiteral("Text2"));
+    text2_->setEnabled(false);
+    text2_->installEventFilter(this);
+    ergebnis->addWidget(text2_);
+    if (art_.warteLabel) {
+        warten_ = neuesLabel(this, QStringLiteral("Label6"), QStringLiteral(" bitte warten ..."));
+        warten_->hide();
+        ergebnis->addWidget(warten_);
+    }
+    ergebnis->addStretch();
+    haupt->addLayout(ergebnis);
+}
+
+void Spielbauer::verbinden()
+{
+    connect(starten_, &QPushButton::clicked, this, &Spielbauer::startenKlick);
+    connect(reduzieren_, &QPushButton::clicked, this, &Spielbauer::reduzierenKlick);
+    connect(vorher_, &QPushButton::clicked, this, [this] { vorherKlick(true); });
+    connect(kueOK_, &QPushButton::clicked, this, &Spielbauer::kueOKKlick);
+    connect(neues_, &QPushButton::clicked, this, &Spielbauer::neuesSpiel);
+    connect(beenden_, &QPushButton::clicked, this, &Spielbauer::beendenKlick);
+    connect(speichern_, &QPushButton::clicked, this, &Spielbauer::speichernKlick);
+    connect(spzahlen_, &QPushButton::clicked, this, &Spielbauer::spzahlenKlick);
+    connect(filter_, &QPushButton::clicked, this, &Spielbauer::filterKlick);
+    connect(anl_, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form38); });
+    connect(text3_, &QLineEdit::textEdited, this, &Spielbauer::anzahlGetippt);
+    connect(text2_, &QLineEdit::textEdited, this, &Spielbauer::einsatzGetippt);
+}
+
+} // namespace systems
