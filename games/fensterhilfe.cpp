@@ -85,7 +85,7 @@ ZahlenRaster zahlenRasterErzeugen(QWidget* eltern, int hoechste, const QString& 
     raster->setSpacing(2);
     for (int n = 1; n <= 50; ++n) {
         auto* zelle = new QLabel(mitZahlen ? QString::number(n) : QString(), r.widget);
-        zelle->setObjectName(zellName + QLatin1Char('_') + QString::number(n));
+        zelle->setObjectName(platform::indexName(zellName, n));
         zelle->setAlignment(Qt::AlignCenter);
         zelle->setMinimumSize(26, 20);
         zelle->setFrameShape(QFrame::Box);
