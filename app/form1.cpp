@@ -326,7 +326,7 @@ void Form1::spielWechsel(int spiel)
 void Form1::ausseheSetzen(int spiel)
 {
     const Aussehen& a = aussehen(spiel);
-    const bool europa = spiel == 2 || spiel == 4;
+    const bool europa = core::istEuro(spiel);
     for (int i = 1; i <= 2; ++i) {
         picture1_[i]->setVisible((i == 2) == europa);
         picture2_[i]->setVisible((i == 2) == europa);

@@ -1,5 +1,7 @@
 #include "app/menue.h"
 
+#include "core/gameprofile.h"
+
 namespace app {
 
 const std::vector<Hauptmenue>& hauptmenues()
@@ -104,14 +106,14 @@ const std::vector<MenuePunkt>& menuePunkte()
 Wirkung wirkung(const MenuePunkt& punkt, int spielArt)
 {
     const QString item = QString::fromUtf8(punkt.control);
-    const bool euro = spielArt == 2;
-    if (item == QLatin1String("Joker") && spielArt != 1)
+    const bool euro = core::hatSterne(spielArt);
+    if (item == QLatin1String("Joker") && !core::hatZusatzzahl(spielArt))
         return {Wirkung::MeldungA, {}};
-    if (item == QLatin1String("fremde") && spielArt == 3)
+    if (item == QLatin1String("fremde") && core::ohneExtra(spielArt))
         return {Wirkung::NichtVerfuegbar, {}};
-    if (item == QLatin1String("TopTipp") && spielArt != 1)
+    if (item == QLatin1String("TopTipp") && !core::hatZusatzzahl(spielArt))
         return {Wirkung::NichtVerfuegbar, {}};
-    if (item == QLatin1String("beschreib") && (spielArt == 3 || spielArt == 4))
+    if (item == QLatin1String("beschreib") && (core::ohneExtra(spielArt) || core::hatTraumzahl(spielArt)))
         return {Wirkung::NichtVerfuegbar, {}};
     if (item == QLatin1String("erstellen"))
         return {Wirkung::Oeffnen, euro ? QStringLiteral("Form48") : QStringLiteral("Form38")};

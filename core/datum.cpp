@@ -55,6 +55,12 @@ QString wochentagName(int w)
     return QString::fromUtf16(namen[w - 1]);
 }
 
+QString wochentagKurz(int w)
+{
+    const QString name = wochentagName(w);
+    return name.isEmpty() ? name : name.left(2) + QLatin1Char('.');
+}
+
 int kalenderwoche(const QDate& d)
 {
     const int versatz = wochentag(QDate(d.year(), 1, 1)) - 1; // days of week 1 before 1 January

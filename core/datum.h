@@ -14,6 +14,7 @@ QString datumKurz(const QDate& d);           // "dd.mm.yy"
 QString datumLang(const QDate& d);           // "dd.mm.yyyy"
 int wochentag(const QDate& d);               // 1 Sunday .. 7 Saturday
 QString wochentagName(int wochentag);        // "Sonntag" .. "Samstag"
+QString wochentagKurz(int wochentag);        // "So." .. "Sa."
 int kalenderwoche(const QDate& d);           // "ww": Sunday-based, week 1 holds 1 January
 // The week and the weekday name as the draw windows show them; empty for no date.
 QString wocheText(const QDate& d);

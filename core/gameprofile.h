@@ -1,6 +1,8 @@
 #pragma once
-// The four games and their constants.
+// The four games and their constants. Whatever differs between the games is answered here,
+// so that a change to a game touches this table only.
 #include <QString>
+#include <array>
 #include <cstdint>
 
 namespace core {
@@ -28,9 +30,62 @@ struct GameProfile {
     int tipsPerSlip;
     int prizeClassCount;
     bool europaFlagge;
+    int tippStellen;              // places of a tip: main numbers and the stars or Traumzahl
+    int ziehungsStellen;          // places of a draw: with the Zusatzzahl, Lotto Plus without
 };
 
+inline constexpr std::array<GameProfile, 4> kSpielProfile = {{
+    {GameKind::Lotto6Aus45, u"     SPIEL: 6 aus 45", u"6 aus 45", 45, 6, ExtraNumbers::Zusatzzahl, 45, 4, 1,
+     "AT_", "AT", "Zifferon_AT.dat", "Zifferon_AT1.dat", 1, 8, 12, 8, false, 6, 7},
+    {GameKind::EuroMillionen, u"     SPIEL: EURO-LOTTO", u"Euro-Lotto", 50, 5, ExtraNumbers::ZweiSterne, 12, 3, 6,
+     "EU_", "EU", "Zifferon_EU.dat", "Zifferon_EU1.dat", 2, 9, 7, 13, true, 7, 7},
+    {GameKind::LottoPlus, u"     SPIEL: 6 aus 45  PLUS", u"Lotto Plus", 45, 6, ExtraNumbers::Keine, 0, 4, 1,
+     "LP_", "LP", "Zifferon_AT2.dat", "Zifferon_AT3.dat", 1, 8, 12, 4, false, 6, 6},
+    {GameKind::EuroDreams, u"     SPIEL: EuroDreams", u"EuroDreams", 40, 6, ExtraNumbers::Traumzahl, 5, 2, 5,
+     "DR_", "DR", "Zifferon_DR.dat", "Zifferon_DR1.dat", 4, 7, 7, 6, true, 7, 7},
+}};
+
 // The profile of game 1..4; nullptr for any other value.
-const GameProfile* profil(int spielArt);
+constexpr const GameProfile* profil(int spielArt)
+{
+    return spielArt < 1 || spielArt > 4 ? nullptr : &kSpielProfile[static_cast<std::size_t>(spielArt - 1)];
+}
+
+// The game of a stored game number (1..4); Keins for any other value.
+constexpr GameKind artVon(int spielArt)
+{
+    return spielArt < 1 || spielArt > 4 ? GameKind::Keins : static_cast<GameKind>(spielArt);
+}
+
+// The predicates below take the stored game number and answer false for a value without a game.
+constexpr bool istSpiel(int spielArt, GameKind art) { return artVon(spielArt) == art && art != GameKind::Keins; }
+constexpr bool hatExtra(int spielArt, ExtraNumbers e) { return profil(spielArt) && profil(spielArt)->extra == e; }
+// 6 aus 45: a Zusatzzahl is drawn, Joker and Bonus draws exist.
+constexpr bool hatZusatzzahl(int spielArt) { return hatExtra(spielArt, ExtraNumbers::Zusatzzahl); }
+// Euro-Lotto: two stars per tip and per draw.
+constexpr bool hatSterne(int spielArt) { return hatExtra(spielArt, ExtraNumbers::ZweiSterne); }
+// Lotto Plus: six numbers, nothing beside them.
+constexpr bool ohneExtra(int spielArt) { return hatExtra(spielArt, ExtraNumbers::Keine); }
+// EuroDreams: one Traumzahl per tip and per draw.
+constexpr bool hatTraumzahl(int spielArt) { return hatExtra(spielArt, ExtraNumbers::Traumzahl); }
+// Euro-Lotto and EuroDreams: the European flag, 7 places per tip.
+constexpr bool istEuro(int spielArt) { return profil(spielArt) && profil(spielArt)->europaFlagge; }
+// 6 aus 45 and Lotto Plus: drawn on the same days, prizes in the Austrian classes.
+constexpr bool istOesterreich(int spielArt) { return profil(spielArt) && !profil(spielArt)->europaFlagge; }
+// A tip holds a number beside the main numbers (stars or Traumzahl).
+constexpr bool hatTippExtra(int spielArt) { return hatSterne(spielArt) || hatTraumzahl(spielArt); }
+
+// Main numbers per tip: 5 for Euro-Lotto, 6 otherwise (also without a game).
+constexpr int hauptZahlen(int spielArt) { return profil(spielArt) ? profil(spielArt)->numbersPerTip : 6; }
+// The highest main number: 45, 50 or 40; 45 without a game.
+constexpr int hoechsteZahl(int spielArt) { return profil(spielArt) ? profil(spielArt)->highestNumber : 45; }
+// Places of a tip: 7 where a tip carries stars or a Traumzahl, 6 otherwise.
+constexpr int tippStellen(int spielArt) { return profil(spielArt) ? profil(spielArt)->tippStellen : 6; }
+// The highest number a player picks beside the main numbers: 12 stars, 5 Traumzahlen, else 0.
+constexpr int hoechsteTippExtra(int spielArt) { return hatTippExtra(spielArt) ? profil(spielArt)->hoechsteExtraZahl : 0; }
+// Prize classes of the game; 0 without a game.
+constexpr int klassen(int spielArt) { return profil(spielArt) ? profil(spielArt)->prizeClassCount : 0; }
+// Width of a tip row as stored "nn" per place: 12 or 14 digits.
+constexpr int zeilenZiffern(int spielArt) { return istEuro(spielArt) ? 14 : 12; }
 
 } // namespace core

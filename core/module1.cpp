@@ -6,13 +6,25 @@
 #include "core/safewrite.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
 #include <cmath>
 
 namespace core {
+
+namespace {
+// "Mi.", "So.", "Mi. + So.", "Bonus", "alle" for draw selection 1..5; without a game as for 6 aus 45.
+QString auswahlName(int spielArt, int auswahl)
+{
+    const GameProfile* p = profil(spielArt) ? profil(spielArt) : &kSpielProfile[0];
+    const QString erster = wochentagKurz(p->ersterZiehungstag);
+    const QString zweiter = wochentagKurz(p->zweiterZiehungstag);
+    const QString namen[] = {QString(), erster, zweiter, erster + QStringLiteral(" + ") + zweiter,
+                             QStringLiteral("Bonus"), QStringLiteral("alle")};
+    return namen[auswahl];
+}
+} // namespace
 
 Module1& modul()
 {
@@ -119,7 +131,7 @@ int Module1::hoechsteZahl() const
 
 int Module1::zahlenJeTipp() const
 {
-    return spielArt == 2 ? 5 : 6;
+    return hauptZahlen(spielArt);
 }
 
 QString Module1::spielPraefix() const
@@ -175,38 +187,25 @@ bool Module1::ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByt
 {
     const QString zPfad = pfad(ziehungsDatei);
     const QString tPfad = pfad(trefferDatei);
-    QSaveFile z(zPfad);
-    QSaveFile t(tPfad);
-    z.setDirectWriteFallback(false);
-    t.setDirectWriteFallback(false);
-    auto schreiben = [](QSaveFile& f, const QByteArray& inhalt) {
-        // flush() here, so that a full disk shows before either file is replaced.
-        return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.flush();
-    };
-    if (!schreiben(z, ziehungenNeu) || !schreiben(t, trefferNeu)) {
-        if (fehler)
-            *fehler = dateiFehlerText(z.error() != QFileDevice::NoError ? z.error() : t.error());
-        z.cancelWriting();
-        t.cancelWriting();
-        return false;
-    }
     // One rename after the other, in the order that keeps a valid pair on disk
     // at every moment (never more winners records than draws): the draws file
     // first unless the old winners would then outnumber the new draws.
     const qint64 trefferAltSaetze = QFileInfo(tPfad).size() / kWinnersRecordLaenge;
     const bool ziehungenZuerst = trefferAltSaetze <= ziehungenNeu.size() / kDrawRecordLaenge;
-    const RecordFile& ersteAlt = ziehungenZuerst ? ziehungen : treffer;
-    const QByteArray alt = ersteAlt.offen() ? QByteArray(ersteAlt.lesenAlles()) : QByteArray();
-    treffer.schliessen();
-    ziehungen.schliessen();
-    QSaveFile& erste = ziehungenZuerst ? z : t;
-    QSaveFile& zweite = ziehungenZuerst ? t : z;
-    bool gut = erste.commit();
-    if (gut && zwischenDenUmbenennungen)
-        zwischenDenUmbenennungen();
-    if (gut && !zweite.commit()) {
-        dateiSicherSchreiben(ziehungenZuerst ? zPfad : tPfad, alt); // put the first one back
-        gut = false;
+    Umbenennen umbenennen;
+    umbenennen.reihenfolge = ziehungenZuerst ? std::vector<std::size_t>{0, 1} : std::vector<std::size_t>{1, 0};
+    bool umbenannt = false; // both new files are written: the old ones are being replaced
+    umbenennen.vorher = [&] {
+        umbenannt = true;
+        treffer.schliessen();
+        ziehungen.schliessen();
+    };
+    QString grund;
+    const bool gut = dateienSicherSchreiben({{zPfad, ziehungenNeu}, {tPfad, trefferNeu}}, &grund, umbenennen);
+    if (!umbenannt) {
+        if (fehler)
+            *fehler = grund;
+        return false;
     }
     if (!gut && fehler)
         *fehler = QStringLiteral("Die Dateien konnten nicht ersetzt werden.");
@@ -220,6 +219,18 @@ void Module1::zeitraumAlle()
 {
     zeitraumBis = static_cast<std::int16_t>(anzahlZiehungen());
     zeitraumVon = 1;
+}
+
+void Module1::zeitraumSetzen(int von, int bis)
+{
+    bis = std::clamp(bis, 0, anzahlZiehungen());
+    zeitraumBis = static_cast<std::int16_t>(bis);
+    zeitraumVon = static_cast<std::int16_t>(von < 1 || von > bis ? 1 : von);
+}
+
+void Module1::auswahlSetzen(int auswahl)
+{
+    ziehungsAuswahl = static_cast<std::int16_t>(auswahl >= FirstDrawDay && auswahl <= AllDraws ? auswahl : AllDraws);
 }
 
 void Module1::nachDateiAenderung()
@@ -236,7 +247,7 @@ bool Module1::gehoertZurAuswahl(int w, int auswahl) const
     if (!p || auswahl == AllDraws)
         return auswahl == AllDraws;
     const bool erster = w == p->ersterZiehungstag;
-    if (spielArt == 1 || spielArt == 3) {
+    if (istOesterreich(spielArt)) {
         const bool zweiter = w == p->zweiterZiehungstag;
         switch (auswahl) {
         case FirstDrawDay: return erster;
@@ -276,16 +287,11 @@ void Module1::zeitraumListen()
         }
         ziehungLesen(bis); // callers may rely on the last draw of the period in the buffer
     }
-    static const char16_t* const kAt[] = {u"", u"Mi.", u"So.", u"Mi. + So.", u"Bonus", u"alle"};
-    static const char16_t* const kEu[] = {u"", u"Di.", u"Fr.", u"Di. + Fr.", u"Bonus", u"alle"};
-    static const char16_t* const kDr[] = {u"", u"Mo.", u"Do.", u"Mo. + Do.", u"Bonus", u"alle"};
     const int a = std::clamp<int>(ziehungsAuswahl, 1, 5);
-    if ((spielArt == 1 || spielArt == 3) && a == AllDraws)
+    if (istOesterreich(spielArt) && a == AllDraws)
         auswahlText = QStringLiteral("alle (inkl. Bonus)");
-    else {
-        const char16_t* const* tabelle = spielArt == 2 ? kEu : spielArt == 4 ? kDr : kAt;
-        auswahlText = QString::fromUtf16(tabelle[a]) + QStringLiteral(" Ziehungen");
-    }
+    else
+        auswahlText = auswahlName(spielArt, a) + QStringLiteral(" Ziehungen");
 }
 
 std::vector<std::int16_t> Module1::ausgewaehlteZiehungen(int spalte) const

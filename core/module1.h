@@ -88,9 +88,8 @@ public:
     // before either old one is replaced; on failure both stay as they were. The
     // two renames run in the order that never leaves more winners than draws on disk.
     // Both files are open again afterwards and the period follows the new length.
+    // The moment between the renames is rename 1 of core::setUmbenennenPruefer.
     bool ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByteArray& trefferNeu, QString* fehler = nullptr);
-    // Test seam: called between the two renames of ziehungsDateienErsetzen.
-    std::function<void()> zwischenDenUmbenennungen;
 
     // --- evaluation period ---------------------------------------------------
     std::int16_t zeitraumVon = 1;
@@ -101,6 +100,11 @@ public:
     std::int16_t anzeigeZiehung = 0;
 
     void zeitraumAlle();
+    // Sets the period to draws von..bis, kept valid: bis within 0..anzahlZiehungen(),
+    // von within 1..bis (1 for an empty period). The lists follow with zeitraumListen().
+    void zeitraumSetzen(int von, int bis);
+    // One of FirstDrawDay..AllDraws; anything else counts as AllDraws.
+    void auswahlSetzen(int auswahl);
     void zeitraumListen();
     // After the draws file changed length: zeitraumBis follows it, zeitraumVon stays
     // (but never above the last draw), and the lists are rebuilt.

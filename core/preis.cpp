@@ -12,7 +12,7 @@ Currency tippPreisVon(int spielArt)
         return 0;
     Module1& m = modul();
     Currency preis = wertZuCurrency(m.parameterLesen(p->priceRecord).value1);
-    if (spielArt == 3)
+    if (ohneExtra(spielArt))
         preis += wertZuCurrency(m.parameterLesen(3).value1);
     return preis;
 }

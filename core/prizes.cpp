@@ -1,25 +1,21 @@
 #include "core/prizes.h"
 
+#include "core/gameprofile.h"
+
 namespace core {
 
 int anzahlGewinnklassen(int spielArt)
 {
-    switch (spielArt) {
-    case 1: return 8;
-    case 2: return 13;
-    case 3: return 4;
-    case 4: return 6;
-    default: return 0;
-    }
+    return klassen(spielArt);
 }
 
 int quotaSlot(int spielArt, int klasse)
 {
     if (klasse < 1 || klasse > anzahlGewinnklassen(spielArt))
         return 0;
-    if (spielArt == 2 && (klasse == 6 || klasse == 7))
+    if (hatSterne(spielArt) && (klasse == 6 || klasse == 7))
         return 13 - klasse;
-    if (spielArt == 3)
+    if (ohneExtra(spielArt))
         return 2 * klasse - 1;
     return klasse;
 }

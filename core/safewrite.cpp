@@ -35,7 +35,7 @@ bool dateiSicherSchreiben(const QString& pfad, const QByteArray& inhalt, QString
     return true;
 }
 
-bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fehler)
+bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fehler, const Umbenennen& umbenennen)
 {
     std::vector<std::unique_ptr<QSaveFile>> neu;
     auto abbrechen = [&](const QString& grund) {
@@ -56,6 +56,11 @@ bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fe
         if (!gut)
             return abbrechen(grund);
     }
+    std::vector<std::size_t> reihe = umbenennen.reihenfolge;
+    if (reihe.empty())
+        for (std::size_t i = 0; i < dateien.size(); ++i)
+            reihe.push_back(i);
+    Q_ASSERT(reihe.size() == dateien.size());
     // The old contents, to put back should a later rename fail.
     struct Alt {
         bool vorhanden = false;
@@ -70,20 +75,24 @@ bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fe
             alt[i] = {true, f.readAll()};
         }
     }
-    for (std::size_t i = 0; i < neu.size(); ++i) {
-        const bool erlaubt = !umbenennenPruefer() || umbenennenPruefer()(i);
+    if (umbenennen.vorher)
+        umbenennen.vorher();
+    for (std::size_t r = 0; r < reihe.size(); ++r) {
+        const std::size_t i = reihe[r];
+        const bool erlaubt = !umbenennenPruefer() || umbenennenPruefer()(r);
         if (erlaubt && neu[i]->commit())
             continue;
         const QString grund = erlaubt ? dateiFehlerText(neu[i]->error()) : dateiFehlerText(QFileDevice::RenameError);
         if (!erlaubt)
             neu[i]->cancelWriting();
-        for (std::size_t k = i + 1; k < neu.size(); ++k)
-            neu[k]->cancelWriting(); // the temporary file goes with the object
-        for (std::size_t k = 0; k < i; ++k) {
-            if (alt[k].vorhanden)
-                dateiSicherSchreiben(dateien[k].pfad, alt[k].inhalt);
+        for (std::size_t k = r + 1; k < reihe.size(); ++k)
+            neu[reihe[k]]->cancelWriting(); // the temporary file goes with the object
+        for (std::size_t k = 0; k < r; ++k) {
+            const std::size_t j = reihe[k];
+            if (alt[j].vorhanden)
+                dateiSicherSchreiben(dateien[j].pfad, alt[j].inhalt);
             else
-                QFile::remove(dateien[k].pfad);
+                QFile::remove(dateien[j].pfad);
         }
         if (fehler)
             *fehler = grund;

@@ -22,10 +22,21 @@ struct DateiInhalt {
 // and a crash leaves at most the moment between the renames. Renamed in the
 // given order; when a later rename fails, the files already renamed get their
 // old content back.
-bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fehler = nullptr);
+struct Umbenennen {
+    // The renames as indices into the files, when a pair must keep a rule at
+    // every moment (never more winners than draws); empty: the given order.
+    // The new files are always written in the given order.
+    std::vector<std::size_t> reihenfolge;
+    // Called once, right before the first rename: the place to close what holds
+    // the old files open. Not called when a new file could not be written.
+    std::function<void()> vorher;
+};
+bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fehler = nullptr,
+                            const Umbenennen& umbenennen = {});
 
-// Test seam: asked before rename i (from 0) of dateienSicherSchreiben; false
-// makes that rename fail. Empty (the default): every rename goes ahead.
+// Test seam: asked before rename i (from 0, in rename order) of
+// dateienSicherSchreiben, so rename 1 of a pair sees the moment between the two;
+// false makes that rename fail. Empty (the default): every rename goes ahead.
 void setUmbenennenPruefer(std::function<bool(std::size_t)> pruefer);
 
 // The reason of a failed file operation as shown to the user: our German text,

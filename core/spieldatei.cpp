@@ -2,15 +2,18 @@
 
 #include "core/module1.h"
 
-namespace core {
+#include <algorithm>
 
-namespace {
-constexpr qint64 kBlockSaetze = 65536; // 896 KB per write
-}
+namespace core {
 
 QString spielDateiPfad(const QString& eintrag)
 {
     return modul().pfad(QStringLiteral("/Spiele/") + eintrag + QStringLiteral(".dat"));
+}
+
+QString fremdSystemPfad(const QString& name)
+{
+    return modul().pfad(QStringLiteral("/Fremd/") + name + QStringLiteral(".frd"));
 }
 
 bool spielNameGueltig(const QString& name)
@@ -76,31 +79,88 @@ qint64 SpielDatei::block(qint64 n, qint64 wieviele, QByteArray& puffer)
     return saetze;
 }
 
-bool SpielDatei::fuerJedenTipp(const std::function<bool(qint64, QByteArrayView)>& je, qint64 blockSaetze)
+SpielDatei::Durchgang SpielDatei::fuerJedenBlock(const std::function<bool(qint64, const char*, qint64)>& je,
+                                                 qint64 blockSaetze)
 {
     const qint64 gesamt = anzahl();
+    QByteArray daten;
     for (qint64 n = 1; n <= gesamt;) {
-        const QByteArray daten = block(n, blockSaetze);
-        if (daten.isEmpty())
-            return false;
-        const qint64 saetze = daten.size() / kGameRecordLaenge;
-        for (qint64 i = 0; i < saetze; ++i)
-            if (!je(n + i, QByteArrayView(daten).sliced(i * kGameRecordLaenge, kGameRecordLaenge)))
-                return false;
+        const qint64 saetze = block(n, blockSaetze, daten);
+        if (saetze <= 0)
+            return Durchgang::Lesefehler;
+        if (!je(n, daten.constData(), saetze))
+            return Durchgang::Angehalten;
         n += saetze;
     }
-    return true;
+    return Durchgang::Vollstaendig;
 }
 
+bool SpielDatei::fuerJedenTipp(const std::function<bool(qint64, QByteArrayView)>& je, qint64 blockSaetze)
+{
+    const auto ende = fuerJedenBlock(
+        [&je](qint64 n, const char* saetze, qint64 anzahl) {
+            for (qint64 i = 0; i < anzahl; ++i)
+                if (!je(n + i, QByteArrayView(saetze + i * kGameRecordLaenge, kGameRecordLaenge)))
+                    return false;
+            return true;
+        },
+        blockSaetze);
+    return ende == Durchgang::Vollstaendig;
+}
+
+QString SpielDatei::leseFehler() const
+{
+    return QStringLiteral("Das Spiel kann nicht gelesen werden (%1). ").arg(pfad_);
+}
+
+SatzBlockSchreiber::SatzBlockSchreiber(QFileDevice& datei, int satzLaenge, QString schreibFehler)
+    : datei_(datei), laenge_(satzLaenge), schreibFehler_(std::move(schreibFehler))
+{
+    puffer_.reserve(kBlockSaetze * laenge_);
+}
+
+void SatzBlockSchreiber::scheitern(const QString& grund)
+{
+    if (ok_) {
+        ok_ = false;
+        grund_ = grund;
+    }
+}
+
+bool SatzBlockSchreiber::leeren()
+{
+    if (ok_ && !puffer_.isEmpty() && datei_.write(puffer_) != puffer_.size())
+        scheitern(schreibFehler_);
+    puffer_.clear();
+    return ok_;
+}
+
+void SatzBlockSchreiber::bloecke(const char* saetze, qint64 n)
+{
+    if (!ok_ || !leeren() || n <= 0)
+        return;
+    if (datei_.write(saetze, n * laenge_) != n * laenge_) {
+        scheitern(schreibFehler_);
+        return;
+    }
+    anzahl_ += n;
+}
+
+namespace {
+QString spielSchreibfehler()
+{
+    return QStringLiteral("Schreibfehler, eventuell ist der Datenträger voll");
+}
+} // namespace
+
 SpielDateiSchreiber::SpielDateiSchreiber(const QString& pfad)
-    : datei_(std::make_unique<QSaveFile>(pfad))
+    : datei_(std::make_unique<QSaveFile>(pfad)),
+      saetze_(*datei_, kGameRecordLaenge, spielSchreibfehler())
 {
     // Never write in place: a failure must leave the old game as it was.
     datei_->setDirectWriteFallback(false);
-    ok_ = datei_->open(QIODevice::WriteOnly);
-    if (!ok_)
-        grund_ = QStringLiteral("Datei kann nicht angelegt werden");
-    puffer_.reserve(kBlockSaetze * kGameRecordLaenge);
+    if (!datei_->open(QIODevice::WriteOnly))
+        saetze_.scheitern(QStringLiteral("Datei kann nicht angelegt werden"));
 }
 
 SpielDateiSchreiber::~SpielDateiSchreiber()
@@ -111,55 +171,38 @@ SpielDateiSchreiber::~SpielDateiSchreiber()
 
 void SpielDateiSchreiber::schreiben(QByteArrayView satz)
 {
-    if (!ok_)
+    if (satz.size() >= kGameRecordLaenge) {
+        saetze_.schreiben(satz.data());
         return;
-    const qsizetype laenge = std::min<qsizetype>(satz.size(), kGameRecordLaenge);
-    puffer_.append(satz.data(), laenge);
-    if (laenge < kGameRecordLaenge)
-        puffer_.append(kGameRecordLaenge - laenge, ' ');
-    ++anzahl_;
-    if (puffer_.size() >= kBlockSaetze * kGameRecordLaenge)
-        blockSchreiben();
+    }
+    char voll[kGameRecordLaenge]; // a short record is filled up with blanks
+    std::fill(std::copy(satz.begin(), satz.end(), voll), voll + kGameRecordLaenge, ' ');
+    saetze_.schreiben(voll);
 }
 
 void SpielDateiSchreiber::bloecke(QByteArrayView saetze)
 {
-    if (!ok_ || !blockSchreiben())
-        return;
-    const qint64 n = saetze.size() / kGameRecordLaenge;
-    if (n > 0 && datei_->write(saetze.data(), n * kGameRecordLaenge) != n * kGameRecordLaenge) {
-        ok_ = false;
-        grund_ = QStringLiteral("Schreibfehler, eventuell ist der Datenträger voll");
-        return;
-    }
-    anzahl_ += n;
-}
-
-bool SpielDateiSchreiber::blockSchreiben()
-{
-    if (ok_ && !puffer_.isEmpty() && datei_->write(puffer_) != puffer_.size()) {
-        ok_ = false;
-        grund_ = QStringLiteral("Schreibfehler, eventuell ist der Datenträger voll");
-    }
-    puffer_.clear();
-    return ok_;
+    saetze_.bloecke(saetze.data(), saetze.size() / kGameRecordLaenge);
 }
 
 bool SpielDateiSchreiber::abschliessen(QString* fehler)
 {
-    // flush() before commit(): commit() alone did not notice a failed last write.
-    if (blockSchreiben() && (!datei_->flush() || !datei_->commit())) {
-        ok_ = false;
-        grund_ = QStringLiteral("Schreibfehler, eventuell ist der Datenträger voll");
+    if (!datei_) { // finished already
+        if (fehler)
+            *fehler = saetze_.grund();
+        return false;
     }
-    if (!ok_) {
+    // flush() before commit(): commit() alone did not notice a failed last write.
+    if (saetze_.leeren() && (!datei_->flush() || !datei_->commit()))
+        saetze_.scheitern(spielSchreibfehler());
+    const bool erfolg = saetze_.ok();
+    if (!erfolg) {
         datei_->cancelWriting();
         if (fehler)
-            *fehler = grund_;
+            *fehler = saetze_.grund();
     }
+    saetze_.scheitern(QString()); // nothing more goes to this file
     datei_.reset();
-    const bool erfolg = ok_;
-    ok_ = false;
     return erfolg;
 }
 

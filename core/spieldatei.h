@@ -17,6 +17,8 @@ namespace core {
 
 // Path of a listed game ("AT_name", prefix included) in the current program folder.
 QString spielDateiPfad(const QString& eintrag);
+// Path of an own system ("AT_124-507") in the current program folder.
+QString fremdSystemPfad(const QString& name);
 
 // A name the user typed for a game: letters and digits only, so that it can
 // never reach outside "/Spiele/" nor hide an extension.
@@ -41,14 +43,63 @@ public:
     // The same into `puffer`, which keeps its memory from block to block;
     // returns the number of whole records read (0 when none could be).
     qint64 block(qint64 n, qint64 wieviele, QByteArray& puffer);
+
+    // How a pass over the tips ended.
+    enum class Durchgang { Vollstaendig, Angehalten, Lesefehler };
+    // Calls `je` for the tips in order, block by block (number of the block's
+    // first tip, its whole 14-byte records, how many), read into one buffer
+    // that keeps its memory from block to block; stops early when `je` returns false.
+    Durchgang fuerJedenBlock(const std::function<bool(qint64 n, const char* saetze, qint64 anzahl)>& je,
+                             qint64 blockSaetze = 65536);
     // Calls `je` for every tip in order (tip number, its 14 bytes), reading in
     // blocks; stops early when `je` returns false. Returns whether all were seen.
     bool fuerJedenTipp(const std::function<bool(qint64 n, QByteArrayView satz)>& je,
                        qint64 blockSaetze = 65536);
+    // The message for a game that could not be read to its end.
+    QString leseFehler() const;
 
 private:
     QFile datei_;
     QString pfad_;
+};
+
+// Records of one length collected and written in blocks to a file open for
+// writing (a game, a work file). The first failure is kept with its reason and
+// every later write is skipped, so a writer reports it once at the end.
+class SatzBlockSchreiber {
+public:
+    // `schreibFehler`: the reason kept when a write does not reach the file.
+    SatzBlockSchreiber(QFileDevice& datei, int satzLaenge, QString schreibFehler);
+    bool ok() const { return ok_; }
+    const QString& grund() const { return grund_; }
+    qint64 anzahl() const { return anzahl_; }
+    // Keeps `grund` unless a failure is kept already; nothing is written after it.
+    void scheitern(const QString& grund);
+    // One record of satzLaenge bytes.
+    void schreiben(const char* satz)
+    {
+        if (!ok_)
+            return;
+        puffer_.append(satz, laenge_);
+        ++anzahl_;
+        if (puffer_.size() >= kBlockSaetze * laenge_)
+            leeren();
+    }
+    // `n` whole records at once, after the collected ones.
+    void bloecke(const char* saetze, qint64 n);
+    // Writes the collected records; false once anything failed.
+    bool leeren();
+
+    static constexpr qint64 kBlockSaetze = 65536; // 896 KB of game records per write
+
+private:
+    QFileDevice& datei_;
+    const int laenge_;
+    const QString schreibFehler_;
+    QByteArray puffer_;
+    qint64 anzahl_ = 0;
+    bool ok_ = true;
+    QString grund_;
 };
 
 // Writes a whole game through a temporary file and a rename: the old file (if
@@ -58,23 +109,18 @@ public:
     explicit SpielDateiSchreiber(const QString& pfad);
     ~SpielDateiSchreiber(); // without abschliessen() nothing replaces the old file
 
-    bool offen() const { return ok_; }
+    bool offen() const { return saetze_.ok(); }
     void schreiben(QByteArrayView satz); // one 14-byte record
     void schreiben(const GameRecord& satz) { schreiben(QByteArrayView(satz.gameTip)); }
     // Whole 14-byte records at once (a block of a copy); a partial record at the end is dropped.
     void bloecke(QByteArrayView saetze);
-    qint64 geschrieben() const { return anzahl_; }
+    qint64 geschrieben() const { return saetze_.anzahl(); }
     // Writes what is left, then puts the file in place. false (with a German reason) on any failure.
     bool abschliessen(QString* fehler = nullptr);
 
 private:
-    bool blockSchreiben();
-
     std::unique_ptr<QSaveFile> datei_;
-    QByteArray puffer_;
-    qint64 anzahl_ = 0;
-    bool ok_ = false;
-    QString grund_;
+    SatzBlockSchreiber saetze_; // writes into *datei_; failed for good once datei_ is gone
 };
 
 // A whole game from records in memory.

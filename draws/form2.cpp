@@ -371,24 +371,24 @@ void Form2::spielLayout()
     const int hoechste = core::modul().hoechsteZahl();
     for (int n = 1; n <= 50; ++n)
         zahl_[n]->setVisible(n <= hoechste);
-    const int sterne = spiel_ == 2 ? 12 : spiel_ == 4 ? 5 : 0;
+    const int sterne = core::hoechsteTippExtra(spiel_);
     for (int n = 1; n <= sterne; ++n)
         stZahl_[n]->show();
-    zah_[7]->setVisible(spiel_ != 3);
-    if (spiel_ == 2) {
+    zah_[7]->setVisible(!core::ohneExtra(spiel_));
+    if (core::hatSterne(spiel_)) {
         zah_[6]->setStyleSheet(kBallStil.arg(platform::kSternGelb, QStringLiteral("black")));
         zah_[7]->setStyleSheet(kBallStil.arg(platform::kSternGelb, QStringLiteral("black")));
-    } else if (spiel_ == 4) {
+    } else if (core::hatTraumzahl(spiel_)) {
         zah_[7]->setStyleSheet(kBallStil.arg(platform::kSternGelb, QStringLiteral("black")));
     }
-    const bool bonusRunde = spiel_ == 1 || spiel_ == 3;
+    const bool bonusRunde = core::istOesterreich(spiel_);
     check2_->setVisible(bonusRunde);
     label20_->setVisible(bonusRunde);
-    jokerStapel_->setCurrentIndex(spiel_ == 1 ? 0 : 1);
-    frame6_->setVisible(spiel_ == 2);
-    frame8Bild_->setText(spiel_ == 2 ? QStringLiteral("EuroMillionen") : spiel_ == 3 ? QStringLiteral("Lotto Plus")
+    jokerStapel_->setCurrentIndex(core::hatZusatzzahl(spiel_) ? 0 : 1);
+    frame6_->setVisible(core::hatSterne(spiel_));
+    frame8Bild_->setText(core::hatSterne(spiel_) ? QStringLiteral("EuroMillionen") : core::ohneExtra(spiel_) ? QStringLiteral("Lotto Plus")
                                                                                       : QStringLiteral("EuroDreams"));
-    flagge_->setPixmap(platform::flaggeBild(spiel_ == 2 || spiel_ == 4, QSize(36, 24)));
+    flagge_->setPixmap(platform::flaggeBild(core::istEuro(spiel_), QSize(36, 24)));
 
     // prize rows: the game's rows in their columns, the others hidden
     auto* fg = static_cast<QGridLayout*>(frame4_->layout());
@@ -407,14 +407,14 @@ void Form2::spielLayout()
         fg->addWidget(boxen_[b], zeile, links ? 1 : 3);
         ++zeile;
     }
-    if (spiel_ == 3 || spiel_ == 4) {
+    if (core::ohneExtra(spiel_) || core::hatTraumzahl(spiel_)) {
         frame5_->findChild<QLabel*>(QStringLiteral("Label2(0)"))
-            ->setText(spiel_ == 3 ? QStringLiteral("LOTTO PLUS ") : QStringLiteral("EuroDreams"));
+            ->setText(core::ohneExtra(spiel_) ? QStringLiteral("LOTTO PLUS ") : QStringLiteral("EuroDreams"));
         fg->addWidget(frame5_, zeileRechts, 2, 3, 2);
         frame5_->show();
     }
-    rangRechts_->setVisible(spiel_ != 3);
-    kopfRechts_->setVisible(spiel_ != 3);
+    rangRechts_->setVisible(!core::ohneExtra(spiel_));
+    kopfRechts_->setVisible(!core::ohneExtra(spiel_));
 }
 
 // ---------------------------------------------------------------------------
@@ -618,7 +618,7 @@ void Form2::anzeigen(int n)
     if (r.jackpot == "1")
         check1_->setChecked(true);
     zahlen_.ziehungSetzen(r);
-    if (spiel_ == 2) {
+    if (core::hatSterne(spiel_)) {
         const core::Currency nummer = r.quotas[core::kBonusNummerSlot] / core::kCurrencyFaktor;
         bonus_ = nummer > 0 ? QString::number(nummer) : QString();
         bonusZeigen();
@@ -643,7 +643,7 @@ void Form2::zahlKlick(int n)
     }
     zahlenAktualisieren();
     // Lotto Plus has no extra number and no Joker: its entry goes on with the quotas.
-    if (spiel_ == 3 && zahlen_.anzahl() == 6)
+    if (core::ohneExtra(spiel_) && zahlen_.anzahl() == 6)
         boxFokus(1);
 }
 
@@ -843,7 +843,7 @@ void Form2::treffKlick()
 void Form2::jackpotBild()
 {
     const bool an = check1_->isChecked();
-    if (spiel_ == 2) {
+    if (core::hatSterne(spiel_)) {
         frame8Bild_->setText(an ? QStringLiteral("JACKPOT") : QStringLiteral("EuroMillionen"));
         frame8Bild_->setStyleSheet(an ? QStringLiteral("color: red; font-weight: bold;") : QString());
     } else {
@@ -860,7 +860,7 @@ bool Form2::eingabePruefen(BoxWerte& werte)
     if (!gebunden())
         return false;
     const int jokerZiffern = static_cast<int>(joker_.text().size());
-    if (spiel_ == 1 && jokerZiffern > 0 && jokerZiffern < 6) {
+    if (core::hatZusatzzahl(spiel_) && jokerZiffern > 0 && jokerZiffern < 6) {
         platform::meldung(platform::Error, QStringLiteral("Die Joker-Zahl muss sechs Ziffern haben. "));
         return false;
     }
@@ -919,7 +919,7 @@ bool Form2::satzspeichern(const BoxWerte& boxen)
         if (trefferAnsicht_) {
             const core::WinnersRecord neu = trefferBauen(spiel_, m.trefferLesen(n), boxen);
             m.trefferSchreiben(n, neu);
-            if (spiel_ == 4) {
+            if (core::hatTraumzahl(spiel_)) {
                 renteEintragen(spiel_, gespeichert, neu);
                 m.ziehungSchreiben(n, gespeichert);
             }

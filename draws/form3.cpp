@@ -55,7 +55,7 @@ Form3::Form3()
     ziehung_ = platform::neuerKnopf(frame1, QStringLiteral("ziehung"), QStringLiteral("daraus Spiel erstellen"));
     ziehung_->setToolTip(QStringLiteral("Spiel in Datei 'gezogen' speichern"));
     ziehung_->setEnabled(false);
-    const bool europa = spielArt_ == 2 || spielArt_ == 4;
+    const bool europa = core::istEuro(spielArt_);
     auto* bild = platform::neuesLabel(frame1, europa ? QStringLiteral("Picture1_2") : QStringLiteral("Picture1_1"));
     bild->setPixmap(platform::flaggeBild(europa, QSize(40, 24)));
     kopf->addWidget(bild);
@@ -74,11 +74,11 @@ Form3::Form3()
     auto* label1_0 = platform::neuesLabel(frame1, QStringLiteral("Label1_0"),
                                 QStringLiteral("   Datum               Tag            Woche          G e w i n n z a h l e n"));
     QString extraKopf = QStringLiteral("ZZ                  Jokerzahlen   ");
-    if (spielArt_ == 2)
+    if (core::hatSterne(spielArt_))
         extraKopf = QStringLiteral("Sternzahlen");
-    else if (spielArt_ == 3)
+    else if (core::ohneExtra(spielArt_))
         extraKopf.clear();
-    else if (spielArt_ == 4)
+    else if (core::hatTraumzahl(spielArt_))
         extraKopf = QStringLiteral("Traumzahl");
     auto* label6 = platform::neuesLabel(frame1, QStringLiteral("Label6"), extraKopf);
     kopfzeile->addWidget(label1_0);
@@ -113,10 +113,10 @@ Form3::Form3()
     frame2_->hide();
     f1->addWidget(frame2_);
     // Lotto Plus has no extra number and no Joker, EuroDreams no Joker.
-    if (spielArt_ == 3) {
+    if (core::ohneExtra(spielArt_)) {
         option1_[7]->hide();
         option1_[0]->hide();
-    } else if (spielArt_ == 4) {
+    } else if (core::hatTraumzahl(spielArt_)) {
         option1_[0]->hide();
     }
 
@@ -274,7 +274,7 @@ void Form3::sortierenKlick()
         return;
     }
     frame2_->show();
-    if (spielArt_ == 2) {
+    if (core::hatSterne(spielArt_)) {
         for (int o : {0, 6, 7})
             option1_[o]->hide();
         sortieren_->setEnabled(false);

@@ -129,7 +129,7 @@ Form4::Form4(QWidget* eltern) : platform::Dialog(eltern)
         zeilen->addWidget(label11_[c], c, 3);
         connect(wota_[c], &QRadioButton::toggled, this, [c](bool an) {
             if (an)
-                core::modul().ziehungsAuswahl = static_cast<std::int16_t>(c);
+                core::modul().auswahlSetzen(c);
         });
     }
     zeilen->setColumnStretch(2, 1);
@@ -225,23 +225,14 @@ void Form4::oeffnen()
     if (m.ziehungsAuswahl >= 1 && m.ziehungsAuswahl <= 5)
         wota_[m.ziehungsAuswahl]->setChecked(true);
 
-    const bool oesterreich = m.spielArt == 1 || m.spielArt == 3;
-    switch (m.spielArt) {
-    case 2:
-        label12_->setText(QStringLiteral("Freitag "));
-        label13_->setText(QStringLiteral("Dienstag"));
+    const bool oesterreich = core::istOesterreich(m.spielArt);
+    const core::GameProfile* p = core::profil(m.spielArt) ? core::profil(m.spielArt) : &core::kSpielProfile[0];
+    label13_->setText(core::wochentagName(p->ersterZiehungstag));
+    label12_->setText(core::wochentagName(p->zweiterZiehungstag) + QLatin1Char(' '));
+    if (core::hatSterne(m.spielArt))
         command1_->setText(kAbBeginn);
-        break;
-    case 4:
-        label12_->setText(QStringLiteral("Donnerstag "));
-        label13_->setText(QStringLiteral("Montag"));
-        break;
-    default:
-        label13_->setText(QStringLiteral("Mittwoch"));
-        label12_->setText(QStringLiteral("Sonntag "));
+    if (!core::istEuro(m.spielArt))
         label2_->setText(QStringLiteral("Mi.+ So. "));
-        break;
-    }
     for (QWidget* w : {static_cast<QWidget*>(wota_[3]), static_cast<QWidget*>(wota_[4]),
                        static_cast<QWidget*>(label8_[3]), static_cast<QWidget*>(label8_[4]),
                        static_cast<QWidget*>(label11_[3]), static_cast<QWidget*>(label11_[4]),
@@ -313,13 +304,13 @@ void Form4::zeitraumKnopf()
     core::Module1& m = core::modul();
     if (keinZeitraum())
         return;
-    if (m.spielArt == 2 && command1_->text() == kAbBeginn) {
+    if (core::hatSterne(m.spielArt) && command1_->text() == kAbBeginn) {
         // A period that ends before the first Austrian draw cannot start there.
         if (!abBeginnMoeglich(m.zeitraumBis))
             return;
         command1_->setText(kAlleZiehungen);
         frame4_->setTitle(kAbBeginn);
-        m.zeitraumVon = kEuroBeginnOesterreich;
+        m.zeitraumSetzen(kEuroBeginnOesterreich, m.zeitraumBis);
         {
             // Both ends move together; one of them alone may lie outside the new range.
             const QSignalBlocker b1(vScroll1_);
@@ -336,7 +327,7 @@ void Form4::zeitraumKnopf()
         ziehungen();
         return;
     }
-    if (m.spielArt == 2) {
+    if (core::hatSterne(m.spielArt)) {
         command1_->setText(kAbBeginn);
         frame4_->setTitle(kAlleZiehungen);
         m.zeitraumAlle();
@@ -350,8 +341,7 @@ void Form4::ok()
         return;
     core::Module1& m = core::modul();
     if (!keinZeitraum()) {
-        m.zeitraumVon = static_cast<std::int16_t>(vScroll1_->value());
-        m.zeitraumBis = static_cast<std::int16_t>(vScroll2_->value());
+        m.zeitraumSetzen(vScroll1_->value(), vScroll2_->value());
         m.zeitraumListen();
     }
     accept();

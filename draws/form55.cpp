@@ -43,7 +43,7 @@ Form55::Form55(QWidget* eltern) : platform::Dialog(eltern)
     fett.setBold(true);
     fett.setPointSizeF(fett.pointSizeF() * 1.3);
     label4->setFont(fett);
-    faerben(label4, m.spielArt == 2 ? QColor(0, 0, 255) : QColor(255, 0, 0));
+    faerben(label4, core::hatSterne(m.spielArt) ? QColor(0, 0, 255) : QColor(255, 0, 0));
     QLabel* label1 = platform::neuesLabel(this, QStringLiteral("Label1"), ziehungsInfoKennung(m.spielArt));
     QLabel* label2 = platform::neuesLabel(this, QStringLiteral("Label2"), m.zeitraumText);
     QLabel* label3 = platform::neuesLabel(this, QStringLiteral("Label3"), QString::number(m.anzahlAusgewaehlt()));

@@ -87,24 +87,24 @@ Form6::Form6(QWidget* eltern) : platform::Dialog(eltern), spielArt_(core::modul(
         w->hide();
 
     platform::flaggeZeigen(flaggen_, spielArt_);
-    switch (spielArt_) {
-    case 1:
+    switch (core::artVon(spielArt_)) {
+    case core::GameKind::Lotto6Aus45:
         label2_->setText(QStringLiteral("6 aus 45"));
         for (QWidget* w : {static_cast<QWidget*>(label3_[1]), static_cast<QWidget*>(text2_),
                            static_cast<QWidget*>(label3_[2]), static_cast<QWidget*>(text3_)})
             w->show();
         break;
-    case 2:
+    case core::GameKind::EuroMillionen:
         label2_->setText(QStringLiteral("Euro Lotto"));
         break;
-    case 3:
+    case core::GameKind::LottoPlus:
         label2_->setText(QStringLiteral("LOTTO Plus"));
         label3_[2]->setText(QStringLiteral("plus Preis von 6 aus 45 ")
                             + core::formatMaske(static_cast<double>(core::modul().parameterLesen(1).value1),
                                                 QStringLiteral("(0.#0)")));
         label3_[2]->show();
         break;
-    case 4:
+    case core::GameKind::EuroDreams:
         label2_->setText(QStringLiteral("EuroDreams"));
         break;
     default:

@@ -292,8 +292,8 @@ void Form7::spielAnordnen()
     picture1_0_->setText(QString::fromUtf16(core::profil(spielArt_) ? core::profil(spielArt_)->name : u""));
     picture1_0_->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; color: #b00000; }"));
     int letzteReihe = 4;
-    switch (spielArt_) {
-    case 2: {
+    switch (core::artVon(spielArt_)) {
+    case core::GameKind::EuroMillionen: {
         frame2_->hide();
         frame8_->show();
         frame6_->show();
@@ -310,7 +310,7 @@ void Form7::spielAnordnen()
         letzteReihe = 7;
         break;
     }
-    case 3: {
+    case core::GameKind::LottoPlus: {
         frame2_->hide();
         frame8_->show();
         zah_[7]->hide();
@@ -323,7 +323,7 @@ void Form7::spielAnordnen()
         frame5_->show();
         break;
     }
-    case 4: {
+    case core::GameKind::EuroDreams: {
         frame2_->hide();
         frame8_->show();
         const char16_t* const t[] = {u"1      6 + TZ", u"2      6er", u"3      5er", u"4      4er", u"5      3er", u"6      2er"};
@@ -477,13 +477,13 @@ void Form7::datschr()
     const int hoechste = m.hoechsteZahl();
     for (int i = 1; i <= hoechste && i <= 50; ++i)
         rasterZahl(label3_[i], false, false);
-    if (spielArt_ == 2) {
+    if (core::hatSterne(spielArt_)) {
         zah_[6]->setText(QString::number(z[6]));
         for (int i = 1; i <= 12; ++i)
             rasterZahl(label5_[i], i == z[6] || i == z[7], false);
         const auto bonus = static_cast<std::int64_t>(std::llround(core::currencyZuWert(satz.quotas[core::kBonusNummerSlot])));
         label19_->setText(core::formatMaske(bonus, QStringLiteral("### ### ####")));
-    } else if (spielArt_ == 4) {
+    } else if (core::hatTraumzahl(spielArt_)) {
         for (int i = 1; i <= 5; ++i)
             rasterZahl(label5_[i], i == z[7], false);
     }
@@ -493,7 +493,7 @@ void Form7::datschr()
             rasterZahl(label3_[z[i]], true, false);
     }
     zah_[7]->setText(z[7] != 0 ? QString::number(z[7]) : QString());
-    if (spielArt_ == 1 && z[7] >= 1 && z[7] <= hoechste && !label3_[z[7]]->property("kugel").toBool())
+    if (core::hatZusatzzahl(spielArt_) && z[7] >= 1 && z[7] <= hoechste && !label3_[z[7]]->property("kugel").toBool())
         rasterZahl(label3_[z[7]], false, true);
 
     datschr1();
@@ -501,7 +501,7 @@ void Form7::datschr()
     const bool jackpot = satz.jackpot == "1";
     image7_->setVisible(jackpot);
     label16_->setVisible(jackpot);
-    if (spielArt_ == 2)
+    if (core::hatSterne(spielArt_))
         picture1_4_->setVisible(!jackpot);
     if (jackpot) {
         const int serie = jackpotSerie(r, [&m](int n) { return m.ziehungLesen(n).jackpot == "1"; });
@@ -544,7 +544,7 @@ void Form7::ansichtUmschalten()
     label1_[1]->setText(kopf);
     label1_[3]->setText(kopf);
     frame3_->setTitle(quotenAnsicht_ ? QStringLiteral("Auszahlungsquoten in Euro") : QStringLiteral("Anzahl der Treffer"));
-    if (spielArt_ == 4) {
+    if (core::hatTraumzahl(spielArt_)) {
         // The panel covers the payout-total heading and its two rows in the winners view.
         for (int k = 7; k <= 10; ++k) {
             label18_[k]->setVisible(quotenAnsicht_);

@@ -49,7 +49,7 @@ void preiseSchreiben(int spielArt, float tipp, std::optional<float> joker, std::
         if (joker)
             r.value2 = *joker;
     });
-    if (spielArt != 3) {
+    if (!core::ohneExtra(spielArt)) {
         m.tippPreis = m.parameterSatz.value1;
         m.jokerPreis = m.parameterSatz.value2;
     }

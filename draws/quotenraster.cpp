@@ -1,6 +1,7 @@
 #include "draws/quotenraster.h"
 
 #include "core/format.h"
+#include "core/gameprofile.h"
 
 #include <array>
 #include <cmath>
@@ -23,21 +24,21 @@ const Zeilen kDreams = {nullptr, u"1      6 + TZ", u"2      6er", u"3      5er",
 
 const Zeilen* zeilen(int spielArt)
 {
-    switch (spielArt) {
-    case 1: return &kLotto;
-    case 2: return &kEuro;
-    case 3: return &kPlus;
-    case 4: return &kDreams;
+    switch (core::artVon(spielArt)) {
+    case core::GameKind::Lotto6Aus45: return &kLotto;
+    case core::GameKind::EuroMillionen: return &kEuro;
+    case core::GameKind::LottoPlus: return &kPlus;
+    case core::GameKind::EuroDreams: return &kDreams;
     default: return nullptr;
     }
 }
 
 int letzteBox(int spielArt)
 {
-    switch (spielArt) {
-    case 2: return 13;
-    case 3: return 7;
-    case 4: return 6;
+    switch (core::artVon(spielArt)) {
+    case core::GameKind::EuroMillionen: return 13;
+    case core::GameKind::LottoPlus: return 7;
+    case core::GameKind::EuroDreams: return 6;
     default: return 8;
     }
 }
@@ -57,7 +58,7 @@ bool boxSichtbar(int spielArt, int b)
 
 int boxSlot(int spielArt, int b)
 {
-    if (spielArt == 2 && (b == 6 || b == 7))
+    if (core::hatSterne(spielArt) && (b == 6 || b == 7))
         return 13 - b;
     return b;
 }
@@ -69,24 +70,24 @@ QString zeilenText(int spielArt, int b)
 
 bool linkeSpalte(int spielArt, int b)
 {
-    return b <= 5 || spielArt == 3;
+    return b <= 5 || core::ohneExtra(spielArt);
 }
 
 int ersteBox(int spielArt, bool gesperrt)
 {
     if (!gesperrt)
         return 1;
-    return spielArt == 3 ? 3 : 2;
+    return core::ohneExtra(spielArt) ? 3 : 2;
 }
 
 int boxNachEnter(int spielArt, int b, bool gesperrt)
 {
     if (b <= 5) {
-        if (spielArt == 3)
+        if (core::ohneExtra(spielArt))
             return b == 5 ? 7 : b + 2;
         return b + 1;
     }
-    if (spielArt == 3 || spielArt == 4 || b >= letzteBox(spielArt))
+    if (core::ohneExtra(spielArt) || core::hatTraumzahl(spielArt) || b >= letzteBox(spielArt))
         return ersteBox(spielArt, gesperrt);
     return b + 1;
 }
@@ -96,9 +97,9 @@ int boxNachOben(int spielArt, int b, bool gesperrt)
     if (b <= 5) {
         if (b == 1 || (gesperrt && b == ersteBox(spielArt, true)))
             return 0;
-        return spielArt == 3 ? b - 2 : b - 1;
+        return core::ohneExtra(spielArt) ? b - 2 : b - 1;
     }
-    if (b == 6 || spielArt == 3)
+    if (b == 6 || core::ohneExtra(spielArt))
         return 5;
     return b - 1;
 }

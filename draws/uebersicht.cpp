@@ -2,6 +2,7 @@
 
 #include "core/datum.h"
 #include "core/format.h"
+#include "core/gameprofile.h"
 
 #include <algorithm>
 #include <numeric>
@@ -39,18 +40,18 @@ QString uebersichtZeile(int spielArt, const core::DrawRecord& z)
     zeile += core::wochentagText(d).leftJustified(10, u' ', true);
     zeile += (d.isValid() ? QStringLiteral(" ") + QString::number(core::kalenderwoche(d)) : QString())
                  .leftJustified(9, u' ', true);
-    switch (spielArt) {
-    case 2:
+    switch (core::artVon(spielArt)) {
+    case core::GameKind::EuroMillionen:
         zeile += core::formatMaske(zahlenWert(z, 1, 7), QStringLiteral("00 00 00 00 00      00 00"));
         break;
-    case 3:
+    case core::GameKind::LottoPlus:
         zeile += core::formatMaske(zahlenWert(z, 1, 6), QStringLiteral("00 00 00 00 00 00"));
         break;
     default:
         zeile += core::formatMaske(zahlenWert(z, 1, 7), QStringLiteral("00 00 00 00 00 00   00"));
         break;
     }
-    if (spielArt == 1) {
+    if (core::hatZusatzzahl(spielArt)) {
         if (nurZiffern(z.joker))
             zeile += core::formatMaske(static_cast<std::int64_t>(z.joker.toLongLong()), QStringLiteral("        0 0 0 0 0 0"));
         else
@@ -118,13 +119,13 @@ QString uebersichtPosition(int zeilen, int aktuell)
 QByteArray gezogenTipp(int spielArt, const QString& zeile)
 {
     QString tipp;
-    if (spielArt == 2) {
+    if (core::hatSterne(spielArt)) {
         for (int c : {33, 36, 39, 42, 45, 53, 56})
             tipp += spalten(zeile, c, c + 1);
     } else {
         for (int c : {33, 36, 39, 42, 45, 48})
             tipp += spalten(zeile, c, c + 1);
-        if (spielArt == 4)
+        if (core::hatTraumzahl(spielArt))
             tipp += core::formatMaske(static_cast<std::int64_t>(core::wertVon(spalten(zeile, 53, 54))), QStringLiteral("0#"));
         else
             tipp += QStringLiteral("00");

@@ -1,5 +1,7 @@
 #include "draws/zahleneingabe.h"
 
+#include "core/gameprofile.h"
+
 #include <utility>
 
 namespace draws {
@@ -8,27 +10,27 @@ ZahlenEingabe::ZahlenEingabe(int spielArt) : spiel_(spielArt) {}
 
 int ZahlenEingabe::limit() const
 {
-    switch (spiel_) {
-    case 1: return 7;
-    case 2: return 5;
+    switch (core::artVon(spiel_)) {
+    case core::GameKind::Lotto6Aus45: return 7;
+    case core::GameKind::EuroMillionen: return 5;
     default: return 6;
     }
 }
 
 int ZahlenEingabe::sortGroesse() const
 {
-    return spiel_ == 2 ? 5 : 6;
+    return core::hauptZahlen(spiel_);
 }
 
 int ZahlenEingabe::mindestens() const
 {
-    return spiel_ == 3 ? 6 : 7;
+    return core::ohneExtra(spiel_) ? 6 : 7;
 }
 
 bool ZahlenEingabe::zahlBelegt(int n) const
 {
     // The places that the number buttons fill; the others hold stars or the Traumzahl.
-    const int plaetze = spiel_ == 1 ? 7 : spiel_ == 2 ? 5 : 6;
+    const int plaetze = core::hatZusatzzahl(spiel_) ? 7 : core::hauptZahlen(spiel_);
     for (int i = 1; i <= plaetze; ++i)
         if (zah_[i] == n)
             return true;
@@ -37,7 +39,7 @@ bool ZahlenEingabe::zahlBelegt(int n) const
 
 void ZahlenEingabe::sterneSetzen(bool an)
 {
-    const int bis = spiel_ == 2 ? 12 : spiel_ == 4 ? 5 : 0;
+    const int bis = core::hoechsteTippExtra(spiel_);
     for (int i = 1; i <= bis; ++i)
         stern_[i] = an;
 }
@@ -47,7 +49,7 @@ int ZahlenEingabe::zahlKlick(int n)
     if (anzahl_ >= limit())
         return limit();
     ++anzahl_;
-    if ((spiel_ == 2 && anzahl_ == 5) || (spiel_ == 4 && anzahl_ == 6))
+    if ((core::hatSterne(spiel_) && anzahl_ == 5) || (core::hatTraumzahl(spiel_) && anzahl_ == 6))
         sterneSetzen(true);
     zah_[anzahl_] = n;
     if (anzahl_ == sortGroesse()) {
@@ -68,13 +70,13 @@ int ZahlenEingabe::sternKlick(int n)
 {
     if (!sternAktiv(n))
         return -1;
-    if (spiel_ == 4) {
+    if (core::hatTraumzahl(spiel_)) {
         zah_[7] = n;
         ++anzahl_; // a replaced Traumzahl makes it 8
         sterneSetzen(false);
         return 0;
     }
-    if (spiel_ != 2)
+    if (!core::hatSterne(spiel_))
         return -1;
     if (anzahl_ == 7)
         return 2;
@@ -90,19 +92,19 @@ void ZahlenEingabe::letzteEntfernen()
 {
     if (anzahl_ < 1)
         return;
-    if (spiel_ == 4) {
+    if (core::hatTraumzahl(spiel_)) {
         if (anzahl_ == 8)
             anzahl_ = 7;
         sterneSetzen(anzahl_ == 7);
     } else {
-        if (spiel_ == 3 && anzahl_ == 7)
+        if (core::ohneExtra(spiel_) && anzahl_ == 7)
             anzahl_ = 6;
-        if (spiel_ == 2 && anzahl_ >= 6 && zah_[anzahl_] >= 1 && zah_[anzahl_] <= 12)
+        if (core::hatSterne(spiel_) && anzahl_ >= 6 && zah_[anzahl_] >= 1 && zah_[anzahl_] <= 12)
             stern_[zah_[anzahl_]] = true;
     }
     zah_[anzahl_] = 0;
     --anzahl_;
-    if (spiel_ == 2 && anzahl_ == 4)
+    if (core::hatSterne(spiel_) && anzahl_ == 4)
         sterneSetzen(false);
 }
 
@@ -122,9 +124,9 @@ void ZahlenEingabe::ziehungSetzen(const core::DrawRecord& satz)
 {
     for (int k = 1; k <= 7; ++k)
         zah_[k] = satz.zahl(k);
-    if (spiel_ == 3)
+    if (core::ohneExtra(spiel_))
         zah_[7] = 0; // no seventh number: a save keeps the field blank
-    if (spiel_ == 2)
+    if (core::hatSterne(spiel_))
         for (int k = 6; k <= 7; ++k)
             if (zah_[k] >= 1 && zah_[k] <= 12)
                 stern_[zah_[k]] = false;

@@ -2,6 +2,7 @@
 
 #include "core/datum.h"
 #include "core/format.h"
+#include "core/gameprofile.h"
 #include "core/prizes.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ QString positionsText(int satz, int bis)
 
 QString kopfTitel(int spielArt, const QDate& datum)
 {
-    if (spielArt != 1 && spielArt != 3)
+    if (!core::istOesterreich(spielArt))
         return QStringLiteral("Ziehung abfragen");
     const int w = datum.isValid() ? core::wochentag(datum) : 0;
     if (w != 4 && w != 1)
@@ -54,7 +55,7 @@ namespace {
 // Row k of the table shows slot k, except the crosswise EuroMillionen classes 6 and 7.
 int slotDerZeile(int spielArt, int zeile)
 {
-    if (spielArt == 2 && (zeile == 6 || zeile == 7))
+    if (core::hatSterne(spielArt) && (zeile == 6 || zeile == 7))
         return 13 - zeile;
     return zeile;
 }
@@ -84,7 +85,7 @@ PreisZeilen quotenZeilen(int spielArt, const core::DrawRecord& ziehung)
     PreisZeilen z{};
     for (int k = 1; k <= 13; ++k)
         z[k] = ziehung.quotas[slotDerZeile(spielArt, k)];
-    if (spielArt == 4) {
+    if (core::hatTraumzahl(spielArt)) {
         z[9] = ziehung.quotas[core::kDreamsAuszahlungSlot1];
         z[10] = ziehung.quotas[core::kDreamsAuszahlungSlot2];
         for (int k = 3; k <= 5; ++k)
@@ -128,14 +129,14 @@ Gesamt gesamtSumme(int spielArt, const core::DrawRecord& ziehung, const core::Wi
             continue;
         int klasse = slot;
         Currency quote = q[slot];
-        if (spielArt == 2 && (slot == 6 || slot == 7))
+        if (core::hatSterne(spielArt) && (slot == 6 || slot == 7))
             klasse = 13 - slot;
-        if (spielArt == 4 && slot <= 2) // classes 1 and 2 pay the converted rent
+        if (core::hatTraumzahl(spielArt) && slot <= 2) // classes 1 and 2 pay the converted rent
             quote = q[slot == 1 ? core::kDreamsAuszahlungSlot1 : core::kDreamsAuszahlungSlot2];
         g[klasse] = mal(quote, n[slot]);
         w[klasse] = n[slot];
     }
-    if (spielArt == 3) { // classes 2..4 stand in slots 3, 5, 7
+    if (core::ohneExtra(spielArt)) { // classes 2..4 stand in slots 3, 5, 7
         for (int klasse = 2; klasse <= 4; ++klasse) {
             g[klasse] = g[2 * klasse - 1];
             w[klasse] = w[2 * klasse - 1];

@@ -1,14 +1,16 @@
 #include "draws/ziehungsinfo.h"
 
+#include "core/gameprofile.h"
+
 namespace draws {
 
 QString ziehungsInfoKennung(int spielArt)
 {
-    switch (spielArt) {
-    case 1: return QStringLiteral("AT_xxxx");
-    case 2: return QStringLiteral("EU_xxxx");
-    case 3: return QStringLiteral("PL_xxxx");
-    case 4: return QStringLiteral("DR_xxxx");
+    switch (core::artVon(spielArt)) {
+    case core::GameKind::Lotto6Aus45: return QStringLiteral("AT_xxxx");
+    case core::GameKind::EuroMillionen: return QStringLiteral("EU_xxxx");
+    case core::GameKind::LottoPlus: return QStringLiteral("PL_xxxx");
+    case core::GameKind::EuroDreams: return QStringLiteral("DR_xxxx");
     default: return {};
     }
 }
@@ -20,8 +22,8 @@ QMap<int, QString> ziehungsInfoZeilen(int spielArt)
     z[1] = QStringLiteral("Ziehungen");
     z[2] = QStringLiteral("Ziehungstage:");
     z[5] = QString(77, u'-');
-    switch (spielArt) {
-    case 1:
+    switch (core::artVon(spielArt)) {
+    case core::GameKind::Lotto6Aus45:
         z[3] = QStringLiteral("07.09.1986 bis 31.08.1997   Sonntag");
         z[4] = QStringLiteral("ab 03.09.1997                     Sonntag + Mittwoch");
         z[8] = QStringLiteral("Zusatzzahl");
@@ -37,7 +39,7 @@ QMap<int, QString> ziehungsInfoZeilen(int spielArt)
         z[13] = QStringLiteral("Bonus Ziehung");
         z[14] = QStringLiteral("ab 13.03.2020");
         break;
-    case 2:
+    case core::GameKind::EuroMillionen:
         z[3] = QStringLiteral("ab 13.02.2004 = Freitag");
         z[4] = QStringLiteral("ab 10.05.2011 = Freitag + Dienstag");
         z[5] = QString();
@@ -49,11 +51,11 @@ QMap<int, QString> ziehungsInfoZeilen(int spielArt)
         z[7] = QStringLiteral("ab 10.05.2011 Rang 13 (2 + 0)");
         z[11] = QStringLiteral("Österreich-Bonus ab 13.07.2018");
         break;
-    case 3:
+    case core::GameKind::LottoPlus:
         z[3] = QStringLiteral("in Verbindung mit 6 aus 45");
         z[4] = QStringLiteral("ab 04.10.2017   Sonntag + Mittwoch");
         break;
-    case 4:
+    case core::GameKind::EuroDreams:
         z[3] = QStringLiteral("ab 06.11.2023                     Montag + Donnerstag");
         z[4] = QString();
         break;

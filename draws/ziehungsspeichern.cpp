@@ -2,6 +2,7 @@
 
 #include "core/ansi.h"
 #include "core/format.h"
+#include "core/gameprofile.h"
 #include "core/prizes.h"
 #include "core/routines.h"
 
@@ -27,7 +28,7 @@ core::DrawRecord ziehungBauen(int spielArt, const core::DrawRecord* gespeichert,
     for (int b = 1; b <= kBoxen; ++b)
         if (boxSichtbar(spielArt, b))
             r.quotas[boxSlot(spielArt, b)] = e.quoten[b];
-    if (spielArt == 2)
+    if (core::hatSterne(spielArt))
         r.quotas[core::kBonusNummerSlot] = core::wertVon(e.bonus) * core::kCurrencyFaktor;
     renteEintragen(spielArt, r, treffer);
     return r;
@@ -44,7 +45,7 @@ core::WinnersRecord trefferBauen(int spielArt, const core::WinnersRecord& gespei
 
 void renteEintragen(int spielArt, core::DrawRecord& z, const core::WinnersRecord& t)
 {
-    if (spielArt != 4)
+    if (!core::hatTraumzahl(spielArt))
         return;
     const double gewinner[2] = {core::currencyZuWert(t.winners[1]), core::currencyZuWert(t.winners[2])};
     double quoten[2] = {core::currencyZuWert(z.quotas[1]), core::currencyZuWert(z.quotas[2])};

@@ -36,36 +36,36 @@ bool rundeAuswerten(core::SpielDatei& spiel, int spielArt, const core::DrawRecor
     std::array<bool, SchnelleKlasse::kCodes> gewinnt{};
     for (int c = 0; c < SchnelleKlasse::kCodes; ++c)
         gewinnt[c] = regel.trefferVon(c).klasse > 0;
-    QByteArray daten;
     std::vector<std::uint8_t> codes;
 
     const qint64 gesamt = spiel.anzahl();
-    for (qint64 n = 1; n <= gesamt;) {
-        const qint64 saetze = spiel.block(n, blockSaetze, daten);
-        if (saetze <= 0) {
-            if (fehler)
-                *fehler = QStringLiteral("Das Spiel kann nicht gelesen werden (%1). ").arg(spiel.pfad());
-            return false;
-        }
-        codes.resize(static_cast<std::size_t>(saetze));
-        regel.codes(daten.constData(), saetze, codes.data(), jeCode);
-        for (qint64 i = 0; i < saetze && stand.liste.size() < static_cast<size_t>(kListenGrenze); ++i)
-            if (gewinnt[codes[static_cast<std::size_t>(i)]])
-                stand.liste.push_back({n + i, regel.trefferVon(codes[static_cast<std::size_t>(i)])});
-        stand.anzahl.fill(0);
-        for (int c = 0; c < SchnelleKlasse::kCodes; ++c)
-            if (gewinnt[c])
-                stand.anzahl[regel.trefferVon(c).klasse] += jeCode[c];
-        n += saetze;
-        stand.geprueft = n - 1;
-        core::Currency summe = 0;
-        for (int k = 1; k <= 13; ++k)
-            summe = geldPlus(summe, stand.klassenGeld(k));
-        stand.gewinn = summe;
-        if (nachBlock && n <= gesamt && !nachBlock(stand)) {
-            stand.abgebrochen = true;
+    const auto ende = spiel.fuerJedenBlock(
+        [&](qint64 n, const char* daten, qint64 saetze) {
+            codes.resize(static_cast<std::size_t>(saetze));
+            regel.codes(daten, saetze, codes.data(), jeCode);
+            for (qint64 i = 0; i < saetze && stand.liste.size() < static_cast<size_t>(kListenGrenze); ++i)
+                if (gewinnt[codes[static_cast<std::size_t>(i)]])
+                    stand.liste.push_back({n + i, regel.trefferVon(codes[static_cast<std::size_t>(i)])});
+            stand.anzahl.fill(0);
+            for (int c = 0; c < SchnelleKlasse::kCodes; ++c)
+                if (gewinnt[c])
+                    stand.anzahl[regel.trefferVon(c).klasse] += jeCode[c];
+            stand.geprueft = n + saetze - 1;
+            core::Currency summe = 0;
+            for (int k = 1; k <= 13; ++k)
+                summe = geldPlus(summe, stand.klassenGeld(k));
+            stand.gewinn = summe;
+            if (nachBlock && stand.geprueft < gesamt && !nachBlock(stand)) {
+                stand.abgebrochen = true;
+                return false;
+            }
             return true;
-        }
+        },
+        blockSaetze);
+    if (ende == core::SpielDatei::Durchgang::Lesefehler) {
+        if (fehler)
+            *fehler = spiel.leseFehler();
+        return false;
     }
     return true;
 }
@@ -75,9 +75,9 @@ QString listenZeile(int spielArt, const ListenEintrag& e)
     QString z = core::formatMaske(static_cast<std::int64_t>(e.tipp), QStringLiteral("Tipp 000#  "));
     z += core::strZahl(static_cast<int>(e.treffer.mainHits)) + QStringLiteral("er");
     if (e.treffer.extraHits > 0) {
-        if (spielArt == 1)
+        if (core::hatZusatzzahl(spielArt))
             z += QStringLiteral("+ZZ");
-        else if (spielArt == 4)
+        else if (core::hatTraumzahl(spielArt))
             z += QStringLiteral("+TZ");
     }
     return z;

@@ -76,7 +76,7 @@ inline std::optional<std::int64_t> spielOeffnen(core::SpielDatei& spiel, int spi
     }
     auto& m = core::modul();
     std::int64_t cent = preisCent(m.tippPreis);
-    if (spielArt == 3)
+    if (core::ohneExtra(spielArt))
         cent += preisCent(m.parameterLesen(3).value1);
     const qint64 anzahl = spiel.anzahl();
     const std::int64_t betrag = einsatzCent(anzahl, cent);

@@ -34,14 +34,14 @@ namespace {
 
 QStringList captions(int spielArt)
 {
-    switch (spielArt) {
-    case 2:
+    switch (core::artVon(spielArt)) {
+    case core::GameKind::EuroMillionen:
         return {QStringLiteral("5 + 2"), QStringLiteral("5 + 1"), QStringLiteral("5 + 0"), QStringLiteral("4 + 2"),
                 QStringLiteral("4 + 1"), QStringLiteral("3 + 2"), QStringLiteral("4 + 0"), QStringLiteral("2 + 2"),
                 QStringLiteral("3 + 1"), QStringLiteral("3 + 0"), QStringLiteral("1 + 2"), QStringLiteral("2 + 1"),
                 QStringLiteral("2 + 0")};
-    case 3: return {QStringLiteral("6er"), QStringLiteral("5er"), QStringLiteral("4er"), QStringLiteral("3er")};
-    case 4:
+    case core::GameKind::LottoPlus: return {QStringLiteral("6er"), QStringLiteral("5er"), QStringLiteral("4er"), QStringLiteral("3er")};
+    case core::GameKind::EuroDreams:
         return {QStringLiteral("6 + TZ"), QStringLiteral("6er"), QStringLiteral("5er"), QStringLiteral("4er"),
                 QStringLiteral("3er"), QStringLiteral("2er")};
     default:
@@ -82,7 +82,7 @@ void Form39::aufbauen()
     auto* spiele = new QGroupBox(QStringLiteral("Ergebnis:  "), this);
     auto* sp = new QVBoxLayout(spiele);
     sp->addWidget(label(spiele, QStringLiteral("Label5"), QStringLiteral("Spiele")));
-    if (spielArt_ == 1) {
+    if (core::hatZusatzzahl(spielArt_)) {
         sp->addWidget(teile::atLpWahl(spiele, {"FrameOption2", "Option2_1", "Option2_2", "Label22"}, at_, lp_,
                                       [this](const QString& praefix) { spiele_.fuellen(praefix); }));
     }
@@ -90,7 +90,7 @@ void Form39::aufbauen()
     links->addWidget(spiele);
     spielListe().verbinden(this);
 
-    if (spielArt_ == 1) {
+    if (core::hatZusatzzahl(spielArt_)) {
         auto* top = new QGroupBox(QStringLiteral("TopTipp"), this);
         top->setObjectName(QStringLiteral("FrameTopTipp"));
         auto* t = new QVBoxLayout(top);
@@ -269,7 +269,7 @@ void Form39::starten()
                 ziehungJeZeile_.push_back(ziehungen[static_cast<size_t>(t.index)].satz);
             }
             for (int k = 1; k <= zeilenAnzahl; ++k) {
-                if (spielArt_ == 2) {
+                if (core::hatSterne(spielArt_)) {
                     // EuroMillionen: a class without any win keeps an empty total.
                     if (t.anzahl[k] > 0)
                         summe_[k]->setText(core::formatMaske(static_cast<std::int64_t>(s.summe[k]), QStringLiteral("######## ")));

@@ -34,11 +34,11 @@ QString klassenText(int spielArt, int k)
                                          u"2 + 2", u"3 + 1", u"3 + 0", u"1 + 2", u"2 + 1", u"2 + 0"};
     static const char16_t* const lp[] = {u"", u"6er", u"", u"5er", u"", u"4er", u"", u"3er", u""};
     static const char16_t* const dr[] = {u"", u"6 +TZ", u"6er", u"5er", u"4er", u"3er", u"2er"};
-    if (spielArt == 2)
+    if (core::hatSterne(spielArt))
         return QString::fromUtf16(eu[k]);
-    if (spielArt == 3 && k <= 8)
+    if (core::ohneExtra(spielArt) && k <= 8)
         return QString::fromUtf16(lp[k]);
-    if (spielArt == 4 && k <= 6)
+    if (core::hatTraumzahl(spielArt) && k <= 6)
         return QString::fromUtf16(dr[k]);
     return QString::fromUtf16(at[k]);
 }
@@ -102,12 +102,12 @@ void Form40::aufbauen()
         zahlen->addWidget(zah_[p], 0, p - 1);
         zahlen->addWidget(marke_[p], 1, p - 1);
     }
-    if (spielArt_ == 2) {
+    if (core::hatSterne(spielArt_)) {
         zah_[6]->setStyleSheet(teile::kSternFarbe);
         zah_[7]->setStyleSheet(teile::kSternFarbe);
-    } else if (spielArt_ == 4) {
+    } else if (core::hatTraumzahl(spielArt_)) {
         zah_[7]->setStyleSheet(teile::kSternFarbe);
-    } else if (spielArt_ == 3) {
+    } else if (core::ohneExtra(spielArt_)) {
         zah_[7]->hide();
     }
     auto* zu = platform::neuerKnopf(eingabe, QStringLiteral("Zufall"), QStringLiteral("?"));
@@ -254,15 +254,15 @@ void Form40::spielWaehlen(int zeile)
 QString Form40::zeileVon(const QByteArray& satz) const
 {
     // The record's fields read as one whole number whose digits fill the mask.
-    const int laenge = spielArt_ == 2 || spielArt_ == 4 ? 14 : 12;
+    const int laenge = core::zeilenZiffern(spielArt_);
     std::int64_t zahl = 0;
     for (int i = 0; i < laenge && i < satz.size(); ++i) {
         const char c = satz.at(i);
         zahl = zahl * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
     }
-    switch (spielArt_) {
-    case 2: return core::formatMaske(zahl, QStringLiteral("0#  0#  0#  0#  0#    0#  0#"));
-    case 4: return core::formatMaske(zahl, QStringLiteral("0#  0#  0#  0#  0#  0#    0#"));
+    switch (core::artVon(spielArt_)) {
+    case core::GameKind::EuroMillionen: return core::formatMaske(zahl, QStringLiteral("0#  0#  0#  0#  0#    0#  0#"));
+    case core::GameKind::EuroDreams: return core::formatMaske(zahl, QStringLiteral("0#  0#  0#  0#  0#  0#    0#"));
     default: return core::formatMaske(zahl, QStringLiteral("  0#   0#   0#   0#   0#   0#"));
     }
 }
@@ -319,7 +319,7 @@ void Form40::start()
     if (!gut)
         platform::meldung(platform::Error, fehler);
     const bool abgebrochen = s.abgebrochen;
-    if (abgebrochen && spielArt_ != 2) {
+    if (abgebrochen && !core::hatSterne(spielArt_)) {
         leeren(); // 6 aus 45, Lotto Plus, EuroDreams: a stopped pass shows nothing
     } else {
         stand_ = std::move(s);
@@ -365,15 +365,15 @@ void Form40::tippZeigen(int zeile)
     };
     for (int p = 1; p <= haupt; ++p)
         marke_[p]->setVisible(unterHaupt(ziehung_.zahl(p)));
-    switch (spielArt_) {
-    case 1: marke_[7]->setVisible(unterHaupt(ziehung_.zahl(7))); break;
-    case 2:
+    switch (core::artVon(spielArt_)) {
+    case core::GameKind::Lotto6Aus45: marke_[7]->setVisible(unterHaupt(ziehung_.zahl(7))); break;
+    case core::GameKind::EuroMillionen:
         for (int p = 6; p <= 7; ++p) {
             const int v = ziehung_.zahl(p);
             marke_[p]->setVisible(v > 0 && (t[6] == v || t[7] == v));
         }
         break;
-    case 4: marke_[7]->setVisible(ziehung_.zahl(7) > 0 && ziehung_.zahl(7) == t[7]); break;
+    case core::GameKind::EuroDreams: marke_[7]->setVisible(ziehung_.zahl(7) > 0 && ziehung_.zahl(7) == t[7]); break;
     default: break;
     }
 }

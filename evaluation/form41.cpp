@@ -37,20 +37,20 @@ QString klassenText(int spielArt, int k)
     static const char16_t* const lp[] = {u"", u" 6er", u"", u"5er", u"", u"4er", u"", u"3er", u""};
     static const char16_t* const dr[] = {u"", u"6+TZ", u"6er", u"5er", u"4er", u"3er", u"2er"};
     static const char16_t* const design[] = {u"", u"", u"", u"", u"", u"", u"", u"", u"", u"3+1", u"3+0", u"1+2", u"2+1", u"2+0"};
-    switch (spielArt) {
-    case 2: return QString::fromUtf16(eu[k]);
-    case 3: return k <= 8 ? QString::fromUtf16(lp[k]) : QString::fromUtf16(design[k]);
-    case 4: return k <= 6 ? QString::fromUtf16(dr[k]) : k <= 8 ? QString::fromUtf16(at[k]) : QString::fromUtf16(design[k]);
+    switch (core::artVon(spielArt)) {
+    case core::GameKind::EuroMillionen: return QString::fromUtf16(eu[k]);
+    case core::GameKind::LottoPlus: return k <= 8 ? QString::fromUtf16(lp[k]) : QString::fromUtf16(design[k]);
+    case core::GameKind::EuroDreams: return k <= 6 ? QString::fromUtf16(dr[k]) : k <= 8 ? QString::fromUtf16(at[k]) : QString::fromUtf16(design[k]);
     default: return k <= 8 ? QString::fromUtf16(at[k]) : QString::fromUtf16(design[k]);
     }
 }
 
 QString bisText(int spielArt)
 {
-    switch (spielArt) {
-    case 2: return QStringLiteral(" bis 13");
-    case 3: return QStringLiteral("bis 4");
-    case 4: return QStringLiteral("bis 6");
+    switch (core::artVon(spielArt)) {
+    case core::GameKind::EuroMillionen: return QStringLiteral(" bis 13");
+    case core::GameKind::LottoPlus: return QStringLiteral("bis 4");
+    case core::GameKind::EuroDreams: return QStringLiteral("bis 6");
     default: return QStringLiteral("bis 8");
     }
 }
@@ -77,7 +77,7 @@ void Form41::aufbauen()
     // --- games ----------------------------------------------------------------
     auto* spiel = new QGroupBox(QStringLiteral("Spiel"), this);
     auto* sp = new QVBoxLayout(spiel);
-    if (spielArt_ == 1) {
+    if (core::hatZusatzzahl(spielArt_)) {
         sp->addWidget(teile::atLpWahl(spiel, {"Frame7", "Option3_1", "Option3_2", "Label6"}, at_, lp_,
                                       [this](const QString& praefix) { spiele_.fuellen(praefix); }));
     }
@@ -105,7 +105,7 @@ void Form41::aufbauen()
     check2_->setChecked(true);
     label22_ = label(ergebnis, QStringLiteral("Label22"), QStringLiteral("1"));
     // At load EuroDreams reads " bis 6"; a click on Check2 writes "bis 6".
-    label8_0_ = label(ergebnis, QStringLiteral("Label8_0"), spielArt_ == 4 ? QStringLiteral(" bis 6") : bisText(spielArt_));
+    label8_0_ = label(ergebnis, QStringLiteral("Label8_0"), core::hatTraumzahl(spielArt_) ? QStringLiteral(" bis 6") : bisText(spielArt_));
     modus->addWidget(check1_);
     modus->addWidget(label(ergebnis, QStringLiteral("Label16_1"), QStringLiteral("wertmäßig")));
     modus->addSpacing(20);
@@ -155,7 +155,7 @@ void Form41::aufbauen()
     best->addWidget(label9_10_, 1, 1);
     eg->addLayout(best);
     auto* felder = new QHBoxLayout;
-    const int sichtbareFelder = spielArt_ == 2 || spielArt_ == 4 ? 7 : 6;
+    const int sichtbareFelder = core::tippStellen(spielArt_);
     for (int i = 1; i <= 7; ++i) {
         label3_[i] = wertLabel(ergebnis, QStringLiteral("Label3_%1").arg(i), 30);
         label3_[i]->setAlignment(Qt::AlignCenter);
@@ -163,9 +163,9 @@ void Form41::aufbauen()
         felder->addWidget(label3_[i]);
     }
     // EuroMillionen stars and the Traumzahl are drawn on their own shade.
-    if (spielArt_ == 2)
+    if (core::hatSterne(spielArt_))
         label3_[6]->setStyleSheet(teile::kSternFarbe);
-    if (spielArt_ == 2 || spielArt_ == 4)
+    if (core::istEuro(spielArt_))
         label3_[7]->setStyleSheet(teile::kSternFarbe);
     felder->addStretch();
     eg->addLayout(felder);
@@ -245,7 +245,7 @@ void Form41::klasseWaehlen(int k)
         return;
     if (!option2_[k]->isChecked())
         option2_[k]->setChecked(true);
-    label22_->setText(QString::number(spielArt_ == 3 ? (k + 1) / 2 : k));
+    label22_->setText(QString::number(core::ohneExtra(spielArt_) ? (k + 1) / 2 : k));
     gewaehlteKlasse_ = k;
     leeren();
 }

@@ -61,11 +61,11 @@ QString captionText(int spielArt, int k)
                                          u"5      4 + 1", u"6     3 + 2", u"7     4 + 0", u"8     2 + 2"};
     static const char16_t* const lp[] = {u"", u"1     6er", u"2     5er", u"3     4er", u"4     3er"};
     static const char16_t* const dr[] = {u"", u"1      6 +TZ", u"2      6er", u"3      5er", u"4      4er", u"5      3er", u"6     2er"};
-    if (spielArt == 2 && k <= 8)
+    if (core::hatSterne(spielArt) && k <= 8)
         return QString::fromUtf16(eu[k]);
-    if (spielArt == 3 && k <= 4)
+    if (core::ohneExtra(spielArt) && k <= 4)
         return QString::fromUtf16(lp[k]);
-    if (spielArt == 4 && k <= 6)
+    if (core::hatTraumzahl(spielArt) && k <= 6)
         return QString::fromUtf16(dr[k]);
     return QString::fromUtf16(at[k]);
 }
@@ -160,19 +160,19 @@ void Form51::aufbauen()
     r->addWidget(frame2_, 7, 0, 1, 2);
     frame5_ = label(frame3_, QStringLiteral("Frame5"));
     r->addWidget(frame5_, 7, 2, 2, 2);
-    frame5_->setVisible(spielArt_ != 2);
+    frame5_->setVisible(!core::hatSterne(spielArt_));
     frame6_ = new QWidget(frame3_);
     frame6_->setObjectName(QStringLiteral("Frame6"));
     auto* f6 = new QHBoxLayout(frame6_);
-    auto* label4 = label(frame6_, QStringLiteral("Label4"), spielArt_ == 4 ? QStringLiteral("EuroDreams") : QStringLiteral("LOTTO PLUS"));
+    auto* label4 = label(frame6_, QStringLiteral("Label4"), core::hatTraumzahl(spielArt_) ? QStringLiteral("EuroDreams") : QStringLiteral("LOTTO PLUS"));
     label4->setAlignment(Qt::AlignCenter);
     f6->addWidget(label4);
     // Lotto Plus: the banner over the whole right column; EuroDreams: below row 6.
-    if (spielArt_ == 4)
+    if (core::hatTraumzahl(spielArt_))
         r->addWidget(frame6_, 2, 2, 5, 2);
     else
         r->addWidget(frame6_, 1, 2, 6, 2);
-    frame6_->setVisible(spielArt_ == 3 || spielArt_ == 4);
+    frame6_->setVisible(core::ohneExtra(spielArt_) || core::hatTraumzahl(spielArt_));
     mitte->addWidget(frame3_, 1);
 
     auto* knoepfe = new QHBoxLayout;

@@ -1,6 +1,7 @@
 #include "evaluation/gewinnklasse.h"
 
 #include "core/bitzahl.h"
+#include "core/gameprofile.h"
 
 #include <bit>
 #include <cstring>
@@ -12,21 +13,21 @@ namespace {
 
 int extraTreffer(int spielArt, const core::Zahlen& t, const core::Zahlen& d)
 {
-    switch (spielArt) {
-    case 1: // the Zusatzzahl among the six numbers; the seventh field is never compared
+    switch (core::artVon(spielArt)) {
+    case core::GameKind::Lotto6Aus45: // the Zusatzzahl among the six numbers; the seventh field is never compared
         if (d[7] > 0)
             for (int j = 1; j <= 6; ++j)
                 if (t[j] == d[7])
                     return 1;
         return 0;
-    case 2: {
+    case core::GameKind::EuroMillionen: {
         int n = 0;
         for (int i = 6; i <= 7; ++i)
             if (d[i] > 0 && (t[6] == d[i] || t[7] == d[i]))
                 ++n;
         return n;
     }
-    case 4:
+    case core::GameKind::EuroDreams:
         return d[7] > 0 && t[7] == d[7] ? 1 : 0;
     default:
         return 0;
@@ -74,8 +75,8 @@ int zahlAus(const char* p, int k) { return (p[2 * k] - '0') * 10 + (p[2 * k + 1]
 
 std::pair<int, int> klasseDesMusters(int spielArt, int mainHits, int extraHits)
 {
-    switch (spielArt) {
-    case 1:
+    switch (core::artVon(spielArt)) {
+    case core::GameKind::Lotto6Aus45:
         switch (mainHits) {
         case 6: return {1, 1};
         case 5: return extraHits ? std::pair{2, 2} : std::pair{3, 3};
@@ -84,7 +85,7 @@ std::pair<int, int> klasseDesMusters(int spielArt, int mainHits, int extraHits)
         case 0: return extraHits ? std::pair{8, 8} : std::pair{0, 0};
         default: return {0, 0};
         }
-    case 3:
+    case core::GameKind::LottoPlus:
         switch (mainHits) {
         case 6: return {1, 1};
         case 5: return {3, 3};
@@ -92,7 +93,7 @@ std::pair<int, int> klasseDesMusters(int spielArt, int mainHits, int extraHits)
         case 3: return {7, 7};
         default: return {0, 0};
         }
-    case 4:
+    case core::GameKind::EuroDreams:
         switch (mainHits) {
         case 6: return extraHits ? std::pair{1, 8} : std::pair{2, 9};
         case 5: return {3, 3};
@@ -101,7 +102,7 @@ std::pair<int, int> klasseDesMusters(int spielArt, int mainHits, int extraHits)
         case 2: return {6, 6};
         default: return {0, 0};
         }
-    case 2: {
+    case core::GameKind::EuroMillionen: {
         // [mainHits][stars]; 3+2 is paid from slot 7, 4+0 from slot 6.
         static constexpr int klasse[6][3] = {
             {0, 0, 0}, {0, 0, 11}, {13, 12, 8}, {10, 9, 6}, {7, 5, 4}, {3, 2, 1}};
@@ -118,27 +119,22 @@ std::pair<int, int> klasseDesMusters(int spielArt, int mainHits, int extraHits)
 
 bool klasseImSpiel(int spielArt, int k)
 {
-    switch (spielArt) {
-    case 2: return k >= 1 && k <= 13;
-    case 3: return k % 2 == 1 && k <= 7;
-    case 4: return k >= 1 && k <= 6;
+    switch (core::artVon(spielArt)) {
+    case core::GameKind::EuroMillionen: return k >= 1 && k <= 13;
+    case core::GameKind::LottoPlus: return k % 2 == 1 && k <= 7;
+    case core::GameKind::EuroDreams: return k >= 1 && k <= 6;
     default: return k >= 1 && k <= 8;
     }
 }
 
 int rangZeilen(int spielArt)
 {
-    switch (spielArt) {
-    case 2: return 13;
-    case 3: return 4;
-    case 4: return 6;
-    default: return 8;
-    }
+    return core::profil(spielArt) ? core::klassen(spielArt) : 8;
 }
 
 Treffer gewinnKlasse(int spielArt, const core::Zahlen& tipp, const core::Zahlen& ziehung)
 {
-    const int n = hauptZahlen(spielArt);
+    const int n = core::hauptZahlen(spielArt);
     int haupt = 0;
     for (int i = 1; i <= n; ++i) {
         if (ziehung[i] <= 0)
@@ -189,7 +185,7 @@ core::Currency geldPlus(core::Currency a, core::Currency b)
 }
 
 SchnelleKlasse::SchnelleKlasse(int spielArt, const core::Zahlen& ziehung)
-    : spielArt_(spielArt), ziehung_(ziehung), haupt_(hauptZahlen(spielArt))
+    : spielArt_(spielArt), ziehung_(ziehung), haupt_(core::hauptZahlen(spielArt))
 {
     for (int i = 1; i <= haupt_; ++i) {
         const int d = ziehung[i];
@@ -207,8 +203,8 @@ SchnelleKlasse::SchnelleKlasse(int spielArt, const core::Zahlen& ziehung)
             tabelle_[h][e] = {static_cast<std::int16_t>(k), static_cast<std::int16_t>(h), static_cast<std::int16_t>(e),
                               static_cast<std::int16_t>(slot)};
         }
-    ziffern_ = spielArt == 2 || spielArt == 4 ? 14 : 12;
-    if (spielArt == 1 && ziehung[7] > 0) {
+    ziffern_ = core::zeilenZiffern(spielArt);
+    if (core::hatZusatzzahl(spielArt) && ziehung[7] > 0) {
         zusatz_ = ziehung[7] <= 63 ? std::uint64_t{1} << ziehung[7] : 0;
         digitsWeg_ = einfach_ && ziehung[7] <= 63;
     } else {
@@ -226,17 +222,17 @@ int SchnelleKlasse::codeVonFeldern(const char* satz) const
 template <int Art>
 inline __attribute__((always_inline)) int SchnelleKlasse::code(const char* p) const
 {
-    constexpr int ziffern = Art == 2 || Art == 4 ? 14 : 12;
+    constexpr int ziffern = core::zeilenZiffern(Art);
     if (!nurZiffern(p, ziffern)) [[unlikely]]
         return codeVonFeldern(p);
     std::uint64_t tm = kBit[zahlAus(p, 0)] | kBit[zahlAus(p, 1)] | kBit[zahlAus(p, 2)] | kBit[zahlAus(p, 3)]
                        | kBit[zahlAus(p, 4)];
     int extra = 0;
-    if constexpr (Art == 2) {
+    if constexpr (core::hatSterne(Art)) {
         const int s1 = zahlAus(p, 5), s2 = zahlAus(p, 6);
         for (int i = 6; i <= 7; ++i)
             extra += ziehung_[i] > 0 && (s1 == ziehung_[i] || s2 == ziehung_[i]);
-    } else if constexpr (Art == 4) {
+    } else if constexpr (core::hatTraumzahl(Art)) {
         tm |= kBit[zahlAus(p, 5)];
         extra = ziehung_[7] > 0 && zahlAus(p, 6) == ziehung_[7];
     } else {
@@ -271,9 +267,9 @@ ZF_POPCNT void SchnelleKlasse::codes(const char* saetze, qint64 anzahl, std::uin
         }
         return;
     }
-    switch (spielArt_) {
-    case 2: codesFuer<2>(saetze, anzahl, codes, jeCode); break;
-    case 4: codesFuer<4>(saetze, anzahl, codes, jeCode); break;
+    switch (core::artVon(spielArt_)) {
+    case core::GameKind::EuroMillionen: codesFuer<2>(saetze, anzahl, codes, jeCode); break;
+    case core::GameKind::EuroDreams: codesFuer<4>(saetze, anzahl, codes, jeCode); break;
     default: codesFuer<1>(saetze, anzahl, codes, jeCode); break;
     }
 }

@@ -35,9 +35,6 @@ struct Treffer {
 // 4 EuroDreams (Lotto Plus games evaluated against 6 aus 45 draws pass 1).
 Treffer gewinnKlasse(int spielArt, const core::Zahlen& tipp, const core::Zahlen& ziehung);
 
-// Main numbers of a tip and a draw: 5 in EuroMillionen, else 6.
-inline int hauptZahlen(int spielArt) { return spielArt == 2 ? 5 : 6; }
-
 // The class and money slot of a hit pattern in game `spielArt` ({0, 0} when it wins nothing).
 std::pair<int, int> klasseDesMusters(int spielArt, int mainHits, int extraHits);
 

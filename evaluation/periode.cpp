@@ -77,16 +77,16 @@ ZF_POPCNT void codesZaehlen(const std::uint64_t* haupt, const std::uint64_t* ext
 
 void maskenAnhaengen(int spielArt, const char* p, qint64 saetze, TippListe& t)
 {
-    const int n = hauptZahlen(spielArt);
+    const int n = core::hauptZahlen(spielArt);
     for (qint64 i = 0; i < saetze; ++i, p += core::kGameRecordLaenge) {
         const core::Zahlen f = tippFelder(QByteArrayView(p, core::kGameRecordLaenge));
         std::uint64_t haupt = 0, extra = 0;
         for (int j = 1; j <= n; ++j)
             haupt |= bit(f[j]);
-        switch (spielArt) {
-        case 1: extra = haupt; break; // the Zusatzzahl among the six numbers
-        case 2: extra = bit(f[6]) | bit(f[7]); break;
-        case 4: extra = bit(f[7]); break;
+        switch (core::artVon(spielArt)) {
+        case core::GameKind::Lotto6Aus45: extra = haupt; break; // the Zusatzzahl among the six numbers
+        case core::GameKind::EuroMillionen: extra = bit(f[6]) | bit(f[7]); break;
+        case core::GameKind::EuroDreams: extra = bit(f[7]); break;
         default: break;
         }
         t.haupt.push_back(haupt);
@@ -127,7 +127,7 @@ std::vector<PeriodenZiehung> periodenZiehungen(const std::vector<std::int16_t>& 
 MaskenZiehung maskenZiehung(int spielArt, const core::Zahlen& d)
 {
     MaskenZiehung z;
-    const int n = hauptZahlen(spielArt);
+    const int n = core::hauptZahlen(spielArt);
     for (int i = 1; i <= n; ++i) {
         if (d[i] <= 0)
             continue; // a blank drawn field is no number
@@ -143,10 +143,10 @@ MaskenZiehung maskenZiehung(int spielArt, const core::Zahlen& d)
         else
             ziel = static_cast<unsigned>(v);
     };
-    switch (spielArt) {
-    case 1:
-    case 4: extraBit(d[7], z.extra1); break;
-    case 2:
+    switch (core::artVon(spielArt)) {
+    case core::GameKind::Lotto6Aus45:
+    case core::GameKind::EuroDreams: extraBit(d[7], z.extra1); break;
+    case core::GameKind::EuroMillionen:
         extraBit(d[6], z.extra1);
         extraBit(d[7], z.extra2);
         if (z.extra1 != 0 && z.extra1 == z.extra2)
@@ -172,20 +172,17 @@ bool tippsLaden(core::SpielDatei& spiel, int spielArt, bool mitRoh, TippListe& t
     tipps.extra.reserve(static_cast<size_t>(gesamt));
     if (mitRoh)
         tipps.roh.reserve(gesamt * core::kGameRecordLaenge);
-    constexpr qint64 kBlock = 65536;
-    for (qint64 n = 1; n <= gesamt;) {
-        const QByteArray daten = spiel.block(n, kBlock);
-        const qint64 saetze = daten.size() / core::kGameRecordLaenge;
-        if (saetze <= 0) {
-            if (fehler)
-                *fehler = QStringLiteral("Das Spiel kann nicht gelesen werden (%1). ").arg(spiel.pfad());
-            tipps = TippListe{};
-            return false;
-        }
-        maskenAnhaengen(spielArt, daten.constData(), saetze, tipps);
+    const auto ende = spiel.fuerJedenBlock([&](qint64, const char* saetze, qint64 anzahl) {
+        maskenAnhaengen(spielArt, saetze, anzahl, tipps);
         if (mitRoh)
-            tipps.roh.append(daten.constData(), saetze * core::kGameRecordLaenge);
-        n += saetze;
+            tipps.roh.append(saetze, anzahl * core::kGameRecordLaenge);
+        return true;
+    });
+    if (ende == core::SpielDatei::Durchgang::Lesefehler) {
+        if (fehler)
+            *fehler = spiel.leseFehler();
+        tipps = TippListe{};
+        return false;
     }
     return true;
 }
@@ -207,7 +204,7 @@ TippListe tippsAusSaetzen(int spielArt, const QByteArray& saetze, bool mitRoh)
 
 int periodenZeile(int spielArt, int klasse)
 {
-    if (spielArt == 3)
+    if (core::ohneExtra(spielArt))
         return klasse >= 1 ? (klasse + 1) / 2 : 0;
     return klasse;
 }
@@ -301,13 +298,13 @@ void periodeAuswerten(const TippListe& tipps, const std::vector<PeriodenZiehung>
 
 QString ergebnisKopf(int spielArt)
 {
-    switch (spielArt) {
-    case 2:
+    switch (core::artVon(spielArt)) {
+    case core::GameKind::EuroMillionen:
         return QStringLiteral(" Ziehung         5+2    5+1     5+0    4+2     4+1    3+2     4+0    2+2     3+1    3+0");
-    case 3:
+    case core::GameKind::LottoPlus:
         return QStringLiteral(
             " Ziehung                      6er                    5er                   4er                    3er");
-    case 4:
+    case core::GameKind::EuroDreams:
         return QStringLiteral(
             " Ziehung           6er +TZ         6er           5er           4er           3er            2er");
     default:
@@ -337,11 +334,8 @@ QString ergebnisZeile(int spielArt, const QByteArray& datum, const std::array<st
 
 int tippKlassen(int spielArt)
 {
-    switch (spielArt) {
-    case 2: return 13;
-    case 4: return 6;
-    default: return 8;
-    }
+    // Lotto Plus counts in the eight columns of 6 aus 45.
+    return core::istEuro(spielArt) ? core::klassen(spielArt) : 8;
 }
 
 void tippsAuswerten(const TippListe& tipps, const std::vector<PeriodenZiehung>& ziehungen, const TippWahl& wahl,

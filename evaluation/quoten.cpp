@@ -13,7 +13,7 @@ namespace {
 // The row of slot s: the slot itself, EuroMillionen slots 6 and 7 crosswise.
 int zeileVonSlot(int spielArt, int s)
 {
-    if (spielArt == 2 && (s == 6 || s == 7))
+    if (core::hatSterne(spielArt) && (s == 6 || s == 7))
         return 13 - s;
     return s;
 }
@@ -71,7 +71,7 @@ QuotenErgebnis quotenStatistik(int spielArt, QuotenWahl wahl, const std::vector<
             QuotenZeile& zeile = z[k];
             if (wahl == QuotenWahl::Auszahlung) {
                 core::Currency betrag = 0;
-                if (spielArt == 4 && (s == 1 || s == 2)) {
+                if (core::hatTraumzahl(spielArt) && (s == 1 || s == 2)) {
                     // EuroDreams rents: winners of class 1 / 2 times the payout per winner of slot 8 / 9.
                     if (d.quoten[s] <= 0)
                         continue;
@@ -111,12 +111,12 @@ QuotenErgebnis quotenStatistik(int spielArt, QuotenWahl wahl, const std::vector<
     if (wahl == QuotenWahl::Auszahlung)
         for (auto& zeile : z)
             zeile.gesetzt = zeile.wert > 0;
-    if (spielArt == 3) {
+    if (core::ohneExtra(spielArt)) {
         kopieren(z, 2, 3);
         kopieren(z, 3, 5);
         kopieren(z, 4, 7);
     }
-    if (spielArt == 4 && quote) {
+    if (core::hatTraumzahl(spielArt) && quote) {
         kopieren(z, 1, core::kDreamsAuszahlungSlot1);
         kopieren(z, 2, core::kDreamsAuszahlungSlot2);
     }

@@ -174,9 +174,9 @@ void RundenFenster::ziehungBauen(QBoxLayout* oben)
             kugeln->addWidget(marke_[k], 2, k - 1);
         }
     }
-    if (spielArt_ == 4 && !euro_)
+    if (core::hatTraumzahl(spielArt_) && !euro_)
         zah_[7]->setStyleSheet(QStringLiteral("background-color: %1;").arg(platform::kSternGelb));
-    if (spielArt_ == 3 && !euro_)
+    if (core::ohneExtra(spielArt_) && !euro_)
         zah_[7]->hide();
     ziehInnen->addLayout(kugeln);
     ziehInnen->addStretch();
@@ -197,7 +197,7 @@ void RundenFenster::tabelleBauen(QBoxLayout* oben)
         QString text;
         if (euro_)
             text = QString::fromUtf16(kZeilenEU[r]);
-        else if (spielArt_ == 4)
+        else if (core::hatTraumzahl(spielArt_))
             text = QString::fromUtf16(kZeilenDR[r]);
         else
             text = QString::fromUtf16(kZeilenAT[r]);
@@ -216,7 +216,7 @@ void RundenFenster::tabelleBauen(QBoxLayout* oben)
             if (l)
                 l->setVisible(sichtbar);
     }
-    if (!euro_ && spielArt_ == 4) {
+    if (!euro_ && core::hatTraumzahl(spielArt_)) {
         auto* deckel = label(tabelle, QStringLiteral("LabelDreams"), QStringLiteral("EuroDreams"));
         deckel->setAlignment(Qt::AlignCenter);
         raster->addWidget(deckel, 7, 0, 2, 4);
@@ -232,7 +232,7 @@ void RundenFenster::spielUndErgebnisBauen(QBoxLayout* haupt)
     spielRahmen_ = new QGroupBox(QStringLiteral("Spiel"), this);
     spielRahmen_->setObjectName(QStringLiteral("FrameSpiel"));
     auto* spielInnen = new QVBoxLayout(spielRahmen_);
-    if (!euro_ && spielArt_ == 1) {
+    if (!euro_ && core::hatZusatzzahl(spielArt_)) {
         frame10_ = new QGroupBox(QStringLiteral("AT         lade         LP"), spielRahmen_);
         frame10_->setObjectName(QStringLiteral("Frame10"));
         auto* f10 = new QHBoxLayout(frame10_);
@@ -383,11 +383,11 @@ void RundenFenster::verbinden()
 
 QWidget* RundenFenster::topTippPanelBauen()
 {
-    if (spielArt_ != 1) {
+    if (!core::hatZusatzzahl(spielArt_)) {
         auto* deckel = new QGroupBox(this);
         deckel->setObjectName(QStringLiteral("FrameDeckel"));
         auto* l = new QVBoxLayout(deckel);
-        auto* t = label(deckel, QStringLiteral("LabelDeckel"), spielArt_ == 3 ? QStringLiteral("LOTTO PLUS") : QStringLiteral("EuroDreams"));
+        auto* t = label(deckel, QStringLiteral("LabelDeckel"), core::ohneExtra(spielArt_) ? QStringLiteral("LOTTO PLUS") : QStringLiteral("EuroDreams"));
         t->setAlignment(Qt::AlignCenter);
         l->addWidget(t);
         // The TopTipp controls exist but stay hidden: TopTipps are a 6 aus 45 game.
@@ -735,7 +735,7 @@ void RundenFenster::tippZeigen(int zeile)
     // The tip number is kept with the line: its text cuts numbers beyond five digits.
     const qint64 n = item->data(Qt::UserRole).toLongLong();
     const core::Zahlen t = tippFelder(spiel_.lesen(n).gameTip);
-    const int felder = spielArt_ == 4 ? 7 : 6;
+    const int felder = core::hatTraumzahl(spielArt_) ? 7 : 6;
     QStringList teile;
     for (int k = 1; k <= felder; ++k)
         teile.append(QString::number(t[k]).rightJustified(2, QLatin1Char('0')));
@@ -749,10 +749,10 @@ void RundenFenster::tippZeigen(int zeile)
         markiert += treffer ? 1 : 0;
     }
     bool sieben = false;
-    if (spielArt_ == 1)
+    if (core::hatZusatzzahl(spielArt_))
         for (int j = 1; j <= 6; ++j)
             sieben = sieben || (zahlen_[7] > 0 && t[j] == zahlen_[7]);
-    else if (spielArt_ == 4)
+    else if (core::hatTraumzahl(spielArt_))
         sieben = markiert == 6 && zahlen_[7] > 0 && t[7] == zahlen_[7];
     marke_[7]->setVisible(sieben);
 }

@@ -1,6 +1,7 @@
 #include "evaluation/teilmengen.h"
 
 #include "core/bitzahl.h"
+#include "core/gameprofile.h"
 
 #include <algorithm>
 #include <bit>
@@ -76,9 +77,9 @@ ZF_POPCNT bool TeilmengenZaehlung::aufbauen(const TippListe& tipps, qint64 ziehu
 {
     *this = TeilmengenZaehlung{};
     art_ = tipps.spielArt;
-    t_ = hauptZahlen(art_);
+    t_ = core::hauptZahlen(art_);
     const size_t n = tipps.haupt.size();
-    const bool euro = art_ == 2;
+    const bool euro = core::hatSterne(art_);
     std::uint64_t regulaer = 0;
     for (size_t i = 0; i < n; ++i)
         if (std::popcount(tipps.haupt[i]) == t_) {
@@ -96,7 +97,7 @@ ZF_POPCNT bool TeilmengenZaehlung::aufbauen(const TippListe& tipps, qint64 ziehu
         saetze += kBinom(nz_, k);
     }
     const std::uint64_t eintraege = saetze * static_cast<std::uint64_t>(qn_);
-    const std::uint64_t bytes = eintraege * sizeof(std::uint32_t) + (art_ == 4 ? regulaer * sizeof(std::uint64_t) : 0);
+    const std::uint64_t bytes = eintraege * sizeof(std::uint32_t) + (core::hatTraumzahl(art_) ? regulaer * sizeof(std::uint64_t) : 0);
     // Counts before the division of a level reach (t - k) x tips.
     if (regulaer == 0 || bytes > kGrenzeBytes || regulaer * 6 >= (std::uint64_t{1} << 32))
         return false;
@@ -131,7 +132,7 @@ ZF_POPCNT bool TeilmengenZaehlung::aufbauen(const TippListe& tipps, qint64 ziehu
 
     // The tips themselves: the sets of t numbers (with their exact star set).
     zaehler_.assign(eintraege, 0);
-    if (art_ == 4)
+    if (core::hatTraumzahl(art_))
         traum_.reserve(regulaer);
     int e[8];
     for (size_t i = 0; i < n; ++i) {
@@ -152,7 +153,7 @@ ZF_POPCNT bool TeilmengenZaehlung::aufbauen(const TippListe& tipps, qint64 ziehu
             q = sternIndex(s[0], s[1]);
         }
         ++zaehler_[eintrag(t_, r, q)];
-        if (art_ == 4)
+        if (core::hatTraumzahl(art_))
             traum_.push_back(r * 64 + (tipps.extra[i] ? static_cast<std::uint64_t>(std::countr_zero(tipps.extra[i])) : 0));
         if (!melden())
             return false;
@@ -226,14 +227,14 @@ ZF_POPCNT bool TeilmengenZaehlung::aufbauen(const TippListe& tipps, qint64 ziehu
 ZF_POPCNT bool TeilmengenZaehlung::klassen(const MaskenZiehung& d, std::array<std::int64_t, 14>& je) const
 {
     je = {};
-    if (!d.einfach || (art_ == 1 && d.extra1 != 0 && ((d.haupt >> d.extra1) & 1)))
+    if (!d.einfach || (core::hatZusatzzahl(art_) && d.extra1 != 0 && ((d.haupt >> d.extra1) & 1)))
         return false;
     int z[8];
     const int dn = std::min(stellen(d.haupt & zahlen_, index_, z), 7);
     // Extra: the Zusatzzahl as a place among the numbers, the stars as places among the stars.
-    const int zz = art_ == 1 && d.extra1 != 0 && ((zahlen_ >> d.extra1) & 1) ? index_[d.extra1] : -1;
+    const int zz = core::hatZusatzzahl(art_) && d.extra1 != 0 && ((zahlen_ >> d.extra1) & 1) ? index_[d.extra1] : -1;
     int p[2], pn = 0;
-    if (art_ == 2) {
+    if (core::hatSterne(art_)) {
         for (const unsigned s : {d.extra1, d.extra2})
             if (s != 0 && ((sterne_ >> s) & 1))
                 p[pn++] = sternPlatz_[s];
@@ -251,7 +252,7 @@ ZF_POPCNT bool TeilmengenZaehlung::klassen(const MaskenZiehung& d, std::array<st
             if ((m >> b) & 1)
                 s[j++] = z[b];
         const std::uint64_t r = rang(s, j);
-        if (art_ == 2) {
+        if (core::hatSterne(art_)) {
             a[j][0] += zaehler_[eintrag(j, r, 0)];
             for (int x = 0; x < pn; ++x)
                 a[j][1] += zaehler_[eintrag(j, r, sternIndex(p[x], -1))];
@@ -287,14 +288,14 @@ ZF_POPCNT bool TeilmengenZaehlung::klassen(const MaskenZiehung& d, std::array<st
     }
     for (int h = 0; h <= dn; ++h) {
         ohneSterne[h] = genau(sternSpalte[0], dn, h);
-        switch (art_) {
-        case 1: {
+        switch (core::artVon(art_)) {
+        case core::GameKind::Lotto6Aus45: {
             const std::int64_t mit = genau(mitZz, dn, h);
             je[klasse_[static_cast<size_t>(h * 4 + 1)]] += mit;
             je[klasse_[static_cast<size_t>(h * 4)]] += ohneSterne[h] - mit;
             break;
         }
-        case 2: {
+        case core::GameKind::EuroMillionen: {
             // Per number count h, the tips by drawn stars held, by inclusion-exclusion over the star sets.
             std::int64_t g[3];
             for (int i = 0; i <= pn; ++i)
@@ -309,7 +310,7 @@ ZF_POPCNT bool TeilmengenZaehlung::klassen(const MaskenZiehung& d, std::array<st
             }
             break;
         }
-        case 4: {
+        case core::GameKind::EuroDreams: {
             std::int64_t mit = 0;
             if (h == t_ && dn == t_ && d.extra1 != 0) {
                 const std::uint64_t schluessel = rang(z, t_) * 64 + d.extra1;

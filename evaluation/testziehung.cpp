@@ -1,5 +1,6 @@
 #include "evaluation/testziehung.h"
 
+#include "core/gameprofile.h"
 #include "core/routines.h"
 #include "core/zufall.h"
 
@@ -12,7 +13,7 @@ TestZiehung::TestZiehung(int spielArt) : spielArt_(spielArt) {}
 
 int TestZiehung::hoechsteZahl() const
 {
-    return spielArt_ == 2 ? 50 : spielArt_ == 4 ? 40 : 45;
+    return core::hoechsteZahl(spielArt_);
 }
 
 bool TestZiehung::zahlFrei(int s) const
@@ -38,7 +39,7 @@ bool TestZiehung::sternFrei(int i) const
 QString TestZiehung::zahlHinzufuegen(int s)
 {
     // The number buttons take 7 (6 aus 45), 5 (EuroMillionen) or 6 numbers.
-    const int grenze = spielArt_ == 1 ? 6 : spielArt_ == 2 ? 4 : 5;
+    const int grenze = core::hatZusatzzahl(spielArt_) ? 6 : core::hatSterne(spielArt_) ? 4 : 5;
     if (n_ > grenze)
         return core::StandardMessage::bereitsAusgewaehlt(haupt());
     if (!zahlFrei(s))
@@ -55,11 +56,11 @@ QString TestZiehung::sternHinzufuegen(int i)
         return {};
     if (n_ >= 7)
         return QStringLiteral("Es sind bereits")
-            + (spielArt_ == 2 ? QStringLiteral(" 2 Stern-Zahlen ausgewählt") : QStringLiteral(" 1 Traumzahl ausgewählt"));
+            + (core::hatSterne(spielArt_) ? QStringLiteral(" 2 Stern-Zahlen ausgewählt") : QStringLiteral(" 1 Traumzahl ausgewählt"));
     if (!sternFrei(i))
         return {};
     zahlen_[++n_] = i;
-    if (spielArt_ == 2 && n_ == 7 && zahlen_[6] > zahlen_[7])
+    if (core::hatSterne(spielArt_) && n_ == 7 && zahlen_[6] > zahlen_[7])
         std::swap(zahlen_[6], zahlen_[7]);
     return {};
 }

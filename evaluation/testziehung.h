@@ -17,13 +17,13 @@ public:
 
     int anzahl() const { return n_; }
     int zahl(int position) const { return position >= 1 && position <= 7 ? zahlen_[position] : 0; }
-    int haupt() const { return hauptZahlen(spielArt_); }
+    int haupt() const { return core::hauptZahlen(spielArt_); }
     // Positions a run needs: 7, for Lotto Plus 6.
-    int noetig() const { return spielArt_ == 3 ? 6 : 7; }
+    int noetig() const { return core::ohneExtra(spielArt_) ? 6 : 7; }
     bool vollstaendig() const { return n_ >= noetig(); }
     // Highest main number and star / Traumzahl buttons of the game.
     int hoechsteZahl() const;
-    int sternKnoepfe() const { return spielArt_ == 2 ? 12 : spielArt_ == 4 ? 5 : 0; }
+    int sternKnoepfe() const { return core::hoechsteTippExtra(spielArt_); }
 
     // A number button: empty text when taken, else the error message (nothing changes).
     QString zahlHinzufuegen(int s);
@@ -41,7 +41,7 @@ public:
     core::Zahlen ziehung() const;
 
 private:
-    bool istStern(int position) const { return (spielArt_ == 2 || spielArt_ == 4) && position > haupt(); }
+    bool istStern(int position) const { return core::istEuro(spielArt_) && position > haupt(); }
     int spielArt_;
     int n_ = 0;
     std::array<int, 8> zahlen_{};

@@ -1,6 +1,7 @@
 #include "games/a4liste.h"
 
 #include "core/format.h"
+#include "core/gameprofile.h"
 #include "games/spieltools.h"
 
 namespace games {
@@ -96,12 +97,12 @@ std::vector<DruckBefehl> a4Liste(int spielArt, const ListenKopf& kopf, QByteArra
     int block = 1;
     listenKopf(s, kopf, block);
 
-    const bool vier = spielArt != 2 && spielArt != 4;
+    const bool vier = !core::istEuro(spielArt);
     const int jeZeile = vier ? 4 : 3;
     const int abstand = vier ? 26 : 33;
     const int zeichen = vier ? 12 : 14;
     const QString maske = vier ? QStringLiteral("0#  0#  0#  0#  0#  0#")
-                          : spielArt == 2 ? QStringLiteral("0#  0#  0#  0#  0#     0#  0#")
+                          : core::hatSterne(spielArt) ? QStringLiteral("0#  0#  0#  0#  0#     0#  0#")
                                           : QStringLiteral("0#  0#  0#  0#  0#  0#     0#");
     const qint64 n = inhalt.size() / 14;
     qint64 zeilen = 0;

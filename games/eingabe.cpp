@@ -14,14 +14,14 @@ TippEingabe::TippEingabe(int spielArt) : spielArt_(spielArt)
     const core::GameProfile* p = core::profil(spielArt);
     n_ = p ? p->numbersPerTip : 6;
     h_ = p ? p->highestNumber : 45;
-    zusatz_ = spielArt == 2 ? 12 : spielArt == 4 ? 5 : 0;
+    zusatz_ = core::hoechsteTippExtra(spielArt);
 }
 
 bool TippEingabe::zusatzAktiv(int k) const
 {
     if (k < 1 || k > zusatz_ || fuellung_ < n_)
         return false;
-    return spielArt_ == 4 || !zusatzGesperrt_[k];
+    return core::hatTraumzahl(spielArt_) || !zusatzGesperrt_[k];
 }
 
 QString TippEingabe::zahl(int z)
@@ -49,11 +49,11 @@ QString TippEingabe::zusatz(int k)
     if (!zusatzAktiv(k))
         return {};
     if (fuellung_ + 1 > 7) {
-        return spielArt_ == 2 ? QStringLiteral("Es sind bereits 2 Stern-Zahlen ausgewählt ")
+        return core::hatSterne(spielArt_) ? QStringLiteral("Es sind bereits 2 Stern-Zahlen ausgewählt ")
                               : QStringLiteral("Es ist bereits 1 Traum-Zahl ausgewählt ");
     }
     ++fuellung_;
-    if (spielArt_ == 2) {
+    if (core::hatSterne(spielArt_)) {
         box_[fuellung_] = static_cast<std::int16_t>(k);
         zusatzGesperrt_[k] = true;
         if (fuellung_ == 7) {
@@ -86,9 +86,9 @@ void TippEingabe::zuruecknehmen()
         return;
     ok_ = false;
     // EuroDreams keeps its Traumzahl in box 7 whatever the fill count.
-    const int stelle = spielArt_ == 4 && fuellung_ > n_ ? 7 : fuellung_;
+    const int stelle = core::hatTraumzahl(spielArt_) && fuellung_ > n_ ? 7 : fuellung_;
     if (fuellung_ > n_) {
-        if (spielArt_ == 2)
+        if (core::hatSterne(spielArt_))
             zusatzGesperrt_[box_[stelle]] = false;
     } else {
         gewaehlt_[box_[stelle]] = false;

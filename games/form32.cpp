@@ -173,7 +173,7 @@ void Form32::setZeiten(std::chrono::milliseconds grenze, std::chrono::millisecon
 
 int Form32::standardAnzahl() const
 {
-    return spielArt_ == 2 || spielArt_ == 4 ? 7 : 12;
+    return core::istEuro(spielArt_) ? 7 : 12;
 }
 
 bool Form32::spielUnveraendert()

@@ -64,10 +64,10 @@ Form42::Form42(QWidget* eltern) : TippFenster(eltern), spielArt_(core::modul().s
 
     // The boxes of the tip being made.
     auto* boxen = teile::tippKaesten(this, zah_);
-    const int sichtbar = spielArt_ == 2 || spielArt_ == 4 ? 7 : 6;
+    const int sichtbar = core::tippStellen(spielArt_);
     for (int k = 1; k <= 7; ++k) {
         zah_[k]->setVisible(k <= sichtbar);
-        if ((spielArt_ == 2 && k >= 6) || (spielArt_ == 4 && k == 7))
+        if ((core::hatSterne(spielArt_) && k >= 6) || (core::hatTraumzahl(spielArt_) && k == 7))
             zah_[k]->setStyleSheet(QStringLiteral("background-color: %1; color: black;").arg(platform::kSternGelb));
     }
     label1_ = label(QStringLiteral("Label1"), QString(), this);

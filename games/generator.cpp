@@ -187,7 +187,7 @@ TippLauf tipps(const TippAuftrag& a)
                     imTipp &= imTipp - 1;
                 }
             }
-            if (a.spielArt == 2) {
+            if (core::hatSterne(a.spielArt)) {
                 int s1 = zufallBis(12);
                 int s2 = zufallBis(12);
                 while (s2 == s1)
@@ -196,7 +196,7 @@ TippLauf tipps(const TippAuftrag& a)
                     std::swap(s1, s2);
                 t[6] = static_cast<std::int16_t>(s1);
                 t[7] = static_cast<std::int16_t>(s2);
-            } else if (a.spielArt == 4) {
+            } else if (core::hatTraumzahl(a.spielArt)) {
                 t[7] = static_cast<std::int16_t>(zufallBis(5));
             }
             if (ausReihen)

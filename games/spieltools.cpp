@@ -14,18 +14,6 @@ namespace games {
 namespace {
 constexpr int L = core::kGameRecordLaenge;
 
-int hoechsteVon(int spielArt)
-{
-    const core::GameProfile* p = core::profil(spielArt);
-    return p ? p->highestNumber : 45;
-}
-
-int hauptzahlenVon(int spielArt)
-{
-    const core::GameProfile* p = core::profil(spielArt);
-    return p ? p->numbersPerTip : 6;
-}
-
 qint64 saetze(QByteArrayView inhalt)
 {
     return inhalt.size() / L;
@@ -81,7 +69,7 @@ QString listenZeile(int spielArt, QByteArrayView s)
         QStringLiteral("  0#  0#  0#  0#  0#        0#  0#"),
         QStringLiteral("   0#  0#  0#  0#  0#  0#        0#"),
     };
-    const QString& maske = spielArt == 2 ? masken[1] : spielArt == 4 ? masken[2] : masken[0];
+    const QString& maske = core::hatSterne(spielArt) ? masken[1] : core::hatTraumzahl(spielArt) ? masken[2] : masken[0];
     return core::formatMaske(static_cast<std::int64_t>(satzWert(s)), maske);
 }
 
@@ -90,7 +78,7 @@ std::array<int, 8> zeilenBoxen(int spielArt, const QString& zeile)
     static const int at[] = {7, 12, 17, 22, 27, 32, 0};
     static const int eu[] = {3, 7, 11, 15, 19, 29, 33};
     static const int dr[] = {4, 8, 12, 16, 20, 24, 34};
-    const int* stellen = spielArt == 2 ? eu : spielArt == 4 ? dr : at;
+    const int* stellen = core::hatSterne(spielArt) ? eu : core::hatTraumzahl(spielArt) ? dr : at;
     std::array<int, 8> b{};
     for (int k = 1; k <= 7; ++k)
         if (stellen[k - 1] > 0)
@@ -116,8 +104,8 @@ VerwendeteZahlen verwendeteZahlen(int spielArt, QByteArrayView inhalt)
         return w;
     }();
     VerwendeteZahlen v;
-    const int hoechste = hoechsteVon(spielArt);
-    const int m = hauptzahlenVon(spielArt);
+    const int hoechste = core::hoechsteZahl(spielArt);
+    const int m = core::hauptZahlen(spielArt);
     const qint64 n = saetze(inhalt);
     const auto* p = reinterpret_cast<const unsigned char*>(inhalt.data());
     std::array<qint64, 128> anzahl{};
@@ -141,9 +129,9 @@ GleicheTipps gleicheTippsSuchen(int spielArt, QByteArrayView inhalt, const std::
     GleicheTipps g;
     const qint64 n = saetze(inhalt);
     g.weg.assign(static_cast<size_t>(n), false);
-    const int m = spielArt == 2 ? 5 : 6;
+    const int m = core::hauptZahlen(spielArt);
     const int schluessel = 2 * m;
-    const int hoechste = hoechsteVon(spielArt);
+    const int hoechste = core::hoechsteZahl(spielArt);
     const auto& c = binome().c;
     std::vector<quint64> bits((static_cast<size_t>(c[hoechste][m]) + 63) / 64, 0);
     std::unordered_set<std::string> andere;
@@ -210,7 +198,7 @@ Ersetzen zahlErsetzen(int spielArt, QByteArray& inhalt, int alt, int neu, const 
 {
     Ersetzen e;
     const qint64 n = saetze(inhalt);
-    const int m = hauptzahlenVon(spielArt);
+    const int m = core::hauptZahlen(spielArt);
     for (qint64 i = 0; i < n; ++i) {
         if (abbrechen && abbrechen(i + 1)) {
             e.abgebrochen = true;
@@ -220,7 +208,7 @@ Ersetzen zahlErsetzen(int spielArt, QByteArray& inhalt, int alt, int neu, const 
         std::array<int, 8> t{};
         for (int k = 1; k <= 7; ++k)
             t[k] = feld(s, k);
-        if (spielArt == 1)
+        if (core::hatZusatzzahl(spielArt))
             t[7] = 0;
         int stelle = 0;
         bool hatNeu = false;
@@ -244,9 +232,9 @@ Ersetzen zahlErsetzen(int spielArt, QByteArray& inhalt, int alt, int neu, const 
 
 core::GameRecord tippSatz(int spielArt, std::array<int, 8> boxen)
 {
-    const int m = hauptzahlenVon(spielArt);
+    const int m = core::hauptZahlen(spielArt);
     hauptzahlenSortieren(boxen, m);
-    if (spielArt == 1 || spielArt == 3)
+    if (core::istOesterreich(spielArt))
         boxen[7] = 0;
     core::GameRecord r;
     for (int k = 1; k <= 7; ++k)
@@ -256,8 +244,8 @@ core::GameRecord tippSatz(int spielArt, std::array<int, 8> boxen)
 
 int tippPruefen(int spielArt, const std::array<int, 8>& b)
 {
-    const int m = hauptzahlenVon(spielArt);
-    const int hoechste = hoechsteVon(spielArt);
+    const int m = core::hauptZahlen(spielArt);
+    const int hoechste = core::hoechsteZahl(spielArt);
     for (int k = 1; k <= m; ++k) {
         if (b[k] < 1 || b[k] > hoechste)
             return k;
@@ -265,12 +253,12 @@ int tippPruefen(int spielArt, const std::array<int, 8>& b)
             if (b[j] == b[k])
                 return k;
     }
-    if (spielArt == 2) {
+    if (core::hatSterne(spielArt)) {
         if (b[6] < 1 || b[6] > 12)
             return 6;
         if (b[7] < 1 || b[7] > 12 || b[7] <= b[6])
             return 7;
-    } else if (spielArt == 4) {
+    } else if (core::hatTraumzahl(spielArt)) {
         if (b[7] < 1 || b[7] > 5)
             return 7;
     }

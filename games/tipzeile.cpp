@@ -24,31 +24,31 @@ int feld(const QString& zeile, int stelle)
 
 QString tippMaske(int spielArt)
 {
-    switch (spielArt) {
-    case 1:
-    case 3: return QStringLiteral("  0#    0#    0#    0#    0#    0#");
-    case 2: return QStringLiteral("  0#  0#  0#  0#  0#      0#  0#");
-    case 4: return QStringLiteral("  0#  0#  0#  0#  0#  0#      0#");
+    switch (core::artVon(spielArt)) {
+    case core::GameKind::Lotto6Aus45:
+    case core::GameKind::LottoPlus: return QStringLiteral("  0#    0#    0#    0#    0#    0#");
+    case core::GameKind::EuroMillionen: return QStringLiteral("  0#  0#  0#  0#  0#      0#  0#");
+    case core::GameKind::EuroDreams: return QStringLiteral("  0#  0#  0#  0#  0#  0#      0#");
     default: return {};
     }
 }
 
 std::vector<int> hauptStellen(int spielArt)
 {
-    switch (spielArt) {
-    case 1:
-    case 3: return {3, 9, 15, 21, 27, 33};
-    case 2: return {3, 7, 11, 15, 19};
-    case 4: return {3, 7, 11, 15, 19, 23};
+    switch (core::artVon(spielArt)) {
+    case core::GameKind::Lotto6Aus45:
+    case core::GameKind::LottoPlus: return {3, 9, 15, 21, 27, 33};
+    case core::GameKind::EuroMillionen: return {3, 7, 11, 15, 19};
+    case core::GameKind::EuroDreams: return {3, 7, 11, 15, 19, 23};
     default: return {};
     }
 }
 
 std::vector<int> zusatzStellen(int spielArt)
 {
-    switch (spielArt) {
-    case 2: return {27, 31};
-    case 4: return {31};
+    switch (core::artVon(spielArt)) {
+    case core::GameKind::EuroMillionen: return {27, 31};
+    case core::GameKind::EuroDreams: return {31};
     default: return {};
     }
 }
@@ -64,10 +64,10 @@ QString tippZeile(int spielArt, const core::Zahlen& t)
     auto anhaengen = [&wert](int z) { wert = wert * 100 + z; };
     for (int k = 1; k <= n; ++k)
         anhaengen(t[k]);
-    if (spielArt == 2) {
+    if (core::hatSterne(spielArt)) {
         anhaengen(t[6]);
         anhaengen(t[7]);
-    } else if (spielArt == 4) {
+    } else if (core::hatTraumzahl(spielArt)) {
         anhaengen(t[7]);
     }
     return core::formatMaske(wert, tippMaske(spielArt));
@@ -79,10 +79,10 @@ core::Zahlen zeileZahlen(int spielArt, const QString& zeile)
     int k = 1;
     for (int s : hauptStellen(spielArt))
         t[k++] = static_cast<std::int16_t>(feld(zeile, s));
-    if (spielArt == 2) {
+    if (core::hatSterne(spielArt)) {
         t[6] = static_cast<std::int16_t>(feld(zeile, 27));
         t[7] = static_cast<std::int16_t>(feld(zeile, 31));
-    } else if (spielArt == 4) {
+    } else if (core::hatTraumzahl(spielArt)) {
         t[7] = static_cast<std::int16_t>(feld(zeile, 31));
     }
     return t;
@@ -102,7 +102,7 @@ core::GameRecord spielSatzAusZeile(int spielArt, const QString& zeile)
     QByteArray tip;
     for (int s : hauptStellen(spielArt))
         tip += zeile.mid(s - 1, 2).toLatin1();
-    if (spielArt == 1 || spielArt == 3)
+    if (core::istOesterreich(spielArt))
         tip += "00";
     for (int s : zusatzStellen(spielArt))
         tip += zeile.mid(s - 1, 2).toLatin1();
@@ -117,10 +117,10 @@ QString zeileAusSpielSatz(int spielArt, const core::GameRecord& satz)
     const int n = zahlenJeTipp(spielArt);
     for (int k = 1; k <= n; ++k)
         t[k] = static_cast<std::int16_t>(satz.zahl(k));
-    if (spielArt == 2) {
+    if (core::hatSterne(spielArt)) {
         t[6] = static_cast<std::int16_t>(satz.zahl(6));
         t[7] = static_cast<std::int16_t>(satz.zahl(7));
-    } else if (spielArt == 4) {
+    } else if (core::hatTraumzahl(spielArt)) {
         t[7] = static_cast<std::int16_t>(satz.zahl(7));
     }
     return tippZeile(spielArt, t);

@@ -320,7 +320,7 @@ void Form5::zielSetzen(const QString& ordner, const QString& name)
 
 void Form5::spieleGewaehlt()
 {
-    const bool traum = spielArt_ == static_cast<int>(core::GameKind::EuroDreams);
+    const bool traum = core::hatTraumzahl(spielArt_);
     label5_->clear();
     tippAnzahl_ = 0;
     label4_->clear();
@@ -368,9 +368,9 @@ void Form5::formatGewaehlt(bool tagDatei)
         list1_->setEnabled(false);
     zielSetzen(QString(), QString());
     ok_->setEnabled(false);
-    if (spielArt_ != static_cast<int>(core::GameKind::LottoPlus))
+    if (!core::ohneExtra(spielArt_))
         check1_->setChecked(false);
-    const bool euro = spielArt_ == static_cast<int>(core::GameKind::EuroMillionen);
+    const bool euro = core::hatSterne(spielArt_);
     if (tagDatei) {
         frame3_->hide();
         frame9_->show();

@@ -298,7 +298,7 @@ void Form58::list2Klick(int zeile)
     auto& m = core::modul();
     const core::GameProfile* profil = core::profil(spielArt_);
     core::Currency jeTipp = core::wertZuCurrency(m.parameterLesen(profil ? profil->priceRecord : 1).value1);
-    if (static_cast<core::GameKind>(spielArt_) == core::GameKind::LottoPlus)
+    if (core::ohneExtra(spielArt_))
         jeTipp += core::wertZuCurrency(m.parameterLesen(3).value1);
     label13_->setText(core::formatMaske(core::currencyZuWert(jeTipp * tipps_), QStringLiteral("##,###,##0.00 ")));
 
@@ -312,9 +312,8 @@ void Form58::list2Klick(int zeile)
 
 void Form58::zahlenZaehlen()
 {
-    const core::GameProfile* profil = core::profil(spielArt_);
-    const int hoechste = profil ? profil->highestNumber : 45;
-    const int jeTipp = profil ? profil->numbersPerTip : 6;
+    const int hoechste = core::hoechsteZahl(spielArt_);
+    const int jeTipp = core::hauptZahlen(spielArt_);
     std::bitset<64> gesehen;
     spiel_.fuerJedenTipp([&](qint64, QByteArrayView satz) {
         for (int k = 0; k < jeTipp; ++k) {

@@ -120,7 +120,7 @@ QByteArray element(const char* name, const QString& text)
 
 bool tagTippGueltig(int spielArt, QByteArrayView satz)
 {
-    const bool euro = spielArt == static_cast<int>(core::GameKind::EuroMillionen);
+    const bool euro = core::hatSterne(spielArt);
     const int felder = euro ? 7 : 6;
     if (satz.size() < felder * 2)
         return false;

@@ -1,15 +1,17 @@
 #include "pool/filtereingabe.h"
 
+#include "core/gameprofile.h"
+
 namespace pool {
 
 FilterGrenzen filterGrenzen(int spielArt)
 {
     FilterGrenzen g;
-    switch (spielArt) {
-    case 2:
+    switch (core::artVon(spielArt)) {
+    case core::GameKind::EuroMillionen:
         g = {5, 50, 15, 240, 8, 59, u'5', QStringLiteral("(15-240)"), QStringLiteral("(8-59)"), QStringLiteral("(1-36)")};
         break;
-    case 4:
+    case core::GameKind::EuroDreams:
         g = {6, 40, 21, 225, 11, 64, u'6', QStringLiteral("(21-225)"), QStringLiteral("(11-64)"), QStringLiteral("(1-49)")};
         break;
     default:

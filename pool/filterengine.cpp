@@ -25,9 +25,9 @@ struct SpielWerte {
 
 SpielWerte spielWerte(int spielArt)
 {
-    switch (spielArt) {
-    case 2: return {5, 15, 240, 8, 59, 26};
-    case 4: return {6, 21, 225, 11, 64, 24};
+    switch (core::artVon(spielArt)) {
+    case core::GameKind::EuroMillionen: return {5, 15, 240, 8, 59, 26};
+    case core::GameKind::EuroDreams: return {6, 21, 225, 11, 64, 24};
     default: return {6, 21, 255, 11, 64, 24};
     }
 }

@@ -676,7 +676,7 @@ void Form30::beendenKlick()
 void Form30::pruefKlick()
 {
     const Zahlenpool p = poolAufSchirm();
-    if (static_cast<int>(p.zahlen.size()) < k_ || (spielArt_ == 2 && p.sterne.size() < 2)) {
+    if (static_cast<int>(p.zahlen.size()) < k_ || (core::hatSterne(spielArt_) && p.sterne.size() < 2)) {
         fehler();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "core/module1.h"
 #include "core/routines.h"
+#include "core/spieldatei.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
@@ -116,7 +117,7 @@ void Form31::aufbauen()
     }
     links->addLayout(tabelle);
     auto* sternZeile = new QHBoxLayout;
-    label6_7_ = new QLabel(spielArt_ == 4 ? QStringLiteral("Traumzahlen") : QStringLiteral("Sternzahlen"), rahmen);
+    label6_7_ = new QLabel(core::hatTraumzahl(spielArt_) ? QStringLiteral("Traumzahlen") : QStringLiteral("Sternzahlen"), rahmen);
     label6_7_->setObjectName(QStringLiteral("Label6_7"));
     label4_ = new QLabel(rahmen);
     label4_->setObjectName(QStringLiteral("Label4"));
@@ -170,7 +171,7 @@ void Form31::aufbauen()
     option1_[7]->setChecked(true);
     // Class 0 (only the Zusatzzahl) is a row of 6 aus 45 alone; EuroMillionen has no class 6.
     for (const int k : {0, 6}) {
-        const bool sichtbar = k == 0 ? spielArt_ == 1 : spielArt_ != 2;
+        const bool sichtbar = k == 0 ? core::hatZusatzzahl(spielArt_) : !core::hatSterne(spielArt_);
         option1_[k]->setVisible(sichtbar);
         label9_[k]->setVisible(sichtbar);
     }
@@ -197,12 +198,12 @@ void Form31::aufbauen()
         label8_[b]->setObjectName(platform::indexName("Label8", b));
         label8_[b]->setFixedSize(30, 30);
         label8_[b]->setAlignment(Qt::AlignCenter);
-        const bool extra = (spielArt_ == 2 && b >= 6) || (spielArt_ == 4 && b == 7);
+        const bool extra = (core::hatSterne(spielArt_) && b >= 6) || (core::hatTraumzahl(spielArt_) && b == 7);
         label8_[b]->setStyleSheet(kKugel.arg(extra ? platform::kSternGelb : QStringLiteral("white")));
         kugeln->addWidget(picture1_[b], 0, b - 1);
         kugeln->addWidget(label8_[b], 1, b - 1);
     }
-    if (spielArt_ == 3) // Lotto Plus draws no seventh number
+    if (core::ohneExtra(spielArt_)) // Lotto Plus draws no seventh number
         label8_[7]->hide();
     rechts->addLayout(kugeln);
     label5_ = new QLabel(rahmen);
@@ -297,9 +298,9 @@ void Form31::spZahlLaden()
     const QListWidgetItem* eintrag = list2_->currentItem();
     if (!eintrag || eintrag->text().isEmpty())
         return;
-    QFile datei(core::modul().pfad(QStringLiteral("/Spiele/") + eintrag->text() + QStringLiteral(".dat")));
-    const QByteArray inhalt = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-    pool_ = spielZahlen(inhalt, spielArt_);
+    core::SpielDatei spiel; // a game that cannot be opened gives an empty pool
+    spiel.oeffnen(core::spielDateiPfad(eintrag->text()));
+    pool_ = spielZahlen(spiel, spielArt_);
     poolZeigen();
 }
 

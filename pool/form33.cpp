@@ -111,7 +111,7 @@ Form33::Form33(QWidget* eltern) : platform::Dialog(eltern)
         frame8->setObjectName(QStringLiteral("Frame8"));
         stapel->addWidget(zeile);
         stapel->addWidget(frame8);
-        stapel->setCurrentIndex(spielArt_ == 2 ? 1 : 0);
+        stapel->setCurrentIndex(core::hatSterne(spielArt_) ? 1 : 0);
         positionen->addWidget(stapel, i - 1, 0);
     }
     links->addLayout(positionen);

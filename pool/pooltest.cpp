@@ -74,13 +74,13 @@ TestErgebnis poolTesten(const Periode& periode, const Zahlenpool& pool, int spie
 std::array<bool, 8> kugelMarken(const core::Zahlen& zahlen, const Zahlenpool& pool, int spielArt)
 {
     std::array<bool, 8> marke{};
-    const int bis = spielArt == 1 ? 7 : spielArt == 2 ? 5 : 6;
+    const int bis = core::hatZusatzzahl(spielArt) ? 7 : core::hauptZahlen(spielArt);
     for (int b = 1; b <= bis; ++b)
         marke[b] = enthaelt(pool.zahlen, zahlen[b]);
-    if (spielArt == 2) {
+    if (core::hatSterne(spielArt)) {
         marke[6] = enthaelt(pool.sterne, zahlen[6]);
         marke[7] = enthaelt(pool.sterne, zahlen[7]);
-    } else if (spielArt == 4) {
+    } else if (core::hatTraumzahl(spielArt)) {
         marke[7] = enthaelt(pool.sterne, zahlen[7]);
     }
     return marke;
@@ -89,10 +89,10 @@ std::array<bool, 8> kugelMarken(const core::Zahlen& zahlen, const Zahlenpool& po
 std::pair<QString, QString> zusatzTexte(const TestErgebnis& e, int spielArt)
 {
     auto text = [](const char16_t* titel, int n) { return QString::fromUtf16(titel) + core::strZahl(n) + QStringLiteral(" x"); };
-    switch (spielArt) {
-    case 1: return {QString(), text(u"Zusatzzahl =", e.zusatzzahl)};
-    case 2: return {text(u"1 Stern  =", e.einStern), text(u"2 Sterne =", e.zweiSterne)};
-    case 4: return {text(u"Traumzahl  =", e.einStern), QString()};
+    switch (core::artVon(spielArt)) {
+    case core::GameKind::Lotto6Aus45: return {QString(), text(u"Zusatzzahl =", e.zusatzzahl)};
+    case core::GameKind::EuroMillionen: return {text(u"1 Stern  =", e.einStern), text(u"2 Sterne =", e.zweiSterne)};
+    case core::GameKind::EuroDreams: return {text(u"Traumzahl  =", e.einStern), QString()};
     default: return {};
     }
 }

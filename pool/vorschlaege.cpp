@@ -277,9 +277,9 @@ std::vector<int> faellig(const Periode& p, Spielmasse s)
 
 Gruppen sysGruppen(int spielArt)
 {
-    switch (spielArt) {
-    case 2: return {10, 26};
-    case 4: return {8, 21}; // 1-8 .. 33-40; 20 low and 20 even numbers as in the other games
+    switch (core::artVon(spielArt)) {
+    case core::GameKind::EuroMillionen: return {10, 26};
+    case core::GameKind::EuroDreams: return {8, 21}; // 1-8 .. 33-40; 20 low and 20 even numbers as in the other games
     default: return {9, 23};
     }
 }

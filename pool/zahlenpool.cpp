@@ -161,30 +161,61 @@ QStringList gespeicherteSpiele(const QString& ordner, const QString& praefix)
     return out;
 }
 
-Zahlenpool spielZahlen(const QByteArray& spielDatei, int spielArt)
-{
-    Zahlenpool p;
-    const core::GameProfile* profil = core::profil(spielArt);
-    if (!profil)
-        return p;
-    const int hoechste = profil->highestNumber;
-    const int sternMax = hoechsteSternZahl(spielArt);
-    std::vector<bool> zahlDa(hoechste + 1, false);
-    std::vector<bool> sternDa(sternMax + 1, false);
-    const int saetze = static_cast<int>(spielDatei.size() / core::kGameRecordLaenge);
-    for (int t = 0; t < saetze; ++t) {
-        const core::GameRecord satz =
-            core::GameRecord::decode(QByteArrayView(spielDatei).sliced(t * core::kGameRecordLaenge, core::kGameRecordLaenge));
-        for (int k = 1; k <= profil->numbersPerTip; ++k)
-            anhaengen(p.zahlen, zahlDa, satz.zahl(k), hoechste);
-        if (profil->extra == core::ExtraNumbers::ZweiSterne) {
-            anhaengen(p.sterne, sternDa, satz.zahl(6), sternMax);
-            anhaengen(p.sterne, sternDa, satz.zahl(7), sternMax);
-        } else if (profil->extra == core::ExtraNumbers::Traumzahl) {
-            anhaengen(p.sterne, sternDa, satz.zahl(7), sternMax);
+namespace {
+// The distinct numbers of tips in the order they come.
+class ZahlenSammler {
+public:
+    explicit ZahlenSammler(int spielArt)
+        : profil_(core::profil(spielArt)), sternMax_(hoechsteSternZahl(spielArt)),
+          zahlDa_(profil_ ? profil_->highestNumber + 1 : 0, false), sternDa_(sternMax_ + 1, false)
+    {
+    }
+    bool gueltig() const { return profil_ != nullptr; }
+    void tipp(QByteArrayView satz14)
+    {
+        const core::GameRecord satz = core::GameRecord::decode(satz14);
+        const int hoechste = profil_->highestNumber;
+        for (int k = 1; k <= profil_->numbersPerTip; ++k)
+            anhaengen(pool_.zahlen, zahlDa_, satz.zahl(k), hoechste);
+        if (profil_->extra == core::ExtraNumbers::ZweiSterne) {
+            anhaengen(pool_.sterne, sternDa_, satz.zahl(6), sternMax_);
+            anhaengen(pool_.sterne, sternDa_, satz.zahl(7), sternMax_);
+        } else if (profil_->extra == core::ExtraNumbers::Traumzahl) {
+            anhaengen(pool_.sterne, sternDa_, satz.zahl(7), sternMax_);
         }
     }
-    return p;
+    const Zahlenpool& ergebnis() const { return pool_; }
+
+private:
+    const core::GameProfile* profil_;
+    int sternMax_;
+    std::vector<bool> zahlDa_;
+    std::vector<bool> sternDa_;
+    Zahlenpool pool_;
+};
+} // namespace
+
+Zahlenpool spielZahlen(const QByteArray& spielDatei, int spielArt)
+{
+    ZahlenSammler s(spielArt);
+    if (!s.gueltig())
+        return {};
+    const int saetze = static_cast<int>(spielDatei.size() / core::kGameRecordLaenge);
+    for (int t = 0; t < saetze; ++t)
+        s.tipp(QByteArrayView(spielDatei).sliced(t * core::kGameRecordLaenge, core::kGameRecordLaenge));
+    return s.ergebnis();
+}
+
+Zahlenpool spielZahlen(core::SpielDatei& spiel, int spielArt)
+{
+    ZahlenSammler s(spielArt);
+    if (!s.gueltig())
+        return {};
+    spiel.fuerJedenTipp([&s](qint64, QByteArrayView satz) {
+        s.tipp(satz);
+        return true;
+    });
+    return s.ergebnis();
 }
 
 } // namespace pool

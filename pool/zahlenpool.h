@@ -11,6 +11,10 @@
 #include <QStringList>
 #include <vector>
 
+namespace core {
+class SpielDatei;
+}
+
 namespace pool {
 
 struct Zahlenpool {
@@ -59,5 +63,7 @@ QStringList gespeicherteSpiele(const QString& ordner, const QString& praefix);
 // The distinct numbers of a saved game (14-character tips) in the order of
 // their first appearance: the main numbers, and the stars or Traumzahlen.
 Zahlenpool spielZahlen(const QByteArray& spielDatei, int spielArt);
+// The same streamed from an open game, block by block (games reach 114 MB).
+Zahlenpool spielZahlen(core::SpielDatei& spiel, int spielArt);
 
 } // namespace pool

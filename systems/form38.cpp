@@ -5,6 +5,7 @@
 #include "core/module1.h"
 #include "core/preis.h"
 #include "core/routines.h"
+#include "core/spieldatei.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
 #include "pool/zahlenpool.h"
@@ -427,7 +428,7 @@ void Spielbauer::fremdListeKlick()
     QListWidgetItem* it = list3_->currentItem();
     if (!it)
         return;
-    const QString fremd = core::modul().pfad(QStringLiteral("/Fremd/") + it->text() + QStringLiteral(".frd"));
+    const QString fremd = core::fremdSystemPfad(it->text());
     if (art_.eigeneSystemListe)
         fremdZeilen_->setText(zeilenText(fremd));
     else if (modus() == System)

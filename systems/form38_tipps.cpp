@@ -144,8 +144,7 @@ bool Spielbauer::tipps()
             platform::meldung(platform::Information, QStringLiteral("kein Platzhalter gewählt "));
             return true;
         }
-        return systemAnwendenUndZeigen(core::modul().pfad(QStringLiteral("/Fremd/") + it->text() +
-                                                          QStringLiteral(".frd")));
+        return systemAnwendenUndZeigen(core::fremdSystemPfad(it->text()));
     }
     }
     return true;
@@ -487,7 +486,7 @@ void Spielbauer::spielLaden()
     if (gewechselt())
         return;
     const QString eintrag = it->text();
-    const QString pfad = core::modul().pfad(QStringLiteral("/Spiele/") + eintrag + QStringLiteral(".dat"));
+    const QString pfad = core::spielDateiPfad(eintrag);
     spiele->setEnabled(false);
     zellenLeeren();
     const qint64 gesamt = QFileInfo(pfad).size() / core::kGameRecordLaenge;

@@ -6,6 +6,7 @@
 #include "core/preis.h"
 #include "core/routines.h"
 #include "core/safewrite.h"
+#include "core/spieldatei.h"
 #include "platform/listen.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
@@ -215,14 +216,14 @@ void Form43::oeffnen()
     spielArt_ = mod.spielArt;
     const core::GameProfile* p = core::profil(spielArt_);
     praefix_ = p ? QString::fromLatin1(p->filePrefix) : QString();
-    hoechste_ = p ? p->highestNumber : 45;
-    felder_ = p ? p->numbersPerTip : 6;
+    hoechste_ = core::hoechsteZahl(spielArt_);
+    felder_ = core::hauptZahlen(spielArt_);
     preisCent_ = (core::tippPreisVon(spielArt_) + 50) / 100;
     setWindowTitle(QStringLiteral("ZIFFERON   [Fremd-Systeme]") + (p ? QString::fromUtf16(p->banner) : QString()));
     QString titel = QStringLiteral("FREMDSYSTEME (Platzhalter)");
-    if (spielArt_ == 2)
+    if (core::hatSterne(spielArt_))
         titel += QStringLiteral(" ohne Sternzahlen");
-    else if (spielArt_ == 4)
+    else if (core::hatTraumzahl(spielArt_))
         titel += QStringLiteral(" ohne Traumzahl");
     rahmen_->setTitle(titel);
     zah_[6]->setVisible(felder_ >= 6);
@@ -244,8 +245,8 @@ bool Form43::eigenerModus() const
 QString Form43::systemPfad(const QString& name) const
 {
     if (eigenerModus())
-        return core::modul().pfad(QStringLiteral("/Fremd/") + name + QStringLiteral(".frd"));
-    return core::modul().pfad(garantieRelativ(spielArt_ == 2, name));
+        return core::fremdSystemPfad(name);
+    return core::modul().pfad(garantieRelativ(core::hatSterne(spielArt_), name));
 }
 
 void Form43::listeFuellen()
@@ -254,9 +255,9 @@ void Form43::listeFuellen()
     if (eigenerModus())
         list2_->addItems(eigeneSysteme(core::modul().pfad(QStringLiteral("/Fremd")), praefix_));
     else
-        list2_->addItems(fixeSysteme(core::modul().pfad(spielArt_ == 2 ? QStringLiteral("/Garantie/EU")
+        list2_->addItems(fixeSysteme(core::modul().pfad(core::hatSterne(spielArt_) ? QStringLiteral("/Garantie/EU")
                                                                         : QStringLiteral("/Garantie")),
-                                     spielArt_ == 2, hoechste_));
+                                     core::hatSterne(spielArt_), hoechste_));
 }
 
 void Form43::modusKlick(int i)
@@ -409,8 +410,7 @@ void Form43::speichernKlick()
     for (int i = 0; i < list1_->count(); ++i)
         inhalt += fremdSatz(list1_->item(i)->text());
     QString fehler;
-    if (!core::dateiSicherSchreiben(core::modul().pfad(QStringLiteral("/Fremd/") + name + QStringLiteral(".frd")),
-                                    inhalt, &fehler)) {
+    if (!core::dateiSicherSchreiben(core::fremdSystemPfad(name), inhalt, &fehler)) {
         platform::meldung(platform::Error, QStringLiteral("Das System '") + name +
                                                QStringLiteral("' kann nicht gespeichert werden: ") + fehler);
         return;

@@ -273,12 +273,11 @@ QByteArray SternPaare::ziehen()
 
 // --- work files -------------------------------------------------------------
 
-ArbeitsSchreiber::ArbeitsSchreiber(const QString& pfad, int satzLaenge) : datei_(pfad), laenge_(satzLaenge)
+ArbeitsSchreiber::ArbeitsSchreiber(const QString& pfad, int satzLaenge)
+    : datei_(pfad), saetze_(datei_, satzLaenge, nichtGeschrieben(pfad))
 {
-    ok_ = datei_.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    if (!ok_)
-        grund_ = nichtGeschrieben(pfad);
-    puffer_.reserve(kBlockZeilen * laenge_);
+    if (!datei_.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        saetze_.scheitern(nichtGeschrieben(pfad));
 }
 
 ArbeitsSchreiber::~ArbeitsSchreiber()
@@ -287,51 +286,17 @@ ArbeitsSchreiber::~ArbeitsSchreiber()
         abschliessen();
 }
 
-bool ArbeitsSchreiber::leeren()
-{
-    if (ok_ && !puffer_.isEmpty() && datei_.write(puffer_) != puffer_.size()) {
-        ok_ = false;
-        grund_ = nichtGeschrieben(datei_.fileName());
-    }
-    puffer_.clear();
-    return ok_;
-}
-
-void ArbeitsSchreiber::bloecke(const char* saetze, qint64 n)
-{
-    if (!ok_ || !leeren() || n <= 0)
-        return;
-    if (datei_.write(saetze, n * laenge_) != n * laenge_) {
-        ok_ = false;
-        grund_ = nichtGeschrieben(datei_.fileName());
-        return;
-    }
-    anzahl_ += n;
-}
-
-void ArbeitsSchreiber::schreiben(const char* satz)
-{
-    if (!ok_)
-        return;
-    puffer_.append(satz, laenge_);
-    ++anzahl_;
-    if (puffer_.size() >= kBlockZeilen * laenge_)
-        leeren();
-}
-
 bool ArbeitsSchreiber::abschliessen(QString* fehler)
 {
     if (!fertig_) {
         fertig_ = true;
-        if (leeren() && !datei_.flush()) {
-            ok_ = false;
-            grund_ = nichtGeschrieben(datei_.fileName());
-        }
+        if (saetze_.leeren() && !datei_.flush())
+            saetze_.scheitern(nichtGeschrieben(datei_.fileName()));
         datei_.close();
     }
-    if (!ok_ && fehler)
-        *fehler = grund_;
-    return ok_;
+    if (!saetze_.ok() && fehler)
+        *fehler = saetze_.grund();
+    return saetze_.ok();
 }
 
 qint64 arbeitsTipps(const QString& pfad, int satzLaenge)
@@ -999,33 +964,27 @@ Geladen spielInArbeit(const QString& spielPfad, const QString& arbeitPfad, int s
     std::array<bool, 100> zahlDa{}, sternDa{};
     // Blocks of records; the progress between two blocks.
     const qint64 gesamt = spiel.anzahl();
-    bool alle = true;
-    for (qint64 n = 1; n <= gesamt && alle;) {
-        const QByteArray daten = spiel.block(n, kMeldeAlle);
-        const qint64 saetze = daten.size() / 14;
-        if (saetze <= 0) {
-            alle = false;
-            break;
-        }
-        const char* z = daten.constData();
-        for (qint64 i = 0; i < saetze; ++i, z += 14) {
-            if (geloescht(z))
-                continue;
-            aus.schreiben(z);
-            if (g.tipps < kListenZeilen)
-                g.erste.append(z, 14);
-            ++g.tipps;
-            for (int k = 1; k <= felder; ++k)
-                zahlDa[feld(z + 2 * (k - 1))] = true;
-            if (euro) {
-                sternDa[feld(z + 10)] = true;
-                sternDa[feld(z + 12)] = true;
+    const auto ende = spiel.fuerJedenBlock(
+        [&](qint64 n, const char* z, qint64 saetze) {
+            for (qint64 i = 0; i < saetze; ++i, z += 14) {
+                if (geloescht(z))
+                    continue;
+                aus.schreiben(z);
+                if (g.tipps < kListenZeilen)
+                    g.erste.append(z, 14);
+                ++g.tipps;
+                for (int k = 1; k <= felder; ++k)
+                    zahlDa[feld(z + 2 * (k - 1))] = true;
+                if (euro) {
+                    sternDa[feld(z + 10)] = true;
+                    sternDa[feld(z + 12)] = true;
+                }
             }
-        }
-        n += saetze;
-        if (fortschritt && n <= gesamt && !fortschritt(g.tipps))
-            alle = false;
-    }
+            return !fortschritt || n + saetze > gesamt || fortschritt(g.tipps);
+        },
+        kMeldeAlle);
+    // A game that cannot be read to its end stops like a cancelled load.
+    const bool alle = ende == core::SpielDatei::Durchgang::Vollstaendig;
     QString schreibFehler;
     const bool geschrieben = aus.abschliessen(&schreibFehler);
     if (!alle || !geschrieben) {

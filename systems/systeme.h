@@ -8,6 +8,7 @@
 // Lotto Plus, 14-byte game records for EuroDreams (Traumzahl "00" until the
 // game is saved) and EuroMillionen (with the star pair). Files of millions of
 // rows are streamed in blocks, never held whole.
+#include "core/spieldatei.h"
 #include "pool/filter.h"
 
 #include <QByteArray>
@@ -88,22 +89,17 @@ class ArbeitsSchreiber {
 public:
     ArbeitsSchreiber(const QString& pfad, int satzLaenge);
     ~ArbeitsSchreiber();
-    bool offen() const { return ok_; }
-    void schreiben(const char* satz);
+    bool offen() const { return saetze_.ok(); }
+    void schreiben(const char* satz) { saetze_.schreiben(satz); }
     // `n` whole records at once.
-    void bloecke(const char* saetze, qint64 n);
-    qint64 anzahl() const { return anzahl_; }
+    void bloecke(const char* saetze, qint64 n) { saetze_.bloecke(saetze, n); }
+    qint64 anzahl() const { return saetze_.anzahl(); }
     bool abschliessen(QString* fehler = nullptr);
 
 private:
-    bool leeren();
     QFile datei_;
-    int laenge_;
-    QByteArray puffer_;
-    qint64 anzahl_ = 0;
-    bool ok_ = false;
+    core::SatzBlockSchreiber saetze_;
     bool fertig_ = false;
-    QString grund_;
 };
 
 // Records of a work file (length / satzLaenge).

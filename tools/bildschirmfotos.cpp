@@ -62,22 +62,22 @@ void ziehungenAnlegen(const QString& ordner, int spiel, QDate datum, int anzahl,
     for (int i = 0; i < anzahl; ++i) {
         core::DrawRecord r;
         r.setDatum(datum);
-        const bool euro = spiel == 2;
-        const int haupt = euro ? 5 : 6;
-        std::vector<int> zahlen = f.ziehen(euro ? 5 : 7, euro ? 50 : (spiel == 4 ? 40 : 45));
+        const bool euro = core::hatSterne(spiel);
+        const int haupt = core::hauptZahlen(spiel);
+        std::vector<int> zahlen = f.ziehen(euro ? 5 : 7, core::hoechsteZahl(spiel));
         std::sort(zahlen.begin(), zahlen.begin() + haupt);
         if (euro) {
             std::vector<int> sterne = f.ziehen(2, 12);
             std::sort(sterne.begin(), sterne.end());
             zahlen.insert(zahlen.end(), sterne.begin(), sterne.end());
         }
-        if (spiel == 3)
+        if (core::ohneExtra(spiel))
             zahlen[6] = -1;
-        if (spiel == 4)
+        if (core::hatTraumzahl(spiel))
             zahlen[6] = f.naechste(5);
         for (int k = 1; k <= 7; ++k)
             r.setZahl(k, zahlen[static_cast<std::size_t>(k - 1)]);
-        if (spiel == 1)
+        if (core::hatZusatzzahl(spiel))
             r.joker = QByteArray::number(100000 + f.naechste(899999));
         const bool jackpot = f.naechste(5) == 1;
         r.jackpot = jackpot ? "1" : "0";

@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const int spiel = args.size() == 4 ? args[2].toInt() : 0;
-    if (spiel != 1 && spiel != 2) {
+    if (core::artVon(spiel) != core::GameKind::Lotto6Aus45 && core::artVon(spiel) != core::GameKind::EuroMillionen) {
         std::fprintf(stderr, "Aufruf: zifferon-csv-import CSV SPIEL(1|2) ORDNER\n");
         return 2;
     }

@@ -1,5 +1,6 @@
 #include "stats/combinations/form15.h"
 
+#include "core/gameprofile.h"
 #include "core/routines.h"
 
 #include <QButtonGroup>
@@ -90,8 +91,8 @@ Form15::Form15(QWidget* parent) : Statistikrahmen(art15(), parent)
 
 void Form15::spielEinrichten()
 {
-    frame1()->setTitle(spielArt() == 2 ? kTitel + QStringLiteral(" (ohne Sternzahlen)") : kTitel);
-    const bool sechs = spielArt() != 2;
+    frame1()->setTitle(core::hatSterne(spielArt()) ? kTitel + QStringLiteral(" (ohne Sternzahlen)") : kTitel);
+    const bool sechs = !core::hatSterne(spielArt());
     zaehler_->sechsteSpalte(sechs);
     zaehler_->label9[10]->setVisible(sechs && modus() != ParitaetModus::Abwechselnd);
 }
@@ -116,7 +117,7 @@ void Form15::modusKlick(int i)
     z.vorschlag[0]->setVisible(vorschlag);
     frame6_->setVisible(!vorschlag);
     for (int j = 7; j <= 10; ++j)
-        z.label9[static_cast<std::size_t>(j)]->setVisible(i != 0 && (j != 10 || spielArt() != 2));
+        z.label9[static_cast<std::size_t>(j)]->setVisible(i != 0 && (j != 10 || !core::hatSterne(spielArt())));
     if (i == 0) {
         frame2_->setTitle(QStringLiteral("gerade, ungerade abwechselnde Zahlen"));
         z.zeilenText[2]->setVisible(false);

@@ -1,6 +1,7 @@
 #include "stats/combinations/form16.h"
 
 #include "core/format.h"
+#include "core/gameprofile.h"
 #include "core/routines.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
@@ -102,7 +103,7 @@ Form16::Form16(QWidget* parent) : Statistikrahmen(art16(), parent)
 
 int Form16::hoechstens() const
 {
-    return spielArt() == 2 ? 5 : 6;
+    return core::hauptZahlen(spielArt());
 }
 
 void Form16::spielEinrichten()
@@ -110,7 +111,7 @@ void Form16::spielEinrichten()
     const int h = core::modul().hoechsteZahl();
     for (int z = 1; z <= 50; ++z)
         zahl_[static_cast<std::size_t>(z)]->setVisible(z <= h);
-    zah_[6]->setVisible(spielArt() != 2);
+    zah_[6]->setVisible(!core::hatSterne(spielArt()));
     // Numbers chosen for another game do not carry over.
     for (int z : gewaehlt_)
         zahl_[static_cast<std::size_t>(z)]->setEnabled(true);

@@ -1,6 +1,7 @@
 #include "stats/combinations/form19.h"
 
 #include "core/format.h"
+#include "core/gameprofile.h"
 #include "core/routines.h"
 
 #include <QCheckBox>
@@ -77,7 +78,7 @@ Form19::Form19(QWidget* parent) : Statistikrahmen(art19(), parent)
 
 void Form19::spielEinrichten()
 {
-    const int gruppen = spielArt() == 2 ? 36 : 49;
+    const int gruppen = core::hatSterne(spielArt()) ? 36 : 49;
     for (int i = 1; i <= 50; ++i)
         zelle(i)->setVisible(i <= gruppen);
     anzahlSetzen();

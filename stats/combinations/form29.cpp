@@ -151,10 +151,10 @@ void Form29::spielEinrichten()
         label3_[static_cast<std::size_t>(i)]->setVisible(i <= hoechsteZahl());
     hscroll2_->setMaximum(core::modul().zahlenJeTipp());
     for (int i = 1; i <= 7; ++i) {
-        const bool stern = (art == 2 && i >= 6) || (art == 4 && i == 7);
+        const bool stern = (core::hatSterne(art) && i >= 6) || (core::hatTraumzahl(art) && i == 7);
         label8_[static_cast<std::size_t>(i)]->setStyleSheet(kZelle.arg(stern ? platform::kSternGelb : QStringLiteral("white")));
     }
-    label8_[7]->setVisible(art != 3);
+    label8_[7]->setVisible(!core::ohneExtra(art));
 }
 
 // The latest selected draw with its results (at load and after the period dialog).

@@ -1,6 +1,7 @@
 #include "stats/combinations/form46.h"
 
 #include "core/format.h"
+#include "core/gameprofile.h"
 #include "core/routines.h"
 
 #include <QButtonGroup>
@@ -101,7 +102,7 @@ void Form46::listeZeigen(bool an)
 
 void Form46::spielEinrichten()
 {
-    zaehler_->sechsteSpalte(spielArt() != 2);
+    zaehler_->sechsteSpalte(!core::hatSterne(spielArt()));
 }
 
 void Form46::nachZeitraum()

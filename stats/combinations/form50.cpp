@@ -1,6 +1,7 @@
 #include "stats/combinations/form50.h"
 
 #include "core/format.h"
+#include "core/gameprofile.h"
 #include "core/routines.h"
 #include "platform/meldung.h"
 #include "stats/combinations/paerchen.h"
@@ -75,8 +76,8 @@ void Form50::spielEinrichten()
     const int art = spielArt();
     for (int i = 1; i <= 50; ++i) {
         bool sichtbar = i <= 49;
-        if (art != 2)
-            sichtbar = i != 37 && i <= 45 && (art != 4 || i <= 40);
+        if (!core::hatSterne(art))
+            sichtbar = i != 37 && i <= 45 && (!core::hatTraumzahl(art) || i <= 40);
         zelle(i)->setVisible(sichtbar);
     }
 }

@@ -1,6 +1,7 @@
 #include "stats/combinations/form54.h"
 
 #include "core/format.h"
+#include "core/gameprofile.h"
 #include "core/routines.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
@@ -103,7 +104,7 @@ Form54::Form54(QWidget* parent) : Statistikrahmen(art54(), parent)
 
 void Form54::spielEinrichten()
 {
-    const bool sechs = spielArt() != 2;
+    const bool sechs = !core::hatSterne(spielArt());
     option1_[6]->setVisible(sechs);
     label3_[4]->setVisible(sechs);
     if (!sechs && k_ == 6) {

@@ -1,6 +1,7 @@
 #include "stats/combinations/gruppen.h"
 
 #include "core/format.h"
+#include "core/gameprofile.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +11,7 @@ namespace stats {
 GruppenErgebnis gruppenZaehlen(const Periode& p)
 {
     const int b = p.zahlenJeTipp;
-    const int grenze = p.spielArt == 2 ? 26 : 24;
+    const int grenze = core::hatSterne(p.spielArt) ? 26 : 24;
     std::array<std::array<int, 7>, 7> tabelle{};
     GruppenErgebnis e;
     for (const PeriodenZiehung& d : p.ziehungen) {

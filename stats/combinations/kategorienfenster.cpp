@@ -109,7 +109,7 @@ void Kategorienfenster::spielEinrichten()
     if (!kopf6_)
         return;
     // Five numbers per tip: no category 6.
-    const bool sechs = spielArt() != 2;
+    const bool sechs = !core::hatSterne(spielArt());
     kopf6_->setVisible(sechs);
     label9_[6]->setVisible(sechs);
     option1_[6]->setVisible(sechs);

@@ -1,6 +1,7 @@
 #include "stats/combinations/paerchen.h"
 
 #include "core/format.h"
+#include "core/gameprofile.h"
 
 #include <algorithm>
 #include <numeric>
@@ -87,7 +88,7 @@ std::vector<FolgenZelle> folgenZellen(const std::array<int, 51>& anzahl, int s, 
         if (n <= 0)
             continue;
         ++c;
-        if (c == 37 && spielArt != 2)
+        if (c == 37 && !core::hatSterne(spielArt))
             c = 38;
         FolgenZelle z;
         z.zelle = c;

@@ -1,5 +1,7 @@
 #include "stats/combinations/seiten.h"
 
+#include "core/gameprofile.h"
+
 #include <algorithm>
 
 namespace stats {
@@ -8,7 +10,7 @@ bool rechtsImFenster(int z, int spielArt, int hoechsteZahl)
 {
     if (z < 1 || z > hoechsteZahl)
         return true;
-    return spielArt == 4 ? (z - 1) % 4 >= 2 : (z - 1) % 6 >= 3;
+    return core::hatTraumzahl(spielArt) ? (z - 1) % 4 >= 2 : (z - 1) % 6 >= 3;
 }
 
 bool rechtsImFilter(int z)

@@ -78,11 +78,11 @@ Form10::Form10(QWidget* parent) : Statistikrahmen(art10(), parent)
 
 void Form10::spielEinrichten()
 {
-    const bool euro = spielArt() == 2;
+    const bool euro = core::hatSterne(spielArt());
     for (int i = 26; i <= 30; ++i)
         label2_[static_cast<std::size_t>(i)]->setVisible(!euro);
     label3_[5]->setVisible(!euro);
-    label4_1_->setText(spielArt() == 4 ? kKopfDreams : kKopf);
+    label4_1_->setText(core::hatTraumzahl(spielArt()) ? kKopfDreams : kKopf);
     label4_2_->setText(QString::number(hoechsteZahl()));
     // Each column of counts starts where its group's heading starts in the heading line.
     const QString kopf = label4_1_->text();

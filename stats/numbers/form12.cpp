@@ -44,9 +44,9 @@ Form12::Form12(QWidget* parent) : platform::Dialog(parent)
 
     // Width and scroll range by the game current at load.
     int maximum = 23;
-    switch (core::modul().spielArt) {
-    case 2: breite_ = 25; maximum = 25; break;
-    case 4: breite_ = 20; maximum = 20; break;
+    switch (core::artVon(core::modul().spielArt)) {
+    case core::GameKind::EuroMillionen: breite_ = 25; maximum = 25; break;
+    case core::GameKind::EuroDreams: breite_ = 20; maximum = 20; break;
     default: breite_ = 22; maximum = 23; break;
     }
     maximum = std::min(maximum, 50 - breite_);

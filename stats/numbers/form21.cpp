@@ -1,5 +1,6 @@
 #include "stats/numbers/form21.h"
 
+#include "core/gameprofile.h"
 #include "core/routines.h"
 #include "platform/steuerelemente.h"
 
@@ -83,9 +84,9 @@ void Form21::spielEinrichten()
         const bool stern = sternFeld(art, i + 1);
         shape1_[static_cast<std::size_t>(i)]->setStyleSheet(
             kZelle.arg(shape1_[static_cast<std::size_t>(i)]->objectName(), stern ? platform::kSternGelb : QStringLiteral("white")));
-        shape1_[static_cast<std::size_t>(i)]->setVisible(!(art == 3 && i == 6));
+        shape1_[static_cast<std::size_t>(i)]->setVisible(!(core::ohneExtra(art) && i == 6));
     }
-    line3_->setVisible(art != 2);
+    line3_->setVisible(!core::hatSterne(art));
 }
 
 void Form21::leeren()

@@ -1,6 +1,7 @@
 #include "stats/numbers/form22.h"
 
 #include "core/format.h"
+#include "core/gameprofile.h"
 #include "core/routines.h"
 #include "platform/steuerelemente.h"
 
@@ -68,7 +69,7 @@ Form22::Form22(QWidget* parent) : Statistikrahmen(art22(), parent)
 
 void Form22::spielEinrichten()
 {
-    frame3_->setVisible(spielArt() == 1);
+    frame3_->setVisible(core::hatZusatzzahl(spielArt()));
 }
 
 void Form22::leer()

@@ -81,7 +81,7 @@ Form23::Form23(QWidget* parent) : Statistikrahmen(art23(), parent)
 
 void Form23::spielEinrichten()
 {
-    const bool euro = spielArt() == 2;
+    const bool euro = core::hatSterne(spielArt());
     // The cover takes its place in row 6 only while it shows: hidden in the grid it took the gap above row 6.
     auto* g = static_cast<QGridLayout*>(frame5_->parentWidget()->layout());
     if (euro && g->indexOf(frame5_) < 0)

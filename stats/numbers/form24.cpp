@@ -1,5 +1,6 @@
 #include "stats/numbers/form24.h"
 
+#include "core/gameprofile.h"
 #include "core/routines.h"
 #include "stats/numbers/haeufigkeit.h"
 
@@ -43,7 +44,7 @@ Form24::Form24(QWidget* parent) : Statistikrahmen(art24(), parent)
 
 void Form24::spielEinrichten()
 {
-    frame3_->setVisible(spielArt() != 2);
+    frame3_->setVisible(!core::hatSterne(spielArt()));
 }
 
 void Form24::leer()

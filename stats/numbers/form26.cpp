@@ -146,19 +146,19 @@ int Form26::modus() const
 void Form26::spielEinrichten()
 {
     const int art = spielArt();
-    frame1()->setTitle(art == 2 ? kTitel + kOhneSterne : kTitel);
+    frame1()->setTitle(core::hatSterne(art) ? kTitel + kOhneSterne : kTitel);
     for (int i = 1; i <= 7; ++i) {
         const bool stern = sternFeld(art, i);
         for (QLabel* l : {label8_[static_cast<std::size_t>(i)], label10_[static_cast<std::size_t>(i)]})
             l->setStyleSheet(kZelle.arg(stern ? platform::kSternGelb : QStringLiteral("white")));
     }
-    label8_[7]->setVisible(art != 3);
-    label10_[7]->setVisible(art != 3);
+    label8_[7]->setVisible(!core::ohneExtra(art));
+    label10_[7]->setVisible(!core::ohneExtra(art));
     const auto [wenigste, meiste] = moeglicheSummen(art, modus());
     label13_[1]->setText(QString::number(wenigste));
     label13_[2]->setText(QString::number(meiste));
     const QString rahmen = modus() == 1 ? QStringLiteral("Summe der Zahlen") : QStringLiteral("Quersumme der Ziffern");
-    frame2_->setTitle(art == 2 ? rahmen + kOhneSterne : rahmen);
+    frame2_->setTitle(core::hatSterne(art) ? rahmen + kOhneSterne : rahmen);
 }
 
 void Form26::modusKlick()

@@ -1,6 +1,7 @@
 #include "stats/numbers/form27.h"
 
 #include "core/format.h"
+#include "core/gameprofile.h"
 #include "core/routines.h"
 #include "platform/steuerelemente.h"
 #include "stats/numbers/summe.h"
@@ -83,10 +84,10 @@ Form27::Form27(QWidget* parent) : Statistikrahmen(art27(), parent)
 
 void Form27::spielEinrichten()
 {
-    frame1()->setTitle(spielArt() == 2 ? kTitel + QStringLiteral(" (ohne Sternzahlen)") : kTitel);
+    frame1()->setTitle(core::hatSterne(spielArt()) ? kTitel + QStringLiteral(" (ohne Sternzahlen)") : kTitel);
     // This window shows the European flag for Euro-Lotto only (EuroDreams too gets the Austrian one).
-    findChild<QLabel*>(QStringLiteral("Picture1(1)"))->setVisible(spielArt() != 2);
-    findChild<QLabel*>(QStringLiteral("Picture1(2)"))->setVisible(spielArt() == 2);
+    findChild<QLabel*>(QStringLiteral("Picture1(1)"))->setVisible(!core::hatSterne(spielArt()));
+    findChild<QLabel*>(QStringLiteral("Picture1(2)"))->setVisible(core::hatSterne(spielArt()));
     const Periode& p = periode();
     label2_->setText(summenZeitraum(p));
     label10_->setText(letzteText(p.n()));

@@ -125,7 +125,7 @@ Form8::Form8(QWidget* parent) : Statistikrahmen(art8(), parent)
 
 int Form8::b() const
 {
-    return spielArt() == 2 ? 5 : 6;
+    return core::hauptZahlen(spielArt());
 }
 
 void Form8::spielEinrichten()
@@ -133,10 +133,10 @@ void Form8::spielEinrichten()
     // Load, also again after a game switch: normal mode of the current game.
     ordnungsLabel()->setText(QStringLiteral("numerisch"));
     check3_->setChecked(false);
-    check3_->setVisible(spielArt() == 2 || spielArt() == 4);
-    label4_2_->setVisible(spielArt() == 2 || spielArt() == 4);
-    label4_2_->setText(spielArt() == 4 ? QStringLiteral("TZ") : QStringLiteral("Sternz."));
-    frame4_->setVisible(spielArt() != 2);
+    check3_->setVisible(core::istEuro(spielArt()));
+    label4_2_->setVisible(core::istEuro(spielArt()));
+    label4_2_->setText(core::hatTraumzahl(spielArt()) ? QStringLiteral("TZ") : QStringLiteral("Sternz."));
+    frame4_->setVisible(!core::hatSterne(spielArt()));
     {
         const QSignalBlocker still(hScroll1_);
         hScroll1_->setMaximum(b() + 2);
@@ -187,14 +187,14 @@ void Form8::wieoft(int modus)
     if (!geladen)
         return;
     const Periode& p = *geladen;
-    const bool sterne = spielArt() == 2 && check3_->isChecked();
-    if (spielArt() == 4 && check3_->isChecked()) {
+    const bool sterne = core::hatSterne(spielArt()) && check3_->isChecked();
+    if (core::hatTraumzahl(spielArt()) && check3_->isChecked()) {
         tz();
         return;
     }
     int erste = 1;
     int letzte = mitZZ() ? 7 : 6;
-    if (spielArt() == 2)
+    if (core::hatSterne(spielArt()))
         letzte = 5;
     std::vector<SternPaar> paare;
     if (sterne) {
@@ -276,7 +276,7 @@ void Form8::check3Klick()
     leer();
     hScroll1_->setValue(0);
     const bool an = check3_->isChecked();
-    if (an && spielArt() == 2) {
+    if (an && core::hatSterne(spielArt())) {
         frame1()->setTitle(QStringLiteral("WIE OFT GEZOGEN - Sternzahlen"));
         hScroll1_->setVisible(false);
         frame5_->setVisible(true);
@@ -294,7 +294,7 @@ void Form8::check3Klick()
         for (int i = 10; i <= 50; ++i)
             zelle(i)->setVisible(false);
         ordnungsLabel()->setText(QStringLiteral("Sternzahlen"));
-    } else if (an && spielArt() == 4) {
+    } else if (an && core::hatTraumzahl(spielArt())) {
         const int breite = zelle(1)->width();
         for (int i = 1; i <= 5; ++i) {
             zelle(i)->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; }").arg(zelle(i)->objectName(), platform::kSternGelb));

@@ -1,6 +1,7 @@
 #include "stats/numbers/form9.h"
 
 #include "core/format.h"
+#include "core/gameprofile.h"
 #include "core/routines.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
@@ -88,7 +89,7 @@ bool Form9::nachZahl() const
 
 void Form9::spielEinrichten()
 {
-    frame3_->setVisible(spielArt() != 2);
+    frame3_->setVisible(!core::hatSterne(spielArt()));
     if (nachZahl())
         label1_->setText(QStringLiteral("(1 -") + core::strZahl(hoechsteZahl()) + QLatin1Char(')'));
 }

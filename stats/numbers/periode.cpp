@@ -1,6 +1,7 @@
 #include "stats/numbers/periode.h"
 
 #include "core/datum.h"
+#include "core/gameprofile.h"
 #include "core/records.h"
 
 #include <algorithm>
@@ -24,9 +25,9 @@ QString PeriodenZiehung::jokerText() const
 
 void zahlenOrdnen(core::Zahlen& z, int spielArt)
 {
-    const int k = spielArt == 2 ? 5 : 6;
+    const int k = core::hauptZahlen(spielArt);
     std::sort(z.begin() + 1, z.begin() + 1 + k);
-    if (spielArt == 2 && z[6] > z[7])
+    if (core::hatSterne(spielArt) && z[6] > z[7])
         std::swap(z[6], z[7]);
 }
 

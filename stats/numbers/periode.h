@@ -69,7 +69,7 @@ public:
     const PeriodenZiehung& satz(int r) const { return ziehungen[static_cast<std::size_t>(r - zeitraumVon)]; }
     bool imZeitraum(int r) const { return r >= zeitraumVon && r <= zeitraumBis && !ziehungen.empty(); }
     // Counted positions: 1..zahlenJeTipp, 1..7 with "mit  ZZ" for 6 aus 45.
-    int positionen(bool mitZZ) const { return spielArt == 1 && mitZZ ? 7 : zahlenJeTipp; }
+    int positionen(bool mitZZ) const { return core::hatZusatzzahl(spielArt) && mitZZ ? 7 : zahlenJeTipp; }
 };
 
 // Builds the view of the shared module's current state anew (reads the
@@ -84,7 +84,7 @@ void zahlenOrdnen(core::Zahlen& z, int spielArt);
 // (6 and 7) and EuroDreams' Traumzahl (7).
 inline bool sternFeld(int spielArt, int position)
 {
-    return (spielArt == 2 && position >= 6) || (spielArt == 4 && position == 7);
+    return (core::hatSterne(spielArt) && position >= 6) || (core::hatTraumzahl(spielArt) && position == 7);
 }
 
 } // namespace stats

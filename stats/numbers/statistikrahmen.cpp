@@ -162,8 +162,8 @@ void Statistikrahmen::laden()
         liste_->spielEinrichten(spielArt_);
     if (zzBox_) {
         zzBox_->setChecked(false);
-        zzBox_->setVisible(spielArt_ == 1);
-        zzLabel_->setVisible(spielArt_ == 1);
+        zzBox_->setVisible(core::hatZusatzzahl(spielArt_));
+        zzLabel_->setVisible(core::hatZusatzzahl(spielArt_));
     }
 }
 
@@ -237,7 +237,7 @@ void Statistikrahmen::beschaeftigt(bool an)
 
 bool Statistikrahmen::mitZZ() const
 {
-    return zzBox_ && spielArt_ == 1 && zzBox_->isChecked();
+    return zzBox_ && core::hatZusatzzahl(spielArt_) && zzBox_->isChecked();
 }
 
 int Statistikrahmen::umschalten()

@@ -1,6 +1,7 @@
 #include "stats/numbers/summe.h"
 
 #include "core/format.h"
+#include "core/gameprofile.h"
 #include "core/sort.h"
 
 #include <algorithm>
@@ -20,13 +21,13 @@ int summenWert(const core::Zahlen& z, int N, int modus)
 std::pair<int, int> moeglicheSummen(int spielArt, int modus)
 {
     if (modus == 1) {
-        switch (spielArt) {
-        case 2: return {15, 240};
-        case 4: return {21, 225};
+        switch (core::artVon(spielArt)) {
+        case core::GameKind::EuroMillionen: return {15, 240};
+        case core::GameKind::EuroDreams: return {21, 225};
         default: return {21, 255};
         }
     }
-    return spielArt == 2 ? std::pair{8, 59} : std::pair{11, 64};
+    return core::hatSterne(spielArt) ? std::pair{8, 59} : std::pair{11, 64};
 }
 
 SummenErgebnis summen(const Periode& p, int modus)

@@ -1,6 +1,7 @@
 #include "stats/numbers/trefferliste.h"
 
 #include "core/format.h"
+#include "core/gameprofile.h"
 #include "core/module1.h"
 #include "core/routines.h"
 #include "platform/fenster.h"
@@ -135,7 +136,7 @@ void Trefferliste::spielEinrichten(int spielArt)
     for (int i = 1; i <= 7; ++i) {
         const bool stern = sternFeld(spielArt, i);
         zellen_[i]->setStyleSheet(kZelle.arg(stern ? platform::kSternGelb : kWeiss, QStringLiteral("black")));
-        zellen_[i]->setVisible(!(spielArt == 3 && i == 7));
+        zellen_[i]->setVisible(!(core::ohneExtra(spielArt) && i == 7));
     }
 }
 

@@ -1,12 +1,14 @@
 #include "stats/numbers/zehnergruppen.h"
 
+#include "core/gameprofile.h"
+
 namespace stats {
 
 int fensterGruppe(int zahl, int spielArt)
 {
     if (zahl < 1)
         return 0;
-    if (spielArt == 4)
+    if (core::hatTraumzahl(spielArt))
         return std::min((zahl - 1) / 8 + 1, 5);
     return std::min(zahl / 10 + 1, 5);
 }

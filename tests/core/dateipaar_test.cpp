@@ -1,5 +1,6 @@
 #include "core/module1.h"
 #include "core/records.h"
+#include "core/safewrite.h"
 #include "schreibfehler.h"
 #include "testordner.h"
 
@@ -56,19 +57,46 @@ TEST(DateienErsetzen, ZwischenDenUmbenennungenBleibtDasPaarGueltig)
         o.starten();
         auto& m = core::modul();
         int aufrufe = 0;
-        m.zwischenDenUmbenennungen = [&] {
+        core::setUmbenennenPruefer([&](std::size_t umbenennung) {
+            if (umbenennung != 1) // rename 1: the moment between the two
+                return true;
             ++aufrufe;
             const QByteArray z = o.lesen("/Ziehungen/Zifferon_AT.dat");
             const QByteArray t = o.lesen("/Ziehungen/Zifferon_AT1.dat");
             EXPECT_LE(t.size() / core::kWinnersRecordLaenge, z.size() / core::kDrawRecordLaenge) << f.was;
             // exactly one of the two files is new by now
             EXPECT_NE(z == ziehungen(f.ziehungenNeu, 8), t == treffer(f.trefferNeu, 2)) << f.was;
-        };
+            return true;
+        });
         ASSERT_TRUE(m.ziehungsDateienErsetzen(ziehungen(f.ziehungenNeu, 8), treffer(f.trefferNeu, 2))) << f.was;
         EXPECT_EQ(aufrufe, 1) << f.was;
         EXPECT_TRUE(gleicheBytes(o.lesen("/Ziehungen/Zifferon_AT.dat"), ziehungen(f.ziehungenNeu, 8))) << f.was;
         EXPECT_TRUE(gleicheBytes(o.lesen("/Ziehungen/Zifferon_AT1.dat"), treffer(f.trefferNeu, 2))) << f.was;
         EXPECT_EQ(m.anzahlZiehungen(), f.ziehungenNeu) << f.was;
+    }
+}
+
+// The second rename of the pair fails: the file renamed first gets its old
+// content back, both files are open again and the period keeps their length.
+TEST(DateienErsetzen, ScheitertDasZweiteUmbenennenBleibtDasAltePaar)
+{
+    for (const bool mehr : {true, false}) {
+        SCOPED_TRACE(mehr);
+        TestOrdner o;
+        o.schreiben("/Ziehungen/Zifferon_AT.dat", ziehungen(4));
+        o.schreiben("/Ziehungen/Zifferon_AT1.dat", treffer(4, 1));
+        o.starten();
+        auto& m = core::modul();
+        core::setUmbenennenPruefer([](std::size_t umbenennung) { return umbenennung != 1; });
+        const int neu = mehr ? 6 : 2;
+        QString fehler;
+        EXPECT_FALSE(m.ziehungsDateienErsetzen(ziehungen(neu, 8), treffer(neu, 2), &fehler));
+        EXPECT_EQ(fehler, QStringLiteral("Die Dateien konnten nicht ersetzt werden."));
+        EXPECT_TRUE(gleicheBytes(o.lesen("/Ziehungen/Zifferon_AT.dat"), ziehungen(4)));
+        EXPECT_TRUE(gleicheBytes(o.lesen("/Ziehungen/Zifferon_AT1.dat"), treffer(4, 1)));
+        EXPECT_EQ(m.anzahlZiehungen(), 4);
+        EXPECT_EQ(m.treffer.anzahl(), 4);
+        EXPECT_EQ(m.zeitraumBis, 4);
     }
 }
 

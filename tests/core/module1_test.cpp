@@ -305,3 +305,29 @@ TEST(Installation, LegtBaumAnUndUeberschreibtNichts)
                           "Zifferon_AT2.dat", "Zifferon_AT3.dat", "Zifferon_DR.dat", "Zifferon_DR1.dat"})
         EXPECT_EQ(QFileInfo(o.pfad(QStringLiteral("/Ziehungen/") + f)).size(), 0) << f;
 }
+
+// Whatever a window asks for, the period stays inside the draws: a start past
+// the end or below 1 falls back to 1, an end past the last draw is the last one.
+TEST(Zeitraum, ZeitraumSetzenBleibtGueltig)
+{
+    TestOrdner o;
+    o.ziehungenSchreiben(1, {am(2024, 1, 3), am(2024, 1, 7), am(2024, 1, 10), am(2024, 1, 14)});
+    o.starten();
+    auto& m = core::modul();
+    struct Fall {
+        int von, bis, vonDanach, bisDanach;
+    };
+    const Fall faelle[] = {{2, 3, 2, 3}, {1, 4, 1, 4}, {3, 9, 3, 4}, {0, 2, 1, 2}, {4, 2, 1, 2}, {-5, -1, 1, 0}, {5, 9, 1, 4}};
+    for (const Fall& f : faelle) {
+        m.zeitraumSetzen(f.von, f.bis);
+        EXPECT_EQ(m.zeitraumVon, f.vonDanach) << f.von << ".." << f.bis;
+        EXPECT_EQ(m.zeitraumBis, f.bisDanach) << f.von << ".." << f.bis;
+    }
+    for (const int auswahl : {0, 6, -1}) {
+        m.auswahlSetzen(core::FirstDrawDay);
+        m.auswahlSetzen(auswahl);
+        EXPECT_EQ(m.ziehungsAuswahl, core::AllDraws) << auswahl;
+    }
+    m.auswahlSetzen(core::BonusDraws);
+    EXPECT_EQ(m.ziehungsAuswahl, core::BonusDraws);
+}

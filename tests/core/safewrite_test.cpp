@@ -90,3 +90,47 @@ TEST(SicherSchreiben, ScheitertDasZweiteUmbenennenBleibtDasErsteAlt)
     EXPECT_EQ(lesen(b), "alt b");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{QStringLiteral("a.dat"), QStringLiteral("b.dat")}));
 }
+
+// A pair renamed in an order of its own: the writes keep the given order, the
+// renames (and the seam's numbers) follow `reihenfolge`, and a failed second
+// rename puts back the file renamed first.
+TEST(SicherSchreiben, UmbenennenInEigenerReihenfolge)
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("a.dat"));
+    const QString b = dir.filePath(QStringLiteral("b.dat"));
+    ASSERT_TRUE(core::dateiSicherSchreiben(a, "alt a"));
+    ASSERT_TRUE(core::dateiSicherSchreiben(b, "alt b"));
+    struct Naht {
+        ~Naht() { core::setUmbenennenPruefer({}); }
+    } naht;
+    for (const bool zweitesScheitert : {false, true}) {
+        SCOPED_TRACE(zweitesScheitert);
+        std::vector<QByteArray> zwischen;
+        core::setUmbenennenPruefer([&](std::size_t i) {
+            if (i == 1)
+                zwischen = {lesen(a), lesen(b)};
+            return !(zweitesScheitert && i == 1);
+        });
+        int vorher = 0;
+        core::Umbenennen u;
+        u.reihenfolge = {1, 0};
+        u.vorher = [&] { ++vorher; };
+        QString fehler;
+        EXPECT_EQ(core::dateienSicherSchreiben({{a, "neu a"}, {b, "neu b"}}, &fehler, u), !zweitesScheitert);
+        EXPECT_EQ(vorher, 1);
+        EXPECT_EQ(zwischen, (std::vector<QByteArray>{"alt a", "neu b"}));
+        EXPECT_EQ(lesen(a), zweitesScheitert ? "alt a" : "neu a");
+        EXPECT_EQ(lesen(b), zweitesScheitert ? "alt b" : "neu b");
+        EXPECT_EQ(fehler.isEmpty(), !zweitesScheitert);
+        ASSERT_TRUE(core::dateiSicherSchreiben(a, "alt a"));
+        ASSERT_TRUE(core::dateiSicherSchreiben(b, "alt b"));
+    }
+    // A new file that cannot be written: nothing renamed, `vorher` never called.
+    int vorher = 0;
+    core::Umbenennen u;
+    u.vorher = [&] { ++vorher; };
+    EXPECT_FALSE(core::dateienSicherSchreiben({{a, "neu a"}, {dir.filePath(QStringLiteral("fehlt/c.dat")), "c"}}, nullptr, u));
+    EXPECT_EQ(vorher, 0);
+    EXPECT_EQ(lesen(a), "alt a");
+}

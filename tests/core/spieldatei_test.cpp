@@ -60,6 +60,45 @@ TEST(SpielDatei, RestEinesSatzesWirdNieGelesen)
     EXPECT_EQ(d.block(1, 5).size(), 28);
 }
 
+// The one block loop: blocks of whole records in order, numbered by their first
+// tip, the cut-off rest left out, and a stop reported as such.
+TEST(SpielDatei, FuerJedenBlock)
+{
+    testhilfe::TestOrdner ordner;
+    const QString pfad = ordner.pfad("/Spiele/AT_sieben.dat");
+    QByteArray inhalt;
+    for (int i = 1; i <= 7; ++i)
+        inhalt += tipp(i);
+    ordner.schreiben("/Spiele/AT_sieben.dat", inhalt + "0102");
+    core::SpielDatei d;
+    ASSERT_TRUE(d.oeffnen(pfad));
+    struct Block {
+        qint64 n;
+        QByteArray saetze;
+        bool operator==(const Block&) const = default;
+    };
+    std::vector<Block> bloecke;
+    auto sammeln = [&](int bis) {
+        return [&bloecke, bis](qint64 n, const char* saetze, qint64 anzahl) {
+            bloecke.push_back({n, QByteArray(saetze, anzahl * 14)});
+            return static_cast<int>(bloecke.size()) < bis;
+        };
+    };
+    using D = core::SpielDatei::Durchgang;
+    EXPECT_EQ(d.fuerJedenBlock(sammeln(99), 3), D::Vollstaendig);
+    EXPECT_EQ(bloecke, (std::vector<Block>{{1, inhalt.mid(0, 42)}, {4, inhalt.mid(42, 42)}, {7, inhalt.mid(84, 14)}}));
+    bloecke.clear();
+    EXPECT_EQ(d.fuerJedenBlock(sammeln(1), 3), D::Angehalten);
+    EXPECT_EQ(bloecke.size(), 1u);
+
+    ordner.schreiben("/Spiele/AT_leer.dat", "0102");
+    core::SpielDatei leer;
+    ASSERT_TRUE(leer.oeffnen(ordner.pfad("/Spiele/AT_leer.dat")));
+    bloecke.clear();
+    EXPECT_EQ(leer.fuerJedenBlock(sammeln(99)), D::Vollstaendig);
+    EXPECT_TRUE(bloecke.empty());
+}
+
 TEST(SpielDatei, FehlgeschlagenesSchreibenLaesstDasAlteSpiel)
 {
     testhilfe::TestOrdner ordner;

@@ -3,6 +3,7 @@
 #include "core/module1.h"
 #include "core/records.h"
 #include "core/routines.h"
+#include "core/safewrite.h"
 #include "draws/downloadpruefung.h"
 #include "draws/form45.h"
 #include "draws/form47.h"
@@ -291,17 +292,20 @@ TEST_F(Download, UpdateCutShortBetweenTheTwoFilesIsCompletedByTheNext)
     Meldungen meldungen;
     auto& m = core::modul();
     QByteArray zHalb, tHalb; // the files on disk at the moment of the stop
-    m.zwischenDenUmbenennungen = [&] {
-        zHalb = o.lesen(kAT);
-        tHalb = o.lesen(kAT1);
-    };
+    core::setUmbenennenPruefer([&](std::size_t umbenennung) {
+        if (umbenennung == 1) { // between the two renames
+            zHalb = o.lesen(kAT);
+            tHalb = o.lesen(kAT1);
+        }
+        return true;
+    });
     {
         draws::Form45 f;
         f.laden();
         ASSERT_TRUE(aktiv(f));
         f.aktualisierenKlick();
     }
-    m.zwischenDenUmbenennungen = {};
+    core::setUmbenennenPruefer({});
     ASSERT_EQ(zHalb, z);
     ASSERT_EQ(tHalb, trefferBytes(3));
     m.dateienSchliessen();

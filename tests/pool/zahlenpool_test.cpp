@@ -1,6 +1,7 @@
 #include "pool/zahlenpool.h"
 #include "core/records.h"
 #include "core/safewrite.h"
+#include "core/spieldatei.h"
 #include "testordner.h"
 
 #include <QDir>
@@ -193,4 +194,23 @@ TEST(GespeicherteSpiele, ZahlenInReihenfolgeIhresErstenAuftretens)
     EXPECT_EQ(d.sterne, (std::vector<int>{4, 1}));
 
     EXPECT_EQ(pool::spielZahlen(QByteArray(), 1), Zahlenpool{});
+}
+
+// Read from the file block by block, a game gives the numbers it gives whole in
+// memory: past a block boundary, with a cut-off last record left out, and an
+// empty pool for a game that cannot be opened.
+TEST(GespeicherteSpiele, ZahlenAusDerDateiInBloecken)
+{
+    TestOrdner o;
+    const QByteArray inhalt = spielDatei({"07121301020300"}).repeated(70000) + spielDatei({"45440102030400"}) + "4501";
+    o.schreiben(QStringLiteral("/Spiele/AT_gross.dat"), inhalt);
+    core::SpielDatei spiel;
+    ASSERT_TRUE(spiel.oeffnen(o.pfad(QStringLiteral("/Spiele/AT_gross.dat"))));
+    const Zahlenpool a = pool::spielZahlen(spiel, 1);
+    EXPECT_EQ(a.zahlen, (std::vector<int>{7, 12, 13, 1, 2, 3, 45, 44, 4}));
+    EXPECT_EQ(a, pool::spielZahlen(inhalt, 1));
+
+    core::SpielDatei fehlt;
+    EXPECT_FALSE(fehlt.oeffnen(o.pfad(QStringLiteral("/Spiele/AT_fehlt.dat"))));
+    EXPECT_EQ(pool::spielZahlen(fehlt, 1), Zahlenpool{});
 }

@@ -35,7 +35,7 @@ void nahtstellenZuruecksetzen()
 {
     core::modul().dateienSchliessen();
     core::modul().spielArt = 0;
-    core::modul().zwischenDenUmbenennungen = {};
+    core::setUmbenennenPruefer({});
     platform::setMeldungsBeantworter({});
     platform::setShellOeffner({});
     platform::setBeender({});

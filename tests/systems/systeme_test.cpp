@@ -4,6 +4,7 @@
 #include "core/zufall.h"
 #include "pool/filter.h"
 #include "pool/filterengine.h"
+#include "schreibfehler.h"
 #include "testordner.h"
 
 #include <QDir>
@@ -776,4 +777,34 @@ TEST(Speichern, BlockweiseJederTippSeinFeld7)
     }
     // Drawn anew, about a fifth agree with the tip a block before.
     EXPECT_LT(gleich, (kTipps - kBlock) / 2);
+}
+
+// A work file on a full disk: the writer keeps the first failure, names the file
+// in its reason once, and writes nothing after it; with room the records land
+// in order, single ones and blocks alike.
+TEST(Arbeitsdatei, SchreibfehlerWirdEinmalGemeldet)
+{
+    TestOrdner o;
+    const QString pfad = o.pfad(QStringLiteral("/Spiele/arbeit.dat"));
+    const QByteArray satz("010203040506");
+    QString fehler;
+    bool gut = true;
+    {
+        const testhilfe::Dateigrenze voll(100000);
+        systems::ArbeitsSchreiber aus(pfad, 12);
+        for (int i = 0; i < 70000; ++i)
+            aus.schreiben(satz.constData());
+        aus.bloecke(satz.repeated(3).constData(), 3);
+        gut = aus.abschliessen(&fehler);
+    }
+    EXPECT_FALSE(gut);
+    EXPECT_EQ(fehler, QStringLiteral("Die Datei '%1' kann nicht geschrieben werden ").arg(QDir::toNativeSeparators(pfad)));
+
+    systems::ArbeitsSchreiber aus(pfad, 12);
+    aus.schreiben("111111111111");
+    aus.bloecke("222222222222333333333333", 2);
+    aus.schreiben("444444444444");
+    EXPECT_EQ(aus.anzahl(), 4);
+    ASSERT_TRUE(aus.abschliessen(&fehler));
+    EXPECT_EQ(o.lesen(QStringLiteral("/Spiele/arbeit.dat")), QByteArray("111111111111222222222222333333333333444444444444"));
 }
