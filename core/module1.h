@@ -41,7 +41,6 @@ public:
     // The shared buffers: every read fills one, every write takes one.
     DrawRecord ziehungSatz;
     WinnersRecord trefferSatz;
-    GameRecord spielSatz;
     ParameterRecord parameterSatz;
 
     // Opens the parameter file of `ordner` and checks the data version "12". Throws FileError.

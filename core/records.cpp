@@ -184,9 +184,4 @@ void GameRecord::setZahl(int k, int v)
     gameTip.replace(2 * (k - 1), 2, QByteArray::number(v).rightJustified(2, '0').left(2));
 }
 
-bool GameRecord::istGeloescht() const
-{
-    return gameTip.trimmed() == "*";
-}
-
 } // namespace core

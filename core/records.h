@@ -78,7 +78,6 @@ struct GameRecord {
     QByteArray encode() const { return gameTip; }
     int zahl(int k) const;                 // field k (1..7)
     void setZahl(int k, int v);
-    bool istGeloescht() const;            // trimmed text is "*"
     bool operator==(const GameRecord&) const = default;
 };
 

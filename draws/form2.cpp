@@ -1037,10 +1037,8 @@ void Form2::formLeeren()
 bool Form2::gebunden()
 {
     const core::Module1& m = core::modul();
-    if (m.spielArt != spiel_) {
-        platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
+    if (platform::spielGewechseltMelden(spiel_))
         return false;
-    }
     if (m.anzahlZiehungen() != anzahl_) {
         platform::meldung(platform::Error, kDateiGeaendert);
         return false;

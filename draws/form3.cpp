@@ -173,14 +173,6 @@ void Form3::kopfFuellen()
     label1_1_->setText(QString::number(m.anzahlAusgewaehlt()));
 }
 
-bool Form3::spielUnveraendert()
-{
-    if (core::modul().spielArt == spielArt_)
-        return true;
-    platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
-    return false;
-}
-
 bool Form3::eventFilter(QObject* ziel, QEvent* e)
 {
     if (ziel == list1_ && e->type() == QEvent::KeyPress) {
@@ -234,7 +226,7 @@ void Form3::listeFuellen(const QStringList& zeilen)
 
 void Form3::zeigen()
 {
-    if (!spielUnveraendert())
+    if (!platform::spielUnveraendert(spielArt_))
         return;
     auto& m = core::modul();
     platform::sanduhr(1);
@@ -308,7 +300,7 @@ void Form3::sortOptionGewaehlt(int option)
 
 void Form3::ziehungKlick()
 {
-    if (!spielUnveraendert())
+    if (!platform::spielUnveraendert(spielArt_))
         return;
     auto& m = core::modul();
     const QString pfad = m.pfad(QStringLiteral("/Spiele/") + m.spielPraefix() + QStringLiteral("gezogen.dat"));

@@ -39,7 +39,6 @@ private:
     void sortOptionGewaehlt(int option);
     void listeFuellen(const QStringList& zeilen);
     QStringList listenZeilen() const;
-    bool spielUnveraendert();
 
     int spielArt_ = 0;
     int sortOption_ = 1;

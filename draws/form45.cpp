@@ -150,10 +150,8 @@ DatenStand Form45::serverStand(const DownloadPruefung& ziehungen, const QByteArr
 void Form45::aktualisierenKlick()
 {
     auto& m = core::modul();
-    if (m.spielArt != spielArt_) {
-        platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
+    if (platform::spielGewechseltMelden(spielArt_))
         return;
-    }
     const QUrl zAdresse = serverDateiAdresse(basis_, dateiNameVon(m.ziehungsDatei));
     const QUrl tAdresse = serverDateiAdresse(basis_, dateiNameVon(m.trefferDatei));
     Abruf z, t;

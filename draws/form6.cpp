@@ -145,11 +145,8 @@ bool Form6::eventFilter(QObject* ziel, QEvent* ereignis)
 
 void Form6::ok()
 {
-    core::Module1& m = core::modul();
-    if (m.spielArt != spielArt_) {
-        platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
+    if (platform::spielGewechseltMelden(spielArt_))
         return;
-    }
     struct Feld {
         QLineEdit* text;
         QString name;

@@ -35,10 +35,7 @@ constexpr int kRasterKugel = 24;
 constexpr int kLuecke = 2;
 constexpr int kRechts = 3;
 
-QString indexName(const char* basis, int i)
-{
-    return QLatin1String(basis) + QLatin1Char('_') + QString::number(i);
-}
+using platform::indexName;
 
 // A grid number: red and plain, or covered by the ball when drawn.
 void rasterZahl(QLabel* l, bool kugel, bool zusatz)

@@ -12,7 +12,6 @@ namespace {
 int zeitlimit = 30000;
 } // namespace
 
-int abrufZeitlimit() { return zeitlimit; }
 void setAbrufZeitlimit(int millisekunden) { zeitlimit = millisekunden > 0 ? millisekunden : 30000; }
 
 QString abrufFehlerText(int netzFehler, int httpStatus)

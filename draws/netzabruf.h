@@ -24,8 +24,7 @@ Abruf abrufen(const QUrl& adresse, qint64 hoechstBytes);
 // (QNetworkReply::NetworkError), never Qt's English one.
 QString abrufFehlerText(int netzFehler, int httpStatus);
 
-// The time limit of one fetch in milliseconds (default 30 seconds).
-int abrufZeitlimit();
+// Sets the time limit of one fetch in milliseconds (default 30 seconds).
 void setAbrufZeitlimit(int millisekunden);
 
 } // namespace draws

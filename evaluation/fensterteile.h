@@ -30,9 +30,7 @@ namespace evaluation::teile {
 
 inline QLabel* label(QWidget* eltern, const QString& name, const QString& text = QString())
 {
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    return l;
+    return platform::neuesLabel(eltern, name, text);
 }
 
 inline QLabel* wertLabel(QWidget* eltern, const QString& name, int breite = 100)
@@ -63,14 +61,7 @@ inline void farbe(QLabel* l, bool rot)
     l->setStyleSheet(rot ? QStringLiteral("color: red;") : QStringLiteral("color: black;"));
 }
 
-// A window keeps the game it was set up for: while another game is current it says so and does nothing.
-inline bool spielUnveraendert(int spielArt)
-{
-    if (core::modul().spielArt == spielArt)
-        return true;
-    platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
-    return false;
-}
+using platform::spielUnveraendert;
 
 // Opens the game a list entry names and shows its tips and the betrag of one
 // draw. A game that cannot be opened clears both and says so: no betrag then.

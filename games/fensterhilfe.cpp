@@ -85,7 +85,7 @@ ZahlenRaster zahlenRasterErzeugen(QWidget* eltern, int hoechste, const QString& 
     raster->setSpacing(2);
     for (int n = 1; n <= 50; ++n) {
         auto* zelle = new QLabel(mitZahlen ? QString::number(n) : QString(), r.widget);
-        zelle->setObjectName(zellName + QLatin1Char('_') + QString::number(n));
+        zelle->setObjectName(platform::indexName(zellName, n));
         zelle->setAlignment(Qt::AlignCenter);
         zelle->setMinimumSize(26, 20);
         zelle->setFrameShape(QFrame::Box);
@@ -152,11 +152,6 @@ QLabel* spielBild(QWidget* eltern)
 
 namespace teile {
 
-QString n(const char* name, int i)
-{
-    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
-}
-
 QLabel* label(const QString& name, const QString& text, QWidget* eltern)
 {
     return platform::neuesLabel(eltern, name, text);
@@ -167,7 +162,7 @@ QHBoxLayout* tippKaesten(QWidget* eltern, std::span<QLabel*> zah)
     auto* boxen = new QHBoxLayout;
     boxen->addWidget(spielBild(eltern));
     for (size_t k = 1; k < zah.size(); ++k) {
-        QLabel* z = label(n("Zah", static_cast<int>(k)), QString(), eltern);
+        QLabel* z = label(platform::indexName("Zah", static_cast<int>(k)), QString(), eltern);
         z->setFrameShape(QFrame::Box);
         z->setAlignment(Qt::AlignCenter);
         z->setMinimumSize(34, 28);
@@ -179,7 +174,7 @@ QHBoxLayout* tippKaesten(QWidget* eltern, std::span<QLabel*> zah)
 
 QPushButton* zahlKnopf(QWidget* eltern, const char* name, int z)
 {
-    QPushButton* b = platform::neuerKnopf(eltern, n(name, z), QString::number(z));
+    QPushButton* b = platform::neuerKnopf(eltern, platform::indexName(name, z), QString::number(z));
     b->setFixedSize(32, 26);
     return b;
 }
@@ -213,14 +208,6 @@ QVBoxLayout* namensSpalte(QWidget* eltern, NamensArt art, const QString& tipp, c
     spalte->addWidget(label(hinweisName, QStringLiteral("speichern mit Enter"), eltern));
     spalte->addWidget(speichern);
     return spalte;
-}
-
-bool spielUnveraendert(int spielArt)
-{
-    if (core::modul().spielArt == spielArt)
-        return true;
-    platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
-    return false;
 }
 
 bool gespeichertLoeschen(QListWidget* liste, const std::function<QString(const QString&)>& pfad,

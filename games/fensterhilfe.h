@@ -4,6 +4,7 @@
 // the end of the program.
 #include "games/namensfeld.h"
 #include "games/spielsichern.h"
+#include "platform/meldung.h"
 
 #include "platform/dialog.h"
 #include <QGroupBox>
@@ -72,7 +73,6 @@ private:
 // The controls the tip windows build from, by object name.
 namespace teile {
 
-QString n(const char* name, int i); // "name_i"
 QLabel* label(const QString& name, const QString& text, QWidget* eltern);
 
 // The boxes of the tip being made behind the game picture: "Zah_1" and on into
@@ -90,8 +90,7 @@ QPushButton* fussKnoepfe(QWidget* fenster, QBoxLayout* haupt, const QString& the
 QVBoxLayout* namensSpalte(QWidget* eltern, NamensArt art, const QString& tipp, const QString& hinweisName,
                           NamensFeld*& name, QPushButton*& speichern);
 
-// A window keeps the game it was set up for: while another game is current it says so and does nothing.
-bool spielUnveraendert(int spielArt);
+using platform::spielUnveraendert;
 
 // F2 on a list of saved files: after the question deletes the chosen entry's
 // file (`pfad` of its name) and takes the entry out. `darf`, when given, is

@@ -23,7 +23,6 @@
 
 namespace games {
 
-using teile::n;
 using teile::label;
 
 namespace {

@@ -24,7 +24,6 @@
 
 namespace games {
 
-using teile::n;
 using teile::label;
 
 Form49::Form49(QWidget* eltern) : TippFenster(eltern)

@@ -415,14 +415,6 @@ void Form5::zeitraumZeigen()
     label10_->setText(QString::number(m.anzahlAusgewaehlt()));
 }
 
-bool Form5::spielNochAktuell()
-{
-    if (core::modul().spielArt == spielArt_)
-        return true;
-    platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
-    return false;
-}
-
 void Form5::list1Klick(int zeile)
 {
     if (zeile < 0 || zeile >= list1_->count())
@@ -457,7 +449,7 @@ void Form5::list1Doppelklick(int zeile)
 
 void Form5::zeitraumKlick()
 {
-    if (!spielNochAktuell())
+    if (!platform::spielUnveraendert(spielArt_))
         return;
     platform::fensterModal(QStringLiteral("Form4"));
     zeitraumZeigen();
@@ -513,7 +505,7 @@ bool Form5::Format3(QString& meldung)
 
 void Form5::okKlick()
 {
-    if (!ok_->isEnabled() || zielName_.isEmpty() || !spielNochAktuell())
+    if (!ok_->isEnabled() || zielName_.isEmpty() || !platform::spielUnveraendert(spielArt_))
         return;
     for (int i = 0; i < list2_->count(); ++i)
         if (exportOrdner_ == zielOrdner_ && list2_->item(i)->text() == zielName_) {

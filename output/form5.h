@@ -60,7 +60,6 @@ private:
     void boxGeaendert(int box);
     void preisZeigen();
     void einstellungenSichern();
-    bool spielNochAktuell();
     QString exportPfad(const QString& ordner, const QString& name) const;
     bool schreiben(const QByteArray& inhalt, QString& meldung);
 

@@ -100,6 +100,14 @@ void nichtVerfuegbar()
     meldung(Information, core::StandardMessage::nichtVerfuegbar);
 }
 
+bool spielGewechseltMelden(int spielArtBeimOeffnen)
+{
+    if (core::modul().spielArt == spielArtBeimOeffnen)
+        return false;
+    meldung(Error, core::StandardMessage::spielGewechselt);
+    return true;
+}
+
 void gleicheTippsGefunden(qint64 anzahl)
 {
     meldung(GleicheTipps, core::strZahl(static_cast<std::int64_t>(anzahl)) + QStringLiteral(" Tipp(s) gefunden"));

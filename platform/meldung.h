@@ -18,6 +18,13 @@ int meldung(int art, const QString& text);
 int abbrechenFrage();                          // "Wollen Sie wirklich abbrechen "
 void meldungGespeichert(const QString& name);  // "Spiel '" name "' gespeichert "
 void nichtVerfuegbar();
+
+// A window keeps the game it was opened for: while another game is current it
+// shows the error StandardMessage::spielGewechselt and does nothing. Whether
+// the game has been switched since `spielArtBeimOeffnen`.
+bool spielGewechseltMelden(int spielArtBeimOeffnen);
+// The same question the other way round: whether the window may go on.
+inline bool spielUnveraendert(int spielArtBeimOeffnen) { return !spielGewechseltMelden(spielArtBeimOeffnen); }
 // The count of the equal-tips search: " 3 Tipp(s) gefunden" in the box of kind GleicheTipps.
 void gleicheTippsGefunden(qint64 anzahl);
 

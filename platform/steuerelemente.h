@@ -12,6 +12,16 @@ namespace platform {
 inline const QColor kSternFarbe(250, 252, 210);
 inline const QString kSternGelb = kSternFarbe.name();
 
+// "name_i": the object name of element `i` of a control array.
+inline QString indexName(const QString& name, int i)
+{
+    return name + QLatin1Char('_') + QString::number(i);
+}
+inline QString indexName(const char* name, int i)
+{
+    return indexName(QLatin1String(name), i);
+}
+
 inline QLabel* neuesLabel(QWidget* eltern, const QString& name, const QString& text = QString())
 {
     auto* l = new QLabel(text, eltern);

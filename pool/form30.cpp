@@ -31,11 +31,6 @@ namespace {
 const QString kFehlerText = QStringLiteral("Anzahl der Spielzahlen vorher eingeben ");
 const QString kKeineZiehungen = QStringLiteral("Im gewählten Zeitraum gibt es keine Ziehungen. ");
 
-QString arrayName(const char* name, int i)
-{
-    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
-}
-
 QLabel* anzeigeFeld(const QString& name, QWidget* eltern)
 {
     auto* l = new QLabel(eltern);
@@ -118,8 +113,8 @@ void Form30::aufbauen()
                                                    u"Zahlen-Eingabe"};
     for (int i = 0; i < 10; ++i) {
         label12_[i] = new QLabel(QStringLiteral("."), vorschlag);
-        label12_[i]->setObjectName(arrayName("Label12", i));
-        command1_[i] = platform::neuerKnopf(vorschlag, arrayName("Command1", i), QString::fromUtf16(kVorschlaege[i]));
+        label12_[i]->setObjectName(platform::indexName("Label12", i));
+        command1_[i] = platform::neuerKnopf(vorschlag, platform::indexName("Command1", i), QString::fromUtf16(kVorschlaege[i]));
         connect(command1_[i], &QPushButton::clicked, this, [this, i] { vorschlagKlick(i); });
         vg->addWidget(label12_[i], i, 0);
         vg->addWidget(command1_[i], i, 1);
@@ -131,7 +126,7 @@ void Form30::aufbauen()
     auto* zg = new QGridLayout;
     zg->setSpacing(2);
     for (int k = 1; k <= 50; ++k) {
-        zahl_[k] = platform::neuerKnopf(this, arrayName("Zahl", k), QString::number(k));
+        zahl_[k] = platform::neuerKnopf(this, platform::indexName("Zahl", k), QString::number(k));
         zahl_[k]->setFixedSize(30, 26);
         connect(zahl_[k], &QPushButton::clicked, this, [this, k] { zahlKlick(k); });
         zg->addWidget(zahl_[k], (k - 1) / 10, (k - 1) % 10);
@@ -141,7 +136,7 @@ void Form30::aufbauen()
     auto* sg = new QHBoxLayout;
     sg->setSpacing(2);
     for (int k = 1; k <= 12; ++k) {
-        stZahl_[k] = platform::neuerKnopf(this, arrayName("StZahl", k), QString::number(k));
+        stZahl_[k] = platform::neuerKnopf(this, platform::indexName("StZahl", k), QString::number(k));
         stZahl_[k]->setFixedSize(30, 26);
         stZahl_[k]->setStyleSheet(QStringLiteral("QPushButton { background: %1; }").arg(platform::kSternGelb));
         connect(stZahl_[k], &QPushButton::clicked, this, [this, k] { stZahlKlick(k); });
@@ -169,7 +164,7 @@ void Form30::aufbauen()
     auto* ag = new QGridLayout;
     ag->setSpacing(2);
     for (int k = 1; k <= 50; ++k) {
-        zah_[k] = anzeigeFeld(arrayName("Zah", k), this);
+        zah_[k] = anzeigeFeld(platform::indexName("Zah", k), this);
         zah_[k]->installEventFilter(this);
         ag->addWidget(zah_[k], (k - 1) / 10, (k - 1) % 10);
         zah_[k]->setVisible(k <= max_);
@@ -178,7 +173,7 @@ void Form30::aufbauen()
     auto* sa = new QHBoxLayout;
     sa->setSpacing(2);
     for (int k = 1; k <= 12; ++k) {
-        stZah_[k] = anzeigeFeld(arrayName("StZah", k), this);
+        stZah_[k] = anzeigeFeld(platform::indexName("StZah", k), this);
         stZah_[k]->installEventFilter(this);
         sa->addWidget(stZah_[k]);
         stZah_[k]->setVisible(k <= sternMax_);
@@ -201,7 +196,7 @@ void Form30::aufbauen()
                                            u"Zahlenbewertung"};
     for (int i = 1; i <= 5; ++i) {
         text2_[i] = new QLineEdit(frame6_);
-        text2_[i]->setObjectName(arrayName("Text2", i));
+        text2_[i]->setObjectName(platform::indexName("Text2", i));
         text2_[i]->setMaximumWidth(40);
         text2_[i]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), text2_[i]));
         text2_[i]->installEventFilter(this);
@@ -429,19 +424,11 @@ Zahlenpool Form30::poolAufSchirm() const
     return p;
 }
 
-bool Form30::spielUnveraendert()
-{
-    if (core::modul().spielArt == spielArt_)
-        return true;
-    platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
-    return false;
-}
-
 bool Form30::zurueck()
 {
     if (platform::meldung(platform::Question, core::StandardMessage::spielzahlenSpeichern) != platform::Yes)
         return true;
-    if (!spielUnveraendert())
+    if (!platform::spielUnveraendert(spielArt_))
         return true;
     QString grund;
     if (!poolSpeichern(poolAufSchirm(), &grund)) {

@@ -64,7 +64,6 @@ private:
     void zeitraumZeigen();
     Zahlenpool poolAufSchirm() const; // the numbers shown in the tables
     bool hatSterne() const { return sternMax_ > 0; }
-    bool spielUnveraendert();
     void keineZiehungen();
     // Key filter of the count boxes: digits only; true when the key is dropped.
     bool zifferFilter(QLineEdit* box, QKeyEvent* taste);

@@ -28,11 +28,6 @@ namespace pool {
 
 namespace {
 
-QString arrayName(const char* name, int i)
-{
-    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
-}
-
 const QString kKugel = QStringLiteral("QLabel { border: 1px solid #606060; border-radius: 15px; background: %1; "
                                       "font-weight: bold; }");
 const QString kZelle = QStringLiteral("QLabel { border: 1px solid #808080; border-radius: 12px; background: white; }");
@@ -113,7 +108,7 @@ void Form31::aufbauen()
     tabelle->setSpacing(2);
     for (int k = 1; k <= 50; ++k) {
         zah_[k] = new QLabel(rahmen);
-        zah_[k]->setObjectName(arrayName("Zah", k));
+        zah_[k]->setObjectName(platform::indexName("Zah", k));
         zah_[k]->setFixedSize(24, 24);
         zah_[k]->setAlignment(Qt::AlignCenter);
         zah_[k]->setStyleSheet(kZelle);
@@ -138,7 +133,7 @@ void Form31::aufbauen()
         option3_[i] = new QRadioButton(i == 1 ? QStringLiteral("gespeicherte Spielzahlen")
                                               : QStringLiteral("Spielzahlen der gespeicherten Spiele"),
                                        rahmen);
-        option3_[i]->setObjectName(arrayName("Option3", i));
+        option3_[i]->setObjectName(platform::indexName("Option3", i));
         quelle->addButton(option3_[i]);
         connect(option3_[i], &QRadioButton::clicked, this, [this, i] { option3Klick(i); });
         links->addWidget(option3_[i]);
@@ -163,12 +158,12 @@ void Form31::aufbauen()
     auto* wahl = new QButtonGroup(this);
     for (int k = 0; k <= 7; ++k) {
         option1_[k] = new QRadioButton(QString::fromUtf16(kKlassen[k]), klassen);
-        option1_[k]->setObjectName(arrayName("Option1", k));
+        option1_[k]->setObjectName(platform::indexName("Option1", k));
         option1_[k]->setEnabled(false);
         wahl->addButton(option1_[k]);
         connect(option1_[k], &QRadioButton::clicked, this, &Form31::leeren);
         label9_[k] = new QLabel(klassen);
-        label9_[k]->setObjectName(arrayName("Label9", k));
+        label9_[k]->setObjectName(platform::indexName("Label9", k));
         label9_[k]->setMinimumWidth(48);
         kl->addWidget(option1_[k], k, 0);
         kl->addWidget(label9_[k], k, 1);
@@ -195,12 +190,12 @@ void Form31::aufbauen()
     auto* kugeln = new QGridLayout;
     for (int b = 1; b <= 7; ++b) {
         picture1_[b] = new QLabel(QStringLiteral("▼"), rahmen);
-        picture1_[b]->setObjectName(arrayName("Picture1", b));
+        picture1_[b]->setObjectName(platform::indexName("Picture1", b));
         picture1_[b]->setAlignment(Qt::AlignCenter);
         picture1_[b]->setStyleSheet(QStringLiteral("QLabel { color: gray; }"));
         picture1_[b]->hide();
         label8_[b] = new QLabel(rahmen);
-        label8_[b]->setObjectName(arrayName("Label8", b));
+        label8_[b]->setObjectName(platform::indexName("Label8", b));
         label8_[b]->setFixedSize(30, 30);
         label8_[b]->setAlignment(Qt::AlignCenter);
         const bool extra = (core::hatSterne(spielArt_) && b >= 6) || (core::hatTraumzahl(spielArt_) && b == 7);
@@ -446,9 +441,8 @@ void Form31::beendenKlick()
     // Only a pool that tips can be built from is offered for saving.
     if (poolSpielbar(spielArt_, pool_)
         && platform::meldung(platform::Question, core::StandardMessage::spielzahlenSpeichern) == platform::Yes) {
-        if (core::modul().spielArt != spielArt_) {
-            platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
-        } else if (QString grund; !poolSpeichern(pool_, &grund)) {
+        // A game switched since opening is reported, and the window closes unsaved.
+        if (QString grund; !platform::spielGewechseltMelden(spielArt_) && !poolSpeichern(pool_, &grund)) {
             platform::meldung(platform::Error, QStringLiteral("Die Spielzahlen konnten nicht gespeichert werden. \r\n")
                                                    + grund + QLatin1Char(' '));
             return;

@@ -545,19 +545,11 @@ void Form33::zahlladen()
     pool_->setText(poolHinweis(poolZahlenLesen(spielArt_)));
 }
 
-bool Form33::spielUnveraendert()
-{
-    if (core::modul().spielArt == spielArt_)
-        return true;
-    platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
-    return false;
-}
-
 Form33::Speichern Form33::speichern()
 {
     if (platform::meldung(platform::Question, QStringLiteral("Kürzungen speichern ")) != platform::Yes)
         return Speichern::NichtGewollt;
-    if (!spielUnveraendert())
+    if (!platform::spielUnveraendert(spielArt_))
         return Speichern::SpielGewechselt;
     if (!bankerPruefen())
         return Speichern::Fehler;
@@ -579,7 +571,7 @@ void Form33::leerenKlick()
         box(k)->clear();
     laden_->setEnabled(true);
     if (platform::meldung(platform::Question, QStringLiteral("gespeicherte Filter auch löschen ")) == platform::Yes
-        && spielUnveraendert()) {
+        && platform::spielUnveraendert(spielArt_)) {
         QString fehler;
         if (filterDateiSchreiben(filterDateiPfad(spielArt_), FilterTexte{}, &fehler))
             laden_->setEnabled(false);

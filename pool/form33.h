@@ -46,7 +46,6 @@ private:
     bool schnelltippsMitFilter() const;
     bool bankerImPool(int k);
     bool bankerPruefen();
-    bool spielUnveraendert();
     void leerenKlick();
     void knoepfeNachAenderung();
 

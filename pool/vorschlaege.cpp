@@ -84,12 +84,6 @@ Periode periodeLesen()
     return out;
 }
 
-Spielmasse spielmasse(int spielArt)
-{
-    const core::GameProfile* p = core::profil(spielArt);
-    return p ? Spielmasse{p->highestNumber, p->numbersPerTip} : Spielmasse{};
-}
-
 std::int64_t rundenGerade(std::int64_t zaehler, std::int64_t nenner)
 {
     if (nenner < 0) {

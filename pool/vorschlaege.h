@@ -33,7 +33,6 @@ struct Spielmasse {
     int max = 45;
     int k = 6;
 };
-Spielmasse spielmasse(int spielArt);
 
 // The generator of the random proposals: the type of the program's one random
 // source, core::zufall().

@@ -1,5 +1,7 @@
 #pragma once
 // The controls the system windows build from, by object name.
+#include "platform/steuerelemente.h"
+
 #include <QString>
 
 namespace systems::teile {
@@ -7,7 +9,7 @@ namespace systems::teile {
 // "name_i", as control arrays are named.
 inline QString arrayName(const char* name, int i)
 {
-    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
+    return platform::indexName(name, i);
 }
 
 } // namespace systems::teile

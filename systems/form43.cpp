@@ -12,7 +12,6 @@
 #include "platform/schleife.h"
 #include "platform/steuerelemente.h"
 #include "platform/tasten.h"
-#include "systems/fensterteile.h"
 #include "systems/fremdeditor.h"
 #include "systems/systeme.h"
 
@@ -34,7 +33,7 @@
 namespace systems {
 
 using platform::neuesLabel;
-using teile::arrayName;
+using platform::indexName;
 
 namespace {
 
@@ -90,7 +89,7 @@ void Form43::aufbauen()
     auto* raster = new QGridLayout;
     zahl_.assign(51, nullptr);
     for (int p = 1; p <= 50; ++p) {
-        zahl_[p] = platform::neuerKnopf(rahmen_, arrayName("Zahl", p), QString::number(p));
+        zahl_[p] = platform::neuerKnopf(rahmen_, indexName("Zahl", p), QString::number(p));
         zahl_[p]->setFixedSize(32, 26);
         raster->addWidget(zahl_[p], (p - 1) / 6, (p - 1) % 6);
         connect(zahl_[p], &QPushButton::clicked, this, [this, p] { zahlKlick(p); });
@@ -99,13 +98,13 @@ void Form43::aufbauen()
     auto* reihe = new QHBoxLayout;
     zah_.assign(7, nullptr);
     for (int i = 1; i <= 6; ++i) {
-        zah_[i] = neuesLabel(rahmen_, arrayName("Zah", i));
+        zah_[i] = neuesLabel(rahmen_, indexName("Zah", i));
         zah_[i]->setFixedSize(30, 24);
         zah_[i]->setAlignment(Qt::AlignCenter);
         zah_[i]->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #c04040; background: white; }"));
         reihe->addWidget(zah_[i]);
     }
-    label1_1_ = neuesLabel(rahmen_, arrayName("Label1", 1));
+    label1_1_ = neuesLabel(rahmen_, indexName("Label1", 1));
     label1_1_->hide();
     zahlleeren_ = platform::neuerKnopf(rahmen_, QStringLiteral("zahlleeren"), QStringLiteral("L"));
     zahlleeren_->setToolTip(QStringLiteral("löscht die letzte Zahl"));
@@ -133,9 +132,9 @@ void Form43::aufbauen()
     auto* systeme = new QGroupBox(QStringLiteral("meine Systeme         Platzhalter"), this);
     auto* sl = new QVBoxLayout(systeme);
     option1_1_ = new QRadioButton(QStringLiteral("meine Systeme"), systeme);
-    option1_1_->setObjectName(arrayName("Option1", 1));
+    option1_1_->setObjectName(indexName("Option1", 1));
     option1_2_ = new QRadioButton(QStringLiteral(" fixe    Systeme "), systeme);
-    option1_2_->setObjectName(arrayName("Option1", 2));
+    option1_2_->setObjectName(indexName("Option1", 2));
     option1_1_->setChecked(true);
     sl->addWidget(option1_1_);
     sl->addWidget(option1_2_);
@@ -148,7 +147,7 @@ void Form43::aufbauen()
 
     auto* datei = new QHBoxLayout;
     datei->addWidget(neuesLabel(this, QStringLiteral("DateiName"), QStringLiteral(" Datei-Name")));
-    label3_0_ = neuesLabel(this, arrayName("Label3", 0));
+    label3_0_ = neuesLabel(this, indexName("Label3", 0));
     label3_0_->setToolTip(QStringLiteral("Dateiname"));
     datei->addWidget(label3_0_);
     rechts->addLayout(datei);
@@ -248,14 +247,6 @@ QString Form43::systemPfad(const QString& name) const
     if (eigenerModus())
         return core::fremdSystemPfad(name);
     return core::modul().pfad(garantieRelativ(core::hatSterne(spielArt_), name));
-}
-
-bool Form43::gewechselt() const
-{
-    if (core::modul().spielArt == spielArt_)
-        return false;
-    platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
-    return true;
 }
 
 void Form43::listeFuellen()
@@ -407,7 +398,7 @@ void Form43::speichernKlick()
 {
     if (list1_->count() == 0 || platform::meldung(platform::Question, kAnlegen) != platform::Yes)
         return;
-    if (gewechselt())
+    if (platform::spielGewechseltMelden(spielArt_))
         return;
     // A name already taken gets the next free ending: an old system is never overwritten.
     const QString name = freierFremdName(core::modul().pfad(QStringLiteral("/Fremd")), label3_0_->text());
@@ -454,7 +445,7 @@ void Form43::laden()
     QListWidgetItem* it = list2_->currentItem();
     if (!it || !it->isSelected() || !list2_->isEnabled())
         return;
-    if (gewechselt())
+    if (platform::spielGewechseltMelden(spielArt_))
         return;
     const QString name = it->text();
     const QString pfad = systemPfad(name);
@@ -508,7 +499,7 @@ void Form43::systemLoeschen()
         return;
     if (platform::meldung(platform::Question, core::StandardMessage::spielLoeschen) != platform::Yes)
         return;
-    if (gewechselt())
+    if (platform::spielGewechseltMelden(spielArt_))
         return;
     QFile::remove(systemPfad(it->text()));
     listeFuellen();
@@ -522,7 +513,7 @@ void Form43::zeileLoeschen()
         return;
     if (platform::meldung(platform::Question, core::StandardMessage::tippLoeschen) != platform::Yes)
         return;
-    if (gewechselt())
+    if (platform::spielGewechseltMelden(spielArt_))
         return;
     const QString pfad = systemPfad(label3_0_->text());
     QString fehler;

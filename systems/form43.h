@@ -53,7 +53,6 @@ private:
     void leeren();
     void beendenKlick();
     void summenZeigen(qint64 zeilen);
-    bool gewechselt() const;
     QString systemPfad(const QString& name) const;
 
     bool offen_ = false;

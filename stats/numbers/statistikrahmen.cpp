@@ -22,11 +22,6 @@
 
 namespace stats {
 
-QString indexName(const char* name, int i)
-{
-    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
-}
-
 Statistikrahmen::Statistikrahmen(RahmenArt art, QWidget* parent) : platform::Dialog(parent), art_(std::move(art))
 {
     setObjectName(art_.name);
@@ -201,10 +196,7 @@ void Statistikrahmen::gitterZellenZeigen()
 
 bool Statistikrahmen::spielUnveraendert()
 {
-    if (core::modul().spielArt == spielArt_)
-        return true;
-    platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
-    return false;
+    return platform::spielUnveraendert(spielArt_);
 }
 
 const Periode* Statistikrahmen::rechnenVorbereiten()

@@ -39,6 +39,7 @@
 // and the period view is returned. A computation
 // ends with berechnet() (ok disabled, vorschl enabled, state Berechnet); leer()
 // implementations call leerRahmen() (ok enabled, vorschl disabled, state Geleert).
+#include "platform/steuerelemente.h"
 #include "pool/filter.h"
 #include "stats/numbers/periode.h"
 #include "stats/numbers/trefferliste.h"
@@ -60,8 +61,8 @@ class QFrame;
 
 namespace stats {
 
-// "Label9_3": the object name of control i of an indexed set.
-QString indexName(const char* name, int i);
+using platform::indexName;
+
 struct RahmenArt {
     QString name;                                   // object name, "Form8"
     QString titel;                                  // Frame1

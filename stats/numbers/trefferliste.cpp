@@ -97,7 +97,7 @@ Trefferliste::Trefferliste(QWidget* eltern, TrefferlistenArt art)
     reihe->setContentsMargins(0, 0, 0, 0);
     const int anzahl = art_.joker ? 6 : 7;
     for (int i = 1; i <= anzahl; ++i) {
-        zellen_[i] = platform::neuesLabel(zellenZeile_, art_.zellen + QLatin1Char('_') + QString::number(i));
+        zellen_[i] = platform::neuesLabel(zellenZeile_, platform::indexName(art_.zellen, i));
         zellen_[i]->setFixedSize(28, 28);
         zellen_[i]->setAlignment(Qt::AlignCenter);
         zellen_[i]->setStyleSheet(kZelle.arg(kWeiss, QStringLiteral("black")));
@@ -192,10 +192,7 @@ void Trefferliste::zeigenZeilen(const std::vector<int>& saetze, const QStringLis
 
 bool Trefferliste::spielUnveraendert() const
 {
-    if (core::modul().spielArt == spielArt_)
-        return true;
-    platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
-    return false;
+    return platform::spielUnveraendert(spielArt_);
 }
 
 void Trefferliste::zeileZeigen(int j)

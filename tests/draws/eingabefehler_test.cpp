@@ -4,6 +4,7 @@
 #include "draws/form2.h"
 #include "draws/quotenraster.h"
 #include "drawstest.h"
+#include "fensterzugriff.h"
 #include "testordner.h"
 
 #include <QAbstractButton>
@@ -67,7 +68,7 @@ protected:
     }
     void TearDown() override { delete f_.data(); }
     QLineEdit* rang(int b) const { return f_->findChild<QLineEdit*>(draws::boxName(b)); }
-    void klick(const char* name) const { f_->findChild<QAbstractButton*>(QString::fromUtf8(name))->click(); }
+    void klick(const char* name) const { testhilfe::klick(f_.data(), QString::fromUtf8(name)); }
     // Types into the box as the user does and leaves it with Tab.
     void tippen(int b, const char* text) const
     {

@@ -9,6 +9,7 @@
 #include "platform/fenster.h"
 #include "platform/meldung.h"
 #include "meldungen.h"
+#include "fensterzugriff.h"
 #include "schreibfehler.h"
 #include "testordner.h"
 
@@ -49,16 +50,11 @@ public:
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;
 
-    template <typename T = QWidget> T* kind(const QString& name) const
-    {
-        T* w = f_ ? f_->findChild<T*>(name) : nullptr;
-        EXPECT_NE(w, nullptr) << qPrintable(name);
-        return w;
-    }
+    template <typename T = QWidget> T* kind(const QString& name) const { return testhilfe::kind<T>(f_.data(), name); }
     QLineEdit* box(const QString& name) const { return kind<QLineEdit>(name); }
     QLineEdit* rang(int b) const { return box(draws::boxName(b)); }
     QString text(const QString& label) const { return kind<QLabel>(label)->text(); }
-    void klick(const QString& knopf) const { kind<QAbstractButton>(knopf)->click(); }
+    void klick(const QString& knopf) const { testhilfe::klick(f_.data(), knopf); }
     bool aktiv(const QString& name) const { return kind<QWidget>(name)->isEnabled(); }
 
     // Types the date into the three boxes and presses Enter in the year box.

@@ -3,6 +3,7 @@
 #include "core/routines.h"
 #include "draws/form7.h"
 #include "drawstest.h"
+#include "fensterzugriff.h"
 #include "platform/fenster.h"
 #include "testordner.h"
 
@@ -27,7 +28,7 @@ namespace {
 
 bool sichtbar(QWidget& w, const char* name) { return w.findChild<QWidget*>(QString::fromLatin1(name))->isVisibleTo(&w); }
 bool kugel(QWidget& w, const QString& name) { return w.findChild<QLabel*>(name)->property("kugel").toBool(); }
-void klick(QWidget& w, const QString& name) { w.findChild<QPushButton*>(name)->click(); }
+using testhilfe::klick;
 
 // Writes draws with quotas and winners for game `spiel` and starts the installation.
 struct Satz {

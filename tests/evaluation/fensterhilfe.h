@@ -1,5 +1,6 @@
 #pragma once
 // Finding and reading the controls of a window in the evaluation window tests.
+#include "fensterzugriff.h"
 #include "tests/pool/attrappe.h"
 
 #include <QLabel>
@@ -8,13 +9,7 @@
 
 namespace fensterhilfe {
 
-template <typename T>
-T* kind(QWidget& w, const char* name)
-{
-    T* k = w.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(k, nullptr) << name;
-    return k;
-}
+using testhilfe::kind;
 
 inline QString text(QWidget& w, const char* name)
 {

@@ -4,6 +4,7 @@
 #include "auswertungshilfe.h"
 #include "core/module1.h"
 #include "core/routines.h"
+#include "fensterzugriff.h"
 #include "meldungen.h"
 #include "platform/fenster.h"
 #include "pool/filter.h"
@@ -29,13 +30,7 @@ using testhilfe::tippSatz;
 
 namespace {
 
-template <typename T>
-T* kind(QWidget& w, const QString& name)
-{
-    T* k = w.findChild<T*>(name);
-    EXPECT_NE(k, nullptr) << name.toStdString();
-    return k;
-}
+using testhilfe::kind;
 
 QString text(QWidget& w, const QString& name)
 {

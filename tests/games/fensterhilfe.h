@@ -3,6 +3,7 @@
 // registered, recorded message boxes, controls by name.
 #include "core/module1.h"
 #include "core/zufall.h"
+#include "fensterzugriff.h"
 #include "meldungen.h"
 #include "platform/fenster.h"
 #include "testordner.h"
@@ -18,17 +19,8 @@
 
 namespace spieltest {
 
-template <typename T> T* kind(const QWidget* w, const QString& name)
-{
-    T* c = w ? w->findChild<T*>(name) : nullptr;
-    EXPECT_NE(c, nullptr) << qPrintable(name);
-    return c;
-}
-
-inline QString n(const char* name, int i)
-{
-    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
-}
+using testhilfe::kind;
+using testhilfe::n;
 
 inline QStringList zeilen(const QListWidget* l)
 {

@@ -8,6 +8,7 @@
 #include "core/routines.h"
 #include "ausgabehilfe.h"
 #include "druckprotokoll.h"
+#include "fensterzugriff.h"
 #include "meldungen.h"
 #include "platform/drucker.h"
 #include "platform/fenster.h"
@@ -84,12 +85,7 @@ protected:
         QApplication::setActiveWindow(f);
         ASSERT_TRUE(QTest::qWaitForWindowActive(f));
     }
-    template <class T> T* kind(const QString& name) const
-    {
-        T* k = f->findChild<T*>(name);
-        EXPECT_TRUE(k) << qPrintable(name);
-        return k;
-    }
+    template <class T> T* kind(const QString& name) const { return testhilfe::kind<T>(f.data(), name); }
     QLabel* label(const char* n) const { return kind<QLabel>(QLatin1String(n)); }
     QLineEdit* box(const char* n) const { return kind<QLineEdit>(QLatin1String(n)); }
     QPushButton* knopf(const char* n) const { return kind<QPushButton>(QLatin1String(n)); }

@@ -11,6 +11,7 @@
 #include "platform/meldung.h"
 #include "ausgabehilfe.h"
 #include "meldungen.h"
+#include "fensterzugriff.h"
 #include "testordner.h"
 
 #include <QAction>
@@ -96,12 +97,7 @@ protected:
         box("Text3(1)")->setText(vers);
         box("Text3(2)")->setText(ws);
     }
-    template <class T> T* kind(const char* name) const
-    {
-        T* k = f->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_TRUE(k) << name;
-        return k;
-    }
+    template <class T> T* kind(const char* name) const { return testhilfe::kind<T>(f.data(), QString::fromLatin1(name)); }
     QLabel* label(const char* n) const { return kind<QLabel>(n); }
     QLineEdit* box(const char* n) const { return kind<QLineEdit>(n); }
     QAbstractButton* knopf(const char* n) const { return kind<QAbstractButton>(n); }

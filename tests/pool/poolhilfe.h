@@ -2,6 +2,7 @@
 // Helpers of the pool window tests: recorded message boxes, stand-ins for the
 // windows the pool windows open, and finding controls by name.
 #include "platform/fenster.h"
+#include "fensterzugriff.h"
 #include "meldungen.h"
 #include "platform/meldung.h"
 
@@ -41,16 +42,7 @@ inline void attrappeRegistrieren(const QString& name, std::function<void()> beim
     platform::fensterRegistrieren(name, [beimZeigen] { return new Attrappe(beimZeigen); }, true);
 }
 
-template <typename T> T* kind(const QWidget* w, const QString& name)
-{
-    T* c = w->findChild<T*>(name);
-    EXPECT_NE(c, nullptr) << qPrintable(name);
-    return c;
-}
-
-inline QString n(const char* name, int i)
-{
-    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
-}
+using testhilfe::kind;
+using testhilfe::n;
 
 } // namespace poolhilfe

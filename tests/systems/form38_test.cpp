@@ -5,6 +5,7 @@
 #include "core/routines.h"
 #include "core/zufall.h"
 #include "meldungen.h"
+#include "fensterzugriff.h"
 #include "pool/filter.h"
 #include "pool/zahlenpool.h"
 #include "testordner.h"
@@ -79,12 +80,7 @@ protected:
         return f.get();
     }
 
-    template <typename T> T* c(QWidget* w, const QString& name)
-    {
-        T* k = w->findChild<T*>(name);
-        EXPECT_NE(k, nullptr) << name.toStdString();
-        return k;
-    }
+    template <typename T> T* c(QWidget* w, const QString& name) { return testhilfe::kind<T>(w, name); }
     QString text(QWidget* w, const char* name)
     {
         if (auto* l = w->findChild<QLabel*>(QLatin1String(name)))

@@ -3,6 +3,7 @@
 #include "core/module1.h"
 #include "core/routines.h"
 #include "meldungen.h"
+#include "fensterzugriff.h"
 #include "pool/filter.h"
 #include "pool/zahlenpool.h"
 #include "systems/form38.h"
@@ -70,12 +71,7 @@ protected:
         form->show();
         return form.get();
     }
-    template <typename T> T* c(const QString& name)
-    {
-        T* k = form->findChild<T*>(name);
-        EXPECT_NE(k, nullptr) << name.toStdString();
-        return k;
-    }
+    template <typename T> T* c(const QString& name) { return testhilfe::kind<T>(form.get(), name); }
     QLineEdit* box(const char* n) { return c<QLineEdit>(QLatin1String(n)); }
     QListWidget* liste(const char* n) { return c<QListWidget>(QLatin1String(n)); }
     QString label(const char* n) { return c<QLabel>(QLatin1String(n))->text(); }

@@ -109,10 +109,7 @@ inline QString doppelklick(int feld, const QString& fenster, std::function<void(
     return doppelklick(feld, fenster, std::move(tun), {feld}).front();
 }
 
-inline void klick(QWidget* w, const char* knopf)
-{
-    w->findChild<QAbstractButton*>(QString::fromLatin1(knopf))->click();
-}
+using testhilfe::klick;
 
 // "ok", then "speichern": the proposal as the filter editor takes it over.
 inline void rechnenUndSpeichern(QWidget* w)

@@ -6,6 +6,7 @@
 #include "platform/fenster.h"
 #include "core/datum.h"
 #include "core/module1.h"
+#include "fensterzugriff.h"
 #include "meldungen.h"
 #include "testordner.h"
 
@@ -61,17 +62,8 @@ inline std::vector<Ziehung> taeglich(const std::vector<std::vector<int>>& zahlen
     return v;
 }
 
-template <typename T> T* kind(const QWidget* w, const QString& name)
-{
-    T* c = w->findChild<T*>(name);
-    EXPECT_NE(c, nullptr) << qPrintable(name);
-    return c;
-}
-
-inline QString n(const char* name, int i)
-{
-    return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
-}
+using testhilfe::kind;
+using testhilfe::n;
 
 inline QString text(const QWidget* w, const QString& name)
 {
