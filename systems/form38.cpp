@@ -230,10 +230,7 @@ Spielbauer::Modus Spielbauer::modus() const
 
 bool Spielbauer::gewechselt() const
 {
-    if (core::modul().spielArt == spielArt_)
-        return false;
-    platform::meldung(platform::Error, core::StandardMessage::spielGewechselt);
-    return true;
+    return platform::spielGewechseltMelden(spielArt_);
 }
 
 // --- counts and stakes ----------------------------------------------------------------

@@ -7,7 +7,6 @@
 #include "platform/listen.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
-#include "systems/fensterteile.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -28,7 +27,6 @@
 namespace systems {
 
 using platform::neuesLabel;
-using teile::arrayName;
 
 namespace {
 
@@ -109,7 +107,7 @@ void Spielbauer::knopfLeisteBauen(QBoxLayout* haupt)
     const char* modi[] = {"Systemspiel", "Zufallspiel", "Fremdsystem"};
     for (int i = 0; i < 3; ++i) {
         auto* o = new QRadioButton(QString::fromUtf8(modi[i]), this);
-        o->setObjectName(arrayName("Option2", i));
+        o->setObjectName(platform::indexName("Option2", i));
         option2_.push_back(o);
         leiste->addWidget(o);
         connect(o, &QRadioButton::clicked, this, [this, i] { modusKlick(i); });
@@ -141,33 +139,33 @@ QWidget* Spielbauer::poolRahmenBauen()
     auto* poolLayout = new QVBoxLayout(poolRahmen);
     auto* zaehler = new QHBoxLayout;
     if (art_.sternZaehler) {
-        zaehler->addWidget(neuesLabel(poolRahmen, arrayName("Label7", 5), QStringLiteral("Wahl")));
+        zaehler->addWidget(neuesLabel(poolRahmen, platform::indexName("Label7", 5), QStringLiteral("Wahl")));
         zahlenZaehler_ = neuesLabel(poolRahmen, QStringLiteral("Label1"), QStringLiteral("0"));
         zaehler->addWidget(zahlenZaehler_);
-        zaehler->addWidget(neuesLabel(poolRahmen, arrayName("Label7", 0), QStringLiteral("Stern")));
+        zaehler->addWidget(neuesLabel(poolRahmen, platform::indexName("Label7", 0), QStringLiteral("Stern")));
         sternZaehler_ = neuesLabel(poolRahmen, QStringLiteral("Label4"), QStringLiteral("0"));
         zaehler->addWidget(sternZaehler_);
     } else {
         zaehler->addWidget(neuesLabel(poolRahmen, QStringLiteral("SpielMit"), QStringLiteral("Spiel mit")));
         zahlenZaehler_ = neuesLabel(poolRahmen, QStringLiteral("Label1"), QStringLiteral(" "));
         zaehler->addWidget(zahlenZaehler_);
-        zaehler->addWidget(neuesLabel(poolRahmen, arrayName("Label7", 5), QStringLiteral("Zahlen")));
+        zaehler->addWidget(neuesLabel(poolRahmen, platform::indexName("Label7", 5), QStringLiteral("Zahlen")));
     }
     zaehler->addStretch();
     poolLayout->addLayout(zaehler);
     auto* raster = new QGridLayout;
     zah_.assign(art_.zellen + 1, nullptr);
     for (int i = 1; i <= art_.zellen; ++i) {
-        zah_[i] = zelle(arrayName(art_.zellName, i), poolRahmen);
+        zah_[i] = zelle(platform::indexName(art_.zellName, i), poolRahmen);
         raster->addWidget(zah_[i], (i - 1) / art_.rasterBreite, (i - 1) % art_.rasterBreite);
     }
     poolLayout->addLayout(raster);
     auto* sternReihe = new QHBoxLayout;
     stZahlen_.assign(art_.sterne + 1, nullptr);
     if (art_.euro)
-        sternReihe->addWidget(neuesLabel(poolRahmen, arrayName("Label12", 0), QStringLiteral("Sternzahlen")));
+        sternReihe->addWidget(neuesLabel(poolRahmen, platform::indexName("Label12", 0), QStringLiteral("Sternzahlen")));
     for (int i = 1; i <= art_.sterne; ++i) {
-        stZahlen_[i] = zelle(arrayName("StZahlen", i), poolRahmen);
+        stZahlen_[i] = zelle(platform::indexName("StZahlen", i), poolRahmen);
         sternReihe->addWidget(stZahlen_[i]);
         stZahlen_[i]->setVisible(art_.euro);
     }
@@ -186,7 +184,7 @@ QWidget* Spielbauer::garantieRahmenBauen()
     option3_.assign(7, nullptr);
     for (int k = art_.kleinsteKlasse; k <= volleKlasse(); ++k) {
         auto* o = new QRadioButton(QString::number(k) + QStringLiteral("er"), garantie_);
-        o->setObjectName(arrayName("Option3", k));
+        o->setObjectName(platform::indexName("Option3", k));
         option3_[k] = o;
         gLayout->addWidget(o);
         connect(o, &QRadioButton::clicked, this, [this, k] { klasseKlick(k); });
@@ -293,10 +291,10 @@ void Spielbauer::ergebnisRahmenBauen(QBoxLayout* haupt)
     text3_->setEnabled(false);
     text3_->installEventFilter(this);
     ergebnis->addWidget(text3_);
-    ergebnis->addWidget(neuesLabel(this, arrayName("Label3", 1), QStringLiteral("von")));
-    label9_4_ = neuesLabel(this, arrayName("Label9", 4), QStringLiteral(" "));
+    ergebnis->addWidget(neuesLabel(this, platform::indexName("Label3", 1), QStringLiteral("von")));
+    label9_4_ = neuesLabel(this, platform::indexName("Label9", 4), QStringLiteral(" "));
     ergebnis->addWidget(label9_4_);
-    ergebnis->addWidget(neuesLabel(this, arrayName("Label3", 2), QStringLiteral("Einsatz in Euro")));
+    ergebnis->addWidget(neuesLabel(this, platform::indexName("Label3", 2), QStringLiteral("Einsatz in Euro")));
     text2_ = new QLineEdit(QStringLiteral("0,00 "), this);
     text2_->setObjectName(QStringLiteral("Text2"));
     text2_->setEnabled(false);
