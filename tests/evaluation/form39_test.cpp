@@ -69,7 +69,7 @@ TEST(Form39, SechsAus45ZeilenSummenUndErgebnis)
     EXPECT_EQ(text(w, "Label18"), QStringLiteral("4,80 "));
     w.starten();
     auto* linien = kind<QListWidget>(w, "List1");
-    // The Part's line: the stored date, three blanks, six blank fields, "2" in class 7, a blank field.
+    // One line per draw with hits: the stored date, three blanks, six blank fields, "2" in class 7, a blank field.
     EXPECT_EQ(zeilen(linien), (QStringList{QStringLiteral("03.01.24") + b(39) + "2" + b(11),
                                            QStringLiteral("10.01.24") + b(3) + "1" + b(5 + 36) + "1" + b(5)}));
     EXPECT_EQ(w.ziehungJeZeile(), (std::vector<int>{1, 3}));

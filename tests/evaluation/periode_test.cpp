@@ -177,7 +177,7 @@ TEST(Periode, BeidePaesseGleichGewinnKlasseAufEchterHistorie)
     }
 }
 
-// The Part's example and one line per game; a count wider than its field stands whole.
+// A class-7 line of 6 aus 45 and one line per game; a count wider than its field stands whole.
 TEST(Periode, ErgebnisZeilen)
 {
     const auto b = [](int n) { return QString(n, QLatin1Char(' ')); };
@@ -188,7 +188,7 @@ TEST(Periode, ErgebnisZeilen)
         QString zeile;
     };
     const std::vector<Fall> faelle = {
-        {1, {{7, 2}}, d + b(3 + 36) + "2" + b(5 + 6)}, // the Part's example
+        {1, {{7, 2}}, d + b(3 + 36) + "2" + b(5 + 6)}, // two hits in class 7 alone
         {1, {{1, 1}, {8, 12}}, d + b(3) + "1" + b(5 + 36) + "12" + b(4)},
         {3, {{4, 3}}, d + b(3 + 12 * 3 + 6) + "3" + b(5)},
         {4, {{1, 1}, {6, 2}}, d + b(3 + 2) + "1" + b(5 + 8 * 4 + 2) + "2" + b(5)},
