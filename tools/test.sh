@@ -23,12 +23,11 @@ for programm in tests/test_*; do
 done
 
 # The sanitizer build: tests only, -O1 without debug information (assertions
-# on), which keeps its build and its run short. Leak checking is off: Qt,
-# fontconfig and the platform plugins keep caches for the life of the process
-# and never free them, so every test program would report them; use after free,
-# overflows and undefined behaviour are what this run is for.
+# on), which keeps its build and its run short. LeakSanitizer stays on as well:
+# Qt's own caches are still reachable at exit and not reported, so no
+# suppression file is needed and a leak report points at our code.
 zifferon_bauen_sanitizer "$quelle" "$quelle/build-san"
-export ASAN_OPTIONS="halt_on_error=1:detect_leaks=0"
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 for programm in "$quelle"/build-san/tests/test_*; do
   [ -f "$programm" ] && [ -x "$programm" ] || continue
