@@ -179,13 +179,21 @@ bool Module1::ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByt
     QSaveFile t(tPfad);
     z.setDirectWriteFallback(false);
     t.setDirectWriteFallback(false);
-    auto schreiben = [](QSaveFile& f, const QByteArray& inhalt) {
+    auto schreiben = [fehler](QSaveFile& f, const QByteArray& inhalt) {
+        if (!f.open(QIODevice::WriteOnly)) {
+            if (fehler)
+                *fehler = dateiFehlerText(f.error());
+            return false;
+        }
         // flush() here, so that a full disk shows before either file is replaced.
-        return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.flush();
+        if (f.write(inhalt) != inhalt.size() || !f.flush()) {
+            if (fehler)
+                *fehler = schreibFehlerText(f);
+            return false;
+        }
+        return true;
     };
     if (!schreiben(z, ziehungenNeu) || !schreiben(t, trefferNeu)) {
-        if (fehler)
-            *fehler = dateiFehlerText(z.error() != QFileDevice::NoError ? z.error() : t.error());
         z.cancelWriting();
         t.cancelWriting();
         return false;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 #include <gtest/gtest.h>
 
@@ -47,6 +48,30 @@ TEST(Meldung, EchteBoxTitelUndAntworten)
         EXPECT_EQ(platform::meldung(f.art, QStringLiteral("Test ")), f.antwort);
         EXPECT_EQ(titel, QString::fromUtf8(f.titel));
     }
+}
+
+// A name of 260 characters in a message: the box still fits the screen, and the
+// whole name stands in it (broken into lines).
+TEST(Meldung, LangerNamePasstAufDenBildschirm)
+{
+    const QString name = QStringLiteral("AT_") + QString(257, QLatin1Char('x'));
+    const QString text = QStringLiteral("Das Spiel '%1' konnte nicht gespeichert werden (Schreibfehler). ").arg(name);
+    int breite = 0;
+    QString gezeigt;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        breite = box->frameGeometry().width();
+        gezeigt = box->text();
+        box->buttons().front()->click();
+    });
+    platform::meldung(platform::Error, text);
+    const QScreen* schirm = QGuiApplication::primaryScreen();
+    ASSERT_TRUE(schirm);
+    EXPECT_GT(breite, 0);
+    EXPECT_LE(breite, schirm->availableGeometry().width());
+    EXPECT_EQ(gezeigt.remove(QLatin1Char('\n')), text);
 }
 
 TEST(Meldung, GleicheTippsGehtDurchDieTestnaht)
