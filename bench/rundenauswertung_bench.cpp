@@ -68,4 +68,7 @@ BENCHMARK(BM_RundenAuswertungVollesSystem)->Unit(benchmark::kMillisecond)->Itera
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return benchhilfe::laufen(argc, argv);
+}
