@@ -30,7 +30,7 @@ zifferon_bauen() {
 # The test programs with AddressSanitizer and UndefinedBehaviorSanitizer, no benchmarks.
 zifferon_bauen_sanitizer() {
   local quelle="$1" bau="$2"
-  cmake -S "$quelle" -B "$bau" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1 \
+  cmake -S "$quelle" -B "$bau" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O0 \
     -DZIFFERON_SANITIZE=ON -DZIFFERON_BENCH=OFF >/dev/null
   cmake --build "$bau" -j"$(nproc)"
 }

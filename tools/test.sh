@@ -22,8 +22,9 @@ for programm in tests/test_*; do
   fi
 done
 
-# The sanitizer build: tests only, -O1 without debug information (assertions
-# on), which keeps its build and its run short. LeakSanitizer stays on as well:
+# The sanitizer build: tests only, -O0 without debug information (assertions
+# on), which keeps it short: with UBSan, -O1 takes twice as long to compile,
+# more than the faster tests win back. LeakSanitizer stays on as well:
 # Qt's own caches are still reachable at exit and not reported, so no
 # suppression file is needed and a leak report points at our code.
 zifferon_bauen_sanitizer "$quelle" "$quelle/build-san"
