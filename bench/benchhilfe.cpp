@@ -15,9 +15,15 @@
 
 namespace benchhilfe {
 
+QString echteDatenDatei()
+{
+    return qEnvironmentVariable("ZIFFERON_REAL_DATA", QStringLiteral(ZIFFERON_REAL_DATA))
+           + QStringLiteral("/lotto-6aus45.csv");
+}
+
 void echteZeilen(const std::function<void(const QDate&, const QList<QByteArray>&)>& zeile)
 {
-    QFile f(QStringLiteral(ZIFFERON_REAL_DATA "/lotto-6aus45.csv"));
+    QFile f(echteDatenDatei());
     if (!f.open(QIODevice::ReadOnly))
         return;
     f.readLine();
@@ -110,12 +116,40 @@ bool vollesSystemAnwenden(const QString& ordner)
            && systems::systemAnwenden(system, vollerPool(), ordner + QStringLiteral("/Spiele/voll.dat")).tipps == 8145060;
 }
 
+namespace {
+// The console output as usual, noting whether a benchmark stopped with an error.
+class FehlerMerker : public benchmark::ConsoleReporter {
+public:
+    bool fehler = false;
+    void ReportRuns(const std::vector<Run>& laeufe) override
+    {
+        for (const Run& l : laeufe)
+            fehler = fehler || l.error_occurred;
+        ConsoleReporter::ReportRuns(laeufe);
+    }
+};
+} // namespace
+
+int laufen(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    FehlerMerker merker;
+    benchmark::RunSpecifiedBenchmarks(&merker);
+    benchmark::Shutdown();
+    if (merker.fehler) {
+        std::fprintf(stderr, "Mindestens ein Benchmark endete mit einem Fehler.\n");
+        return 1;
+    }
+    return 0;
+}
+
 int mitEchtenZiehungen(int argc, char** argv, const std::function<bool(const QString&)>& vorbereiten)
 {
     const QByteArray ziehungen = ziehungenAusCsv();
     if (ziehungen.isEmpty()) {
-        std::fprintf(stderr, "keine echten Ziehungen unter %s\n", ZIFFERON_REAL_DATA);
-        return 0;
+        std::fprintf(stderr, "keine echten Ziehungen: %s fehlt (Umgebungsvariable ZIFFERON_REAL_DATA)\n",
+                     qPrintable(echteDatenDatei()));
+        return 1;
     }
     QTemporaryDir ordner;
     if (core::installieren(ordner.path()) != core::InstallErgebnis::Angelegt
@@ -126,11 +160,9 @@ int mitEchtenZiehungen(int argc, char** argv, const std::function<bool(const QSt
     if (vorbereiten && !vorbereiten(ordner.path()))
         return 1;
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int ergebnis = laufen(argc, argv);
     core::modul().dateienSchliessen();
-    return 0;
+    return ergebnis;
 }
 
 int mitFenstern(int argc, char** argv, const std::function<void()>& danach)
@@ -138,12 +170,10 @@ int mitFenstern(int argc, char** argv, const std::function<void()>& danach)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int ergebnis = laufen(argc, argv);
     if (danach)
         danach();
-    return 0;
+    return ergebnis;
 }
 
 } // namespace benchhilfe

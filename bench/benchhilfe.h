@@ -43,9 +43,18 @@ void vollesSystem(int n, const std::function<void(QByteArrayView satz)>& je);
 // into "/Spiele/voll.dat": every one of the 8,145,060 tips of 45 numbers.
 bool vollesSystemAnwenden(const QString& ordner);
 
+// The CSV of the real 6 aus 45 results: in the folder the environment variable
+// ZIFFERON_REAL_DATA names, else in the folder the build was configured with
+// (CMake cache variable ZIFFERON_REAL_DATA).
+QString echteDatenDatei();
+
+// Runs the benchmarks given on the command line; exit code 1 when one of them
+// stopped with an error (for example, no real draws to measure on).
+int laufen(int argc, char** argv);
+
 // Runs the benchmarks in a temporary installation holding the real history,
 // after `vorbereiten` (given the folder) has laid out the files they start
-// from. Without the results there is nothing to measure: exit code 0.
+// from. Without the results there is nothing to measure: exit code 1.
 int mitEchtenZiehungen(int argc, char** argv, const std::function<bool(const QString&)>& vorbereiten = {});
 
 // Runs the benchmarks of windows in an application, off screen unless

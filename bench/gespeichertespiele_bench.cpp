@@ -161,10 +161,8 @@ int main(int argc, char** argv)
     core::modul().starten(ordner.path());
     platform::setMeldungsBeantworter([](int art, const QString&) { return art == platform::Question ? platform::Yes : platform::Ok; });
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int ergebnis = benchhilfe::laufen(argc, argv);
     platform::setMeldungsBeantworter({});
     core::modul().dateienSchliessen();
-    return 0;
+    return ergebnis;
 }

@@ -332,4 +332,7 @@ BENCHMARK(BM_TippAuswertung)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return benchhilfe::laufen(argc, argv);
+}

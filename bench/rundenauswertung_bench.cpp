@@ -162,4 +162,7 @@ BENCHMARK(BM_RundenAuswertungSchleife)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return benchhilfe::laufen(argc, argv);
+}

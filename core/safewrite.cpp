@@ -23,13 +23,22 @@ void setUmbenennenPruefer(std::function<bool(std::size_t)> pruefer)
 bool dateiSicherSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler)
 {
     QSaveFile datei(pfad);
-    // flush() first: commit() does not notice when the last buffered bytes fail
-    // to reach the disk (disk full) and would put a cut-off file in place.
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() || !datei.flush()
-        || !datei.commit()) {
+    if (!datei.open(QIODevice::WriteOnly)) {
         if (fehler)
             *fehler = dateiFehlerText(datei.error());
+        return false;
+    }
+    // flush() first: commit() does not notice when the last buffered bytes fail
+    // to reach the disk (disk full) and would put a cut-off file in place.
+    if (datei.write(inhalt) != inhalt.size() || !datei.flush()) {
+        if (fehler)
+            *fehler = schreibFehlerText(datei);
         datei.cancelWriting();
+        return false;
+    }
+    if (!datei.commit()) {
+        if (fehler)
+            *fehler = dateiFehlerText(datei.error());
         return false;
     }
     return true;
@@ -50,8 +59,9 @@ bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fe
         auto f = std::make_unique<QSaveFile>(d.pfad);
         // Never write in place: each file must stay whole until its rename.
         f->setDirectWriteFallback(false);
-        const bool gut = f->open(QIODevice::WriteOnly) && f->write(d.inhalt) == d.inhalt.size() && f->flush();
-        const QString grund = dateiFehlerText(f->error());
+        const bool offen = f->open(QIODevice::WriteOnly);
+        const bool gut = offen && f->write(d.inhalt) == d.inhalt.size() && f->flush();
+        const QString grund = offen ? schreibFehlerText(*f) : dateiFehlerText(f->error());
         neu.push_back(std::move(f));
         if (!gut)
             return abbrechen(grund);
@@ -99,6 +109,13 @@ bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fe
         return false;
     }
     return true;
+}
+
+QString schreibFehlerText(const QFileDevice& datei)
+{
+    const QFileDevice::FileError e = datei.error();
+    return dateiFehlerText(e == QFileDevice::NoError || e == QFileDevice::UnspecifiedError ? QFileDevice::ResourceError
+                                                                                             : e);
 }
 
 QString dateiFehlerText(QFileDevice::FileError fehler)

@@ -42,5 +42,8 @@ void setUmbenennenPruefer(std::function<bool(std::size_t)> pruefer);
 // The reason of a failed file operation as shown to the user: our German text,
 // never the system's or Qt's English one.
 QString dateiFehlerText(QFileDevice::FileError fehler);
+// The reason after a write or flush of `datei` failed. A short write (the disk
+// filled up during it) leaves Qt's error unset; it is a full disk.
+QString schreibFehlerText(const QFileDevice& datei);
 
 } // namespace core

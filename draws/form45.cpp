@@ -114,6 +114,14 @@ void Form45::laden()
     if (!p.gut) {
         label3_4_->setText(QStringLiteral("nicht verfügbar"));
         aktualisieren_->setEnabled(false);
+        // The server answers but has no draws of this game: most often a wrong address.
+        if (probe.status == 404 || probe.status == 410)
+            platform::meldung(platform::Information,
+                              QStringLiteral("Der Server hat keine Ziehungen für %1: die Datei \"%2\" gibt es dort "
+                                             "nicht (HTTP-Status %3).\nBitte prüfen Sie die Serveradresse unter "
+                                             "Info - Hinweis. ")
+                                  .arg(m.spielTitel.mid(12), dateiNameVon(m.ziehungsDatei))
+                                  .arg(probe.status));
         return;
     }
     label3_4_->setText(core::datumLang(p.letztesDatum));

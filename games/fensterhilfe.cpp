@@ -240,7 +240,13 @@ bool tippsVerwerfenErlaubt(const QListWidget* tipps)
 std::optional<QString> alsSpielSpeichern(int spielArt, NamensFeld* name, const QListWidget* tipps, QListWidget* spiele)
 {
     const QString getippt = name->text();
-    if (getippt.isEmpty() || !spielUnveraendert(spielArt))
+    if (getippt.isEmpty())
+        return std::nullopt;
+    if (!nameLaengeErlaubt(getippt)) {
+        name->setFocus(Qt::OtherFocusReason);
+        return std::nullopt;
+    }
+    if (!spielUnveraendert(spielArt))
         return std::nullopt;
     QStringList zeilen;
     for (int i = 0; i < tipps->count(); ++i)

@@ -842,6 +842,10 @@ void Form36::text2Enter()
     const QString getippt = text2_->text();
     if (getippt.isEmpty() || !core::spielNameGueltig(getippt))
         return;
+    if (!nameLaengeErlaubt(getippt)) {
+        text2_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (!spielUnveraendert())
         return;
     const QString name = core::modul().spielPraefix() + getippt;

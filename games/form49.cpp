@@ -238,6 +238,10 @@ void Form49::nameEnter()
         platform::meldung(platform::Error, core::StandardMessage::falscheEingabe);
         return;
     }
+    if (!nameLaengeErlaubt(name)) {
+        text1_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     QStringList liste;
     for (int i = 0; i < list2_->count(); ++i)
         liste.append(list2_->item(i)->text());

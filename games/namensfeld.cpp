@@ -1,5 +1,7 @@
 #include "games/namensfeld.h"
 
+#include "platform/meldung.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <algorithm>
@@ -23,6 +25,17 @@ QString nameFiltern(const QString& text, NamensArt art)
             out += c;
     }
     return out;
+}
+
+bool nameLaengeErlaubt(const QString& name)
+{
+    if (name.size() <= kNameHoechstens)
+        return true;
+    platform::meldung(platform::Error,
+                      QStringLiteral("Der Name ist zu lang (%1 Zeichen). Erlaubt sind höchstens %2 Zeichen. ")
+                          .arg(name.size())
+                          .arg(kNameHoechstens));
+    return false;
 }
 
 NamensFeld::NamensFeld(NamensArt art, QWidget* eltern) : QLineEdit(eltern), art_(art)

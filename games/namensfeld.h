@@ -13,6 +13,13 @@ enum class NamensArt { Spiel, TopTipp };
 // The text with every character the box does not take dropped.
 QString nameFiltern(const QString& text, NamensArt art);
 
+// The longest name a box takes. With the prefix, ".dat" and the suffix of the
+// temporary file a save writes first, its file name stays well inside the 255
+// bytes a file system allows for a name.
+constexpr int kNameHoechstens = 200;
+// true when `name` is short enough; otherwise false after the German message.
+bool nameLaengeErlaubt(const QString& name);
+
 class NamensFeld : public QLineEdit {
     Q_OBJECT
 public:

@@ -306,8 +306,12 @@ void Form5::list2Fuellen(const QString& ordner)
 {
     list2_->clear();
     const QDir dir(core::modul().pfad(QStringLiteral("/Export/") + ordner));
+    // Only the names an export writes (".txt", and ".pcs" for the tag file): not
+    // the A4 list's PDFs beside them, nor a temporary file a broken write left.
     for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
-        if (name.startsWith(praefix_, Qt::CaseSensitive))
+        if (name.startsWith(praefix_, Qt::CaseSensitive)
+            && (name.endsWith(QLatin1String(".txt"), Qt::CaseSensitive)
+                || (ordner == kSpiele && name.endsWith(QLatin1String(".pcs"), Qt::CaseSensitive))))
             list2_->addItem(name);
 }
 

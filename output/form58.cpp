@@ -438,7 +438,9 @@ void Form58::testdruckKlick()
     platform::Drucker& d = platform::drucker();
     d.setSchrift(QStringLiteral("Arial"));
     d.setGroesse(10);
-    gitterDrucken(typ_, m);
+    d.setPdfVorschlag(core::modul().pfad(QStringLiteral("/Export/Spiele/Testdruck.pdf")));
+    if (gitterDrucken(typ_, m) && !d.pdfDatei().isEmpty())
+        platform::meldung(platform::Information, QStringLiteral("Der Testdruck steht in %1 ").arg(d.pdfDatei()));
 }
 
 void Form58::druckKlick()
@@ -455,7 +457,13 @@ void Form58::druckKlick()
         platform::meldung(platform::Error, fehler.isEmpty() ? core::StandardMessage::falscheEingabe : fehler);
         return;
     }
-    scheineDrucken(typ_, datei, core::wertVon(text3_1_->text()), core::wertVon(text3_2_->text()), m, spielName_);
+    // Without a printer the save dialog proposes a file beside the exports.
+    platform::Drucker& d = platform::drucker();
+    d.setPdfVorschlag(core::modul().pfad(QStringLiteral("/Export/Spiele/")) + spielName_
+                      + QStringLiteral("-Wettscheine.pdf"));
+    if (scheineDrucken(typ_, datei, core::wertVon(text3_1_->text()), core::wertVon(text3_2_->text()), m, spielName_)
+        && !d.pdfDatei().isEmpty())
+        platform::meldung(platform::Information, QStringLiteral("Die Wettscheine stehen in %1 ").arg(d.pdfDatei()));
 }
 
 void Form58::scheinKlick()

@@ -177,8 +177,9 @@ private:
 // put in place only when it is complete.
 class QtAusgabe : public DruckAusgabe {
 public:
-    QtAusgabe(const QPrinter* gewaehlt, const QString& pdfOhneDrucker)
+    QtAusgabe(const QPrinter* gewaehlt, const QString& pdfOhneDrucker, const QString& pdfVorschlag)
         : drucker_(QPrinter::HighResolution), gewaehlt_(gewaehlt), pdfOhneDrucker_(pdfOhneDrucker)
+        , pdfVorschlag_(pdfVorschlag)
     {
     }
     ~QtAusgabe() override
@@ -200,7 +201,8 @@ public:
                 pdf = QFileDialog::getSaveFileName(
                     QApplication::activeWindow(),
                     QStringLiteral("Kein Drucker gefunden - als PDF-Datei speichern"),
-                    QDir::home().filePath(QStringLiteral("Zifferon.pdf")), QStringLiteral("PDF-Dateien (*.pdf)"));
+                    pdfVorschlag_.isEmpty() ? QDir::home().filePath(QStringLiteral("Zifferon.pdf")) : pdfVorschlag_,
+                    QStringLiteral("PDF-Dateien (*.pdf)"));
                 if (pdf.isEmpty()) {
                     abgebrochen = true;
                     return false;
@@ -274,6 +276,7 @@ private:
     QPrinter drucker_;
     const QPrinter* gewaehlt_;
     QString pdfOhneDrucker_;
+    QString pdfVorschlag_;
     QPainter maler_;
     QString ziel_;
     QString temp_;
@@ -308,6 +311,7 @@ void Drucker::dokumentVerwerfen()
     seiteOffen_ = false;
     neueSeiteFaellig_ = false;
     pdfOhneDrucker_.clear();
+    pdfVorschlag_.clear();
     messgeraet_.reset();
     x_ = 0;
     y_ = 0;
@@ -323,7 +327,7 @@ bool Drucker::ausgeben(const QString& text)
         if (protokollSeam)
             ausgabe_ = std::make_unique<ProtokollAusgabe>(protokollSeam);
         else
-            ausgabe_ = std::make_unique<QtAusgabe>(gewaehlt_.get(), pdfOhneDrucker_);
+            ausgabe_ = std::make_unique<QtAusgabe>(gewaehlt_.get(), pdfOhneDrucker_, pdfVorschlag_);
         bool abgebrochen = false;
         if (!ausgabe_->oeffnen(fehler, abgebrochen)) {
             ausgabe_.reset();

@@ -93,6 +93,9 @@ public:
     // Where the current document goes when there is no printer, instead of
     // asking with a save dialog. Holds until the document ends.
     void setPdfOhneDrucker(const QString& pfad) { pdfOhneDrucker_ = pfad; }
+    // The file the save dialog proposes when it asks (its folder and name).
+    // Holds until the document ends; without it the dialog opens at home.
+    void setPdfVorschlag(const QString& pfad) { pdfVorschlag_ = pfad; }
     // The PDF file the last ended document was written to; empty when it went
     // to a printer, held nothing or failed.
     const QString& pdfDatei() const { return pdfDatei_; }
@@ -123,6 +126,7 @@ private:
     bool seiteOffen_ = false;    // something printed on the current page
     bool neueSeiteFaellig_ = false;
     QString pdfOhneDrucker_;
+    QString pdfVorschlag_;
     QString pdfDatei_;
     std::unique_ptr<QPrinter> gewaehlt_;
     // The device texts are measured on: set up like the target of the next

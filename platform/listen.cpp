@@ -42,12 +42,17 @@ public:
     }
 
 protected:
+    // The list still sends events while it is being destroyed (its viewport is
+    // hidden and deleted by ~QWidget, when it is no QListWidget any more): it is
+    // compared as a QObject and used only while qobject_cast still finds a list.
     bool eventFilter(QObject* objekt, QEvent* e) override
     {
-        if (objekt == liste_)
+        if (objekt == liste_.data())
             tastenEreignis(e);
-        else if (objekt == flaeche_)
-            mausEreignis(e);
+        else if (objekt == flaeche_.data()) {
+            if (auto* liste = qobject_cast<QListWidget*>(liste_.data()))
+                mausEreignis(*liste, e);
+        }
         return false;
     }
 
@@ -71,21 +76,19 @@ private:
     // Dragging with the button held moves the highlight too. A click reports the
     // row it ends on; a drag that ends elsewhere (no click follows) or after the
     // press was reported reports the row it left highlighted.
-    void mausEreignis(QEvent* e)
+    void mausEreignis(const QListWidget& liste, QEvent* e)
     {
-        if (!liste_)
-            return;
         if (e->type() == QEvent::MouseButtonPress) {
             const auto* m = static_cast<QMouseEvent*>(e);
             gedrueckt_ = m->button() == Qt::LeftButton;
-            vorDruck_ = liste_->currentRow();
-            druckZeile_ = zeileBei(m->position().toPoint());
+            vorDruck_ = liste.currentRow();
+            druckZeile_ = zeileBei(liste, m->position().toPoint());
         } else if (e->type() == QEvent::MouseButtonRelease && gedrueckt_) {
             gedrueckt_ = false;
-            const int jetzt = liste_->currentRow();
+            const int jetzt = liste.currentRow();
             if (jetzt < 0 || jetzt == vorDruck_)
                 return; // the highlight is where it was: the press and the click say all
-            const int loslassZeile = zeileBei(static_cast<QMouseEvent*>(e)->position().toPoint());
+            const int loslassZeile = zeileBei(liste, static_cast<QMouseEvent*>(e)->position().toPoint());
             const bool melden = maus_ == ListenMaus::Druck ? jetzt != druckZeile_
                                                            : loslassZeile != druckZeile_ || loslassZeile < 0;
             if (melden)
@@ -93,10 +96,10 @@ private:
         }
     }
 
-    int zeileBei(const QPoint& p) const
+    static int zeileBei(const QListWidget& liste, const QPoint& p)
     {
-        QListWidgetItem* i = liste_->itemAt(p);
-        return i ? liste_->row(i) : -1;
+        QListWidgetItem* i = liste.itemAt(p);
+        return i ? liste.row(i) : -1;
     }
 
     // Keys the list itself moves the current row with. Others (Enter, Escape, F2, Delete)
@@ -122,8 +125,8 @@ private:
             && !(k.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     }
 
-    QPointer<QListWidget> liste_;
-    QPointer<QWidget> flaeche_;
+    QPointer<QObject> liste_;
+    QPointer<QObject> flaeche_;
     std::function<void(int)> waehlen_;
     ListenMaus maus_;
     bool taste_ = false;

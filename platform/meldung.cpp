@@ -30,6 +30,27 @@ Beender& beender()
 }
 bool beendet = false;
 bool sanduhrAn = false;
+
+// A message box widens to its longest unbroken word, so a long file name or path
+// would make it wider than the screen: such a word is broken after every
+// kUmbruch characters.
+constexpr int kUmbruch = 60;
+QString langeWoerterUmbrechen(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / kUmbruch);
+    int lauf = 0;
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            lauf = 0;
+        } else if (++lauf > kUmbruch) {
+            out += QLatin1Char('\n');
+            lauf = 1;
+        }
+        out += c;
+    }
+    return out;
+}
 } // namespace
 
 void setMeldungsBeantworter(MeldungsBeantworter b) { beantworter() = std::move(b); }
@@ -44,7 +65,8 @@ int meldung(int art, const QString& text)
         return beantworter()(art, text);
     QApplication::beep();
     QMessageBox box(QApplication::activeWindow());
-    box.setText(text);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(langeWoerterUmbrechen(text));
     switch (art) {
     case Question: {
         box.setWindowTitle(QStringLiteral("Frage"));

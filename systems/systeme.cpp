@@ -157,17 +157,15 @@ BauErgebnis systemBauen(int n, int t, int k, const QString& pfad, QString* fehle
 {
     if (k < 1 || k > t || t < 1 || t > 6 || n > 99)
         return BauErgebnis::NichtMoeglich;
-    // Built under a name no folder listing of systems shows, renamed when complete.
-    const QFileInfo ziel(pfad);
-    const QString temp = ziel.path() + QLatin1Char('/') + ziel.completeBaseName() + QStringLiteral(".tmp");
     // The cover is computed in memory first: a cancel there leaves nothing on disk.
     QByteArray gedeckt;
-    if (k < t && !garantieZeilen(n, t, k, gedeckt, fortschritt)) {
-        QFile::remove(temp);
+    if (k < t && !garantieZeilen(n, t, k, gedeckt, fortschritt))
         return BauErgebnis::Abgebrochen;
-    }
-    QFile datei(temp);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Through the safe writer's temporary file, which has no name until the
+    // commit: a kill or a failure at any moment leaves no partial system behind.
+    QSaveFile datei(pfad);
+    datei.setDirectWriteFallback(false);
+    if (!datei.open(QIODevice::WriteOnly)) {
         if (fehler)
             *fehler = nichtGeschrieben(pfad);
         return BauErgebnis::Fehler;
@@ -223,18 +221,16 @@ BauErgebnis systemBauen(int n, int t, int k, const QString& pfad, QString* fehle
         if (ok && !abgebrochen && imPuffer > 0)
             ok = datei.write(puffer.constData(), imPuffer * kSystemSatz) == imPuffer * kSystemSatz;
     }
-    ok = ok && datei.flush();
-    datei.close();
-    if (ok && !abgebrochen) {
-        std::error_code ec;
-        std::filesystem::rename(temp.toStdString(), pfad.toStdString(), ec);
-        ok = !ec;
+    if (abgebrochen) {
+        datei.cancelWriting();
+        return BauErgebnis::Abgebrochen;
     }
-    if (!ok || abgebrochen) {
-        QFile::remove(temp);
-        if (!ok && fehler)
+    // flush() before commit(): commit() alone does not notice a failed last write.
+    if (!ok || !datei.flush() || !datei.commit()) {
+        datei.cancelWriting();
+        if (fehler)
             *fehler = nichtGeschrieben(pfad);
-        return ok ? BauErgebnis::Abgebrochen : BauErgebnis::Fehler;
+        return BauErgebnis::Fehler;
     }
     return BauErgebnis::Gebaut;
 }
@@ -893,10 +889,9 @@ bool spielAusArbeit(const QString& arbeitPfad, int satzLaenge, const QString& sp
         if (wahl.empty())
             wahl = {1, 2, 3, 4, 5};
     }
-    // Written under a name no list of saved games shows ("*.dat*"), renamed when complete.
-    const QFileInfo ziel(spielPfad);
-    const QString zwischen = ziel.path() + QLatin1Char('/') + ziel.completeBaseName() + QStringLiteral(".tmp");
-    core::SpielDateiSchreiber aus(zwischen);
+    // The writer's temporary file has no name before its commit (or one no list of
+    // saved games shows), so a kill leaves neither a half nor a stray game.
+    core::SpielDateiSchreiber aus(spielPfad);
     const qint64 gesamt = ein.size() / satzLaenge;
     qint64 r = 0;
     bool lesefehler = false;
@@ -934,18 +929,7 @@ bool spielAusArbeit(const QString& arbeitPfad, int satzLaenge, const QString& sp
         grund(arbeitPfad, " kann nicht gelesen werden");
         return false; // the writer's destructor drops the temporary file
     }
-    if (!aus.abschliessen(fehler)) {
-        QFile::remove(zwischen);
-        return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(zwischen.toStdString(), spielPfad.toStdString(), ec);
-    if (ec) {
-        QFile::remove(zwischen);
-        grund(spielPfad, " kann nicht ersetzt werden");
-        return false;
-    }
-    return true;
+    return aus.abschliessen(fehler);
 }
 
 Geladen spielInArbeit(const QString& spielPfad, const QString& arbeitPfad, int satzLaenge, int felder, bool euro,

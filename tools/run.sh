@@ -5,7 +5,7 @@ set -euo pipefail
 quelle="$(cd "$(dirname "$0")/.." && pwd)"
 . "$quelle/tools/pakete.sh"
 zifferon_pakete
-zifferon_bauen "$quelle" "$quelle/build"
+zifferon_bauen "$quelle" "$quelle/build" zifferon zifferon-install zifferon-csv-import
 ordner="${1:-$HOME/Zifferon}"
 mkdir -p "$ordner"
 # --- web site: a new folder gets the local site's address (ZIFFERON_PORT, default

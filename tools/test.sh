@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test headless: through CTest
 # (each test alone), then each test program once whole in one process, so that
-# tests that only pass alone are caught as well.
+# tests that only pass alone are caught as well. Then every test program once
+# more, whole, built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (build-san/): the first report fails the run.
 set -euo pipefail
 quelle="$(cd "$(dirname "$0")/.." && pwd)"
 . "$quelle/tools/pakete.sh"
@@ -16,6 +18,23 @@ for programm in tests/test_*; do
   echo "== $programm (alle Tests in einem Prozess)"
   if ! timeout 300 "$programm" --gtest_brief=1; then
     echo "FEHLER: $programm, alle Tests in einem Prozess" >&2
+    fehler=1
+  fi
+done
+
+# The sanitizer build: tests only, -O0 without debug information (assertions
+# on), which keeps it short: with UBSan, -O1 takes twice as long to compile,
+# more than the faster tests win back. LeakSanitizer stays on as well:
+# Qt's own caches are still reachable at exit and not reported, so no
+# suppression file is needed and a leak report points at our code.
+zifferon_bauen_sanitizer "$quelle" "$quelle/build-san"
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+for programm in "$quelle"/build-san/tests/test_*; do
+  [ -f "$programm" ] && [ -x "$programm" ] || continue
+  echo "== $programm (Sanitizer)"
+  if ! timeout 900 "$programm" --gtest_brief=1; then
+    echo "FEHLER: $programm unter AddressSanitizer/UndefinedBehaviorSanitizer" >&2
     fehler=1
   fi
 done

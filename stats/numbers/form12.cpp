@@ -80,9 +80,13 @@ void Form12::zeigen()
             kategorie += QChar(0x200B);
         kategorien.append(kategorie);
     }
-    chart_->removeAllSeries();
-    for (QAbstractAxis* a : chart_->axes())
+    chart_->removeAllSeries(); // deletes the series
+    // removeAxis only gives the axis back: without the delete every step of the
+    // scroll bar left two axes behind.
+    for (QAbstractAxis* a : chart_->axes()) {
         chart_->removeAxis(a);
+        delete a;
+    }
     auto* reihe = new QBarSeries;
     reihe->append(satz);
     chart_->addSeries(reihe);

@@ -132,3 +132,24 @@ TEST(Treffer, LueckeUndNeuerSatzInEinemSchreiben)
     EXPECT_EQ(m.trefferLesen(39), core::WinnersRecord{});
     EXPECT_EQ(m.trefferLesen(2).winners[1], 101 * core::kCurrencyFaktor);
 }
+
+// The download's pair on a disk that fills up while the new draws are written:
+// nothing changes, and the reason says the disk is full.
+TEST(DateienErsetzen, VolleFestplatteSagtEs)
+{
+    TestOrdner o;
+    o.schreiben("/Ziehungen/Zifferon_AT.dat", ziehungen(4));
+    o.schreiben("/Ziehungen/Zifferon_AT1.dat", treffer(4));
+    o.starten();
+    auto& m = core::modul();
+    QString fehler;
+    bool gut = true;
+    {
+        Dateigrenze voll(5000);
+        gut = m.ziehungsDateienErsetzen(ziehungen(4000), treffer(4000), &fehler);
+    }
+    EXPECT_FALSE(gut);
+    EXPECT_EQ(fehler, core::dateiFehlerText(QFileDevice::ResourceError));
+    EXPECT_TRUE(gleicheBytes(o.lesen("/Ziehungen/Zifferon_AT.dat"), ziehungen(4)));
+    EXPECT_TRUE(gleicheBytes(o.lesen("/Ziehungen/Zifferon_AT1.dat"), treffer(4)));
+}

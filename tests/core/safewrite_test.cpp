@@ -36,6 +36,41 @@ TEST(SicherSchreiben, VolleFestplatteLaesstDieAlteDateiStehen)
     EXPECT_EQ(lesen(pfad), alt);
 }
 
+// A disk that fills up during a write: whether the write stops short (Qt then
+// reports no error of its own) or its last buffered bytes fail, the reason says
+// that the disk is full, never "Unbekannter Fehler".
+TEST(SicherSchreiben, VolleFestplatteSagtEs)
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("a.dat"));
+    const QString b = dir.filePath(QStringLiteral("b.dat"));
+    const QString voll = core::dateiFehlerText(QFileDevice::ResourceError);
+    struct Fall {
+        qint64 groesse;
+        bool kurz; // larger than Qt's write buffer: the write itself comes back short
+    };
+    for (const Fall f : {Fall{8000, false}, Fall{100000, true}, Fall{3000000, true}}) {
+        const QByteArray inhalt(f.groesse, 'n');
+        QString einzeln, zusammen;
+        bool gutEinzeln = true, gutZusammen = true;
+        {
+            const testhilfe::Dateigrenze grenze(5000);
+            gutEinzeln = core::dateiSicherSchreiben(a, inhalt, &einzeln);
+            gutZusammen = core::dateienSicherSchreiben({{b, "klein"}, {a, inhalt}}, &zusammen);
+        }
+        EXPECT_FALSE(gutEinzeln);
+        EXPECT_FALSE(gutZusammen);
+        for (const QString& grund : {einzeln, zusammen}) {
+            EXPECT_FALSE(grund.contains(QStringLiteral("Unbekannt"))) << f.groesse << " " << qPrintable(grund);
+            EXPECT_TRUE(grund.contains(QStringLiteral("voll"))) << f.groesse << " " << qPrintable(grund);
+            if (f.kurz) {
+                EXPECT_EQ(grund, voll) << f.groesse;
+            }
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{}) << f.groesse;
+    }
+}
+
 TEST(SicherSchreiben, DateienZusammenOderKeine)
 {
     QTemporaryDir dir;

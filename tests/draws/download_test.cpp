@@ -451,6 +451,12 @@ TEST_F(Download, BrokenServerCopiesLeaveBothLocalFilesUnchanged)
         if (fall.probeScheitert) {
             EXPECT_EQ(text(g, "Label3_4"), QStringLiteral("nicht verfügbar"));
         }
+        // No draws file at all on the server: said in words, naming the file.
+        EXPECT_EQ(meldungen.enthaelt(platform::Information,
+                                     QStringLiteral("Der Server hat keine Ziehungen für 6 aus 45: die Datei "
+                                                    "\"Zifferon_AT.dat\" gibt es dort nicht (HTTP-Status 404).\n"
+                                                    "Bitte prüfen Sie die Serveradresse unter Info - Hinweis. ")),
+                  fall.ziehungen.isEmpty());
     }
 }
 

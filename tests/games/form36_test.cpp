@@ -396,6 +396,15 @@ TEST_F(Browser, SpieleVerbinden)
     }
     EXPECT_FALSE(QFile::exists(o.pfad(QStringLiteral("/Spiele/AT_D.dat"))));
     EXPECT_EQ(datei("AT_C"), b);
+    // A name longer than a file name may be is refused as typed; the name stays to be shortened.
+    meldungen->liste.clear();
+    const QString lang(260, QLatin1Char('x'));
+    text2->setText(lang);
+    QTest::keyClick(text2, Qt::Key_Return);
+    EXPECT_TRUE(meldungen->enthaelt(platform::Error, QStringLiteral("Der Name ist zu lang (260 Zeichen). Erlaubt sind "
+                                                                    "höchstens 200 Zeichen. ")));
+    EXPECT_EQ(text2->text(), lang);
+    EXPECT_EQ(QDir(o.pfad(QStringLiteral("/Spiele"))).entryList(QDir::Files).size(), 4);
     text2->setText(QStringLiteral("Neu"));
     QTest::keyClick(text2, Qt::Key_Return);
     EXPECT_EQ(datei("AT_Neu"), a + b);

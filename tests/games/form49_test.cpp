@@ -148,6 +148,17 @@ TEST_F(TopTippFenster, AndereSchreibweiseUndSchreibfehler)
     EXPECT_FALSE(meldungen->enthaelt(QStringLiteral("Spiel 'Ordner' gespeichert ")));
     EXPECT_EQ(zeilen(list2()), QStringList{QStringLiteral("abc")});
     EXPECT_EQ(list1()->count(), 1);
+
+    // 201 and 251 characters: refused at entry, nothing written; 200 are saved.
+    for (const int laenge : {251, 201}) {
+        speichernAls(QString(laenge, QLatin1Char('t')));
+        EXPECT_TRUE(meldungen->enthaelt(platform::Error, QStringLiteral("Der Name ist zu lang (%1 Zeichen). Erlaubt "
+                                                                        "sind höchstens 200 Zeichen. ")
+                                                             .arg(laenge)));
+    }
+    EXPECT_EQ(QDir(o.pfad(QStringLiteral("/Spiele/TOP"))).entryList(QDir::Files), QStringList{QStringLiteral("abc.dat")});
+    speichernAls(QString(200, QLatin1Char('t')));
+    EXPECT_TRUE(QFile::exists(o.pfad(QStringLiteral("/Spiele/TOP/") + QString(200, QLatin1Char('t')) + ".dat")));
 }
 
 TEST_F(TopTippFenster, DateiZeigenUndTippsLoeschen)

@@ -16,6 +16,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrinterInfo>
+#include <QTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -466,6 +470,32 @@ TEST_F(Form58Test, PdfJeScheintyp)
     f->druckKlick();
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("eu.pdf"))));
     EXPECT_EQ(meldungen.anzahl(platform::Error), 0);
+}
+
+// Without a printer the save dialog opens in the program's export folder with a
+// name after the game, and a message names the PDF that was written.
+TEST_F(Form58Test, OhneDruckerPdfImExportOrdnerUndGemeldet)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "a system printer is set up";
+    platform::setDruckProtokoll(nullptr);
+    oeffnen(AT, {{QStringLiteral("Woche"), tipps(AT, 3)}});
+    waehlenUndOk(QStringLiteral("AT_Woche"));
+    const QString erwartet = o.pfad(QStringLiteral("/Export/Spiele/AT_Woche-Wettscheine.pdf"));
+    QString ordner, datei;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        ordner = dialog->directory().absolutePath();
+        datei = dialog->selectedFiles().value(0);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    f->druckKlick();
+    EXPECT_EQ(QFileInfo(ordner), QFileInfo(o.pfad(QStringLiteral("/Export/Spiele"))));
+    EXPECT_EQ(QFileInfo(datei), QFileInfo(erwartet));
+    ASSERT_TRUE(QFile::exists(erwartet));
+    EXPECT_EQ(meldungen.letzte(), QStringLiteral("Die Wettscheine stehen in %1 ").arg(QFileInfo(erwartet).absoluteFilePath()));
 }
 
 // --- the previews ------------------------------------------------------------

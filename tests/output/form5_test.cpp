@@ -163,6 +163,26 @@ TEST_F(Form5Test, OeffnenJeSpiel)
     EXPECT_TRUE(liste("List1")->isEnabled());
 }
 
+// The list holds only what an export writes: no A4-list PDF, no temporary file
+// a broken write left ("AT_mid.txt.BuQjSo"), and F2 can delete none of them.
+TEST_F(Form5Test, NurExportNamenInDerListe)
+{
+    o.schreiben(QStringLiteral("/Spiele/AT_a.dat"), tipps(1));
+    for (const char* name : {"AT_a.txt", "AT_a.pdf", "AT_mid.txt.BuQjSo", "AT_b.pcs", "AT_b.pcs.Xy12Ab", "AT_c.dat"})
+        o.schreiben(QStringLiteral("/Export/Spiele/") + QLatin1String(name), "x");
+    for (const char* name : {"AT_001-0003.txt", "AT_002-0004.txt.QwErTy", "AT_003-0001.pcs"})
+        o.schreiben(QStringLiteral("/Export/Ziehungen/") + QLatin1String(name), "x");
+    oeffnen(AT, dreiZiehungen());
+    EXPECT_EQ(eintraege("List2"), (QStringList{"AT_a.txt", "AT_b.pcs"}));
+    knopf("Option1(2)")->click();
+    EXPECT_EQ(eintraege("List2"), (QStringList{"AT_001-0003.txt"}));
+    knopf("Option1(1)")->click();
+    liste("List2")->setCurrentRow(0);
+    QTest::keyClick(liste("List2"), Qt::Key_F2);
+    EXPECT_EQ(eintraege("List2"), (QStringList{"AT_b.pcs"}));
+    EXPECT_TRUE(QFile::exists(o.pfad(QStringLiteral("/Export/Spiele/AT_a.pdf"))));
+}
+
 TEST_F(Form5Test, SpielartenLottoPlusEuroMillionenEuroDreams)
 {
     oeffnen(LP);

@@ -156,6 +156,26 @@ TEST_P(ListenKlick, EndetMitDemKontext)
     EXPECT_EQ(gewaehlt, (std::vector<int>{1, 2}));
 }
 
+// The list goes before the guard's context: the events of its own destruction
+// (its viewport hidden and deleted when it is no QListWidget any more) reach the
+// guard and must not be read as a list's. The sanitizer run of the tests
+// reports any use of the half-destroyed list; afterwards nothing is chosen.
+TEST_P(ListenKlick, ListeGehtVorDemKontext)
+{
+    QObject kontext;
+    std::vector<int> zweite;
+    platform::beiListenKlick(liste, &kontext, [&](int z) { zweite.push_back(z); }, GetParam());
+    liste->setFocus();
+    QTest::mousePress(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(3)).center());
+    zweite.clear();
+    gewaehlt.clear();
+    delete liste;
+    liste = nullptr;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(zweite.empty());
+    EXPECT_TRUE(gewaehlt.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Maus, ListenKlick, ::testing::Values(platform::ListenMaus::Klick, platform::ListenMaus::Druck),
                          [](const auto& info) {
                              return info.param == platform::ListenMaus::Klick ? std::string("Klick")

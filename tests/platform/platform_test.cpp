@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 #include <gtest/gtest.h>
 
@@ -60,6 +61,30 @@ TEST(Meldung, EscapeInDerFrageMitAbbrechenIstAbbrechen)
             QTest::keyClick(box, Qt::Key_Escape);
     });
     EXPECT_EQ(platform::meldung(platform::QuestionCancel, QStringLiteral("Test ")), platform::Cancel);
+}
+
+// A name of 260 characters in a message: the box still fits the screen, and the
+// whole name stands in it (broken into lines).
+TEST(Meldung, LangerNamePasstAufDenBildschirm)
+{
+    const QString name = QStringLiteral("AT_") + QString(257, QLatin1Char('x'));
+    const QString text = QStringLiteral("Das Spiel '%1' konnte nicht gespeichert werden (Schreibfehler). ").arg(name);
+    int breite = 0;
+    QString gezeigt;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        breite = box->frameGeometry().width();
+        gezeigt = box->text();
+        box->buttons().front()->click();
+    });
+    platform::meldung(platform::Error, text);
+    const QScreen* schirm = QGuiApplication::primaryScreen();
+    ASSERT_TRUE(schirm);
+    EXPECT_GT(breite, 0);
+    EXPECT_LE(breite, schirm->availableGeometry().width());
+    EXPECT_EQ(gezeigt.remove(QLatin1Char('\n')), text);
 }
 
 TEST(Meldung, GleicheTippsGehtDurchDieTestnaht)

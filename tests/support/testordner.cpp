@@ -87,15 +87,20 @@ void TestOrdner::starten() const
     core::modul().starten(dir_.path());
 }
 
+QString echteDaten(const QString& datei)
+{
+    const QString ordner = qEnvironmentVariable("ZIFFERON_REAL_DATA", QStringLiteral(ZIFFERON_REAL_DATA));
+    return ordner + QLatin1Char('/') + datei;
+}
+
 bool echteDatenVorhanden()
 {
-    return QFile::exists(QStringLiteral(ZIFFERON_REAL_DATA "/lotto-6aus45.csv"));
+    return QFile::exists(echteDaten(QStringLiteral("lotto-6aus45.csv")));
 }
 
 std::vector<Ziehung> echteZiehungen(int spiel, int hoechstens)
 {
-    const QString name = spiel == 2 ? QStringLiteral("/euromillions.csv") : QStringLiteral("/lotto-6aus45.csv");
-    QFile f(QStringLiteral(ZIFFERON_REAL_DATA) + name);
+    QFile f(echteDaten(spiel == 2 ? QStringLiteral("euromillions.csv") : QStringLiteral("lotto-6aus45.csv")));
     std::vector<Ziehung> out;
     if (!f.open(QIODevice::ReadOnly))
         return out;

@@ -51,7 +51,11 @@ private:
 // leave behind for the next.
 void nahtstellenZuruecksetzen();
 
-// Draws of the real history (CSV beside the project); empty when it is not there.
+// A file of the real results ("lotto-6aus45.csv", "euromillions.csv") in the
+// folder the environment variable ZIFFERON_REAL_DATA names, else in the folder
+// the build was configured with (CMake cache variable ZIFFERON_REAL_DATA).
+QString echteDaten(const QString& datei);
+// Draws of the real history; empty when it is not there.
 // `spiel` 1 reads the 6 aus 45 results, 2 the EuroMillionen results.
 std::vector<Ziehung> echteZiehungen(int spiel, int hoechstens = 32767);
 bool echteDatenVorhanden();

@@ -9,10 +9,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <set>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using testhilfe::TestOrdner;
 
@@ -324,6 +328,55 @@ TEST(Arbeitsdatei, ListenBlockGibtVierzehnBytesJeTipp)
     o.schreiben("/Spiele/tempeu.dat", QByteArray("01020304050312") + "06070809100511");
     EXPECT_EQ(systems::listenBlock(o.pfad("/Spiele/tempeu.dat"), 14, 1, 3), QByteArray("06070809100511"));
     EXPECT_EQ(systems::listenBlock(o.pfad("/Spiele/fehlt.dat"), 12, 0, 3), QByteArray());
+}
+
+// The program killed while it writes a system or a game: afterwards the folder
+// holds the old files and at most the whole new one, no partial or temporary file.
+// Each kill happens in a child process, at a seam (after a written block of the
+// system) or from outside after a while (the game).
+TEST(Systembau, EinKillLaesstKeineDateiZurueck)
+{
+    TestOrdner o;
+    const QString g = o.pfad("/Garantie/");
+    for (const qint64 seam : {1, 3, 8}) {
+        const pid_t kind = fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            systems::systemBauen(30, 6, 6, g + "306.gar", nullptr, [seam](qint64 zeilen, qint64) {
+                if (zeilen >= seam * 65536)
+                    raise(SIGKILL);
+                return true;
+            });
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(kind, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status)) << seam;
+        EXPECT_EQ(QDir(g).entryList(QDir::Files | QDir::Hidden), QStringList{}) << seam;
+    }
+
+    QByteArray arbeit;
+    for (int t = 0; t < 2000000; ++t)
+        arbeit += "0102030405" + zwei(6 + t % 30);
+    o.schreiben("/Spiele/temp.dat", arbeit);
+    const QByteArray alt("01020304050600");
+    for (const int warten : {0, 5000, 30000, 100000}) {
+        o.schreiben("/Spiele/AT_gross.dat", alt);
+        const pid_t kind = fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            systems::spielAusArbeit(o.pfad("/Spiele/temp.dat"), 12, o.pfad("/Spiele/AT_gross.dat"), std::nullopt);
+            _exit(0);
+        }
+        usleep(static_cast<useconds_t>(warten));
+        kill(kind, SIGKILL);
+        waitpid(kind, nullptr, 0);
+        EXPECT_EQ(QDir(o.pfad("/Spiele")).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{"AT_gross.dat", "temp.dat"}))
+            << warten;
+        const qint64 groesse = QFileInfo(o.pfad("/Spiele/AT_gross.dat")).size();
+        EXPECT_TRUE(groesse == 14 || groesse == 2000000 * 14) << warten << " " << groesse;
+    }
 }
 
 TEST(Speichern, ArbeitsdateiWirdSpielMitFeld7)

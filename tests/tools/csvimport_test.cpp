@@ -113,7 +113,7 @@ TEST(CsvImport, RowsAreStoredAscending)
 
 TEST(CsvImport, RealHistoryImportsAscending)
 {
-    QFile f(QStringLiteral(ZIFFERON_REAL_DATA "/lotto-6aus45.csv"));
+    QFile f(testhilfe::echteDaten(QStringLiteral("lotto-6aus45.csv")));
     if (!f.open(QIODevice::ReadOnly))
         GTEST_SKIP() << "no real draw results beside the project";
     const csvimport::CsvErgebnis e = csvimport::ziehungenAusCsv(1, f.readAll());
