@@ -45,21 +45,33 @@ inline constexpr std::array<GameProfile, 4> kSpielProfile = {{
      "DR_", "DR", "Zifferon_DR.dat", "Zifferon_DR1.dat", 4, 7, 7, 6, true, 7, 7},
 }};
 
+// Whether a stored game number names a game (1..4).
+constexpr bool istSpielNummer(int spielArt) { return spielArt >= 1 && spielArt <= 4; }
+
 // The profile of game 1..4; nullptr for any other value.
 constexpr const GameProfile* profil(int spielArt)
 {
-    return spielArt < 1 || spielArt > 4 ? nullptr : &kSpielProfile[static_cast<std::size_t>(spielArt - 1)];
+    return istSpielNummer(spielArt) ? &kSpielProfile[static_cast<std::size_t>(spielArt - 1)] : nullptr;
 }
 
 // The game of a stored game number (1..4); Keins for any other value.
 constexpr GameKind artVon(int spielArt)
 {
-    return spielArt < 1 || spielArt > 4 ? GameKind::Keins : static_cast<GameKind>(spielArt);
+    return istSpielNummer(spielArt) ? static_cast<GameKind>(spielArt) : GameKind::Keins;
 }
+
+namespace detail {
+// The helpers below test the number, not the pointer of profil(): comparing an
+// address with null is no constant expression under the sanitizers.
+constexpr const GameProfile& eintrag(int spielArt) { return kSpielProfile[static_cast<std::size_t>(spielArt - 1)]; }
+} // namespace detail
 
 // The predicates below take the stored game number and answer false for a value without a game.
 constexpr bool istSpiel(int spielArt, GameKind art) { return artVon(spielArt) == art && art != GameKind::Keins; }
-constexpr bool hatExtra(int spielArt, ExtraNumbers e) { return profil(spielArt) && profil(spielArt)->extra == e; }
+constexpr bool hatExtra(int spielArt, ExtraNumbers e)
+{
+    return istSpielNummer(spielArt) && detail::eintrag(spielArt).extra == e;
+}
 // 6 aus 45: a Zusatzzahl is drawn, Joker and Bonus draws exist.
 constexpr bool hatZusatzzahl(int spielArt) { return hatExtra(spielArt, ExtraNumbers::Zusatzzahl); }
 // Euro-Lotto: two stars per tip and per draw.
@@ -69,22 +81,25 @@ constexpr bool ohneExtra(int spielArt) { return hatExtra(spielArt, ExtraNumbers:
 // EuroDreams: one Traumzahl per tip and per draw.
 constexpr bool hatTraumzahl(int spielArt) { return hatExtra(spielArt, ExtraNumbers::Traumzahl); }
 // Euro-Lotto and EuroDreams: the European flag, 7 places per tip.
-constexpr bool istEuro(int spielArt) { return profil(spielArt) && profil(spielArt)->europaFlagge; }
+constexpr bool istEuro(int spielArt) { return istSpielNummer(spielArt) && detail::eintrag(spielArt).europaFlagge; }
 // 6 aus 45 and Lotto Plus: drawn on the same days, prizes in the Austrian classes.
-constexpr bool istOesterreich(int spielArt) { return profil(spielArt) && !profil(spielArt)->europaFlagge; }
+constexpr bool istOesterreich(int spielArt) { return istSpielNummer(spielArt) && !detail::eintrag(spielArt).europaFlagge; }
 // A tip holds a number beside the main numbers (stars or Traumzahl).
 constexpr bool hatTippExtra(int spielArt) { return hatSterne(spielArt) || hatTraumzahl(spielArt); }
 
 // Main numbers per tip: 5 for Euro-Lotto, 6 otherwise (also without a game).
-constexpr int hauptZahlen(int spielArt) { return profil(spielArt) ? profil(spielArt)->numbersPerTip : 6; }
+constexpr int hauptZahlen(int spielArt) { return istSpielNummer(spielArt) ? detail::eintrag(spielArt).numbersPerTip : 6; }
 // The highest main number: 45, 50 or 40; 45 without a game.
-constexpr int hoechsteZahl(int spielArt) { return profil(spielArt) ? profil(spielArt)->highestNumber : 45; }
+constexpr int hoechsteZahl(int spielArt) { return istSpielNummer(spielArt) ? detail::eintrag(spielArt).highestNumber : 45; }
 // Places of a tip: 7 where a tip carries stars or a Traumzahl, 6 otherwise.
-constexpr int tippStellen(int spielArt) { return profil(spielArt) ? profil(spielArt)->tippStellen : 6; }
+constexpr int tippStellen(int spielArt) { return istSpielNummer(spielArt) ? detail::eintrag(spielArt).tippStellen : 6; }
 // The highest number a player picks beside the main numbers: 12 stars, 5 Traumzahlen, else 0.
-constexpr int hoechsteTippExtra(int spielArt) { return hatTippExtra(spielArt) ? profil(spielArt)->hoechsteExtraZahl : 0; }
+constexpr int hoechsteTippExtra(int spielArt)
+{
+    return hatTippExtra(spielArt) ? detail::eintrag(spielArt).hoechsteExtraZahl : 0;
+}
 // Prize classes of the game; 0 without a game.
-constexpr int klassen(int spielArt) { return profil(spielArt) ? profil(spielArt)->prizeClassCount : 0; }
+constexpr int klassen(int spielArt) { return istSpielNummer(spielArt) ? detail::eintrag(spielArt).prizeClassCount : 0; }
 // Width of a tip row as stored "nn" per place: 12 or 14 digits.
 constexpr int zeilenZiffern(int spielArt) { return istEuro(spielArt) ? 14 : 12; }
 
