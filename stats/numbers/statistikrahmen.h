@@ -190,6 +190,7 @@ private:
     QLabel* zzLabel_ = nullptr;
     QPushButton* numerisch_ = nullptr;
     QLabel* ordnung_ = nullptr;
+    bool knopfZeigtErsten_ = false; // numerisch_ offers the first order (art_.ersterText)
     QPushButton* ok_ = nullptr;
     QPushButton* vorschl_ = nullptr;
     QLabel* warte_ = nullptr;
@@ -200,6 +201,9 @@ private:
     QWidget* gitterWidget_ = nullptr;
     std::array<QLabel*, 51> zahl_{};
     std::array<QLabel*, 51> ist_{};
+    // What the grid shows, as numbers, for the chart.
+    std::array<int, 51> zahlWert_{};
+    std::array<int, 51> istWert_{};
     std::array<QFrame*, 51> zelle_{};
 };
 
