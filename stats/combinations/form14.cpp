@@ -100,12 +100,14 @@ void Form14::wieoft()
     trefferliste()->liste()->clear();
     for (int k = 1; k <= 6; ++k)
         label9_[static_cast<std::size_t>(k)]->clear();
+    gezeigt_ = {};
     ergebnis_ = paerchenZaehlen(p);
     for (int k = 1; k <= 3; ++k) {
         const auto i = static_cast<std::size_t>(k);
         const int anzahl = ergebnis_.anzahl[i];
         if (anzahl > 0) {
             label9_[i]->setText(core::formatMaske(anzahl, QStringLiteral("###0 ")));
+            gezeigt_[i] = anzahl;
             option1_[i]->setEnabled(true);
             label9_[i + 3]->setText(core::formatMaske(static_cast<double>(anzahl) / p.n(), QStringLiteral("###.#0%")));
         }
@@ -117,7 +119,7 @@ void Form14::wieoft()
 
 void Form14::Detail()
 {
-    if (core::wertVon(label9_[static_cast<std::size_t>(kategorie_)]->text()) <= 0) {
+    if (gezeigt_[static_cast<std::size_t>(kategorie_)] <= 0) {
         trefferliste()->zeigen({}); // empty; the list still takes the focus
         return;
     }
@@ -133,6 +135,7 @@ void Form14::leeren()
     }
     for (int k = 1; k <= 6; ++k)
         label9_[static_cast<std::size_t>(k)]->clear();
+    gezeigt_ = {};
     leerRahmen();
 }
 
