@@ -257,13 +257,19 @@ int Statistikrahmen::umschalten()
     if (knopfZeigtErsten_) {
         knopfZeigtErsten_ = false;
         numerisch_->setText(art_.zweiterText);
-        ordnung_->setText(art_.ersterText);
+        ordnungSetzen(art_.ersterText);
         return art_.ersterModus;
     }
     knopfZeigtErsten_ = true;
     numerisch_->setText(art_.ersterText);
-    ordnung_->setText(art_.zweiterText);
+    ordnungSetzen(art_.zweiterText);
     return art_.zweiterModus;
+}
+
+void Statistikrahmen::ordnungSetzen(const QString& text)
+{
+    ordnung_->setText(text);
+    ordnungErster_ = text == art_.ersterText;
 }
 
 void Statistikrahmen::zelleSetzen(int i, const QString& nummer, const QString& wert)

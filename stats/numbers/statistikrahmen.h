@@ -146,6 +146,10 @@ protected:
     int umschalten();
     QPushButton* numerisch() const { return numerisch_; }
     QLabel* ordnungsLabel() const { return ordnung_; }
+    // Shows the order in the order label; ordnungErster() tells whether the
+    // order last shown through umschalten or ordnungSetzen is the first one.
+    void ordnungSetzen(const QString& text);
+    bool ordnungErster() const { return ordnungErster_; }
     QPushButton* ok() const { return ok_; }
     QPushButton* vorschl() const { return vorschl_; }
     QLabel* warte() const { return warte_; }
@@ -191,6 +195,7 @@ private:
     QPushButton* numerisch_ = nullptr;
     QLabel* ordnung_ = nullptr;
     bool knopfZeigtErsten_ = false; // numerisch_ offers the first order (art_.ersterText)
+    bool ordnungErster_ = false;    // ordnung_ shows the first order
     QPushButton* ok_ = nullptr;
     QPushButton* vorschl_ = nullptr;
     QLabel* warte_ = nullptr;
