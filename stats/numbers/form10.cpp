@@ -82,10 +82,10 @@ void Form10::spielEinrichten()
     for (int i = 26; i <= 30; ++i)
         label2_[static_cast<std::size_t>(i)]->setVisible(!euro);
     label3_[5]->setVisible(!euro);
-    label4_1_->setText(core::hatTraumzahl(spielArt()) ? kKopfDreams : kKopf);
+    const QString kopf = core::hatTraumzahl(spielArt()) ? kKopfDreams : kKopf;
+    label4_1_->setText(kopf);
     label4_2_->setText(QString::number(hoechsteZahl()));
     // Each column of counts starts where its group's heading starts in the heading line.
-    const QString kopf = label4_1_->text();
     const QFontMetrics fm(label4_1_->font());
     std::array<int, 6> start{};
     int ab = 0;
