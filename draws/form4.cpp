@@ -325,8 +325,9 @@ void Form4::zeitraumKnopf()
         }
         endeZeigen(vScroll1_->value(), label3_, label15_);
         endeZeigen(vScroll2_->value(), label4_, label16_);
-        label7_->setText(QString::number(vScroll2_->value() - vScroll1_->value() + 1));
-        label10_->setText(label7_->text()); // the committed period changed with the start
+        const QString anzahl = QString::number(vScroll2_->value() - vScroll1_->value() + 1);
+        label7_->setText(anzahl);
+        label10_->setText(anzahl); // the committed period changed with the start
         ziehungen();
         return;
     }
