@@ -112,6 +112,7 @@ void Form10::spielEinrichten()
 void Form10::leer()
 {
     label3_[7]->clear();
+    vorschlag_.clear();
     for (int i = 1; i <= 30; ++i)
         label2_[static_cast<std::size_t>(i)]->clear();
     leerRahmen();
@@ -133,14 +134,15 @@ void Form10::wieoft()
                 label2_[static_cast<std::size_t>((c - 1) * 5 + g)]->setText(core::formatMaske(wert, QStringLiteral(" #####0 ")));
         }
     // The proposal counts the groups the filter engine tests for entry 22.
-    label3_[7]->setText(QString::number(zehnerVorschlag(e.filter, p.n(), N)));
+    vorschlag_ = QString::number(zehnerVorschlag(e.filter, p.n(), N));
+    label3_[7]->setText(vorschlag_);
     berechnet();
 }
 
 pool::FilterTexte Form10::vorschlagTexte() const
 {
     pool::FilterTexte t;
-    t[22] = label3_[7]->text();
+    t[22] = vorschlag_;
     return t;
 }
 
