@@ -111,7 +111,8 @@ void Form14::wieoft()
             option1_[i]->setEnabled(true);
             label9_[i + 3]->setText(core::formatMaske(static_cast<double>(anzahl) / p.n(), QStringLiteral("###.#0%")));
         }
-        label11_[i]->setText(paerchenBewertung(anzahl, p.n()));
+        bewertung_[i] = paerchenBewertung(anzahl, p.n());
+        label11_[i]->setText(bewertung_[i]);
     }
     berechnet();
     Detail();
@@ -132,6 +133,7 @@ void Form14::leeren()
     for (int k = 1; k <= 3; ++k) {
         option1_[static_cast<std::size_t>(k)]->setEnabled(false);
         label11_[static_cast<std::size_t>(k)]->clear();
+        bewertung_[static_cast<std::size_t>(k)].clear();
     }
     for (int k = 1; k <= 6; ++k)
         label9_[static_cast<std::size_t>(k)]->clear();
@@ -142,8 +144,8 @@ void Form14::leeren()
 pool::FilterTexte Form14::vorschlagTexte() const
 {
     pool::FilterTexte t;
-    t[18] = label11_[2]->text().left(1);
-    t[19] = label11_[3]->text().left(1);
+    t[18] = bewertung_[2].left(1);
+    t[19] = bewertung_[3].left(1);
     return t;
 }
 
