@@ -546,7 +546,8 @@ void Form2::datumNehmen()
     core::Module1& m = core::modul();
     try {
         datum_ = d.kurz;
-        label9_->setText(core::wochentagName(core::wochentag(d.datum)));
+        const QString wochentag = core::wochentagName(core::wochentag(d.datum));
+        label9_->setText(wochentag);
         speichern_->setEnabled(true);
         leer_->setEnabled(true);
         datumsboxenAktiv(false);
@@ -561,7 +562,7 @@ void Form2::datumNehmen()
             anzeigen(o.satz);
             break;
         case Datumsart::FalscherWochentag:
-            platform::meldung(platform::Error, datumsFehlerText(label9_->text()));
+            platform::meldung(platform::Error, datumsFehlerText(wochentag));
             formLeeren();
             return;
         case Datumsart::VorLetzterZiehung:
@@ -885,7 +886,7 @@ void Form2::speichernKlick()
     if (!eingabePruefen(werte))
         return;
     const QString frage = QStringLiteral("Wollen Sie diese Daten (Zahlen + ") + kopfLinks_->text()
-        + QStringLiteral(") wirklich") + label15_->text();
+        + QStringLiteral(") wirklich") + (modus_ == Modus::Anlegen ? kAnlegen : modus_ == Modus::Aendern ? kAendern : QString());
     if (platform::meldung(platform::Question, frage) != platform::Yes)
         return;
     if (!satzspeichern(werte))

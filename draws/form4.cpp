@@ -229,8 +229,10 @@ void Form4::oeffnen()
     const core::GameProfile* p = core::profil(m.spielArt) ? core::profil(m.spielArt) : &core::kSpielProfile[0];
     label13_->setText(core::wochentagName(p->ersterZiehungstag));
     label12_->setText(core::wochentagName(p->zweiterZiehungstag) + QLatin1Char(' '));
-    if (core::hatSterne(m.spielArt))
+    if (core::hatSterne(m.spielArt)) {
         command1_->setText(kAbBeginn);
+        abBeginnAngeboten_ = true;
+    }
     if (!core::istEuro(m.spielArt))
         label2_->setText(QStringLiteral("Mi.+ So. "));
     for (QWidget* w : {static_cast<QWidget*>(wota_[3]), static_cast<QWidget*>(wota_[4]),
@@ -304,11 +306,12 @@ void Form4::zeitraumKnopf()
     core::Module1& m = core::modul();
     if (keinZeitraum())
         return;
-    if (core::hatSterne(m.spielArt) && command1_->text() == kAbBeginn) {
+    if (core::hatSterne(m.spielArt) && abBeginnAngeboten_) {
         // A period that ends before the first Austrian draw cannot start there.
         if (!abBeginnMoeglich(m.zeitraumBis))
             return;
         command1_->setText(kAlleZiehungen);
+        abBeginnAngeboten_ = false;
         frame4_->setTitle(kAbBeginn);
         m.zeitraumSetzen(kEuroBeginnOesterreich, m.zeitraumBis);
         {
@@ -322,13 +325,15 @@ void Form4::zeitraumKnopf()
         }
         endeZeigen(vScroll1_->value(), label3_, label15_);
         endeZeigen(vScroll2_->value(), label4_, label16_);
-        label7_->setText(QString::number(vScroll2_->value() - vScroll1_->value() + 1));
-        label10_->setText(label7_->text()); // the committed period changed with the start
+        const QString anzahl = QString::number(vScroll2_->value() - vScroll1_->value() + 1);
+        label7_->setText(anzahl);
+        label10_->setText(anzahl); // the committed period changed with the start
         ziehungen();
         return;
     }
     if (core::hatSterne(m.spielArt)) {
         command1_->setText(kAbBeginn);
+        abBeginnAngeboten_ = true;
         frame4_->setTitle(kAlleZiehungen);
         m.zeitraumAlle();
     }

@@ -60,6 +60,7 @@ private:
     std::array<QLabel*, 6> label11_{};
     std::array<QLabel*, 5> label8_{};
     QPushButton* command1_;
+    bool abBeginnAngeboten_ = false; // Command1 offers the start in Austria
     QPushButton* ok_;
 };
 

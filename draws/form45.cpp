@@ -43,6 +43,7 @@ Form45::Form45()
     const platform::Flaggen flaggen = platform::flaggenAnlegen(this, QSize(40, 24));
     platform::flaggeZeigen(flaggen, spielArt_);
     label4_ = platform::neuesLabel(this, QStringLiteral("Label4"), m.spielTitel.mid(12));
+    spielName_ = m.spielTitel.mid(12);
     label4_->setStyleSheet(QStringLiteral("QLabel { font-size: 14pt; font-weight: bold; }"));
     kopf->addWidget(flaggen.europa);
     kopf->addWidget(flaggen.oesterreich);
@@ -180,7 +181,7 @@ void Form45::aktualisierenKlick()
     }
     if (gut)
         platform::meldung(platform::Information,
-                          QStringLiteral("Aktualisierung von ") + label4_->text() + QStringLiteral(" war erfolgreich"));
+                          QStringLiteral("Aktualisierung von ") + spielName_ + QStringLiteral(" war erfolgreich"));
     else
         platform::meldung(platform::Error, kDownloadFehler);
     const QDate lokal = lokalLetzte();

@@ -37,6 +37,7 @@ private:
     bool geladen_ = false;
     QString basis_;
     QLabel* label4_ = nullptr;
+    QString spielName_; // the game named in Label4
     QLabel* label3_3_ = nullptr;
     QLabel* label3_4_ = nullptr;
     QPushButton* aktualisieren_ = nullptr;

@@ -421,6 +421,7 @@ bool Form7::spielUnveraendert()
 void Form7::positionZeigen(const QString& text)
 {
     label20_->setText(text);
+    position_ = text;
     // An open date search keeps its prompt; closing it shows the position.
     if (!text1_->isVisibleTo(frame1_))
         label15_->setText(text);
@@ -567,7 +568,7 @@ void Form7::suchUmschalten()
     } else {
         text1_->hide();
         hScroll2_->show();
-        label15_->setText(label20_->text());
+        label15_->setText(position_);
     }
 }
 
@@ -622,7 +623,7 @@ void Form7::suchen()
         return;
     bereichPruefen();
     if (!hatZiehungen()) {
-        label15_->setText(label20_->text());
+        label15_->setText(position_);
         return;
     }
     const int von = hScroll2_->minimum();

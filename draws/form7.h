@@ -58,6 +58,7 @@ private:
     QScrollBar* hScroll2_ = nullptr;
     QLabel* label15_ = nullptr;
     QLabel* label20_ = nullptr;
+    QString position_; // the position last shown, held in Label20 while a date search is open
     QLabel* label7_ = nullptr;
     QLabel* label12_ = nullptr;
     QLabel* label13_ = nullptr;

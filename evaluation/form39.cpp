@@ -261,6 +261,7 @@ void Form39::starten()
     fortschritt_->setRange(0, std::max(n, 1));
     fortschritt_->setValue(0);
     const int zeilenAnzahl = zeilen();
+    QString mitTreffer; // what Label10 shows during the run
     periodeAuswerten(
         tipps, ziehungen, stand_,
         [&](const ZiehungsTreffer& t, const PeriodenStand& s) {
@@ -277,7 +278,8 @@ void Form39::starten()
                     summe_[k]->setText(core::formatMaske(static_cast<std::int64_t>(s.summe[k]), QStringLiteral("##,###,### ")));
                 }
             }
-            label10_->setText(QString::number(s.ziehungenMitTreffer));
+            mitTreffer = QString::number(s.ziehungenMitTreffer);
+            label10_->setText(mitTreffer);
         },
         [&](const PeriodenStand& s) {
             fortschritt_->setValue(s.gelaufen);
@@ -288,7 +290,7 @@ void Form39::starten()
     schleife->aktualisieren();
     schleife.reset();
     spiel_.schliessen();
-    label10_->setText(label10_->text() + QStringLiteral(" Ziehungsrunden mit Treffer "));
+    label10_->setText(mitTreffer + QStringLiteral(" Ziehungsrunden mit Treffer "));
     label7_->hide();
     beenden_->setEnabled(true);
     zeitraum_->setEnabled(true);

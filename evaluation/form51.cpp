@@ -299,7 +299,8 @@ void Form51::zeitraum()
 
 void Form51::detail(int k)
 {
-    if (k < 1 || k > 13 || wert_[k]->text().isEmpty() || wert_[k]->toolTip().isEmpty() || rangZiehung_[k] < 1)
+    // rangZiehung_ is set with a ranking row's value and date and cleared with them.
+    if (k < 1 || k > 13 || rangZiehung_[k] < 1)
         return;
     if (!teile::spielUnveraendert(spielArt_) || rangZiehung_[k] > core::modul().anzahlZiehungen())
         return;

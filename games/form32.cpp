@@ -282,7 +282,8 @@ void Form32::zahlen()
         for (int z : zeileHauptzahlen(spielArt_, list1_->item(i)->text())) {
             if (z < 1 || z > 50)
                 continue;
-            if (verwendet_.zellen[z]->text().isEmpty()) {
+            // Both callers clear the grid first: a number is new while it has no count.
+            if (anzahl[z] == 0) {
                 verwendet_.zellen[z]->setText(QString::number(z));
                 ++verschieden;
             }

@@ -336,7 +336,8 @@ void Form58::okKlick()
 
 void Form58::command1Klick()
 {
-    if (command1_->text() == QStringLiteral("Druckeinstellung")) {
+    einstellungOffen_ = !einstellungOffen_;
+    if (einstellungOffen_) {
         drucke_->hide();
         frame6_->show();
         command1_->setText(QStringLiteral("Anzahl Scheine"));

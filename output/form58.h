@@ -83,6 +83,7 @@ private:
     QGroupBox* drucke_ = nullptr;
     QGroupBox* frame6_ = nullptr;
     QPushButton* command1_ = nullptr;
+    bool einstellungOffen_ = false; // frame6 shown; Command1 then offers "Anzahl Scheine"
     QPushButton* command2_ = nullptr;
     QPushButton* druck_ = nullptr;
     QPushButton* schein_ = nullptr;

@@ -324,6 +324,7 @@ void Form30::schreib()
     for (int k = 1; k <= max_; ++k) {
         zahl_[k]->setEnabled(true);
         zah_[k]->clear();
+        zahGezeigt_[k] = false;
     }
     const int n = anzahl();
     for (int i = 1; i <= n && i <= 50; ++i) {
@@ -335,6 +336,7 @@ void Form30::schreib()
         if (v >= 1 && v <= max_) {
             zahl_[v]->setEnabled(false);
             zah_[v]->setText(QString::number(v));
+            zahGezeigt_[v] = true;
         }
     }
     sterneZeigen();
@@ -417,7 +419,7 @@ Zahlenpool Form30::poolAufSchirm() const
 {
     Zahlenpool p;
     for (int k = 1; k <= max_; ++k)
-        if (!zah_[k]->text().isEmpty())
+        if (zahGezeigt_[k])
             p.zahlen.push_back(k);
     if (hatSterne())
         p.sterne = sterne_;
@@ -540,6 +542,7 @@ void Form30::zahlKlick(int k)
         return;
     setAnzahl(n);
     zah_[k]->setText(QString::number(k));
+    zahGezeigt_[k] = true;
     zahl_[k]->setEnabled(false);
     wahl_[n] = k;
     if (n >= k_)
@@ -551,7 +554,7 @@ void Form30::zahlKlick(int k)
 void Form30::zahDoppelklick(int k)
 {
     const int n = anzahl();
-    if (n <= 0 || zah_[k]->text().isEmpty())
+    if (n <= 0 || !zahGezeigt_[k])
         return;
     auto ende = wahl_.begin() + 1 + std::min(n, 50);
     auto it = std::find(wahl_.begin() + 1, ende, k);
@@ -560,6 +563,7 @@ void Form30::zahDoppelklick(int k)
         wahl_.back() = 0;
     }
     zah_[k]->clear();
+    zahGezeigt_[k] = false;
     zahl_[k]->setEnabled(true);
     if (n == max_ && n > 1)
         zufa_->setEnabled(true); // a number is free again
@@ -580,7 +584,7 @@ void Form30::stZahlKlick(int k)
 
 void Form30::stZahDoppelklick(int k)
 {
-    if (sterne_.empty() || stZah_[k]->text().isEmpty())
+    if (std::find(sterne_.begin(), sterne_.end(), k) == sterne_.end())
         return;
     sterne_.erase(std::remove(sterne_.begin(), sterne_.end(), k), sterne_.end());
     stZahl_[k]->setEnabled(true);
@@ -594,6 +598,7 @@ void Form30::alleKlick()
     for (int i = 1; i <= max_; ++i) {
         wahl_[i] = i;
         zah_[i]->setText(QString::number(i));
+        zahGezeigt_[i] = true;
         zahl_[i]->setEnabled(false);
     }
     setAnzahl(max_);
@@ -616,6 +621,7 @@ void Form30::zufaKlick()
     const int n = anzahl() + 1;
     setAnzahl(n);
     zah_[k]->setText(QString::number(k));
+    zahGezeigt_[k] = true;
     zahl_[k]->setEnabled(false);
     wahl_[n] = k;
     if (n >= max_)
@@ -628,8 +634,10 @@ void Form30::zufaKlick()
 
 void Form30::leerenKlick()
 {
-    for (int k = 1; k <= max_; ++k)
+    for (int k = 1; k <= max_; ++k) {
         zah_[k]->clear();
+        zahGezeigt_[k] = false;
+    }
     std::fill(wahl_.begin(), wahl_.end(), 0);
     if (hatSterne()) {
         for (int k = 1; k <= sternMax_; ++k) {
@@ -684,8 +692,10 @@ void Form30::pruefKlick()
         return;
     platform::fensterModal(QStringLiteral("Form31"));
     // The pool test may have saved another pool.
-    for (int k = 1; k <= max_; ++k)
+    for (int k = 1; k <= max_; ++k) {
         zah_[k]->clear();
+        zahGezeigt_[k] = false;
+    }
     std::fill(wahl_.begin(), wahl_.end(), 0);
     sterne_.clear();
     sterneZeigen();

@@ -83,6 +83,7 @@ private:
     std::array<QLabel*, 10> label12_{};
     std::array<QPushButton*, 51> zahl_{};
     std::array<QLabel*, 51> zah_{};
+    std::array<bool, 51> zahGezeigt_{}; // Zah_k shows k
     std::array<QPushButton*, 13> stZahl_{};
     std::array<QLabel*, 13> stZah_{};
     QPushButton* alle_ = nullptr;

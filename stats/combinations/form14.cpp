@@ -100,16 +100,19 @@ void Form14::wieoft()
     trefferliste()->liste()->clear();
     for (int k = 1; k <= 6; ++k)
         label9_[static_cast<std::size_t>(k)]->clear();
+    gezeigt_ = {};
     ergebnis_ = paerchenZaehlen(p);
     for (int k = 1; k <= 3; ++k) {
         const auto i = static_cast<std::size_t>(k);
         const int anzahl = ergebnis_.anzahl[i];
         if (anzahl > 0) {
             label9_[i]->setText(core::formatMaske(anzahl, QStringLiteral("###0 ")));
+            gezeigt_[i] = anzahl;
             option1_[i]->setEnabled(true);
             label9_[i + 3]->setText(core::formatMaske(static_cast<double>(anzahl) / p.n(), QStringLiteral("###.#0%")));
         }
-        label11_[i]->setText(paerchenBewertung(anzahl, p.n()));
+        bewertung_[i] = paerchenBewertung(anzahl, p.n());
+        label11_[i]->setText(bewertung_[i]);
     }
     berechnet();
     Detail();
@@ -117,7 +120,7 @@ void Form14::wieoft()
 
 void Form14::Detail()
 {
-    if (core::wertVon(label9_[static_cast<std::size_t>(kategorie_)]->text()) <= 0) {
+    if (gezeigt_[static_cast<std::size_t>(kategorie_)] <= 0) {
         trefferliste()->zeigen({}); // empty; the list still takes the focus
         return;
     }
@@ -130,17 +133,19 @@ void Form14::leeren()
     for (int k = 1; k <= 3; ++k) {
         option1_[static_cast<std::size_t>(k)]->setEnabled(false);
         label11_[static_cast<std::size_t>(k)]->clear();
+        bewertung_[static_cast<std::size_t>(k)].clear();
     }
     for (int k = 1; k <= 6; ++k)
         label9_[static_cast<std::size_t>(k)]->clear();
+    gezeigt_ = {};
     leerRahmen();
 }
 
 pool::FilterTexte Form14::vorschlagTexte() const
 {
     pool::FilterTexte t;
-    t[18] = label11_[2]->text().left(1);
-    t[19] = label11_[3]->text().left(1);
+    t[18] = bewertung_[2].left(1);
+    t[19] = bewertung_[3].left(1);
     return t;
 }
 

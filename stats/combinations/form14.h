@@ -32,8 +32,10 @@ private:
     int kategorie_ = 1;
     PaerchenErgebnis ergebnis_;
     std::array<QLabel*, 7> label9_{};
+    std::array<int, 4> gezeigt_{}; // count shown in Label9_1..3, 0 while empty
     std::array<QRadioButton*, 4> option1_{};
     std::array<QLabel*, 4> label11_{};
+    std::array<QString, 4> bewertung_{}; // the rating shown in Label11_k
 };
 
 } // namespace stats

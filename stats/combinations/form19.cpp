@@ -99,20 +99,23 @@ void Form19::berechnen()
     anzahlSetzen();
     gitterLeeren(50);
     label9_->clear();
+    vorschlag_.clear();
     const GruppenErgebnis e = gruppenZaehlen(p);
     const std::vector<QString> werte = gruppenWerte(e, check1_->isChecked(), check2_->isChecked());
     for (std::size_t i = 0; i < e.gruppen.size(); ++i)
         zelleSetzen(static_cast<int>(i) + 1, e.gruppen[i].text, werte[i]);
     berechnet();
-    if (check1_->isChecked())
-        label9_->setText(gruppenVorschlag(e));
-    else
+    if (check1_->isChecked()) {
+        vorschlag_ = gruppenVorschlag(e);
+        label9_->setText(vorschlag_);
+    } else
         vorschl()->setEnabled(false); // single mode: nothing to save
 }
 
 void Form19::leer()
 {
     label9_->clear();
+    vorschlag_.clear();
     gitterLeeren(50);
     leerRahmen();
 }
@@ -120,7 +123,7 @@ void Form19::leer()
 pool::FilterTexte Form19::vorschlagTexte() const
 {
     pool::FilterTexte t;
-    t[31] = label9_->text().right(2);
+    t[31] = vorschlag_.right(2);
     return t;
 }
 

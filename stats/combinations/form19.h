@@ -31,6 +31,7 @@ private:
     QCheckBox* check2_ = nullptr;
     QLabel* label8_ = nullptr;
     QLabel* label9_ = nullptr;
+    QString vorschlag_; // the suggested group shown in Label9
 };
 
 } // namespace stats

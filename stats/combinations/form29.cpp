@@ -185,6 +185,7 @@ void Form29::schreib()
             l->clear();
         for (std::size_t i = 1; i <= 7; ++i)
             label8_[i]->clear();
+        gezogen_.fill(std::nullopt);
         return;
     }
     const PeriodenZiehung& z = p.gezogen(v);
@@ -192,8 +193,10 @@ void Form29::schreib()
     label1_[0]->setText(core::datumLang(d));
     label1_[1]->setText(core::wocheText(d));
     label1_[2]->setText(core::wochentagText(d));
-    for (std::size_t i = 1; i <= 7; ++i)
-        label8_[i]->setText(i <= 6 || z.zahlen[i] != 0 ? QString::number(z.zahlen[i]) : QString());
+    for (std::size_t i = 1; i <= 7; ++i) {
+        gezogen_[i] = i <= 6 || z.zahlen[i] != 0 ? std::optional<int>(z.zahlen[i]) : std::nullopt;
+        label8_[i]->setText(gezogen_[i] ? QString::number(*gezogen_[i]) : QString());
+    }
 }
 
 void Form29::leeren()
@@ -212,6 +215,7 @@ void Form29::leer()
     list1_->clear();
     for (std::size_t i = 1; i <= 7; ++i)
         label8_[i]->clear();
+    gezogen_.fill(std::nullopt);
     for (QLabel* l : label1_)
         l->clear();
     leerRahmen();
@@ -230,9 +234,10 @@ void Form29::wieoft()
     const Periode& p = *geladen;
     list1_->clear();
     const int s = stelle();
-    label9_->setText(label8_[static_cast<std::size_t>(s)]->text());
+    const std::optional<int> gewaehlt = gezogen_[static_cast<std::size_t>(s)];
+    label9_->setText(gewaehlt ? QString::number(*gewaehlt) : QString());
     picture2_[static_cast<std::size_t>(s)]->setVisible(true);
-    const int x = static_cast<int>(core::wertVon(label8_[static_cast<std::size_t>(s)]->text()));
+    const int x = gewaehlt.value_or(0);
     const auto h = nachfolgende(p, x);
     for (int y = 1; y <= hoechsteZahl(); ++y)
         if (h[static_cast<std::size_t>(y)] > 0)

@@ -5,6 +5,7 @@
 #include "stats/numbers/statistikrahmen.h"
 
 #include <array>
+#include <optional>
 
 class QLabel;
 class QListWidget;
@@ -36,6 +37,7 @@ private:
     QScrollBar* hscroll2_ = nullptr;
     std::array<QLabel*, 3> label1_{};
     std::array<QLabel*, 8> label8_{};
+    std::array<std::optional<int>, 8> gezogen_{}; // number shown in Label8_i
     std::array<QLabel*, 7> picture2_{};
     std::array<QLabel*, 51> label3_{};
     QLabel* label9_ = nullptr;

@@ -170,11 +170,13 @@ void Form54::listeFuellen(const std::vector<Teilmenge>& eintraege, bool mitBlank
 void Form54::nummKlick()
 {
     beschaeftigt(true);
-    if (numm_->text() != QStringLiteral("Häufigkeit")) {
+    if (nachHaeufigkeit_) {
+        nachHaeufigkeit_ = false;
         numm_->setText(QStringLiteral("Häufigkeit"));
         label5_->setText(QStringLiteral("numerisch"));
         listeFuellen(ergebnis_, false);
     } else {
+        nachHaeufigkeit_ = true;
         numm_->setText(QStringLiteral("numerisch"));
         label5_->setText(QStringLiteral("Häufigkeit"));
         listeFuellen(nachHaeufigkeit(ergebnis_), false);
@@ -190,6 +192,7 @@ void Form54::leeren()
     leerRahmen();
     fortschritt()->setValue(fortschritt()->minimum());
     numm_->setText(QStringLiteral("Häufigkeit"));
+    nachHaeufigkeit_ = false;
     numm_->setEnabled(false);
     label5_->setText(QStringLiteral("numerisch"));
 }

@@ -37,6 +37,7 @@ private:
     std::array<QRadioButton*, 7> option1_{};
     std::array<QLabel*, 5> label3_{};
     QPushButton* numm_ = nullptr;
+    bool nachHaeufigkeit_ = false; // list ordered by frequency; numm_ then offers "numerisch"
     QLabel* label5_ = nullptr;
     QLabel* label13_ = nullptr;
     QListWidget* list1_ = nullptr;

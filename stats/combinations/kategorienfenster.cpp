@@ -135,13 +135,14 @@ void Kategorienfenster::wieoft()
         const auto i = static_cast<std::size_t>(k);
         if (ergebnis_.anzahl[i] > 0) {
             label9_[i]->setText(core::formatMaske(ergebnis_.anzahl[i], kart_.zaehlMaske));
+            gezeigt_[i] = ergebnis_.anzahl[i];
             option1_[i]->setEnabled(true);
         }
     }
-    // The rule reads the count labels: an empty label counts as 0.
+    // The rule takes the counts shown: an empty label counts as 0.
     std::array<int, 8> gezeigt{};
     for (int k = 2; k <= kart_.bisKategorie; ++k)
-        gezeigt[static_cast<std::size_t>(k)] = static_cast<int>(core::wertVon(label9_[static_cast<std::size_t>(k)]->text()));
+        gezeigt[static_cast<std::size_t>(k)] = gezeigt_[static_cast<std::size_t>(k)];
     vorschlag_->setText(vorschlagBerechnen(gezeigt, p.n(), p.zahlenJeTipp));
     berechnet();
     Detail();
@@ -150,7 +151,7 @@ void Kategorienfenster::wieoft()
 
 void Kategorienfenster::Detail()
 {
-    if (core::wertVon(label9_[static_cast<std::size_t>(kategorie_)]->text()) <= 0) {
+    if (gezeigt_[static_cast<std::size_t>(kategorie_)] <= 0) {
         trefferliste()->leeren();
         return;
     }
@@ -165,6 +166,7 @@ void Kategorienfenster::leeren()
     vorschlag_->clear();
     for (int k = 2; k <= kart_.bisKategorie; ++k) {
         label9_[static_cast<std::size_t>(k)]->clear();
+        gezeigt_[static_cast<std::size_t>(k)] = 0;
         option1_[static_cast<std::size_t>(k)]->setEnabled(false);
     }
     leerRahmen();

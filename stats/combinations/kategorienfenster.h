@@ -53,6 +53,7 @@ private:
     KategorienErgebnis ergebnis_;
     QGridLayout* oben_ = nullptr;
     std::array<QLabel*, 8> label9_{};
+    std::array<int, 8> gezeigt_{}; // count shown in Label9_k, 0 while empty
     std::array<QRadioButton*, 8> option1_{};
     QLabel* kopf6_ = nullptr;
     QLabel* vorschlag_ = nullptr;

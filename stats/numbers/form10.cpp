@@ -82,10 +82,10 @@ void Form10::spielEinrichten()
     for (int i = 26; i <= 30; ++i)
         label2_[static_cast<std::size_t>(i)]->setVisible(!euro);
     label3_[5]->setVisible(!euro);
-    label4_1_->setText(core::hatTraumzahl(spielArt()) ? kKopfDreams : kKopf);
+    const QString kopf = core::hatTraumzahl(spielArt()) ? kKopfDreams : kKopf;
+    label4_1_->setText(kopf);
     label4_2_->setText(QString::number(hoechsteZahl()));
     // Each column of counts starts where its group's heading starts in the heading line.
-    const QString kopf = label4_1_->text();
     const QFontMetrics fm(label4_1_->font());
     std::array<int, 6> start{};
     int ab = 0;
@@ -112,6 +112,7 @@ void Form10::spielEinrichten()
 void Form10::leer()
 {
     label3_[7]->clear();
+    vorschlag_.clear();
     for (int i = 1; i <= 30; ++i)
         label2_[static_cast<std::size_t>(i)]->clear();
     leerRahmen();
@@ -133,14 +134,15 @@ void Form10::wieoft()
                 label2_[static_cast<std::size_t>((c - 1) * 5 + g)]->setText(core::formatMaske(wert, QStringLiteral(" #####0 ")));
         }
     // The proposal counts the groups the filter engine tests for entry 22.
-    label3_[7]->setText(QString::number(zehnerVorschlag(e.filter, p.n(), N)));
+    vorschlag_ = QString::number(zehnerVorschlag(e.filter, p.n(), N));
+    label3_[7]->setText(vorschlag_);
     berechnet();
 }
 
 pool::FilterTexte Form10::vorschlagTexte() const
 {
     pool::FilterTexte t;
-    t[22] = label3_[7]->text();
+    t[22] = vorschlag_;
     return t;
 }
 

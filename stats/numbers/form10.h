@@ -25,6 +25,7 @@ protected:
 private:
     std::array<QLabel*, 31> label2_{};
     std::array<QLabel*, 8> label3_{};
+    QString vorschlag_; // the suggestion shown in Label3_7
     QLabel* label4_1_ = nullptr;
     QLabel* label4_2_ = nullptr;
 };

@@ -128,6 +128,7 @@ void Form11::spielEinrichten()
     label5_[1]->setText(QStringLiteral("1"));
     label5_[2]->setText(QString::number(drittel + 1));
     label5_[3]->setText(QString::number(2 * drittel + 1));
+    unten_ = {0, 1, drittel + 1, 2 * drittel + 1};
     text1_[1]->setText(QString::number(drittel));
     text1_[2]->setText(QString::number(2 * drittel));
     text1_[3]->setText(QString::number(h));
@@ -140,7 +141,7 @@ Bereiche Form11::bereiche() const
 {
     Bereiche b;
     for (std::size_t g = 1; g <= 3; ++g) {
-        b.unten[g] = static_cast<int>(core::wertVon(label5_[g]->text()));
+        b.unten[g] = unten_[g];
         b.oben[g] = static_cast<int>(core::wertVon(text1_[g]->text()));
     }
     return b;
@@ -177,6 +178,7 @@ void Form11::textGeaendert(int g)
         text1_[static_cast<std::size_t>(h)]->setEnabled(true);
         text1_[static_cast<std::size_t>(h)]->clear();
         label5_[static_cast<std::size_t>(h)]->clear();
+        unten_[static_cast<std::size_t>(h)] = 0;
     }
 }
 
@@ -189,14 +191,16 @@ void Form11::fokus(int g)
         text1_[static_cast<std::size_t>(g - 1)]->setFocus();
         return;
     }
-    if (label5_[static_cast<std::size_t>(g)]->text().isEmpty())
+    if (unten_[static_cast<std::size_t>(g)] == 0) {
         label5_[static_cast<std::size_t>(g)]->setText(core::strZahl(vorher + 1));
+        unten_[static_cast<std::size_t>(g)] = vorher + 1;
+    }
 }
 
 void Form11::enter(int g)
 {
     const std::size_t i = static_cast<std::size_t>(g);
-    const int unten = static_cast<int>(core::wertVon(label5_[i]->text()));
+    const int unten = unten_[i];
     const int oben = static_cast<int>(core::wertVon(text1_[i]->text()));
     if (g == 3) {
         if (unten > oben) {
@@ -208,6 +212,7 @@ void Form11::enter(int g)
     switch (bereichEnter(unten, oben, hoechsteZahl())) {
     case BereichEnter::Weiter:
         label5_[i + 1]->setText(core::strZahl(oben + 1));
+        unten_[i + 1] = oben + 1;
         if (g == 2)
             text1_[3]->setText(QString::number(hoechsteZahl()));
         text1_[i + 1]->setFocus();
@@ -243,6 +248,7 @@ bool Form11::eventFilter(QObject* ziel, QEvent* ereignis)
             auto* k = static_cast<QKeyEvent*>(ereignis);
             if (k->key() == Qt::Key_Up && g >= 2) {
                 label5_[static_cast<std::size_t>(g)]->clear();
+                unten_[static_cast<std::size_t>(g)] = 0;
                 text1_[static_cast<std::size_t>(g)]->clear();
                 text1_[static_cast<std::size_t>(g - 1)]->setFocus();
             }

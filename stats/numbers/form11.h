@@ -35,6 +35,7 @@ private:
     bool laedt_ = false;
     std::array<QLineEdit*, 4> text1_{};
     std::array<QLabel*, 4> label5_{};
+    std::array<int, 4> unten_{}; // lower bound shown in Label5_g, 0 while empty
     std::array<QLabel*, 4> summe_{};   // Label1(1..3)
     std::array<QLabel*, 6> label2_{};
     QLabel* label8_ = nullptr;

@@ -146,6 +146,7 @@ void Form13::scrollGeaendert(int r)
     label8_->setText(p.satz(r).datumLang());
     for (int k = 1; k <= 6; ++k) {
         label9_[static_cast<std::size_t>(k)]->clear();
+        gezeigt_[static_cast<std::size_t>(k)] = 0;
         option1_[static_cast<std::size_t>(k)]->setEnabled(false);
     }
     endungenFormen();
@@ -169,6 +170,7 @@ void Form13::textGeaendert()
     label8_->clear();
     for (int k = 1; k <= 6; ++k) {
         label9_[static_cast<std::size_t>(k)]->clear();
+        gezeigt_[static_cast<std::size_t>(k)] = 0;
         label1_[static_cast<std::size_t>(k)]->clear();
         option1_[static_cast<std::size_t>(k)]->setEnabled(false);
     }
@@ -224,9 +226,11 @@ void Form13::berechnen()
     for (int k = 1; k <= 6; ++k) {
         const std::size_t i = static_cast<std::size_t>(k);
         label9_[i]->clear();
+        gezeigt_[i] = 0;
         option1_[i]->setEnabled(false);
         if (ergebnis_.anzahl[i] > 0) {
             label9_[i]->setText(core::formatMaske(ergebnis_.anzahl[i], QStringLiteral(" ####0 ")));
+            gezeigt_[i] = ergebnis_.anzahl[i];
             option1_[i]->setEnabled(true);
         }
     }
@@ -238,7 +242,7 @@ void Form13::berechnen()
 void Form13::Detail()
 {
     const int k = kategorie();
-    if (core::wertVon(label9_[static_cast<std::size_t>(k)]->text()) <= 0) {
+    if (gezeigt_[static_cast<std::size_t>(k)] <= 0) {
         trefferliste()->zeigen({});
         return;
     }
@@ -303,6 +307,7 @@ void Form13::leer()
     trefferliste()->leeren();
     for (int k = 1; k <= 6; ++k) {
         label9_[static_cast<std::size_t>(k)]->clear();
+        gezeigt_[static_cast<std::size_t>(k)] = 0;
         option1_[static_cast<std::size_t>(k)]->setEnabled(false);
     }
     leerRahmen();

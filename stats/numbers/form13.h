@@ -45,6 +45,7 @@ private:
     QCheckBox* check1_ = nullptr;
     std::array<QLabel*, 7> label1_{};
     std::array<QLabel*, 7> label9_{};
+    std::array<int, 7> gezeigt_{}; // count shown in Label9_k, 0 while empty
     std::array<QRadioButton*, 7> option1_{};
 };
 

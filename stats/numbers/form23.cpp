@@ -105,6 +105,7 @@ void Form23::leer()
     for (std::size_t i = 1; i <= 12; ++i) {
         label9_[i]->clear();
         label10_[i]->clear();
+        vorschlag_[i].clear();
     }
     fortschritt()->setValue(0);
     leerRahmen();
@@ -133,8 +134,10 @@ void Form23::wieoft()
         label8_[i]->setText(QString::number(b.hoechste));
         label9_[2 * i - 1]->setText(b.unten);
         label10_[2 * i - 1]->setText(QString::number(b.vorschlagVon));
+        vorschlag_[2 * i - 1] = QString::number(b.vorschlagVon);
         label9_[2 * i]->setText(b.oben);
         label10_[2 * i]->setText(QString::number(b.vorschlagBis));
+        vorschlag_[2 * i] = QString::number(b.vorschlagBis);
         fortschritt()->setValue(2 * pos);
     }
     berechnet();
@@ -149,7 +152,7 @@ pool::FilterTexte Form23::vorschlagTexte() const
 {
     pool::FilterTexte t;
     for (std::size_t i = 1; i <= 12; ++i)
-        t[i + 5] = label10_[i]->text();
+        t[i + 5] = vorschlag_[i];
     return t;
 }
 

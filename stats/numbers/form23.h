@@ -28,6 +28,7 @@ private:
     std::array<QLabel*, 7> label8_{};
     std::array<QLabel*, 13> label9_{};
     std::array<QLabel*, 13> label10_{};
+    std::array<QString, 13> vorschlag_{}; // the suggested bounds shown in Label10_i
     std::array<QWidget*, 7> zeile_{};
     QWidget* frame5_ = nullptr;
 };

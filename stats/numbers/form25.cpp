@@ -127,6 +127,7 @@ void Form25::leer()
 {
     fortschritt()->setValue(0);
     label3_->clear();
+    vorschlag_.clear();
     label8_->setText(QStringLiteral("letzten 54"));
     gitter_->leeren();
     leerRahmen();
@@ -147,8 +148,10 @@ void Form25::wieoft(int modus)
     gitter_->zeigen(letzte54(p, [N, k](const core::Zahlen& z) { return kleinsteSpanne(z, N, k); }, modus));
     fortschritt()->setValue(p.n());
     const int vorschlag = spannenVorschlag(p, k);
-    if (vorschlag >= 0)
+    if (vorschlag >= 0) {
         label3_->setText(QString::number(vorschlag));
+        vorschlag_ = QString::number(vorschlag);
+    }
     berechnet();
     // Without a selected draw there is nothing to propose.
     vorschl()->setEnabled(vorschlag >= 0);
@@ -159,7 +162,7 @@ pool::FilterTexte Form25::vorschlagTexte() const
 {
     pool::FilterTexte t;
     t[28] = QString::number(hscroll1_->value());
-    t[29] = label3_->text();
+    t[29] = vorschlag_;
     return t;
 }
 

@@ -46,6 +46,7 @@ private:
     QLabel* label4_ = nullptr;
     QLabel* label8_ = nullptr;
     QLabel* label3_ = nullptr;
+    QString vorschlag_; // the suggestion shown in Label3
 };
 
 } // namespace stats

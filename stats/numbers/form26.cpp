@@ -173,6 +173,7 @@ void Form26::leer()
     label4_->clear();
     label15_[0]->clear();
     label15_[1]->clear();
+    vorschlag_ = {};
     list1_->clear();
     detail_->setEnabled(false);
     for (std::size_t i = 1; i <= 7; ++i) {
@@ -230,6 +231,7 @@ void Form26::wieoft()
     const auto [von, bis] = summenVorschlag(e);
     label15_[0]->setText(von);
     label15_[1]->setText(bis);
+    vorschlag_ = {von, bis};
     berechnet();
     vorschl()->setEnabled(e.n > 0);
     platform::sanduhr(2);
@@ -243,8 +245,8 @@ pool::FilterTexte Form26::vorschlagTexte() const
 {
     pool::FilterTexte t;
     const std::size_t von = vorschlagModus_ == 1 ? 20 : 34;
-    t[von] = label15_[0]->text().trimmed();
-    t[von + 1] = label15_[1]->text().trimmed();
+    t[von] = vorschlag_[0].trimmed();
+    t[von + 1] = vorschlag_[1].trimmed();
     return t;
 }
 

@@ -43,6 +43,7 @@ private:
     std::array<QLabel*, 8> label8_{};
     std::array<QLabel*, 8> label10_{};
     std::array<QLabel*, 2> label15_{};
+    std::array<QString, 2> vorschlag_{}; // the suggested sums shown in Label15_0/1
     std::array<QLabel*, 3> label13_{};
 };
 

@@ -131,7 +131,7 @@ int Form8::b() const
 void Form8::spielEinrichten()
 {
     // Load, also again after a game switch: normal mode of the current game.
-    ordnungsLabel()->setText(QStringLiteral("numerisch"));
+    ordnungSetzen(QStringLiteral("numerisch"));
     check3_->setChecked(false);
     check3_->setVisible(core::istEuro(spielArt()));
     label4_2_->setVisible(core::istEuro(spielArt()));
@@ -168,7 +168,7 @@ void Form8::normalAnsicht()
 void Form8::leer()
 {
     diagramm()->setEnabled(false);
-    ordnungsLabel()->clear();
+    ordnungSetzen(QString());
     gitterLeeren();
     for (int i = 51; i <= 53; ++i) {
         zahlExtra_[static_cast<std::size_t>(i)]->clear();
@@ -263,8 +263,8 @@ void Form8::hScrollAenderung()
         zzBox()->setChecked(false);
         check2_[1]->setEnabled(true);
     }
-    if (ordnungsLabel()->text() != QLatin1String("numerisch")) {
-        ordnungsLabel()->setText(QStringLiteral("Häufigkeit"));
+    if (!ordnungErster()) {
+        ordnungSetzen(QStringLiteral("Häufigkeit"));
         wieoft(2);
     } else {
         wieoft(1);
@@ -293,7 +293,7 @@ void Form8::check3Klick()
         extra_->setVisible(true);
         for (int i = 10; i <= 50; ++i)
             zelle(i)->setVisible(false);
-        ordnungsLabel()->setText(QStringLiteral("Sternzahlen"));
+        ordnungSetzen(QStringLiteral("Sternzahlen"));
     } else if (an && core::hatTraumzahl(spielArt())) {
         const int breite = zelle(1)->width();
         for (int i = 1; i <= 5; ++i) {
@@ -303,7 +303,7 @@ void Form8::check3Klick()
             gitterLayout()->setAlignment(zelle(i), Qt::AlignLeft);
         }
         hScroll1_->setVisible(false);
-        ordnungsLabel()->setText(QStringLiteral("Traumzahl"));
+        ordnungSetzen(QStringLiteral("Traumzahl"));
         for (int i = 6; i <= 50; ++i)
             zelle(i)->setVisible(false);
         numerisch()->setEnabled(false);
@@ -312,7 +312,7 @@ void Form8::check3Klick()
         tz();
     } else {
         normalAnsicht();
-        ordnungsLabel()->clear();
+        ordnungSetzen(QString());
     }
 }
 

@@ -73,6 +73,7 @@ Statistikrahmen::Statistikrahmen(RahmenArt art, QWidget* parent) : platform::Dia
         ordnung_ = platform::neuesLabel(frame1_, art_.ordnungsLabel);
         ordnung_->setMinimumWidth(90);
         numerisch_ = platform::neuerKnopf(frame1_, QStringLiteral("numerisch"), art_.designText);
+        knopfZeigtErsten_ = art_.designText == art_.ersterText;
         steuer_->addWidget(ordnung_);
         steuer_->addWidget(numerisch_);
     }
@@ -245,20 +246,30 @@ int Statistikrahmen::umschalten()
     // The computation that follows refuses another game; the captions stay.
     if (core::modul().spielArt != spielArt_)
         return art_.ersterModus;
-    if (numerisch_->text() == art_.ersterText) {
+    if (knopfZeigtErsten_) {
+        knopfZeigtErsten_ = false;
         numerisch_->setText(art_.zweiterText);
-        ordnung_->setText(art_.ersterText);
+        ordnungSetzen(art_.ersterText);
         return art_.ersterModus;
     }
+    knopfZeigtErsten_ = true;
     numerisch_->setText(art_.ersterText);
-    ordnung_->setText(art_.zweiterText);
+    ordnungSetzen(art_.zweiterText);
     return art_.zweiterModus;
+}
+
+void Statistikrahmen::ordnungSetzen(const QString& text)
+{
+    ordnung_->setText(text);
+    ordnungErster_ = text == art_.ersterText;
 }
 
 void Statistikrahmen::zelleSetzen(int i, const QString& nummer, const QString& wert)
 {
     zahl_[static_cast<std::size_t>(i)]->setText(nummer);
     ist_[static_cast<std::size_t>(i)]->setText(wert);
+    zahlWert_[static_cast<std::size_t>(i)] = wertAusText(nummer);
+    istWert_[static_cast<std::size_t>(i)] = wertAusText(wert);
 }
 
 void Statistikrahmen::gitterLeeren(int bis)
@@ -266,6 +277,8 @@ void Statistikrahmen::gitterLeeren(int bis)
     for (int i = 1; i <= std::min(bis, 50); ++i) {
         zahl_[static_cast<std::size_t>(i)]->clear();
         ist_[static_cast<std::size_t>(i)]->clear();
+        zahlWert_[static_cast<std::size_t>(i)] = 0;
+        istWert_[static_cast<std::size_t>(i)] = 0;
     }
 }
 
@@ -296,11 +309,9 @@ void Statistikrahmen::diagrammKlick()
     if (!spielUnveraendert())
         return;
     const int max = hoechste_;
-    std::vector<int> zahlen(static_cast<std::size_t>(max) + 1, 0), werte(static_cast<std::size_t>(max) + 1, 0);
-    for (int i = 1; i <= max; ++i) {
-        zahlen[static_cast<std::size_t>(i)] = wertAusText(zahl_[static_cast<std::size_t>(i)]->text());
-        werte[static_cast<std::size_t>(i)] = wertAusText(ist_[static_cast<std::size_t>(i)]->text());
-    }
+    std::vector<int> zahlen(zahlWert_.begin(), zahlWert_.begin() + max + 1);
+    std::vector<int> werte(istWert_.begin(), istWert_.begin() + max + 1);
+    zahlen[0] = werte[0] = 0;
     diagrammZeigen(this, zahlen, werte);
 }
 

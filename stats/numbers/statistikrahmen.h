@@ -147,6 +147,10 @@ protected:
     int umschalten();
     QPushButton* numerisch() const { return numerisch_; }
     QLabel* ordnungsLabel() const { return ordnung_; }
+    // Shows the order in the order label; ordnungErster() tells whether the
+    // order last shown through umschalten or ordnungSetzen is the first one.
+    void ordnungSetzen(const QString& text);
+    bool ordnungErster() const { return ordnungErster_; }
     QPushButton* ok() const { return ok_; }
     QPushButton* vorschl() const { return vorschl_; }
     QLabel* warte() const { return warte_; }
@@ -191,6 +195,8 @@ private:
     QLabel* zzLabel_ = nullptr;
     QPushButton* numerisch_ = nullptr;
     QLabel* ordnung_ = nullptr;
+    bool knopfZeigtErsten_ = false; // numerisch_ offers the first order (art_.ersterText)
+    bool ordnungErster_ = false;    // ordnung_ shows the first order
     QPushButton* ok_ = nullptr;
     QPushButton* vorschl_ = nullptr;
     QLabel* warte_ = nullptr;
@@ -201,6 +207,9 @@ private:
     QWidget* gitterWidget_ = nullptr;
     std::array<QLabel*, 51> zahl_{};
     std::array<QLabel*, 51> ist_{};
+    // What the grid shows, as numbers, for the chart.
+    std::array<int, 51> zahlWert_{};
+    std::array<int, 51> istWert_{};
     std::array<QFrame*, 51> zelle_{};
 };
 
