@@ -72,6 +72,8 @@ Statistikrahmen::Statistikrahmen(RahmenArt art, QWidget* parent) : platform::Dia
     if (art_.umschalter) {
         ordnung_ = platform::neuesLabel(frame1_, art_.ordnungsLabel);
         ordnung_->setMinimumWidth(90);
+        if (zzLabel_)
+            steuer_->addSpacing(24); // the order label would read as part of "mit  ZZ"
         numerisch_ = platform::neuerKnopf(frame1_, QStringLiteral("numerisch"), art_.designText);
         knopfZeigtErsten_ = art_.designText == art_.ersterText;
         steuer_->addWidget(ordnung_);
