@@ -332,7 +332,7 @@ bool Form43::text1Taste(int taste)
         return false;
     const int n = static_cast<int>(core::wertVon(text2_->text()));
     const int g = static_cast<int>(core::wertVon(text1_->text()));
-    label3_0_->setText(fremdName(praefix_, n, g, uhr_ ? uhr_() : QTime::currentTime()));
+    dateiNameZeigen(fremdName(praefix_, n, g, uhr_ ? uhr_() : QTime::currentTime()));
     if (text1_->text() == QStringLiteral("0"))
         text1_->clear();
     list2_->setEnabled(false);
@@ -401,7 +401,7 @@ void Form43::speichernKlick()
     if (platform::spielGewechseltMelden(spielArt_))
         return;
     // A name already taken gets the next free ending: an old system is never overwritten.
-    const QString name = freierFremdName(core::modul().pfad(QStringLiteral("/Fremd")), label3_0_->text());
+    const QString name = freierFremdName(core::modul().pfad(QStringLiteral("/Fremd")), dateiName_);
     if (name.isEmpty() || !name.startsWith(praefix_)) {
         platform::meldung(platform::Error, QStringLiteral("Das System kann nicht gespeichert werden "));
         return;
@@ -478,7 +478,7 @@ void Form43::laden()
     list1_->addItems(zeilenText);
     geladen_ = eigenerModus();
     text2_->setEnabled(false);
-    label3_0_->setText(name);
+    dateiNameZeigen(name);
     summenZeigen(zeilen);
     option1_1_->setEnabled(false);
     option1_2_->setEnabled(false);
@@ -515,7 +515,7 @@ void Form43::zeileLoeschen()
         return;
     if (platform::spielGewechseltMelden(spielArt_))
         return;
-    const QString pfad = systemPfad(label3_0_->text());
+    const QString pfad = systemPfad(dateiName_);
     QString fehler;
     if (!arbeitsTippLoeschen(pfad, kSystemSatz, zeile + 1, &fehler)) {
         platform::meldung(platform::Error, fehler);
@@ -543,6 +543,12 @@ void Form43::zeileLoeschen()
     list1_->setFocus();
 }
 
+void Form43::dateiNameZeigen(const QString& name)
+{
+    dateiName_ = name;
+    label3_0_->setText(name);
+}
+
 void Form43::leeren()
 {
     list1_->clear();
@@ -552,7 +558,7 @@ void Form43::leeren()
     text2_->clear();
     label5_->clear();
     label18_->clear();
-    label3_0_->clear();
+    dateiNameZeigen(QString());
     leeren_->setEnabled(false);
     speichern_->setEnabled(false);
     list2_->setEnabled(true);

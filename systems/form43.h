@@ -51,6 +51,7 @@ private:
     void systemLoeschen();
     void zeileLoeschen();
     void leeren();
+    void dateiNameZeigen(const QString& name);
     void beendenKlick();
     void summenZeigen(qint64 zeilen);
     QString systemPfad(const QString& name) const;
@@ -80,6 +81,7 @@ private:
     QRadioButton* option1_2_ = nullptr;
     QListWidget* list2_ = nullptr;
     QListWidget* list1_ = nullptr;
+    QString dateiName_; // the system's file name, shown in Label3_0
     QLabel* label3_0_ = nullptr;
     QLabel* label5_ = nullptr;
     QLabel* label18_ = nullptr;
