@@ -1,4 +1,6 @@
 // zifferon-handbuch SEITENORDNER BILDERORDNER ZIEL.pdf: the manual as PDF.
+// SEITENORDNER is the site with its pages made (build/site, see tools/seiten.cpp):
+// the help pages' sources in site/ still carry their shared parts as markers.
 //
 // The chapters are the files SEITENORDNER/handbuch/*.htm in the order of their
 // names. A line "<!-- hilfe: CODE -->" in a chapter takes in the help page

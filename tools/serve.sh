@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # bash tools/serve.sh [PORT] [CSV-6aus45] [CSV-EuroMillionen]
-# Builds what is missing (the manual Zifferon.pdf and the CSV import), assembles
-# the web site into build/webseite (pages, manual, draws and winners files of the
-# four games) and serves it on 127.0.0.1:PORT (default 8080). Draws files come
-# from the CSVs given (zifferon-csv-import); a game without a CSV gets empty files.
+# Builds what is missing (the pages, the manual Zifferon.pdf and the CSV import),
+# assembles the web site into build/webseite (pages, manual, draws and winners
+# files of the four games) and serves it on 127.0.0.1:PORT (default 8080). Draws
+# files come from the CSVs given (zifferon-csv-import); a game without a CSV gets
+# empty files. The pages are those made from site/ into build/site (target seiten).
 # ZIFFERON_BAU (build folder) and ZIFFERON_WEBSEITE (site folder) change the places;
 # ZIFFERON_NICHT_BAUEN=1 takes the built files as they are.
 set -euo pipefail
@@ -33,9 +34,9 @@ if [ -z "${ZIFFERON_NICHT_BAUEN:-}" ]; then
     zifferon_pakete
     cmake -S "$quelle" -B "$bau" -DCMAKE_BUILD_TYPE=Release >/dev/null
   fi
-  cmake --build "$bau" -j"$(nproc)" --target zifferon-csv-import handbuch
+  cmake --build "$bau" -j"$(nproc)" --target zifferon-csv-import seiten handbuch
 fi
-for datei in "$bau/zifferon-csv-import" "$bau/Zifferon.pdf"; do
+for datei in "$bau/zifferon-csv-import" "$bau/Zifferon.pdf" "$bau/site/Help1/index.htm"; do
   [ -e "$datei" ] || { echo "Fehlt: $datei" >&2; exit 1; }
 done
 
@@ -44,8 +45,8 @@ done
 neu="$ziel.neu"
 rm -rf "$neu"
 mkdir -p "$neu"
-cp -R "$quelle/site/." "$neu/"
-rm -rf "$neu/handbuch"                # the manual's sources; the PDF is served instead
+cp -R "$bau/site/." "$neu/"
+rm -rf "$neu/handbuch"                # the manual's chapters; the PDF is served instead
 cp "$bau/Zifferon.pdf" "$neu/"
 for name in Zifferon_AT Zifferon_AT1 Zifferon_EU Zifferon_EU1 Zifferon_AT2 Zifferon_AT3 Zifferon_DR Zifferon_DR1; do
   : > "$neu/$name.dat"

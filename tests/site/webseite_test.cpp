@@ -342,7 +342,7 @@ TEST(Webseite, EveryHelpButtonOfEveryWindowOpensAPageOfTheSite)
                 const QString adresse = geoeffnet.first();
                 ASSERT_TRUE(adresse.startsWith(basis) && adresse.endsWith(QLatin1String(".htm"))) << qPrintable(adresse);
                 const QString code = adresse.mid(basis.size()).chopped(4);
-                EXPECT_TRUE(QFile::exists(QStringLiteral(ZIFFERON_QUELLE "/site/Help1/") + code + QStringLiteral(".htm")))
+                EXPECT_TRUE(QFile::exists(QStringLiteral(ZIFFERON_BAU "/site/Help1/") + code + QStringLiteral(".htm")))
                     << qPrintable(name + QStringLiteral(" -> ") + code);
                 codes.insert(code);
                 ++knoepfe;
