@@ -105,6 +105,20 @@ std::vector<Ziehung> lottoZiehungen()
             {QDate(2024, 1, 7), {2, 9, 16, 23, 30, 37, 44}, QStringLiteral("222222")},
             {QDate(2024, 1, 10), {3, 10, 17, 24, 31, 38, 45}, QStringLiteral("333333")}};
 }
+// One stored draw each of the other games, before the dates the tests enter.
+std::vector<Ziehung> euroZiehung() { return {{QDate(2024, 1, 9), {1, 2, 3, 4, 5, 1, 2}}}; }
+std::vector<Ziehung> plusZiehung() { return {{QDate(2024, 1, 3), {1, 2, 3, 4, 5, 6, -1}}}; }
+std::vector<Ziehung> dreamsZiehung() { return {{QDate(2024, 1, 4), {1, 2, 3, 4, 5, 6, 1}}}; }
+
+// Writes the draws of `spiel`, stores it as the current game (6 aus 45 is already)
+// and starts the program on the installation.
+void starten(const TestOrdner& o, int spiel, const std::vector<Ziehung>& ziehungen)
+{
+    o.ziehungenSchreiben(spiel, ziehungen);
+    if (spiel != 1)
+        o.spielSetzen(spiel);
+    o.starten();
+}
 
 } // namespace
 
@@ -114,8 +128,7 @@ TEST(Form2Neu, Lotto6Aus45MitJokerJackpotUndQuoten)
 {
     Meldungen meldungen;
     TestOrdner o;
-    o.ziehungenSchreiben(1, lottoZiehungen());
-    o.starten();
+    starten(o, 1, lottoZiehungen());
     core::modul().zeitraumVon = 2;
     Editor e;
     EXPECT_EQ(e.fenster()->windowTitle(), QStringLiteral("ZIFFERON   [Ziehungen]     SPIEL: 6 aus 45"));
@@ -165,9 +178,7 @@ TEST(Form2Neu, EuroMillionenSterneBonusnummerUndGetauschteSlots)
 {
     Meldungen meldungen;
     TestOrdner o;
-    o.ziehungenSchreiben(2, {{QDate(2024, 1, 9), {1, 2, 3, 4, 5, 1, 2}}});
-    o.spielSetzen(2);
-    o.starten();
+    starten(o, 2, euroZiehung());
     Editor e;
     e.datum("12", "01", "2024");
     EXPECT_FALSE(e.aktiv(QStringLiteral("StZahl(4)")));
@@ -211,9 +222,7 @@ TEST(Form2Neu, LottoPlusUndEuroDreams)
     {
         Meldungen meldungen;
         TestOrdner o;
-        o.ziehungenSchreiben(3, {{QDate(2024, 1, 3), {1, 2, 3, 4, 5, 6, -1}}});
-        o.spielSetzen(3);
-        o.starten();
+        starten(o, 3, plusZiehung());
         Editor e;
         EXPECT_FALSE(e.kind<QLabel>(QStringLiteral("Zah(7)"))->isVisible());
         EXPECT_FALSE(e.rang(2)->isVisible());
@@ -233,9 +242,7 @@ TEST(Form2Neu, LottoPlusUndEuroDreams)
     {
         Meldungen meldungen;
         TestOrdner o;
-        o.ziehungenSchreiben(4, {{QDate(2024, 1, 4), {1, 2, 3, 4, 5, 6, 1}}});
-        o.spielSetzen(4);
-        o.starten();
+        starten(o, 4, dreamsZiehung());
         Editor e;
         e.datum("08", "01", "2024");
         e.zahlen({40, 3, 22, 9, 31});
@@ -316,8 +323,7 @@ TEST(Form2Aendern, AnsichtswechselFragtNachGetipptenWerten)
         SCOPED_TRACE(f.was);
         Meldungen meldungen;
         TestOrdner o;
-        o.ziehungenSchreiben(1, lottoZiehungen());
-        o.starten();
+        starten(o, 1, lottoZiehungen());
         const QByteArray ziehungenVorher = o.lesen(ziehungsDatei(1));
         Editor e;
         e.datum("10", "01", "2024");
@@ -363,8 +369,7 @@ TEST(Form2Aendern, GetippteGewinnerMitFehlerBleibenStehen)
     // be saved keeps the window as it is after "Ja".
     Meldungen meldungen;
     TestOrdner o;
-    o.ziehungenSchreiben(1, lottoZiehungen());
-    o.starten();
+    starten(o, 1, lottoZiehungen());
     const QByteArray trefferVorher = o.lesen(trefferDatei(1));
     Editor e;
     e.datum("07", "01", "2024");
@@ -454,8 +459,7 @@ TEST(Form2Aendern, GeoeffnetVomZiehungsbrowser)
 {
     Meldungen meldungen;
     TestOrdner o;
-    o.ziehungenSchreiben(1, lottoZiehungen());
-    o.starten();
+    starten(o, 1, lottoZiehungen());
     app::fensterlisteRegistrieren();
     ASSERT_TRUE(platform::fensterRegistriert(QStringLiteral("Form2")));
     core::modul().anzeigeZiehung = 2;
@@ -499,8 +503,7 @@ TEST(Form2Datum, AblehnungenBeendenNieDasProgramm)
     for (const Fall& f : faelle) {
         Meldungen meldungen;
         TestOrdner o;
-        o.ziehungenSchreiben(1, lottoZiehungen());
-        o.starten();
+        starten(o, 1, lottoZiehungen());
         bool beendet = false;
         platform::setBeender([&](int) { beendet = true; });
         Editor e;
@@ -521,8 +524,7 @@ TEST(Form2Datum, BonusRundeUndJahresgrenzeBeimTippen)
 {
     Meldungen meldungen;
     TestOrdner o;
-    o.ziehungenSchreiben(1, lottoZiehungen());
-    o.starten();
+    starten(o, 1, lottoZiehungen());
     Editor e;
     QLineEdit* jahr = e.box(QStringLiteral("jahr"));
     jahr->setText(QStringLiteral("2026"));
@@ -549,9 +551,7 @@ TEST(Form2Tasten, DatumUndQuotenMitDerTastatur)
 {
     Meldungen meldungen;
     TestOrdner o;
-    o.ziehungenSchreiben(3, {{QDate(2024, 1, 3), {1, 2, 3, 4, 5, 6, -1}}});
-    o.spielSetzen(3);
-    o.starten();
+    starten(o, 3, plusZiehung());
     Editor e;
     ASSERT_EQ(QApplication::focusWidget(), e.box(QStringLiteral("tage")));
     tippen("0x7");
@@ -595,8 +595,7 @@ TEST(Form2Tasten, JackpotSperrtRangEinsInDerGewinneransicht)
     TestOrdner o;
     std::vector<Ziehung> z = lottoZiehungen();
     z[2].jackpot = true;
-    o.ziehungenSchreiben(1, z);
-    o.starten();
+    starten(o, 1, z);
     Editor e;
     e.datum("10", "01", "2024");
     EXPECT_TRUE(e.kind<QCheckBox>(QStringLiteral("Check1"))->isChecked());
@@ -617,9 +616,7 @@ TEST(Form2Tasten, EuroMillionenBonusnummerNurMitZehnZiffern)
 {
     Meldungen meldungen;
     TestOrdner o;
-    o.ziehungenSchreiben(2, {{QDate(2024, 1, 9), {1, 2, 3, 4, 5, 1, 2}}});
-    o.spielSetzen(2);
-    o.starten();
+    starten(o, 2, euroZiehung());
     Editor e;
     e.datum("12", "01", "2024");
     QLineEdit* bonus = e.box(QStringLiteral("Bonus"));
@@ -707,8 +704,7 @@ TEST(Form2Loeschen, NurSovieleWieZiehungenDaSindUndAllesBisLeer)
 {
     Meldungen meldungen;
     TestOrdner o;
-    o.ziehungenSchreiben(1, {lottoZiehungen()[0], lottoZiehungen()[1]});
-    o.starten();
+    starten(o, 1, {lottoZiehungen()[0], lottoZiehungen()[1]});
     Editor e;
     QComboBox* anzahl = e.kind<QComboBox>(QStringLiteral("Combo1"));
     ASSERT_EQ(anzahl->count(), 2);
@@ -794,7 +790,7 @@ TEST(Form2Bindung, SpielwechselOderNeueZiehungsdateiVerweigernDasSpeichern)
     Meldungen meldungen;
     TestOrdner o;
     o.ziehungenSchreiben(1, lottoZiehungen());
-    o.ziehungenSchreiben(3, {{QDate(2024, 1, 3), {1, 2, 3, 4, 5, 6, -1}}});
+    o.ziehungenSchreiben(3, plusZiehung());
     o.starten();
     core::Module1& m = core::modul();
     const QByteArray lotto = o.lesen(ziehungsDatei(1));
@@ -838,8 +834,8 @@ TEST(Form2Bindung, NummernknoepfeBleibenDieDesEigenenSpiels)
     // EuroDreams must not take 41 to 50 from the EuroMillionen entry.
     Meldungen meldungen;
     TestOrdner o;
-    o.ziehungenSchreiben(2, {{QDate(2024, 1, 9), {1, 2, 3, 4, 5, 1, 2}}});
-    o.ziehungenSchreiben(4, {{QDate(2024, 1, 4), {1, 2, 3, 4, 5, 6, 1}}});
+    o.ziehungenSchreiben(2, euroZiehung());
+    o.ziehungenSchreiben(4, dreamsZiehung());
     o.spielSetzen(2);
     o.starten();
     const QByteArray euro = o.lesen(ziehungsDatei(2));
