@@ -75,11 +75,7 @@ protected:
         fenster->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.data()));
     }
-    QListWidget* list1() const { return c<QListWidget>(QStringLiteral("List1")); }
-    QListWidget* list2() const { return c<QListWidget>(QStringLiteral("List2")); }
     QLineEdit* box(int k) const { return c<QLineEdit>(n("Text1", k)); }
-    QPushButton* knopf(const char* name) const { return c<QPushButton>(QString::fromLatin1(name)); }
-    QString label(const char* name) const { return c<QLabel>(QString::fromLatin1(name))->text(); }
     QByteArray datei(const char* name) const
     {
         return o.lesen(QStringLiteral("/Spiele/") + QString::fromLatin1(name) + QStringLiteral(".dat"));
