@@ -640,34 +640,40 @@ TEST(Form2Tasten, EuroMillionenBonusnummerNurMitZehnZiffern)
 // --- deleting the last draws ----------------------------------------------------------------
 
 namespace {
-// 100 draws of 6 aus 45 on every Wednesday and Sunday from 2023; winners for the first 98.
-void hundertZiehungen(TestOrdner& o)
-{
-    std::vector<Ziehung> z;
-    QByteArray treffer;
-    for (QDate d(2023, 1, 1); z.size() < 100; d = d.addDays(1)) {
-        if (d.dayOfWeek() != 3 && d.dayOfWeek() != 7)
-            continue;
-        const int i = static_cast<int>(z.size());
-        z.push_back({d, {i % 40 + 1, 41, 42, 43, 44, 45, i % 40 + 2}});
-        core::WinnersRecord w;
-        w.winners[1] = euro(i);
-        if (i < 98)
-            treffer += w.encode();
+class Form2Loeschen : public ::testing::Test {
+protected:
+    // 100 draws of 6 aus 45 on every Wednesday and Sunday from 2023, winners for the
+    // first 98, the program started; `ziehungen` and `treffer` keep both files as written.
+    void hundertZiehungen()
+    {
+        std::vector<Ziehung> z;
+        QByteArray t;
+        for (QDate d(2023, 1, 1); z.size() < 100; d = d.addDays(1)) {
+            if (d.dayOfWeek() != 3 && d.dayOfWeek() != 7)
+                continue;
+            const int i = static_cast<int>(z.size());
+            z.push_back({d, {i % 40 + 1, 41, 42, 43, 44, 45, i % 40 + 2}});
+            core::WinnersRecord w;
+            w.winners[1] = euro(i);
+            if (i < 98)
+                t += w.encode();
+        }
+        o.ziehungenSchreiben(1, z);
+        o.schreiben(trefferDatei(1), t);
+        o.starten();
+        ziehungen = o.lesen(ziehungsDatei(1));
+        treffer = o.lesen(trefferDatei(1));
     }
-    o.ziehungenSchreiben(1, z);
-    o.schreiben(trefferDatei(1), treffer);
-    o.starten();
-}
-} // namespace
 
-TEST(Form2Loeschen, DreiZiehungenAusBeidenDateien)
-{
     Meldungen meldungen;
     TestOrdner o;
-    hundertZiehungen(o);
-    const QByteArray ziehungen = o.lesen(ziehungsDatei(1));
-    const QByteArray treffer = o.lesen(trefferDatei(1));
+    QByteArray ziehungen, treffer;
+};
+} // namespace
+
+TEST_F(Form2Loeschen, DreiZiehungenAusBeidenDateien)
+{
+    hundertZiehungen();
     core::Module1& m = core::modul();
     m.zeitraumVon = 99; // a period that lies beyond the draws left afterwards
     m.zeitraumListen();
@@ -700,10 +706,8 @@ TEST(Form2Loeschen, DreiZiehungenAusBeidenDateien)
     EXPECT_EQ(e.text(QStringLiteral("Label15")), QStringLiteral(" anlegen ")) << qPrintable(meldungen.letzte());
 }
 
-TEST(Form2Loeschen, NurSovieleWieZiehungenDaSindUndAllesBisLeer)
+TEST_F(Form2Loeschen, NurSovieleWieZiehungenDaSindUndAllesBisLeer)
 {
-    Meldungen meldungen;
-    TestOrdner o;
     starten(o, 1, {lottoZiehungen()[0], lottoZiehungen()[1]});
     Editor e;
     QComboBox* anzahl = e.kind<QComboBox>(QStringLiteral("Combo1"));
@@ -728,13 +732,9 @@ TEST(Form2Loeschen, NurSovieleWieZiehungenDaSindUndAllesBisLeer)
     EXPECT_EQ(e.text(QStringLiteral("Label6")), QStringLiteral(" Mittwoch, 03.01.2024"));
 }
 
-TEST(Form2Loeschen, EinFehlerBeimSchreibenLaesstBeideDateienUnveraendert)
+TEST_F(Form2Loeschen, EinFehlerBeimSchreibenLaesstBeideDateienUnveraendert)
 {
-    Meldungen meldungen;
-    TestOrdner o;
-    hundertZiehungen(o);
-    const QByteArray ziehungen = o.lesen(ziehungsDatei(1));
-    const QByteArray treffer = o.lesen(trefferDatei(1));
+    hundertZiehungen();
     Editor e;
     e.kind<QComboBox>(QStringLiteral("Combo1"))->setCurrentIndex(2);
 
@@ -762,16 +762,12 @@ TEST(Form2Loeschen, EinFehlerBeimSchreibenLaesstBeideDateienUnveraendert)
     EXPECT_EQ(o.lesen(ziehungsDatei(1)), ziehungen.left(97 * core::kDrawRecordLaenge));
 }
 
-TEST(Form2Loeschen, AbgebrochenNachDemErsetzenDerGewinnerBleibtDasPaarLesbar)
+TEST_F(Form2Loeschen, AbgebrochenNachDemErsetzenDerGewinnerBleibtDasPaarLesbar)
 {
     // A kill between the two replacements leaves the new (shorter) winners file
     // beside the old draws file: a pair the program starts with, and the
     // deletion repeated gives the same result.
-    Meldungen meldungen;
-    TestOrdner o;
-    hundertZiehungen(o);
-    const QByteArray ziehungen = o.lesen(ziehungsDatei(1));
-    const QByteArray treffer = o.lesen(trefferDatei(1));
+    hundertZiehungen();
     core::modul().dateienSchliessen();
     o.schreiben(trefferDatei(1), treffer.left(97 * core::kWinnersRecordLaenge));
     o.starten();
