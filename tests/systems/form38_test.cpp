@@ -145,6 +145,13 @@ protected:
         ASSERT_EQ(treffer.size(), 1) << eintrag.toStdString();
         l->setCurrentItem(treffer[0]);
     }
+    // Types a stake as the user does: a click into the box, emptied, the text typed.
+    void einsatzTippen(QLineEdit* t2, const char* einsatz)
+    {
+        QTest::mouseClick(t2, Qt::LeftButton);
+        t2->clear();
+        QTest::keyClicks(t2, einsatz);
+    }
     // Loads a stored game as Enter on its entry does.
     void laden(QListWidget* l, const QString& spiel)
     {
@@ -927,9 +934,7 @@ TEST_F(Bauer, ZufallstippsNachAnzahlOderEinsatz)
     klick(w, "neues");
 
     klick(w, "Option2_1");
-    QTest::mouseClick(t2, Qt::LeftButton);
-    t2->clear();
-    QTest::keyClicks(t2, "7.50");
+    einsatzTippen(t2, "7.50");
     klick(w, "starten");
     EXPECT_EQ(l1->count(), 6);
     EXPECT_EQ(text(w, "Text2"), "7,20 ");
@@ -945,9 +950,7 @@ TEST_F(Bauer, EinsatzMitKommaGetippt)
         auto* w = ohneFilter(euro);
         klick(w, "Option2_1");
         auto* t2 = c<QLineEdit>(w, "Text2");
-        QTest::mouseClick(t2, Qt::LeftButton);
-        t2->clear();
-        QTest::keyClicks(t2, euro ? "12,50" : "7,50");
+        einsatzTippen(t2, euro ? "12,50" : "7,50");
         EXPECT_EQ(t2->text(), QString::fromLatin1(euro ? "12,50" : "7,50"));
         klick(w, "starten");
         EXPECT_EQ(liste(w, "List1")->count(), euro ? 5 : 6) << euro;
@@ -978,9 +981,7 @@ TEST_F(Bauer, LottoPlusMitAufschlag)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.einsatz);
         klick(w, "Option2_1");
-        QTest::mouseClick(t2, Qt::LeftButton);
-        t2->clear();
-        QTest::keyClicks(t2, f.einsatz);
+        einsatzTippen(t2, f.einsatz);
         EXPECT_EQ(t2->text(), QString::fromLatin1(f.einsatz));
         klick(w, "starten");
         EXPECT_EQ(liste(w, "List1")->count(), f.tipps);
