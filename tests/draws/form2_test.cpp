@@ -138,7 +138,8 @@ using Form2Bindung = Form2Test;
 
 TEST_F(Form2Neu, Lotto6Aus45MitJokerJackpotUndQuoten)
 {
-    starten(1, lottoZiehungen());
+    o.ziehungenSchreiben(1, lottoZiehungen());
+    o.starten();
     core::modul().zeitraumVon = 2;
     Editor e;
     EXPECT_EQ(e.fenster()->windowTitle(), QStringLiteral("ZIFFERON   [Ziehungen]     SPIEL: 6 aus 45"));
