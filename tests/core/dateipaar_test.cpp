@@ -31,6 +31,14 @@ QByteArray treffer(int anzahl, int wert = 1)
     return inhalt;
 }
 
+// The draws and winners files of 6 aus 45 as given, the program started on them.
+core::Module1& paarStarten(const TestOrdner& o, const QByteArray& ziehungen, const QByteArray& treffer)
+{
+    o.schreiben("/Ziehungen/Zifferon_AT.dat", ziehungen);
+    o.schreiben("/Ziehungen/Zifferon_AT1.dat", treffer);
+    o.starten();
+    return core::modul();
+}
 
 } // namespace
 
@@ -52,10 +60,7 @@ TEST(DateienErsetzen, ZwischenDenUmbenennungenBleibtDasPaarGueltig)
     };
     for (const Fall& f : faelle) {
         TestOrdner o;
-        o.schreiben("/Ziehungen/Zifferon_AT.dat", ziehungen(f.ziehungenAlt));
-        o.schreiben("/Ziehungen/Zifferon_AT1.dat", treffer(f.trefferAlt, 1));
-        o.starten();
-        auto& m = core::modul();
+        auto& m = paarStarten(o, ziehungen(f.ziehungenAlt), treffer(f.trefferAlt, 1));
         int aufrufe = 0;
         core::setUmbenennenPruefer([&](std::size_t umbenennung) {
             if (umbenennung != 1) // rename 1: the moment between the two
@@ -83,10 +88,7 @@ TEST(DateienErsetzen, ScheitertDasZweiteUmbenennenBleibtDasAltePaar)
     for (const bool mehr : {true, false}) {
         SCOPED_TRACE(mehr);
         TestOrdner o;
-        o.schreiben("/Ziehungen/Zifferon_AT.dat", ziehungen(4));
-        o.schreiben("/Ziehungen/Zifferon_AT1.dat", treffer(4, 1));
-        o.starten();
-        auto& m = core::modul();
+        auto& m = paarStarten(o, ziehungen(4), treffer(4, 1));
         core::setUmbenennenPruefer([](std::size_t umbenennung) { return umbenennung != 1; });
         const int neu = mehr ? 6 : 2;
         QString fehler;
@@ -105,10 +107,7 @@ TEST(DateienErsetzen, ScheitertDasZweiteUmbenennenBleibtDasAltePaar)
 TEST(Treffer, LueckeUndNeuerSatzInEinemSchreiben)
 {
     TestOrdner o;
-    o.schreiben("/Ziehungen/Zifferon_AT.dat", ziehungen(40));
-    o.schreiben("/Ziehungen/Zifferon_AT1.dat", treffer(2));
-    o.starten();
-    auto& m = core::modul();
+    auto& m = paarStarten(o, ziehungen(40), treffer(2));
     core::WinnersRecord w;
     w.winners[2] = 7 * core::kCurrencyFaktor;
 
@@ -138,10 +137,7 @@ TEST(Treffer, LueckeUndNeuerSatzInEinemSchreiben)
 TEST(DateienErsetzen, VolleFestplatteSagtEs)
 {
     TestOrdner o;
-    o.schreiben("/Ziehungen/Zifferon_AT.dat", ziehungen(4));
-    o.schreiben("/Ziehungen/Zifferon_AT1.dat", treffer(4));
-    o.starten();
-    auto& m = core::modul();
+    auto& m = paarStarten(o, ziehungen(4), treffer(4));
     QString fehler;
     bool gut = true;
     {

@@ -12,14 +12,24 @@ QByteArray lesen(const QString& pfad)
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// A folder of its own with room for the files a.dat and b.dat; the rename seam
+// a test sets is cleared afterwards.
+class SicherSchreiben : public ::testing::Test {
+protected:
+    void TearDown() override { core::setUmbenennenPruefer({}); }
+
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("a.dat"));
+    const QString b = dir.filePath(QStringLiteral("b.dat"));
+};
 } // namespace
 
-TEST(SicherSchreiben, VolleFestplatteLaesstDieAlteDateiStehen)
+TEST_F(SicherSchreiben, VolleFestplatteLaesstDieAlteDateiStehen)
 {
     // A write that does not fully reach the disk must neither replace the old
     // file by a cut-off copy nor be reported as done. The file size limit stands
     // in for a full disk (it binds root as well).
-    QTemporaryDir dir;
     const QString pfad = dir.filePath(QStringLiteral("daten.dat"));
     const QByteArray alt(1000, 'a');
     ASSERT_TRUE(core::dateiSicherSchreiben(pfad, alt));
@@ -39,11 +49,8 @@ TEST(SicherSchreiben, VolleFestplatteLaesstDieAlteDateiStehen)
 // A disk that fills up during a write: whether the write stops short (Qt then
 // reports no error of its own) or its last buffered bytes fail, the reason says
 // that the disk is full, never "Unbekannter Fehler".
-TEST(SicherSchreiben, VolleFestplatteSagtEs)
+TEST_F(SicherSchreiben, VolleFestplatteSagtEs)
 {
-    QTemporaryDir dir;
-    const QString a = dir.filePath(QStringLiteral("a.dat"));
-    const QString b = dir.filePath(QStringLiteral("b.dat"));
     const QString voll = core::dateiFehlerText(QFileDevice::ResourceError);
     struct Fall {
         qint64 groesse;
@@ -71,11 +78,8 @@ TEST(SicherSchreiben, VolleFestplatteSagtEs)
     }
 }
 
-TEST(SicherSchreiben, DateienZusammenOderKeine)
+TEST_F(SicherSchreiben, DateienZusammenOderKeine)
 {
-    QTemporaryDir dir;
-    const QString a = dir.filePath(QStringLiteral("a.dat"));
-    const QString b = dir.filePath(QStringLiteral("b.dat"));
     ASSERT_TRUE(core::dateiSicherSchreiben(a, "alt a"));
     ASSERT_TRUE(core::dateiSicherSchreiben(b, "alt b"));
 
@@ -98,17 +102,11 @@ TEST(SicherSchreiben, DateienZusammenOderKeine)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{QStringLiteral("a.dat"), QStringLiteral("b.dat")}));
 }
 
-TEST(SicherSchreiben, ScheitertDasZweiteUmbenennenBleibtDasErsteAlt)
+TEST_F(SicherSchreiben, ScheitertDasZweiteUmbenennenBleibtDasErsteAlt)
 {
-    QTemporaryDir dir;
-    const QString a = dir.filePath(QStringLiteral("a.dat"));
-    const QString b = dir.filePath(QStringLiteral("b.dat"));
     const QString neuDa = dir.filePath(QStringLiteral("neu.dat"));
     ASSERT_TRUE(core::dateiSicherSchreiben(a, "alt a"));
     ASSERT_TRUE(core::dateiSicherSchreiben(b, "alt b"));
-    struct Naht {
-        ~Naht() { core::setUmbenennenPruefer({}); }
-    } naht;
     std::vector<std::size_t> gefragt;
     core::setUmbenennenPruefer([&](std::size_t i) {
         gefragt.push_back(i);
@@ -129,16 +127,10 @@ TEST(SicherSchreiben, ScheitertDasZweiteUmbenennenBleibtDasErsteAlt)
 // A pair renamed in an order of its own: the writes keep the given order, the
 // renames (and the seam's numbers) follow `reihenfolge`, and a failed second
 // rename puts back the file renamed first.
-TEST(SicherSchreiben, UmbenennenInEigenerReihenfolge)
+TEST_F(SicherSchreiben, UmbenennenInEigenerReihenfolge)
 {
-    QTemporaryDir dir;
-    const QString a = dir.filePath(QStringLiteral("a.dat"));
-    const QString b = dir.filePath(QStringLiteral("b.dat"));
     ASSERT_TRUE(core::dateiSicherSchreiben(a, "alt a"));
     ASSERT_TRUE(core::dateiSicherSchreiben(b, "alt b"));
-    struct Naht {
-        ~Naht() { core::setUmbenennenPruefer({}); }
-    } naht;
     for (const bool zweitesScheitert : {false, true}) {
         SCOPED_TRACE(zweitesScheitert);
         std::vector<QByteArray> zwischen;

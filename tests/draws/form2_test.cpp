@@ -105,15 +105,39 @@ std::vector<Ziehung> lottoZiehungen()
             {QDate(2024, 1, 7), {2, 9, 16, 23, 30, 37, 44}, QStringLiteral("222222")},
             {QDate(2024, 1, 10), {3, 10, 17, 24, 31, 38, 45}, QStringLiteral("333333")}};
 }
+// One stored draw each of the other games, before the dates the tests enter.
+std::vector<Ziehung> euroZiehung() { return {{QDate(2024, 1, 9), {1, 2, 3, 4, 5, 1, 2}}}; }
+std::vector<Ziehung> plusZiehung() { return {{QDate(2024, 1, 3), {1, 2, 3, 4, 5, 6, -1}}}; }
+std::vector<Ziehung> dreamsZiehung() { return {{QDate(2024, 1, 4), {1, 2, 3, 4, 5, 6, 1}}}; }
+
+// Every message answered and a fresh installation for each test.
+class Form2Test : public ::testing::Test {
+protected:
+    // Writes the draws of `spiel`, stores it as the current game (6 aus 45 is already)
+    // and starts the program on the installation.
+    void starten(int spiel, const std::vector<Ziehung>& ziehungen)
+    {
+        o.ziehungenSchreiben(spiel, ziehungen);
+        if (spiel != 1)
+            o.spielSetzen(spiel);
+        o.starten();
+    }
+
+    Meldungen meldungen;
+    TestOrdner o;
+};
+using Form2Neu = Form2Test;
+using Form2Aendern = Form2Test;
+using Form2Datum = Form2Test;
+using Form2Tasten = Form2Test;
+using Form2Bindung = Form2Test;
 
 } // namespace
 
 // --- new draws ------------------------------------------------------------------
 
-TEST(Form2Neu, Lotto6Aus45MitJokerJackpotUndQuoten)
+TEST_F(Form2Neu, Lotto6Aus45MitJokerJackpotUndQuoten)
 {
-    Meldungen meldungen;
-    TestOrdner o;
     o.ziehungenSchreiben(1, lottoZiehungen());
     o.starten();
     core::modul().zeitraumVon = 2;
@@ -161,13 +185,9 @@ TEST(Form2Neu, Lotto6Aus45MitJokerJackpotUndQuoten)
     EXPECT_FALSE(e.kind<QCheckBox>(QStringLiteral("Check2"))->isEnabled()); // stays off until reopened
 }
 
-TEST(Form2Neu, EuroMillionenSterneBonusnummerUndGetauschteSlots)
+TEST_F(Form2Neu, EuroMillionenSterneBonusnummerUndGetauschteSlots)
 {
-    Meldungen meldungen;
-    TestOrdner o;
-    o.ziehungenSchreiben(2, {{QDate(2024, 1, 9), {1, 2, 3, 4, 5, 1, 2}}});
-    o.spielSetzen(2);
-    o.starten();
+    starten(2, euroZiehung());
     Editor e;
     e.datum("12", "01", "2024");
     EXPECT_FALSE(e.aktiv(QStringLiteral("StZahl(4)")));
@@ -206,63 +226,53 @@ TEST(Form2Neu, EuroMillionenSterneBonusnummerUndGetauschteSlots)
     EXPECT_FALSE(e.aktiv(QStringLiteral("StZahl(4)")));
 }
 
-TEST(Form2Neu, LottoPlusUndEuroDreams)
+TEST_F(Form2Neu, LottoPlusOhneZusatzzahlUndVerborgeneRaenge)
 {
-    {
-        Meldungen meldungen;
-        TestOrdner o;
-        o.ziehungenSchreiben(3, {{QDate(2024, 1, 3), {1, 2, 3, 4, 5, 6, -1}}});
-        o.spielSetzen(3);
-        o.starten();
-        Editor e;
-        EXPECT_FALSE(e.kind<QLabel>(QStringLiteral("Zah(7)"))->isVisible());
-        EXPECT_FALSE(e.rang(2)->isVisible());
-        e.datum("07", "01", "2024");
-        e.zahlen({45, 1, 20, 33, 12, 8});
-        EXPECT_EQ(QApplication::focusWidget(), e.rang(1)); // straight on to the quotas
-        for (int b : {1, 3, 5, 7})
-            e.rang(b)->setText(QString::number(b * 10));
-        e.rang(2)->setText(QStringLiteral("99")); // a hidden row never reaches the file
-        e.klick(QStringLiteral("speichern"));
-        core::DrawRecord r = testhilfe::ziehungSatz({QDate(2024, 1, 7), {1, 8, 12, 20, 33, 45, -1}});
-        for (int s : {1, 3, 5, 7})
-            r.quotas[s] = euro(s * 10);
-        EXPECT_EQ(satz(o.lesen(ziehungsDatei(3)), 2, core::kDrawRecordLaenge), r.encode());
-        EXPECT_EQ(r.drawNumbers, QByteArray("010812203345   "));
-    }
-    {
-        Meldungen meldungen;
-        TestOrdner o;
-        o.ziehungenSchreiben(4, {{QDate(2024, 1, 4), {1, 2, 3, 4, 5, 6, 1}}});
-        o.spielSetzen(4);
-        o.starten();
-        Editor e;
-        e.datum("08", "01", "2024");
-        e.zahlen({40, 3, 22, 9, 31});
-        EXPECT_FALSE(e.aktiv(QStringLiteral("StZahl(2)")));
-        e.zahlen({14});
-        e.sterne({2});
-        EXPECT_FALSE(e.aktiv(QStringLiteral("StZahl(3)")));
-        e.rang(1)->setText(QStringLiteral("20000"));
-        e.rang(2)->setText(QStringLiteral("2000"));
-        e.rang(6)->setText(QStringLiteral("3"));
-        e.klick(QStringLiteral("speichern"));
-        core::DrawRecord r = testhilfe::ziehungSatz({QDate(2024, 1, 8), {3, 9, 14, 22, 31, 40, 2}});
-        r.quotas[1] = euro(20000);
-        r.quotas[2] = euro(2000);
-        r.quotas[6] = euro(3);
-        r.quotas[8] = euro(7200000); // 360 monthly rents, nobody known to have won yet
-        r.quotas[9] = euro(120000);  // 60 monthly rents
-        EXPECT_EQ(satz(o.lesen(ziehungsDatei(4)), 2, core::kDrawRecordLaenge), r.encode());
-    }
+    starten(3, plusZiehung());
+    Editor e;
+    EXPECT_FALSE(e.kind<QLabel>(QStringLiteral("Zah(7)"))->isVisible());
+    EXPECT_FALSE(e.rang(2)->isVisible());
+    e.datum("07", "01", "2024");
+    e.zahlen({45, 1, 20, 33, 12, 8});
+    EXPECT_EQ(QApplication::focusWidget(), e.rang(1)); // straight on to the quotas
+    for (int b : {1, 3, 5, 7})
+        e.rang(b)->setText(QString::number(b * 10));
+    e.rang(2)->setText(QStringLiteral("99")); // a hidden row never reaches the file
+    e.klick(QStringLiteral("speichern"));
+    core::DrawRecord r = testhilfe::ziehungSatz({QDate(2024, 1, 7), {1, 8, 12, 20, 33, 45, -1}});
+    for (int s : {1, 3, 5, 7})
+        r.quotas[s] = euro(s * 10);
+    EXPECT_EQ(satz(o.lesen(ziehungsDatei(3)), 2, core::kDrawRecordLaenge), r.encode());
+    EXPECT_EQ(r.drawNumbers, QByteArray("010812203345   "));
+}
+
+TEST_F(Form2Neu, EuroDreamsTraumzahlUndRentenInDenSlotsAchtUndNeun)
+{
+    starten(4, dreamsZiehung());
+    Editor e;
+    e.datum("08", "01", "2024");
+    e.zahlen({40, 3, 22, 9, 31});
+    EXPECT_FALSE(e.aktiv(QStringLiteral("StZahl(2)")));
+    e.zahlen({14});
+    e.sterne({2});
+    EXPECT_FALSE(e.aktiv(QStringLiteral("StZahl(3)")));
+    e.rang(1)->setText(QStringLiteral("20000"));
+    e.rang(2)->setText(QStringLiteral("2000"));
+    e.rang(6)->setText(QStringLiteral("3"));
+    e.klick(QStringLiteral("speichern"));
+    core::DrawRecord r = testhilfe::ziehungSatz({QDate(2024, 1, 8), {3, 9, 14, 22, 31, 40, 2}});
+    r.quotas[1] = euro(20000);
+    r.quotas[2] = euro(2000);
+    r.quotas[6] = euro(3);
+    r.quotas[8] = euro(7200000); // 360 monthly rents, nobody known to have won yet
+    r.quotas[9] = euro(120000);  // 60 monthly rents
+    EXPECT_EQ(satz(o.lesen(ziehungsDatei(4)), 2, core::kDrawRecordLaenge), r.encode());
 }
 
 // --- correcting a stored draw ------------------------------------------------------------
 
-TEST(Form2Aendern, KorrekturPerDatumSchreibtNurDiesenSatz)
+TEST_F(Form2Aendern, KorrekturPerDatumSchreibtNurDiesenSatz)
 {
-    Meldungen meldungen;
-    TestOrdner o;
     std::vector<Ziehung> z = lottoZiehungen();
     o.ziehungenSchreiben(1, z);
     core::DrawRecord alt = testhilfe::ziehungSatz(z[1]);
@@ -303,68 +313,72 @@ TEST(Form2Aendern, KorrekturPerDatumSchreibtNurDiesenSatz)
 
 // Switching the view reloads the boxes from the file: typed values are saved,
 // dropped or kept as the user answers, never lost without a word.
-TEST(Form2Aendern, AnsichtswechselFragtNachGetipptenWerten)
+namespace {
+struct Antwort {
+    const char* was;
+    int antwort;
+    bool gewechselt;
+    bool gespeichert;
+    friend void PrintTo(const Antwort& a, std::ostream* os) { *os << a.was; }
+};
+class Form2Ansichtswechsel : public Form2Test, public ::testing::WithParamInterface<Antwort> {};
+} // namespace
+
+TEST_P(Form2Ansichtswechsel, FragtNachGetipptenWerten)
 {
+    const Antwort& f = GetParam();
     const QString frage = QStringLiteral("Die eingegebenen Quoten sind noch nicht gespeichert.\r\n"
                                          "Wollen Sie sie vor dem Wechsel speichern ");
-    const struct { const char* was; int antwort; bool gewechselt; bool gespeichert; } faelle[] = {
-        {"Ja", platform::Yes, true, true},
-        {"Nein", platform::No, true, false},
-        {"Abbrechen", platform::Cancel, false, false},
-    };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.was);
-        Meldungen meldungen;
-        TestOrdner o;
-        o.ziehungenSchreiben(1, lottoZiehungen());
-        o.starten();
-        const QByteArray ziehungenVorher = o.lesen(ziehungsDatei(1));
-        Editor e;
-        e.datum("10", "01", "2024");
-        // Back and forth without typing: no question.
-        e.klick(QStringLiteral("treff"));
-        e.klick(QStringLiteral("treff"));
-        EXPECT_TRUE(meldungen.liste.empty()) << meldungen.letzte().toStdString();
+    starten(1, lottoZiehungen());
+    const QByteArray ziehungenVorher = o.lesen(ziehungsDatei(1));
+    Editor e;
+    e.datum("10", "01", "2024");
+    // Back and forth without typing: no question.
+    e.klick(QStringLiteral("treff"));
+    e.klick(QStringLiteral("treff"));
+    EXPECT_TRUE(meldungen.liste.empty()) << meldungen.letzte().toStdString();
 
-        e.rang(1)->setFocus(Qt::TabFocusReason);
-        tippen("1234,5");
-        e.rang(3)->setFocus(Qt::TabFocusReason); // leaving the box formats it
-        meldungen.antwort = f.antwort;
-        e.klick(QStringLiteral("treff"));
-        ASSERT_EQ(meldungen.liste.size(), 1u);
-        EXPECT_EQ(meldungen.liste[0], std::make_pair(int(platform::QuestionCancel), frage));
-        ASSERT_TRUE(e.offen());
-        EXPECT_EQ(e.kind<QAbstractButton>(QStringLiteral("treff"))->text(),
-                  f.gewechselt ? QStringLiteral("Quoten") : QStringLiteral("Treffer"));
-        EXPECT_EQ(e.rang(1)->text(), f.gewechselt ? QString() : QStringLiteral("1.234,50 "));
-        core::DrawRecord r = core::DrawRecord::decode(satz(o.lesen(ziehungsDatei(1)), 3, core::kDrawRecordLaenge));
-        EXPECT_EQ(r.quotas[1], f.gespeichert ? euro(1234.5) : 0);
-        if (!f.gespeichert) {
-            EXPECT_EQ(o.lesen(ziehungsDatei(1)), ziehungenVorher);
-        }
-        if (!f.gewechselt)
-            continue;
-
-        // The winners typed then are saved as before; the quotas stay as the answer left them.
-        meldungen.antwort = platform::Yes;
-        e.rang(2)->setText(QStringLiteral("3"));
-        e.klick(QStringLiteral("speichern"));
-        EXPECT_EQ(meldungen.letzte(), QStringLiteral("Wollen Sie diese Daten (Zahlen + Treffer) wirklich ändern "));
-        core::WinnersRecord w = core::WinnersRecord::decode(satz(o.lesen(trefferDatei(1)), 3, core::kWinnersRecordLaenge));
-        EXPECT_EQ(w.winners[2], euro(3));
-        r = core::DrawRecord::decode(satz(o.lesen(ziehungsDatei(1)), 3, core::kDrawRecordLaenge));
-        EXPECT_EQ(r.quotas[1], f.gespeichert ? euro(1234.5) : 0);
+    e.rang(1)->setFocus(Qt::TabFocusReason);
+    tippen("1234,5");
+    e.rang(3)->setFocus(Qt::TabFocusReason); // leaving the box formats it
+    meldungen.antwort = f.antwort;
+    e.klick(QStringLiteral("treff"));
+    ASSERT_EQ(meldungen.liste.size(), 1u);
+    EXPECT_EQ(meldungen.liste[0], std::make_pair(int(platform::QuestionCancel), frage));
+    ASSERT_TRUE(e.offen());
+    EXPECT_EQ(e.kind<QAbstractButton>(QStringLiteral("treff"))->text(),
+              f.gewechselt ? QStringLiteral("Quoten") : QStringLiteral("Treffer"));
+    EXPECT_EQ(e.rang(1)->text(), f.gewechselt ? QString() : QStringLiteral("1.234,50 "));
+    core::DrawRecord r = core::DrawRecord::decode(satz(o.lesen(ziehungsDatei(1)), 3, core::kDrawRecordLaenge));
+    EXPECT_EQ(r.quotas[1], f.gespeichert ? euro(1234.5) : 0);
+    if (!f.gespeichert) {
+        EXPECT_EQ(o.lesen(ziehungsDatei(1)), ziehungenVorher);
     }
+    if (!f.gewechselt)
+        return;
+
+    // The winners typed then are saved as before; the quotas stay as the answer left them.
+    meldungen.antwort = platform::Yes;
+    e.rang(2)->setText(QStringLiteral("3"));
+    e.klick(QStringLiteral("speichern"));
+    EXPECT_EQ(meldungen.letzte(), QStringLiteral("Wollen Sie diese Daten (Zahlen + Treffer) wirklich ändern "));
+    core::WinnersRecord w = core::WinnersRecord::decode(satz(o.lesen(trefferDatei(1)), 3, core::kWinnersRecordLaenge));
+    EXPECT_EQ(w.winners[2], euro(3));
+    r = core::DrawRecord::decode(satz(o.lesen(ziehungsDatei(1)), 3, core::kDrawRecordLaenge));
+    EXPECT_EQ(r.quotas[1], f.gespeichert ? euro(1234.5) : 0);
 }
 
-TEST(Form2Aendern, GetippteGewinnerMitFehlerBleibenStehen)
+INSTANTIATE_TEST_SUITE_P(Antworten, Form2Ansichtswechsel,
+                         ::testing::Values(Antwort{"Ja", platform::Yes, true, true},
+                                           Antwort{"Nein", platform::No, true, false},
+                                           Antwort{"Abbrechen", platform::Cancel, false, false}),
+                         [](const ::testing::TestParamInfo<Antwort>& i) { return std::string(i.param.was); });
+
+TEST_F(Form2Aendern, GetippteGewinnerMitFehlerBleibenStehen)
 {
     // Winners typed in the winners view: the question names them; a box that cannot
     // be saved keeps the window as it is after "Ja".
-    Meldungen meldungen;
-    TestOrdner o;
-    o.ziehungenSchreiben(1, lottoZiehungen());
-    o.starten();
+    starten(1, lottoZiehungen());
     const QByteArray trefferVorher = o.lesen(trefferDatei(1));
     Editor e;
     e.datum("07", "01", "2024");
@@ -380,10 +394,8 @@ TEST(Form2Aendern, GetippteGewinnerMitFehlerBleibenStehen)
     EXPECT_EQ(o.lesen(trefferDatei(1)), trefferVorher);
 }
 
-TEST(Form2Aendern, GewinnerFuellenDieLueckeMitNullsaetzen)
+TEST_F(Form2Aendern, GewinnerFuellenDieLueckeMitNullsaetzen)
 {
-    Meldungen meldungen;
-    TestOrdner o;
     o.ziehungenSchreiben(1, lottoZiehungen());
     core::WinnersRecord erster;
     erster.winners[1] = euro(1);
@@ -412,10 +424,8 @@ TEST(Form2Aendern, GewinnerFuellenDieLueckeMitNullsaetzen)
     EXPECT_EQ(o.lesen(ziehungsDatei(1)), ziehungenVorher);
 }
 
-TEST(Form2Aendern, EuroDreamsSlotsAchtUndNeunFolgenRentenUndGewinnern)
+TEST_F(Form2Aendern, EuroDreamsSlotsAchtUndNeunFolgenRentenUndGewinnern)
 {
-    Meldungen meldungen;
-    TestOrdner o;
     core::DrawRecord r = testhilfe::ziehungSatz({QDate(2024, 1, 8), {3, 9, 14, 22, 31, 40, 2}});
     r.quotas[1] = euro(20000);
     r.quotas[2] = euro(2000);
@@ -450,12 +460,9 @@ TEST(Form2Aendern, EuroDreamsSlotsAchtUndNeunFolgenRentenUndGewinnern)
     EXPECT_EQ(d.quotas[9], euro(72000));
 }
 
-TEST(Form2Aendern, GeoeffnetVomZiehungsbrowser)
+TEST_F(Form2Aendern, GeoeffnetVomZiehungsbrowser)
 {
-    Meldungen meldungen;
-    TestOrdner o;
-    o.ziehungenSchreiben(1, lottoZiehungen());
-    o.starten();
+    starten(1, lottoZiehungen());
     app::fensterlisteRegistrieren();
     ASSERT_TRUE(platform::fensterRegistriert(QStringLiteral("Form2")));
     core::modul().anzeigeZiehung = 2;
@@ -480,49 +487,50 @@ TEST(Form2Aendern, GeoeffnetVomZiehungsbrowser)
 
 // --- dates that are refused --------------------------------------------------------------
 
-TEST(Form2Datum, AblehnungenBeendenNieDasProgramm)
+namespace {
+struct Ablehnung {
+    const char* t;
+    const char* m;
+    const char* j;
+    const char* meldung;
+    friend void PrintTo(const Ablehnung& a, std::ostream* os) { *os << a.t << "." << a.m << "." << a.j; }
+};
+class Form2Ablehnung : public Form2Test, public ::testing::WithParamInterface<Ablehnung> {};
+} // namespace
+
+TEST_P(Form2Ablehnung, BeendetNieDasProgramm)
 {
-    struct Fall {
-        const char* t;
-        const char* m;
-        const char* j;
-        const char* meldung;
-    };
-    const Fall faelle[] = {
-        {"09", "01", "2024", "falsche Datums-Eingabe (Dienstag) "},
-        {"13", "01", "2024", "falsche Datums-Eingabe (Samstag) "},
-        {"31", "04", "2024", "falsche Datums-Eingabe (31.04.2024) "},
-        {"29", "02", "2023", "falsche Datums-Eingabe (29.02.2023) "},
-        {"15", "03", "1925", "falsche Datums-Eingabe (15.03.1925) "},
-        {"31", "12", "2023", "Eine neue Ziehung kann nur nach der letzten Ziehung vom Mittwoch, 10.01.2024 angelegt werden. "},
-    };
-    for (const Fall& f : faelle) {
-        Meldungen meldungen;
-        TestOrdner o;
-        o.ziehungenSchreiben(1, lottoZiehungen());
-        o.starten();
-        bool beendet = false;
-        platform::setBeender([&](int) { beendet = true; });
-        Editor e;
-        e.datum(f.t, f.m, f.j);
-        EXPECT_EQ(meldungen.letzte(), QString::fromUtf8(f.meldung)) << f.t << "." << f.m << "." << f.j;
-        EXPECT_EQ(meldungen.liste.size(), 1u);
-        EXPECT_FALSE(beendet);
-        EXPECT_FALSE(platform::programmBeendet());
-        EXPECT_TRUE(e.box(QStringLiteral("tage"))->isEnabled());
-        EXPECT_TRUE(e.box(QStringLiteral("tage"))->text().isEmpty());
-        EXPECT_TRUE(e.text(QStringLiteral("Label15")).isEmpty());
-        EXPECT_FALSE(e.aktiv(QStringLiteral("speichern")));
-        EXPECT_FALSE(e.aktiv(QStringLiteral("Zahl(1)")));
-    }
+    const Ablehnung& f = GetParam();
+    starten(1, lottoZiehungen());
+    bool beendet = false;
+    platform::setBeender([&](int) { beendet = true; });
+    Editor e;
+    e.datum(f.t, f.m, f.j);
+    EXPECT_EQ(meldungen.letzte(), QString::fromUtf8(f.meldung)) << f.t << "." << f.m << "." << f.j;
+    EXPECT_EQ(meldungen.liste.size(), 1u);
+    EXPECT_FALSE(beendet);
+    EXPECT_FALSE(platform::programmBeendet());
+    EXPECT_TRUE(e.box(QStringLiteral("tage"))->isEnabled());
+    EXPECT_TRUE(e.box(QStringLiteral("tage"))->text().isEmpty());
+    EXPECT_TRUE(e.text(QStringLiteral("Label15")).isEmpty());
+    EXPECT_FALSE(e.aktiv(QStringLiteral("speichern")));
+    EXPECT_FALSE(e.aktiv(QStringLiteral("Zahl(1)")));
 }
 
-TEST(Form2Datum, BonusRundeUndJahresgrenzeBeimTippen)
+INSTANTIATE_TEST_SUITE_P(
+    Daten, Form2Ablehnung,
+    ::testing::Values(Ablehnung{"09", "01", "2024", "falsche Datums-Eingabe (Dienstag) "},
+                      Ablehnung{"13", "01", "2024", "falsche Datums-Eingabe (Samstag) "},
+                      Ablehnung{"31", "04", "2024", "falsche Datums-Eingabe (31.04.2024) "},
+                      Ablehnung{"29", "02", "2023", "falsche Datums-Eingabe (29.02.2023) "},
+                      Ablehnung{"15", "03", "1925", "falsche Datums-Eingabe (15.03.1925) "},
+                      Ablehnung{"31", "12", "2023",
+                                "Eine neue Ziehung kann nur nach der letzten Ziehung vom Mittwoch, 10.01.2024 angelegt werden. "}),
+    [](const ::testing::TestParamInfo<Ablehnung>& i) { return std::string("am") + i.param.t + i.param.m + i.param.j; });
+
+TEST_F(Form2Datum, BonusRundeUndJahresgrenzeBeimTippen)
 {
-    Meldungen meldungen;
-    TestOrdner o;
-    o.ziehungenSchreiben(1, lottoZiehungen());
-    o.starten();
+    starten(1, lottoZiehungen());
     Editor e;
     QLineEdit* jahr = e.box(QStringLiteral("jahr"));
     jahr->setText(QStringLiteral("2026"));
@@ -545,13 +553,9 @@ TEST(Form2Datum, BonusRundeUndJahresgrenzeBeimTippen)
 
 // --- keys ------------------------------------------------------------------------------------
 
-TEST(Form2Tasten, DatumUndQuotenMitDerTastatur)
+TEST_F(Form2Tasten, DatumUndQuotenMitDerTastatur)
 {
-    Meldungen meldungen;
-    TestOrdner o;
-    o.ziehungenSchreiben(3, {{QDate(2024, 1, 3), {1, 2, 3, 4, 5, 6, -1}}});
-    o.spielSetzen(3);
-    o.starten();
+    starten(3, plusZiehung());
     Editor e;
     ASSERT_EQ(QApplication::focusWidget(), e.box(QStringLiteral("tage")));
     tippen("0x7");
@@ -589,14 +593,11 @@ TEST(Form2Tasten, DatumUndQuotenMitDerTastatur)
     EXPECT_EQ(fokus(), e.rang(1));
 }
 
-TEST(Form2Tasten, JackpotSperrtRangEinsInDerGewinneransicht)
+TEST_F(Form2Tasten, JackpotSperrtRangEinsInDerGewinneransicht)
 {
-    Meldungen meldungen;
-    TestOrdner o;
     std::vector<Ziehung> z = lottoZiehungen();
     z[2].jackpot = true;
-    o.ziehungenSchreiben(1, z);
-    o.starten();
+    starten(1, z);
     Editor e;
     e.datum("10", "01", "2024");
     EXPECT_TRUE(e.kind<QCheckBox>(QStringLiteral("Check1"))->isChecked());
@@ -613,13 +614,9 @@ TEST(Form2Tasten, JackpotSperrtRangEinsInDerGewinneransicht)
     EXPECT_TRUE(e.rang(1)->isEnabled());
 }
 
-TEST(Form2Tasten, EuroMillionenBonusnummerNurMitZehnZiffern)
+TEST_F(Form2Tasten, EuroMillionenBonusnummerNurMitZehnZiffern)
 {
-    Meldungen meldungen;
-    TestOrdner o;
-    o.ziehungenSchreiben(2, {{QDate(2024, 1, 9), {1, 2, 3, 4, 5, 1, 2}}});
-    o.spielSetzen(2);
-    o.starten();
+    starten(2, euroZiehung());
     Editor e;
     e.datum("12", "01", "2024");
     QLineEdit* bonus = e.box(QStringLiteral("Bonus"));
@@ -643,34 +640,38 @@ TEST(Form2Tasten, EuroMillionenBonusnummerNurMitZehnZiffern)
 // --- deleting the last draws ----------------------------------------------------------------
 
 namespace {
-// 100 draws of 6 aus 45 on every Wednesday and Sunday from 2023; winners for the first 98.
-void hundertZiehungen(TestOrdner& o)
-{
-    std::vector<Ziehung> z;
-    QByteArray treffer;
-    for (QDate d(2023, 1, 1); z.size() < 100; d = d.addDays(1)) {
-        if (d.dayOfWeek() != 3 && d.dayOfWeek() != 7)
-            continue;
-        const int i = static_cast<int>(z.size());
-        z.push_back({d, {i % 40 + 1, 41, 42, 43, 44, 45, i % 40 + 2}});
-        core::WinnersRecord w;
-        w.winners[1] = euro(i);
-        if (i < 98)
-            treffer += w.encode();
+class Form2Loeschen : public Form2Test {
+protected:
+    // 100 draws of 6 aus 45 on every Wednesday and Sunday from 2023, winners for the
+    // first 98, the program started; `ziehungen` and `treffer` keep both files as written.
+    void hundertZiehungen()
+    {
+        std::vector<Ziehung> z;
+        QByteArray t;
+        for (QDate d(2023, 1, 1); z.size() < 100; d = d.addDays(1)) {
+            if (d.dayOfWeek() != 3 && d.dayOfWeek() != 7)
+                continue;
+            const int i = static_cast<int>(z.size());
+            z.push_back({d, {i % 40 + 1, 41, 42, 43, 44, 45, i % 40 + 2}});
+            core::WinnersRecord w;
+            w.winners[1] = euro(i);
+            if (i < 98)
+                t += w.encode();
+        }
+        o.ziehungenSchreiben(1, z);
+        o.schreiben(trefferDatei(1), t);
+        o.starten();
+        ziehungen = o.lesen(ziehungsDatei(1));
+        treffer = o.lesen(trefferDatei(1));
     }
-    o.ziehungenSchreiben(1, z);
-    o.schreiben(trefferDatei(1), treffer);
-    o.starten();
-}
+
+    QByteArray ziehungen, treffer;
+};
 } // namespace
 
-TEST(Form2Loeschen, DreiZiehungenAusBeidenDateien)
+TEST_F(Form2Loeschen, DreiZiehungenAusBeidenDateien)
 {
-    Meldungen meldungen;
-    TestOrdner o;
-    hundertZiehungen(o);
-    const QByteArray ziehungen = o.lesen(ziehungsDatei(1));
-    const QByteArray treffer = o.lesen(trefferDatei(1));
+    hundertZiehungen();
     core::Module1& m = core::modul();
     m.zeitraumVon = 99; // a period that lies beyond the draws left afterwards
     m.zeitraumListen();
@@ -703,12 +704,9 @@ TEST(Form2Loeschen, DreiZiehungenAusBeidenDateien)
     EXPECT_EQ(e.text(QStringLiteral("Label15")), QStringLiteral(" anlegen ")) << qPrintable(meldungen.letzte());
 }
 
-TEST(Form2Loeschen, NurSovieleWieZiehungenDaSindUndAllesBisLeer)
+TEST_F(Form2Loeschen, NurSovieleWieZiehungenDaSindUndAllesBisLeer)
 {
-    Meldungen meldungen;
-    TestOrdner o;
-    o.ziehungenSchreiben(1, {lottoZiehungen()[0], lottoZiehungen()[1]});
-    o.starten();
+    starten(1, {lottoZiehungen()[0], lottoZiehungen()[1]});
     Editor e;
     QComboBox* anzahl = e.kind<QComboBox>(QStringLiteral("Combo1"));
     ASSERT_EQ(anzahl->count(), 2);
@@ -732,13 +730,9 @@ TEST(Form2Loeschen, NurSovieleWieZiehungenDaSindUndAllesBisLeer)
     EXPECT_EQ(e.text(QStringLiteral("Label6")), QStringLiteral(" Mittwoch, 03.01.2024"));
 }
 
-TEST(Form2Loeschen, EinFehlerBeimSchreibenLaesstBeideDateienUnveraendert)
+TEST_F(Form2Loeschen, EinFehlerBeimSchreibenLaesstBeideDateienUnveraendert)
 {
-    Meldungen meldungen;
-    TestOrdner o;
-    hundertZiehungen(o);
-    const QByteArray ziehungen = o.lesen(ziehungsDatei(1));
-    const QByteArray treffer = o.lesen(trefferDatei(1));
+    hundertZiehungen();
     Editor e;
     e.kind<QComboBox>(QStringLiteral("Combo1"))->setCurrentIndex(2);
 
@@ -766,16 +760,12 @@ TEST(Form2Loeschen, EinFehlerBeimSchreibenLaesstBeideDateienUnveraendert)
     EXPECT_EQ(o.lesen(ziehungsDatei(1)), ziehungen.left(97 * core::kDrawRecordLaenge));
 }
 
-TEST(Form2Loeschen, AbgebrochenNachDemErsetzenDerGewinnerBleibtDasPaarLesbar)
+TEST_F(Form2Loeschen, AbgebrochenNachDemErsetzenDerGewinnerBleibtDasPaarLesbar)
 {
     // A kill between the two replacements leaves the new (shorter) winners file
     // beside the old draws file: a pair the program starts with, and the
     // deletion repeated gives the same result.
-    Meldungen meldungen;
-    TestOrdner o;
-    hundertZiehungen(o);
-    const QByteArray ziehungen = o.lesen(ziehungsDatei(1));
-    const QByteArray treffer = o.lesen(trefferDatei(1));
+    hundertZiehungen();
     core::modul().dateienSchliessen();
     o.schreiben(trefferDatei(1), treffer.left(97 * core::kWinnersRecordLaenge));
     o.starten();
@@ -789,12 +779,10 @@ TEST(Form2Loeschen, AbgebrochenNachDemErsetzenDerGewinnerBleibtDasPaarLesbar)
 
 // --- the editor stays with its game and its file ------------------------------------------------
 
-TEST(Form2Bindung, SpielwechselOderNeueZiehungsdateiVerweigernDasSpeichern)
+TEST_F(Form2Bindung, SpielwechselOderNeueZiehungsdateiVerweigernDasSpeichern)
 {
-    Meldungen meldungen;
-    TestOrdner o;
     o.ziehungenSchreiben(1, lottoZiehungen());
-    o.ziehungenSchreiben(3, {{QDate(2024, 1, 3), {1, 2, 3, 4, 5, 6, -1}}});
+    o.ziehungenSchreiben(3, plusZiehung());
     o.starten();
     core::Module1& m = core::modul();
     const QByteArray lotto = o.lesen(ziehungsDatei(1));
@@ -832,14 +820,12 @@ TEST(Form2Bindung, SpielwechselOderNeueZiehungsdateiVerweigernDasSpeichern)
     }
 }
 
-TEST(Form2Bindung, NummernknoepfeBleibenDieDesEigenenSpiels)
+TEST_F(Form2Bindung, NummernknoepfeBleibenDieDesEigenenSpiels)
 {
     // EuroMillionen has numbers up to 50, EuroDreams only up to 40: a switch to
     // EuroDreams must not take 41 to 50 from the EuroMillionen entry.
-    Meldungen meldungen;
-    TestOrdner o;
-    o.ziehungenSchreiben(2, {{QDate(2024, 1, 9), {1, 2, 3, 4, 5, 1, 2}}});
-    o.ziehungenSchreiben(4, {{QDate(2024, 1, 4), {1, 2, 3, 4, 5, 6, 1}}});
+    o.ziehungenSchreiben(2, euroZiehung());
+    o.ziehungenSchreiben(4, dreamsZiehung());
     o.spielSetzen(2);
     o.starten();
     const QByteArray euro = o.lesen(ziehungsDatei(2));

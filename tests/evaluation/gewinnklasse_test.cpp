@@ -2,6 +2,7 @@
 
 #include "auswertungshilfe.h"
 #include "testordner.h"
+#include "zahlen.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,20 @@ using evaluation::Treffer;
 
 namespace {
 
+// Short for the tables below.
 core::Zahlen z(std::initializer_list<int> v)
 {
-    core::Zahlen r{};
-    int k = 1;
-    for (int x : v)
-        r[k++] = static_cast<std::int16_t>(x);
-    return r;
+    return testhilfe::zahlen(v);
+}
+
+// The seven fields of a draw as its record holds them.
+core::Zahlen ziehungsZahlen(const testhilfe::Ziehung& zg)
+{
+    const core::DrawRecord r = testhilfe::ziehungSatz(zg);
+    core::Zahlen d{};
+    for (int k = 1; k <= 7; ++k)
+        d[k] = static_cast<std::int16_t>(r.zahl(k));
+    return d;
 }
 
 struct Fall {
@@ -186,10 +194,7 @@ TEST(GewinnKlasse, SchnelleFormGleichUeberDieEchteGeschichte)
     ASSERT_EQ(system.size(), 924u);
     std::array<std::int64_t, 9> proKlasse{};
     for (const testhilfe::Ziehung& zg : testhilfe::echteZiehungen(1)) {
-        const core::DrawRecord r = testhilfe::ziehungSatz(zg);
-        core::Zahlen d{};
-        for (int k = 1; k <= 7; ++k)
-            d[k] = static_cast<std::int16_t>(r.zahl(k));
+        const core::Zahlen d = ziehungsZahlen(zg);
         for (int spiel : {1, 3}) {
             const SchnelleKlasse schnell(spiel, d);
             for (const QByteArray& s : system) {
@@ -213,10 +218,7 @@ TEST(GewinnKlasse, SchnelleFormGleichUeberDieEchteGeschichte)
     ASSERT_EQ(eu.size(), 126u);
     std::array<std::int64_t, 14> euKlasse{};
     for (const testhilfe::Ziehung& zg : testhilfe::echteZiehungen(2)) {
-        const core::DrawRecord r = testhilfe::ziehungSatz(zg);
-        core::Zahlen d{};
-        for (int k = 1; k <= 7; ++k)
-            d[k] = static_cast<std::int16_t>(r.zahl(k));
+        const core::Zahlen d = ziehungsZahlen(zg);
         const SchnelleKlasse schnell(2, d);
         for (const QByteArray& s : eu) {
             const Treffer t = gewinnKlasse(2, evaluation::tippFelder(s), d);

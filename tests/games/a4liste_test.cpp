@@ -4,18 +4,18 @@
 
 #include "druckprotokoll.h"
 #include "meldungen.h"
+#include "pdfdruck.h"
 #include "platform/drucker.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QPrinterInfo>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 using games::DruckBefehl;
+using testhilfe::pdfSeiten;
 
 // Columns of 100 twips, lines of 200, every character one column wide.
 games::DruckMasse masse(int breite = 100)
@@ -181,16 +181,6 @@ TEST(A4Liste, DreissigZahlenInZweiZeilenUndUeberschritteneSpalte)
     EXPECT_EQ(breit[1].y, breit[0].y + 200);
 }
 
-// Sheets of a PDF as Qt writes it: one "/Type /Page" object per sheet.
-int pdfSeiten(const QString& pfad)
-{
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    static const QRegularExpression seite(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
-    return static_cast<int>(QString::fromLatin1(f.readAll()).count(seite));
-}
-
 TEST(ListenDruck, AufDemDruckerDesProgramms)
 {
     testhilfe::Druckprotokoll druck;
@@ -234,12 +224,7 @@ TEST(ListenDruck, AufDemDruckerDesProgramms)
     EXPECT_EQ(druck.dokumente[1].seiten.size(), 1u);
 }
 
-class ListenPdf : public ::testing::Test {
-protected:
-    QTemporaryDir dir;
-    testhilfe::Meldungen meldungen;
-    void TearDown() override { platform::setPdfDatei({}); }
-};
+using ListenPdf = testhilfe::PdfDruck;
 
 TEST_F(ListenPdf, SeitenUndNichtBeschreibbareDatei)
 {

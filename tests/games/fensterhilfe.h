@@ -9,8 +9,11 @@
 #include "testordner.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <chrono>
@@ -80,6 +83,12 @@ protected:
     }
 
     template <typename T> T* c(const QString& name) const { return kind<T>(fenster.data(), name); }
+    // Controls most game windows have.
+    QPushButton* knopf(const QString& name) const { return c<QPushButton>(name); }
+    QString label(const QString& name) const { return c<QLabel>(name)->text(); }
+    QListWidget* list1() const { return c<QListWidget>(QStringLiteral("List1")); }
+    QListWidget* list2() const { return c<QListWidget>(QStringLiteral("List2")); }
+    QLineEdit* text1() const { return c<QLineEdit>(QStringLiteral("Text1")); }
 
     testhilfe::TestOrdner o;
     std::unique_ptr<testhilfe::Meldungen> meldungen;

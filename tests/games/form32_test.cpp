@@ -35,12 +35,7 @@ protected:
         f->setZeiten(std::chrono::milliseconds(50), std::chrono::milliseconds(0));
         return f;
     }
-    QListWidget* list1() const { return c<QListWidget>(QStringLiteral("List1")); }
-    QListWidget* list2() const { return c<QListWidget>(QStringLiteral("List2")); }
-    QLineEdit* text1() const { return c<QLineEdit>(QStringLiteral("Text1")); }
     QLineEdit* text2() const { return c<QLineEdit>(QStringLiteral("Text2")); }
-    QPushButton* knopf(const char* name) const { return c<QPushButton>(QString::fromLatin1(name)); }
-    QString label(const QString& name) const { return c<QLabel>(name)->text(); }
     void laufen(int n)
     {
         text2()->setText(QString::number(n));

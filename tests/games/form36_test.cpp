@@ -8,6 +8,7 @@
 #include "platform/drucker.h"
 #include "games/spieltools.h"
 #include "schreibfehler.h"
+#include "tastatur.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -74,11 +75,7 @@ protected:
         fenster->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.data()));
     }
-    QListWidget* list1() const { return c<QListWidget>(QStringLiteral("List1")); }
-    QListWidget* list2() const { return c<QListWidget>(QStringLiteral("List2")); }
     QLineEdit* box(int k) const { return c<QLineEdit>(n("Text1", k)); }
-    QPushButton* knopf(const char* name) const { return c<QPushButton>(QString::fromLatin1(name)); }
-    QString label(const char* name) const { return c<QLabel>(QString::fromLatin1(name))->text(); }
     QByteArray datei(const char* name) const
     {
         return o.lesen(QStringLiteral("/Spiele/") + QString::fromLatin1(name) + QStringLiteral(".dat"));
@@ -214,10 +211,8 @@ TEST_F(Browser, EingabeboxenPruefenUndSchreiben)
     EXPECT_EQ(datei("AT_A").left(14), satz({1, 2, 4, 5, 6, 44, 0}));
     EXPECT_EQ(boxen(6), (QStringList{"1", "2", "4", "5", "6", "44"}));
     EXPECT_EQ(list1()->item(0)->text(), games::listenZeile(1, satz({1, 2, 4, 5, 6, 44, 0})));
-    // Delete edits as on a real keyboard, where it carries the text 0x7f.
     box(6)->setCursorPosition(0);
-    QKeyEvent entf(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
-    QApplication::sendEvent(box(6), &entf);
+    testhilfe::entfDruecken(box(6));
     EXPECT_EQ(box(6)->text(), QStringLiteral("4"));
     tippen(6, QStringLiteral("44"));
 

@@ -23,12 +23,7 @@ protected:
         installieren(spiel);
         zeigen(QStringLiteral("Form42"));
     }
-    QPushButton* knopf(const QString& name) const { return c<QPushButton>(name); }
     QString box(int k) const { return c<QLabel>(n("Zah", k))->text(); }
-    QString label(const char* name) const { return c<QLabel>(QString::fromLatin1(name))->text(); }
-    QListWidget* list1() const { return c<QListWidget>(QStringLiteral("List1")); }
-    QListWidget* list2() const { return c<QListWidget>(QStringLiteral("List2")); }
-    QLineEdit* text1() const { return c<QLineEdit>(QStringLiteral("Text1")); }
     void zahlen(std::initializer_list<int> z)
     {
         for (int v : z)

@@ -28,11 +28,6 @@ protected:
         core::modul().parameterAendern(6, [preis](core::ParameterRecord& r) { r.value1 = preis; });
         zeigen(QStringLiteral("Form49"));
     }
-    QPushButton* knopf(const QString& name) const { return c<QPushButton>(name); }
-    QString label(const char* name) const { return c<QLabel>(QString::fromLatin1(name))->text(); }
-    QListWidget* list1() const { return c<QListWidget>(QStringLiteral("List1")); }
-    QListWidget* list2() const { return c<QListWidget>(QStringLiteral("List2")); }
-    QLineEdit* text1() const { return c<QLineEdit>(QStringLiteral("Text1")); }
     void topTipp(std::initializer_list<int> z)
     {
         for (int v : z)

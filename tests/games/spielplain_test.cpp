@@ -13,6 +13,7 @@
 #include "pool/filter.h"
 #include "pool/filterengine.h"
 #include "testordner.h"
+#include "zahlen.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,17 +22,9 @@
 #include <set>
 
 using testhilfe::TestOrdner;
+using testhilfe::zahlen;
 
 namespace {
-
-core::Zahlen zahlen(std::initializer_list<int> z)
-{
-    core::Zahlen t{};
-    int k = 1;
-    for (int v : z)
-        t[k++] = static_cast<std::int16_t>(v);
-    return t;
-}
 
 // --- tip lines and records ----------------------------------------------------
 

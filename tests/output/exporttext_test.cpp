@@ -23,33 +23,36 @@ const QByteArray kStriche(50, '-');
 
 TEST(TextExport, SpielJeSpielartByteFuerByte)
 {
-    {
-        Spiel s(tipp({1, 2, 3, 4, 5, 6}) + tipp({7, 12, 19, 23, 40, 45}));
-        EXPECT_EQ(output::spielText(AT, QStringLiteral("     SPIEL: 6 aus 45"), QStringLiteral("AT_test"), s.datei),
-                  "     SPIEL: 6 aus 45     AT_test\r\n" + kStriche + "\r\n"
-                  "Tipp 1        01   02   03   04   05   06\r\n"
-                  "Tipp 2        07   12   19   23   40   45\r\n");
-    }
-    {
-        Spiel s(tipp({3, 14, 25, 36, 47, 2, 11}));
-        EXPECT_EQ(output::spielText(EU, QStringLiteral("     SPIEL: EURO-LOTTO"), QStringLiteral("EU_a"), s.datei),
-                  "     SPIEL: EURO-LOTTO     EU_a\r\n" + kStriche + "\r\n"
-                  "Tipp 1        03   14   25   36   47      02   11\r\n");
-    }
-    {
+    const struct {
+        int spiel;
+        QString titel;
+        QString name;
+        QByteArray saetze;
+        QByteArray text;
+    } faelle[] = {
+        {AT, QStringLiteral("     SPIEL: 6 aus 45"), QStringLiteral("AT_test"),
+         tipp({1, 2, 3, 4, 5, 6}) + tipp({7, 12, 19, 23, 40, 45}),
+         "     SPIEL: 6 aus 45     AT_test\r\n" + kStriche + "\r\n"
+         "Tipp 1        01   02   03   04   05   06\r\n"
+         "Tipp 2        07   12   19   23   40   45\r\n"},
+        {EU, QStringLiteral("     SPIEL: EURO-LOTTO"), QStringLiteral("EU_a"), tipp({3, 14, 25, 36, 47, 2, 11}),
+         "     SPIEL: EURO-LOTTO     EU_a\r\n" + kStriche + "\r\n"
+         "Tipp 1        03   14   25   36   47      02   11\r\n"},
         // The name with an umlaut is one Windows-1252 byte; a deleted tip stays as stored.
-        Spiel s(tipp({1, 2, 3, 4, 5, 6}) + QByteArray("*             ") + tipp({9, 10, 11, 12, 13, 14}));
-        EXPECT_EQ(output::spielText(LP, QStringLiteral("     SPIEL: 6 aus 45  PLUS"), QStringLiteral("LP_Glück"), s.datei),
-                  "     SPIEL: 6 aus 45  PLUS     LP_Gl\xfc" "ck\r\n" + kStriche + "\r\n"
-                  "Tipp 1        01   02   03   04   05   06\r\n"
-                  "Tipp 2    *           \r\n"
-                  "Tipp 3        09   10   11   12   13   14\r\n");
-    }
-    {
-        Spiel s(tipp({1, 2, 3, 4, 5, 6, 5}));
-        EXPECT_EQ(output::spielText(DR, QStringLiteral("     SPIEL: EuroDreams"), QStringLiteral("DR_d"), s.datei),
-                  "     SPIEL: EuroDreams     DR_d\r\n" + kStriche + "\r\n"
-                  "Tipp 1        01   02   03   04   05   06      05\r\n");
+        {LP, QStringLiteral("     SPIEL: 6 aus 45  PLUS"), QStringLiteral("LP_Glück"),
+         tipp({1, 2, 3, 4, 5, 6}) + QByteArray("*             ") + tipp({9, 10, 11, 12, 13, 14}),
+         "     SPIEL: 6 aus 45  PLUS     LP_Gl\xfc" "ck\r\n" + kStriche + "\r\n"
+         "Tipp 1        01   02   03   04   05   06\r\n"
+         "Tipp 2    *           \r\n"
+         "Tipp 3        09   10   11   12   13   14\r\n"},
+        {DR, QStringLiteral("     SPIEL: EuroDreams"), QStringLiteral("DR_d"), tipp({1, 2, 3, 4, 5, 6, 5}),
+         "     SPIEL: EuroDreams     DR_d\r\n" + kStriche + "\r\n"
+         "Tipp 1        01   02   03   04   05   06      05\r\n"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.spiel);
+        Spiel s(f.saetze);
+        EXPECT_EQ(output::spielText(f.spiel, f.titel, f.name, s.datei), f.text);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "core/safewrite.h"
 #include "druckprotokoll.h"
 #include "meldungen.h"
+#include "pdfdruck.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,27 +11,12 @@
 #include <QPrinterInfo>
 #include <QTimer>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using platform::drucker;
 using platform::GedruckterText;
-
-namespace {
-
-// Pages of a PDF as Qt writes it: one "/Type /Page" object per sheet.
-int pdfSeiten(const QString& pfad)
-{
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray inhalt = f.readAll();
-    static const QRegularExpression seite(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
-    return static_cast<int>(QString::fromLatin1(inhalt).count(seite));
-}
-
-} // namespace
+using testhilfe::pdfSeiten;
 
 TEST(Drucker, PositionenSchriftUndFettWieGesetzt)
 {
@@ -116,12 +102,7 @@ TEST(Drucker, SeitenumbruchWirktErstMitDemNaechstenText)
     EXPECT_EQ(p.dokumente[0].seiten[2][0].text, QStringLiteral("3"));
 }
 
-class DruckerPdf : public ::testing::Test {
-protected:
-    QTemporaryDir dir;
-    testhilfe::Meldungen meldungen;
-    void TearDown() override { platform::setPdfDatei({}); }
-};
+using DruckerPdf = testhilfe::PdfDruck;
 
 TEST_F(DruckerPdf, ZweiSeitenInDieDatei)
 {

@@ -8,6 +8,7 @@
 #include "fensterzugriff.h"
 #include "pool/filter.h"
 #include "pool/zahlenpool.h"
+#include "tastatur.h"
 #include "testordner.h"
 #include "tests/pool/attrappe.h"
 
@@ -40,6 +41,23 @@ std::vector<int> bis(int n, int ab = 1)
     for (int i = 0; i < n; ++i)
         v.push_back(ab + i);
     return v;
+}
+
+// 100 tips: 1 2 3 4 5 45 (sum 60) when i % 5 < 2, else 1 2 3 4 5 6.
+QByteArray hundertTipps()
+{
+    QByteArray d;
+    for (int i = 0; i < 100; ++i)
+        d += QByteArray("0102030405") + (i % 5 < 2 ? "45" : "06") + "00";
+    return d;
+}
+
+QByteArray filterDatei(std::initializer_list<std::pair<int, const char*>> eintraege)
+{
+    pool::FilterTexte t;
+    for (const auto& [k, v] : eintraege)
+        t[k] = v;
+    return pool::filterDateiInhalt(t);
 }
 
 class Bauer : public ::testing::Test {
@@ -79,6 +97,29 @@ protected:
         f->show();
         return f.get();
     }
+    // Opened on the stored 6 aus 45 game of hundertTipps().
+    systems::Spielbauer* hundertTippsGeladen()
+    {
+        starten(1, bis(12));
+        o.schreiben("/Spiele/AT_Hundert.dat", hundertTipps());
+        auto* w = oeffnen();
+        laden(liste(w, "List4"), "AT_Hundert");
+        return w;
+    }
+    // Opened with the filter switched off.
+    systems::Spielbauer* ohneFilter(bool euro = false)
+    {
+        auto* w = oeffnen(euro);
+        klick(w, "Check1");
+        return w;
+    }
+    // Opened without filter, the full system of the pool built.
+    systems::Spielbauer* vollesSystem(bool euro = false)
+    {
+        auto* w = ohneFilter(euro);
+        klick(w, "starten");
+        return w;
+    }
 
     template <typename T> T* c(QWidget* w, const QString& name) { return testhilfe::kind<T>(w, name); }
     QString text(QWidget* w, const char* name)
@@ -103,6 +144,27 @@ protected:
         const auto treffer = l->findItems(eintrag, Qt::MatchExactly);
         ASSERT_EQ(treffer.size(), 1) << eintrag.toStdString();
         l->setCurrentItem(treffer[0]);
+    }
+    // Types a stake as the user does: a click into the box, emptied, the text typed.
+    void einsatzTippen(QLineEdit* t2, const char* einsatz)
+    {
+        QTest::mouseClick(t2, Qt::LeftButton);
+        t2->clear();
+        QTest::keyClicks(t2, einsatz);
+    }
+    // Loads a stored game as Enter on its entry does.
+    void laden(QListWidget* l, const QString& spiel)
+    {
+        auswaehlen(l, spiel);
+        QTest::keyClick(l, Qt::Key_Return);
+    }
+    // The pool editor (a stand-in) saves `neu` as the pool of `spiel`, as the user would there.
+    void poolImEditor(QWidget* w, int spiel, const pool::Zahlenpool& neu)
+    {
+        testhilfe::attrappeRegistrieren(QStringLiteral("Form30"), [this, spiel, neu] {
+            ASSERT_TRUE(pool::poolSpeichern(o.pfad(), spiel, neu));
+        });
+        klick(w, "Spzahlen");
     }
     void speichernAls(QWidget* w, const QString& name)
     {
@@ -157,9 +219,7 @@ TEST_F(Bauer, ZwoelfZahlenZeigenGroesseUndEinsatz)
 TEST_F(Bauer, VollesSystemWirdGebautGespeichertUndWiederGelesen)
 {
     starten(1, {3, 8, 12, 17, 21, 25, 29, 33, 36, 40, 42, 45});
-    auto* w = oeffnen();
-    klick(w, "Check1"); // without filter
-    klick(w, "starten");
+    auto* w = vollesSystem();
     EXPECT_TRUE(meldungen.liste.empty()) << meldungen.letzte().toStdString();
     auto* l1 = liste(w, "List1");
     ASSERT_EQ(l1->count(), 924);
@@ -199,10 +259,7 @@ TEST_F(Bauer, VollerPoolAusDemPooleditorZeigtSeineGroesse)
         core::modul().parameterAendern(f.spiel == 4 ? 4 : 1, [&](core::ParameterRecord& r) { r.value1 = f.spiel == 4 ? 2.5f : 1.2f; });
         auto* w = oeffnen();
         EXPECT_EQ(text(w, "Label9_4"), "924 ");
-        testhilfe::attrappeRegistrieren(QStringLiteral("Form30"), [this, &f] {
-            ASSERT_TRUE(pool::poolSpeichern(o.pfad(), f.spiel, pool::Zahlenpool{bis(f.hoechste), {}}));
-        });
-        klick(w, "Spzahlen");
+        poolImEditor(w, f.spiel, pool::Zahlenpool{bis(f.hoechste), {}});
         EXPECT_EQ(text(w, "Label1"), QString::number(f.hoechste));
         EXPECT_EQ(text(w, "Label9_4"), f.groesse);
         EXPECT_EQ(text(w, "Text2"), f.einsatz);
@@ -268,10 +325,7 @@ TEST_F(Bauer, FremdsystemeNurFuerIhreGroesse)
 
     // The pool shrinks to 10 through the pool editor: the listed system no longer fits.
     klick(w, "Option2_2");
-    testhilfe::attrappeRegistrieren(QStringLiteral("Form30"), [this] {
-        ASSERT_TRUE(pool::poolSpeichern(o.pfad(), 1, pool::Zahlenpool{bis(10, 5), {}}));
-    });
-    klick(w, "Spzahlen");
+    poolImEditor(w, 1, pool::Zahlenpool{bis(10, 5), {}});
     EXPECT_EQ(text(w, "Label1"), "10");
     meldungen.liste.clear();
     klick(w, "starten");
@@ -326,10 +380,8 @@ TEST_F(Bauer, AnzahlUndEinsatzGetippt)
     EXPECT_EQ(t2->text(), "1.108,80 ");
     QTest::keyClick(t3, Qt::Key_Backspace);
     EXPECT_EQ(t3->text(), "924");
-    // Delete edits as on a real keyboard, where it carries the text 0x7f.
     t3->setCursorPosition(0);
-    QKeyEvent entf(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
-    QApplication::sendEvent(t3, &entf);
+    testhilfe::entfDruecken(t3);
     EXPECT_EQ(t3->text(), "24");
     EXPECT_EQ(t2->text(), "28,80 ");
 
@@ -389,9 +441,7 @@ TEST_F(Bauer, F2LoeschtDenDrittenVonFuenf)
 TEST_F(Bauer, StartseiteFragtDieTitelleisteNicht)
 {
     starten(1, bis(7));
-    auto* w = oeffnen();
-    klick(w, "Check1");
-    klick(w, "starten");
+    auto* w = vollesSystem();
     ASSERT_EQ(liste(w, "List1")->count(), 7);
     core::modul().ohneGezogene = "1";
     meldungen.antwort = platform::No;
@@ -423,9 +473,7 @@ TEST_F(Bauer, StartseiteFragtDieTitelleisteNicht)
 TEST_F(Bauer, EscapeDruecktStartseiteNurImBauer)
 {
     starten(1, bis(7));
-    auto* w = oeffnen();
-    klick(w, "Check1");
-    klick(w, "starten");
+    auto* w = vollesSystem();
     ASSERT_EQ(liste(w, "List1")->count(), 7);
     meldungen.antwort = platform::No;
     QTest::keyClick(c<QLineEdit>(w, "Text1"), Qt::Key_Escape);
@@ -450,8 +498,7 @@ TEST_F(Bauer, SpeichernUnterNamenUndUeberschreiben)
     ASSERT_EQ(systems::systemBauen(10, 6, 6, o.pfad("/Fremd/x.tmp")), systems::BauErgebnis::Gebaut);
     o.schreiben("/Fremd/AT_104-150.frd", o.lesen("/Fremd/x.tmp").left(150 * 12));
     o.schreiben("/Fremd/AT_104-007.frd", o.lesen("/Fremd/x.tmp").left(7 * 12));
-    auto* w = oeffnen();
-    klick(w, "Check1");
+    auto* w = ohneFilter();
     klick(w, "Option2_2");
     auswaehlen(liste(w, "List3"), "AT_104-150");
     klick(w, "starten");
@@ -500,9 +547,7 @@ TEST_F(Bauer, SpeichernUnterNamenUndUeberschreiben)
 TEST_F(Bauer, NamenNurAusBuchstabenUndZiffern)
 {
     starten(1, bis(7));
-    auto* w = oeffnen();
-    klick(w, "Check1");
-    klick(w, "starten");
+    auto* w = vollesSystem();
     klick(w, "speichern");
     auto* t1 = c<QLineEdit>(w, "Text1");
     QTest::keyClicks(t1, "Ab_1!");
@@ -524,9 +569,7 @@ TEST_F(Bauer, NamenNurAusBuchstabenUndZiffern)
 TEST_F(Bauer, FehlgeschlagenesSpeichernBehaeltAlles)
 {
     starten(1, bis(7));
-    auto* w = oeffnen();
-    klick(w, "Check1");
-    klick(w, "starten");
+    auto* w = vollesSystem();
     // A folder stands where the game would go.
     QDir().mkpath(o.pfad("/Spiele/AT_Fehl.dat"));
     speichernAls(w, "Fehl");
@@ -550,8 +593,7 @@ TEST_F(Bauer, GrossesSpielLadenUndWiederSpeichern)
     o.schreiben("/Spiele/EU_Gross.dat", spiel);
     auto* w = oeffnen(true);
     auto* l2 = liste(w, "List2");
-    auswaehlen(l2, "EU_Gross");
-    QTest::keyClick(l2, Qt::Key_Return);
+    laden(l2, "EU_Gross");
     EXPECT_TRUE(meldungen.enthaelt(platform::Information, core::StandardMessage::nurErste32730));
     auto* l1 = liste(w, "List1");
     ASSERT_EQ(l1->count(), 32730);
@@ -595,8 +637,7 @@ TEST_F(Bauer, EuroDreamsBehaeltGeladeneTraumzahlen)
         EXPECT_TRUE(neu.mid(t * 14 + 12, 2) == "02" || neu.mid(t * 14 + 12, 2) == "04");
 
     auto* l4 = liste(w, "List4");
-    auswaehlen(l4, "DR_Alt");
-    QTest::keyClick(l4, Qt::Key_Return);
+    laden(l4, "DR_Alt");
     ASSERT_EQ(liste(w, "List1")->count(), 2);
     EXPECT_EQ(liste(w, "List1")->item(0)->text(), "  01  02  03  04  05  06                   05");
     klick(w, "reduzieren");
@@ -608,16 +649,12 @@ TEST_F(Bauer, BeideFensterBauenNebeneinander)
 {
     starten(1, bis(7));
     ASSERT_TRUE(pool::poolSpeichern(o.pfad(), 2, pool::Zahlenpool{bis(6, 20), {1, 2, 3}}));
-    auto* a = oeffnen();
-    klick(a, "Check1");
-    klick(a, "starten");
+    auto* a = vollesSystem();
     ASSERT_EQ(liste(a, "List1")->count(), 7);
     const QByteArray vorher = o.lesen("/Spiele/temp.dat");
     // The main window switches to EuroMillionen and opens its builder beside the first.
     core::modul().spielWechseln(2);
-    auto* e = oeffnen(true);
-    klick(e, "Check1");
-    klick(e, "starten");
+    auto* e = vollesSystem(true);
     EXPECT_TRUE(meldungen.liste.empty()) << meldungen.letzte().toStdString();
     ASSERT_EQ(liste(e, "List1")->count(), 6);
     EXPECT_EQ(o.lesen("/Spiele/tempeu.dat").size(), 6 * 14);
@@ -636,9 +673,7 @@ TEST_F(Bauer, BeideFensterBauenNebeneinander)
 TEST_F(Bauer, NachSpielwechselVerweigert)
 {
     starten(1, bis(7));
-    auto* w = oeffnen();
-    klick(w, "Check1");
-    klick(w, "starten");
+    auto* w = vollesSystem();
     klick(w, "neues");
     klick(w, "Check1");
     core::modul().spielWechseln(3);
@@ -655,9 +690,7 @@ TEST_F(Bauer, NachSpielwechselVerweigert)
 TEST_F(Bauer, NachSpielwechselWirdUnterDemEigenenPraefixGespeichert)
 {
     starten(1, bis(7));
-    auto* w = oeffnen();
-    klick(w, "Check1");
-    klick(w, "starten");
+    auto* w = vollesSystem();
     core::modul().spielWechseln(3);
     speichernAls(w, "Erst");
     EXPECT_EQ(o.lesen("/Spiele/AT_Erst.dat").size(), 7 * 14);
@@ -669,8 +702,7 @@ TEST_F(Bauer, EuroFremdsystemBrauchtAuswahlUndPassendenPool)
     starten(2, bis(8, 3), {1, 12});
     o.schreiben("/Fremd/EU_083-000.frd", QByteArray("0102030405  ") + "0408060705  ");
     o.schreiben("/Fremd/AT_083-000.frd", QByteArray("010203040506"));
-    auto* w = oeffnen(true);
-    klick(w, "Check1");
+    auto* w = ohneFilter(true);
     klick(w, "Option2_2");
     auto* l3 = liste(w, "List3");
     ASSERT_EQ(l3->count(), 1);
@@ -695,10 +727,7 @@ TEST_F(Bauer, EuroFremdsystemBrauchtAuswahlUndPassendenPool)
     // The pool grows to 9 while the foreign list still offers the 8-number system.
     klick(w, "Option2_2");
     auswaehlen(l3, "EU_083-000");
-    testhilfe::attrappeRegistrieren(QStringLiteral("Form30"), [this] {
-        ASSERT_TRUE(pool::poolSpeichern(o.pfad(), 2, pool::Zahlenpool{bis(9, 3), {1, 12}}));
-    });
-    klick(w, "Spzahlen");
+    poolImEditor(w, 2, pool::Zahlenpool{bis(9, 3), {1, 12}});
     EXPECT_EQ(text(w, "Label1"), "9");
     meldungen.liste.clear();
     klick(w, "starten");
@@ -731,8 +760,7 @@ TEST_F(Bauer, GespeichertesSpielMitF2Loeschen)
 TEST_F(Bauer, EscapeBrichtBauUndAnwendenOhneRestAb)
 {
     starten(1, bis(45));
-    auto* w = oeffnen();
-    klick(w, "Check1");
+    auto* w = ohneFilter();
     // Escape pressed once while the run goes on.
     const auto escapeImLauf = [&] {
         w->laufHaken = [&] {
@@ -766,8 +794,7 @@ TEST_F(Bauer, LadenEinesVerschwundenenSpielsMeldetDenFehler)
     auto* w = oeffnen();
     QFile::remove(o.pfad("/Spiele/AT_Weg.dat"));
     auto* l4 = liste(w, "List4");
-    auswaehlen(l4, "AT_Weg");
-    QTest::keyClick(l4, Qt::Key_Return);
+    laden(l4, "AT_Weg");
     ASSERT_EQ(meldungen.liste.size(), 1u);
     EXPECT_EQ(meldungen.liste[0].first, platform::Error);
     EXPECT_TRUE(meldungen.letzte().contains("AT_Weg.dat"));
@@ -780,9 +807,7 @@ TEST_F(Bauer, LadenEinesVerschwundenenSpielsMeldetDenFehler)
 TEST_F(Bauer, ListeZeigtHoechstens32730TippsZaehltAberAlle)
 {
     starten(1, bis(20));
-    auto* w = oeffnen();
-    klick(w, "Check1");
-    klick(w, "starten");
+    auto* w = vollesSystem();
     auto* l1 = liste(w, "List1");
     ASSERT_EQ(l1->count(), 32730);
     EXPECT_EQ(text(w, "Text3"), "38.760 ");
@@ -801,8 +826,7 @@ TEST_F(Bauer, ListeZeigtHoechstens32730TippsZaehltAberAlle)
 TEST_F(Bauer, GarantieklassenVonZwoelfZahlen)
 {
     starten(1, bis(12, 30));
-    auto* w = oeffnen();
-    klick(w, "Check1");
+    auto* w = ohneFilter();
     auto* l1 = liste(w, "List1");
     struct Fall {
         const char* klasse;
@@ -836,8 +860,7 @@ TEST_F(Bauer, GarantieklassenVonZwoelfZahlen)
 TEST_F(Bauer, EscapeBeimGarantiebauLaesstWederDateiNochEintrag)
 {
     starten(1, bis(45));
-    auto* w = oeffnen();
-    klick(w, "Check1");
+    auto* w = ohneFilter();
     klick(w, "Option3_5");
     QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     klick(w, "starten");
@@ -851,8 +874,7 @@ TEST_F(Bauer, EscapeBeimGarantiebauLaesstWederDateiNochEintrag)
 TEST_F(Bauer, EuroGarantieVonZehnZahlen)
 {
     starten(2, bis(10, 41), {2, 9});
-    auto* w = oeffnen(true);
-    klick(w, "Check1");
+    auto* w = ohneFilter(true);
     klick(w, "Option3_3");
     klick(w, "starten");
     EXPECT_TRUE(meldungen.liste.empty()) << meldungen.letzte().toStdString();
@@ -898,8 +920,7 @@ TEST_F(Bauer, GarantieUeberDieGefiltertenKombinationen)
 TEST_F(Bauer, ZufallstippsNachAnzahlOderEinsatz)
 {
     starten(1, bis(12, 20));
-    auto* w = oeffnen();
-    klick(w, "Check1");
+    auto* w = ohneFilter();
     auto* t3 = c<QLineEdit>(w, "Text3");
     auto* t2 = c<QLineEdit>(w, "Text2");
     auto* l1 = liste(w, "List1");
@@ -913,9 +934,7 @@ TEST_F(Bauer, ZufallstippsNachAnzahlOderEinsatz)
     klick(w, "neues");
 
     klick(w, "Option2_1");
-    QTest::mouseClick(t2, Qt::LeftButton);
-    t2->clear();
-    QTest::keyClicks(t2, "7.50");
+    einsatzTippen(t2, "7.50");
     klick(w, "starten");
     EXPECT_EQ(l1->count(), 6);
     EXPECT_EQ(text(w, "Text2"), "7,20 ");
@@ -928,13 +947,10 @@ TEST_F(Bauer, EinsatzMitKommaGetippt)
     // A stake typed the German way: the comma is the decimal point, not dropped.
     for (bool euro : {false, true}) {
         starten(euro ? 2 : 1, bis(12, 20), {1, 2, 3});
-        auto* w = oeffnen(euro);
-        klick(w, "Check1");
+        auto* w = ohneFilter(euro);
         klick(w, "Option2_1");
         auto* t2 = c<QLineEdit>(w, "Text2");
-        QTest::mouseClick(t2, Qt::LeftButton);
-        t2->clear();
-        QTest::keyClicks(t2, euro ? "12,50" : "7,50");
+        einsatzTippen(t2, euro ? "12,50" : "7,50");
         EXPECT_EQ(t2->text(), QString::fromLatin1(euro ? "12,50" : "7,50"));
         klick(w, "starten");
         EXPECT_EQ(liste(w, "List1")->count(), euro ? 5 : 6) << euro;
@@ -965,9 +981,7 @@ TEST_F(Bauer, LottoPlusMitAufschlag)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.einsatz);
         klick(w, "Option2_1");
-        QTest::mouseClick(t2, Qt::LeftButton);
-        t2->clear();
-        QTest::keyClicks(t2, f.einsatz);
+        einsatzTippen(t2, f.einsatz);
         EXPECT_EQ(t2->text(), QString::fromLatin1(f.einsatz));
         klick(w, "starten");
         EXPECT_EQ(liste(w, "List1")->count(), f.tipps);
@@ -991,35 +1005,9 @@ TEST_F(Bauer, ZufallOhnePreisGibtKeineTipps)
     EXPECT_EQ(liste(w, "List1")->count(), 0);
 }
 
-namespace {
-
-// 100 tips: 1 2 3 4 5 45 (sum 60) when i % 5 < 2, else 1 2 3 4 5 6.
-QByteArray hundertTipps()
-{
-    QByteArray d;
-    for (int i = 0; i < 100; ++i)
-        d += QByteArray("0102030405") + (i % 5 < 2 ? "45" : "06") + "00";
-    return d;
-}
-
-QByteArray filterDatei(std::initializer_list<std::pair<int, const char*>> eintraege)
-{
-    pool::FilterTexte t;
-    for (const auto& [k, v] : eintraege)
-        t[k] = v;
-    return pool::filterDateiInhalt(t);
-}
-
-} // namespace
-
 TEST_F(Bauer, ReduzierenZeigenVerwerfenUebernehmen)
 {
-    starten(1, bis(12));
-    o.schreiben("/Spiele/AT_Hundert.dat", hundertTipps());
-    auto* w = oeffnen();
-    auto* l4 = liste(w, "List4");
-    auswaehlen(l4, "AT_Hundert");
-    QTest::keyClick(l4, Qt::Key_Return);
+    auto* w = hundertTippsGeladen();
     auto* l1 = liste(w, "List1");
     ASSERT_EQ(l1->count(), 100);
     EXPECT_TRUE(c<QPushButton>(w, "reduzieren")->isEnabled());
@@ -1092,12 +1080,7 @@ TEST_F(Bauer, ReduzierenZeigenVerwerfenUebernehmen)
 
 TEST_F(Bauer, MisslungenesOKBehaeltDieArbeitsdatei)
 {
-    starten(1, bis(12));
-    o.schreiben("/Spiele/AT_Hundert.dat", hundertTipps());
-    auto* w = oeffnen();
-    auto* l4 = liste(w, "List4");
-    auswaehlen(l4, "AT_Hundert");
-    QTest::keyClick(l4, Qt::Key_Return);
+    auto* w = hundertTippsGeladen();
     o.schreiben(pool::filterDateiRelativ(1), filterDatei({{20, "50"}, {21, "70"}}));
     klick(w, "reduzieren");
     ASSERT_EQ(liste(w, "List1")->count(), 40);
@@ -1122,8 +1105,7 @@ TEST_F(Bauer, EuroReduktionBehaeltDieSternpaare)
     o.schreiben("/Spiele/EU_Zehn.dat", spiel);
     auto* w = oeffnen(true);
     auto* l2 = liste(w, "List2");
-    auswaehlen(l2, "EU_Zehn");
-    QTest::keyClick(l2, Qt::Key_Return);
+    laden(l2, "EU_Zehn");
     o.schreiben(pool::filterDateiRelativ(2), filterDatei({{14, "1"}, {15, "10"}}));
     klick(w, "reduzieren");
     auto* l1 = liste(w, "List1");
@@ -1201,8 +1183,7 @@ TEST_F(Bauer, EchteZiehungenOhneBereitsGezogene)
 TEST_F(Bauer, FuenferSystemVon45Zahlen)
 {
     starten(1, bis(45));
-    auto* w = oeffnen();
-    klick(w, "Check1");
+    auto* w = ohneFilter();
     klick(w, "Option3_5");
     klick(w, "starten");
     EXPECT_TRUE(meldungen.liste.empty()) << meldungen.letzte().toStdString();
@@ -1216,8 +1197,7 @@ TEST_F(Bauer, FuenferSystemVon45Zahlen)
 TEST_F(Bauer, GarantieDieNichtGeschriebenWerdenKannWirdNichtGelistet)
 {
     starten(1, bis(12));
-    auto* w = oeffnen();
-    klick(w, "Check1");
+    auto* w = ohneFilter();
     klick(w, "Option3_4");
     QDir(o.pfad("/Garantie")).removeRecursively();
     klick(w, "starten");

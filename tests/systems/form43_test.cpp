@@ -8,12 +8,11 @@
 #include "pool/zahlenpool.h"
 #include "systems/form38.h"
 #include "systems/fremdeditor.h"
+#include "tastatur.h"
 #include "testordner.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -132,10 +131,8 @@ TEST_F(Editor, TastenUndEnterVonNUndG)
     EXPECT_EQ(t2->text(), "7");
     QTest::keyClick(t2, Qt::Key_Backspace);
     EXPECT_EQ(t2->text(), "7");
-    // Delete edits as on a real keyboard, where it carries the text 0x7f.
     t2->setCursorPosition(0);
-    QKeyEvent entf(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
-    QApplication::sendEvent(t2, &entf);
+    testhilfe::entfDruecken(t2);
     EXPECT_EQ(t2->text(), "");
     QTest::keyClicks(t2, "7");
     EXPECT_FALSE(c<QRadioButton>("Option1_2")->isEnabled());
