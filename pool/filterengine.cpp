@@ -33,7 +33,7 @@ SpielWerte spielWerte(int spielArt)
 }
 
 // Digit sum of a number written with at least two digits ("0#").
-int quersumme(int x)
+constexpr int quersumme(int x)
 {
     x = x < 0 ? -x : x;
     int s = 0;
@@ -59,8 +59,8 @@ constexpr ZahlTabelle kZahlen = [] {
     return t;
 }();
 
-int quersummeVon(int x) { return x >= 0 && x < 100 ? kZahlen.quer[x] : quersumme(x); }
-int einerVon(int x) { return x >= 0 && x < 100 ? kZahlen.einer[x] : (x < 0 ? -x : x) % 10; }
+constexpr int quersummeVon(int x) { return x >= 0 && x < 100 ? kZahlen.quer[x] : quersumme(x); }
+constexpr int einerVon(int x) { return x >= 0 && x < 100 ? kZahlen.einer[x] : (x < 0 ? -x : x) % 10; }
 
 // The n main numbers of a draw record, straight from the record bytes.
 void hauptzahlen(QByteArrayView satz, int n, std::int16_t* out)
@@ -105,26 +105,73 @@ constexpr std::uint64_t zahlenBits(F gehoert)
     return m;
 }
 
-// How often each value 0..99 stands among the main numbers of one draw, so
-// that the pairs (draw number, tip number) are counted with a lookup per tip number.
-using Vorkommen = std::array<std::uint8_t, 100>;
+// ---------------------------------------------------------------------------
+// What a number counts for under the criteria that count tip numbers in a set
+// or add up values of them. The tests of decoded numbers apply these rules to
+// any value; the masks for tip masks are the same rules over the numbers 1..63.
 
-Vorkommen vorkommen(const std::int16_t* z, int n)
+constexpr int wertVon(int x) { return x; }
+constexpr int zehnerVon(int x) { return x >= 1 && x <= 49 ? x / 10 : -1; } // 50 and up in no group of ten
+constexpr int spalteVon(int x, int n) { return x >= 1 ? (x - 1) % n : -1; }
+constexpr bool rechtsVon(int x) { return x > 45 || (x >= 1 && kZahlen.rechts[x] != 0); }
+constexpr bool linksVon(int x) { return x >= 1 && !rechtsVon(x); }
+constexpr bool geradeVon(int x) { return x % 2 == 0; }
+
+// The numbers 1..63 of each group of `gruppeVon` (below 0: in none).
+template <std::size_t G, typename F>
+constexpr std::array<std::uint64_t, G> gruppenBits(F gruppeVon)
 {
-    Vorkommen v{};
-    for (int i = 0; i < n; ++i)
-        if (z[i] >= 0 && z[i] <= 99)
-            ++v[z[i]];
-    return v;
+    std::array<std::uint64_t, G> b{};
+    for (int x = 1; x <= 63; ++x) {
+        const int g = gruppeVon(x);
+        if (g >= 0 && g < static_cast<int>(G))
+            b[static_cast<std::size_t>(g)] |= std::uint64_t(1) << x;
+    }
+    return b;
 }
 
-int gemeinsame(const Vorkommen& v, const int* t, int n)
+// Bit k of the value of every number 1..63: a sum of values is the popcounts
+// weighted by 2^k.
+template <std::size_t K, typename F>
+constexpr std::array<std::uint64_t, K> stellenBits(F wert)
 {
-    int anzahl = 0;
-    for (int j = 1; j <= n; ++j)
-        if (t[j] >= 0 && t[j] <= 99)
-            anzahl += v[t[j]];
-    return anzahl;
+    std::array<std::uint64_t, K> b{};
+    for (std::size_t k = 0; k < K; ++k)
+        b[k] = zahlenBits([&](int x) { return (wert(x) >> k & 1) != 0; });
+    return b;
+}
+
+constexpr auto kZahlBit = stellenBits<6>(wertVon);
+constexpr auto kQuerBit = stellenBits<4>(quersummeVon);
+constexpr auto kZehner = gruppenBits<5>(zehnerVon);
+constexpr auto kEiner = gruppenBits<10>(einerVon);
+constexpr std::uint64_t kLinks = zahlenBits(linksVon);
+constexpr std::uint64_t kRechts = zahlenBits(rechtsVon);
+constexpr std::uint64_t kGerade = zahlenBits(geradeVon);
+
+// A draw the tip numbers are counted among, each as often as it was drawn: by
+// value 0..99 for decoded numbers; for a tip mask, stufe k holds the numbers
+// drawn more than k times (one stufe unless the row repeats a number).
+struct Vergleich {
+    std::array<std::uint8_t, 100> vorkommen{};
+    std::array<std::uint64_t, 6> stufen{};
+    int stufenAnzahl = 0;
+};
+
+Vergleich vergleichAus(const std::int16_t* z, int n)
+{
+    Vergleich v;
+    for (int i = 0; i < n; ++i) {
+        const int x = z[i];
+        if (x < 0 || x > 99)
+            continue;
+        const int k = v.vorkommen[x]++;
+        if (x >= 1 && x <= 63) {
+            v.stufen[k] |= std::uint64_t(1) << x;
+            v.stufenAnzahl = std::max(v.stufenAnzahl, k + 1);
+        }
+    }
+    return v;
 }
 
 // C(c, j) for c 0..63 and j 0..6: the colex rank of a row of up to six numbers.
@@ -206,12 +253,7 @@ struct Ziehungsdaten {
     int von = -1, bis = -1;
 
     bool letzteDa = false;
-    Vorkommen letzte{};
-    // The last draw for a tip mask: stufe k holds the numbers drawn more than k
-    // times, so the tip numbers among the draw, counted as often as drawn, are
-    // the popcounts summed over the stufen (one stufe unless the row repeats a number).
-    std::array<std::uint64_t, 6> letzteStufen{};
-    int letzteStufenAnzahl = 0;
+    Vergleich letzte; // the last draw of the period
 
     bool gruppenDa = false;
     std::array<std::array<int, 7>, 7> rang{}; // place of group (low, even) in the list, INT_MAX when absent
@@ -225,7 +267,7 @@ struct Ziehungsdaten {
 
     // CountAll compares with a draw that changes from call to call.
     int vergleichsRunde = -1;
-    Vorkommen vergleich{};
+    Vergleich vergleich;
 
     bool gilt(const core::Module1& m) const
     {
@@ -241,84 +283,7 @@ struct Ziehungsdaten {
     }
 };
 
-// The filter values turned into what the tests of decoded numbers need.
-struct Vorbereitet {
-    bool gueltig = false;
-    FilterWerte quelle{};
-    int spielArt = -1;
-    SpielWerte sp{};
-
-    bool bankerAn = false;
-    int bankerAnzahl = 0;
-    std::array<int, 5> banker{};
-    bool bankerMaskeGueltig = false;
-    std::uint64_t bankerMaske = 0;
-
-    struct Position {
-        int i, von, bis;
-    };
-    int positionen = 0;
-    std::array<Position, 6> position{};
-
-    bool summeAn = false;
-    int summeVon = 0, summeBis = kKeinLimit;
-    bool quersummeAn = false;
-    int quersummeVon = 0, quersummeBis = kKeinLimit;
-    bool paareAn = false, drillingeAn = false;
-    int zehner = 0, wechsel = 0, geradeLauf = 0, ungeradeLauf = 0, letzteRunde = 0;
-    int spalte = 0, bereichK = 0, bereichW = 0, einer = 0, gruppen = 0;
-    bool seitenAn = false;
-    int links = kKeinLimit, rechts = kKeinLimit;
-};
-
-void vorbereiten(Vorbereitet& v, const FilterWerte& f, int spielArt)
-{
-    v = Vorbereitet{};
-    v.gueltig = true;
-    v.quelle = f;
-    v.spielArt = spielArt;
-    v.sp = spielWerte(spielArt);
-    const int n = v.sp.n;
-
-    v.bankerAn = f[1] > 0;
-    if (v.bankerAn) {
-        v.bankerMaskeGueltig = true;
-        for (int k = 1; k <= 5 && f[k] != 0; ++k) {
-            v.banker[v.bankerAnzahl++] = f[k];
-            if (f[k] >= 1 && f[k] <= 63)
-                v.bankerMaske |= std::uint64_t(1) << f[k];
-            else
-                v.bankerMaskeGueltig = false;
-        }
-    }
-    for (int i = 1; i <= n; ++i) {
-        const int von = f[2 * i + 4];
-        const int bis = f[2 * i + 5];
-        if (von > 0)
-            v.position[v.positionen++] = {i, von, bis > 0 ? bis : kKeinLimit};
-    }
-    v.summeAn = f[20] > v.sp.kleinsteSumme && f[21] < v.sp.groessteSumme;
-    v.summeVon = f[20];
-    v.summeBis = f[21] > 0 ? f[21] : kKeinLimit;
-    v.quersummeAn = f[34] > v.sp.kleinsteQuersumme && f[35] < v.sp.groessteQuersumme;
-    v.quersummeVon = f[34];
-    v.quersummeBis = f[35] > 0 ? f[35] : kKeinLimit;
-    v.paareAn = f[18] == 1;
-    v.drillingeAn = f[19] == 1;
-    v.zehner = f[22] > 0 ? f[22] : 0;
-    v.wechsel = f[23] >= 1 ? f[23] : 0;
-    v.geradeLauf = f[24] >= 1 ? f[24] : 0;
-    v.ungeradeLauf = f[25] >= 1 ? f[25] : 0;
-    v.letzteRunde = f[26] > 0 ? f[26] : 0;
-    v.spalte = f[27] >= 1 ? f[27] : 0;
-    v.bereichK = f[28] >= 1 ? f[28] : 0;
-    v.bereichW = f[29];
-    v.einer = f[30] >= 1 ? f[30] : 0;
-    v.gruppen = f[31] > 0 ? f[31] : 0;
-    v.seitenAn = f[32] >= 1 || f[33] >= 1;
-    v.links = f[32] >= 1 ? f[32] : kKeinLimit;
-    v.rechts = f[33] >= 1 ? f[33] : kKeinLimit;
-}
+bool ohneGezogeneAn(const core::Module1& m) { return m.ohneGezogene.size() == 1 && m.ohneGezogene.front() == u'1'; }
 
 // Record numbers of the period that the draws file really holds.
 void periodenGrenzen(const core::Module1& m, int& von, int& bis)
@@ -327,8 +292,15 @@ void periodenGrenzen(const core::Module1& m, int& von, int& bis)
     bis = std::min<int>(m.zeitraumBis, m.ziehungen.anzahl());
 }
 
-// The group list of the period into `liste` and the place of every group into `d.rang`.
-void gruppenAufbauen(Ziehungsdaten& d, std::array<QString, 50>& liste, const core::Module1& m, const SpielWerte& sp)
+// The list of frequent groups as last built, for haeufigeGruppen.
+std::array<QString, 50>& gruppenListe()
+{
+    static std::array<QString, 50> liste;
+    return liste;
+}
+
+// The group list of the period into gruppenListe() and the place of every group into `d.rang`.
+void gruppenAufbauen(Ziehungsdaten& d, const core::Module1& m, const SpielWerte& sp)
 {
     std::array<std::array<int, 7>, 7> anzahl{};
     int von, bis;
@@ -354,6 +326,7 @@ void gruppenAufbauen(Ziehungsdaten& d, std::array<QString, 50>& liste, const cor
     // Equal counts keep the order of the walk: fewer low, then fewer even numbers first.
     std::stable_sort(gruppen.begin(), gruppen.end(), [](const Gruppe& a, const Gruppe& b) { return a.anzahl > b.anzahl; });
 
+    std::array<QString, 50>& liste = gruppenListe();
     for (auto& zeile : d.rang)
         zeile.fill(INT_MAX);
     liste.fill(QString());
@@ -367,20 +340,34 @@ void gruppenAufbauen(Ziehungsdaten& d, std::array<QString, 50>& liste, const cor
 
 void letzteAufbauen(Ziehungsdaten& d, const core::Module1& m, int n)
 {
-    d.letzte = Vorkommen{};
-    d.letzteStufen.fill(0);
-    d.letzteStufenAnzahl = 0;
+    d.letzte = Vergleich{};
     if (m.zeitraumBis >= 1 && m.zeitraumBis <= m.ziehungen.anzahl()) {
         std::int16_t z[6];
         hauptzahlen(m.ziehungen.lesen(m.zeitraumBis), n, z);
-        d.letzte = vorkommen(z, n);
-        for (int x = 1; x <= 63; ++x)
-            for (int k = 0; k < d.letzte[x]; ++k) {
-                d.letzteStufen[k] |= std::uint64_t(1) << x;
-                d.letzteStufenAnzahl = std::max(d.letzteStufenAnzahl, k + 1);
-            }
+        d.letzte = vergleichAus(z, n);
     }
     d.letzteDa = true;
+}
+
+// The draw "Zahlen der letzten Runde" compares with: the generators' last draw
+// of the period, or the tests' draw before the row under test (none below 1 or
+// beyond the draws file).
+const Vergleich* vergleichsZiehung(Ziehungsdaten& d, const core::Module1& m, int n, bool stop, int letzteRunde)
+{
+    if (stop) {
+        if (!d.letzteDa)
+            letzteAufbauen(d, m, n);
+        return &d.letzte;
+    }
+    if (letzteRunde < 1 || letzteRunde > m.ziehungen.anzahl())
+        return nullptr;
+    if (d.vergleichsRunde != letzteRunde) {
+        std::int16_t z[6];
+        hauptzahlen(m.ziehungen.lesen(letzteRunde), n, z);
+        d.vergleich = vergleichAus(z, n);
+        d.vergleichsRunde = letzteRunde;
+    }
+    return &d.vergleich;
 }
 
 void gezogeneAufbauen(Ziehungsdaten& d, const core::Module1& m, int n)
@@ -435,325 +422,6 @@ bool maskeGezogen(const Ziehungsdaten& d, std::uint64_t maske)
     return false;
 }
 
-bool istGezogen(const Ziehungsdaten& d, const int* t, int n, bool regulaer, std::uint64_t maske)
-{
-    if (regulaer)
-        return maskeGezogen(d, maske);
-    for (const auto& z : d.zeilen)
-        if (gleicheZeile(z, t, n))
-            return true;
-    return false;
-}
-
-// ---------------------------------------------------------------------------
-// The tests of a tip given as decoded numbers t[1..n], any values: the
-// counting mode and the tips no mask stands for.
-
-int zahlenPruefen(Ziehungsdaten& d, std::array<QString, 50>& gruppenListe, const Vorbereitet& v,
-                  std::span<const std::int16_t> tipp, const FilterWerte& f, int modus, FilterZaehler& z, int letzteRunde)
-{
-    static core::Module1& m = core::modul();
-    const int n = v.sp.n;
-    int t[7] = {};
-    const int vorhanden = std::min<int>(n, static_cast<int>(tipp.size()) - 1);
-    for (int j = 1; j <= vorhanden; ++j)
-        t[j] = tipp[j];
-    std::int16_t kurz[6];
-    for (int j = 0; j < n; ++j)
-        kurz[j] = static_cast<std::int16_t>(t[j + 1]);
-    std::uint64_t maske;
-    const bool regulaer = maskeVon(kurz, n, maske);
-
-    const bool stop = modus == StopAtFirst;
-    const int f0 = f[0];
-    // Counter 0 is kept in a register and stored on every way out.
-    int z0 = 0;
-    auto ende = [&](int ergebnis) {
-        z[0] = z0;
-        return ergebnis;
-    };
-    auto nichtGesetzt = [&](int c) {
-        z[c] = f0;
-        ++z0;
-    };
-    auto gehalten = [&](int c) {
-        ++z[c];
-        ++z0;
-    };
-
-    // 1 bankers
-    if (!v.bankerAn) {
-        nichtGesetzt(Bankers);
-    } else {
-        bool gut;
-        if (regulaer && v.bankerMaskeGueltig) {
-            gut = (v.bankerMaske & ~maske) == 0;
-        } else {
-            gut = true;
-            for (int b = 0; b < v.bankerAnzahl && gut; ++b)
-                gut = std::find(t + 1, t + n + 1, v.banker[b]) != t + n + 1;
-        }
-        if (gut)
-            gehalten(Bankers);
-        else if (stop)
-            return ende(1);
-    }
-
-    // 2 positions: no "not set"; the position counters follow unless the call returned
-    {
-        bool gut = true;
-        for (int p = 0; p < v.positionen; ++p) {
-            const auto& pos = v.position[p];
-            if (t[pos.i] < pos.von || t[pos.i] > pos.bis) {
-                gut = false;
-                break;
-            }
-        }
-        if (gut)
-            gehalten(Positions);
-        else if (stop)
-            return ende(1);
-        for (int p = 0; p < v.positionen; ++p) {
-            const auto& pos = v.position[p];
-            if (t[pos.i] >= pos.von && t[pos.i] <= pos.bis)
-                ++z[16 + pos.i];
-        }
-    }
-
-    // 5 number sum
-    if (!v.summeAn) {
-        nichtGesetzt(NumberSum);
-    } else {
-        int summe = 0;
-        for (int j = 1; j <= n; ++j)
-            summe += t[j];
-        if (summe >= v.summeVon && summe <= v.summeBis)
-            gehalten(NumberSum);
-        else if (stop)
-            return ende(1);
-    }
-
-    // 16 digit sum
-    if (!v.quersummeAn) {
-        nichtGesetzt(DigitSum);
-    } else {
-        int summe = 0;
-        for (int j = 1; j <= n; ++j)
-            summe += quersummeVon(t[j]);
-        if (summe >= v.quersummeVon && summe <= v.quersummeBis)
-            gehalten(DigitSum);
-        else if (stop)
-            return ende(1);
-    }
-
-    // 3 two separate pairs of neighbouring numbers
-    if (!v.paareAn) {
-        nichtGesetzt(TwoPairs);
-    } else {
-        bool paar[7] = {};
-        for (int a = 1; a < n; ++a)
-            paar[a] = t[a + 1] == t[a] + 1;
-        bool fehl = false;
-        for (int a = 1; a < n && !fehl; ++a)
-            for (int b = a + 2; b < n && !fehl; ++b)
-                fehl = paar[a] && paar[b];
-        if (!fehl)
-            gehalten(TwoPairs);
-        else if (stop)
-            return ende(1);
-    }
-
-    // 4 three neighbouring numbers
-    if (!v.drillingeAn) {
-        nichtGesetzt(Triplets);
-    } else {
-        bool fehl = false;
-        for (int i = 1; i <= n - 2 && !fehl; ++i)
-            fehl = t[i + 2] == t[i] + 2;
-        if (!fehl)
-            gehalten(Triplets);
-        else if (stop)
-            return ende(1);
-    }
-
-    // 6 numbers per group of ten (1-9 .. 40-49; 50 belongs to none)
-    if (!v.zehner) {
-        nichtGesetzt(DecadeGroups);
-    } else {
-        int gruppe[5] = {};
-        bool fehl = false;
-        for (int j = 1; j <= n; ++j)
-            if (t[j] >= 1 && t[j] <= 49 && ++gruppe[t[j] / 10] > v.zehner)
-                fehl = true;
-        if (!fehl)
-            gehalten(DecadeGroups);
-        else if (stop)
-            return ende(1);
-    }
-
-    // 8, 9, 10: runs of alternating, even and odd numbers
-    if (!v.wechsel && !v.geradeLauf && !v.ungeradeLauf) {
-        nichtGesetzt(Alternating);
-        nichtGesetzt(EvenRun);
-        nichtGesetzt(OddRun);
-    } else {
-        int wechselMax = 1, geradeMax = 0, ungeradeMax = 0;
-        int w = 1, g = 0, u = 0;
-        for (int j = 1; j <= n; ++j) {
-            const bool gerade = t[j] % 2 == 0;
-            if (j > 1) {
-                w = (gerade != (t[j - 1] % 2 == 0)) ? w + 1 : 1;
-                wechselMax = std::max(wechselMax, w);
-            }
-            g = gerade ? g + 1 : 0;
-            u = gerade ? 0 : u + 1;
-            geradeMax = std::max(geradeMax, g);
-            ungeradeMax = std::max(ungeradeMax, u);
-        }
-        auto lauf = [&](int c, int grenze, int laenge) {
-            if (!grenze) {
-                nichtGesetzt(c);
-                return true;
-            }
-            if (laenge <= grenze) {
-                gehalten(c);
-                return true;
-            }
-            return !stop;
-        };
-        if (!lauf(Alternating, v.wechsel, wechselMax) || !lauf(EvenRun, v.geradeLauf, geradeMax)
-            || !lauf(OddRun, v.ungeradeLauf, ungeradeMax))
-            return ende(1);
-    }
-
-    // 11 numbers of the last round
-    if (!v.letzteRunde) {
-        nichtGesetzt(LastDraw);
-    } else {
-        const Vorkommen* vergleich = nullptr;
-        if (stop) {
-            if (!d.letzteDa)
-                letzteAufbauen(d, m, n);
-            vergleich = &d.letzte;
-        } else if (letzteRunde >= 1 && letzteRunde <= m.ziehungen.anzahl()) {
-            if (d.vergleichsRunde != letzteRunde) {
-                std::int16_t zz[6];
-                hauptzahlen(m.ziehungen.lesen(letzteRunde), n, zz);
-                d.vergleich = vorkommen(zz, n);
-                d.vergleichsRunde = letzteRunde;
-            }
-            vergleich = &d.vergleich;
-        }
-        if (!vergleich)
-            ++z0; // no draw to compare with: skipped
-        else if (gemeinsame(*vergleich, t, n) <= v.letzteRunde)
-            gehalten(LastDraw);
-        else if (stop)
-            return ende(1);
-    }
-
-    // 12 numbers in one column of the number table
-    if (!v.spalte) {
-        nichtGesetzt(SameColumn);
-    } else {
-        int spalte[6] = {};
-        bool fehl = false;
-        for (int j = 1; j <= n; ++j)
-            if (t[j] >= 1 && ++spalte[(t[j] - 1) % n] > v.spalte)
-                fehl = true;
-        if (!fehl)
-            gehalten(SameColumn);
-        else if (stop)
-            return ende(1);
-    }
-
-    // 14 k neighbouring sorted numbers within a width
-    if (!v.bereichK) {
-        nichtGesetzt(NumberRange);
-    } else {
-        bool fehl = false;
-        for (int i = 1; i <= n + 1 - v.bereichK && !fehl; ++i)
-            fehl = t[i + v.bereichK - 1] - t[i] <= v.bereichW;
-        if (!fehl)
-            gehalten(NumberRange);
-        else if (stop)
-            return ende(1);
-    }
-
-    // 7 same last digit
-    if (!v.einer) {
-        nichtGesetzt(SameLastDigit);
-    } else {
-        int ziffer[10] = {};
-        bool fehl = false;
-        for (int j = 1; j <= n; ++j)
-            if (++ziffer[einerVon(t[j])] > v.einer)
-                fehl = true;
-        if (!fehl)
-            gehalten(SameLastDigit);
-        else if (stop)
-            return ende(1);
-    }
-
-    // 15 left and right side of the number table
-    if (!v.seitenAn) {
-        nichtGesetzt(TableSides);
-    } else {
-        int links = 0, rechts = 0;
-        for (int j = 1; j <= n; ++j) {
-            if (t[j] > 45 || (t[j] >= 1 && kZahlen.rechts[t[j]]))
-                ++rechts;
-            else if (t[j] >= 1)
-                ++links;
-        }
-        if (links <= v.links && rechts <= v.rechts)
-            gehalten(TableSides);
-        else if (stop)
-            return ende(1);
-    }
-
-    // 13 most frequent low/even groups; in CountAll the call ends here
-    if (!v.gruppen) {
-        nichtGesetzt(FrequentGroups);
-        if (!stop)
-            return ende(0);
-    } else {
-        if (!d.gruppenDa)
-            gruppenAufbauen(d, gruppenListe, m, v.sp);
-        int niedrig = 0, gerade = 0;
-        for (int j = 1; j <= n; ++j) {
-            niedrig += t[j] < v.sp.niedrigGrenze;
-            gerade += t[j] % 2 == 0;
-        }
-        if (d.rang[niedrig][gerade] > v.gruppen)
-            return ende(1);
-        gehalten(FrequentGroups);
-        if (!stop)
-            return ende(0);
-    }
-
-    // the tip must not be the main-number row of a draw of the period
-    if (m.ohneGezogene.size() == 1 && m.ohneGezogene.front() == u'1') {
-        if (!d.gezogenDa)
-            gezogeneAufbauen(d, m, n);
-        if (istGezogen(d, t, n, regulaer, maske))
-            return ende(1);
-    }
-    return ende(0);
-}
-
-struct Engine {
-    Ziehungsdaten daten;
-    Vorbereitet v;
-    std::array<QString, 50> gruppenListe;
-};
-
-Engine& engine()
-{
-    static Engine e;
-    return e;
-}
-
 bool gleicheWerte(const FilterWerte& a, const FilterWerte& b)
 {
     // 72 bytes compared as nine words, cheaper than a library call.
@@ -770,41 +438,28 @@ bool gleicheWerte(const FilterWerte& a, const FilterWerte& b)
 
 } // namespace
 
-QString gruppenSchluessel(int niedrig, int gerade)
-{
-    return QStringLiteral(" %1. %2 - %3. %4").arg(niedrig).arg(6 - niedrig).arg(gerade).arg(6 - gerade);
-}
-
-const std::array<QString, 50>& haeufigeGruppen()
-{
-    return engine().gruppenListe;
-}
-
-int filterPruefen(std::span<const std::int16_t> tipp, const FilterWerte& f, int modus, FilterZaehler& z, int letzteRunde)
-{
-    static core::Module1& m = core::modul();
-    Engine& e = engine();
-    if (!e.daten.gilt(m))
-        e.daten.zuruecksetzen(m);
-    if (!e.v.gueltig || e.v.spielArt != m.spielArt || !gleicheWerte(e.v.quelle, f))
-        vorbereiten(e.v, f, m.spielArt);
-    return zahlenPruefen(e.daten, e.gruppenListe, e.v, tipp, f, modus, z, letzteRunde);
-}
-
 // ---------------------------------------------------------------------------
-// The prepared filter: a tip of n distinct numbers 1..63 in ascending order is
-// its bitmask, and every criterion is a few popcounts or shifts of it.
+// The prepared filter set, one form for both ways of testing: the generators
+// test tip masks (every criterion a few popcounts or shifts), the filter tests
+// count per criterion over decoded numbers, which also take any tip no mask
+// stands for.
 
 struct VorbereiteterFilter::Regeln {
+    int spielArt = -1;
+    SpielWerte sp{};
     int n = 6;
+    int nichtGesetzt = 0; // place 0: what a criterion that is not set writes into its counter
 
     bool bankzahlenAn = false;
     std::uint64_t bankzahlen = 0; // bit 0 (no tip holds 0) for a banker beyond 1..63
+    int bankerAnzahl = 0;
+    std::array<int, 5> banker{};
 
     struct Position {
+        int platz; // i: the i-th tip number
+        int von, bis;
         std::uint64_t darunter;  // numbers below the lower bound
         std::uint64_t bisGrenze; // numbers up to the upper bound
-        int platz;               // i: the i-th smallest tip number
     };
     int positionen = 0;
     std::array<Position, 6> position{};
@@ -815,26 +470,26 @@ struct VorbereiteterFilter::Regeln {
     int quersummeVon = 0, quersummeBis = kKeinLimit;
     bool paareAn = false, drillingeAn = false;
 
-    int zehnerMax = 0; // 0: not set
+    // Every limit below: 0 when the criterion is not set.
+    int zehnerMax = 0;
+    // Runs of alternating, even and odd numbers by the parity word of the
+    // numbers (bit j: the (j+1)-th number even): bit w of laufSchlecht[k] is a
+    // word failing run criterion k, of laeufeSchlecht one failing any set one.
+    std::array<int, 3> laufMax{};
+    std::array<std::uint64_t, 3> laufSchlecht{};
     bool laeufeAn = false;
-    std::uint64_t schlechteParitaeten = 0; // bit w: parity word w fails a set run criterion
-
+    std::uint64_t laeufeSchlecht = 0;
     int letzteMax = 0;
-    std::array<std::uint64_t, 6> letzteStufen{};
-    int letzteStufenAnzahl = 0;
-
     int spaltenMax = 0;
     std::array<std::uint64_t, 6> spalten{};
     int bereichK = 0, bereichW = 0;
     int einerMax = 0;
     bool seitenAn = false;
     int linksMax = kKeinLimit, rechtsMax = kKeinLimit;
-
-    bool gruppenAn = false;
+    int gruppenMax = 0;
     std::uint64_t niedrig = 0;
-    std::uint64_t guteGruppen = 0; // bit 7 * low + even: a group among the most frequent
 
-    bool ohneGezogene = false;
+    bool ohneGezogene = false; // the generators' drawn-tip test, taken when prepared
     const Ziehungsdaten* daten = nullptr;
 };
 
@@ -842,115 +497,286 @@ namespace {
 
 using Regeln = VorbereiteterFilter::Regeln;
 
-// Bit k of a number and of its digit sum ("0#" digits); the numbers of each
-// group of ten, last digit and side of the number table.
-constexpr std::array<std::uint64_t, 6> kZahlBit = [] {
-    std::array<std::uint64_t, 6> b{};
-    for (int k = 0; k < 6; ++k)
-        b[k] = zahlenBits([k](int x) { return (x >> k & 1) != 0; });
-    return b;
-}();
-constexpr std::array<std::uint64_t, 4> kQuerBit = [] {
-    std::array<std::uint64_t, 4> b{};
-    for (int k = 0; k < 4; ++k)
-        b[k] = zahlenBits([k](int x) { return (kZahlen.quer[x] >> k & 1) != 0; });
-    return b;
-}();
-constexpr std::array<std::uint64_t, 5> kZehner = {bereichBits(1, 9), bereichBits(10, 19), bereichBits(20, 29),
-                                                  bereichBits(30, 39), bereichBits(40, 49)};
-constexpr std::array<std::uint64_t, 10> kEiner = [] {
-    std::array<std::uint64_t, 10> b{};
-    for (int e = 0; e < 10; ++e)
-        b[e] = zahlenBits([e](int x) { return x % 10 == e; });
-    return b;
-}();
-constexpr std::uint64_t kRechts = zahlenBits([](int x) { return kZahlen.rechts[x] != 0; });
-constexpr std::uint64_t kLinks = zahlenBits([](int x) { return kZahlen.rechts[x] == 0; });
-constexpr std::uint64_t kGerade = zahlenBits([](int x) { return x % 2 == 0; });
+struct Pruefung {
+    Regeln r;
+    Ziehungsdaten d;
+};
 
-// The tip's numbers ascending, from the lowest bit up.
-void zahlenAus(std::uint64_t m, int n, int* t)
+// The longest runs of alternating, even and odd numbers in a parity word of n numbers.
+std::array<int, 3> laengsteLaeufe(unsigned w, int n)
 {
+    std::array<int, 3> l = {1, 0, 0};
+    int wechsel = 1, g = 0, u = 0;
     for (int j = 0; j < n; ++j) {
-        t[j] = std::countr_zero(m);
-        m &= m - 1;
+        const bool gerade = (w >> j & 1) != 0;
+        if (j > 0) {
+            wechsel = gerade != ((w >> (j - 1) & 1) != 0) ? wechsel + 1 : 1;
+            l[0] = std::max(l[0], wechsel);
+        }
+        g = gerade ? g + 1 : 0;
+        u = gerade ? 0 : u + 1;
+        l[1] = std::max(l[1], g);
+        l[2] = std::max(l[2], u);
     }
+    return l;
 }
 
-bool bankzahlenHalten(const Regeln& r, std::uint64_t m) { return (r.bankzahlen & ~m) == 0; }
-
-// The i-th smallest number lies within its bounds when fewer than i tip
-// numbers lie below the lower bound and at least i up to the upper one.
-bool positionenHalten(const Regeln& r, std::uint64_t m)
+Regeln regelnAus(const FilterWerte& f, int spielArt)
 {
-    for (int p = 0; p < r.positionen; ++p) {
-        const Regeln::Position& pos = r.position[p];
-        if (std::popcount(m & pos.darunter) >= pos.platz || std::popcount(m & pos.bisGrenze) < pos.platz)
-            return false;
+    Regeln r;
+    r.spielArt = spielArt;
+    r.sp = spielWerte(spielArt);
+    const int n = r.n = r.sp.n;
+    r.nichtGesetzt = f[0];
+
+    r.bankzahlenAn = f[1] > 0;
+    for (int k = 1; r.bankzahlenAn && k <= 5 && f[k] != 0; ++k) {
+        r.banker[r.bankerAnzahl++] = f[k];
+        r.bankzahlen |= f[k] >= 1 && f[k] <= 63 ? std::uint64_t(1) << f[k] : 1;
     }
+    for (int i = 1; i <= n; ++i) {
+        const int von = f[2 * i + 4];
+        const int bis = f[2 * i + 5] > 0 ? f[2 * i + 5] : kKeinLimit;
+        if (von > 0)
+            r.position[r.positionen++] = {i, von, bis, bereichBits(0, von - 1), bereichBits(0, bis)};
+    }
+    r.summeAn = f[20] > r.sp.kleinsteSumme && f[21] < r.sp.groessteSumme;
+    r.summeVon = f[20];
+    r.summeBis = f[21] > 0 ? f[21] : kKeinLimit;
+    r.quersummeAn = f[34] > r.sp.kleinsteQuersumme && f[35] < r.sp.groessteQuersumme;
+    r.quersummeVon = f[34];
+    r.quersummeBis = f[35] > 0 ? f[35] : kKeinLimit;
+    r.paareAn = f[18] == 1;
+    r.drillingeAn = f[19] == 1;
+    r.zehnerMax = f[22] > 0 ? f[22] : 0;
+
+    for (int k = 0; k < 3; ++k)
+        r.laufMax[k] = f[23 + k] >= 1 ? f[23 + k] : 0;
+    for (unsigned w = 0; w < (1u << n); ++w) {
+        const std::array<int, 3> l = laengsteLaeufe(w, n);
+        for (int k = 0; k < 3; ++k)
+            if (r.laufMax[k] && l[k] > r.laufMax[k])
+                r.laufSchlecht[k] |= std::uint64_t(1) << w;
+    }
+    r.laeufeAn = r.laufMax[0] || r.laufMax[1] || r.laufMax[2];
+    r.laeufeSchlecht = r.laufSchlecht[0] | r.laufSchlecht[1] | r.laufSchlecht[2];
+
+    r.letzteMax = f[26] > 0 ? f[26] : 0;
+    r.spaltenMax = f[27] >= 1 ? f[27] : 0;
+    r.spalten = gruppenBits<6>([n](int x) { return spalteVon(x, n); });
+    r.bereichK = f[28] >= 1 ? f[28] : 0;
+    r.bereichW = f[29];
+    r.einerMax = f[30] >= 1 ? f[30] : 0;
+    r.gruppenMax = f[31] > 0 ? f[31] : 0;
+    r.niedrig = zahlenBits([g = r.sp.niedrigGrenze](int x) { return x < g; });
+    r.seitenAn = f[32] >= 1 || f[33] >= 1;
+    r.linksMax = f[32] >= 1 ? f[32] : kKeinLimit;
+    r.rechtsMax = f[33] >= 1 ? f[33] : kKeinLimit;
+    return r;
+}
+
+// A tip of n distinct numbers 1..63 in ascending order, as the mask of its numbers.
+struct MaskenTipp {
+    std::uint64_t m;
+
+    template <typename F>
+    int anzahl(std::uint64_t menge, F) const
+    {
+        return std::popcount(m & menge);
+    }
+    template <std::size_t K, typename F>
+    int summe(const std::array<std::uint64_t, K>& stellen, F) const
+    {
+        int s = 0;
+        for (std::size_t k = 0; k < K; ++k)
+            s += std::popcount(m & stellen[k]) << k;
+        return s;
+    }
+    template <typename Gruppen, typename F>
+    bool hoechstensJe(const Gruppen& gruppen, F, int grenze) const
+    {
+        for (std::uint64_t g : gruppen)
+            if (std::popcount(m & g) > grenze)
+                return false;
+        return true;
+    }
+    bool enthaeltAlle(std::uint64_t bits, std::span<const int>) const { return (bits & ~m) == 0; }
+    // The i-th smallest number lies within its bounds when fewer than i tip
+    // numbers lie below the lower bound and at least i up to the upper one.
+    bool stelleIn(const Regeln::Position& p) const
+    {
+        return std::popcount(m & p.darunter) < p.platz && std::popcount(m & p.bisGrenze) >= p.platz;
+    }
+    // Bit x: the tip holds x, x + 1 .. x + k.
+    std::uint64_t folgen(int k) const
+    {
+        std::uint64_t f = m;
+        for (int j = 1; j <= k; ++j)
+            f &= m >> j;
+        return f;
+    }
+    int gemeinsam(const Vergleich& v) const
+    {
+        int anzahl = 0;
+        for (int k = 0; k < v.stufenAnzahl; ++k)
+            anzahl += std::popcount(m & v.stufen[k]);
+        return anzahl;
+    }
+    bool gezogen(const Ziehungsdaten& d) const { return maskeGezogen(d, m); }
+};
+
+// Any tip t[1..n] as given: numbers in any order, repeated, 0 or beyond 63.
+struct ZahlenTipp {
+    std::array<int, 7> t{};
+    int n;
+
+    ZahlenTipp(std::span<const std::int16_t> tipp, int n) : n(n)
+    {
+        const int vorhanden = std::min<int>(n, static_cast<int>(tipp.size()) - 1);
+        for (int j = 1; j <= vorhanden; ++j)
+            t[j] = tipp[j];
+    }
+    const int* zahlen() const { return t.data() + 1; }
+
+    template <typename F>
+    int anzahl(std::uint64_t, F gehoert) const
+    {
+        int anzahl = 0;
+        for (int j = 1; j <= n; ++j)
+            anzahl += gehoert(t[j]);
+        return anzahl;
+    }
+    template <std::size_t K, typename F>
+    int summe(const std::array<std::uint64_t, K>&, F wert) const
+    {
+        int s = 0;
+        for (int j = 1; j <= n; ++j)
+            s += wert(t[j]);
+        return s;
+    }
+    template <typename Gruppen, typename F>
+    bool hoechstensJe(const Gruppen&, F gruppeVon, int grenze) const
+    {
+        std::array<int, 10> anzahl{};
+        for (int j = 1; j <= n; ++j) {
+            const int g = gruppeVon(t[j]);
+            if (g >= 0 && ++anzahl[static_cast<std::size_t>(g)] > grenze)
+                return false;
+        }
+        return true;
+    }
+    bool enthaeltAlle(std::uint64_t, std::span<const int> werte) const
+    {
+        for (int x : werte)
+            if (std::find(t.begin() + 1, t.begin() + n + 1, x) == t.begin() + n + 1)
+                return false;
+        return true;
+    }
+    bool stelleIn(const Regeln::Position& p) const { return t[p.platz] >= p.von && t[p.platz] <= p.bis; }
+    // Bit i: t[i + k] is t[i] + k.
+    std::uint64_t folgen(int k) const
+    {
+        std::uint64_t f = 0;
+        for (int i = 1; i + k <= n; ++i)
+            f |= std::uint64_t(t[i + k] == t[i] + k) << i;
+        return f;
+    }
+    int gemeinsam(const Vergleich& v) const
+    {
+        int anzahl = 0;
+        for (int j = 1; j <= n; ++j)
+            if (t[j] >= 0 && t[j] <= 99)
+                anzahl += v.vorkommen[t[j]];
+        return anzahl;
+    }
+    bool gezogen(const Ziehungsdaten& d) const
+    {
+        std::int16_t kurz[6];
+        for (int j = 0; j < n; ++j)
+            kurz[j] = static_cast<std::int16_t>(t[j + 1]);
+        std::uint64_t maske;
+        if (maskeVon(kurz, n, maske))
+            return maskeGezogen(d, maske);
+        for (const auto& z : d.zeilen)
+            if (gleicheZeile(z, t.data(), n))
+                return true;
+        return false;
+    }
+};
+
+// The criteria, each for either kind of tip. Runs and ranges read the n numbers
+// t[0..n-1] of the tip (ascending for a mask, else as given).
+
+template <typename T>
+bool bankzahlenHalten(const Regeln& r, const T& tipp)
+{
+    return tipp.enthaeltAlle(r.bankzahlen, std::span<const int>(r.banker.data(), r.bankerAnzahl));
+}
+
+template <typename T>
+bool positionenHalten(const Regeln& r, const T& tipp)
+{
+    for (int p = 0; p < r.positionen; ++p)
+        if (!tipp.stelleIn(r.position[p]))
+            return false;
     return true;
 }
 
-// Sums as weighted popcounts: bit k of every number, bit k of every digit sum.
-bool summeHaelt(const Regeln& r, std::uint64_t m)
+template <typename T>
+bool summeHaelt(const Regeln& r, const T& tipp)
 {
-    int s = 0;
-    for (int k = 0; k < 6; ++k)
-        s += std::popcount(m & kZahlBit[k]) << k;
+    const int s = tipp.summe(kZahlBit, wertVon);
     return s >= r.summeVon && s <= r.summeBis;
 }
 
-bool quersummeHaelt(const Regeln& r, std::uint64_t m)
+template <typename T>
+bool quersummeHaelt(const Regeln& r, const T& tipp)
 {
-    int s = 0;
-    for (int k = 0; k < 4; ++k)
-        s += std::popcount(m & kQuerBit[k]) << k;
+    const int s = tipp.summe(kQuerBit, quersummeVon);
     return s >= r.quersummeVon && s <= r.quersummeBis;
 }
 
-// Bit x of m & m >> 1 starts a pair x, x + 1. Two pairs share no number unless
-// their starts are neighbours: a run of three is one pair start and the next.
-bool paareHalten(std::uint64_t m)
+// Two pairs of neighbouring numbers share no number unless their starts are
+// neighbours: a run of three is one pair start and the next.
+template <typename T>
+bool paareHalten(const T& tipp)
 {
-    const std::uint64_t starts = m & (m >> 1);
+    const std::uint64_t starts = tipp.folgen(1);
     const std::uint64_t erster = starts & (~starts + 1);
     return (starts & ~(erster | erster << 1)) == 0;
 }
 
-bool drillingeHalten(std::uint64_t m) { return (m & (m >> 1) & (m >> 2)) == 0; }
-
-bool zehnerHalten(const Regeln& r, std::uint64_t m)
+template <typename T>
+bool drillingeHalten(const T& tipp)
 {
-    for (std::uint64_t gruppe : kZehner)
-        if (std::popcount(m & gruppe) > r.zehnerMax)
-            return false;
-    return true;
+    return tipp.folgen(2) == 0;
 }
 
-// By the parity word of the numbers (bit j: the (j+1)-th smallest is even).
-bool laeufeHalten(const Regeln& r, const int* t)
+template <typename T>
+bool zehnerHalten(const Regeln& r, const T& tipp)
+{
+    return tipp.hoechstensJe(kZehner, zehnerVon, r.zehnerMax);
+}
+
+bool laufHaelt(std::uint64_t schlecht, const int* t, int n)
 {
     unsigned wort = 0;
-    for (int j = 0; j < r.n; ++j)
+    for (int j = 0; j < n; ++j)
         wort |= static_cast<unsigned>(~t[j] & 1) << j;
-    return (r.schlechteParitaeten >> wort & 1) == 0;
+    return (schlecht >> wort & 1) == 0;
 }
 
-// Tip numbers among the last draw, each counted as often as it was drawn.
-bool letzteRundeHaelt(const Regeln& r, std::uint64_t m)
+// Tip numbers among the draw compared with, each counted as often as it was drawn.
+template <typename T>
+bool letzteRundeHaelt(const Regeln& r, const T& tipp, const Vergleich& v)
 {
-    int gemeinsam = 0;
-    for (int k = 0; k < r.letzteStufenAnzahl; ++k)
-        gemeinsam += std::popcount(m & r.letzteStufen[k]);
-    return gemeinsam <= r.letzteMax;
+    return tipp.gemeinsam(v) <= r.letzteMax;
 }
 
-bool spaltenHalten(const Regeln& r, std::uint64_t m)
+template <typename T>
+bool spaltenHalten(const Regeln& r, const T& tipp)
 {
-    for (int c = 0; c < r.n; ++c)
-        if (std::popcount(m & r.spalten[c]) > r.spaltenMax)
-            return false;
-    return true;
+    return tipp.hoechstensJe(r.spalten, [n = r.n](int x) { return spalteVon(x, n); }, r.spaltenMax);
 }
 
 bool bereichHaelt(const Regeln& r, const int* t)
@@ -961,86 +787,203 @@ bool bereichHaelt(const Regeln& r, const int* t)
     return true;
 }
 
-bool einerHalten(const Regeln& r, std::uint64_t m)
+template <typename T>
+bool einerHalten(const Regeln& r, const T& tipp)
 {
-    for (std::uint64_t ziffer : kEiner)
-        if (std::popcount(m & ziffer) > r.einerMax)
-            return false;
-    return true;
+    return tipp.hoechstensJe(kEiner, einerVon, r.einerMax);
 }
 
-bool seitenHalten(const Regeln& r, std::uint64_t m)
+template <typename T>
+bool seitenHalten(const Regeln& r, const T& tipp)
 {
-    return std::popcount(m & kLinks) <= r.linksMax && std::popcount(m & kRechts) <= r.rechtsMax;
+    return tipp.anzahl(kLinks, linksVon) <= r.linksMax && tipp.anzahl(kRechts, rechtsVon) <= r.rechtsMax;
 }
 
-bool gruppeHaelt(const Regeln& r, std::uint64_t m)
+template <typename T>
+bool gruppeHaelt(const Regeln& r, const Ziehungsdaten& d, const T& tipp)
 {
-    const int niedrig = std::popcount(m & r.niedrig);
-    const int gerade = std::popcount(m & kGerade);
-    return (r.guteGruppen >> (7 * niedrig + gerade) & 1) != 0;
+    const int niedrig = tipp.anzahl(r.niedrig, [g = r.sp.niedrigGrenze](int x) { return x < g; });
+    const int gerade = tipp.anzahl(kGerade, geradeVon);
+    return d.rang[niedrig][gerade] <= r.gruppenMax;
 }
 
-// StopAtFirst on a tip mask; every set criterion must hold, so the order only
-// decides how soon a tip is out: first the tests of the mask, then those of
-// the numbers in order (decoded once), then the drawn rows.
+// The test of filterPruefen with its counters, criterion after criterion in
+// the order of the counters' report. StopAtFirst (`stop`) ends at the first
+// failing criterion; CountAll tests each one and ends after the frequent groups.
+// Always inlined into tippPruefen, so that its popcounts get the popcnt copy.
+template <typename T>
+[[gnu::always_inline]] inline int mitZaehlern(Pruefung& p, const T& tipp, const int* t, bool stop, FilterZaehler& z,
+                                              int letzteRunde)
+{
+    static core::Module1& m = core::modul();
+    const Regeln& r = p.r;
+    Ziehungsdaten& d = p.d;
+    int z0 = 0; // counter 0, kept in a register and stored on every way out
+    auto ende = [&](int ergebnis) {
+        z[0] = z0;
+        return ergebnis;
+    };
+    // Not set: the counter takes place 0; held: it grows by one. Either counts
+    // in counter 0. False when the call ends here.
+    auto aus = [&](int c) {
+        z[c] = r.nichtGesetzt;
+        ++z0;
+        return true;
+    };
+    auto gesetzt = [&](int c, bool haelt) {
+        if (!haelt)
+            return !stop;
+        ++z[c];
+        ++z0;
+        return true;
+    };
+
+    // The positions are always tested; their own counters follow unless the call ended.
+    if (!(r.bankzahlenAn ? gesetzt(Bankers, bankzahlenHalten(r, tipp)) : aus(Bankers))
+        || !gesetzt(Positions, positionenHalten(r, tipp)))
+        return ende(1);
+    for (int i = 0; i < r.positionen; ++i)
+        z[16 + r.position[i].platz] += tipp.stelleIn(r.position[i]);
+
+    if (!(r.summeAn ? gesetzt(NumberSum, summeHaelt(r, tipp)) : aus(NumberSum))
+        || !(r.quersummeAn ? gesetzt(DigitSum, quersummeHaelt(r, tipp)) : aus(DigitSum))
+        || !(r.paareAn ? gesetzt(TwoPairs, paareHalten(tipp)) : aus(TwoPairs))
+        || !(r.drillingeAn ? gesetzt(Triplets, drillingeHalten(tipp)) : aus(Triplets))
+        || !(r.zehnerMax ? gesetzt(DecadeGroups, zehnerHalten(r, tipp)) : aus(DecadeGroups))
+        || !(r.laufMax[0] ? gesetzt(Alternating, laufHaelt(r.laufSchlecht[0], t, r.n)) : aus(Alternating))
+        || !(r.laufMax[1] ? gesetzt(EvenRun, laufHaelt(r.laufSchlecht[1], t, r.n)) : aus(EvenRun))
+        || !(r.laufMax[2] ? gesetzt(OddRun, laufHaelt(r.laufSchlecht[2], t, r.n)) : aus(OddRun)))
+        return ende(1);
+
+    if (!r.letzteMax) {
+        aus(LastDraw);
+    } else if (const Vergleich* v = vergleichsZiehung(d, m, r.n, stop, letzteRunde)) {
+        if (!gesetzt(LastDraw, letzteRundeHaelt(r, tipp, *v)))
+            return ende(1);
+    } else {
+        ++z0; // no draw to compare with: skipped
+    }
+
+    if (!(r.spaltenMax ? gesetzt(SameColumn, spaltenHalten(r, tipp)) : aus(SameColumn))
+        || !(r.bereichK ? gesetzt(NumberRange, bereichHaelt(r, t)) : aus(NumberRange))
+        || !(r.einerMax ? gesetzt(SameLastDigit, einerHalten(r, tipp)) : aus(SameLastDigit))
+        || !(r.seitenAn ? gesetzt(TableSides, seitenHalten(r, tipp)) : aus(TableSides)))
+        return ende(1);
+
+    // A tip outside the most frequent groups fails in either mode; CountAll ends here.
+    if (!r.gruppenMax) {
+        aus(FrequentGroups);
+    } else {
+        if (!d.gruppenDa)
+            gruppenAufbauen(d, m, r.sp);
+        if (!gruppeHaelt(r, d, tipp))
+            return ende(1);
+        gesetzt(FrequentGroups, true);
+    }
+    if (!stop)
+        return ende(0);
+
+    // the tip must not be the main-number row of a draw of the period
+    if (ohneGezogeneAn(m)) {
+        if (!d.gezogenDa)
+            gezogeneAufbauen(d, m, r.n);
+        if (tipp.gezogen(d))
+            return ende(1);
+    }
+    return ende(0);
+}
+
+// A tip a mask stands for is tested by its mask, any other by its numbers.
+ZF_POPCNT int tippPruefen(Pruefung& p, std::span<const std::int16_t> tipp, bool stop, FilterZaehler& z, int letzteRunde)
+{
+    const ZahlenTipp zahlen(tipp, p.r.n);
+    std::uint64_t maske;
+    if (tippMaske(tipp, p.r.n, maske))
+        return mitZaehlern(p, MaskenTipp{maske}, zahlen.zahlen(), stop, z, letzteRunde);
+    return mitZaehlern(p, zahlen, zahlen.zahlen(), stop, z, letzteRunde);
+}
+
+// The tip's numbers ascending, from the lowest bit up.
+void zahlenAus(std::uint64_t m, int n, int* t)
+{
+    for (int j = 0; j < n; ++j) {
+        t[j] = std::countr_zero(m);
+        m &= m - 1;
+    }
+}
+
+// StopAtFirst on a tip mask, without counters; every set criterion must hold,
+// so the order only decides how soon a tip is out: first the tests of the
+// mask, then those of the numbers in order (decoded once), then the drawn rows.
 ZF_POPCNT bool maskeNimmt(const Regeln& r, std::uint64_t m)
 {
-    if (!((!r.bankzahlenAn || bankzahlenHalten(r, m)) && positionenHalten(r, m) && (!r.summeAn || summeHaelt(r, m))
-          && (!r.quersummeAn || quersummeHaelt(r, m)) && (!r.paareAn || paareHalten(m))
-          && (!r.drillingeAn || drillingeHalten(m)) && (!r.zehnerMax || zehnerHalten(r, m))
-          && (!r.letzteMax || letzteRundeHaelt(r, m)) && (!r.spaltenMax || spaltenHalten(r, m))
-          && (!r.einerMax || einerHalten(r, m)) && (!r.seitenAn || seitenHalten(r, m))
-          && (!r.gruppenAn || gruppeHaelt(r, m))))
+    const MaskenTipp tipp{m};
+    const Ziehungsdaten& d = *r.daten;
+    if (!((!r.bankzahlenAn || bankzahlenHalten(r, tipp)) && positionenHalten(r, tipp)
+          && (!r.summeAn || summeHaelt(r, tipp)) && (!r.quersummeAn || quersummeHaelt(r, tipp))
+          && (!r.paareAn || paareHalten(tipp)) && (!r.drillingeAn || drillingeHalten(tipp))
+          && (!r.zehnerMax || zehnerHalten(r, tipp)) && (!r.letzteMax || letzteRundeHaelt(r, tipp, d.letzte))
+          && (!r.spaltenMax || spaltenHalten(r, tipp)) && (!r.einerMax || einerHalten(r, tipp))
+          && (!r.seitenAn || seitenHalten(r, tipp)) && (!r.gruppenMax || gruppeHaelt(r, d, tipp))))
         return false;
     if (r.laeufeAn || r.bereichK) {
         int t[6];
         zahlenAus(m, r.n, t);
-        if ((r.laeufeAn && !laeufeHalten(r, t)) || (r.bereichK && !bereichHaelt(r, t)))
+        if ((r.laeufeAn && !laufHaelt(r.laeufeSchlecht, t, r.n)) || (r.bereichK && !bereichHaelt(r, t)))
             return false;
     }
-    return !r.ohneGezogene || !maskeGezogen(*r.daten, m);
+    return !r.ohneGezogene || !tipp.gezogen(d);
 }
 
 // The same when only the drawn-tip test is set, and when nothing is.
 bool nurGezogeneNimmt(const Regeln& r, std::uint64_t m) { return !maskeGezogen(*r.daten, m); }
 bool jedenNimmt(const Regeln&, std::uint64_t) { return true; }
 
-// Parity words (bit j: the (j+1)-th number even) that fail one of the set run
-// criteria, found by the run rules of the decoded tests.
-std::uint64_t schlechteParitaeten(const Vorbereitet& v, int n)
+// filterPruefen's form of the filter set it was last called with.
+struct Engine {
+    Pruefung p;
+    bool gueltig = false;
+    FilterWerte quelle{};
+};
+
+Engine& engine()
 {
-    std::uint64_t schlecht = 0;
-    for (unsigned w = 0; w < (1u << n); ++w) {
-        int wechselMax = 1, geradeMax = 0, ungeradeMax = 0;
-        int lw = 1, g = 0, u = 0;
-        for (int j = 0; j < n; ++j) {
-            const bool gerade = (w >> j & 1) != 0;
-            if (j > 0) {
-                lw = gerade != ((w >> (j - 1) & 1) != 0) ? lw + 1 : 1;
-                wechselMax = std::max(wechselMax, lw);
-            }
-            g = gerade ? g + 1 : 0;
-            u = gerade ? 0 : u + 1;
-            geradeMax = std::max(geradeMax, g);
-            ungeradeMax = std::max(ungeradeMax, u);
-        }
-        if ((v.wechsel && wechselMax > v.wechsel) || (v.geradeLauf && geradeMax > v.geradeLauf)
-            || (v.ungeradeLauf && ungeradeMax > v.ungeradeLauf))
-            schlecht |= std::uint64_t(1) << w;
-    }
-    return schlecht;
+    static Engine e;
+    return e;
 }
 
 } // namespace
 
+QString gruppenSchluessel(int niedrig, int gerade)
+{
+    return QStringLiteral(" %1. %2 - %3. %4").arg(niedrig).arg(6 - niedrig).arg(gerade).arg(6 - gerade);
+}
+
+const std::array<QString, 50>& haeufigeGruppen()
+{
+    return gruppenListe();
+}
+
+int filterPruefen(std::span<const std::int16_t> tipp, const FilterWerte& f, int modus, FilterZaehler& z, int letzteRunde)
+{
+    static core::Module1& m = core::modul();
+    Engine& e = engine();
+    if (!e.p.d.gilt(m))
+        e.p.d.zuruecksetzen(m);
+    if (!e.gueltig || e.p.r.spielArt != m.spielArt || !gleicheWerte(e.quelle, f)) {
+        e.p.r = regelnAus(f, m.spielArt);
+        e.p.r.daten = &e.p.d;
+        e.quelle = f;
+        e.gueltig = true;
+    }
+    return tippPruefen(e.p, tipp, modus == StopAtFirst, z, letzteRunde);
+}
+
 struct VorbereiteterFilter::Innen {
     FilterWerte werte{};
-    Vorbereitet v;
-    Ziehungsdaten d;
-    Regeln r;
+    Pruefung p;
     bool ohneGezogene = false;
-    FilterZaehler zaehler{}; // for the decoded tests, never read
+    FilterZaehler zaehler{}; // for the tests of decoded numbers, never read
 };
 
 VorbereiteterFilter::VorbereiteterFilter(const FilterWerte& filter) : i_(std::make_unique<Innen>())
@@ -1055,72 +998,30 @@ void VorbereiteterFilter::aufbauen()
 {
     const core::Module1& m = core::modul();
     Innen& i = *i_;
-    vorbereiten(i.v, i.werte, m.spielArt);
-    i.d.zuruecksetzen(m);
-    i.ohneGezogene = m.ohneGezogene.size() == 1 && m.ohneGezogene.front() == u'1';
-    const Vorbereitet& v = i.v;
-    const int n = v.sp.n;
-    Regeln& r = i.r;
-    r = Regeln{};
-    r.n = n;
-
-    r.bankzahlenAn = v.bankerAn;
-    for (int b = 0; b < v.bankerAnzahl; ++b)
-        r.bankzahlen |= v.banker[b] >= 1 && v.banker[b] <= 63 ? std::uint64_t(1) << v.banker[b] : 1;
-    for (int p = 0; p < v.positionen; ++p) {
-        const auto& pos = v.position[p];
-        r.position[r.positionen++] = {bereichBits(0, pos.von - 1), bereichBits(0, pos.bis), pos.i};
-    }
-    r.summeAn = v.summeAn;
-    r.summeVon = v.summeVon;
-    r.summeBis = v.summeBis;
-    r.quersummeAn = v.quersummeAn;
-    r.quersummeVon = v.quersummeVon;
-    r.quersummeBis = v.quersummeBis;
-    r.paareAn = v.paareAn;
-    r.drillingeAn = v.drillingeAn;
-    r.zehnerMax = v.zehner;
-    r.laeufeAn = v.wechsel || v.geradeLauf || v.ungeradeLauf;
-    if (r.laeufeAn)
-        r.schlechteParitaeten = schlechteParitaeten(v, n);
-    r.letzteMax = v.letzteRunde;
-    if (r.letzteMax) {
-        letzteAufbauen(i.d, m, n);
-        r.letzteStufen = i.d.letzteStufen;
-        r.letzteStufenAnzahl = i.d.letzteStufenAnzahl;
-    }
-    r.spaltenMax = v.spalte;
-    for (int c = 0; c < n; ++c)
-        r.spalten[c] = zahlenBits([c, n](int x) { return (x - 1) % n == c; });
-    r.bereichK = v.bereichK;
-    r.bereichW = v.bereichW;
-    r.einerMax = v.einer;
-    r.seitenAn = v.seitenAn;
-    r.linksMax = v.links;
-    r.rechtsMax = v.rechts;
-    r.gruppenAn = v.gruppen > 0;
-    if (r.gruppenAn) {
-        gruppenAufbauen(i.d, engine().gruppenListe, m, v.sp);
-        r.niedrig = zahlenBits([&v](int x) { return x < v.sp.niedrigGrenze; });
-        for (int niedrig = 0; niedrig <= 6; ++niedrig)
-            for (int gerade = 0; gerade <= 6; ++gerade)
-                if (i.d.rang[niedrig][gerade] <= v.gruppen)
-                    r.guteGruppen |= std::uint64_t(1) << (7 * niedrig + gerade);
-    }
+    Regeln& r = i.p.r;
+    Ziehungsdaten& d = i.p.d;
+    r = regelnAus(i.werte, m.spielArt);
+    d.zuruecksetzen(m);
+    r.daten = &d;
+    i.ohneGezogene = ohneGezogeneAn(m);
+    // What the set criteria need of the draws, made now rather than at a tip.
+    if (r.letzteMax)
+        letzteAufbauen(d, m, r.n);
+    if (r.gruppenMax)
+        gruppenAufbauen(d, m, r.sp);
     r.ohneGezogene = i.ohneGezogene;
     if (r.ohneGezogene)
-        gezogeneAufbauen(i.d, m, n);
-    r.daten = &i.d;
+        gezogeneAufbauen(d, m, r.n);
 
     const bool kriterien = r.bankzahlenAn || r.positionen || r.summeAn || r.quersummeAn || r.paareAn
                            || r.drillingeAn || r.zehnerMax || r.laeufeAn || r.letzteMax || r.spaltenMax || r.bereichK
-                           || r.einerMax || r.seitenAn || r.gruppenAn;
+                           || r.einerMax || r.seitenAn || r.gruppenMax;
     pruefen_ = kriterien ? &maskeNimmt : r.ohneGezogene ? &nurGezogeneNimmt : &jedenNimmt;
     pflicht_ = r.bankzahlenAn ? r.bankzahlen : 0;
     nurGezogene_ = !kriterien && r.ohneGezogene;
-    vorfilter_ = i.d.raenge.vorfilter();
-    regeln_ = &i.r;
-    n_ = n;
+    vorfilter_ = d.raenge.vorfilter();
+    regeln_ = &r;
+    n_ = r.n;
     bisZurPruefung_ = kPruefAbstand;
 }
 
@@ -1128,8 +1029,7 @@ void VorbereiteterFilter::standPruefen()
 {
     const core::Module1& m = core::modul();
     bisZurPruefung_ = kPruefAbstand;
-    const bool ohne = m.ohneGezogene.size() == 1 && m.ohneGezogene.front() == u'1';
-    if (!i_->d.gilt(m) || i_->v.spielArt != m.spielArt || i_->ohneGezogene != ohne)
+    if (!i_->p.d.gilt(m) || i_->p.r.spielArt != m.spielArt || i_->ohneGezogene != ohneGezogeneAn(m))
         aufbauen();
 }
 
@@ -1140,8 +1040,7 @@ bool VorbereiteterFilter::nimmt(std::span<const std::int16_t> tipp)
         return nimmt(maske);
     if (--bisZurPruefung_ <= 0)
         standPruefen();
-    Innen& i = *i_;
-    return zahlenPruefen(i.d, engine().gruppenListe, i.v, tipp, i.werte, StopAtFirst, i.zaehler, 1) == 0;
+    return tippPruefen(i_->p, tipp, true, i_->zaehler, 1) == 0;
 }
 
 bool tippMaske(std::span<const std::int16_t> tipp, int n, std::uint64_t& maske)

@@ -424,14 +424,7 @@ void Form33::enter(int k)
         return;
     }
     if (k == 21 || k == 35) {
-        if (leer(k - 1)) {
-            b->clear();
-        } else if (!summeBisGueltig(k, wert(k - 1), wert(k), g_)) {
-            b->clear();
-            b->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-        if (k < kFilterEintraege)
+        if (summeBisPruefen(k) && k < kFilterEintraege)
             fokus(k + 1);
         return;
     }
@@ -485,14 +478,22 @@ void Form33::fokusVerloren(int k)
             b->clear();
         return;
     }
-    if (k == 21 || k == 35) {
-        if (leer(k - 1)) {
-            b->clear();
-        } else if (!summeBisGueltig(k, wert(k - 1), wert(k), g_)) {
-            b->clear();
-            b->setFocus(Qt::OtherFocusReason);
-        }
+    if (k == 21 || k == 35)
+        summeBisPruefen(k);
+}
+
+bool Form33::summeBisPruefen(int k)
+{
+    QLineEdit* b = box(k);
+    if (leer(k - 1)) {
+        b->clear();
+        return true;
     }
+    if (summeBisGueltig(k, wert(k - 1), wert(k), g_))
+        return true;
+    b->clear();
+    b->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 bool Form33::bankerImPool(int k)

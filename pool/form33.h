@@ -40,6 +40,9 @@ private:
     void enter(int k);
     void fokusErhalten(int k);
     void fokusVerloren(int k);
+    // The "bis" of a sum range: cleared without its "von"; an invalid one is
+    // cleared and keeps the focus (false).
+    bool summeBisPruefen(int k);
     void doppelklick(int k);
     void einfuegen(int k);
 

@@ -1,6 +1,7 @@
 #include "pool/filterengine.h"
 
 #include "core/module1.h"
+#include "filterhilfe.h"
 #include "filterreferenz.h"
 #include "meldungen.h"
 #include "pool/filter.h"
@@ -432,33 +433,7 @@ TEST_F(Engine, GleichWieDieRegelnZufaellig)
         m.zeitraumListen();
 
         for (int runde = 0; runde < 1500; ++runde) {
-            pool::FilterTexte t;
-            auto setzen = [&](int k, int von, int bis) {
-                if (zahl(0, 2) == 0)
-                    t[k] = QString::number(zahl(von, bis));
-            };
-            if (zahl(0, 3) == 0)
-                for (int k = 1; k <= 5; ++k)
-                    setzen(k, 0, h + 1);
-            for (int i = 1; i <= 6; ++i) {
-                setzen(2 * i + 4, 0, h);
-                setzen(2 * i + 5, 0, h);
-            }
-            for (int k : {18, 19})
-                if (zahl(0, 2) == 0)
-                    t[k] = QStringList{"N", "J", "n", ""}[zahl(0, 3)];
-            setzen(20, 10, 200);
-            setzen(21, 50, 260);
-            for (int k = 22; k <= 28; ++k)
-                setzen(k, 0, n + 1);
-            setzen(29, 0, 12);
-            setzen(30, 0, 3);
-            setzen(31, 0, 12);
-            setzen(32, 0, n);
-            setzen(33, 0, n);
-            setzen(34, 5, 40);
-            setzen(35, 15, 70);
-            FilterWerte f = pool::filterWerte(t);
+            FilterWerte f = filterhilfe::zufallsFilter(zufall, n, h);
             f[0] = static_cast<std::int16_t>(zahl(0, 50));
             m.ohneGezogene = zahl(0, 1) ? QStringLiteral("1") : QString();
             const Ziehung& gezogen = ziehungen[zahl(0, 39)];
@@ -484,9 +459,7 @@ TEST_F(Engine, GleichWieDieRegelnEchteHistorie)
 {
     if (!testhilfe::echteDatenVorhanden())
         GTEST_SKIP() << "keine echten Ziehungen";
-    std::vector<Ziehung> ziehungen = testhilfe::echteZiehungen(1);
-    for (Ziehung& z : ziehungen)
-        std::sort(z.zahlen.begin(), z.zahlen.begin() + 6);
+    const std::vector<Ziehung> ziehungen = filterhilfe::echteZiehungenAufsteigend();
     starten(1, ziehungen);
     core::Module1& m = core::modul();
     m.ohneGezogene = QStringLiteral("1");

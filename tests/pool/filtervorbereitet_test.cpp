@@ -6,6 +6,7 @@
 #include "core/gameprofile.h"
 #include "core/module1.h"
 #include "filteralt.h"
+#include "filterhilfe.h"
 #include "pool/filter.h"
 #include "testordner.h"
 
@@ -35,40 +36,6 @@ protected:
     }
     TestOrdner o;
 };
-
-// A random filter set as the editor could write it, a few values out of the
-// editor's ranges included.
-FilterWerte zufallsFilter(std::mt19937& zufall, int n, int h)
-{
-    auto zahl = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
-    pool::FilterTexte t;
-    auto setzen = [&](int k, int von, int bis) {
-        if (zahl(0, 2) == 0)
-            t[k] = QString::number(zahl(von, bis));
-    };
-    if (zahl(0, 3) == 0)
-        for (int k = 1; k <= 5; ++k)
-            setzen(k, 0, h + 20);
-    for (int i = 1; i <= 6; ++i) {
-        setzen(2 * i + 4, 0, h + 1);
-        setzen(2 * i + 5, 0, h + 1);
-    }
-    for (int k : {18, 19})
-        if (zahl(0, 1) == 0)
-            t[k] = QStringList{"N", "J", "n", ""}[zahl(0, 3)];
-    setzen(20, 10, 200);
-    setzen(21, 50, 260);
-    for (int k = 22; k <= 28; ++k)
-        setzen(k, 0, n + 1);
-    setzen(29, 0, 70);
-    setzen(30, 0, 3);
-    setzen(31, 0, 50);
-    setzen(32, 0, n);
-    setzen(33, 0, n);
-    setzen(34, 5, 40);
-    setzen(35, 15, 70);
-    return pool::filterWerte(t);
-}
 
 // Random draws of a game; now and then a row repeating a number or holding a blank.
 std::vector<Ziehung> zufallsZiehungen(std::mt19937& zufall, int spiel, int n, int h, int anzahl)
@@ -111,7 +78,7 @@ TEST_F(Vorbereitet, GleichWieDieAlteEngineZufaellig)
             m.zeitraumVon = static_cast<std::int16_t>(zahl(1, 20));
             m.zeitraumBis = static_cast<std::int16_t>(zahl(0, 62));
             m.ohneGezogene = zahl(0, 1) ? QStringLiteral("1") : QString();
-            FilterWerte f = zufallsFilter(zufall, n, h);
+            FilterWerte f = filterhilfe::zufallsFilter(zufall, n, h);
             f[0] = static_cast<std::int16_t>(zahl(0, 9));
             pool::VorbereiteterFilter vorbereitet(f);
             ASSERT_EQ(vorbereitet.zahlen(), n);
@@ -192,10 +159,7 @@ TEST_F(Vorbereitet, VollesSystemUeberEchteHistorie)
 {
     if (!testhilfe::echteDatenVorhanden())
         GTEST_SKIP() << "keine echten Ziehungen";
-    std::vector<Ziehung> ziehungen = testhilfe::echteZiehungen(1);
-    for (Ziehung& z : ziehungen)
-        std::sort(z.zahlen.begin(), z.zahlen.begin() + 6);
-    starten(1, ziehungen);
+    starten(1, filterhilfe::echteZiehungenAufsteigend());
     core::Module1& m = core::modul();
     m.ohneGezogene = QStringLiteral("1");
     pool::FilterTexte voll;

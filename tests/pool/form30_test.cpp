@@ -65,6 +65,17 @@ protected:
     }
     bool wahlAnzahl() const { return text1()->isEnabled() && text1()->text().isEmpty() && knopf(n("Command1", 0))->isEnabled(); }
     bool markiert(int i) const { return label(n("Label12", i))->styleSheet().contains(QLatin1String("red")); }
+    // "beenden" and "prüf" each refuse with the one error message and leave the window open.
+    void beendenUndPruefenWeisenAb()
+    {
+        for (const char* knopfName : {"beenden", "prüf"}) {
+            meldungen.liste.clear();
+            klick(QString::fromUtf8(knopfName));
+            ASSERT_EQ(meldungen.liste.size(), 1u) << knopfName;
+            EXPECT_EQ(meldungen.liste[0].second, kFehler);
+            EXPECT_TRUE(f->isVisible());
+        }
+    }
 };
 
 std::vector<Ziehung> zweiZiehungen()
@@ -264,13 +275,7 @@ TEST_F(Form30Test, ZuWenigZahlenWerdenAbgewiesen)
     klick(n("Command1", 9));
     for (int k = 1; k <= 5; ++k)
         klick(n("Zahl", k));
-    for (const char* knopfName : {"beenden", "prüf"}) {
-        meldungen.liste.clear();
-        klick(QString::fromUtf8(knopfName));
-        ASSERT_EQ(meldungen.liste.size(), 1u) << knopfName;
-        EXPECT_EQ(meldungen.liste[0].second, kFehler);
-        EXPECT_TRUE(f->isVisible());
-    }
+    beendenUndPruefenWeisenAb();
     EXPECT_FALSE(QFile::exists(o.pfad(QStringLiteral("/Daten/AT/zahlen.dat"))));
 }
 
@@ -286,13 +291,7 @@ TEST_F(Form30Test, EuroMillionenBrauchtZweiSterne)
         klick(n("Zahl", k));
     klick(n("StZahl", 9));
     EXPECT_EQ(label(QStringLiteral("Label3"))->text(), QStringLiteral("1"));
-    for (const char* knopfName : {"beenden", "prüf"}) {
-        meldungen.liste.clear();
-        klick(QString::fromUtf8(knopfName));
-        ASSERT_EQ(meldungen.liste.size(), 1u) << knopfName;
-        EXPECT_EQ(meldungen.liste[0].second, kFehler);
-        EXPECT_TRUE(f->isVisible());
-    }
+    beendenUndPruefenWeisenAb();
     EXPECT_FALSE(QFile::exists(o.pfad(QStringLiteral("/Daten/EU/zahlen.dat"))));
     klick(n("StZahl", 2));
     meldungen.liste.clear();

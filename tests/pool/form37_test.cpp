@@ -2,6 +2,7 @@
 
 #include "core/module1.h"
 #include "attrappe.h"
+#include "filterhilfe.h"
 #include "filterreferenz.h"
 #include "meldungen.h"
 #include "platform/fenster.h"
@@ -208,9 +209,7 @@ TEST(FilterTest, EchteHistorieWieDieRegeln)
 {
     if (!testhilfe::echteDatenVorhanden())
         GTEST_SKIP() << "keine echten Ziehungen";
-    std::vector<Ziehung> ziehungen = testhilfe::echteZiehungen(1);
-    for (Ziehung& z : ziehungen)
-        std::sort(z.zahlen.begin(), z.zahlen.begin() + 6);
+    const std::vector<Ziehung> ziehungen = filterhilfe::echteZiehungenAufsteigend();
     TestOrdner o;
     o.ziehungenSchreiben(1, ziehungen);
     o.starten();
