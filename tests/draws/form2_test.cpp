@@ -116,7 +116,7 @@ TEST(Form2Neu, Lotto6Aus45MitJokerJackpotUndQuoten)
     TestOrdner o;
     o.ziehungenSchreiben(1, lottoZiehungen());
     o.starten();
-    core::modul().zeitraumVon = 2;
+    core::modul().zeitraumSetzen(2, core::modul().zeitraumBis);
     Editor e;
     EXPECT_EQ(e.fenster()->windowTitle(), QStringLiteral("ZIFFERON   [Ziehungen]     SPIEL: 6 aus 45"));
     EXPECT_EQ(e.text(QStringLiteral("Label6")), QStringLiteral(" Mittwoch, 10.01.2024"));
@@ -672,7 +672,7 @@ TEST(Form2Loeschen, DreiZiehungenAusBeidenDateien)
     const QByteArray ziehungen = o.lesen(ziehungsDatei(1));
     const QByteArray treffer = o.lesen(trefferDatei(1));
     core::Module1& m = core::modul();
-    m.zeitraumVon = 99; // a period that lies beyond the draws left afterwards
+    m.zeitraumSetzen(99, m.zeitraumBis); // a period that lies beyond the draws left afterwards
     m.zeitraumListen();
     Editor e;
     QComboBox* anzahl = e.kind<QComboBox>(QStringLiteral("Combo1"));

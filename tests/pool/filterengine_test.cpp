@@ -317,7 +317,7 @@ TEST_F(Engine, GezogeneTippsNurBeiSchalterUndNurBeimErzeugen)
     EXPECT_EQ(z[0], 16);
 
     // Only draws of the period count; a new draw counts as soon as it is written.
-    m.zeitraumVon = 3;
+    m.zeitraumSetzen(3, m.zeitraumBis);
     m.zeitraumListen();
     EXPECT_EQ(pool::filterPruefen(gezogen, leer, StopAtFirst, z, 1), 0);
     m.ziehungSchreiben(4, testhilfe::ziehungSatz({QDate(2024, 1, 14), {10, 20, 30, 40, 41, 42, 1}}));
@@ -370,7 +370,7 @@ TEST_F(Engine, GruppenlisteFolgtSpielUndZeitraum)
     EXPECT_TRUE(liste[4].isEmpty());
 
     // A narrower period: only draw 3 (low 4, even 0).
-    m.zeitraumVon = 3;
+    m.zeitraumSetzen(3, m.zeitraumBis);
     m.zeitraumListen();
     EXPECT_EQ(pool::filterPruefen(zahlen({1, 2, 3, 4, 5, 6}), f, StopAtFirst, z, 1), 1);
     EXPECT_EQ(liste[0], QStringLiteral(" 1"));
@@ -428,7 +428,7 @@ TEST_F(Engine, GleichWieDieRegelnZufaellig)
         core::modul().dateienSchliessen();
         starten(spiel, ziehungen);
         core::Module1& m = core::modul();
-        m.zeitraumVon = static_cast<std::int16_t>(zahl(1, 10));
+        m.zeitraumSetzen(zahl(1, 10), m.zeitraumBis);
         m.zeitraumListen();
 
         for (int runde = 0; runde < 1500; ++runde) {

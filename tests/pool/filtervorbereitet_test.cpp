@@ -108,8 +108,8 @@ TEST_F(Vorbereitet, GleichWieDieAlteEngineZufaellig)
         std::iota(alle.begin(), alle.end(), 1);
 
         for (int satz = 0; satz < 300; ++satz) {
-            m.zeitraumVon = static_cast<std::int16_t>(zahl(1, 20));
-            m.zeitraumBis = static_cast<std::int16_t>(zahl(0, 62));
+            const int von = zahl(1, 20); // also periods beyond the file or empty
+            m.zeitraumUngeprueftSetzen(von, zahl(0, 62));
             m.ohneGezogene = zahl(0, 1) ? QStringLiteral("1") : QString();
             FilterWerte f = zufallsFilter(zufall, n, h);
             f[0] = static_cast<std::int16_t>(zahl(0, 9));
@@ -172,10 +172,9 @@ TEST_F(Vorbereitet, FolgtZeitraumUndZiehungenJeBlock)
         return nimmt;
     };
     EXPECT_FALSE(f.nimmt(gezogen));
-    m.zeitraumVon = 2;
-    m.zeitraumBis = 1;
+    m.zeitraumUngeprueftSetzen(2, 1);
     EXPECT_TRUE(bloecke(gezogen));
-    m.zeitraumBis = 2;
+    m.zeitraumSetzen(m.zeitraumVon, 2);
     EXPECT_FALSE(bloecke(gezogen));
     m.ohneGezogene.clear();
     EXPECT_TRUE(bloecke(gezogen));
