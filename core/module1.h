@@ -140,7 +140,7 @@ public:
     std::array<std::int32_t, 51> diagrammZahlen{};
     std::array<std::int32_t, 51> diagrammWerte{};
     void diagrammDaten(const std::vector<std::int32_t>& zahlen, const std::vector<std::int32_t>& werte);
-    QString ohneGezogene;
+    bool ohneGezogene = false; // Form33's Check1: the filter also rejects rows already drawn
 
 private:
     std::int16_t zeitraumVon_ = 1;

@@ -733,7 +733,7 @@ int zahlenPruefen(Ziehungsdaten& d, std::array<QString, 50>& gruppenListe, const
     }
 
     // the tip must not be the main-number row of a draw of the period
-    if (m.ohneGezogene.size() == 1 && m.ohneGezogene.front() == u'1') {
+    if (m.ohneGezogene) {
         if (!d.gezogenDa)
             gezogeneAufbauen(d, m, n);
         if (istGezogen(d, t, n, regulaer, maske))
@@ -1057,7 +1057,7 @@ void VorbereiteterFilter::aufbauen()
     Innen& i = *i_;
     vorbereiten(i.v, i.werte, m.spielArt);
     i.d.zuruecksetzen(m);
-    i.ohneGezogene = m.ohneGezogene.size() == 1 && m.ohneGezogene.front() == u'1';
+    i.ohneGezogene = m.ohneGezogene;
     const Vorbereitet& v = i.v;
     const int n = v.sp.n;
     Regeln& r = i.r;
@@ -1128,7 +1128,7 @@ void VorbereiteterFilter::standPruefen()
 {
     const core::Module1& m = core::modul();
     bisZurPruefung_ = kPruefAbstand;
-    const bool ohne = m.ohneGezogene.size() == 1 && m.ohneGezogene.front() == u'1';
+    const bool ohne = m.ohneGezogene;
     if (!i_->d.gilt(m) || i_->v.spielArt != m.spielArt || i_->ohneGezogene != ohne)
         aufbauen();
 }

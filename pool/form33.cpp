@@ -224,14 +224,14 @@ Form33::Form33(QWidget* eltern) : platform::Dialog(eltern)
     connect(hilfe, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form33); });
     connect(ohneGezogene_, &QCheckBox::toggled, this, [this](bool an) {
         ohneText_->setText(an ? QStringLiteral("ohne bereits gezogene Tipps") : QStringLiteral("mit bereits gezogene Tipps"));
-        core::modul().ohneGezogene = an ? QStringLiteral("1") : QString();
+        core::modul().ohneGezogene = an;
     });
 
     // Opening.
     filterLaden();
     if (!schnelltippsMitFilter())
         zahlladen();
-    ohneGezogene_->setChecked(!m.ohneGezogene.isEmpty());
+    ohneGezogene_->setChecked(m.ohneGezogene);
 }
 
 int Form33::wert(int k) const
