@@ -294,7 +294,7 @@ bool Form1::starten(const QString& ordner)
             return false;
         frame1_->setVisible(core::feldLesen(m.parameterLesen(4).textE) != QLatin1String("1"));
         m.zeitraumAlle();
-        m.ziehungsAuswahl = core::AllDraws;
+        m.auswahlSetzen(core::AllDraws);
         m.zeitraumListen();
         label14_->setText(QLocale(QLocale::German).toString(QDate::currentDate(), QLocale::ShortFormat));
         m.anzeigeZiehung = 0;

@@ -40,14 +40,14 @@ void anwenden(benchmark::State& state, bool mitFilter)
     if (mitFilter)
         a.filter = benchhilfe::ohneBankzahl();
     a.filter[0] = 0;
-    core::modul().ohneGezogene = mitFilter ? QStringLiteral("1") : QString();
+    core::modul().ohneGezogene = mitFilter;
     systems::Ergebnis e;
     for (auto _ : state) {
         e = systems::systemAnwenden(pfad("/Garantie/456.gar"), a, pfad("/Spiele/temp.dat"));
         if (!e.fehler.isEmpty())
             state.SkipWithError("Fehler beim Anwenden");
     }
-    core::modul().ohneGezogene.clear();
+    core::modul().ohneGezogene = false;
     state.counters["Tipps"] = static_cast<double>(e.tipps);
 }
 

@@ -21,14 +21,14 @@ void garantieGefiltert(benchmark::State& state)
     systems::Anwendung a = benchhilfe::vollerPool();
     a.mitFilter = true;
     a.filter = benchhilfe::ohneBankzahl();
-    core::modul().ohneGezogene = QStringLiteral("1");
+    core::modul().ohneGezogene = true;
     systems::Ergebnis e;
     for (auto _ : state) {
         e = systems::garantieSpiel(a, 4, ordnerPfad + QStringLiteral("/Spiele/temp.dat"));
         if (!e.fehler.isEmpty())
             state.SkipWithError("Fehler");
     }
-    core::modul().ohneGezogene.clear();
+    core::modul().ohneGezogene = false;
     state.counters["Tipps"] = static_cast<double>(e.tipps);
 }
 
@@ -49,7 +49,7 @@ void garantie(benchmark::State& state)
 void reduktion(benchmark::State& state)
 {
     const pool::FilterWerte f = benchhilfe::ohneBankzahl();
-    core::modul().ohneGezogene = QStringLiteral("1");
+    core::modul().ohneGezogene = true;
     systems::Reduktion r;
     for (auto _ : state) {
         r = systems::reduzieren(ordnerPfad + QStringLiteral("/Spiele/voll.dat"),
@@ -57,7 +57,7 @@ void reduktion(benchmark::State& state)
         if (!r.fehler.isEmpty())
             state.SkipWithError("Fehler");
     }
-    core::modul().ohneGezogene.clear();
+    core::modul().ohneGezogene = false;
     state.counters["Tipps"] = static_cast<double>(r.gesamt);
     state.counters["behalten"] = static_cast<double>(r.behalten);
 }

@@ -23,7 +23,7 @@ namespace {
 
 void ohneGezogeneSetzen(bool an)
 {
-    core::modul().ohneGezogene = an ? QStringLiteral("1") : QString();
+    core::modul().ohneGezogene = an;
 }
 
 std::int64_t programmZaehlen(const pool::FilterWerte& filter)
@@ -149,7 +149,7 @@ ZF_POPCNT std::int64_t schleifeZaehlen(const pool::FilterWerte& f)
             r += binom[t[j] - 1][j];
         return r;
     };
-    const bool ohneGezogene = m.ohneGezogene == QLatin1String("1");
+    const bool ohneGezogene = m.ohneGezogene;
     std::vector<std::uint64_t> gezogen(8145060 / 64 + 1);
     if (ohneGezogene)
         for (int r = von; r <= bis; ++r) {

@@ -13,7 +13,7 @@ namespace {
 
 void schnelltipps(benchmark::State& state)
 {
-    core::modul().ohneGezogene = QStringLiteral("1");
+    core::modul().ohneGezogene = true;
     core::zufallSetzen(12345);
     games::TippAuftrag a;
     a.spielArt = 1;

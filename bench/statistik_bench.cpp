@@ -93,7 +93,7 @@ Installation& daten(int echt)
         aktuell = std::make_unique<Installation>(echt == 1 ? echteZiehungen() : zufallsZiehungen(32767, echt == 2));
         welche = echt;
     }
-    core::modul().ziehungsAuswahl = core::AllDraws;
+    core::modul().auswahlSetzen(core::AllDraws);
     return *aktuell;
 }
 

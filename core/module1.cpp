@@ -55,7 +55,7 @@ void Module1::starten(const QString& ordner)
     programmOeffnen(ordner);
     spielLaden();
     zeitraumAlle();
-    ziehungsAuswahl = AllDraws;
+    ziehungsAuswahl_ = AllDraws;
     zeitraumListen();
     anzeigeZiehung = 0;
 }
@@ -92,7 +92,7 @@ QString Module1::serverBaseAddress()
 
 void Module1::spielLaden()
 {
-    ziehungsAuswahl = AllDraws;
+    ziehungsAuswahl_ = AllDraws;
     const QString gespeichert = feldLesen(parameterLesen(2).textE);
     const int spiel = gespeichert.toInt();
     if (const GameProfile* p = core::profil(spiel); p && gespeichert.size() == 1) {
@@ -110,7 +110,7 @@ void Module1::spielLaden()
     treffer.schliessen();
     ziehungen.schliessen();
     ziehungen.oeffnen(pfad(ziehungsDatei));
-    zeitraumBis = static_cast<std::int16_t>(anzahlZiehungen());
+    zeitraumBis_ = static_cast<std::int16_t>(anzahlZiehungen());
     treffer.oeffnen(pfad(trefferDatei));
     ++periodenStand_;
 }
@@ -217,27 +217,33 @@ bool Module1::ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByt
 
 void Module1::zeitraumAlle()
 {
-    zeitraumBis = static_cast<std::int16_t>(anzahlZiehungen());
-    zeitraumVon = 1;
+    zeitraumBis_ = static_cast<std::int16_t>(anzahlZiehungen());
+    zeitraumVon_ = 1;
 }
 
 void Module1::zeitraumSetzen(int von, int bis)
 {
     bis = std::clamp(bis, 0, anzahlZiehungen());
-    zeitraumBis = static_cast<std::int16_t>(bis);
-    zeitraumVon = static_cast<std::int16_t>(von < 1 || von > bis ? 1 : von);
+    zeitraumBis_ = static_cast<std::int16_t>(bis);
+    zeitraumVon_ = static_cast<std::int16_t>(von < 1 || von > bis ? 1 : von);
+}
+
+void Module1::zeitraumUngeprueftSetzen(int von, int bis)
+{
+    zeitraumVon_ = static_cast<std::int16_t>(von);
+    zeitraumBis_ = static_cast<std::int16_t>(bis);
 }
 
 void Module1::auswahlSetzen(int auswahl)
 {
-    ziehungsAuswahl = static_cast<std::int16_t>(auswahl >= FirstDrawDay && auswahl <= AllDraws ? auswahl : AllDraws);
+    ziehungsAuswahl_ = static_cast<std::int16_t>(auswahl >= FirstDrawDay && auswahl <= AllDraws ? auswahl : AllDraws);
 }
 
 void Module1::nachDateiAenderung()
 {
-    zeitraumBis = static_cast<std::int16_t>(anzahlZiehungen());
-    if (zeitraumVon > zeitraumBis || zeitraumVon < 1)
-        zeitraumVon = 1;
+    zeitraumBis_ = static_cast<std::int16_t>(anzahlZiehungen());
+    if (zeitraumVon_ > zeitraumBis_ || zeitraumVon_ < 1)
+        zeitraumVon_ = 1;
     zeitraumListen();
 }
 
@@ -267,15 +273,15 @@ bool Module1::gehoertZurAuswahl(int w, int auswahl) const
 void Module1::zeitraumListen()
 {
     ++periodenStand_;
-    const int bis = std::max<int>(zeitraumBis, 0);
+    const int bis = std::max<int>(zeitraumBis_, 0);
     for (auto& spalte : listen_)
         spalte.assign(bis + 1, 0);
-    zeitraumText.clear();
-    if (bis >= 1 && zeitraumVon >= 1 && zeitraumVon <= bis) {
-        const QDate von = ziehungLesen(zeitraumVon).datum();
+    zeitraumText_.clear();
+    if (bis >= 1 && zeitraumVon_ >= 1 && zeitraumVon_ <= bis) {
+        const QDate von = ziehungLesen(zeitraumVon_).datum();
         const QDate bisDatum = ziehungLesen(bis).datum();
-        zeitraumText = datumLang(von) + QStringLiteral("  -  ") + datumLang(bisDatum);
-        for (int r = zeitraumVon; r <= bis; ++r) {
+        zeitraumText_ = datumLang(von) + QStringLiteral("  -  ") + datumLang(bisDatum);
+        for (int r = zeitraumVon_; r <= bis; ++r) {
             // The date is the first field; a full decode per record is not needed here.
             const int w = wochentagAusKurz(ziehungen.lesen(r).data());
             for (int c = 1; c <= 5; ++c) {
@@ -287,11 +293,11 @@ void Module1::zeitraumListen()
         }
         ziehungLesen(bis); // callers may rely on the last draw of the period in the buffer
     }
-    const int a = std::clamp<int>(ziehungsAuswahl, 1, 5);
+    const int a = std::clamp<int>(ziehungsAuswahl_, 1, 5);
     if (istOesterreich(spielArt) && a == AllDraws)
-        auswahlText = QStringLiteral("alle (inkl. Bonus)");
+        auswahlText_ = QStringLiteral("alle (inkl. Bonus)");
     else
-        auswahlText = auswahlName(spielArt, a) + QStringLiteral(" Ziehungen");
+        auswahlText_ = auswahlName(spielArt, a) + QStringLiteral(" Ziehungen");
 }
 
 std::vector<std::int16_t> Module1::ausgewaehlteZiehungen(int spalte) const
@@ -302,7 +308,7 @@ std::vector<std::int16_t> Module1::ausgewaehlteZiehungen(int spalte) const
 
 void Module1::ziehungZaehlen(int& zaehler) const
 {
-    if (gehoertZurAuswahl(wochentagAusKurz(ziehungSatz.drawDate.constData()), ziehungsAuswahl))
+    if (gehoertZurAuswahl(wochentagAusKurz(ziehungSatz.drawDate.constData()), ziehungsAuswahl_))
         ++zaehler;
 }
 
@@ -328,7 +334,7 @@ QStringList Module1::abstaende(const std::vector<int>& hits)
         summe += luecke;
     }
     int seit = 0;
-    for (int r = zeitraumBis; r >= hits[m] + 1; --r) {
+    for (int r = zeitraumBis_; r >= hits[m] + 1; --r) {
         ziehungLesen(r);
         ziehungZaehlen(seit);
     }

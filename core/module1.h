@@ -28,6 +28,8 @@ using Zahlen = std::array<std::int16_t, 8>; // indices 1..7 as in a draw record
 class Module1 {
 public:
     Module1();
+    Module1(const Module1&) = delete; // the read-only views refer to this instance
+    Module1& operator=(const Module1&) = delete;
 
     // --- program folder and files -------------------------------------------
     QString programmOrdner;
@@ -92,12 +94,15 @@ public:
     bool ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByteArray& trefferNeu, QString* fehler = nullptr);
 
     // --- evaluation period ---------------------------------------------------
-    std::int16_t zeitraumVon = 1;
-    std::int16_t zeitraumBis = 0;
-    std::int16_t ziehungsAuswahl = AllDraws;
-    QString zeitraumText;
-    QString auswahlText;
-    std::int16_t anzeigeZiehung = 0;
+    // Read-only views: the period and the selection change only through
+    // zeitraumSetzen, auswahlSetzen and the game and file changes, which keep
+    // them valid; zeitraumListen fills the two texts.
+    const std::int16_t& zeitraumVon = zeitraumVon_;
+    const std::int16_t& zeitraumBis = zeitraumBis_;
+    const std::int16_t& ziehungsAuswahl = ziehungsAuswahl_;
+    const QString& zeitraumText = zeitraumText_;
+    const QString& auswahlText = auswahlText_;
+    std::int16_t anzeigeZiehung = 0; // the draw Form7 or Form2 opens at, 0 for none
 
     void zeitraumAlle();
     // Sets the period to draws von..bis, kept valid: bis within 0..anzahlZiehungen(),
@@ -106,6 +111,9 @@ public:
     // One of FirstDrawDay..AllDraws; anything else counts as AllDraws.
     void auswahlSetzen(int auswahl);
     void zeitraumListen();
+    // Tests only: sets the period as given, without the checks of zeitraumSetzen,
+    // to show how code copes with a period that does not fit the draws file.
+    void zeitraumUngeprueftSetzen(int von, int bis);
     // After the draws file changed length: zeitraumBis follows it, zeitraumVon stays
     // (but never above the last draw), and the lists are rebuilt.
     void nachDateiAenderung();
@@ -132,9 +140,14 @@ public:
     std::array<std::int32_t, 51> diagrammZahlen{};
     std::array<std::int32_t, 51> diagrammWerte{};
     void diagrammDaten(const std::vector<std::int32_t>& zahlen, const std::vector<std::int32_t>& werte);
-    QString ohneGezogene;
+    bool ohneGezogene = false; // Form33's Check1: the filter also rejects rows already drawn
 
 private:
+    std::int16_t zeitraumVon_ = 1;
+    std::int16_t zeitraumBis_ = 0;
+    std::int16_t ziehungsAuswahl_ = AllDraws;
+    QString zeitraumText_;
+    QString auswahlText_;
     std::array<std::vector<std::int16_t>, 6> listen_;
     quint64 periodenStand_ = 0;
 };

@@ -310,11 +310,11 @@ void Form2::quotenBauen(QBoxLayout* oben)
     jackpotZeile->addStretch();
     fg->addLayout(jackpotZeile, 0, 0, 1, 4);
     fg->addWidget(platform::neuesLabel(frame4_, QStringLiteral("Label1(0)"), QStringLiteral("Rang")), 1, 0);
-    kopfLinks_ = platform::neuesLabel(frame4_, QStringLiteral("Label1(1)"), QStringLiteral("Quoten"));
+    kopfLinks_ = platform::neuesLabel(frame4_, QStringLiteral("Label1(1)"), ansichtName());
     fg->addWidget(kopfLinks_, 1, 1);
     rangRechts_ = platform::neuesLabel(frame4_, QStringLiteral("Label1(2)"), QStringLiteral("Rang"));
     fg->addWidget(rangRechts_, 1, 2);
-    kopfRechts_ = platform::neuesLabel(frame4_, QStringLiteral("Label2(1)"), QStringLiteral("Quoten"));
+    kopfRechts_ = platform::neuesLabel(frame4_, QStringLiteral("Label2(1)"), ansichtName());
     fg->addWidget(kopfRechts_, 1, 3);
     for (int b = 1; b <= kBoxen; ++b) {
         label18_[b] = platform::neuesLabel(frame4_, QStringLiteral("Label18(%1)").arg(b), QString());
@@ -793,9 +793,14 @@ bool Form2::rangEinsGesperrt() const
     return trefferAnsicht_ && check1_->isChecked();
 }
 
+QString Form2::ansichtName() const
+{
+    return trefferAnsicht_ ? QStringLiteral("Treffer") : QStringLiteral("Quoten");
+}
+
 void Form2::ansichtBeschriften()
 {
-    const QString kopf = trefferAnsicht_ ? QStringLiteral("Treffer") : QStringLiteral("Quoten");
+    const QString kopf = ansichtName();
     treff_->setText(trefferAnsicht_ ? QStringLiteral("Quoten") : QStringLiteral("Treffer"));
     kopfLinks_->setText(kopf);
     kopfRechts_->setText(kopf);
@@ -809,7 +814,7 @@ void Form2::treffKlick()
     if (ungespeicherteWerte()) {
         // The switch reloads the boxes from the file: typed values would be gone.
         const int antwort = platform::meldung(
-            platform::QuestionCancel, QStringLiteral("Die eingegebenen ") + kopfLinks_->text()
+            platform::QuestionCancel, QStringLiteral("Die eingegebenen ") + ansichtName()
                                           + QStringLiteral(" sind noch nicht gespeichert.\r\n"
                                                            "Wollen Sie sie vor dem Wechsel speichern "));
         if (antwort == platform::Cancel)
@@ -885,7 +890,7 @@ void Form2::speichernKlick()
     BoxWerte werte{};
     if (!eingabePruefen(werte))
         return;
-    const QString frage = QStringLiteral("Wollen Sie diese Daten (Zahlen + ") + kopfLinks_->text()
+    const QString frage = QStringLiteral("Wollen Sie diese Daten (Zahlen + ") + ansichtName()
         + QStringLiteral(") wirklich") + (modus_ == Modus::Anlegen ? kAnlegen : modus_ == Modus::Aendern ? kAendern : QString());
     if (platform::meldung(platform::Question, frage) != platform::Yes)
         return;

@@ -67,6 +67,7 @@ private:
     void boxenZeigen(const std::array<core::Currency, core::kQuotaSlots + 1>& werte, const QString& maske);
     bool rangEinsGesperrt() const;
     void boxFokus(int b);
+    QString ansichtName() const; // "Quoten" or "Treffer": the heading of the boxes
     void ansichtBeschriften();
     // Whether a shown box holds a value other than the one shown from the file.
     bool ungespeicherteWerte() const;

@@ -44,9 +44,9 @@ Form6::Form6(QWidget* eltern) : platform::Dialog(eltern), spielArt_(core::modul(
     gross.setBold(true);
     label2_->setFont(gross);
 
-    const QString titel[3] = {QStringLiteral("Tipp-Preis"), QStringLiteral("Joker-Preis"), QStringLiteral("TopTipp")};
+    beschriftung_ = {QStringLiteral("Tipp-Preis"), QStringLiteral("Joker-Preis"), QStringLiteral("TopTipp")};
     for (int i = 0; i < 3; ++i) {
-        label3_[i] = new QLabel(titel[i], this);
+        label3_[i] = new QLabel(beschriftung_[i], this);
         label3_[i]->setObjectName(QStringLiteral("Label3(%1)").arg(i));
     }
     text1_ = preisFeld(this, QStringLiteral("Text1"));
@@ -99,9 +99,9 @@ Form6::Form6(QWidget* eltern) : platform::Dialog(eltern), spielArt_(core::modul(
         break;
     case core::GameKind::LottoPlus:
         label2_->setText(QStringLiteral("LOTTO Plus"));
-        label3_[2]->setText(QStringLiteral("plus Preis von 6 aus 45 ")
-                            + core::formatMaske(static_cast<double>(core::modul().parameterLesen(1).value1),
-                                                QStringLiteral("(0.#0)")));
+        beschriftung_[2] = QStringLiteral("plus Preis von 6 aus 45 ")
+            + core::formatMaske(static_cast<double>(core::modul().parameterLesen(1).value1), QStringLiteral("(0.#0)"));
+        label3_[2]->setText(beschriftung_[2]);
         label3_[2]->show();
         break;
     case core::GameKind::EuroDreams:
@@ -151,7 +151,7 @@ void Form6::ok()
         QLineEdit* text;
         QString name;
     };
-    const Feld felder[3] = {{text1_, label3_[0]->text()}, {text2_, label3_[1]->text()}, {text3_, label3_[2]->text()}};
+    const Feld felder[3] = {{text1_, beschriftung_[0]}, {text2_, beschriftung_[1]}, {text3_, beschriftung_[2]}};
     std::optional<float> werte[3];
     for (int i = 0; i < 3; ++i) {
         werte[i] = preisLesen(felder[i].text->text());

@@ -6,6 +6,9 @@
 
 #include "platform/dialog.h"
 
+#include <QString>
+#include <array>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,6 +29,7 @@ private:
     int spielArt_;
     platform::Flaggen flaggen_;
     QLabel* label2_;
+    std::array<QString, 3> beschriftung_; // the captions of Label3(0..2), also named in the price error
     QLabel* label3_[3];
     QLineEdit* text1_;
     QLineEdit* text2_;

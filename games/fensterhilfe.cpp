@@ -143,11 +143,8 @@ void TippFenster::closeEvent(QCloseEvent* e)
 
 QLabel* spielBild(QWidget* eltern)
 {
-    auto* bild = new QLabel(eltern);
-    const core::GameProfile* p = core::modul().profil();
-    bild->setPixmap(platform::flaggeBild(p && p->europaFlagge));
-    bild->setObjectName(QStringLiteral("Picture1_") + QString::number(p && p->europaFlagge ? 2 : 1));
-    return bild;
+    // Named after the flag it shows: 1 Austria, 2 Europe.
+    return platform::spielbild(eltern, QStringLiteral("Picture1_") + QString::number(platform::europaFlagge() ? 2 : 1));
 }
 
 namespace teile {

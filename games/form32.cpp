@@ -204,7 +204,7 @@ void Form32::anzahlGeaendert()
 
 void Form32::modus(bool filter)
 {
-    core::modul().ohneGezogene.clear();
+    core::modul().ohneGezogene = false;
     filter_->setEnabled(filter);
     if (filter)
         check1_->setChecked(false);
@@ -373,7 +373,7 @@ bool Form32::tippsVerwerfen()
 {
     if (!teile::tippsVerwerfenErlaubt(list1_))
         return false;
-    core::modul().ohneGezogene.clear();
+    core::modul().ohneGezogene = false;
     return true;
 }
 

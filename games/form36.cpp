@@ -339,7 +339,7 @@ void Form36::leeren()
     check1_->setChecked(false);
     check1_->setEnabled(false);
     verbinden_->setEnabled(true);
-    list1_->clear();
+    zeilenLeeren();
     combo1_->clear();
     benutzt_.reset();
     label1_1_->clear();
@@ -396,7 +396,7 @@ void Form36::tippsZeigen()
 
 bool Form36::tipps()
 {
-    list1_->clear();
+    zeilenLeeren();
     tippZeile_ = -1;
     if (tippAnzahl_ > kListenZeilen)
         platform::meldung(platform::Information, core::StandardMessage::nurErste32730);
@@ -409,11 +409,13 @@ bool Form36::tipps()
         // Lines go to the list in blocks; what shows at the end is the same.
         for (qint64 i = 1; i <= bis; ++i) {
             if (schleife.abbrechen()) {
-                list1_->clear();
+                zeilenLeeren();
                 label7_->clear();
                 return false;
             }
-            zeilen.append(listenZeile(spielArt_, alle.sliced((i - 1) * core::kGameRecordLaenge, core::kGameRecordLaenge)));
+            const QByteArrayView satz = alle.sliced((i - 1) * core::kGameRecordLaenge, core::kGameRecordLaenge);
+            zeilenTipps_.push_back(satzBoxen(spielArt_, satz));
+            zeilen.append(listenZeile(spielArt_, satz));
             if (zeilen.size() == 4096 || i == bis) {
                 list1_->addItems(zeilen);
                 zeilen.clear();
@@ -438,24 +440,33 @@ bool Form36::tipps()
 void Form36::zeilenNeu()
 {
     // The first lines of the game again, after the game was rewritten.
-    list1_->clear();
+    zeilenLeeren();
     const QByteArrayView alle = inhalt();
     QStringList zeilen;
     const qint64 bis = std::min<qint64>(tippAnzahl_, kListenZeilen);
-    for (qint64 i = 0; i < bis; ++i)
-        zeilen.append(listenZeile(spielArt_, alle.sliced(i * core::kGameRecordLaenge, core::kGameRecordLaenge)));
+    for (qint64 i = 0; i < bis; ++i) {
+        const QByteArrayView satz = alle.sliced(i * core::kGameRecordLaenge, core::kGameRecordLaenge);
+        zeilenTipps_.push_back(satzBoxen(spielArt_, satz));
+        zeilen.append(listenZeile(spielArt_, satz));
+    }
     list1_->addItems(zeilen);
+}
+
+void Form36::zeilenLeeren()
+{
+    list1_->clear();
+    zeilenTipps_.clear();
 }
 
 void Form36::tippWaehlen(int zeile)
 {
-    if (zeile < 0 || zeile >= list1_->count())
+    if (zeile < 0 || zeile >= list1_->count() || zeile >= static_cast<int>(zeilenTipps_.size()))
         return;
     list1_->setFocus(Qt::OtherFocusReason);
     auf();
     tippZeile_ = zeile;
     frame5_->setTitle(QStringLiteral("Tipp") + core::strZahl(zeile + 1) + QStringLiteral("  (löschen mit F2)"));
-    const std::array<int, 8> b = zeilenBoxen(spielArt_, list1_->item(zeile)->text());
+    const std::array<int, 8> b = zeilenTipps_[static_cast<size_t>(zeile)];
     for (int k = 1; k <= 7; ++k)
         text1_[static_cast<size_t>(k)]->setText(QString::number(b[static_cast<size_t>(k)]));
     check1_->setEnabled(true);
@@ -681,7 +692,9 @@ void Form36::aendern()
     const int zeile = tippZeile_;
     if (!satzSchreiben(zeile + 1, tippSatz(spielArt_, *b).gameTip))
         return;
-    list1_->item(zeile)->setText(listenZeile(spielArt_, spiel_.lesen(zeile + 1)));
+    const QByteArrayView satz = spiel_.lesen(zeile + 1);
+    zeilenTipps_[static_cast<size_t>(zeile)] = satzBoxen(spielArt_, satz);
+    list1_->item(zeile)->setText(listenZeile(spielArt_, satz));
     zahlen();
     list1_->setFocus(Qt::OtherFocusReason);
     tippWaehlen(zeile);
@@ -694,8 +707,11 @@ void Form36::anhaengen()
         return;
     if (!satzSchreiben(tippAnzahl_ + 1, tippSatz(spielArt_, *b).gameTip))
         return;
-    if (list1_->count() < kListenZeilen)
-        list1_->addItem(listenZeile(spielArt_, spiel_.lesen(static_cast<int>(tippAnzahl_))));
+    if (list1_->count() < kListenZeilen) {
+        const QByteArrayView satz = spiel_.lesen(static_cast<int>(tippAnzahl_));
+        zeilenTipps_.push_back(satzBoxen(spielArt_, satz));
+        list1_->addItem(listenZeile(spielArt_, satz));
+    }
     zahlen();
     label7_->setText(tippText(tippAnzahl_));
     auf();
@@ -819,7 +835,7 @@ void Form36::doppeltKlick()
         const QByteArray alt = spiel_.lesenAlles();
         neuSchreiben(alt, &g.weg);
         label7_->setText(tippText(tippAnzahl_));
-        list1_->clear();
+        zeilenLeeren();
         tipps();
     }
     platform::gleicheTippsGefunden(g.anzahl);
@@ -902,7 +918,7 @@ void Form36::ersetzen(int k)
     }
     if (e.geaendert > 0)
         neuSchreiben(geaendert, nullptr);
-    list1_->clear();
+    zeilenLeeren();
     tipps();
 }
 

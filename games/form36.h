@@ -11,6 +11,7 @@
 #include "platform/dialog.h"
 #include <array>
 #include <optional>
+#include <vector>
 
 class QBoxLayout;
 class QCheckBox;
@@ -59,6 +60,7 @@ private:
     void tippsZeigen();
     bool tipps();
     void zeilenNeu();
+    void zeilenLeeren(); // List1 and the numbers of its lines
     void tippWaehlen(int zeile);
     void zahlen();
     void auf();
@@ -99,6 +101,7 @@ private:
     qint64 tippAnzahl_ = 0;
     qint64 groesse_ = -1;
     QDateTime zeit_;
+    std::vector<std::array<int, 8>> zeilenTipps_; // the numbers of List1's lines, line by line
     int tippZeile_ = -1;
     bool list2Gewaehlt_ = false;
     bool neuerTipp_ = false;        // "erweitern" pressed: the boxes take a new tip ("I")

@@ -86,6 +86,21 @@ std::array<int, 8> zeilenBoxen(int spielArt, const QString& zeile)
     return b;
 }
 
+std::array<int, 8> satzBoxen(int spielArt, QByteArrayView satz)
+{
+    // The list line shows the record's number as 14 digits, two per box; for
+    // 6 aus 45 and Lotto Plus the seventh pair is no box.
+    qint64 wert = satzWert(satz);
+    std::array<int, 8> b{};
+    for (int k = 7; k >= 1; --k) {
+        b[static_cast<size_t>(k)] = static_cast<int>(wert % 100);
+        wert /= 100;
+    }
+    if (!core::hatSterne(spielArt) && !core::hatTraumzahl(spielArt))
+        b[7] = 0;
+    return b;
+}
+
 bool satzGeloescht(QByteArrayView s)
 {
     return s.trimmed() == QByteArrayView("*");

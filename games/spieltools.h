@@ -22,6 +22,8 @@ qint64 satzWert(QByteArrayView zeichen);
 QString listenZeile(int spielArt, QByteArrayView satz);
 // The numbers of entry boxes 1..7 read back from a list line (index 0 unused).
 std::array<int, 8> zeilenBoxen(int spielArt, const QString& zeile);
+// The same numbers straight from the record: zeilenBoxen(spielArt, listenZeile(spielArt, satz)).
+std::array<int, 8> satzBoxen(int spielArt, QByteArrayView satz);
 
 // A record "*" with blanks around it: a tip marked as deleted.
 bool satzGeloescht(QByteArrayView satz);

@@ -1,6 +1,7 @@
 #include "platform/flaggen.h"
 
 #include "core/gameprofile.h"
+#include "core/module1.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -69,6 +70,20 @@ void flaggeZeigen(const Flaggen& f, int spielArt)
     const bool europa = p && p->europaFlagge;
     f.oesterreich->setVisible(p && !europa);
     f.europa->setVisible(europa);
+}
+
+bool europaFlagge()
+{
+    const core::GameProfile* p = core::modul().profil();
+    return p && p->europaFlagge;
+}
+
+QLabel* spielbild(QWidget* eltern, const QString& name)
+{
+    auto* bild = new QLabel(eltern);
+    bild->setPixmap(flaggeBild(europaFlagge()));
+    bild->setObjectName(name);
+    return bild;
 }
 
 } // namespace platform

@@ -17,4 +17,9 @@ struct Flaggen {
 Flaggen flaggenAnlegen(QWidget* eltern, QSize groesse = QSize(60, 40));
 void flaggeZeigen(const Flaggen& f, int spielArt);
 
+// Whether the current game shows the European flag.
+bool europaFlagge();
+// The flag of the current game as one picture with the object name `name`.
+QLabel* spielbild(QWidget* eltern, const QString& name);
+
 } // namespace platform

@@ -283,7 +283,7 @@ struct Ziehungsdaten {
     }
 };
 
-bool ohneGezogeneAn(const core::Module1& m) { return m.ohneGezogene.size() == 1 && m.ohneGezogene.front() == u'1'; }
+bool ohneGezogeneAn(const core::Module1& m) { return m.ohneGezogene; }
 
 // Record numbers of the period that the draws file really holds.
 void periodenGrenzen(const core::Module1& m, int& von, int& bis)

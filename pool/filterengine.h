@@ -61,7 +61,7 @@ using FilterZaehler = std::array<int, 23>;
 //   file there is no such draw and the criterion is skipped: its counter stays,
 //   counter 0 still counts it.
 //
-// StopAtFirst also rejects, while `ohneGezogene` is "1", a tip equal to the
+// StopAtFirst also rejects, while `ohneGezogene` is set, a tip equal to the
 // main numbers of any draw of the period. Result: StopAtFirst 1 = rejected,
 // 0 = passed; CountAll 1 only when the frequent-groups criterion failed.
 int filterPruefen(std::span<const std::int16_t> tipp, const FilterWerte& filter, int modus,

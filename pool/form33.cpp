@@ -4,10 +4,10 @@
 #include "core/module1.h"
 #include "core/routines.h"
 #include "platform/fenster.h"
+#include "platform/flaggen.h"
 #include "platform/meldung.h"
 #include "pool/filter.h"
 #include "pool/filterpool.h"
-#include "pool/spielbild.h"
 
 #include <QApplication>
 #include <QAbstractButton>
@@ -134,7 +134,7 @@ Form33::Form33(QWidget* eltern) : platform::Dialog(eltern)
     spielzahl->setObjectName(QStringLiteral("Spielzahl"));
     poolZeile->addWidget(spielzahl);
     poolZeile->addStretch();
-    poolZeile->addWidget(spielbildErzeugen(poolRahmen));
+    poolZeile->addWidget(platform::spielbild(poolRahmen, QStringLiteral("Image1")));
     links->addWidget(poolRahmen);
     links->addStretch();
     innen->addLayout(links, 0, 0);
@@ -224,14 +224,14 @@ Form33::Form33(QWidget* eltern) : platform::Dialog(eltern)
     connect(hilfe, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form33); });
     connect(ohneGezogene_, &QCheckBox::toggled, this, [this](bool an) {
         ohneText_->setText(an ? QStringLiteral("ohne bereits gezogene Tipps") : QStringLiteral("mit bereits gezogene Tipps"));
-        core::modul().ohneGezogene = an ? QStringLiteral("1") : QString();
+        core::modul().ohneGezogene = an;
     });
 
     // Opening.
     filterLaden();
     if (!schnelltippsMitFilter())
         zahlladen();
-    ohneGezogene_->setChecked(!m.ohneGezogene.isEmpty());
+    ohneGezogene_->setChecked(m.ohneGezogene);
 }
 
 int Form33::wert(int k) const

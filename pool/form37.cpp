@@ -3,9 +3,9 @@
 #include "core/module1.h"
 #include "core/routines.h"
 #include "platform/fenster.h"
+#include "platform/flaggen.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
-#include "pool/spielbild.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -81,7 +81,7 @@ Form37::Form37(QWidget* eltern) : platform::Dialog(eltern)
     kopf->addSpacing(20);
     kopf->addWidget(anzahl_);
     kopf->addStretch();
-    kopf->addWidget(spielbildErzeugen(rahmen));
+    kopf->addWidget(platform::spielbild(rahmen, QStringLiteral("Image1")));
     innen->addLayout(kopf);
 
     auto* treffer = new QGroupBox(QStringLiteral("so oft zugetroffen"), rahmen);

@@ -392,7 +392,7 @@ void Spielbauer::check1Klick()
         filter_->setEnabled(false);
         garantie_->setTitle(QStringLiteral("Garantie"));
         if (!art_.euro)
-            core::modul().ohneGezogene.clear();
+            core::modul().ohneGezogene = false;
     }
 }
 
@@ -490,7 +490,7 @@ void Spielbauer::beendenKlick()
 {
     if (list1_->count() > 0 && platform::meldung(platform::Question, core::StandardMessage::tippsVerwerfen) != platform::Yes)
         return;
-    core::modul().ohneGezogene.clear();
+    core::modul().ohneGezogene = false;
     close();
 }
 

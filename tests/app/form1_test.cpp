@@ -97,7 +97,7 @@ TEST(Form1Spielwechsel, ScrollbarWechseltAussehenUndSatz2)
     EXPECT_EQ(core::modul().spielArt, 4);
     EXPECT_EQ(w.findChild<QLabel*>("Label9")->palette().color(QPalette::Window), QColor(Qt::white));
     // A click on the thumb that does not move it switches nothing and keeps the selection.
-    core::modul().ziehungsAuswahl = core::FirstDrawDay;
+    core::modul().auswahlSetzen(core::FirstDrawDay);
     bar->setSliderDown(true);
     bar->setSliderDown(false);
     EXPECT_EQ(w.spielWechselAnzahl(), 4);

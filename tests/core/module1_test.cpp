@@ -107,7 +107,7 @@ TEST(Zeitraum, ListenJeSpielUndAuswahl)
         auto& m = core::modul();
         for (int c = 1; c <= 5; ++c) {
             EXPECT_EQ(m.anzahlAusgewaehlt(c), f.anzahl[c]) << "Spiel " << f.spiel << " Spalte " << c;
-            m.ziehungsAuswahl = static_cast<std::int16_t>(c);
+            m.auswahlSetzen(c);
             m.zeitraumListen();
             EXPECT_EQ(m.auswahlText, QString::fromUtf8(f.text[c])) << f.spiel << "/" << c;
         }
@@ -128,7 +128,7 @@ TEST(Zeitraum, BonusSpalteUndZaehlen)
     EXPECT_EQ(m.ziehungsListen(1, 4), 3);
     EXPECT_EQ(m.ziehungsListen(1, 1), 1);
     EXPECT_EQ(m.ziehungsListen(2, 1), 4);
-    m.ziehungsAuswahl = core::BonusDraws;
+    m.auswahlSetzen(core::BonusDraws);
     int zaehler = 0;
     for (int r = 1; r <= 4; ++r) {
         m.ziehungLesen(r);
@@ -137,8 +137,7 @@ TEST(Zeitraum, BonusSpalteUndZaehlen)
     EXPECT_EQ(zaehler, 1);
 
     // A period of one draw names its date twice.
-    m.zeitraumVon = 2;
-    m.zeitraumBis = 2;
+    m.zeitraumSetzen(2, 2);
     m.zeitraumListen();
     EXPECT_EQ(m.zeitraumText, QStringLiteral("07.01.2024  -  07.01.2024"));
     EXPECT_EQ(m.anzahlAusgewaehlt(5), 1);
@@ -151,7 +150,7 @@ TEST(Zeitraum, EuroDreamsErsterZiehungstag)
     o.ziehungenSchreiben(4, {am(2024, 1, 1), am(2024, 1, 4)});
     o.starten();
     auto& m = core::modul();
-    m.ziehungsAuswahl = core::FirstDrawDay;
+    m.auswahlSetzen(core::FirstDrawDay);
     int zaehler = 0;
     m.ziehungLesen(1);
     m.ziehungZaehlen(zaehler);
@@ -242,7 +241,7 @@ TEST(Spielwechsel, SchreibtSatz2UndSetztZeitraumZurueck)
     o.ziehungenSchreiben(2, {am(2024, 1, 2), am(2024, 1, 5)});
     o.starten();
     auto& m = core::modul();
-    m.ziehungsAuswahl = core::FirstDrawDay;
+    m.auswahlSetzen(core::FirstDrawDay);
     m.spielWechseln(2);
     EXPECT_EQ(m.spielArt, 2);
     EXPECT_EQ(o.lesen("/Zifferon.par").at(135 + 128), '2');
@@ -276,7 +275,7 @@ TEST(DateienErsetzen, BeideZusammenUndZeitraumFolgt)
     o.ziehungenSchreiben(1, {am(2024, 1, 3), am(2024, 1, 7), am(2024, 1, 10)});
     o.starten();
     auto& m = core::modul();
-    m.zeitraumVon = 3;
+    m.zeitraumSetzen(3, m.zeitraumBis);
     const QByteArray neuZ = testhilfe::ziehungSatz(am(2024, 1, 3)).encode();
     const QByteArray neuT = core::WinnersRecord{}.encode();
     ASSERT_TRUE(m.ziehungsDateienErsetzen(neuZ, neuT));

@@ -363,7 +363,7 @@ TEST_F(Download, PeriodStartNeverStaysAboveTheNewLastDraw)
     TestOrdner o;
     lokalAnlegen(o, mittwochSonntag(5));
     auto& m = core::modul();
-    m.zeitraumVon = 5;
+    m.zeitraumSetzen(5, m.zeitraumBis);
     m.zeitraumListen();
     // Fewer draws on the server, but a later last one.
     servieren(ziehungsBytes(mittwochSonntag(3, QDate(2024, 2, 7))), trefferBytes(3));

@@ -140,7 +140,7 @@ TEST_F(Form2Neu, Lotto6Aus45MitJokerJackpotUndQuoten)
 {
     o.ziehungenSchreiben(1, lottoZiehungen());
     o.starten();
-    core::modul().zeitraumVon = 2;
+    core::modul().zeitraumSetzen(2, core::modul().zeitraumBis);
     Editor e;
     EXPECT_EQ(e.fenster()->windowTitle(), QStringLiteral("ZIFFERON   [Ziehungen]     SPIEL: 6 aus 45"));
     EXPECT_EQ(e.text(QStringLiteral("Label6")), QStringLiteral(" Mittwoch, 10.01.2024"));
@@ -673,7 +673,7 @@ TEST_F(Form2Loeschen, DreiZiehungenAusBeidenDateien)
 {
     hundertZiehungen();
     core::Module1& m = core::modul();
-    m.zeitraumVon = 99; // a period that lies beyond the draws left afterwards
+    m.zeitraumSetzen(99, m.zeitraumBis); // a period that lies beyond the draws left afterwards
     m.zeitraumListen();
     Editor e;
     QComboBox* anzahl = e.kind<QComboBox>(QStringLiteral("Combo1"));

@@ -162,8 +162,7 @@ TEST_F(Form4Test, AnfangNachEndeWirdAbgelehntUndSpringtZumZeitraum)
 
     // The other way round, and against a committed narrower period.
     core::Module1& m = core::modul();
-    m.zeitraumVon = 2;
-    m.zeitraumBis = 5;
+    m.zeitraumSetzen(2, 5);
     m.zeitraumListen();
     Dialog e;
     e.von()->setValue(4);
@@ -223,8 +222,7 @@ TEST_F(Form4Test, SchliessfeldBehaeltAuswahlAberNichtDenBereich)
 TEST_F(Form4Test, ZeitraumKnopfFuehrtZumFestgelegtenZeitraumZurueck)
 {
     core::Module1& m = core::modul();
-    m.zeitraumVon = 2;
-    m.zeitraumBis = 5;
+    m.zeitraumSetzen(2, 5);
     m.zeitraumListen();
     Dialog d;
     d.von()->setValue(3);
@@ -245,7 +243,7 @@ TEST(Form4Euro, AbBeginnInOesterreichUndZurueckZuAllen)
     einrichten(o, 2, euroReihe(40));
     Meldungen meldungen;
     core::Module1& m = core::modul();
-    m.zeitraumVon = 38;
+    m.zeitraumSetzen(38, m.zeitraumBis);
     m.zeitraumListen();
     Dialog d;
     QPushButton* knopf = d.knopf(QStringLiteral("Command1"));
@@ -297,7 +295,7 @@ TEST(Form4Euro, AbBeginnTutNichtsWennDerZeitraumNichtSoWeitReicht)
         testhilfe::TestOrdner o;
         einrichten(o, 2, euroReihe(anzahl));
         core::Module1& m = core::modul();
-        m.zeitraumBis = static_cast<std::int16_t>(bis);
+        m.zeitraumSetzen(m.zeitraumVon, bis);
         m.zeitraumListen();
         Dialog d;
         d.knopf(QStringLiteral("Command1"))->click();

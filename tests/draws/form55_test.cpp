@@ -87,8 +87,7 @@ TEST(Form55, ZeigtDenBestaetigtenZeitraumUndDieZahlDerAuswahl)
     testhilfe::TestOrdner o;
     einrichten(o, 1, oesterreichTage());
     core::Module1& m = core::modul();
-    m.zeitraumVon = 2;
-    m.zeitraumBis = 5;
+    m.zeitraumSetzen(2, 5);
     m.zeitraumListen();
     {
         Fenster w;
@@ -96,7 +95,7 @@ TEST(Form55, ZeigtDenBestaetigtenZeitraumUndDieZahlDerAuswahl)
         EXPECT_EQ(w.text(QStringLiteral("Label3")), QStringLiteral("4"));
     }
     // A selection changed without OK: its count in the lists of the confirmed period.
-    m.ziehungsAuswahl = core::SecondDrawDay;
+    m.auswahlSetzen(core::SecondDrawDay);
     Fenster w;
     EXPECT_EQ(w.text(QStringLiteral("Label3")), QStringLiteral("2"));
     EXPECT_EQ(w.label(QStringLiteral("Label3"))->toolTip(), QStringLiteral("Anzahl der Ziehungen"));

@@ -137,8 +137,7 @@ TEST(Form7, DateSearchClampsToThePeriod)
     TestOrdner o;
     lottoAnlegen(o);
     auto& m = core::modul();
-    m.zeitraumVon = 2;
-    m.zeitraumBis = 3;
+    m.zeitraumSetzen(2, 3);
     m.zeitraumListen();
     Meldungen meldungen;
     draws::Form7 f;

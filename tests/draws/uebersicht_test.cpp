@@ -156,7 +156,7 @@ TEST(Form3, DoubleJackpotLooksAtTheRecordsBeforeWhateverTheSelection)
     TestOrdner o;
     anlegen(o);
     auto& m = core::modul();
-    m.ziehungsAuswahl = core::FirstDrawDay; // Wednesdays: records 1, 3, 5
+    m.auswahlSetzen(core::FirstDrawDay); // Wednesdays: records 1, 3, 5
     m.zeitraumListen();
     Meldungen meldungen;
     Fenster w;

@@ -80,13 +80,13 @@ TEST(Form7Verlauf, ReturningToTheBrowserShowsTheChangedHistoryAfresh)
 
     // A new period that ends earlier.
     auto& m = core::modul();
-    m.zeitraumBis = 1;
+    m.zeitraumSetzen(m.zeitraumVon, 1);
     m.zeitraumListen();
     zurueck(f);
     EXPECT_EQ(text(f, "Label15"), QStringLiteral("1 von 1"));
 
     // Everything deleted: the empty history, nothing read.
-    m.zeitraumBis = 2;
+    m.zeitraumSetzen(m.zeitraumVon, 2);
     m.zeitraumListen();
     ASSERT_TRUE(draws::letzteZiehungenLoeschen(2));
     zurueck(f);

@@ -33,8 +33,7 @@ TEST_P(ZeitraumZaehlerJeSpiel, ZaehltJeAuswahlWieDieZiehungslisten)
 
     for (int von = 1; von <= n; ++von)
         for (int bis = von; bis <= n; ++bis) {
-            m.zeitraumVon = static_cast<std::int16_t>(von);
-            m.zeitraumBis = static_cast<std::int16_t>(bis);
+            m.zeitraumSetzen(von, bis);
             m.zeitraumListen();
             const draws::AuswahlZahlen gezaehlt = z.zaehlen(von, bis);
             for (int c = 1; c <= 5; ++c)

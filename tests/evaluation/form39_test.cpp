@@ -121,7 +121,7 @@ TEST(Form39, EinsatzAllerGelaufenenZiehungenUndNullIstGewinnInRot)
 
     // The period changes elsewhere: the run walks the new lists, shows them and deducts their stake.
     auto& mod = core::modul();
-    mod.zeitraumVon = 51;
+    mod.zeitraumSetzen(51, mod.zeitraumBis);
     mod.zeitraumListen();
     w.spielWaehlen(0);
     w.starten();

@@ -147,7 +147,7 @@ TEST(Form41, LottoPlusRaengeNullTippsUndKeineZiehung)
 
     // No selected draw: every tip listed, Label13 keeps its text.
     auto& mod = core::modul();
-    mod.ziehungsAuswahl = core::BonusDraws;
+    mod.auswahlSetzen(core::BonusDraws);
     w.spielWaehlen(0);
     w.start();
     EXPECT_EQ(text(w, "Label10"), QStringLiteral("0"));

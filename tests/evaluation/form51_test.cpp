@@ -101,7 +101,7 @@ TEST(Form51, GleichstandUndKlickNachZeitraumwechsel)
     EXPECT_EQ(wert(w, 8)->toolTip(), QStringLiteral("Ziehung vom 03.01.2024")); // 1,20 twice: the older
     EXPECT_EQ(w.rangZiehung(7), 1);
     auto& m = core::modul();
-    m.zeitraumVon = 2;
+    m.zeitraumSetzen(2, m.zeitraumBis);
     m.zeitraumListen();
     std::vector<int> gezeigt;
     attrappeRegistrieren(QStringLiteral("Form7"), [&] { gezeigt.push_back(core::modul().anzeigeZiehung); });

@@ -57,7 +57,7 @@ protected:
             delete fenster.data();
         }
         meldungen.reset();
-        core::modul().ohneGezogene.clear();
+        core::modul().ohneGezogene = false;
         core::zufallSetzen(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     }
 

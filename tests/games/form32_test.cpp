@@ -294,7 +294,7 @@ TEST_F(Schnelltipps, SchliessenFragtUndSetztOhneGezogeneZurueck)
 {
     oeffnen(1);
     laufen(2);
-    core::modul().ohneGezogene = QStringLiteral("1");
+    core::modul().ohneGezogene = true;
     meldungen->antwort = platform::No;
     fenster->close();
     EXPECT_TRUE(fenster->isVisible());
@@ -302,10 +302,10 @@ TEST_F(Schnelltipps, SchliessenFragtUndSetztOhneGezogeneZurueck)
     QTest::keyClick(fenster, Qt::Key_Escape);
     EXPECT_TRUE(fenster->isVisible());
     EXPECT_EQ(meldungen->anzahl(platform::Question), 1);
-    EXPECT_EQ(core::modul().ohneGezogene, QStringLiteral("1"));
+    EXPECT_TRUE(core::modul().ohneGezogene);
     meldungen->antwort = platform::Yes;
     knopf("beenden")->click();
-    EXPECT_TRUE(core::modul().ohneGezogene.isEmpty());
+    EXPECT_FALSE(core::modul().ohneGezogene);
     QTest::qWait(0);
     EXPECT_TRUE(fenster.isNull() || !fenster->isVisible());
 }

@@ -86,7 +86,7 @@ protected:
     }
     void TearDown() override
     {
-        core::modul().ohneGezogene.clear();
+        core::modul().ohneGezogene = false;
         core::zufallSetzen(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     }
     static void zeilenPruefen(int spiel, const std::vector<core::Zahlen>& tipps)
@@ -315,7 +315,7 @@ TEST_F(Generator, EchteZiehungenOhneGezogeneNieEineGezogeneReihe)
     o.ziehungenSchreiben(1, ziehungen);
     core::modul().dateienSchliessen();
     o.starten();
-    core::modul().ohneGezogene = QStringLiteral("1");
+    core::modul().ohneGezogene = true;
     std::set<std::vector<int>> gezogen;
     for (const auto& z : ziehungen) {
         std::vector<int> h(z.zahlen.begin(), z.zahlen.begin() + 6);

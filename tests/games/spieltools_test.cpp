@@ -220,6 +220,27 @@ TEST(ListenZeile, MaskeUndBoxen)
     EXPECT_EQ(games::zeilenBoxen(4, dr), (std::array<int, 8>{0, 1, 2, 3, 4, 5, 40, 3}));
 }
 
+// The boxes of a chosen tip come from its record: the same numbers as read back
+// from its list line, also for deleted, damaged and blank records.
+TEST(ListenZeile, SatzBoxenWieDieBoxenDerZeile)
+{
+    std::vector<QByteArray> saetze = {"01020304054500", "01020304500912", "01020304054003", "99999999999999",
+                                      "             *", "*             ", "              ", "01 02 03 04 05",
+                                      "0102030405x500", "1", "12345678901234", "00000000000007"};
+    std::mt19937 zufall(36);
+    const char zeichen[] = "0123456789       *x-";
+    for (int i = 0; i < 2000; ++i) {
+        QByteArray s(14, ' ');
+        for (char& c : s)
+            c = zeichen[std::uniform_int_distribution<int>(0, sizeof zeichen - 2)(zufall)];
+        saetze.push_back(s);
+    }
+    for (int spiel = 1; spiel <= 4; ++spiel)
+        for (const QByteArray& s : saetze)
+            EXPECT_EQ(games::satzBoxen(spiel, s), games::zeilenBoxen(spiel, games::listenZeile(spiel, s)))
+                << spiel << " '" << s.constData() << "'";
+}
+
 class SpielDateien : public ::testing::Test {
 protected:
     QString pfad(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }

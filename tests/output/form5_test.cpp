@@ -58,7 +58,7 @@ public:
     Zeitraum2()
     {
         QTimer::singleShot(0, this, [this] {
-            core::modul().zeitraumVon = 2;
+            core::modul().zeitraumSetzen(2, core::modul().zeitraumBis);
             core::modul().zeitraumListen();
             accept();
         });

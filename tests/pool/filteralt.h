@@ -713,7 +713,7 @@ inline int filterPruefen(std::span<const std::int16_t> tipp, const FilterWerte& 
     }
 
     // the tip must not be the main-number row of a draw of the period
-    if (m.ohneGezogene.size() == 1 && m.ohneGezogene.front() == u'1') {
+    if (m.ohneGezogene) {
         if (!d.gezogenDa)
             gezogeneAufbauen(d, m, n);
         if (istGezogen(d, t, n, regulaer, maske))

@@ -69,8 +69,8 @@ std::vector<Ziehung> fixture(int spiel)
 
 class Engine : public ::testing::Test {
 protected:
-    void SetUp() override { core::modul().ohneGezogene.clear(); }
-    void TearDown() override { core::modul().ohneGezogene.clear(); }
+    void SetUp() override { core::modul().ohneGezogene = false; }
+    void TearDown() override { core::modul().ohneGezogene = false; }
     void starten(int spiel, const std::vector<Ziehung>& ziehungen)
     {
         o.ziehungenSchreiben(spiel, ziehungen);
@@ -311,14 +311,14 @@ TEST_F(Engine, GezogeneTippsNurBeiSchalterUndNurBeimErzeugen)
     FilterZaehler z{};
     const auto gezogen = zahlen({10, 20, 30, 40, 41, 42}); // draw 2, Zusatzzahl 43 plays no part
     EXPECT_EQ(pool::filterPruefen(gezogen, leer, StopAtFirst, z, 1), 0);
-    m.ohneGezogene = QStringLiteral("1");
+    m.ohneGezogene = true;
     EXPECT_EQ(pool::filterPruefen(gezogen, leer, StopAtFirst, z, 1), 1);
     EXPECT_EQ(pool::filterPruefen(zahlen({10, 20, 30, 40, 41, 43}), leer, StopAtFirst, z, 1), 0);
     EXPECT_EQ(pool::filterPruefen(gezogen, leer, CountAll, z, 1), 0);
     EXPECT_EQ(z[0], 16);
 
     // Only draws of the period count; a new draw counts as soon as it is written.
-    m.zeitraumVon = 3;
+    m.zeitraumSetzen(3, m.zeitraumBis);
     m.zeitraumListen();
     EXPECT_EQ(pool::filterPruefen(gezogen, leer, StopAtFirst, z, 1), 0);
     m.ziehungSchreiben(4, testhilfe::ziehungSatz({QDate(2024, 1, 14), {10, 20, 30, 40, 41, 42, 1}}));
@@ -329,7 +329,7 @@ TEST_F(Engine, GezogeneTippsNurBeiSchalterUndNurBeimErzeugen)
 TEST_F(Engine, EuroMillionenGezogenOhneSterne)
 {
     starten(2, fixture(2));
-    core::modul().ohneGezogene = QStringLiteral("1");
+    core::modul().ohneGezogene = true;
     FilterZaehler z{};
     EXPECT_EQ(pool::filterPruefen(zahlen({10, 20, 30, 40, 41, 0}), werte({}), StopAtFirst, z, 1), 1);
     EXPECT_EQ(pool::filterPruefen(zahlen({10, 20, 30, 40, 42, 0}), werte({}), StopAtFirst, z, 1), 0);
@@ -371,7 +371,7 @@ TEST_F(Engine, GruppenlisteFolgtSpielUndZeitraum)
     EXPECT_TRUE(liste[4].isEmpty());
 
     // A narrower period: only draw 3 (low 4, even 0).
-    m.zeitraumVon = 3;
+    m.zeitraumSetzen(3, m.zeitraumBis);
     m.zeitraumListen();
     EXPECT_EQ(pool::filterPruefen(zahlen({1, 2, 3, 4, 5, 6}), f, StopAtFirst, z, 1), 1);
     EXPECT_EQ(liste[0], QStringLiteral(" 1"));
@@ -395,7 +395,7 @@ TEST_F(Engine, GruppenlisteFolgtSpielUndZeitraum)
 TEST_F(Engine, LeereHistorieIstKeinFehler)
 {
     starten(3, {});
-    core::modul().ohneGezogene = QStringLiteral("1");
+    core::modul().ohneGezogene = true;
     FilterZaehler z{};
     const FilterWerte f = werte({{26, "1"}, {22, "3"}});
     EXPECT_EQ(pool::filterPruefen(zahlen({1, 2, 3, 10, 20, 30}), f, StopAtFirst, z, 1), 0);
@@ -429,13 +429,13 @@ TEST_F(Engine, GleichWieDieRegelnZufaellig)
         core::modul().dateienSchliessen();
         starten(spiel, ziehungen);
         core::Module1& m = core::modul();
-        m.zeitraumVon = static_cast<std::int16_t>(zahl(1, 10));
+        m.zeitraumSetzen(zahl(1, 10), m.zeitraumBis);
         m.zeitraumListen();
 
         for (int runde = 0; runde < 1500; ++runde) {
             FilterWerte f = filterhilfe::zufallsFilter(zufall, n, h);
             f[0] = static_cast<std::int16_t>(zahl(0, 50));
-            m.ohneGezogene = zahl(0, 1) ? QStringLiteral("1") : QString();
+            m.ohneGezogene = zahl(0, 1) == 1;
             const Ziehung& gezogen = ziehungen[zahl(0, 39)];
             const Tipp tipp = zahl(0, 4) == 0 ? Tipp(gezogen.zahlen.begin(), gezogen.zahlen.begin() + n) : zufallsTipp();
             Tipp sortiert = tipp;
@@ -462,7 +462,7 @@ TEST_F(Engine, GleichWieDieRegelnEchteHistorie)
     const std::vector<Ziehung> ziehungen = filterhilfe::echteZiehungenAufsteigend();
     starten(1, ziehungen);
     core::Module1& m = core::modul();
-    m.ohneGezogene = QStringLiteral("1");
+    m.ohneGezogene = true;
     const FilterWerte f = werte({{6, "1"}, {7, "20"}, {16, "25"}, {17, "45"}, {18, "N"}, {19, "N"}, {20, "80"}, {21, "200"},
                                  {22, "3"}, {23, "4"}, {24, "3"}, {25, "3"}, {26, "2"}, {27, "3"}, {28, "3"}, {29, "3"},
                                  {30, "2"}, {31, "20"}, {32, "5"}, {33, "5"}, {34, "15"}, {35, "55"}});

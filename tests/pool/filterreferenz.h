@@ -382,7 +382,7 @@ int pruefen(const Tipp& t, const pool::FilterWerte& f, int modus, pool::FilterZa
             return 0;
     }
     // Drawn rows
-    if (m.ohneGezogene == QStringLiteral("1")) {
+    if (m.ohneGezogene) {
         for (int r = m.zeitraumVon; r <= m.zeitraumBis; ++r) {
             core::Zahlen d{};
             m.zahlenLesen(r, d);

@@ -25,8 +25,8 @@ namespace {
 
 class Vorbereitet : public ::testing::Test {
 protected:
-    void SetUp() override { core::modul().ohneGezogene.clear(); }
-    void TearDown() override { core::modul().ohneGezogene.clear(); }
+    void SetUp() override { core::modul().ohneGezogene = false; }
+    void TearDown() override { core::modul().ohneGezogene = false; }
     void starten(int spiel, const std::vector<Ziehung>& ziehungen)
     {
         core::modul().dateienSchliessen();
@@ -75,9 +75,9 @@ TEST_F(Vorbereitet, GleichWieDieAlteEngineZufaellig)
         std::iota(alle.begin(), alle.end(), 1);
 
         for (int satz = 0; satz < 300; ++satz) {
-            m.zeitraumVon = static_cast<std::int16_t>(zahl(1, 20));
-            m.zeitraumBis = static_cast<std::int16_t>(zahl(0, 62));
-            m.ohneGezogene = zahl(0, 1) ? QStringLiteral("1") : QString();
+            const int von = zahl(1, 20); // also periods beyond the file or empty
+            m.zeitraumUngeprueftSetzen(von, zahl(0, 62));
+            m.ohneGezogene = zahl(0, 1) == 1;
             FilterWerte f = filterhilfe::zufallsFilter(zufall, n, h);
             f[0] = static_cast<std::int16_t>(zahl(0, 9));
             pool::VorbereiteterFilter vorbereitet(f);
@@ -129,7 +129,7 @@ TEST_F(Vorbereitet, FolgtZeitraumUndZiehungenJeBlock)
 {
     starten(1, {{QDate(2024, 1, 3), {1, 2, 3, 4, 5, 6, 7}}, {QDate(2024, 1, 7), {10, 20, 30, 40, 41, 42, 43}}});
     core::Module1& m = core::modul();
-    m.ohneGezogene = QStringLiteral("1");
+    m.ohneGezogene = true;
     pool::VorbereiteterFilter f(FilterWerte{});
     core::Zahlen gezogen = {0, 10, 20, 30, 40, 41, 42, 0};
     auto bloecke = [&](const core::Zahlen& t) {
@@ -139,14 +139,13 @@ TEST_F(Vorbereitet, FolgtZeitraumUndZiehungenJeBlock)
         return nimmt;
     };
     EXPECT_FALSE(f.nimmt(gezogen));
-    m.zeitraumVon = 2;
-    m.zeitraumBis = 1;
+    m.zeitraumUngeprueftSetzen(2, 1);
     EXPECT_TRUE(bloecke(gezogen));
-    m.zeitraumBis = 2;
+    m.zeitraumSetzen(m.zeitraumVon, 2);
     EXPECT_FALSE(bloecke(gezogen));
-    m.ohneGezogene.clear();
+    m.ohneGezogene = false;
     EXPECT_TRUE(bloecke(gezogen));
-    m.ohneGezogene = QStringLiteral("1");
+    m.ohneGezogene = true;
     const core::Zahlen neu = {0, 1, 11, 21, 31, 41, 44, 0};
     EXPECT_TRUE(bloecke(neu));
     m.ziehungSchreiben(3, testhilfe::ziehungSatz({QDate(2024, 1, 10), {1, 11, 21, 31, 41, 44, 2}}));
@@ -161,7 +160,7 @@ TEST_F(Vorbereitet, VollesSystemUeberEchteHistorie)
         GTEST_SKIP() << "keine echten Ziehungen";
     starten(1, filterhilfe::echteZiehungenAufsteigend());
     core::Module1& m = core::modul();
-    m.ohneGezogene = QStringLiteral("1");
+    m.ohneGezogene = true;
     pool::FilterTexte voll;
     const std::pair<int, const char*> eintraege[] = {
         {6, "1"}, {7, "12"}, {8, "3"}, {9, "20"}, {10, "8"}, {11, "28"}, {12, "15"}, {13, "35"}, {14, "22"},

@@ -368,7 +368,7 @@ TEST_F(Form30Test, ZeitraumVerwirftDieZahlenAufDemSchirm)
     o.schreiben(QStringLiteral("/Daten/AT/zahlen.dat"), "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n");
     poolhilfe::attrappeRegistrieren(QStringLiteral("Form4"), [] {
         auto& m = core::modul();
-        m.ziehungsAuswahl = core::FirstDrawDay;
+        m.auswahlSetzen(core::FirstDrawDay);
         m.zeitraumListen();
     });
     oeffnen(1, zweiZiehungen());

@@ -309,7 +309,7 @@ TEST_F(Form31Test, ZeitraumLoeschtDieErgebnisse)
 {
     poolhilfe::attrappeRegistrieren(QStringLiteral("Form4"), [] {
         auto& m = core::modul();
-        m.ziehungsAuswahl = core::SecondDrawDay;
+        m.auswahlSetzen(core::SecondDrawDay);
         m.zeitraumListen();
     });
     poolSchreiben(o, "AT", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n");

@@ -37,7 +37,7 @@ protected:
     void TearDown() override
     {
         f.reset();
-        core::modul().ohneGezogene.clear();
+        core::modul().ohneGezogene = false;
         // Stand-ins registered by a test must not outlive what they refer to.
         for (const char* name : {"Form8", "Form23", "Form14", "Form26", "Form10", "Form15", "Form28", "Form18", "Form25",
                                  "Form17", "Form19", "Form46", "Form30", "Form37"})
@@ -86,7 +86,7 @@ protected:
 
 TEST_F(Editor, OeffnetMitDateiHinweisenUndKnoepfen)
 {
-    core::modul().ohneGezogene = QStringLiteral("1");
+    core::modul().ohneGezogene = true;
     oeffnen(1, texte({{1, "7"}, {6, "3"}, {7, "50"}, {18, "N"}, {22, "7"}, {29, "46"}, {31, "12"}}));
     EXPECT_EQ(f->windowTitle(), QStringLiteral("ZIFFERON   [Filter]     SPIEL: 6 aus 45"));
     EXPECT_EQ(box(1)->text(), QStringLiteral("7"));
@@ -449,13 +449,13 @@ TEST_F(Editor, OhneGezogeneSchalter)
     EXPECT_FALSE(check->isChecked());
     EXPECT_EQ(label->text(), QStringLiteral("mit bereits gezogene Tipps"));
     check->click();
-    EXPECT_EQ(core::modul().ohneGezogene, QStringLiteral("1"));
+    EXPECT_TRUE(core::modul().ohneGezogene);
     EXPECT_EQ(label->text(), QStringLiteral("ohne bereits gezogene Tipps"));
     f.reset(); // stays after the window closed
-    EXPECT_EQ(core::modul().ohneGezogene, QStringLiteral("1"));
+    EXPECT_TRUE(core::modul().ohneGezogene);
     f = std::make_unique<pool::Form33>();
     f->findChild<QCheckBox*>(QStringLiteral("Check1"))->click();
-    EXPECT_TRUE(core::modul().ohneGezogene.isEmpty());
+    EXPECT_FALSE(core::modul().ohneGezogene);
 }
 
 TEST_F(Editor, DoppelklickOeffnetDieStatistikUndLaedtNeu)

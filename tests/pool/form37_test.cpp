@@ -71,7 +71,7 @@ TEST(FilterTest, ZaehltKriterienUndListetFehlrunden)
     EXPECT_EQ(pool::filterTestFehlrunde(e.fehlrunden[2]), QStringLiteral(" 4       +1"));
 
     // Wednesdays only: the gaps still count records, "last round" is still the draw before in the file.
-    core::modul().ziehungsAuswahl = core::FirstDrawDay;
+    core::modul().auswahlSetzen(core::FirstDrawDay);
     core::modul().zeitraumListen();
     const pool::FilterTestErgebnis mi = pool::filterTesten(pool::filterLaden(1));
     EXPECT_EQ(mi.ziehungen, 3);
@@ -83,7 +83,7 @@ TEST(FilterTest, ZaehltKriterienUndListetFehlrunden)
 
     // The first failing draw after the first selected one: its distance to record 0.
     filterSchreiben(o, {{26, "1"}});
-    core::modul().ziehungsAuswahl = core::AllDraws;
+    core::modul().auswahlSetzen(core::AllDraws);
     core::modul().zeitraumListen();
     const pool::FilterTestErgebnis nur = pool::filterTesten(pool::filterLaden(1));
     ASSERT_EQ(nur.fehlrunden.size(), 1u);
@@ -189,7 +189,7 @@ TEST(FilterTest, ZeitraumLeertUndZeigtNeuenZeitraum)
     filterSchreiben(o, {});
     // The period dialog narrows the period to the last two draws.
     testhilfe::attrappeRegistrieren(QStringLiteral("Form4"), [] {
-        core::modul().zeitraumVon = 4;
+        core::modul().zeitraumSetzen(4, core::modul().zeitraumBis);
         core::modul().zeitraumListen();
     });
     pool::Form37 f;

@@ -274,13 +274,13 @@ TEST(Periode, LiestDieGewaehltenZiehungen)
                              {QDate(2024, 1, 13), {21, 22, 23, 24, 25, 26, 27}}});
     o.starten();
     auto& m = core::modul();
-    m.ziehungsAuswahl = core::SecondDrawDay;
+    m.auswahlSetzen(core::SecondDrawDay);
     const Periode p = pool::periodeLesen();
     ASSERT_EQ(p.size(), 1u);
     EXPECT_EQ(p[0].satz, 2);
     EXPECT_EQ(p[0].datum, QByteArray("07.01.24"));
     EXPECT_EQ(p[0].zahlen[7], 17);
-    m.ziehungsAuswahl = core::AllDraws;
+    m.auswahlSetzen(core::AllDraws);
     EXPECT_EQ(pool::periodeLesen().size(), 3u);
 }
 

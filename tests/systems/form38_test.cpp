@@ -69,7 +69,7 @@ protected:
                 (*f)->close();
                 f->reset();
             }
-        core::modul().ohneGezogene.clear();
+        core::modul().ohneGezogene = false;
         if (platform::fensterRegistriert(QStringLiteral("Form30")))
             testhilfe::attrappeRegistrieren(QStringLiteral("Form30"));
         if (platform::fensterRegistriert(QStringLiteral("Form33")))
@@ -443,7 +443,7 @@ TEST_F(Bauer, StartseiteFragtDieTitelleisteNicht)
     starten(1, bis(7));
     auto* w = vollesSystem();
     ASSERT_EQ(liste(w, "List1")->count(), 7);
-    core::modul().ohneGezogene = "1";
+    core::modul().ohneGezogene = true;
     meldungen.antwort = platform::No;
     klick(w, "beenden");
     EXPECT_TRUE(meldungen.enthaelt(platform::Question, core::StandardMessage::tippsVerwerfen));
@@ -452,7 +452,7 @@ TEST_F(Bauer, StartseiteFragtDieTitelleisteNicht)
     meldungen.antwort = platform::Yes;
     klick(w, "beenden");
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(core::modul().ohneGezogene, "");
+    EXPECT_FALSE(core::modul().ohneGezogene);
     EXPECT_FALSE(QFile::exists(o.pfad("/Spiele/temp.dat")));
 
     // The title bar asks nothing and leaves the filter switch.
@@ -460,11 +460,11 @@ TEST_F(Bauer, StartseiteFragtDieTitelleisteNicht)
     klick(w, "Check1");
     klick(w, "starten");
     ASSERT_EQ(liste(w, "List1")->count(), 7);
-    core::modul().ohneGezogene = "1";
+    core::modul().ohneGezogene = true;
     meldungen.liste.clear();
     w->close();
     EXPECT_TRUE(meldungen.liste.empty());
-    EXPECT_EQ(core::modul().ohneGezogene, "1");
+    EXPECT_TRUE(core::modul().ohneGezogene);
     EXPECT_FALSE(QFile::exists(o.pfad("/Spiele/temp.dat")));
 }
 
@@ -1156,7 +1156,7 @@ TEST_F(Bauer, EchteZiehungenOhneBereitsGezogene)
     ASSERT_GE(drin, 2);
 
     // "ohne bereits gezogene Tipps" set: the reduction drops exactly them.
-    core::modul().ohneGezogene = QStringLiteral("1");
+    core::modul().ohneGezogene = true;
     klick(w, "reduzieren");
     EXPECT_EQ(liste(w, "List1")->count(), 5005 - drin);
     klick(w, "KueOK");

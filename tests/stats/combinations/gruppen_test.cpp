@@ -75,7 +75,7 @@ TEST(Gruppen, EchteHistorieWieDerFilter)
     if (echt.empty())
         GTEST_SKIP() << "keine echten Daten";
     Umgebung u(1, echt);
-    core::modul().ziehungsAuswahl = 1;
+    core::modul().auswahlSetzen(1);
     const GruppenErgebnis e = gruppenZaehlen(periode());
     EXPECT_EQ(e.n, core::modul().zeitraumBis - core::modul().zeitraumVon + 1);
     pool::FilterWerte f{};
@@ -94,7 +94,7 @@ TEST(Gruppen, EchteHistorieWieDerFilter)
         if (!w.isEmpty())
             letzte = w;
     EXPECT_EQ(letzte, "100,00 %");
-    core::modul().ziehungsAuswahl = core::AllDraws;
+    core::modul().auswahlSetzen(core::AllDraws);
 }
 
 namespace {
@@ -102,7 +102,7 @@ class Form19Test : public statshilfe::FensterTest<Form19> {
 protected:
     void TearDown() override
     {
-        core::modul().ziehungsAuswahl = core::AllDraws;
+        core::modul().auswahlSetzen(core::AllDraws);
         FensterTest::TearDown();
     }
 };
@@ -138,7 +138,7 @@ TEST_F(Form19Test, ModiVorschlagUndAlleZiehungenDesZeitraums)
     // Draw selection 1 (draws 1 and 3): every record of the period is still counted.
     knopf("Check1")->click();
     knopf("Check2")->click();
-    core::modul().ziehungsAuswahl = 1;
+    core::modul().auswahlSetzen(1);
     knopf("ok")->click();
     EXPECT_EQ(text(f, "Label8"), "4");
     EXPECT_EQ(text(f, "ist_3"), "100,00 %");

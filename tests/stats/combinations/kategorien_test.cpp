@@ -94,11 +94,11 @@ TEST(Vorrunde, ZaehlenUeberPaareDerAuswahl)
     EXPECT_EQ(e.treffer.treffer(5), (std::vector<int>{2}));
     EXPECT_EQ(e.treffer.treffer(3), (std::vector<int>{5}));
     // First draw day only: draws 1, 3, 5 are compared with each other.
-    core::modul().ziehungsAuswahl = 1;
+    core::modul().auswahlSetzen(1);
     e = vorrundenZaehlen(periode(), 6);
     EXPECT_EQ(e.treffer.treffer(2), (std::vector<int>{3}));
     EXPECT_EQ(e.anzahl[3], 0);
-    core::modul().ziehungsAuswahl = core::AllDraws;
+    core::modul().auswahlSetzen(core::AllDraws);
 }
 
 namespace {

@@ -212,13 +212,13 @@ TEST_F(Form16Test, AuswahlSucheUndAbstaende)
     EXPECT_EQ(liste()->count(), 4);
     // Draw selection 1 (Wednesdays: draws 1, 3, 5, 7): the hits 3 and 7 are its 2nd and 4th draw.
     knopf("Check1")->click();
-    core::modul().ziehungsAuswahl = 1;
+    core::modul().auswahlSetzen(1);
     f->leer(); // as the period button does
     knopf("ok")->click();
     ASSERT_EQ(liste()->count(), 2);
     EXPECT_TRUE(liste()->item(0)->text().endsWith("   + 2"));
     EXPECT_TRUE(liste()->item(1)->text().endsWith("   + 2"));
-    core::modul().ziehungsAuswahl = core::AllDraws;
+    core::modul().auswahlSetzen(core::AllDraws);
     // Nothing found.
     waehlen({1});
     knopf("ok")->click();

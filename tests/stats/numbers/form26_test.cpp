@@ -103,7 +103,7 @@ TEST(Summe, ZeitraumDerLetzten54)
     // Only Sundays selected (more than 53 of them): from the first listed draw.
     std::vector<std::vector<int>> z(200, {1, 2, 3, 4, 5, 6, 7});
     statshilfe::Umgebung u2(1, statshilfe::mittwochSonntag(z));
-    core::modul().ziehungsAuswahl = 2;
+    core::modul().auswahlSetzen(2);
     const Periode& p = periode();
     ASSERT_EQ(p.n(), 100);
     EXPECT_EQ(summenZeitraum(p).left(8), p.gezogen(47).datumText());

@@ -163,7 +163,7 @@ TEST_F(Form8Test, ZeitraumLeertUndSetztLabels)
 {
     oeffnen("Form8", 1, ziehungen(10));
     statshilfe::attrappeRegistrieren(QStringLiteral("Form4"), [] {
-        core::modul().zeitraumVon = 6;
+        core::modul().zeitraumSetzen(6, core::modul().zeitraumBis);
         core::modul().zeitraumListen();
     });
     knopf("Zeitraum")->click();
@@ -177,7 +177,7 @@ TEST_F(Form8Test, ZeitraumLeertUndSetztLabels)
 TEST_F(Form8Test, BerechnungSetztZuerstDieLabels)
 {
     oeffnen("Form8", 1, ziehungen(10));
-    core::modul().zeitraumVon = 9;
+    core::modul().zeitraumSetzen(9, core::modul().zeitraumBis);
     core::modul().zeitraumListen();
     knopf("numerisch")->click();
     EXPECT_EQ(text(f, "Label3"), "2");

@@ -57,7 +57,7 @@ TEST(Haeufigkeit, Ansichten)
 TEST(Haeufigkeit, NachJackpotZaehltDieErsteZiehungNie)
 {
     Umgebung u(1, vierZiehungen());
-    core::modul().zeitraumVon = 2;
+    core::modul().zeitraumSetzen(2, core::modul().zeitraumBis);
     core::modul().zeitraumListen();
     const Zaehler z = haeufigkeiten(periode(), 8, 1, 6);
     EXPECT_EQ(z[1], 0);

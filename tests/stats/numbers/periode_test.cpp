@@ -43,8 +43,8 @@ TEST(Periode, AuswahlUndZaehlerAbSatz1)
 {
     Umgebung u(1, mittwochSonntag(zehnZiehungen()));
     core::Module1& m = core::modul();
-    m.zeitraumVon = 4;
-    m.ziehungsAuswahl = core::FirstDrawDay;
+    m.zeitraumSetzen(4, m.zeitraumBis);
+    m.auswahlSetzen(core::FirstDrawDay);
     m.zeitraumListen();
     const Periode& p = periode();
     EXPECT_EQ(p.ziehungen.size(), 7u);
@@ -62,9 +62,9 @@ TEST(Periode, NeuBeiNeuenDatenUndAndererAuswahl)
     Umgebung u(1, mittwochSonntag(zehnZiehungen()));
     core::Module1& m = core::modul();
     EXPECT_EQ(periode().n(), 10);
-    m.ziehungsAuswahl = core::SecondDrawDay; // the period dialog sets it at once
+    m.auswahlSetzen(core::SecondDrawDay); // the period dialog sets it at once
     EXPECT_EQ(periode().n(), 5);
-    m.ziehungsAuswahl = core::AllDraws;
+    m.auswahlSetzen(core::AllDraws);
     m.ziehungSchreiben(11, testhilfe::ziehungSatz({QDate(2024, 2, 7), {1, 2, 3, 4, 5, 6, 7}}));
     m.nachDateiAenderung();
     EXPECT_EQ(periode().n(), 11);
@@ -106,8 +106,8 @@ TEST(Trefferliste, AbstaendeUndZusammenfassung)
     };
     core::Module1& m = core::modul();
     for (const Fall& f : faelle) {
-        m.zeitraumVon = static_cast<std::int16_t>(f.von);
-        m.ziehungsAuswahl = static_cast<std::int16_t>(f.auswahl);
+        m.zeitraumSetzen(f.von, m.zeitraumBis);
+        m.auswahlSetzen(f.auswahl);
         m.zeitraumListen();
         EXPECT_EQ(trefferZeilen(periode(), f.treffer), f.zeilen) << f.treffer.front();
         // The same as the shared module's record-by-record count.
@@ -121,7 +121,7 @@ TEST(Trefferliste, SuchZeilenNachPlatzInDerAuswahl)
 {
     Umgebung u(1, mittwochSonntag(zehnZiehungen()));
     core::Module1& m = core::modul();
-    m.zeitraumVon = 3;
+    m.zeitraumSetzen(3, m.zeitraumBis);
     m.zeitraumListen();
     EXPECT_EQ(suchZeilen(periode(), {4, 5, 9}), (QStringList{"14.01.24   + 2", "17.01.24   + 1", "31.01.24   + 4"}));
 }

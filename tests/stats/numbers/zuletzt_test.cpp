@@ -60,7 +60,7 @@ Periode kuenstlich(int n)
 TEST(Zuletzt, LueckenGegenTooltipsUnterAuswahl1)
 {
     Umgebung u(1, zehn());
-    core::modul().ziehungsAuswahl = core::FirstDrawDay;
+    core::modul().auswahlSetzen(core::FirstDrawDay);
     const Periode& p = periode();
     ASSERT_EQ(p.n(), 5);
     const Zuletzt z = zuletztGezogen(p, 6);
@@ -297,7 +297,7 @@ TEST_F(Fenster, OhneZiehungen)
         for (bool leer : {true, false}) {
             oeffnen(QString::fromLatin1(name), 1, leer ? std::vector<testhilfe::Ziehung>{} : zehn());
             if (!leer) {
-                core::modul().ziehungsAuswahl = core::BonusDraws; // none of them is a Bonus draw
+                core::modul().auswahlSetzen(core::BonusDraws); // none of them is a Bonus draw
                 core::modul().zeitraumListen();
             }
             if (QString::fromLatin1(name) == "Form9")
