@@ -16,22 +16,8 @@
 
 namespace stats {
 
-namespace {
-RahmenArt art14()
+Form14::Form14(QWidget* parent) : Statistikrahmen(QStringLiteral("Form14"), parent)
 {
-    RahmenArt a;
-    a.name = QStringLiteral("Form14");
-    a.titel = QStringLiteral("ZAHLENKOMBINATION - Zahlenpärchen");
-    a.hilfe = core::HelpTopic::Form14;
-    a.okKnopf = true;
-    a.vorschlag = true;
-    return a;
-}
-} // namespace
-
-Form14::Form14(QWidget* parent) : Statistikrahmen(art14(), parent)
-{
-    vorschl()->setToolTip(QStringLiteral("Vorschlag im Filter eintragen"));
     auto* frame2 = new QGroupBox(QStringLiteral("so oft gezogen"), frame1());
     frame2->setObjectName(QStringLiteral("Frame2"));
     auto* f2 = new QGridLayout(frame2);
@@ -148,5 +134,4 @@ pool::FilterTexte Form14::vorschlagTexte() const
     t[19] = bewertung_[3].left(1);
     return t;
 }
-
 } // namespace stats

@@ -15,24 +15,8 @@
 
 namespace stats {
 
-namespace {
-const QString kTitel = QStringLiteral("ZAHLENKOMBINATION - gerade, ungerade Zahlen");
-
-RahmenArt art15()
+Form15::Form15(QWidget* parent) : Statistikrahmen(QStringLiteral("Form15"), parent)
 {
-    RahmenArt a;
-    a.name = QStringLiteral("Form15");
-    a.titel = kTitel;
-    a.hilfe = core::HelpTopic::Form15;
-    a.okKnopf = true;
-    a.vorschlag = true;
-    return a;
-}
-} // namespace
-
-Form15::Form15(QWidget* parent) : Statistikrahmen(art15(), parent)
-{
-    vorschl()->setToolTip(QStringLiteral("Vorschlag im Filter eintragen"));
     vorschl()->setVisible(false);
 
     auto* modusZeile = new QHBoxLayout;
@@ -91,7 +75,7 @@ Form15::Form15(QWidget* parent) : Statistikrahmen(art15(), parent)
 
 void Form15::spielEinrichten()
 {
-    frame1()->setTitle(core::hatSterne(spielArt()) ? kTitel + QStringLiteral(" (ohne Sternzahlen)") : kTitel);
+    frame1()->setTitle(core::hatSterne(spielArt()) ? art().titel + QStringLiteral(" (ohne Sternzahlen)") : art().titel);
     const bool sechs = !core::hatSterne(spielArt());
     zaehler_->sechsteSpalte(sechs);
     zaehler_->label9[10]->setVisible(sechs && modus() != ParitaetModus::Abwechselnd);
@@ -205,5 +189,4 @@ pool::FilterTexte Form15::vorschlagTexte() const
     }
     return t;
 }
-
 } // namespace stats

@@ -19,26 +19,9 @@
 
 namespace stats {
 
-namespace {
-RahmenArt art16()
-{
-    RahmenArt a;
-    a.name = QStringLiteral("Form16");
-    a.titel = QStringLiteral("ZAHLENKOMBINATION - Zahlennachbarn");
-    a.hilfe = core::HelpTopic::Form16;
-    a.zeitraumLabel = QStringLiteral("Label1");
-    a.mitZZ = true;
-    a.zzLabel = QStringLiteral("Label3_0");
-    a.okKnopf = true;
-    return a;
-}
-} // namespace
-
-Form16::Form16(QWidget* parent) : Statistikrahmen(art16(), parent)
+Form16::Form16(QWidget* parent) : Statistikrahmen(QStringLiteral("Form16"), parent)
 {
     auto* frame2 = new QGroupBox(frame1());
-    if (auto* anzahl = findChild<QLabel*>(QStringLiteral("Label10")))
-        anzahl->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
     frame2->setObjectName(QStringLiteral("Frame2"));
     auto* brett = new QGridLayout(frame2);
     brett->setSpacing(2);
@@ -181,5 +164,4 @@ void Form16::leeren()
     leerRahmen();
     ok()->setEnabled(!gewaehlt_.empty());
 }
-
 } // namespace stats

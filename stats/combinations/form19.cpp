@@ -14,27 +14,9 @@
 
 namespace stats {
 
-namespace {
-RahmenArt art19()
+Form19::Form19(QWidget* parent) : Statistikrahmen(QStringLiteral("Form19"), parent)
 {
-    RahmenArt a;
-    a.name = QStringLiteral("Form19");
-    a.titel = QStringLiteral("ZAHLENKOMBINATION - häufige Gruppen (nieder.hoch - gerade.ungerade)");
-    a.hilfe = core::HelpTopic::Form19;
-    a.anzahlLabel = QStringLiteral("Label8");
-    a.gitter = true;
-    a.gitterZeilen = 10;
-    a.okKnopf = true;
-    a.vorschlag = true;
-    return a;
-}
-} // namespace
-
-Form19::Form19(QWidget* parent) : Statistikrahmen(art19(), parent)
-{
-    vorschl()->setToolTip(QStringLiteral("Vorschlag im Filter eintragen"));
     label8_ = findChild<QLabel*>(QStringLiteral("Label8"));
-    label8_->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
     for (int i = 1; i <= 49; ++i) {
         zahl(i)->setToolTip(QStringLiteral("Gruppe") + core::strZahl(i));
         zahl(i)->setMinimumWidth(80);
@@ -126,5 +108,4 @@ pool::FilterTexte Form19::vorschlagTexte() const
     t[31] = vorschlag_.right(2);
     return t;
 }
-
 } // namespace stats

@@ -18,19 +18,10 @@
 namespace stats {
 
 namespace {
-RahmenArt art29()
-{
-    RahmenArt a;
-    a.name = QStringLiteral("Form29");
-    a.titel = QStringLiteral("RUNDENVERGLEICHE - nachfolgende Zahl");
-    a.hilfe = core::HelpTopic::Form29;
-    return a;
-}
-
 const QString kZelle = QStringLiteral("QLabel { border: 1px solid black; background: %1; }");
 } // namespace
 
-Form29::Form29(QWidget* parent) : Statistikrahmen(art29(), parent)
+Form29::Form29(QWidget* parent) : Statistikrahmen(QStringLiteral("Form29"), parent)
 {
     using platform::neuesLabel;
     auto* oben = new QHBoxLayout;
@@ -245,5 +236,4 @@ void Form29::wieoft()
     list1_->addItems(nachfolgendeZeilen(h, hoechsteZahl(), option2_->isChecked() ? 2 : 1));
     berechnet();
 }
-
 } // namespace stats

@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/gameprofile.h"
 #include "core/routines.h"
+#include "stats/combinations/zahlentafel.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -17,21 +18,7 @@
 
 namespace stats {
 
-namespace {
-RahmenArt art46()
-{
-    RahmenArt a;
-    a.name = QStringLiteral("Form46");
-    a.titel = QStringLiteral("ZAHLENKOMBINATION - linke und rechte Seite der Zahlentabelle");
-    a.hilfe = core::HelpTopic::Form46;
-    a.okKnopf = true;
-    a.vorschlag = true;
-    a.warteLabel = true;
-    return a;
-}
-} // namespace
-
-Form46::Form46(QWidget* parent) : Statistikrahmen(art46(), parent)
+Form46::Form46(QWidget* parent) : Statistikrahmen(QStringLiteral("Form46"), parent)
 {
     auto* frame2 = new QGroupBox(QStringLiteral("so oft gezogen"), frame1());
     frame2->setObjectName(QStringLiteral("Frame2"));
@@ -53,13 +40,7 @@ Form46::Form46(QWidget* parent) : Statistikrahmen(art46(), parent)
     auto* tabelle = new QWidget(tafel_);
     auto* tg = new QGridLayout(tabelle);
     tg->setSpacing(2);
-    for (int i = 0; i < 50; ++i) {
-        auto* l = new QLabel(QString::number(i + 1), tabelle);
-        l->setObjectName(indexName("Label6", i));
-        l->setAlignment(Qt::AlignCenter);
-        l->setMinimumWidth(22);
-        tg->addWidget(l, i / 6, i % 6);
-    }
+    zahlentafelAnlegen(tg, tabelle);
     tafel_->addWidget(tabelle);
     tafel_->addWidget(trefferliste()->liste());
     auto* unten = new QHBoxLayout;
@@ -164,5 +145,4 @@ pool::FilterTexte Form46::vorschlagTexte() const
     t[33] = zaehler_->vorschlag[2]->text();
     return t;
 }
-
 } // namespace stats

@@ -18,25 +18,7 @@
 
 namespace stats {
 
-namespace {
-RahmenArt art50()
-{
-    RahmenArt a;
-    a.name = QStringLiteral("Form50");
-    a.titel = QStringLiteral("ZAHLENKOMBINATION - 2er, 3er, 4er nachfolgende Kombinationen");
-    a.hilfe = core::HelpTopic::Form50;
-    a.anzahlLabel = QStringLiteral("Label8");
-    a.umschalter = true;
-    a.zweiterText = QStringLiteral("Häufigkeit");
-    a.ersterModus = 0;
-    a.zweiterModus = 1;
-    a.gitter = true;
-    a.gitterZeilen = 12;
-    return a;
-}
-} // namespace
-
-Form50::Form50(QWidget* parent) : Statistikrahmen(art50(), parent)
+Form50::Form50(QWidget* parent) : Statistikrahmen(QStringLiteral("Form50"), parent)
 {
     // Four columns: 1-12, 13-24, 25-36, and 37-49 with cell 37 one row above the rest.
     for (int i = 1; i <= 50; ++i) {
@@ -113,5 +95,4 @@ void Form50::leer()
     ordnungsLabel()->clear();
     gitterLeeren(50);
 }
-
 } // namespace stats

@@ -22,25 +22,10 @@ namespace stats {
 namespace {
 // Lists show at most this many lines; the count label always covers every result.
 constexpr int kHoechstZeilen = 32730;
-
-RahmenArt art54()
-{
-    RahmenArt a;
-    a.name = QStringLiteral("Form54");
-    a.titel = QStringLiteral("ZAHLENKOMBINATION - gleiche Zahlenkombinationen");
-    a.hilfe = core::HelpTopic::Form54;
-    a.okKnopf = true;
-    a.warteLabel = true;
-    a.fortschritt = true;
-    return a;
-}
 } // namespace
 
-Form54::Form54(QWidget* parent) : Statistikrahmen(art54(), parent)
+Form54::Form54(QWidget* parent) : Statistikrahmen(QStringLiteral("Form54"), parent)
 {
-    warte()->setObjectName(QStringLiteral("Label4"));
-    if (auto* anzahl = findChild<QLabel*>(QStringLiteral("Label10")))
-        anzahl->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
     auto* optionen = new QHBoxLayout;
     auto* gruppe = new QButtonGroup(this);
     for (int i = 2; i <= 6; ++i) {
@@ -196,5 +181,4 @@ void Form54::leeren()
     numm_->setEnabled(false);
     label5_->setText(QStringLiteral("numerisch"));
 }
-
 } // namespace stats

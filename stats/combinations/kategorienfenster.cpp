@@ -13,25 +13,32 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace stats {
 
 namespace {
-RahmenArt kategorienRahmen(RahmenArt r)
+KategorienArt kategorienArt(const QString& name)
 {
-    r.mitZZ = true;
-    r.zzLabel = QStringLiteral("Label3_0");
-    r.okKnopf = true;
-    r.vorschlag = true;
-    r.warteLabel = true;
-    return r;
+    static const std::vector<KategorienArt> t = {
+        {.name = "Form17", .zaehlMaske = "####0 ", .vorschlagSatz = " Vorschlag: max.        gleiche Einerstellen",
+         .eintrag = 30, .bisKategorie = 5},
+        {.name = "Form18", .zaehlMaske = "####0 ", .vorschlagSatz = " Vorschlag: max.     Zahlen in einer Linie",
+         .eintrag = 27, .listeVerstecken = true},
+        {.name = "Form28", .zaehlMaske = "###0 ", .vorschlagSatz = " Vorschlag: max.      Zahlen der letzten Runde",
+         .eintrag = 26},
+    };
+    for (const KategorienArt& a : t)
+        if (a.name == name)
+            return a;
+    return {.name = name};
 }
 } // namespace
 
-Kategorienfenster::Kategorienfenster(KategorienArt art, QWidget* parent)
-    : Statistikrahmen(kategorienRahmen(art.rahmen), parent), kart_(std::move(art))
+Kategorienfenster::Kategorienfenster(const QString& name, QWidget* parent)
+    : Statistikrahmen(name, parent), kart_(kategorienArt(name))
 {
     const int bis = kart_.bisKategorie;
-    warte()->setObjectName(kart_.warteName);
     oben_ = new QGridLayout;
     auto* frame2 = new QGroupBox(QStringLiteral("so oft gezogen"), frame1());
     frame2->setObjectName(QStringLiteral("Frame2"));
@@ -67,21 +74,13 @@ Kategorienfenster::Kategorienfenster(KategorienArt art, QWidget* parent)
     auto* vorschlagZeile = new QHBoxLayout;
     auto* label8_0 = new QLabel(kart_.vorschlagSatz, frame2);
     label8_0->setObjectName(QStringLiteral("Label8_0"));
-    if (kart_.vorschlagInLuecke) {
-        vorschlag_ = new QLabel(label8_0);
-        vorschlag_->setObjectName(QStringLiteral("Label8_1"));
-        auto* luecke = new QHBoxLayout(label8_0);
-        luecke->setContentsMargins(label8_0->fontMetrics().horizontalAdvance(QStringLiteral(" Vorschlag: max. ")), 0, 0, 0);
-        luecke->addWidget(vorschlag_);
-        luecke->addStretch();
-        vorschlagZeile->addWidget(label8_0);
-    } else {
-        vorschlag_ = new QLabel(frame2);
-        vorschlag_->setObjectName(QStringLiteral("Label8_1"));
-        vorschlag_->setMinimumWidth(24);
-        vorschlagZeile->addWidget(label8_0);
-        vorschlagZeile->addWidget(vorschlag_);
-    }
+    vorschlag_ = new QLabel(label8_0);
+    vorschlag_->setObjectName(QStringLiteral("Label8_1"));
+    auto* luecke = new QHBoxLayout(label8_0);
+    luecke->setContentsMargins(label8_0->fontMetrics().horizontalAdvance(QStringLiteral(" Vorschlag: max. ")), 0, 0, 0);
+    luecke->addWidget(vorschlag_);
+    luecke->addStretch();
+    vorschlagZeile->addWidget(label8_0);
     vorschlagZeile->addStretch();
     f2->addLayout(vorschlagZeile, 3, 0, 1, bis);
     auto* obenZeile = new QHBoxLayout;

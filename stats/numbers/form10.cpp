@@ -18,28 +18,13 @@
 namespace stats {
 
 namespace {
-RahmenArt art10()
-{
-    RahmenArt a;
-    a.name = QStringLiteral("Form10");
-    a.titel = QStringLiteral("WIE OFT GEZOGEN - je Gruppe");
-    a.hilfe = core::HelpTopic::Form10;
-    a.zeitraumLabel = QStringLiteral("Label1_0");
-    a.anzahlLabel = QStringLiteral("Label1_1");
-    a.okKnopf = true;
-    a.vorschlag = true;
-    return a;
-}
-
 const QString kKopf = QStringLiteral("1 - 9                10 - 19               20 - 29              30 - 39              40 -");
 const QString kKopfDreams = QStringLiteral(" 1 - 8                 9 - 16              17 - 24               25 - 32              33 -");
 } // namespace
 
-Form10::Form10(QWidget* parent) : Statistikrahmen(art10(), parent)
+Form10::Form10(QWidget* parent) : Statistikrahmen(QStringLiteral("Form10"), parent)
 {
     using platform::neuesLabel;
-    vorschl()->setToolTip(QStringLiteral("Vorschlag im Filter eintragen"));
-    findChild<QLabel*>(art().anzahlLabel)->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
     auto* frame2 = new QGroupBox(QStringLiteral("so oft gezogen"), frame1());
     frame2->setObjectName(QStringLiteral("Frame2"));
     auto* f2 = new QGridLayout(frame2);
@@ -145,5 +130,4 @@ pool::FilterTexte Form10::vorschlagTexte() const
     t[22] = vorschlag_;
     return t;
 }
-
 } // namespace stats

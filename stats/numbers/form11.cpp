@@ -19,21 +19,7 @@
 
 namespace stats {
 
-namespace {
-RahmenArt art11()
-{
-    RahmenArt a;
-    a.name = QStringLiteral("Form11");
-    a.titel = QStringLiteral("WIE OFT GEZOGEN - aufgeteilt in 3 Gruppen");
-    a.hilfe = core::HelpTopic::Form11;
-    a.zeitraumLabel = QStringLiteral("Label1_0");
-    a.anzahlLabel = QStringLiteral("Label1_8");
-    a.okKnopf = true;
-    return a;
-}
-} // namespace
-
-Form11::Form11(QWidget* parent) : Statistikrahmen(art11(), parent)
+Form11::Form11(QWidget* parent) : Statistikrahmen(QStringLiteral("Form11"), parent)
 {
     using platform::neuesLabel;
     auto* oben = new QHBoxLayout;
@@ -102,9 +88,6 @@ Form11::Form11(QWidget* parent) : Statistikrahmen(art11(), parent)
     nZeile->addWidget(label1_7_);
     nZeile->addStretch();
     inhalt()->addLayout(nZeile);
-    label7_ = neuesLabel(frame1(), QStringLiteral("Label7"), QStringLiteral("bitte warten ............"));
-    label7_->setVisible(false);
-    steuerZeile()->insertWidget(0, label7_);
 
     connect(hscroll1_, &QScrollBar::valueChanged, this, [this] { nGeaendert(); });
     connect(check2_, &QCheckBox::clicked, this, [this] { leer(); });
@@ -277,9 +260,7 @@ void Form11::wieoft()
     if (!geladen)
         return;
     const Periode& p = *geladen;
-    platform::sanduhr(1);
-    label7_->setVisible(true);
-    label7_->repaint();
+    beschaeftigt(true);
     const Bereiche b = bereiche();
     const DreiGruppenErgebnis e = dreiGruppen(p, b, hscroll1_->value());
     const auto texte = dreiGruppenTexte(e, b);
@@ -289,8 +270,6 @@ void Form11::wieoft()
     for (std::size_t g = 1; g <= 3; ++g)
         summe_[g]->setText(summen[g]);
     berechnet();
-    label7_->setVisible(false);
-    platform::sanduhr(2);
+    beschaeftigt(false);
 }
-
 } // namespace stats

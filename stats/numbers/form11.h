@@ -41,7 +41,6 @@ private:
     QLabel* label8_ = nullptr;
     QLabel* label6_ = nullptr;
     QLabel* label1_7_ = nullptr;
-    QLabel* label7_ = nullptr;
     QScrollBar* hscroll1_ = nullptr;
     QCheckBox* check2_ = nullptr;
 };

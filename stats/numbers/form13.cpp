@@ -23,22 +23,9 @@
 
 namespace stats {
 
-namespace {
-RahmenArt art13()
-{
-    RahmenArt a;
-    a.name = QStringLiteral("Form13");
-    a.titel = QStringLiteral("JOKER - ZAHLEN");
-    a.hilfe = core::HelpTopic::Form13;
-    a.okKnopf = true;
-    return a;
-}
-} // namespace
-
-Form13::Form13(QWidget* parent) : Statistikrahmen(art13(), parent)
+Form13::Form13(QWidget* parent) : Statistikrahmen(QStringLiteral("Form13"), parent)
 {
     using platform::neuesLabel;
-    findChild<QLabel*>(art().anzahlLabel)->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
     auto* oben = new QHBoxLayout;
     auto* links = new QVBoxLayout;
     links->addWidget(new QLabel(QStringLiteral("Joker-Zahlen"), frame1()));
@@ -97,9 +84,6 @@ Form13::Form13(QWidget* parent) : Statistikrahmen(art13(), parent)
     la.fokusAuchLeer = true;
     la.joker = true;
     inhalt()->addLayout(trefferlisteAnlegen(la)->nebeneinander());
-    label7_ = neuesLabel(frame1(), QStringLiteral("Label7"), QStringLiteral("bitte warten ............"));
-    label7_->setVisible(false);
-    steuerZeile()->insertWidget(0, label7_);
 
     connect(gruppe, &QButtonGroup::idClicked, this, [this] {
         if (!spielUnveraendert())
@@ -255,9 +239,7 @@ void Form13::Jokberechnen()
     if (!geladen)
         return;
     const Periode& p = *geladen;
-    platform::sanduhr(1);
-    label7_->setVisible(true);
-    label7_->repaint();
+    beschaeftigt(true);
     trefferliste()->leeren();
     const JokerUebersicht u = jokerUebersicht(p);
     if (u.saetze.empty()) {
@@ -266,8 +248,7 @@ void Form13::Jokberechnen()
         trefferliste()->zeigenZeilen(u.saetze, u.zeilen);
         berechnet();
     }
-    label7_->setVisible(false);
-    platform::sanduhr(2);
+    beschaeftigt(false);
 }
 
 void Form13::modusKlick()
@@ -312,5 +293,4 @@ void Form13::leer()
     }
     leerRahmen();
 }
-
 } // namespace stats

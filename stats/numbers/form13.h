@@ -41,7 +41,6 @@ private:
     QScrollBar* hscroll1_ = nullptr;
     QLineEdit* text1_ = nullptr;
     QLabel* label8_ = nullptr;
-    QLabel* label7_ = nullptr;
     QCheckBox* check1_ = nullptr;
     std::array<QLabel*, 7> label1_{};
     std::array<QLabel*, 7> label9_{};

@@ -13,20 +13,10 @@
 namespace stats {
 
 namespace {
-RahmenArt art21()
-{
-    RahmenArt a;
-    a.name = QStringLiteral("Form21");
-    a.titel = QStringLiteral("DURCHSCHNITT");
-    a.hilfe = core::HelpTopic::Form21;
-    a.okKnopf = true;
-    return a;
-}
-
 const QString kZelle = QStringLiteral("QFrame#%1 { border: 1px solid black; background: %2; }");
 } // namespace
 
-Form21::Form21(QWidget* parent) : Statistikrahmen(art21(), parent)
+Form21::Form21(QWidget* parent) : Statistikrahmen(QStringLiteral("Form21"), parent)
 {
     using platform::neuesLabel;
     auto* oben = new QHBoxLayout;
@@ -117,5 +107,4 @@ void Form21::wieoft()
         label3_[static_cast<std::size_t>(i)]->setText(QString::number(i));
     berechnet();
 }
-
 } // namespace stats

@@ -15,25 +15,7 @@
 
 namespace stats {
 
-namespace {
-RahmenArt art22()
-{
-    RahmenArt a;
-    a.name = QStringLiteral("Form22");
-    a.titel = QStringLiteral("ZULETZT GEZOGEN");
-    a.hilfe = core::HelpTopic::Form22;
-    a.auswahlLabel = QStringLiteral("Label9");
-    a.anzahlLabel = QStringLiteral("Label8");
-    a.mitZZ = true;
-    a.umschalter = true;
-    a.zweiterText = QStringLiteral("nach Datum");
-    a.gitter = true;
-    return a;
-}
-const QString kTitel = QStringLiteral("ZULETZT GEZOGEN");
-} // namespace
-
-Form22::Form22(QWidget* parent) : Statistikrahmen(art22(), parent)
+Form22::Form22(QWidget* parent) : Statistikrahmen(QStringLiteral("Form22"), parent)
 {
     auto* oben = new QHBoxLayout;
     frame3_ = new QWidget(frame1());
@@ -89,7 +71,7 @@ void Form22::leer()
 void Form22::check2Klick()
 {
     const bool an = check2_->isChecked();
-    frame1()->setTitle(an ? kTitel + QStringLiteral(" fällige Zahlen") : kTitel);
+    frame1()->setTitle(an ? art().titel + QStringLiteral(" fällige Zahlen") : art().titel);
     numerisch()->setEnabled(!an);
     leer();
     // Neither view is chosen until the user clicks one.
@@ -143,5 +125,4 @@ void Form22::wieoft(int modus)
     berechnet();
     beschaeftigt(false);
 }
-
 } // namespace stats

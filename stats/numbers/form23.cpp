@@ -15,21 +15,6 @@
 namespace stats {
 
 namespace {
-RahmenArt art23()
-{
-    RahmenArt a;
-    a.name = QStringLiteral("Form23");
-    a.titel = QStringLiteral("ZAHLENANALYSE - Zahlen von / bis ");
-    a.hilfe = core::HelpTopic::Form23;
-    a.zeitraumLabel = QStringLiteral("Label1_0");
-    a.auswahlLabel = QStringLiteral("Label12_0");
-    a.anzahlLabel = QStringLiteral("Label1_1");
-    a.okKnopf = true;
-    a.vorschlag = true;
-    a.fortschritt = true;
-    return a;
-}
-
 QLabel* kasten(QWidget* eltern, const QString& name, int breite)
 {
     QLabel* l = platform::neuesLabel(eltern, name);
@@ -39,11 +24,9 @@ QLabel* kasten(QWidget* eltern, const QString& name, int breite)
 }
 } // namespace
 
-Form23::Form23(QWidget* parent) : Statistikrahmen(art23(), parent)
+Form23::Form23(QWidget* parent) : Statistikrahmen(QStringLiteral("Form23"), parent)
 {
     using platform::neuesLabel;
-    vorschl()->setToolTip(QStringLiteral("Vorschlag im Filter eintragen"));
-    findChild<QLabel*>(art().anzahlLabel)->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
     auto* tabelle = new QWidget(frame1());
     auto* g = new QGridLayout(tabelle);
     g->addWidget(neuesLabel(tabelle, QStringLiteral("Label11_0"), QStringLiteral("Vor-")), 0, 6);
@@ -74,8 +57,6 @@ Form23::Form23(QWidget* parent) : Statistikrahmen(art23(), parent)
     frame5_->setObjectName(QStringLiteral("Frame5"));
     frame5_->setVisible(false);
     inhalt()->addWidget(tabelle);
-    steuerZeile()->insertWidget(steuerZeile()->indexOf(fortschritt()), neuesLabel(frame1(), QStringLiteral("Label1_3"), QStringLiteral("0%")));
-    steuerZeile()->insertWidget(steuerZeile()->indexOf(fortschritt()) + 1, neuesLabel(frame1(), QStringLiteral("Label1_2"), QStringLiteral("100%")));
     spielEinrichten();
 }
 
@@ -155,5 +136,4 @@ pool::FilterTexte Form23::vorschlagTexte() const
         t[i + 5] = vorschlag_[i];
     return t;
 }
-
 } // namespace stats

@@ -11,26 +11,7 @@
 
 namespace stats {
 
-namespace {
-RahmenArt art24()
-{
-    RahmenArt a;
-    a.name = QStringLiteral("Form24");
-    a.titel = QStringLiteral("ZAHLENANALYSE - Zahlenbewertung");
-    a.hilfe = core::HelpTopic::Form24;
-    a.auswahlLabel = QStringLiteral("Label9");
-    a.anzahlLabel = QStringLiteral("Label8");
-    a.mitZZ = true;
-    a.umschalter = true;
-    a.zweiterText = QStringLiteral("Bewertung");
-    a.ordnungsLabel = QStringLiteral("Label4");
-    a.gitter = true;
-    a.diagramm = true;
-    return a;
-}
-} // namespace
-
-Form24::Form24(QWidget* parent) : Statistikrahmen(art24(), parent)
+Form24::Form24(QWidget* parent) : Statistikrahmen(QStringLiteral("Form24"), parent)
 {
     auto* oben = new QHBoxLayout;
     frame3_ = new QWidget(frame1());
@@ -71,5 +52,4 @@ void Form24::wieoft(int modus)
     }
     berechnet();
 }
-
 } // namespace stats

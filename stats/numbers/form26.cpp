@@ -22,28 +22,13 @@
 namespace stats {
 
 namespace {
-const QString kTitel = QStringLiteral("BEREICH, SUMME - Zahlensumme, Ziffernsumme");
 const QString kOhneSterne = QStringLiteral(" (ohne Sternzahlen)");
 const QString kZelle = QStringLiteral("QLabel { border: 1px solid black; background: %1; }");
-
-RahmenArt art26()
-{
-    RahmenArt a;
-    a.name = QStringLiteral("Form26");
-    a.titel = kTitel;
-    a.hilfe = core::HelpTopic::Form26;
-    a.anzahlLabel = QStringLiteral("Label10_0");
-    a.okKnopf = true;
-    a.vorschlag = true;
-    a.fortschritt = true;
-    return a;
-}
 } // namespace
 
-Form26::Form26(QWidget* parent) : Statistikrahmen(art26(), parent)
+Form26::Form26(QWidget* parent) : Statistikrahmen(QStringLiteral("Form26"), parent)
 {
     using platform::neuesLabel;
-    vorschl()->setToolTip(QStringLiteral("Vorschlag im Filter eintragen"));
     auto* oben = new QHBoxLayout;
     auto* modi = new QGroupBox(frame1());
     auto* m = new QHBoxLayout(modi);
@@ -123,8 +108,6 @@ Form26::Form26(QWidget* parent) : Statistikrahmen(art26(), parent)
     detail_->setObjectName(QStringLiteral("Detail"));
     detail_->setEnabled(false);
     steuerZeile()->insertWidget(1, detail_);
-    steuerZeile()->insertWidget(steuerZeile()->indexOf(fortschritt()), neuesLabel(frame1(), QStringLiteral("Label1_4"), QStringLiteral("0%")));
-    steuerZeile()->insertWidget(steuerZeile()->indexOf(fortschritt()) + 1, neuesLabel(frame1(), QStringLiteral("Label1_5"), QStringLiteral("100%")));
 
     auto* gruppe = new QButtonGroup(this);
     gruppe->addButton(option1_, 1);
@@ -145,20 +128,20 @@ int Form26::modus() const
 
 void Form26::spielEinrichten()
 {
-    const int art = spielArt();
-    frame1()->setTitle(core::hatSterne(art) ? kTitel + kOhneSterne : kTitel);
+    const int spiel = spielArt();
+    frame1()->setTitle(core::hatSterne(spiel) ? art().titel + kOhneSterne : art().titel);
     for (int i = 1; i <= 7; ++i) {
-        const bool stern = sternFeld(art, i);
+        const bool stern = sternFeld(spiel, i);
         for (QLabel* l : {label8_[static_cast<std::size_t>(i)], label10_[static_cast<std::size_t>(i)]})
             l->setStyleSheet(kZelle.arg(stern ? platform::kSternGelb : QStringLiteral("white")));
     }
-    label8_[7]->setVisible(!core::ohneExtra(art));
-    label10_[7]->setVisible(!core::ohneExtra(art));
-    const auto [wenigste, meiste] = moeglicheSummen(art, modus());
+    label8_[7]->setVisible(!core::ohneExtra(spiel));
+    label10_[7]->setVisible(!core::ohneExtra(spiel));
+    const auto [wenigste, meiste] = moeglicheSummen(spiel, modus());
     label13_[1]->setText(QString::number(wenigste));
     label13_[2]->setText(QString::number(meiste));
     const QString rahmen = modus() == 1 ? QStringLiteral("Summe der Zahlen") : QStringLiteral("Quersumme der Ziffern");
-    frame2_->setTitle(core::hatSterne(art) ? rahmen + kOhneSterne : rahmen);
+    frame2_->setTitle(core::hatSterne(spiel) ? rahmen + kOhneSterne : rahmen);
 }
 
 void Form26::modusKlick()
@@ -249,5 +232,4 @@ pool::FilterTexte Form26::vorschlagTexte() const
     t[von + 1] = vorschlag_[1].trimmed();
     return t;
 }
-
 } // namespace stats

@@ -18,28 +18,7 @@
 
 namespace stats {
 
-namespace {
-RahmenArt art8()
-{
-    RahmenArt a;
-    a.name = QStringLiteral("Form8");
-    a.titel = QStringLiteral("WIE OFT GEZOGEN - je Zahl");
-    a.hilfe = core::HelpTopic::Form8;
-    a.auswahlLabel = QStringLiteral("Label9");
-    a.anzahlLabel = QStringLiteral("Label3");
-    a.mitZZ = true;
-    a.zzBox = QStringLiteral("Check2_2");
-    a.zzLabel = QStringLiteral("Label10");
-    a.umschalter = true;
-    a.zweiterText = QStringLiteral("Häufigkeit");
-    a.designText = QStringLiteral("Häufigkeit");
-    a.gitter = true;
-    a.diagramm = true;
-    return a;
-}
-} // namespace
-
-Form8::Form8(QWidget* parent) : Statistikrahmen(art8(), parent)
+Form8::Form8(QWidget* parent) : Statistikrahmen(QStringLiteral("Form8"), parent)
 {
     auto* oben = new QHBoxLayout;
     hScroll1_ = new QScrollBar(Qt::Horizontal, frame1());
@@ -315,5 +294,4 @@ void Form8::check3Klick()
         ordnungSetzen(QString());
     }
 }
-
 } // namespace stats

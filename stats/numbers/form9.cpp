@@ -20,24 +20,7 @@
 
 namespace stats {
 
-namespace {
-RahmenArt art9()
-{
-    RahmenArt a;
-    a.name = QStringLiteral("Form9");
-    a.titel = QStringLiteral("WIE OFT GEZOGEN - mit 2. Zahl oder nach Datum (Tag)");
-    a.hilfe = core::HelpTopic::Form9;
-    a.anzahlLabel = QStringLiteral("Label8");
-    a.mitZZ = true;
-    a.umschalter = true;
-    a.zweiterText = QStringLiteral("Häufigkeit");
-    a.gitter = true;
-    a.diagramm = true;
-    return a;
-}
-} // namespace
-
-Form9::Form9(QWidget* parent) : Statistikrahmen(art9(), parent)
+Form9::Form9(QWidget* parent) : Statistikrahmen(QStringLiteral("Form9"), parent)
 {
     auto* oben = new QHBoxLayout;
     const char* namen[] = {"", "Label11", "Label13"};
@@ -179,5 +162,4 @@ void Form9::wieoft(int modus)
     diagramm()->setEnabled(!check2_->isChecked());
     berechnet();
 }
-
 } // namespace stats

@@ -22,7 +22,7 @@
 
 namespace stats {
 
-Statistikrahmen::Statistikrahmen(RahmenArt art, QWidget* parent) : platform::Dialog(parent), art_(std::move(art))
+Statistikrahmen::Statistikrahmen(const QString& name, QWidget* parent) : platform::Dialog(parent), art_(rahmenArt(name))
 {
     setObjectName(art_.name);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -90,18 +90,27 @@ Statistikrahmen::Statistikrahmen(RahmenArt art, QWidget* parent) : platform::Dia
     if (art_.vorschlag) {
         vorschl_ = platform::neuerKnopf(frame1_, QStringLiteral("vorschl"), QStringLiteral("speichern"));
         vorschl_->setEnabled(false);
+        if (art_.vorschlagTipp)
+            vorschl_->setToolTip(QStringLiteral("Vorschlag im Filter eintragen"));
         steuer_->addWidget(vorschl_);
         connect(vorschl_, &QPushButton::clicked, this, [this] { vorschlKlick(); });
     }
     if (art_.warteLabel) {
-        warte_ = platform::neuesLabel(frame1_, QStringLiteral("Label6"), art_.warteText);
+        warte_ = platform::neuesLabel(frame1_, art_.warteName, art_.warteText);
         warte_->setVisible(false);
-        steuer_->addWidget(warte_);
+        if (art_.warteVorne)
+            steuer_->insertWidget(0, warte_);
+        else
+            steuer_->addWidget(warte_);
     }
     if (art_.fortschritt) {
         fortschritt_ = new QProgressBar(frame1_);
         fortschritt_->setObjectName(QStringLiteral("ProgressBar1"));
+        if (!art_.nullProzent.isEmpty())
+            steuer_->addWidget(platform::neuesLabel(frame1_, art_.nullProzent, QStringLiteral("0%")));
         steuer_->addWidget(fortschritt_);
+        if (!art_.hundertProzent.isEmpty())
+            steuer_->addWidget(platform::neuesLabel(frame1_, art_.hundertProzent, QStringLiteral("100%")));
     }
     if (art_.diagramm) {
         diagramm_ = platform::neuerKnopf(frame1_, QStringLiteral("Diagramm"), QStringLiteral("Diagramm"));
@@ -116,6 +125,8 @@ Statistikrahmen::Statistikrahmen(RahmenArt art, QWidget* parent) : platform::Dia
     zeitraum_ = platform::neuesLabel(this, art_.zeitraumLabel);
     auswahl_ = platform::neuesLabel(this, art_.auswahlLabel);
     anzahl_ = platform::neuesLabel(this, art_.anzahlLabel);
+    if (art_.anzahlTipp)
+        anzahl_->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
     unten->addWidget(zeitraum_);
     unten->addSpacing(12);
     unten->addWidget(auswahl_);

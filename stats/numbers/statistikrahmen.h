@@ -1,7 +1,7 @@
 #pragma once
 // The frame of every statistics window. A window derives from Statistikrahmen,
-// describes itself in a RahmenArt, puts its own controls into inhalt() and
-// implements leer() and its computation.
+// has its entry (a RahmenArt) in the table of rahmenart.cpp, puts its own
+// controls into inhalt() and implements leer() and its computation.
 //
 // What the frame does:
 //  - caption "ZIFFERON   [Statistik]" + spielTitel; title group box Frame1;
@@ -63,15 +63,18 @@ namespace stats {
 
 using platform::indexName;
 
+// What sets one statistics window's frame apart; every window's entry stands
+// in the table of rahmenart.cpp (fields in this order, for its designated initializers).
 struct RahmenArt {
-    QString name;                                   // object name, "Form8"
-    QString titel;                                  // Frame1
-    QString hilfe;                                  // HelpTopic code
+    QString name{};                                   // object name, "Form8"
+    QString titel{};                                  // Frame1
+    QString hilfe{};                                  // HelpTopic code
     QString zeitraumLabel = QStringLiteral("Label2");
     QString auswahlLabel = QStringLiteral("Label12");
     QString anzahlLabel = QStringLiteral("Label10");
     bool zeitraumKnopf = true;
     bool anzahlZeigen = true;                       // "Ziehungen:" with the count of selected draws
+    bool anzahlTipp = false;                        // tooltip "Anzahl der Ziehungen" on the count
     QString beendenText = QStringLiteral("Startseite");
     // "mit  ZZ"
     bool mitZZ = false;
@@ -80,7 +83,7 @@ struct RahmenArt {
     // order toggle
     bool umschalter = false;
     QString ersterText = QStringLiteral("numerisch");
-    QString zweiterText;
+    QString zweiterText{};
     QString ordnungsLabel = QStringLiteral("Label5");
     QString designText = QStringLiteral("numerisch");
     int ersterModus = 1;
@@ -91,18 +94,27 @@ struct RahmenArt {
     // buttons and busy signs
     bool okKnopf = false;
     bool vorschlag = false;
+    bool vorschlagTipp = false;                     // tooltip "Vorschlag im Filter eintragen"
     bool warteLabel = false;
+    QString warteName = QStringLiteral("Label6");
     QString warteText = QStringLiteral("Bitte warten ............");
+    bool warteVorne = false;                        // first in the row of controls, else after the buttons
     bool fortschritt = false;
+    QString nullProzent{};                            // "0%" before the progress bar (object name; none when empty)
+    QString hundertProzent{};                         // "100%" after it
     bool diagramm = false;
 };
+
+// The entry of window `name` in the table (an empty entry of that name when it has none).
+RahmenArt rahmenArt(const QString& name);
 
 class Statistikrahmen : public platform::Dialog {
     Q_OBJECT
 public:
     enum Zustand { Geladen, Berechnet, Geleert, Gespeichert };
 
-    explicit Statistikrahmen(RahmenArt art, QWidget* parent = nullptr);
+    // The frame of window `name` as its entry in the table describes it.
+    explicit Statistikrahmen(const QString& name, QWidget* parent = nullptr);
 
     Zustand zustand() const { return zustand_; }
     int spielArt() const { return spielArt_; }
