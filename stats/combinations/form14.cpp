@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/routines.h"
 #include "platform/fenster.h"
+#include "stats/combinations/fensterteile.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -18,12 +19,10 @@ namespace stats {
 
 Form14::Form14(QWidget* parent) : Statistikrahmen(QStringLiteral("Form14"), parent)
 {
-    auto* frame2 = new QGroupBox(QStringLiteral("so oft gezogen"), frame1());
-    frame2->setObjectName(QStringLiteral("Frame2"));
-    auto* f2 = new QGridLayout(frame2);
-    f2->setHorizontalSpacing(0);
-    auto* kopf = new QLabel(QStringLiteral("1 Pärchen        2 Pärchen       Drillinge"), frame2);
-    kopf->setObjectName(QStringLiteral("Label4"));
+    const Zaehlrahmen zaehl = zaehlrahmenAnlegen(frame1(), QStringLiteral("so oft gezogen"), QStringLiteral("1 Pärchen        2 Pärchen       Drillinge"));
+    QWidget* frame2 = zaehl.box;
+    QGridLayout* f2 = zaehl.raster;
+    QLabel* kopf = zaehl.kopf;
     f2->addWidget(kopf, 0, 1, 1, 3);
     auto* gruppe = new QButtonGroup(this);
     const int breite = kopf->fontMetrics().horizontalAdvance(QStringLiteral("1 Pärchen       "));

@@ -1,6 +1,6 @@
 #include "stats/combinations/form18.h"
 
-#include "stats/combinations/zahlentafel.h"
+#include "stats/combinations/fensterteile.h"
 
 #include <QGroupBox>
 

@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/module1.h"
+#include "stats/combinations/fensterteile.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -40,12 +41,10 @@ Kategorienfenster::Kategorienfenster(const QString& name, QWidget* parent)
 {
     const int bis = kart_.bisKategorie;
     oben_ = new QGridLayout;
-    auto* frame2 = new QGroupBox(QStringLiteral("so oft gezogen"), frame1());
-    frame2->setObjectName(QStringLiteral("Frame2"));
-    auto* f2 = new QGridLayout(frame2);
-    f2->setHorizontalSpacing(0);
-    auto* kopf = new QLabel(QStringLiteral(" 2 Zahlen        3 Zahlen       4 Zahlen        5 Zahlen"), frame2);
-    kopf->setObjectName(QStringLiteral("Label4"));
+    const Zaehlrahmen zaehl = zaehlrahmenAnlegen(frame1(), QStringLiteral("so oft gezogen"), QStringLiteral(" 2 Zahlen        3 Zahlen       4 Zahlen        5 Zahlen"));
+    QWidget* frame2 = zaehl.box;
+    QGridLayout* f2 = zaehl.raster;
+    QLabel* kopf = zaehl.kopf;
     if (bis == 6) {
         f2->addWidget(kopf, 0, 0, 1, 4);
         kopf6_ = new QLabel(QStringLiteral("6 Zahlen"), frame2);

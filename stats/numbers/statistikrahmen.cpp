@@ -223,20 +223,22 @@ const Periode* Statistikrahmen::rechnenVorbereiten()
 
 void Statistikrahmen::berechnet()
 {
-    if (ok_)
-        ok_->setEnabled(false);
-    if (vorschl_)
-        vorschl_->setEnabled(true);
-    zustand_ = Berechnet;
+    zustandSetzen(Berechnet);
 }
 
 void Statistikrahmen::leerRahmen()
 {
+    zustandSetzen(Geleert);
+}
+
+void Statistikrahmen::zustandSetzen(Zustand z)
+{
+    // ok offers a computation, speichern the result of one.
     if (ok_)
-        ok_->setEnabled(true);
+        ok_->setEnabled(z != Berechnet);
     if (vorschl_)
-        vorschl_->setEnabled(false);
-    zustand_ = Geleert;
+        vorschl_->setEnabled(z == Berechnet);
+    zustand_ = z;
 }
 
 void Statistikrahmen::beschaeftigt(bool an)

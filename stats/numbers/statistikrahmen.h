@@ -189,6 +189,8 @@ private:
     void zeitraumKlick();
     void vorschlKlick();
     void diagrammKlick();
+    // Berechnet or Geleert, with ok and speichern to match.
+    void zustandSetzen(Zustand z);
 
     RahmenArt art_;
     int spielArt_ = 0;
