@@ -26,11 +26,12 @@ Form14::Form14(QWidget* parent) : Statistikrahmen(QStringLiteral("Form14"), pare
     f2->addWidget(kopf, 0, 1, 1, 3);
     auto* gruppe = new QButtonGroup(this);
     const int breite = kopf->fontMetrics().horizontalAdvance(QStringLiteral("1 Pärchen       "));
-    auto* label3 = new QLabel(QStringLiteral(" Vorschlag:"), frame2);
+    const QString vorschlag = QStringLiteral(" Vorschlag:");
+    auto* label3 = new QLabel(vorschlag, frame2);
     label3->setObjectName(QStringLiteral("Label3"));
     f2->addWidget(label3, 4, 0);
     // A blank between " Vorschlag:" and the first proposal.
-    f2->setColumnMinimumWidth(0, label3->fontMetrics().horizontalAdvance(label3->text() + QStringLiteral("  ")));
+    f2->setColumnMinimumWidth(0, label3->fontMetrics().horizontalAdvance(vorschlag + QStringLiteral("  ")));
     for (int k = 1; k <= 3; ++k) {
         const auto i = static_cast<std::size_t>(k);
         label9_[i] = new QLabel(frame2);

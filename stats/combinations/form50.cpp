@@ -92,7 +92,7 @@ void Form50::berechnen(int modus)
 
 void Form50::leer()
 {
-    ordnungsLabel()->clear();
+    ordnungSetzen(QString());
     gitterLeeren(50);
 }
 } // namespace stats

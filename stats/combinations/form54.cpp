@@ -44,19 +44,22 @@ Form54::Form54(QWidget* parent) : Statistikrahmen(QStringLiteral("Form54"), pare
     optionen->addStretch();
     inhalt()->addLayout(optionen);
 
+    // The order toggle stands in this row, with the window's own plain button `numm`.
     auto* ordnung = new QHBoxLayout;
-    label5_ = new QLabel(QStringLiteral("numerisch"), frame1());
-    label5_->setObjectName(QStringLiteral("Label5"));
-    numm_ = new QPushButton(QStringLiteral("Häufigkeit"), frame1());
-    numm_->setObjectName(QStringLiteral("numm"));
-    numm_->setEnabled(false);
+    auto* label5 = new QLabel(frame1());
+    label5->setObjectName(art().ordnungsLabel);
+    auto* numm = new QPushButton(art().designText, frame1());
+    numm->setObjectName(QStringLiteral("numm"));
+    numm->setEnabled(false);
+    umschalterUebernehmen(label5, numm);
+    umschalterZuruecksetzen();
     auto* label6 = new QLabel(QStringLiteral("Anzeige ab 2 x"), frame1());
     label6->setObjectName(QStringLiteral("Label6"));
     label13_ = new QLabel(frame1());
     label13_->setObjectName(QStringLiteral("Label13"));
     label13_->setMinimumWidth(60);
-    ordnung->addWidget(label5_);
-    ordnung->addWidget(numm_);
+    ordnung->addWidget(label5);
+    ordnung->addWidget(numm);
     ordnung->addSpacing(12);
     ordnung->addWidget(label6);
     ordnung->addStretch();
@@ -83,7 +86,7 @@ Form54::Form54(QWidget* parent) : Statistikrahmen(QStringLiteral("Form54"), pare
         k_ = i;
         leeren();
     });
-    connect(numm_, &QPushButton::clicked, this, [this] { nummKlick(); });
+    connect(numm, &QPushButton::clicked, this, [this] { nummKlick(); });
     spielEinrichten();
 }
 
@@ -124,7 +127,7 @@ void Form54::wieoft()
     if (e.abgebrochen) {
         leeren();
         warte()->setVisible(false);
-        numm_->setEnabled(true);
+        numerisch()->setEnabled(true);
         return;
     }
     berechnet();
@@ -138,7 +141,7 @@ void Form54::wieoft()
     }
     listeFuellen(ergebnis_, true);
     warte()->setVisible(false);
-    numm_->setEnabled(true);
+    numerisch()->setEnabled(true);
 }
 
 void Form54::listeFuellen(const std::vector<Teilmenge>& eintraege, bool mitBlankAmEnde)
@@ -155,17 +158,10 @@ void Form54::listeFuellen(const std::vector<Teilmenge>& eintraege, bool mitBlank
 void Form54::nummKlick()
 {
     beschaeftigt(true);
-    if (nachHaeufigkeit_) {
-        nachHaeufigkeit_ = false;
-        numm_->setText(QStringLiteral("Häufigkeit"));
-        label5_->setText(QStringLiteral("numerisch"));
+    if (ordnungWechseln() == art().ersterModus)
         listeFuellen(ergebnis_, false);
-    } else {
-        nachHaeufigkeit_ = true;
-        numm_->setText(QStringLiteral("numerisch"));
-        label5_->setText(QStringLiteral("Häufigkeit"));
+    else
         listeFuellen(nachHaeufigkeit(ergebnis_), false);
-    }
     beschaeftigt(false);
 }
 
@@ -176,9 +172,7 @@ void Form54::leeren()
     label13_->clear();
     leerRahmen();
     fortschritt()->setValue(fortschritt()->minimum());
-    numm_->setText(QStringLiteral("Häufigkeit"));
-    nachHaeufigkeit_ = false;
-    numm_->setEnabled(false);
-    label5_->setText(QStringLiteral("numerisch"));
+    umschalterZuruecksetzen();
+    numerisch()->setEnabled(false);
 }
 } // namespace stats

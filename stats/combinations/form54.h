@@ -9,7 +9,6 @@
 
 class QLabel;
 class QListWidget;
-class QPushButton;
 class QRadioButton;
 
 namespace stats {
@@ -36,9 +35,6 @@ private:
     std::vector<Teilmenge> ergebnis_; // by key ascending
     std::array<QRadioButton*, 7> option1_{};
     std::array<QLabel*, 5> label3_{};
-    QPushButton* numm_ = nullptr;
-    bool nachHaeufigkeit_ = false; // list ordered by frequency; numm_ then offers "numerisch"
-    QLabel* label5_ = nullptr;
     QLabel* label13_ = nullptr;
     QListWidget* list1_ = nullptr;
 };

@@ -141,7 +141,8 @@ void Kategorienfenster::wieoft()
     std::array<int, 8> gezeigt{};
     for (int k = 2; k <= kart_.bisKategorie; ++k)
         gezeigt[static_cast<std::size_t>(k)] = gezeigt_[static_cast<std::size_t>(k)];
-    vorschlag_->setText(vorschlagBerechnen(gezeigt, p.n(), p.zahlenJeTipp));
+    vorschlagWert_ = vorschlagBerechnen(gezeigt, p.n(), p.zahlenJeTipp);
+    vorschlag_->setText(vorschlagWert_);
     berechnet();
     Detail();
     beschaeftigt(false);
@@ -162,6 +163,7 @@ void Kategorienfenster::leeren()
     if (kart_.listeVerstecken)
         trefferliste()->liste()->setVisible(false);
     vorschlag_->clear();
+    vorschlagWert_.clear();
     for (int k = 2; k <= kart_.bisKategorie; ++k) {
         label9_[static_cast<std::size_t>(k)]->clear();
         gezeigt_[static_cast<std::size_t>(k)] = 0;
@@ -173,7 +175,7 @@ void Kategorienfenster::leeren()
 pool::FilterTexte Kategorienfenster::vorschlagTexte() const
 {
     pool::FilterTexte t;
-    t[static_cast<std::size_t>(kart_.eintrag)] = vorschlag_->text();
+    t[static_cast<std::size_t>(kart_.eintrag)] = vorschlagWert_;
     return t;
 }
 

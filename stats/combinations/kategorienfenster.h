@@ -57,7 +57,8 @@ private:
     std::array<int, 8> gezeigt_{}; // count shown in Label9_k, 0 while empty
     std::array<QRadioButton*, 8> option1_{};
     QLabel* kopf6_ = nullptr;
-    QLabel* vorschlag_ = nullptr;
+    QLabel* vorschlag_ = nullptr; // Label8_1
+    QString vorschlagWert_;       // what it shows, for speichern
 };
 
 } // namespace stats

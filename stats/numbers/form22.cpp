@@ -64,7 +64,7 @@ void Form22::leer()
         ist(i)->clear();
         ist(i)->setToolTip(QString());
     }
-    ordnungsLabel()->clear();
+    ordnungSetzen(QString());
     leerRahmen();
 }
 
@@ -87,7 +87,7 @@ void Form22::optionKlick()
     if (!spielUnveraendert())
         return;
     leer();
-    ordnungsLabel()->setText(option1_[1]->isChecked() ? QStringLiteral("numerisch") : QStringLiteral("fällige Zahlen"));
+    ordnungSetzen(option1_[1]->isChecked() ? QStringLiteral("numerisch") : QStringLiteral("fällige Zahlen"));
     wieoft(1);
 }
 

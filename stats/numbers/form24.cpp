@@ -31,7 +31,7 @@ void Form24::spielEinrichten()
 void Form24::leer()
 {
     diagramm()->setEnabled(false);
-    ordnungsLabel()->clear();
+    ordnungSetzen(QString());
     gitterLeeren(hoechsteZahl());
     leerRahmen();
 }

@@ -93,7 +93,7 @@ void Form25::spielEinrichten()
 void Form25::kGeaendert()
 {
     label4_->setText(core::strZahl(hscroll1_->value()) + QStringLiteral(" Zahlen"));
-    ordnungsLabel()->clear();
+    ordnungSetzen(QString());
     leer();
 }
 

@@ -70,7 +70,7 @@ void Form27::spielEinrichten()
 
 void Form27::leer()
 {
-    ordnungsLabel()->clear();
+    ordnungSetzen(QString());
     gitter_->leeren();
     leerRahmen();
 }

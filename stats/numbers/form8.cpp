@@ -191,9 +191,10 @@ void Form8::wieoft(int modus)
         haeufigkeitsTexte(zaehler, reihe, max, p.n(), check2_[0]->isChecked(), check2_[1]->isChecked());
     for (int i = 1; i <= max; ++i) {
         if (sterne && i == 13) {
-            for (int e = 0; e < 3; ++e) {
-                zahlExtra_[static_cast<std::size_t>(51 + e)]->setText(zahl(10 + e)->text());
-                istExtra_[static_cast<std::size_t>(51 + e)]->setText(ist(10 + e)->text());
+            // Stars 10 to 12 stand again in the extra cells below 1 to 9.
+            for (std::size_t e = 0; e < 3; ++e) {
+                zahlExtra_[51 + e]->setText(QString::number(reihe[10 + e]));
+                istExtra_[51 + e]->setText(texte[10 + e]);
             }
             break;
         }

@@ -80,7 +80,7 @@ void Form9::spielEinrichten()
 void Form9::leer()
 {
     diagramm()->setEnabled(false);
-    ordnungsLabel()->clear();
+    ordnungSetzen(QString());
     gitterLeeren();
     leerRahmen();
 }
@@ -142,7 +142,7 @@ void Form9::wieoft(int modus)
     if (wert < 1) {
         platform::meldung(platform::Error, nachZahl() ? QStringLiteral("keine Zahl eingegeben")
                                                      : QStringLiteral("kein Tagesdatum (1-31) eingegeben"));
-        ordnungsLabel()->clear();
+        ordnungSetzen(QString());
         text1_->setFocus();
         return;
     }

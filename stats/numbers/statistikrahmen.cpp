@@ -69,13 +69,12 @@ Statistikrahmen::Statistikrahmen(const QString& name, QWidget* parent) : platfor
         steuer_->addWidget(zzLabel_);
         connect(zzBox_, &QCheckBox::clicked, this, [this] { leer(); });
     }
-    if (art_.umschalter) {
-        ordnung_ = platform::neuesLabel(frame1_, art_.ordnungsLabel);
-        ordnung_->setMinimumWidth(90);
+    if (art_.umschalter && !art_.umschalterSelbst) {
+        auto* ordnung = platform::neuesLabel(frame1_, art_.ordnungsLabel);
+        ordnung->setMinimumWidth(90);
         if (zzLabel_)
             steuer_->addSpacing(24); // the order label would read as part of "mit  ZZ"
-        numerisch_ = platform::neuerKnopf(frame1_, QStringLiteral("numerisch"), art_.designText);
-        knopfZeigtErsten_ = art_.designText == art_.ersterText;
+        umschalterUebernehmen(ordnung, platform::neuerKnopf(frame1_, QStringLiteral("numerisch"), art_.designText));
         steuer_->addWidget(ordnung_);
         steuer_->addWidget(numerisch_);
     }
@@ -261,6 +260,11 @@ int Statistikrahmen::umschalten()
     // The computation that follows refuses another game; the captions stay.
     if (core::modul().spielArt != spielArt_)
         return art_.ersterModus;
+    return ordnungWechseln();
+}
+
+int Statistikrahmen::ordnungWechseln()
+{
     if (knopfZeigtErsten_) {
         knopfZeigtErsten_ = false;
         numerisch_->setText(art_.zweiterText);
@@ -271,6 +275,20 @@ int Statistikrahmen::umschalten()
     numerisch_->setText(art_.ersterText);
     ordnungSetzen(art_.zweiterText);
     return art_.zweiterModus;
+}
+
+void Statistikrahmen::umschalterZuruecksetzen()
+{
+    knopfZeigtErsten_ = art_.designText == art_.ersterText;
+    numerisch_->setText(art_.designText);
+    ordnungSetzen(art_.ersterText);
+}
+
+void Statistikrahmen::umschalterUebernehmen(QLabel* ordnung, QPushButton* knopf)
+{
+    ordnung_ = ordnung;
+    numerisch_ = knopf;
+    knopfZeigtErsten_ = art_.designText == art_.ersterText;
 }
 
 void Statistikrahmen::ordnungSetzen(const QString& text)

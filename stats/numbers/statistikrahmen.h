@@ -13,7 +13,9 @@
 //    window, which is then deleted (each opening starts from load).
 //  - "mit  ZZ" box (mitZZ): shown for 6 aus 45 only, unchecked; a click runs leer().
 //  - order toggle `numerisch` with its order label: umschalten() flips the
-//    captions as the toggle does and returns the mode to compute in.
+//    captions as the toggle does and returns the mode to compute in. The order
+//    lives in the frame: windows show theirs through ordnungSetzen only. A window
+//    that places its toggle itself hands both over (umschalterUebernehmen).
 //  - the 50-cell number grid (gitter): Shape1_i frames holding Zahl_i and ist_i,
 //    cells above hoechsteZahl hidden; zelleSetzen / gitterLeeren.
 //  - an `ok` button (okKnopf) that runs okKlick(); the wait label (warteLabel,
@@ -82,6 +84,7 @@ struct RahmenArt {
     QString zzLabel = QStringLiteral("Label3");
     // order toggle
     bool umschalter = false;
+    bool umschalterSelbst = false;                  // the window builds and places toggle and label itself
     QString ersterText = QStringLiteral("numerisch");
     QString zweiterText{};
     QString ordnungsLabel = QStringLiteral("Label5");
@@ -155,10 +158,16 @@ protected:
     // "mit  ZZ" ticked (always false outside 6 aus 45).
     bool mitZZ() const;
     QCheckBox* zzBox() const { return zzBox_; }
-    // The toggle: flips the captions and returns the mode to compute in.
+    // The toggle: flips the captions and returns the mode to compute in
+    // (the first mode, captions unchanged, once another game is current).
     int umschalten();
+    // Flips the captions whatever the game and returns the mode now shown.
+    int ordnungWechseln();
+    // The toggle offers its design caption again, the label shows the first order.
+    void umschalterZuruecksetzen();
+    // Order label and toggle of a window with umschalterSelbst.
+    void umschalterUebernehmen(QLabel* ordnung, QPushButton* knopf);
     QPushButton* numerisch() const { return numerisch_; }
-    QLabel* ordnungsLabel() const { return ordnung_; }
     // Shows the order in the order label; ordnungErster() tells whether the
     // order last shown through umschalten or ordnungSetzen is the first one.
     void ordnungSetzen(const QString& text);
