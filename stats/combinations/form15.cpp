@@ -23,13 +23,9 @@ Form15::Form15(QWidget* parent) : Zweizeilenfenster(QStringLiteral("Form15"), pa
     auto* modusGruppe = new QButtonGroup(this);
     const char* modusTexte[] = {"abwechselnd", "nachfolgend", "absolut"};
     for (int i = 0; i <= 2; ++i) {
-        option3_[static_cast<std::size_t>(i)] = new QRadioButton(frame1());
-        option3_[static_cast<std::size_t>(i)]->setObjectName(indexName("Option3", i));
+        option3_[static_cast<std::size_t>(i)] =
+            knopfMitText<QRadioButton>(frame1(), modusZeile, indexName("Option3", i), indexName("Label5", i), QString::fromLatin1(modusTexte[i]));
         modusGruppe->addButton(option3_[static_cast<std::size_t>(i)], i);
-        auto* l = new QLabel(QString::fromLatin1(modusTexte[i]), frame1());
-        l->setObjectName(indexName("Label5", i));
-        modusZeile->addWidget(option3_[static_cast<std::size_t>(i)]);
-        modusZeile->addWidget(l);
         modusZeile->addSpacing(12);
     }
     modusZeile->addStretch();

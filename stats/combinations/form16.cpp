@@ -21,8 +21,7 @@ namespace stats {
 
 Form16::Form16(QWidget* parent) : Statistikrahmen(QStringLiteral("Form16"), parent)
 {
-    auto* frame2 = new QGroupBox(frame1());
-    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* frame2 = neueGruppe(QStringLiteral("Frame2"));
     auto* brett = new QGridLayout(frame2);
     brett->setSpacing(2);
     for (int z = 1; z <= 50; ++z) {

@@ -22,16 +22,11 @@ Form19::Form19(QWidget* parent) : Statistikrahmen(QStringLiteral("Form19"), pare
         zahl(i)->setMinimumWidth(80);
     }
     auto* zeile = new QHBoxLayout;
-    check1_ = new QCheckBox(frame1());
-    check1_->setObjectName(QStringLiteral("Check1"));
+    check1_ = knopfMitText<QCheckBox>(frame1(), zeile, QStringLiteral("Check1"), QStringLiteral("Label3_0"), QStringLiteral("kumuliert"));
     check1_->setChecked(true);
-    auto* l3 = new QLabel(QStringLiteral("kumuliert"), frame1());
-    l3->setObjectName(QStringLiteral("Label3_0"));
-    check2_ = new QCheckBox(frame1());
-    check2_->setObjectName(QStringLiteral("Check2"));
+    zeile->addSpacing(16);
+    check2_ = knopfMitText<QCheckBox>(frame1(), zeile, QStringLiteral("Check2"), QStringLiteral("Label4"), QStringLiteral("prozentuell"));
     check2_->setChecked(true);
-    auto* l4 = new QLabel(QStringLiteral("prozentuell"), frame1());
-    l4->setObjectName(QStringLiteral("Label4"));
     label9_ = new QLabel(frame1());
     label9_->setObjectName(QStringLiteral("Label9"));
     label9_->setToolTip(QStringLiteral("bei 10% Risiko"));
@@ -39,11 +34,6 @@ Form19::Form19(QWidget* parent) : Statistikrahmen(QStringLiteral("Form19"), pare
     fett.setBold(true);
     label9_->setFont(fett);
     label9_->setMinimumWidth(QFontMetrics(fett).horizontalAdvance(QStringLiteral("Gruppe 49")) + 8);
-    zeile->addWidget(check1_);
-    zeile->addWidget(l3);
-    zeile->addSpacing(16);
-    zeile->addWidget(check2_);
-    zeile->addWidget(l4);
     zeile->addSpacing(40);
     zeile->addWidget(label9_);
     zeile->addStretch();

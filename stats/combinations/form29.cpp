@@ -25,8 +25,7 @@ Form29::Form29(QWidget* parent) : Statistikrahmen(QStringLiteral("Form29"), pare
 {
     using platform::neuesLabel;
     auto* oben = new QHBoxLayout;
-    auto* frame2 = new QGroupBox(QStringLiteral("Ziehung vom:"), frame1());
-    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* frame2 = neueGruppe(QStringLiteral("Frame2"), QStringLiteral("Ziehung vom:"));
     auto* f2 = new QGridLayout(frame2);
     hscroll1_ = new QScrollBar(Qt::Horizontal, frame2);
     hscroll1_->setObjectName(QStringLiteral("HScroll1"));
@@ -56,8 +55,7 @@ Form29::Form29(QWidget* parent) : Statistikrahmen(QStringLiteral("Form29"), pare
     }
     oben->addWidget(frame2);
 
-    auto* frame3 = new QGroupBox(frame1());
-    frame3->setObjectName(QStringLiteral("Frame3"));
+    auto* frame3 = neueGruppe(QStringLiteral("Frame3"));
     auto* f3 = new QVBoxLayout(frame3);
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(new QLabel(QStringLiteral("nach der Zahl"), frame3));
@@ -84,16 +82,10 @@ Form29::Form29(QWidget* parent) : Statistikrahmen(QStringLiteral("Form29"), pare
 
     auto* rechts = new QVBoxLayout;
     auto* optionen = new QHBoxLayout;
-    option1_ = new QRadioButton(frame1());
-    option1_->setObjectName(QStringLiteral("Option1_1"));
-    option2_ = new QRadioButton(frame1());
-    option2_->setObjectName(QStringLiteral("Option1_2"));
-    option1_->setChecked(true);
-    optionen->addWidget(option1_);
-    optionen->addWidget(neuesLabel(frame1(), QStringLiteral("Label5_1"), QStringLiteral("numerisch")));
+    option1_ = knopfMitText<QRadioButton>(frame1(), optionen, QStringLiteral("Option1_1"), QStringLiteral("Label5_1"), QStringLiteral("numerisch"));
     optionen->addSpacing(12); // each caption beside its own button
-    optionen->addWidget(option2_);
-    optionen->addWidget(neuesLabel(frame1(), QStringLiteral("Label5_2"), QStringLiteral("Häufigkeit")));
+    option2_ = knopfMitText<QRadioButton>(frame1(), optionen, QStringLiteral("Option1_2"), QStringLiteral("Label5_2"), QStringLiteral("Häufigkeit"));
+    option1_->setChecked(true);
     optionen->addStretch();
     rechts->addLayout(optionen);
     rechts->addWidget(neuesLabel(frame1(), QStringLiteral("Label11"), QStringLiteral("so oft gezogen")));

@@ -36,13 +36,10 @@ Form50::Form50(QWidget* parent) : Statistikrahmen(QStringLiteral("Form50"), pare
     const std::array<std::pair<int, const char*>, 4> texte = {
         {{0, "2er Zahlenfolge"}, {1, "3er Zahlenfolge"}, {3, "4er Zahlenfolge"}, {2, "5er Zahlenfolge"}}};
     for (int s = 1; s <= 4; ++s) {
-        option1_[static_cast<std::size_t>(s)] = new QRadioButton(frame1());
-        option1_[static_cast<std::size_t>(s)]->setObjectName(QStringLiteral("Option1_%1").arg(s));
+        const auto& [nummer, text] = texte[static_cast<std::size_t>(s - 1)];
+        option1_[static_cast<std::size_t>(s)] =
+            knopfMitText<QRadioButton>(frame1(), zeile, indexName("Option1", s), indexName("Label1", nummer), QString::fromUtf8(text));
         gruppe->addButton(option1_[static_cast<std::size_t>(s)], s);
-        auto* l = new QLabel(QString::fromUtf8(texte[static_cast<std::size_t>(s - 1)].second), frame1());
-        l->setObjectName(QStringLiteral("Label1_%1").arg(texte[static_cast<std::size_t>(s - 1)].first));
-        zeile->addWidget(option1_[static_cast<std::size_t>(s)]);
-        zeile->addWidget(l);
         zeile->addSpacing(12);
     }
     zeile->addStretch();

@@ -29,18 +29,14 @@ Form54::Form54(QWidget* parent) : Statistikrahmen(QStringLiteral("Form54"), pare
     auto* optionen = new QHBoxLayout;
     auto* gruppe = new QButtonGroup(this);
     for (int i = 2; i <= 6; ++i) {
-        auto* o = new QRadioButton(frame1());
-        o->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        auto* o = knopfMitText<QRadioButton>(frame1(), optionen, indexName("Option1", i), indexName("Label3", i - 2),
+                                             QStringLiteral("%1 Zahlen").arg(i));
         gruppe->addButton(o, i);
-        auto* l = new QLabel(QStringLiteral("%1 Zahlen").arg(i), frame1());
-        l->setObjectName(QStringLiteral("Label3_%1").arg(i - 2));
-        optionen->addWidget(o);
-        optionen->addWidget(l);
         optionen->addSpacing(10);
         option1_[static_cast<std::size_t>(i)] = o;
-        label3_[static_cast<std::size_t>(i - 2)] = l;
     }
     option1_[2]->setChecked(true);
+    sechsZahlen_ = findChild<QLabel*>(QStringLiteral("Label3_4"));
     optionen->addStretch();
     inhalt()->addLayout(optionen);
 
@@ -94,7 +90,7 @@ void Form54::spielEinrichten()
 {
     const bool sechs = !core::hatSterne(spielArt());
     option1_[6]->setVisible(sechs);
-    label3_[4]->setVisible(sechs);
+    sechsZahlen_->setVisible(sechs);
     if (!sechs && k_ == 6) {
         option1_[2]->setChecked(true);
         k_ = 2;

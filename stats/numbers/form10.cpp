@@ -25,8 +25,7 @@ const QString kKopfDreams = QStringLiteral(" 1 - 8                 9 - 16       
 Form10::Form10(QWidget* parent) : Statistikrahmen(QStringLiteral("Form10"), parent)
 {
     using platform::neuesLabel;
-    auto* frame2 = new QGroupBox(QStringLiteral("so oft gezogen"), frame1());
-    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* frame2 = neueGruppe(QStringLiteral("Frame2"), QStringLiteral("so oft gezogen"));
     auto* f2 = new QGridLayout(frame2);
     f2->setHorizontalSpacing(0);
     auto* kopf = new QHBoxLayout;

@@ -23,8 +23,7 @@ Form11::Form11(QWidget* parent) : Statistikrahmen(QStringLiteral("Form11"), pare
 {
     using platform::neuesLabel;
     auto* oben = new QHBoxLayout;
-    auto* frame2 = new QGroupBox(frame1());
-    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* frame2 = neueGruppe(QStringLiteral("Frame2"));
     auto* f2 = new QGridLayout(frame2);
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(neuesLabel(frame2, QStringLiteral("Label9_0"), QStringLiteral("Aufteilung der")));
@@ -58,8 +57,7 @@ Form11::Form11(QWidget* parent) : Statistikrahmen(QStringLiteral("Form11"), pare
     f2->addWidget(check2_, 4, 4, 1, 3);
     oben->addWidget(frame2);
 
-    auto* frame3 = new QGroupBox(frame1());
-    frame3->setObjectName(QStringLiteral("Frame3"));
+    auto* frame3 = neueGruppe(QStringLiteral("Frame3"));
     auto* f3 = new QGridLayout(frame3);
     auto* kopf3 = new QHBoxLayout;
     kopf3->addWidget(new QLabel(QStringLiteral("so oft wurden"), frame3));

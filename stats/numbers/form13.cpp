@@ -51,8 +51,7 @@ Form13::Form13(QWidget* parent) : Statistikrahmen(QStringLiteral("Form13"), pare
     links->addStretch();
     oben->addLayout(links);
 
-    auto* frame2 = new QGroupBox(QStringLiteral("So oft wurden die Joker-Zahlen gezogen"), frame1());
-    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* frame2 = neueGruppe(QStringLiteral("Frame2"), QStringLiteral("So oft wurden die Joker-Zahlen gezogen"));
     auto* f2 = new QGridLayout(frame2);
     f2->setHorizontalSpacing(0);
     auto* kopf = neuesLabel(frame2, QStringLiteral("Label4"),

@@ -20,8 +20,7 @@ Form21::Form21(QWidget* parent) : Statistikrahmen(QStringLiteral("Form21"), pare
 {
     using platform::neuesLabel;
     auto* oben = new QHBoxLayout;
-    auto* frame2 = new QGroupBox(QStringLiteral("Zahlen-Durchschnitt"), frame1());
-    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* frame2 = neueGruppe(QStringLiteral("Frame2"), QStringLiteral("Zahlen-Durchschnitt"));
     auto* f2 = new QHBoxLayout(frame2);
     for (int i = 1; i <= 7; ++i) {
         auto* form = new QFrame(frame2);
@@ -39,8 +38,7 @@ Form21::Form21(QWidget* parent) : Statistikrahmen(QStringLiteral("Form21"), pare
     }
     f2->addStretch();
     oben->addWidget(frame2);
-    auto* frame4 = new QGroupBox(QStringLiteral("Ziehungs-Durchschnitt pro Zahl"), frame1());
-    frame4->setObjectName(QStringLiteral("Frame4"));
+    auto* frame4 = neueGruppe(QStringLiteral("Frame4"), QStringLiteral("Ziehungs-Durchschnitt pro Zahl"));
     auto* f4 = new QHBoxLayout(frame4);
     label1_ = neuesLabel(frame4, QStringLiteral("Label1"));
     label1_->setMinimumWidth(60);
@@ -48,8 +46,7 @@ Form21::Form21(QWidget* parent) : Statistikrahmen(QStringLiteral("Form21"), pare
     oben->addWidget(frame4);
     inhalt()->addLayout(oben);
 
-    auto* frame3 = new QGroupBox(QStringLiteral("Zahlen unter Ziehungs-Durchschnitt"), frame1());
-    frame3->setObjectName(QStringLiteral("Frame3"));
+    auto* frame3 = neueGruppe(QStringLiteral("Frame3"), QStringLiteral("Zahlen unter Ziehungs-Durchschnitt"));
     auto* f3 = new QGridLayout(frame3);
     for (int i = 1; i <= 50; ++i) {
         label3_[static_cast<std::size_t>(i)] = neuesLabel(frame3, indexName("Label3", i));

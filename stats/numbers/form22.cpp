@@ -21,21 +21,13 @@ Form22::Form22(QWidget* parent) : Statistikrahmen(QStringLiteral("Form22"), pare
     frame3_ = new QWidget(frame1());
     frame3_->setObjectName(QStringLiteral("Frame3"));
     oben->addWidget(frame3_);
-    check2_ = new QCheckBox(frame1());
-    check2_->setObjectName(QStringLiteral("Check2"));
-    auto* label4 = platform::neuesLabel(frame1(), QStringLiteral("Label4"), QStringLiteral("fällige Zahlen"));
-    oben->addWidget(check2_);
-    oben->addWidget(label4);
-    frame5_ = new QGroupBox(frame1());
-    frame5_->setObjectName(QStringLiteral("Frame5"));
+    check2_ = knopfMitText<QCheckBox>(frame1(), oben, QStringLiteral("Check2"), QStringLiteral("Label4"), QStringLiteral("fällige Zahlen"));
+    frame5_ = neueGruppe(QStringLiteral("Frame5"));
     auto* f5 = new QHBoxLayout(frame5_);
     const char* texte[] = {"", "numerisch", "Häufigkeit"};
     for (int i = 1; i <= 2; ++i) {
-        option1_[static_cast<std::size_t>(i)] = new QRadioButton(frame5_);
-        option1_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
-        auto* l = platform::neuesLabel(frame5_, QStringLiteral("Label6_%1").arg(i), QString::fromUtf8(texte[i]));
-        f5->addWidget(option1_[static_cast<std::size_t>(i)]);
-        f5->addWidget(l);
+        option1_[static_cast<std::size_t>(i)] =
+            knopfMitText<QRadioButton>(frame5_, f5, indexName("Option1", i), indexName("Label6", i), QString::fromUtf8(texte[i]));
         connect(option1_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this] { optionKlick(); });
     }
     option1_[1]->setChecked(true);

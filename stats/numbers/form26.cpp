@@ -32,18 +32,11 @@ Form26::Form26(QWidget* parent) : Statistikrahmen(QStringLiteral("Form26"), pare
     auto* oben = new QHBoxLayout;
     auto* modi = new QGroupBox(frame1());
     auto* m = new QHBoxLayout(modi);
-    option1_ = new QRadioButton(modi);
-    option1_->setObjectName(QStringLiteral("Option1_1"));
-    option2_ = new QRadioButton(modi);
-    option2_->setObjectName(QStringLiteral("Option1_2"));
+    option1_ = knopfMitText<QRadioButton>(modi, m, QStringLiteral("Option1_1"), QStringLiteral("Label5_0"), QStringLiteral("Zahlensumme"));
+    option2_ = knopfMitText<QRadioButton>(modi, m, QStringLiteral("Option1_2"), QStringLiteral("Label5_1"), QStringLiteral("Ziffernsumme"));
     option1_->setChecked(true);
-    m->addWidget(option1_);
-    m->addWidget(neuesLabel(modi, QStringLiteral("Label5_0"), QStringLiteral("Zahlensumme")));
-    m->addWidget(option2_);
-    m->addWidget(neuesLabel(modi, QStringLiteral("Label5_1"), QStringLiteral("Ziffernsumme")));
     oben->addWidget(modi);
-    auto* frame4 = new QGroupBox(QStringLiteral("Möglichkeit"), frame1());
-    frame4->setObjectName(QStringLiteral("Frame4"));
+    auto* frame4 = neueGruppe(QStringLiteral("Frame4"), QStringLiteral("Möglichkeit"));
     auto* f4 = new QGridLayout(frame4);
     f4->addWidget(neuesLabel(frame4, QStringLiteral("Label6_0"), QStringLiteral("niedrigste Summe = ")), 0, 0);
     label13_[1] = neuesLabel(frame4, QStringLiteral("Label13_1"), QStringLiteral("21"));
@@ -69,8 +62,7 @@ Form26::Form26(QWidget* parent) : Statistikrahmen(QStringLiteral("Form26"), pare
     links->addWidget(label4_);
     mitte->addLayout(links);
 
-    frame2_ = new QGroupBox(QStringLiteral("Summe der Zahlen"), frame1());
-    frame2_->setObjectName(QStringLiteral("Frame2"));
+    frame2_ = neueGruppe(QStringLiteral("Frame2"), QStringLiteral("Summe der Zahlen"));
     auto* f2 = new QGridLayout(frame2_);
     for (int zeile = 0; zeile < 2; ++zeile) {
         f2->addWidget(neuesLabel(frame2_, indexName("Label1", zeile), zeile == 0 ? QStringLiteral("niedrigste Summe") : QStringLiteral("höchste Summe")), 2 * zeile, 0);

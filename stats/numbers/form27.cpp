@@ -36,15 +36,9 @@ Form27::Form27(QWidget* parent) : Statistikrahmen(QStringLiteral("Form27"), pare
     oben->addSpacing(16);
     oben->addWidget(label10_);
     oben->addStretch();
-    option1_ = new QRadioButton(frame1());
-    option1_->setObjectName(QStringLiteral("Option1_1"));
-    auto* option2 = new QRadioButton(frame1());
-    option2->setObjectName(QStringLiteral("Option1_2"));
+    option1_ = knopfMitText<QRadioButton>(frame1(), oben, QStringLiteral("Option1_1"), QStringLiteral("Label5_0"), QStringLiteral("Zahlensumme"));
+    auto* option2 = knopfMitText<QRadioButton>(frame1(), oben, QStringLiteral("Option1_2"), QStringLiteral("Label5_1"), QStringLiteral("Ziffernsumme"));
     option1_->setChecked(true);
-    oben->addWidget(option1_);
-    oben->addWidget(neuesLabel(frame1(), QStringLiteral("Label5_0"), QStringLiteral("Zahlensumme")));
-    oben->addWidget(option2);
-    oben->addWidget(neuesLabel(frame1(), QStringLiteral("Label5_1"), QStringLiteral("Ziffernsumme")));
     inhalt()->addLayout(oben);
     gitter_ = std::make_unique<Letzte54Gitter>(frame1());
     inhalt()->addWidget(gitter_->widget());

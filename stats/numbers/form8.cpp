@@ -30,13 +30,9 @@ Form8::Form8(QWidget* parent) : Statistikrahmen(QStringLiteral("Form8"), parent)
     oben->addWidget(hScroll1_);
     oben->addWidget(label8_);
     const char* texte[] = {"prozentuell", "kumuliert"};
-    for (int i = 0; i < 2; ++i) {
-        check2_[static_cast<std::size_t>(i)] = new QCheckBox(frame1());
-        check2_[static_cast<std::size_t>(i)]->setObjectName(indexName("Check2", i));
-        auto* l = platform::neuesLabel(frame1(), indexName("Label4", i), QString::fromUtf8(texte[i]));
-        oben->addWidget(check2_[static_cast<std::size_t>(i)]);
-        oben->addWidget(l);
-    }
+    for (int i = 0; i < 2; ++i)
+        check2_[static_cast<std::size_t>(i)] =
+            knopfMitText<QCheckBox>(frame1(), oben, indexName("Check2", i), indexName("Label4", i), QString::fromUtf8(texte[i]));
     check2_[2] = zzBox();
     check2_[1]->setEnabled(false);
     check3_ = new QCheckBox(frame1());
@@ -76,8 +72,7 @@ Form8::Form8(QWidget* parent) : Statistikrahmen(QStringLiteral("Form8"), parent)
     gitterLayout()->addWidget(extra_, 9, 0);
 
     // The 66 star pairs.
-    frame5_ = new QGroupBox(QStringLiteral("Sternzahlen-Paare"), frame1());
-    frame5_->setObjectName(QStringLiteral("Frame5"));
+    frame5_ = neueGruppe(QStringLiteral("Frame5"), QStringLiteral("Sternzahlen-Paare"));
     auto* paare = new QGridLayout(frame5_);
     paare->setSpacing(2);
     for (int k = 1; k <= 66; ++k) {

@@ -26,11 +26,8 @@ Form9::Form9(QWidget* parent) : Statistikrahmen(QStringLiteral("Form9"), parent)
     const char* namen[] = {"", "Label11", "Label13"};
     const char* texte[] = {"", "mit 2.Zahl", "nach Datum"};
     for (int i = 1; i <= 2; ++i) {
-        wahl_[static_cast<std::size_t>(i)] = new QRadioButton(frame1());
-        wahl_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("wahl_%1").arg(i));
-        auto* l = platform::neuesLabel(frame1(), QString::fromLatin1(namen[i]), QString::fromUtf8(texte[i]));
-        oben->addWidget(wahl_[static_cast<std::size_t>(i)]);
-        oben->addWidget(l);
+        wahl_[static_cast<std::size_t>(i)] =
+            knopfMitText<QRadioButton>(frame1(), oben, indexName("wahl", i), QString::fromLatin1(namen[i]), QString::fromUtf8(texte[i]));
         connect(wahl_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this] { wahlKlick(); });
     }
     wahl_[1]->setChecked(true);
@@ -47,11 +44,7 @@ Form9::Form9(QWidget* parent) : Statistikrahmen(QStringLiteral("Form9"), parent)
     oben->addWidget(text1_);
     oben->addWidget(label1_);
     oben->addWidget(label10_);
-    check2_ = new QCheckBox(frame1());
-    check2_->setObjectName(QStringLiteral("Check2"));
-    auto* label4 = platform::neuesLabel(frame1(), QStringLiteral("Label4"), QStringLiteral("prozentuell"));
-    oben->addWidget(check2_);
-    oben->addWidget(label4);
+    check2_ = knopfMitText<QCheckBox>(frame1(), oben, QStringLiteral("Check2"), QStringLiteral("Label4"), QStringLiteral("prozentuell"));
     oben->addStretch();
     frame3_ = new QWidget(frame1());
     frame3_->setObjectName(QStringLiteral("Frame3"));

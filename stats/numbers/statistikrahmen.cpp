@@ -180,6 +180,13 @@ void Statistikrahmen::laden()
     }
 }
 
+QGroupBox* Statistikrahmen::neueGruppe(const QString& name, const QString& titel)
+{
+    auto* g = new QGroupBox(titel, frame1_);
+    g->setObjectName(name);
+    return g;
+}
+
 Trefferliste* Statistikrahmen::trefferlisteAnlegen(const TrefferlistenArt& art)
 {
     liste_ = new Trefferliste(frame1_, art);

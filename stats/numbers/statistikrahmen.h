@@ -47,6 +47,7 @@
 #include "stats/numbers/trefferliste.h"
 
 #include "platform/dialog.h"
+#include <QBoxLayout>
 #include <QString>
 #include <array>
 
@@ -56,8 +57,6 @@ class QGroupBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QVBoxLayout;
-class QHBoxLayout;
 class QKeyEvent;
 class QFrame;
 
@@ -111,6 +110,18 @@ struct RahmenArt {
 // The entry of window `name` in the table (an empty entry of that name when it has none).
 RahmenArt rahmenArt(const QString& name);
 
+// A check box or radio button `name` in `eltern` with its caption beside it as
+// a label of its own (`textName`), both added to `zeile`.
+template <typename Knopf>
+Knopf* knopfMitText(QWidget* eltern, QBoxLayout* zeile, const QString& name, const QString& textName, const QString& text)
+{
+    auto* k = new Knopf(eltern);
+    k->setObjectName(name);
+    zeile->addWidget(k);
+    zeile->addWidget(platform::neuesLabel(eltern, textName, text));
+    return k;
+}
+
 class Statistikrahmen : public platform::Dialog {
     Q_OBJECT
 public:
@@ -134,6 +145,8 @@ protected:
     QVBoxLayout* inhalt() const { return inhalt_; }
     QHBoxLayout* steuerZeile() const { return steuer_; }
     QGroupBox* frame1() const { return frame1_; }
+    // A group box `name` in Frame1.
+    QGroupBox* neueGruppe(const QString& name, const QString& titel = QString());
     const RahmenArt& art() const { return art_; }
     // Makes the window's hit list in Frame1; the window places its controls.
     Trefferliste* trefferlisteAnlegen(const TrefferlistenArt& art = {});
