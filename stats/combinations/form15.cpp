@@ -117,15 +117,13 @@ void Form15::wieoft2() { rechnen(ParitaetModus::Absolut); }
 
 void Form15::rechnen(ParitaetModus m)
 {
-    const Periode* geladen = rechnenVorbereiten();
-    if (!geladen)
-        return;
-    const Periode& p = *geladen;
-    beschaeftigt(true);
-    leer();
-    ergebnis_ = paritaetZaehlen(p, m);
+    zaehlenUndZeigen([m](const Periode& p) { return paritaetZaehlen(p, m); },
+                     [this, m](const Periode& p) { return vorschlagen(p, m); });
+}
+
+bool Form15::vorschlagen(const Periode& p, ParitaetModus m)
+{
     const int b = p.zahlenJeTipp;
-    tafel().zaehlerZeigen(ergebnis_.anzahl, b);
     if (m == ParitaetModus::Nachfolgend) {
         const QString gerade = paritaetVorschlag(ergebnis_.anzahl[1], p.n(), b);
         const QString ungerade = paritaetVorschlag(ergebnis_.anzahl[2], p.n(), b);
@@ -135,11 +133,7 @@ void Form15::rechnen(ParitaetModus m)
         const QString wechsel = paritaetVorschlag(ergebnis_.anzahl[1], p.n(), b);
         vorschlagZeigen(QStringLiteral(" Vorschlag: max. ") + wechsel + QStringLiteral(" abwechselnde Zahlen"), wechsel, QString());
     }
-    berechnet();
-    if (m == ParitaetModus::Absolut)
-        vorschl()->setEnabled(false); // no proposal in this mode
-    Detail();
-    beschaeftigt(false);
+    return m != ParitaetModus::Absolut; // no proposal in this mode
 }
 
 void Form15::leer()

@@ -32,6 +32,7 @@ private:
     ParitaetModus modus() const;
     void modusKlick(int i);
     void rechnen(ParitaetModus modus);
+    bool vorschlagen(const Periode& p, ParitaetModus modus);
 
     QGroupBox* frame2_ = nullptr;
     QWidget* frame6_ = nullptr;

@@ -80,25 +80,19 @@ void Form46::okKlick()
 
 void Form46::wieoft()
 {
-    const Periode* geladen = rechnenVorbereiten();
-    if (!geladen)
-        return;
-    const Periode& p = *geladen;
-    beschaeftigt(true);
-    leer();
-    const int b = p.zahlenJeTipp;
-    ergebnis_ = seitenZaehlen(p, false);
-    tafel().zaehlerZeigen(ergebnis_.anzahl, b);
+    zaehlenUndZeigen([](const Periode& p) { return seitenZaehlen(p, false); }, [this](const Periode& p) { return vorschlagen(p); });
+}
+
+bool Form46::vorschlagen(const Periode& p)
+{
     // The limits as the filter engine will test them.
     const SeitenErgebnis filter = seitenZaehlen(p, true);
-    const int l = seitenVorschlag(filter.anzahl[1], p.n(), b);
-    const int r = seitenVorschlag(filter.anzahl[2], p.n(), b);
+    const int l = seitenVorschlag(filter.anzahl[1], p.n(), p.zahlenJeTipp);
+    const int r = seitenVorschlag(filter.anzahl[2], p.n(), p.zahlenJeTipp);
     vorschlagZeigen(QStringLiteral(" Vorschlag: max.") + core::strZahl(l) + QStringLiteral(" Zahlen linke,") + core::strZahl(r) +
                         QStringLiteral(" Zahlen rechte Seite"),
                     QString::number(l), QString::number(r));
-    berechnet();
-    Detail();
-    beschaeftigt(false);
+    return true;
 }
 
 void Form46::leer()

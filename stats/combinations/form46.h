@@ -26,6 +26,7 @@ protected:
 
 private:
     void listeZeigen(bool an);
+    bool vorschlagen(const Periode& p);
 
     QStackedWidget* tafel_ = nullptr;
 };

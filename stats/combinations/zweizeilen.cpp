@@ -167,6 +167,25 @@ void Zweizeilenfenster::tafelLeeren()
     zeile_ = tafel_->zeile();
 }
 
+void Zweizeilenfenster::zaehlenUndZeigen(const std::function<ZweizeilenErgebnis(const Periode&)>& zaehlen,
+                                         const std::function<bool(const Periode&)>& vorschlagen)
+{
+    const Periode* geladen = rechnenVorbereiten();
+    if (!geladen)
+        return;
+    const Periode& p = *geladen;
+    beschaeftigt(true);
+    leer();
+    ergebnis_ = zaehlen(p);
+    tafel_->zaehlerZeigen(ergebnis_.anzahl, p.zahlenJeTipp);
+    const bool vorschlag = vorschlagen(p);
+    berechnet();
+    if (!vorschlag)
+        vorschl()->setEnabled(false);
+    Detail();
+    beschaeftigt(false);
+}
+
 void Zweizeilenfenster::vorschlagZeigen(const QString& satz, const QString& erster, const QString& zweiter)
 {
     vorschlagWerte_ = {erster, zweiter};

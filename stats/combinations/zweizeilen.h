@@ -14,6 +14,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -83,6 +84,11 @@ protected:
     const Zweizeilentafel& tafel() const { return *tafel_; }
     // Empties the counts, the proposal, the list and the result; row and column as the options show them.
     void tafelLeeren();
+    // A computation: `zaehlen` counts the period's draws, the table shows the
+    // counts, `vorschlagen` shows the proposal (false: none to save), then the
+    // hits of the choice follow.
+    void zaehlenUndZeigen(const std::function<ZweizeilenErgebnis(const Periode&)>& zaehlen,
+                          const std::function<bool(const Periode&)>& vorschlagen);
     // The proposal line `satz` and the two values it proposes (kept for speichern).
     void vorschlagZeigen(const QString& satz, const QString& erster, const QString& zweiter);
     const QString& vorschlagWert(int i) const { return vorschlagWerte_[static_cast<std::size_t>(i - 1)]; }
