@@ -27,8 +27,7 @@ Form29::Form29(QWidget* parent) : Statistikrahmen(QStringLiteral("Form29"), pare
     auto* oben = new QHBoxLayout;
     auto* frame2 = neueGruppe(QStringLiteral("Frame2"), QStringLiteral("Ziehung vom:"));
     auto* f2 = new QGridLayout(frame2);
-    ziehungSchieber_ = new QScrollBar(Qt::Horizontal, frame2);
-    ziehungSchieber_->setObjectName(QStringLiteral("HScroll1"));
+    ziehungSchieber_ = schieberAnlegen(frame2, QStringLiteral("HScroll1"));
     ziehungSchieber_->setMinimum(1);
     // The results follow the thumb only when it is released.
     ziehungSchieber_->setTracking(false);
@@ -66,8 +65,7 @@ Form29::Form29(QWidget* parent) : Statistikrahmen(QStringLiteral("Form29"), pare
     kopf->addWidget(new QLabel(QStringLiteral("wurde gezogen"), frame3));
     kopf->addStretch();
     f3->addLayout(kopf);
-    stelleSchieber_ = new QScrollBar(Qt::Horizontal, frame3);
-    stelleSchieber_->setObjectName(QStringLiteral("HScroll2"));
+    stelleSchieber_ = schieberAnlegen(frame3, QStringLiteral("HScroll2"));
     stelleSchieber_->setRange(1, 6);
     stelleSchieber_->setValue(1);
     f3->addWidget(stelleSchieber_);

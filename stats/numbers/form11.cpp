@@ -77,8 +77,7 @@ Form11::Form11(QWidget* parent) : Statistikrahmen(QStringLiteral("Form11"), pare
     inhalt()->addLayout(oben);
 
     auto* nZeile = new QHBoxLayout;
-    nSchieber_ = new QScrollBar(Qt::Horizontal, frame1());
-    nSchieber_->setObjectName(QStringLiteral("HScroll1"));
+    nSchieber_ = schieberAnlegen(frame1(), QStringLiteral("HScroll1"));
     nSchieber_->setMinimum(1);
     nSchieber_->setFixedWidth(160);
     nSchieberText_ = neuesLabel(frame1(), QStringLiteral("Label1_7"));

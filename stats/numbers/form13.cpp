@@ -35,8 +35,7 @@ Form13::Form13(QWidget* parent) : Statistikrahmen(QStringLiteral("Form13"), pare
     joker_->setFixedWidth(90);
     joker_->installEventFilter(this);
     links->addWidget(joker_);
-    ziehungSchieber_ = new QScrollBar(Qt::Horizontal, frame1());
-    ziehungSchieber_->setObjectName(QStringLiteral("HScroll1"));
+    ziehungSchieber_ = schieberAnlegen(frame1(), QStringLiteral("HScroll1"));
     ziehungSchieber_->setFixedWidth(160);
     links->addWidget(ziehungSchieber_);
     auto* datum = new QHBoxLayout;

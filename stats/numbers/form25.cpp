@@ -58,8 +58,7 @@ Form25::Form25(QWidget* parent) : Statistikrahmen(QStringLiteral("Form25"), pare
     label8_->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
     oben->addWidget(label8_);
     oben->addSpacing(20);
-    hscroll1_ = new QScrollBar(Qt::Horizontal, frame1());
-    hscroll1_->setObjectName(QStringLiteral("HScroll1"));
+    hscroll1_ = schieberAnlegen(frame1(), QStringLiteral("HScroll1"));
     hscroll1_->setFixedWidth(120);
     hscroll1_->setMinimum(2);
     label4_ = neuesLabel(frame1(), QStringLiteral("Label4"));

@@ -21,8 +21,7 @@ namespace stats {
 Form8::Form8(QWidget* parent) : Statistikrahmen(QStringLiteral("Form8"), parent)
 {
     auto* oben = new QHBoxLayout;
-    ansichtSchieber_ = new QScrollBar(Qt::Horizontal, frame1());
-    ansichtSchieber_->setObjectName(QStringLiteral("HScroll1"));
+    ansichtSchieber_ = schieberAnlegen(frame1(), QStringLiteral("HScroll1"));
     ansichtSchieber_->setRange(0, 8);
     ansichtSchieber_->setMinimumWidth(160);
     ansichtText_ = platform::neuesLabel(frame1(), QStringLiteral("Label8"), QStringLiteral("je Zahl"));

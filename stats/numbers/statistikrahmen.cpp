@@ -18,9 +18,17 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace stats {
+
+QScrollBar* schieberAnlegen(QWidget* eltern, const QString& name)
+{
+    auto* s = new QScrollBar(Qt::Horizontal, eltern);
+    s->setObjectName(name);
+    return s;
+}
 
 Statistikrahmen::Statistikrahmen(const QString& name, QWidget* parent) : platform::Dialog(parent), art_(rahmenArt(name))
 {

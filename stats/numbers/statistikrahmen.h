@@ -56,6 +56,7 @@ class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QProgressBar;
+class QScrollBar;
 class QPushButton;
 class QKeyEvent;
 class QFrame;
@@ -109,6 +110,9 @@ struct RahmenArt {
 
 // The entry of window `name` in the table (an empty entry of that name when it has none).
 RahmenArt rahmenArt(const QString& name);
+
+// A horizontal scroll bar `name` in `eltern`.
+QScrollBar* schieberAnlegen(QWidget* eltern, const QString& name);
 
 // A check box or radio button `name` in `eltern` with its caption beside it as
 // a label of its own (`textName`), both added to `zeile`.
@@ -218,26 +222,26 @@ private:
     int spielArt_ = 0;
     int hoechste_ = 0;
     Zustand zustand_ = Geladen;
-    QGroupBox* frame1_ = nullptr;
+    QGroupBox* frame1_ = nullptr;          // Frame1
     QVBoxLayout* inhalt_ = nullptr;
     QHBoxLayout* steuer_ = nullptr;
-    QLabel* zeitraum_ = nullptr;
-    QLabel* auswahl_ = nullptr;
-    QLabel* anzahl_ = nullptr;
-    QLabel* fuss_ = nullptr;
-    QLabel* flaggeAt_ = nullptr;
-    QLabel* flaggeEu_ = nullptr;
-    QCheckBox* zzBox_ = nullptr;
-    QLabel* zzLabel_ = nullptr;
-    QPushButton* numerisch_ = nullptr;
-    QLabel* ordnung_ = nullptr;
-    bool knopfZeigtErsten_ = false; // numerisch_ offers the first order (art_.ersterText)
-    bool ordnungErster_ = false;    // ordnung_ shows the first order
-    QPushButton* ok_ = nullptr;
-    QPushButton* vorschl_ = nullptr;
-    QLabel* warte_ = nullptr;
-    QProgressBar* fortschritt_ = nullptr;
-    QPushButton* diagramm_ = nullptr;
+    QLabel* zeitraum_ = nullptr;           // art_.zeitraumLabel: the period
+    QLabel* auswahl_ = nullptr;            // art_.auswahlLabel: the selection
+    QLabel* anzahl_ = nullptr;             // art_.anzahlLabel: the count of selected draws
+    QLabel* fuss_ = nullptr;               // Label100
+    QLabel* flaggeAt_ = nullptr;           // Picture1(1)
+    QLabel* flaggeEu_ = nullptr;           // Picture1(2)
+    QCheckBox* zzBox_ = nullptr;           // art_.zzBox
+    QLabel* zzLabel_ = nullptr;            // art_.zzLabel, "mit  ZZ"
+    QPushButton* numerisch_ = nullptr;     // numerisch (Form54: its own numm)
+    QLabel* ordnung_ = nullptr;            // art_.ordnungsLabel
+    bool knopfZeigtErsten_ = false;        // numerisch_ offers the first order (art_.ersterText)
+    bool ordnungErster_ = false;           // ordnung_ shows the first order
+    QPushButton* ok_ = nullptr;            // ok
+    QPushButton* vorschl_ = nullptr;       // vorschl, "speichern"
+    QLabel* warte_ = nullptr;              // art_.warteName
+    QProgressBar* fortschritt_ = nullptr;  // ProgressBar1
+    QPushButton* diagramm_ = nullptr;      // Diagramm
     Trefferliste* liste_ = nullptr;
     QGridLayout* gitter_ = nullptr;
     QWidget* gitterWidget_ = nullptr;
