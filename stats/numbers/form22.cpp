@@ -18,9 +18,7 @@ namespace stats {
 Form22::Form22(QWidget* parent) : Statistikrahmen(QStringLiteral("Form22"), parent)
 {
     auto* oben = new QHBoxLayout;
-    frame3_ = new QWidget(frame1());
-    frame3_->setObjectName(QStringLiteral("Frame3"));
-    oben->addWidget(frame3_);
+    frame3_ = leererPlatz(oben, QStringLiteral("Frame3"));
     check2_ = knopfMitText<QCheckBox>(frame1(), oben, QStringLiteral("Check2"), QStringLiteral("Label4"), QStringLiteral("fällige Zahlen"));
     frame5_ = neueGruppe(QStringLiteral("Frame5"));
     auto* f5 = new QHBoxLayout(frame5_);

@@ -14,9 +14,7 @@ namespace stats {
 Form24::Form24(QWidget* parent) : Statistikrahmen(QStringLiteral("Form24"), parent)
 {
     auto* oben = new QHBoxLayout;
-    frame3_ = new QWidget(frame1());
-    frame3_->setObjectName(QStringLiteral("Frame3"));
-    oben->addWidget(frame3_);
+    frame3_ = leererPlatz(oben, QStringLiteral("Frame3"));
     oben->addStretch();
     inhalt()->addLayout(oben);
     connect(numerisch(), &QPushButton::clicked, this, [this] { wieoft(umschalten()); });

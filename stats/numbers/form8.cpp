@@ -40,9 +40,7 @@ Form8::Form8(QWidget* parent) : Statistikrahmen(QStringLiteral("Form8"), parent)
     oben->addWidget(sterne_);
     oben->addWidget(sterneText_);
     oben->addStretch();
-    frame4_ = new QWidget(frame1());
-    frame4_->setObjectName(QStringLiteral("Frame4"));
-    oben->addWidget(frame4_);
+    frame4_ = leererPlatz(oben, QStringLiteral("Frame4"));
     inhalt()->addLayout(oben);
 
     // The three extra cells of star mode, below the first column.

@@ -46,9 +46,7 @@ Form9::Form9(QWidget* parent) : Statistikrahmen(QStringLiteral("Form9"), parent)
     oben->addWidget(gezogenText_);
     prozentuell_ = knopfMitText<QCheckBox>(frame1(), oben, QStringLiteral("Check2"), QStringLiteral("Label4"), QStringLiteral("prozentuell"));
     oben->addStretch();
-    frame3_ = new QWidget(frame1());
-    frame3_->setObjectName(QStringLiteral("Frame3"));
-    oben->addWidget(frame3_);
+    frame3_ = leererPlatz(oben, QStringLiteral("Frame3"));
     inhalt()->addLayout(oben);
 
 

@@ -195,6 +195,14 @@ QGroupBox* Statistikrahmen::neueGruppe(const QString& name, const QString& titel
     return g;
 }
 
+QWidget* Statistikrahmen::leererPlatz(QBoxLayout* zeile, const QString& name)
+{
+    auto* w = new QWidget(frame1_);
+    w->setObjectName(name);
+    zeile->addWidget(w);
+    return w;
+}
+
 Trefferliste* Statistikrahmen::trefferlisteAnlegen(const TrefferlistenArt& art)
 {
     liste_ = new Trefferliste(frame1_, art);

@@ -151,6 +151,8 @@ protected:
     QGroupBox* frame1() const { return frame1_; }
     // A group box `name` in Frame1.
     QGroupBox* neueGruppe(const QString& name, const QString& titel = QString());
+    // An empty widget `name` in Frame1, added to `zeile`, that the window shows or hides by game.
+    QWidget* leererPlatz(QBoxLayout* zeile, const QString& name);
     const RahmenArt& art() const { return art_; }
     // Makes the window's hit list in Frame1; the window places its controls.
     Trefferliste* trefferlisteAnlegen(const TrefferlistenArt& art = {});
