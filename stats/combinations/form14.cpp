@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/routines.h"
 #include "platform/fenster.h"
+#include "stats/combinations/fensterteile.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -16,36 +17,21 @@
 
 namespace stats {
 
-namespace {
-RahmenArt art14()
+Form14::Form14(QWidget* parent) : Statistikrahmen(QStringLiteral("Form14"), parent)
 {
-    RahmenArt a;
-    a.name = QStringLiteral("Form14");
-    a.titel = QStringLiteral("ZAHLENKOMBINATION - Zahlenpärchen");
-    a.hilfe = core::HelpTopic::Form14;
-    a.okKnopf = true;
-    a.vorschlag = true;
-    return a;
-}
-} // namespace
-
-Form14::Form14(QWidget* parent) : Statistikrahmen(art14(), parent)
-{
-    vorschl()->setToolTip(QStringLiteral("Vorschlag im Filter eintragen"));
-    auto* frame2 = new QGroupBox(QStringLiteral("so oft gezogen"), frame1());
-    frame2->setObjectName(QStringLiteral("Frame2"));
-    auto* f2 = new QGridLayout(frame2);
-    f2->setHorizontalSpacing(0);
-    auto* kopf = new QLabel(QStringLiteral("1 Pärchen        2 Pärchen       Drillinge"), frame2);
-    kopf->setObjectName(QStringLiteral("Label4"));
+    const Zaehlrahmen zaehl = zaehlrahmenAnlegen(frame1(), QStringLiteral("so oft gezogen"), QStringLiteral("1 Pärchen        2 Pärchen       Drillinge"));
+    QWidget* frame2 = zaehl.box;
+    QGridLayout* f2 = zaehl.raster;
+    QLabel* kopf = zaehl.kopf;
     f2->addWidget(kopf, 0, 1, 1, 3);
     auto* gruppe = new QButtonGroup(this);
     const int breite = kopf->fontMetrics().horizontalAdvance(QStringLiteral("1 Pärchen       "));
-    auto* label3 = new QLabel(QStringLiteral(" Vorschlag:"), frame2);
+    const QString vorschlag = QStringLiteral(" Vorschlag:");
+    auto* label3 = new QLabel(vorschlag, frame2);
     label3->setObjectName(QStringLiteral("Label3"));
     f2->addWidget(label3, 4, 0);
     // A blank between " Vorschlag:" and the first proposal.
-    f2->setColumnMinimumWidth(0, label3->fontMetrics().horizontalAdvance(label3->text() + QStringLiteral("  ")));
+    f2->setColumnMinimumWidth(0, label3->fontMetrics().horizontalAdvance(vorschlag + QStringLiteral("  ")));
     for (int k = 1; k <= 3; ++k) {
         const auto i = static_cast<std::size_t>(k);
         label9_[i] = new QLabel(frame2);
@@ -148,5 +134,4 @@ pool::FilterTexte Form14::vorschlagTexte() const
     t[19] = bewertung_[3].left(1);
     return t;
 }
-
 } // namespace stats

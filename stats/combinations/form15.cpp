@@ -15,58 +15,33 @@
 
 namespace stats {
 
-namespace {
-const QString kTitel = QStringLiteral("ZAHLENKOMBINATION - gerade, ungerade Zahlen");
-
-RahmenArt art15()
+Form15::Form15(QWidget* parent) : Zweizeilenfenster(QStringLiteral("Form15"), parent)
 {
-    RahmenArt a;
-    a.name = QStringLiteral("Form15");
-    a.titel = kTitel;
-    a.hilfe = core::HelpTopic::Form15;
-    a.okKnopf = true;
-    a.vorschlag = true;
-    return a;
-}
-} // namespace
-
-Form15::Form15(QWidget* parent) : Statistikrahmen(art15(), parent)
-{
-    vorschl()->setToolTip(QStringLiteral("Vorschlag im Filter eintragen"));
     vorschl()->setVisible(false);
 
     auto* modusZeile = new QHBoxLayout;
     auto* modusGruppe = new QButtonGroup(this);
     const char* modusTexte[] = {"abwechselnd", "nachfolgend", "absolut"};
     for (int i = 0; i <= 2; ++i) {
-        option3_[static_cast<std::size_t>(i)] = new QRadioButton(frame1());
-        option3_[static_cast<std::size_t>(i)]->setObjectName(indexName("Option3", i));
+        option3_[static_cast<std::size_t>(i)] =
+            knopfMitText<QRadioButton>(frame1(), modusZeile, indexName("Option3", i), indexName("Label5", i), QString::fromLatin1(modusTexte[i]));
         modusGruppe->addButton(option3_[static_cast<std::size_t>(i)], i);
-        auto* l = new QLabel(QString::fromLatin1(modusTexte[i]), frame1());
-        l->setObjectName(indexName("Label5", i));
-        modusZeile->addWidget(option3_[static_cast<std::size_t>(i)]);
-        modusZeile->addWidget(l);
         modusZeile->addSpacing(12);
     }
     modusZeile->addStretch();
     option3_[2]->setChecked(true);
     inhalt()->addLayout(modusZeile);
 
-    frame2_ = new QGroupBox(QStringLiteral("gerade oder ungerade Zahlen"), frame1());
-    frame2_->setObjectName(QStringLiteral("Frame2"));
-    auto* f2 = new QGridLayout(frame2_);
-    f2->setHorizontalSpacing(0);
-    auto* kopf = new QLabel(QStringLiteral("so oft gezogen    3 Zahlen        4 Zahlen       5 Zahlen"), frame2_);
-    kopf->setObjectName(QStringLiteral("Label4"));
-    f2->addWidget(kopf, 0, 0, 1, 4);
-    zaehler_.emplace(f2, frame2_, this, QStringLiteral("gerade"), QStringLiteral("ungerade"),
-                     kopf->fontMetrics().horizontalAdvance(QStringLiteral("4 Zahlen        ")));
-    zaehler_->vorschlag[0]->setVisible(false);
+    const Zaehlrahmen zaehl = tafelAnlegen(QStringLiteral("gerade oder ungerade Zahlen"),
+                                           QStringLiteral("so oft gezogen    3 Zahlen        4 Zahlen       5 Zahlen"), 0, 4,
+                                           QStringLiteral("gerade"), QStringLiteral("ungerade"));
+    frame2_ = zaehl.box;
+    tafel().vorschlag[0]->setVisible(false);
     // Frame6 covers the proposal line in the mode "absolut".
     frame6_ = new QWidget(frame2_);
     frame6_->setObjectName(QStringLiteral("Frame6"));
-    f2->addWidget(frame6_, 4, 0, 1, 5);
-    f2->setColumnMinimumWidth(0, kopf->fontMetrics().horizontalAdvance(QStringLiteral("so oft gezogen    ")));
+    zaehl.raster->addWidget(frame6_, 4, 0, 1, 5);
+    zaehl.raster->setColumnMinimumWidth(0, zaehl.kopf->fontMetrics().horizontalAdvance(QStringLiteral("so oft gezogen    ")));
     inhalt()->addWidget(frame2_);
 
     TrefferlistenArt la;
@@ -74,27 +49,15 @@ Form15::Form15(QWidget* parent) : Statistikrahmen(art15(), parent)
     inhalt()->addLayout(trefferlisteAnlegen(la)->nebeneinander());
 
     connect(modusGruppe, &QButtonGroup::idClicked, this, [this](int i) { modusKlick(i); });
-    connect(zaehler_->spalten, &QButtonGroup::idClicked, this, [this](int k) {
-        if (!spielUnveraendert())
-            return;
-        kategorie_ = k;
-        Detail();
-    });
-    connect(zaehler_->zeilen, &QButtonGroup::idClicked, this, [this](int r) {
-        if (!spielUnveraendert())
-            return;
-        paritaet_ = r;
-        Detail();
-    });
     spielEinrichten();
 }
 
 void Form15::spielEinrichten()
 {
-    frame1()->setTitle(core::hatSterne(spielArt()) ? kTitel + QStringLiteral(" (ohne Sternzahlen)") : kTitel);
+    frame1()->setTitle(core::hatSterne(spielArt()) ? art().titel + QStringLiteral(" (ohne Sternzahlen)") : art().titel);
     const bool sechs = !core::hatSterne(spielArt());
-    zaehler_->sechsteSpalte(sechs);
-    zaehler_->label9[10]->setVisible(sechs && modus() != ParitaetModus::Abwechselnd);
+    tafel().sechsteSpalte(sechs);
+    tafel().label9[10]->setVisible(sechs && modus() != ParitaetModus::Abwechselnd);
 }
 
 ParitaetModus Form15::modus() const
@@ -107,7 +70,7 @@ ParitaetModus Form15::modus() const
 void Form15::modusKlick(int i)
 {
     leer();
-    Zweizeilentafel& z = *zaehler_;
+    Zweizeilentafel& z = tafel();
     z.zeilenText[1]->setVisible(true);
     z.zeilenText[2]->setVisible(true);
     z.option2[1]->setVisible(true);
@@ -124,7 +87,7 @@ void Form15::modusKlick(int i)
         z.zeilenText[1]->setVisible(false);
         z.option2[2]->setVisible(false);
         z.option2[1]->setChecked(true);
-        paritaet_ = 1;
+        zeile_ = 1;
         z.option2[1]->setVisible(false);
     } else if (i == 1) {
         frame2_->setTitle(QStringLiteral("gerade oder ungerade nachfolgende Zahlen"));
@@ -154,43 +117,28 @@ void Form15::wieoft2() { rechnen(ParitaetModus::Absolut); }
 
 void Form15::rechnen(ParitaetModus m)
 {
-    const Periode* geladen = rechnenVorbereiten();
-    if (!geladen)
-        return;
-    const Periode& p = *geladen;
-    beschaeftigt(true);
-    leer();
-    ergebnis_ = paritaetZaehlen(p, m);
-    const int b = p.zahlenJeTipp;
-    zaehler_->zaehlerZeigen(ergebnis_.anzahl, b);
-    if (m == ParitaetModus::Nachfolgend) {
-        zaehler_->vorschlag[1]->setText(paritaetVorschlag(ergebnis_.anzahl[1], p.n(), b));
-        zaehler_->vorschlag[2]->setText(paritaetVorschlag(ergebnis_.anzahl[2], p.n(), b));
-        zaehler_->vorschlag[0]->setText(QStringLiteral(" Vorschlag: max. ") + zaehler_->vorschlag[1]->text() + QStringLiteral(" gerade, ") +
-                            zaehler_->vorschlag[2]->text() + QStringLiteral(" ungerade nachfolgende"));
-    } else if (m == ParitaetModus::Abwechselnd) {
-        zaehler_->vorschlag[1]->setText(paritaetVorschlag(ergebnis_.anzahl[1], p.n(), b));
-        zaehler_->vorschlag[0]->setText(QStringLiteral(" Vorschlag: max. ") + zaehler_->vorschlag[1]->text() + QStringLiteral(" abwechselnde Zahlen"));
-    }
-    berechnet();
-    if (m == ParitaetModus::Absolut)
-        vorschl()->setEnabled(false); // no proposal in this mode
-    Detail();
-    beschaeftigt(false);
+    zaehlenUndZeigen([m](const Periode& p) { return paritaetZaehlen(p, m); },
+                     [this, m](const Periode& p) { return vorschlagen(p, m); });
 }
 
-void Form15::Detail()
+bool Form15::vorschlagen(const Periode& p, ParitaetModus m)
 {
-    zweizeilenDetail(*trefferliste(), ergebnis_, paritaet_, kategorie_);
+    const int b = p.zahlenJeTipp;
+    if (m == ParitaetModus::Nachfolgend) {
+        const QString gerade = paritaetVorschlag(ergebnis_.anzahl[1], p.n(), b);
+        const QString ungerade = paritaetVorschlag(ergebnis_.anzahl[2], p.n(), b);
+        vorschlagZeigen(QStringLiteral(" Vorschlag: max. ") + gerade + QStringLiteral(" gerade, ") + ungerade + QStringLiteral(" ungerade nachfolgende"),
+                        gerade, ungerade);
+    } else if (m == ParitaetModus::Abwechselnd) {
+        const QString wechsel = paritaetVorschlag(ergebnis_.anzahl[1], p.n(), b);
+        vorschlagZeigen(QStringLiteral(" Vorschlag: max. ") + wechsel + QStringLiteral(" abwechselnde Zahlen"), wechsel, QString());
+    }
+    return m != ParitaetModus::Absolut; // no proposal in this mode
 }
 
 void Form15::leer()
 {
-    trefferliste()->leeren();
-    zaehler_->leeren();
-    ergebnis_ = {};
-    kategorie_ = zaehler_->spalte();
-    paritaet_ = zaehler_->zeile();
+    tafelLeeren();
     leerRahmen();
 }
 
@@ -198,12 +146,11 @@ pool::FilterTexte Form15::vorschlagTexte() const
 {
     pool::FilterTexte t;
     if (modus() == ParitaetModus::Abwechselnd) {
-        t[23] = zaehler_->vorschlag[1]->text();
+        t[23] = vorschlagWert(1);
     } else if (modus() == ParitaetModus::Nachfolgend) {
-        t[24] = zaehler_->vorschlag[1]->text();
-        t[25] = zaehler_->vorschlag[2]->text();
+        t[24] = vorschlagWert(1);
+        t[25] = vorschlagWert(2);
     }
     return t;
 }
-
 } // namespace stats

@@ -3,11 +3,9 @@
 // one parity and counts of each parity in three modes, the hit list of a chosen
 // cell, and the proposals for filter entry 23 or entries 24 and 25.
 #include "stats/combinations/paritaet.h"
-#include "stats/numbers/statistikrahmen.h"
-#include "stats/numbers/trefferliste.h"
+#include "stats/combinations/zweizeilen.h"
 
 #include <array>
-#include <optional>
 
 class QFrame;
 class QGroupBox;
@@ -15,7 +13,7 @@ class QRadioButton;
 
 namespace stats {
 
-class Form15 : public Statistikrahmen {
+class Form15 : public Zweizeilenfenster {
     Q_OBJECT
 public:
     explicit Form15(QWidget* parent = nullptr);
@@ -23,7 +21,6 @@ public:
     void wieoft();  // "nachfolgend"
     void wieoft1(); // "abwechselnd"
     void wieoft2(); // "absolut"
-    void Detail();
     void leer() override;
 
 protected:
@@ -35,14 +32,11 @@ private:
     ParitaetModus modus() const;
     void modusKlick(int i);
     void rechnen(ParitaetModus modus);
+    bool vorschlagen(const Periode& p, ParitaetModus modus);
 
-    int paritaet_ = 1;
-    int kategorie_ = 3;
-    ParitaetErgebnis ergebnis_;
     QGroupBox* frame2_ = nullptr;
     QWidget* frame6_ = nullptr;
     std::array<QRadioButton*, 3> option3_{};
-    std::optional<Zweizeilentafel> zaehler_;
 };
 
 } // namespace stats

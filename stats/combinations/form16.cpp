@@ -19,27 +19,9 @@
 
 namespace stats {
 
-namespace {
-RahmenArt art16()
+Form16::Form16(QWidget* parent) : Statistikrahmen(QStringLiteral("Form16"), parent)
 {
-    RahmenArt a;
-    a.name = QStringLiteral("Form16");
-    a.titel = QStringLiteral("ZAHLENKOMBINATION - Zahlennachbarn");
-    a.hilfe = core::HelpTopic::Form16;
-    a.zeitraumLabel = QStringLiteral("Label1");
-    a.mitZZ = true;
-    a.zzLabel = QStringLiteral("Label3_0");
-    a.okKnopf = true;
-    return a;
-}
-} // namespace
-
-Form16::Form16(QWidget* parent) : Statistikrahmen(art16(), parent)
-{
-    auto* frame2 = new QGroupBox(frame1());
-    if (auto* anzahl = findChild<QLabel*>(QStringLiteral("Label10")))
-        anzahl->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
-    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* frame2 = neueGruppe(QStringLiteral("Frame2"));
     auto* brett = new QGridLayout(frame2);
     brett->setSpacing(2);
     for (int z = 1; z <= 50; ++z) {
@@ -181,5 +163,4 @@ void Form16::leeren()
     leerRahmen();
     ok()->setEnabled(!gewaehlt_.empty());
 }
-
 } // namespace stats

@@ -14,65 +14,37 @@
 
 namespace stats {
 
-namespace {
-RahmenArt art19()
+Form19::Form19(QWidget* parent) : Statistikrahmen(QStringLiteral("Form19"), parent)
 {
-    RahmenArt a;
-    a.name = QStringLiteral("Form19");
-    a.titel = QStringLiteral("ZAHLENKOMBINATION - häufige Gruppen (nieder.hoch - gerade.ungerade)");
-    a.hilfe = core::HelpTopic::Form19;
-    a.anzahlLabel = QStringLiteral("Label8");
-    a.gitter = true;
-    a.gitterZeilen = 10;
-    a.okKnopf = true;
-    a.vorschlag = true;
-    return a;
-}
-} // namespace
-
-Form19::Form19(QWidget* parent) : Statistikrahmen(art19(), parent)
-{
-    vorschl()->setToolTip(QStringLiteral("Vorschlag im Filter eintragen"));
-    label8_ = findChild<QLabel*>(QStringLiteral("Label8"));
-    label8_->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
+    gezaehlt_ = findChild<QLabel*>(QStringLiteral("Label8"));
     for (int i = 1; i <= 49; ++i) {
         zahl(i)->setToolTip(QStringLiteral("Gruppe") + core::strZahl(i));
         zahl(i)->setMinimumWidth(80);
     }
     auto* zeile = new QHBoxLayout;
-    check1_ = new QCheckBox(frame1());
-    check1_->setObjectName(QStringLiteral("Check1"));
-    check1_->setChecked(true);
-    auto* l3 = new QLabel(QStringLiteral("kumuliert"), frame1());
-    l3->setObjectName(QStringLiteral("Label3_0"));
-    check2_ = new QCheckBox(frame1());
-    check2_->setObjectName(QStringLiteral("Check2"));
-    check2_->setChecked(true);
-    auto* l4 = new QLabel(QStringLiteral("prozentuell"), frame1());
-    l4->setObjectName(QStringLiteral("Label4"));
-    label9_ = new QLabel(frame1());
-    label9_->setObjectName(QStringLiteral("Label9"));
-    label9_->setToolTip(QStringLiteral("bei 10% Risiko"));
-    QFont fett = label9_->font();
-    fett.setBold(true);
-    label9_->setFont(fett);
-    label9_->setMinimumWidth(QFontMetrics(fett).horizontalAdvance(QStringLiteral("Gruppe 49")) + 8);
-    zeile->addWidget(check1_);
-    zeile->addWidget(l3);
+    kumuliert_ = knopfMitText<QCheckBox>(frame1(), zeile, QStringLiteral("Check1"), QStringLiteral("Label3_0"), QStringLiteral("kumuliert"));
+    kumuliert_->setChecked(true);
     zeile->addSpacing(16);
-    zeile->addWidget(check2_);
-    zeile->addWidget(l4);
+    prozentuell_ = knopfMitText<QCheckBox>(frame1(), zeile, QStringLiteral("Check2"), QStringLiteral("Label4"), QStringLiteral("prozentuell"));
+    prozentuell_->setChecked(true);
+    vorschlagText_ = new QLabel(frame1());
+    vorschlagText_->setObjectName(QStringLiteral("Label9"));
+    vorschlagText_->setToolTip(QStringLiteral("bei 10% Risiko"));
+    QFont fett = vorschlagText_->font();
+    fett.setBold(true);
+    vorschlagText_->setFont(fett);
+    vorschlagText_->setMinimumWidth(QFontMetrics(fett).horizontalAdvance(QStringLiteral("Gruppe 49")) + 8);
     zeile->addSpacing(40);
-    zeile->addWidget(label9_);
+    zeile->addWidget(vorschlagText_);
     zeile->addStretch();
     inhalt()->addLayout(zeile);
 
-    connect(check1_, &QCheckBox::clicked, this, [this] {
+    connect(kumuliert_, &QCheckBox::clicked, this, [this] {
         leer();
-        label9_->setVisible(check1_->isChecked());
-        vorschl()->setVisible(check1_->isChecked());
+        vorschlagText_->setVisible(kumuliert_->isChecked());
+        vorschl()->setVisible(kumuliert_->isChecked());
     });
-    connect(check2_, &QCheckBox::clicked, this, [this] { leer(); });
+    connect(prozentuell_, &QCheckBox::clicked, this, [this] { leer(); });
     spielEinrichten();
 }
 
@@ -87,7 +59,7 @@ void Form19::spielEinrichten()
 void Form19::anzahlSetzen()
 {
     // The records counted: every record of the period (see gruppen.h).
-    label8_->setText(QString::number(periode().ziehungen.size()));
+    gezaehlt_->setText(QString::number(periode().ziehungen.size()));
 }
 
 void Form19::berechnen()
@@ -98,23 +70,23 @@ void Form19::berechnen()
     const Periode& p = *geladen;
     anzahlSetzen();
     gitterLeeren(50);
-    label9_->clear();
+    vorschlagText_->clear();
     vorschlag_.clear();
     const GruppenErgebnis e = gruppenZaehlen(p);
-    const std::vector<QString> werte = gruppenWerte(e, check1_->isChecked(), check2_->isChecked());
+    const std::vector<QString> werte = gruppenWerte(e, kumuliert_->isChecked(), prozentuell_->isChecked());
     for (std::size_t i = 0; i < e.gruppen.size(); ++i)
         zelleSetzen(static_cast<int>(i) + 1, e.gruppen[i].text, werte[i]);
     berechnet();
-    if (check1_->isChecked()) {
+    if (kumuliert_->isChecked()) {
         vorschlag_ = gruppenVorschlag(e);
-        label9_->setText(vorschlag_);
+        vorschlagText_->setText(vorschlag_);
     } else
         vorschl()->setEnabled(false); // single mode: nothing to save
 }
 
 void Form19::leer()
 {
-    label9_->clear();
+    vorschlagText_->clear();
     vorschlag_.clear();
     gitterLeeren(50);
     leerRahmen();
@@ -126,5 +98,4 @@ pool::FilterTexte Form19::vorschlagTexte() const
     t[31] = vorschlag_.right(2);
     return t;
 }
-
 } // namespace stats

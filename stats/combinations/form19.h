@@ -27,10 +27,10 @@ protected:
 private:
     void anzahlSetzen();
 
-    QCheckBox* check1_ = nullptr;
-    QCheckBox* check2_ = nullptr;
-    QLabel* label8_ = nullptr;
-    QLabel* label9_ = nullptr;
+    QCheckBox* kumuliert_ = nullptr; // Check1
+    QCheckBox* prozentuell_ = nullptr; // Check2
+    QLabel* gezaehlt_ = nullptr; // Label8: the frame's count, here every record of the period
+    QLabel* vorschlagText_ = nullptr; // Label9: the suggested group, bold
     QString vorschlag_; // the suggested group shown in Label9
 };
 

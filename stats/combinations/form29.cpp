@@ -18,122 +18,103 @@
 namespace stats {
 
 namespace {
-RahmenArt art29()
-{
-    RahmenArt a;
-    a.name = QStringLiteral("Form29");
-    a.titel = QStringLiteral("RUNDENVERGLEICHE - nachfolgende Zahl");
-    a.hilfe = core::HelpTopic::Form29;
-    return a;
-}
-
 const QString kZelle = QStringLiteral("QLabel { border: 1px solid black; background: %1; }");
 } // namespace
 
-Form29::Form29(QWidget* parent) : Statistikrahmen(art29(), parent)
+Form29::Form29(QWidget* parent) : Statistikrahmen(QStringLiteral("Form29"), parent)
 {
     using platform::neuesLabel;
     auto* oben = new QHBoxLayout;
-    auto* frame2 = new QGroupBox(QStringLiteral("Ziehung vom:"), frame1());
-    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* frame2 = neueGruppe(QStringLiteral("Frame2"), QStringLiteral("Ziehung vom:"));
     auto* f2 = new QGridLayout(frame2);
-    hscroll1_ = new QScrollBar(Qt::Horizontal, frame2);
-    hscroll1_->setObjectName(QStringLiteral("HScroll1"));
-    hscroll1_->setMinimum(1);
+    ziehungSchieber_ = schieberAnlegen(frame2, QStringLiteral("HScroll1"));
+    ziehungSchieber_->setMinimum(1);
     // The results follow the thumb only when it is released.
-    hscroll1_->setTracking(false);
-    f2->addWidget(hscroll1_, 0, 0, 1, 7);
-    label1_[0] = neuesLabel(frame2, QStringLiteral("Label1_0"));
-    f2->addWidget(label1_[0], 1, 0, 1, 2);
+    ziehungSchieber_->setTracking(false);
+    f2->addWidget(ziehungSchieber_, 0, 0, 1, 7);
+    datum_[0] = neuesLabel(frame2, QStringLiteral("Label1_0"));
+    f2->addWidget(datum_[0], 1, 0, 1, 2);
     f2->addWidget(neuesLabel(frame2, QStringLiteral("Label4_0"), QStringLiteral("Woche:")), 1, 2);
-    label1_[1] = neuesLabel(frame2, QStringLiteral("Label1_1"));
-    f2->addWidget(label1_[1], 1, 3);
+    datum_[1] = neuesLabel(frame2, QStringLiteral("Label1_1"));
+    f2->addWidget(datum_[1], 1, 3);
     f2->addWidget(neuesLabel(frame2, QStringLiteral("Label4_1"), QStringLiteral("Tag:")), 1, 4);
-    label1_[2] = neuesLabel(frame2, QStringLiteral("Label1_2"));
-    f2->addWidget(label1_[2], 1, 5, 1, 2);
+    datum_[2] = neuesLabel(frame2, QStringLiteral("Label1_2"));
+    f2->addWidget(datum_[2], 1, 5, 1, 2);
     for (int i = 1; i <= 7; ++i) {
-        label8_[static_cast<std::size_t>(i)] = neuesLabel(frame2, indexName("Label8", i));
-        label8_[static_cast<std::size_t>(i)]->setFixedSize(28, 28);
-        label8_[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
-        f2->addWidget(label8_[static_cast<std::size_t>(i)], 2, i - 1);
+        zahlen_[static_cast<std::size_t>(i)] = neuesLabel(frame2, indexName("Label8", i));
+        zahlen_[static_cast<std::size_t>(i)]->setFixedSize(28, 28);
+        zahlen_[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
+        f2->addWidget(zahlen_[static_cast<std::size_t>(i)], 2, i - 1);
         if (i <= 6) {
-            picture2_[static_cast<std::size_t>(i)] = neuesLabel(frame2, indexName("Picture2", i), QStringLiteral("▲"));
-            picture2_[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
-            picture2_[static_cast<std::size_t>(i)]->setVisible(false);
-            f2->addWidget(picture2_[static_cast<std::size_t>(i)], 3, i - 1);
+            marke_[static_cast<std::size_t>(i)] = neuesLabel(frame2, indexName("Picture2", i), QStringLiteral("▲"));
+            marke_[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
+            marke_[static_cast<std::size_t>(i)]->setVisible(false);
+            f2->addWidget(marke_[static_cast<std::size_t>(i)], 3, i - 1);
         }
     }
     oben->addWidget(frame2);
 
-    auto* frame3 = new QGroupBox(frame1());
-    frame3->setObjectName(QStringLiteral("Frame3"));
+    auto* frame3 = neueGruppe(QStringLiteral("Frame3"));
     auto* f3 = new QVBoxLayout(frame3);
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(new QLabel(QStringLiteral("nach der Zahl"), frame3));
-    label9_ = neuesLabel(frame3, QStringLiteral("Label9"));
-    label9_->setMinimumWidth(24);
-    label9_->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-    kopf->addWidget(label9_);
+    gewaehlt_ = neuesLabel(frame3, QStringLiteral("Label9"));
+    gewaehlt_->setMinimumWidth(24);
+    gewaehlt_->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    kopf->addWidget(gewaehlt_);
     kopf->addWidget(new QLabel(QStringLiteral("wurde gezogen"), frame3));
     kopf->addStretch();
     f3->addLayout(kopf);
-    hscroll2_ = new QScrollBar(Qt::Horizontal, frame3);
-    hscroll2_->setObjectName(QStringLiteral("HScroll2"));
-    hscroll2_->setRange(1, 6);
-    hscroll2_->setValue(1);
-    f3->addWidget(hscroll2_);
+    stelleSchieber_ = schieberAnlegen(frame3, QStringLiteral("HScroll2"));
+    stelleSchieber_->setRange(1, 6);
+    stelleSchieber_->setValue(1);
+    f3->addWidget(stelleSchieber_);
     auto* tabelle = new QGridLayout;
     for (int i = 1; i <= 50; ++i) {
-        label3_[static_cast<std::size_t>(i)] = neuesLabel(frame3, indexName("Label3", i));
-        label3_[static_cast<std::size_t>(i)]->setMinimumWidth(24);
-        tabelle->addWidget(label3_[static_cast<std::size_t>(i)], (i - 1) / 6, (i - 1) % 6);
+        nachfolger_[static_cast<std::size_t>(i)] = neuesLabel(frame3, indexName("Label3", i));
+        nachfolger_[static_cast<std::size_t>(i)]->setMinimumWidth(24);
+        tabelle->addWidget(nachfolger_[static_cast<std::size_t>(i)], (i - 1) / 6, (i - 1) % 6);
     }
     f3->addLayout(tabelle);
     oben->addWidget(frame3);
 
     auto* rechts = new QVBoxLayout;
     auto* optionen = new QHBoxLayout;
-    option1_ = new QRadioButton(frame1());
-    option1_->setObjectName(QStringLiteral("Option1_1"));
-    option2_ = new QRadioButton(frame1());
-    option2_->setObjectName(QStringLiteral("Option1_2"));
-    option1_->setChecked(true);
-    optionen->addWidget(option1_);
-    optionen->addWidget(neuesLabel(frame1(), QStringLiteral("Label5_1"), QStringLiteral("numerisch")));
+    nachZahl_ = knopfMitText<QRadioButton>(frame1(), optionen, QStringLiteral("Option1_1"), QStringLiteral("Label5_1"), QStringLiteral("numerisch"));
     optionen->addSpacing(12); // each caption beside its own button
-    optionen->addWidget(option2_);
-    optionen->addWidget(neuesLabel(frame1(), QStringLiteral("Label5_2"), QStringLiteral("Häufigkeit")));
+    nachHaeufigkeit_ = knopfMitText<QRadioButton>(frame1(), optionen, QStringLiteral("Option1_2"), QStringLiteral("Label5_2"), QStringLiteral("Häufigkeit"));
+    nachZahl_->setChecked(true);
     optionen->addStretch();
     rechts->addLayout(optionen);
     rechts->addWidget(neuesLabel(frame1(), QStringLiteral("Label11"), QStringLiteral("so oft gezogen")));
-    list1_ = new QListWidget(frame1());
-    list1_->setObjectName(QStringLiteral("List1"));
-    list1_->setFocusPolicy(Qt::NoFocus);
-    rechts->addWidget(list1_);
+    liste_ = new QListWidget(frame1());
+    liste_->setObjectName(QStringLiteral("List1"));
+    liste_->setFocusPolicy(Qt::NoFocus);
+    rechts->addWidget(liste_);
     oben->addLayout(rechts);
     inhalt()->addLayout(oben);
 
     // wieoft names the chosen number in Label9 itself.
-    connect(hscroll1_, &QScrollBar::valueChanged, this, [this] {
+    connect(ziehungSchieber_, &QScrollBar::valueChanged, this, [this] {
         if (!spielUnveraendert())
             return;
         schreib();
         leeren();
         wieoft();
     });
-    connect(hscroll1_, &QScrollBar::sliderMoved, this, [this] {
+    connect(ziehungSchieber_, &QScrollBar::sliderMoved, this, [this] {
         if (!spielUnveraendert())
             return;
         schreib();
-        label9_->clear();
+        gewaehlt_->clear();
         leeren();
     });
-    connect(hscroll2_, &QScrollBar::valueChanged, this, [this] {
+    connect(stelleSchieber_, &QScrollBar::valueChanged, this, [this] {
         leeren();
         wieoft();
     });
-    connect(option1_, &QRadioButton::clicked, this, [this] { wieoft(); });
-    connect(option2_, &QRadioButton::clicked, this, [this] { wieoft(); });
+    connect(nachZahl_, &QRadioButton::clicked, this, [this] { wieoft(); });
+    connect(nachHaeufigkeit_, &QRadioButton::clicked, this, [this] { wieoft(); });
 
     spielEinrichten();
     aufLetzteZiehung();
@@ -141,20 +122,20 @@ Form29::Form29(QWidget* parent) : Statistikrahmen(art29(), parent)
 
 int Form29::stelle() const
 {
-    return hscroll2_->value();
+    return stelleSchieber_->value();
 }
 
 void Form29::spielEinrichten()
 {
     const int art = spielArt();
     for (int i = 1; i <= 50; ++i)
-        label3_[static_cast<std::size_t>(i)]->setVisible(i <= hoechsteZahl());
-    hscroll2_->setMaximum(core::modul().zahlenJeTipp());
+        nachfolger_[static_cast<std::size_t>(i)]->setVisible(i <= hoechsteZahl());
+    stelleSchieber_->setMaximum(core::modul().zahlenJeTipp());
     for (int i = 1; i <= 7; ++i) {
         const bool stern = (core::hatSterne(art) && i >= 6) || (core::hatTraumzahl(art) && i == 7);
-        label8_[static_cast<std::size_t>(i)]->setStyleSheet(kZelle.arg(stern ? platform::kSternGelb : QStringLiteral("white")));
+        zahlen_[static_cast<std::size_t>(i)]->setStyleSheet(kZelle.arg(stern ? platform::kSternGelb : QStringLiteral("white")));
     }
-    label8_[7]->setVisible(!core::ohneExtra(art));
+    zahlen_[7]->setVisible(!core::ohneExtra(art));
 }
 
 // The latest selected draw with its results (at load and after the period dialog).
@@ -166,11 +147,11 @@ void Form29::aufLetzteZiehung()
 
 void Form29::schieberAufLetzte(int anzahl)
 {
-    hscroll1_->blockSignals(true);
-    hscroll1_->setMaximum(std::max(1, anzahl));
-    hscroll1_->setValue(std::max(1, anzahl));
-    hscroll1_->blockSignals(false);
-    hscroll1_->setEnabled(anzahl > 0);
+    ziehungSchieber_->blockSignals(true);
+    ziehungSchieber_->setMaximum(std::max(1, anzahl));
+    ziehungSchieber_->setValue(std::max(1, anzahl));
+    ziehungSchieber_->blockSignals(false);
+    ziehungSchieber_->setEnabled(anzahl > 0);
     schreib();
 }
 
@@ -178,45 +159,45 @@ void Form29::schreib()
 {
     const Periode& p = periode();
     // While the thumb is dragged its position leads the value.
-    const int v = hscroll1_->sliderPosition();
+    const int v = ziehungSchieber_->sliderPosition();
     // No selected draw: nothing to show, no record to read.
     if (v < 1 || v > p.n()) {
-        for (QLabel* l : label1_)
+        for (QLabel* l : datum_)
             l->clear();
         for (std::size_t i = 1; i <= 7; ++i)
-            label8_[i]->clear();
+            zahlen_[i]->clear();
         gezogen_.fill(std::nullopt);
         return;
     }
     const PeriodenZiehung& z = p.gezogen(v);
     const QDate d = core::datumAusKurz(z.datumText());
-    label1_[0]->setText(core::datumLang(d));
-    label1_[1]->setText(core::wocheText(d));
-    label1_[2]->setText(core::wochentagText(d));
+    datum_[0]->setText(core::datumLang(d));
+    datum_[1]->setText(core::wocheText(d));
+    datum_[2]->setText(core::wochentagText(d));
     for (std::size_t i = 1; i <= 7; ++i) {
         gezogen_[i] = i <= 6 || z.zahlen[i] != 0 ? std::optional<int>(z.zahlen[i]) : std::nullopt;
-        label8_[i]->setText(gezogen_[i] ? QString::number(*gezogen_[i]) : QString());
+        zahlen_[i]->setText(gezogen_[i] ? QString::number(*gezogen_[i]) : QString());
     }
 }
 
 void Form29::leeren()
 {
     for (int i = 1; i <= hoechsteZahl(); ++i)
-        label3_[static_cast<std::size_t>(i)]->clear();
+        nachfolger_[static_cast<std::size_t>(i)]->clear();
     for (std::size_t i = 1; i <= 6; ++i)
-        picture2_[i]->setVisible(false);
+        marke_[i]->setVisible(false);
 }
 
 void Form29::leer()
 {
     // Before the period dialog.
-    label9_->clear();
+    gewaehlt_->clear();
     leeren();
-    list1_->clear();
+    liste_->clear();
     for (std::size_t i = 1; i <= 7; ++i)
-        label8_[i]->clear();
+        zahlen_[i]->clear();
     gezogen_.fill(std::nullopt);
-    for (QLabel* l : label1_)
+    for (QLabel* l : datum_)
         l->clear();
     leerRahmen();
 }
@@ -232,18 +213,17 @@ void Form29::wieoft()
     if (!geladen)
         return;
     const Periode& p = *geladen;
-    list1_->clear();
+    liste_->clear();
     const int s = stelle();
     const std::optional<int> gewaehlt = gezogen_[static_cast<std::size_t>(s)];
-    label9_->setText(gewaehlt ? QString::number(*gewaehlt) : QString());
-    picture2_[static_cast<std::size_t>(s)]->setVisible(true);
+    gewaehlt_->setText(gewaehlt ? QString::number(*gewaehlt) : QString());
+    marke_[static_cast<std::size_t>(s)]->setVisible(true);
     const int x = gewaehlt.value_or(0);
     const auto h = nachfolgende(p, x);
     for (int y = 1; y <= hoechsteZahl(); ++y)
         if (h[static_cast<std::size_t>(y)] > 0)
-            label3_[static_cast<std::size_t>(y)]->setText(QString::number(y));
-    list1_->addItems(nachfolgendeZeilen(h, hoechsteZahl(), option2_->isChecked() ? 2 : 1));
+            nachfolger_[static_cast<std::size_t>(y)]->setText(QString::number(y));
+    liste_->addItems(nachfolgendeZeilen(h, hoechsteZahl(), nachHaeufigkeit_->isChecked() ? 2 : 1));
     berechnet();
 }
-
 } // namespace stats

@@ -33,17 +33,17 @@ private:
     void schieberAufLetzte(int anzahl);
     int stelle() const;
 
-    QScrollBar* hscroll1_ = nullptr;
-    QScrollBar* hscroll2_ = nullptr;
-    std::array<QLabel*, 3> label1_{};
-    std::array<QLabel*, 8> label8_{};
+    QScrollBar* ziehungSchieber_ = nullptr; // HScroll1: the selected draw
+    QScrollBar* stelleSchieber_ = nullptr; // HScroll2: the place of its number
+    std::array<QLabel*, 3> datum_{}; // Label1_0..2: date, week and weekday of the draw
+    std::array<QLabel*, 8> zahlen_{}; // Label8_i: its numbers
     std::array<std::optional<int>, 8> gezogen_{}; // number shown in Label8_i
-    std::array<QLabel*, 7> picture2_{};
-    std::array<QLabel*, 51> label3_{};
-    QLabel* label9_ = nullptr;
-    QRadioButton* option1_ = nullptr;
-    QRadioButton* option2_ = nullptr;
-    QListWidget* list1_ = nullptr;
+    std::array<QLabel*, 7> marke_{}; // Picture2_i: the mark under the chosen place
+    std::array<QLabel*, 51> nachfolger_{}; // Label3_y: the numbers drawn after it
+    QLabel* gewaehlt_ = nullptr; // Label9: the chosen number
+    QRadioButton* nachZahl_ = nullptr; // Option1_1: the list by number
+    QRadioButton* nachHaeufigkeit_ = nullptr; // Option1_2: the list by frequency
+    QListWidget* liste_ = nullptr; // List1
 };
 
 } // namespace stats

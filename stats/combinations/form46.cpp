@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/gameprofile.h"
 #include "core/routines.h"
+#include "stats/combinations/fensterteile.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -17,33 +18,12 @@
 
 namespace stats {
 
-namespace {
-RahmenArt art46()
+Form46::Form46(QWidget* parent) : Zweizeilenfenster(QStringLiteral("Form46"), parent)
 {
-    RahmenArt a;
-    a.name = QStringLiteral("Form46");
-    a.titel = QStringLiteral("ZAHLENKOMBINATION - linke und rechte Seite der Zahlentabelle");
-    a.hilfe = core::HelpTopic::Form46;
-    a.okKnopf = true;
-    a.vorschlag = true;
-    a.warteLabel = true;
-    return a;
-}
-} // namespace
-
-Form46::Form46(QWidget* parent) : Statistikrahmen(art46(), parent)
-{
-    auto* frame2 = new QGroupBox(QStringLiteral("so oft gezogen"), frame1());
-    frame2->setObjectName(QStringLiteral("Frame2"));
-    auto* f2 = new QGridLayout(frame2);
-    f2->setHorizontalSpacing(0);
-    auto* kopf = new QLabel(QStringLiteral("3 Zahlen       4 Zahlen        5 Zahlen"), frame2);
-    kopf->setObjectName(QStringLiteral("Label4"));
-    f2->addWidget(kopf, 0, 1, 1, 3);
-    zaehler_.emplace(f2, frame2, this, QStringLiteral("linke Seite"), QStringLiteral("rechte Seite"),
-                     kopf->fontMetrics().horizontalAdvance(QStringLiteral("4 Zahlen        ")));
-    f2->setColumnMinimumWidth(0, kopf->fontMetrics().horizontalAdvance(QStringLiteral("rechte Seite      ")) + 24);
-    inhalt()->addWidget(frame2);
+    const Zaehlrahmen zaehl = tafelAnlegen(QStringLiteral("so oft gezogen"), QStringLiteral("3 Zahlen       4 Zahlen        5 Zahlen"), 1, 3,
+                                           QStringLiteral("linke Seite"), QStringLiteral("rechte Seite"));
+    zaehl.raster->setColumnMinimumWidth(0, zaehl.kopf->fontMetrics().horizontalAdvance(QStringLiteral("rechte Seite      ")) + 24);
+    inhalt()->addWidget(zaehl.box);
 
     TrefferlistenArt la;
     la.summe = QStringLiteral("Label1_1");
@@ -53,13 +33,7 @@ Form46::Form46(QWidget* parent) : Statistikrahmen(art46(), parent)
     auto* tabelle = new QWidget(tafel_);
     auto* tg = new QGridLayout(tabelle);
     tg->setSpacing(2);
-    for (int i = 0; i < 50; ++i) {
-        auto* l = new QLabel(QString::number(i + 1), tabelle);
-        l->setObjectName(indexName("Label6", i));
-        l->setAlignment(Qt::AlignCenter);
-        l->setMinimumWidth(22);
-        tg->addWidget(l, i / 6, i % 6);
-    }
+    zahlentafelAnlegen(tg, tabelle);
     tafel_->addWidget(tabelle);
     tafel_->addWidget(trefferliste()->liste());
     auto* unten = new QHBoxLayout;
@@ -77,18 +51,6 @@ Form46::Form46(QWidget* parent) : Statistikrahmen(art46(), parent)
     unten->addLayout(rechts);
     inhalt()->addLayout(unten);
 
-    connect(zaehler_->spalten, &QButtonGroup::idClicked, this, [this](int k) {
-        if (!spielUnveraendert())
-            return;
-        kategorie_ = k;
-        Detail();
-    });
-    connect(zaehler_->zeilen, &QButtonGroup::idClicked, this, [this](int s) {
-        if (!spielUnveraendert())
-            return;
-        seite_ = s;
-        Detail();
-    });
     trefferliste()->summe()->setText(QStringLiteral("linke Seite"));
     trefferliste()->position()->setText(QStringLiteral("rechte Seite"));
     listeZeigen(false);
@@ -102,7 +64,7 @@ void Form46::listeZeigen(bool an)
 
 void Form46::spielEinrichten()
 {
-    zaehler_->sechsteSpalte(!core::hatSterne(spielArt()));
+    tafel().sechsteSpalte(!core::hatSterne(spielArt()));
 }
 
 void Form46::nachZeitraum()
@@ -118,51 +80,34 @@ void Form46::okKlick()
 
 void Form46::wieoft()
 {
-    const Periode* geladen = rechnenVorbereiten();
-    if (!geladen)
-        return;
-    const Periode& p = *geladen;
-    beschaeftigt(true);
-    leer();
-    const int b = p.zahlenJeTipp;
-    ergebnis_ = seitenZaehlen(p, false);
-    zaehler_->zaehlerZeigen(ergebnis_.anzahl, b);
-    // The limits as the filter engine will test them.
-    const SeitenErgebnis filter = seitenZaehlen(p, true);
-    const int l = seitenVorschlag(filter.anzahl[1], p.n(), b);
-    const int r = seitenVorschlag(filter.anzahl[2], p.n(), b);
-    zaehler_->vorschlag[1]->setText(QString::number(l));
-    zaehler_->vorschlag[2]->setText(QString::number(r));
-    zaehler_->vorschlag[0]->setText(QStringLiteral(" Vorschlag: max.") + core::strZahl(l) + QStringLiteral(" Zahlen linke,") + core::strZahl(r) +
-                        QStringLiteral(" Zahlen rechte Seite"));
-    berechnet();
-    Detail();
-    beschaeftigt(false);
+    zaehlenUndZeigen([](const Periode& p) { return seitenZaehlen(p, false); }, [this](const Periode& p) { return vorschlagen(p); });
 }
 
-void Form46::Detail()
+bool Form46::vorschlagen(const Periode& p)
 {
-    zweizeilenDetail(*trefferliste(), ergebnis_, seite_, kategorie_);
+    // The limits as the filter engine will test them.
+    const SeitenErgebnis filter = seitenZaehlen(p, true);
+    const int l = seitenVorschlag(filter.anzahl[1], p.n(), p.zahlenJeTipp);
+    const int r = seitenVorschlag(filter.anzahl[2], p.n(), p.zahlenJeTipp);
+    vorschlagZeigen(QStringLiteral(" Vorschlag: max.") + core::strZahl(l) + QStringLiteral(" Zahlen linke,") + core::strZahl(r) +
+                        QStringLiteral(" Zahlen rechte Seite"),
+                    QString::number(l), QString::number(r));
+    return true;
 }
 
 void Form46::leer()
 {
-    trefferliste()->leeren();
+    tafelLeeren();
     trefferliste()->position()->setText(QStringLiteral("rechte Seite"));
     trefferliste()->summe()->setText(QStringLiteral("linke Seite"));
-    zaehler_->leeren();
-    ergebnis_ = {};
-    kategorie_ = zaehler_->spalte();
-    seite_ = zaehler_->zeile();
     leerRahmen();
 }
 
 pool::FilterTexte Form46::vorschlagTexte() const
 {
     pool::FilterTexte t;
-    t[32] = zaehler_->vorschlag[1]->text();
-    t[33] = zaehler_->vorschlag[2]->text();
+    t[32] = vorschlagWert(1);
+    t[33] = vorschlagWert(2);
     return t;
 }
-
 } // namespace stats

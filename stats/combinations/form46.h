@@ -4,22 +4,18 @@
 // table, the hit list of a chosen (side, k), and the proposals for filter
 // entries 32 and 33.
 #include "stats/combinations/seiten.h"
-#include "stats/numbers/statistikrahmen.h"
-#include "stats/numbers/trefferliste.h"
-
-#include <optional>
+#include "stats/combinations/zweizeilen.h"
 
 class QStackedWidget;
 
 namespace stats {
 
-class Form46 : public Statistikrahmen {
+class Form46 : public Zweizeilenfenster {
     Q_OBJECT
 public:
     explicit Form46(QWidget* parent = nullptr);
 
     void wieoft();
-    void Detail();
     void leer() override;
 
 protected:
@@ -30,12 +26,9 @@ protected:
 
 private:
     void listeZeigen(bool an);
+    bool vorschlagen(const Periode& p);
 
-    int seite_ = 1;
-    int kategorie_ = 3;
-    SeitenErgebnis ergebnis_;
     QStackedWidget* tafel_ = nullptr;
-    std::optional<Zweizeilentafel> zaehler_;
 };
 
 } // namespace stats

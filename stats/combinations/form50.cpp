@@ -18,25 +18,7 @@
 
 namespace stats {
 
-namespace {
-RahmenArt art50()
-{
-    RahmenArt a;
-    a.name = QStringLiteral("Form50");
-    a.titel = QStringLiteral("ZAHLENKOMBINATION - 2er, 3er, 4er nachfolgende Kombinationen");
-    a.hilfe = core::HelpTopic::Form50;
-    a.anzahlLabel = QStringLiteral("Label8");
-    a.umschalter = true;
-    a.zweiterText = QStringLiteral("Häufigkeit");
-    a.ersterModus = 0;
-    a.zweiterModus = 1;
-    a.gitter = true;
-    a.gitterZeilen = 12;
-    return a;
-}
-} // namespace
-
-Form50::Form50(QWidget* parent) : Statistikrahmen(art50(), parent)
+Form50::Form50(QWidget* parent) : Statistikrahmen(QStringLiteral("Form50"), parent)
 {
     // Four columns: 1-12, 13-24, 25-36, and 37-49 with cell 37 one row above the rest.
     for (int i = 1; i <= 50; ++i) {
@@ -54,13 +36,10 @@ Form50::Form50(QWidget* parent) : Statistikrahmen(art50(), parent)
     const std::array<std::pair<int, const char*>, 4> texte = {
         {{0, "2er Zahlenfolge"}, {1, "3er Zahlenfolge"}, {3, "4er Zahlenfolge"}, {2, "5er Zahlenfolge"}}};
     for (int s = 1; s <= 4; ++s) {
-        option1_[static_cast<std::size_t>(s)] = new QRadioButton(frame1());
-        option1_[static_cast<std::size_t>(s)]->setObjectName(QStringLiteral("Option1_%1").arg(s));
+        const auto& [nummer, text] = texte[static_cast<std::size_t>(s - 1)];
+        option1_[static_cast<std::size_t>(s)] =
+            knopfMitText<QRadioButton>(frame1(), zeile, indexName("Option1", s), indexName("Label1", nummer), QString::fromUtf8(text));
         gruppe->addButton(option1_[static_cast<std::size_t>(s)], s);
-        auto* l = new QLabel(QString::fromUtf8(texte[static_cast<std::size_t>(s - 1)].second), frame1());
-        l->setObjectName(QStringLiteral("Label1_%1").arg(texte[static_cast<std::size_t>(s - 1)].first));
-        zeile->addWidget(option1_[static_cast<std::size_t>(s)]);
-        zeile->addWidget(l);
         zeile->addSpacing(12);
     }
     zeile->addStretch();
@@ -110,8 +89,7 @@ void Form50::berechnen(int modus)
 
 void Form50::leer()
 {
-    ordnungsLabel()->clear();
+    ordnungSetzen(QString());
     gitterLeeren(50);
 }
-
 } // namespace stats

@@ -22,56 +22,40 @@ namespace stats {
 namespace {
 // Lists show at most this many lines; the count label always covers every result.
 constexpr int kHoechstZeilen = 32730;
-
-RahmenArt art54()
-{
-    RahmenArt a;
-    a.name = QStringLiteral("Form54");
-    a.titel = QStringLiteral("ZAHLENKOMBINATION - gleiche Zahlenkombinationen");
-    a.hilfe = core::HelpTopic::Form54;
-    a.okKnopf = true;
-    a.warteLabel = true;
-    a.fortschritt = true;
-    return a;
-}
 } // namespace
 
-Form54::Form54(QWidget* parent) : Statistikrahmen(art54(), parent)
+Form54::Form54(QWidget* parent) : Statistikrahmen(QStringLiteral("Form54"), parent)
 {
-    warte()->setObjectName(QStringLiteral("Label4"));
-    if (auto* anzahl = findChild<QLabel*>(QStringLiteral("Label10")))
-        anzahl->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
     auto* optionen = new QHBoxLayout;
     auto* gruppe = new QButtonGroup(this);
     for (int i = 2; i <= 6; ++i) {
-        auto* o = new QRadioButton(frame1());
-        o->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        auto* o = knopfMitText<QRadioButton>(frame1(), optionen, indexName("Option1", i), indexName("Label3", i - 2),
+                                             QStringLiteral("%1 Zahlen").arg(i));
         gruppe->addButton(o, i);
-        auto* l = new QLabel(QStringLiteral("%1 Zahlen").arg(i), frame1());
-        l->setObjectName(QStringLiteral("Label3_%1").arg(i - 2));
-        optionen->addWidget(o);
-        optionen->addWidget(l);
         optionen->addSpacing(10);
         option1_[static_cast<std::size_t>(i)] = o;
-        label3_[static_cast<std::size_t>(i - 2)] = l;
     }
     option1_[2]->setChecked(true);
+    sechsZahlen_ = findChild<QLabel*>(QStringLiteral("Label3_4"));
     optionen->addStretch();
     inhalt()->addLayout(optionen);
 
+    // The order toggle stands in this row, with the window's own plain button `numm`.
     auto* ordnung = new QHBoxLayout;
-    label5_ = new QLabel(QStringLiteral("numerisch"), frame1());
-    label5_->setObjectName(QStringLiteral("Label5"));
-    numm_ = new QPushButton(QStringLiteral("Häufigkeit"), frame1());
-    numm_->setObjectName(QStringLiteral("numm"));
-    numm_->setEnabled(false);
+    auto* label5 = new QLabel(frame1());
+    label5->setObjectName(art().ordnungsLabel);
+    auto* numm = new QPushButton(art().designText, frame1());
+    numm->setObjectName(QStringLiteral("numm"));
+    numm->setEnabled(false);
+    umschalterUebernehmen(label5, numm);
+    umschalterZuruecksetzen();
     auto* label6 = new QLabel(QStringLiteral("Anzeige ab 2 x"), frame1());
     label6->setObjectName(QStringLiteral("Label6"));
     label13_ = new QLabel(frame1());
     label13_->setObjectName(QStringLiteral("Label13"));
     label13_->setMinimumWidth(60);
-    ordnung->addWidget(label5_);
-    ordnung->addWidget(numm_);
+    ordnung->addWidget(label5);
+    ordnung->addWidget(numm);
     ordnung->addSpacing(12);
     ordnung->addWidget(label6);
     ordnung->addStretch();
@@ -98,7 +82,7 @@ Form54::Form54(QWidget* parent) : Statistikrahmen(art54(), parent)
         k_ = i;
         leeren();
     });
-    connect(numm_, &QPushButton::clicked, this, [this] { nummKlick(); });
+    connect(numm, &QPushButton::clicked, this, [this] { nummKlick(); });
     spielEinrichten();
 }
 
@@ -106,7 +90,7 @@ void Form54::spielEinrichten()
 {
     const bool sechs = !core::hatSterne(spielArt());
     option1_[6]->setVisible(sechs);
-    label3_[4]->setVisible(sechs);
+    sechsZahlen_->setVisible(sechs);
     if (!sechs && k_ == 6) {
         option1_[2]->setChecked(true);
         k_ = 2;
@@ -139,7 +123,7 @@ void Form54::wieoft()
     if (e.abgebrochen) {
         leeren();
         warte()->setVisible(false);
-        numm_->setEnabled(true);
+        numerisch()->setEnabled(true);
         return;
     }
     berechnet();
@@ -153,7 +137,7 @@ void Form54::wieoft()
     }
     listeFuellen(ergebnis_, true);
     warte()->setVisible(false);
-    numm_->setEnabled(true);
+    numerisch()->setEnabled(true);
 }
 
 void Form54::listeFuellen(const std::vector<Teilmenge>& eintraege, bool mitBlankAmEnde)
@@ -170,17 +154,10 @@ void Form54::listeFuellen(const std::vector<Teilmenge>& eintraege, bool mitBlank
 void Form54::nummKlick()
 {
     beschaeftigt(true);
-    if (nachHaeufigkeit_) {
-        nachHaeufigkeit_ = false;
-        numm_->setText(QStringLiteral("Häufigkeit"));
-        label5_->setText(QStringLiteral("numerisch"));
+    if (ordnungWechseln() == art().ersterModus)
         listeFuellen(ergebnis_, false);
-    } else {
-        nachHaeufigkeit_ = true;
-        numm_->setText(QStringLiteral("numerisch"));
-        label5_->setText(QStringLiteral("Häufigkeit"));
+    else
         listeFuellen(nachHaeufigkeit(ergebnis_), false);
-    }
     beschaeftigt(false);
 }
 
@@ -191,10 +168,7 @@ void Form54::leeren()
     label13_->clear();
     leerRahmen();
     fortschritt()->setValue(fortschritt()->minimum());
-    numm_->setText(QStringLiteral("Häufigkeit"));
-    nachHaeufigkeit_ = false;
-    numm_->setEnabled(false);
-    label5_->setText(QStringLiteral("numerisch"));
+    umschalterZuruecksetzen();
+    numerisch()->setEnabled(false);
 }
-
 } // namespace stats

@@ -9,7 +9,6 @@
 
 class QLabel;
 class QListWidget;
-class QPushButton;
 class QRadioButton;
 
 namespace stats {
@@ -35,10 +34,7 @@ private:
     int k_ = 2;
     std::vector<Teilmenge> ergebnis_; // by key ascending
     std::array<QRadioButton*, 7> option1_{};
-    std::array<QLabel*, 5> label3_{};
-    QPushButton* numm_ = nullptr;
-    bool nachHaeufigkeit_ = false; // list ordered by frequency; numm_ then offers "numerisch"
-    QLabel* label5_ = nullptr;
+    QLabel* sechsZahlen_ = nullptr; // Label3_4, the caption of Option1_6
     QLabel* label13_ = nullptr;
     QListWidget* list1_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/module1.h"
+#include "stats/combinations/fensterteile.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -13,32 +14,37 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace stats {
 
 namespace {
-RahmenArt kategorienRahmen(RahmenArt r)
+KategorienArt kategorienArt(const QString& name)
 {
-    r.mitZZ = true;
-    r.zzLabel = QStringLiteral("Label3_0");
-    r.okKnopf = true;
-    r.vorschlag = true;
-    r.warteLabel = true;
-    return r;
+    static const std::vector<KategorienArt> t = {
+        {.name = "Form17", .zaehlMaske = "####0 ", .vorschlagSatz = " Vorschlag: max.        gleiche Einerstellen",
+         .eintrag = 30, .bisKategorie = 5},
+        {.name = "Form18", .zaehlMaske = "####0 ", .vorschlagSatz = " Vorschlag: max.     Zahlen in einer Linie",
+         .eintrag = 27, .listeVerstecken = true},
+        {.name = "Form28", .zaehlMaske = "###0 ", .vorschlagSatz = " Vorschlag: max.      Zahlen der letzten Runde",
+         .eintrag = 26},
+    };
+    for (const KategorienArt& a : t)
+        if (a.name == name)
+            return a;
+    return {.name = name};
 }
 } // namespace
 
-Kategorienfenster::Kategorienfenster(KategorienArt art, QWidget* parent)
-    : Statistikrahmen(kategorienRahmen(art.rahmen), parent), kart_(std::move(art))
+Kategorienfenster::Kategorienfenster(const QString& name, QWidget* parent)
+    : Statistikrahmen(name, parent), kart_(kategorienArt(name))
 {
     const int bis = kart_.bisKategorie;
-    warte()->setObjectName(kart_.warteName);
     oben_ = new QGridLayout;
-    auto* frame2 = new QGroupBox(QStringLiteral("so oft gezogen"), frame1());
-    frame2->setObjectName(QStringLiteral("Frame2"));
-    auto* f2 = new QGridLayout(frame2);
-    f2->setHorizontalSpacing(0);
-    auto* kopf = new QLabel(QStringLiteral(" 2 Zahlen        3 Zahlen       4 Zahlen        5 Zahlen"), frame2);
-    kopf->setObjectName(QStringLiteral("Label4"));
+    const Zaehlrahmen zaehl = zaehlrahmenAnlegen(frame1(), QStringLiteral("so oft gezogen"), QStringLiteral(" 2 Zahlen        3 Zahlen       4 Zahlen        5 Zahlen"));
+    QWidget* frame2 = zaehl.box;
+    QGridLayout* f2 = zaehl.raster;
+    QLabel* kopf = zaehl.kopf;
     if (bis == 6) {
         f2->addWidget(kopf, 0, 0, 1, 4);
         kopf6_ = new QLabel(QStringLiteral("6 Zahlen"), frame2);
@@ -67,21 +73,13 @@ Kategorienfenster::Kategorienfenster(KategorienArt art, QWidget* parent)
     auto* vorschlagZeile = new QHBoxLayout;
     auto* label8_0 = new QLabel(kart_.vorschlagSatz, frame2);
     label8_0->setObjectName(QStringLiteral("Label8_0"));
-    if (kart_.vorschlagInLuecke) {
-        vorschlag_ = new QLabel(label8_0);
-        vorschlag_->setObjectName(QStringLiteral("Label8_1"));
-        auto* luecke = new QHBoxLayout(label8_0);
-        luecke->setContentsMargins(label8_0->fontMetrics().horizontalAdvance(QStringLiteral(" Vorschlag: max. ")), 0, 0, 0);
-        luecke->addWidget(vorschlag_);
-        luecke->addStretch();
-        vorschlagZeile->addWidget(label8_0);
-    } else {
-        vorschlag_ = new QLabel(frame2);
-        vorschlag_->setObjectName(QStringLiteral("Label8_1"));
-        vorschlag_->setMinimumWidth(24);
-        vorschlagZeile->addWidget(label8_0);
-        vorschlagZeile->addWidget(vorschlag_);
-    }
+    vorschlag_ = new QLabel(label8_0);
+    vorschlag_->setObjectName(QStringLiteral("Label8_1"));
+    auto* luecke = new QHBoxLayout(label8_0);
+    luecke->setContentsMargins(label8_0->fontMetrics().horizontalAdvance(QStringLiteral(" Vorschlag: max. ")), 0, 0, 0);
+    luecke->addWidget(vorschlag_);
+    luecke->addStretch();
+    vorschlagZeile->addWidget(label8_0);
     vorschlagZeile->addStretch();
     f2->addLayout(vorschlagZeile, 3, 0, 1, bis);
     auto* obenZeile = new QHBoxLayout;
@@ -143,7 +141,8 @@ void Kategorienfenster::wieoft()
     std::array<int, 8> gezeigt{};
     for (int k = 2; k <= kart_.bisKategorie; ++k)
         gezeigt[static_cast<std::size_t>(k)] = gezeigt_[static_cast<std::size_t>(k)];
-    vorschlag_->setText(vorschlagBerechnen(gezeigt, p.n(), p.zahlenJeTipp));
+    vorschlagWert_ = vorschlagBerechnen(gezeigt, p.n(), p.zahlenJeTipp);
+    vorschlag_->setText(vorschlagWert_);
     berechnet();
     Detail();
     beschaeftigt(false);
@@ -164,6 +163,7 @@ void Kategorienfenster::leeren()
     if (kart_.listeVerstecken)
         trefferliste()->liste()->setVisible(false);
     vorschlag_->clear();
+    vorschlagWert_.clear();
     for (int k = 2; k <= kart_.bisKategorie; ++k) {
         label9_[static_cast<std::size_t>(k)]->clear();
         gezeigt_[static_cast<std::size_t>(k)] = 0;
@@ -175,7 +175,7 @@ void Kategorienfenster::leeren()
 pool::FilterTexte Kategorienfenster::vorschlagTexte() const
 {
     pool::FilterTexte t;
-    t[static_cast<std::size_t>(kart_.eintrag)] = vorschlag_->text();
+    t[static_cast<std::size_t>(kart_.eintrag)] = vorschlagWert_;
     return t;
 }
 

@@ -3,7 +3,8 @@
 // k = 2..zahlenJeTipp (at most bisKategorie), show the counts with an option
 // per category, list the hits of the chosen one and propose one filter entry
 // by the tenth rule (same last digit, numbers in one column, repeats from the
-// previous draw). Each has "mit  ZZ" (Label3_0), ok, speichern and a wait label.
+// previous draw). Each has "mit  ZZ" (Label3_0), ok, speichern and a wait label;
+// the proposal Label8_1 stands in the gap after " Vorschlag: max. " of its sentence.
 #include "stats/combinations/kategorien.h"
 #include "stats/numbers/statistikrahmen.h"
 #include "stats/numbers/trefferliste.h"
@@ -16,21 +17,21 @@ class QRadioButton;
 
 namespace stats {
 
+// What sets one such window apart besides its frame; the entries stand in the
+// table of kategorienfenster.cpp.
 struct KategorienArt {
-    RahmenArt rahmen;              // name, titel and hilfe; the rest is the same for all
-    QString zaehlMaske;            // mask of the count labels
-    QString vorschlagSatz;         // Label8_0
+    QString name{};                  // "Form17"
+    QString zaehlMaske{};            // mask of the count labels
+    QString vorschlagSatz{};         // Label8_0
     int eintrag = 0;               // filter entry of the proposal
-    QString warteName = QStringLiteral("Label6"); // object name of the wait label
     bool listeVerstecken = false;  // the clear method hides List1, ok shows it
     int bisKategorie = 6;          // 5: no column "6 Zahlen" (Label3_8) at all
-    bool vorschlagInLuecke = false; // Label8_1 in the gap after " Vorschlag: max. ", else after the sentence
 };
 
 class Kategorienfenster : public Statistikrahmen {
     Q_OBJECT
 public:
-    explicit Kategorienfenster(KategorienArt art, QWidget* parent = nullptr);
+    explicit Kategorienfenster(const QString& name, QWidget* parent = nullptr);
 
     void wieoft();
     void Detail();
@@ -56,7 +57,8 @@ private:
     std::array<int, 8> gezeigt_{}; // count shown in Label9_k, 0 while empty
     std::array<QRadioButton*, 8> option1_{};
     QLabel* kopf6_ = nullptr;
-    QLabel* vorschlag_ = nullptr;
+    QLabel* vorschlag_ = nullptr; // Label8_1
+    QString vorschlagWert_;       // what it shows, for speichern
 };
 
 } // namespace stats

@@ -1,10 +1,12 @@
 #include "stats/combinations/zweizeilen.h"
 
 #include "core/format.h"
+#include "stats/combinations/fensterteile.h"
 #include "stats/numbers/statistikrahmen.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -127,6 +129,69 @@ void zweizeilenDetail(Trefferliste& liste, const ZweizeilenErgebnis& e, int zeil
         return;
     }
     liste.zeigen(e.treffer.treffer(ZweizeilenErgebnis::schluessel(zeile, k)));
+}
+
+Zaehlrahmen Zweizeilenfenster::tafelAnlegen(const QString& titel, const QString& kopf, int kopfAb, int kopfBreite,
+                                            const QString& zeile1, const QString& zeile2)
+{
+    const Zaehlrahmen r = zaehlrahmenAnlegen(frame1(), titel, kopf);
+    r.raster->addWidget(r.kopf, 0, kopfAb, 1, kopfBreite);
+    tafel_.emplace(r.raster, r.box, this, zeile1, zeile2, r.kopf->fontMetrics().horizontalAdvance(QStringLiteral("4 Zahlen        ")));
+    connect(tafel_->spalten, &QButtonGroup::idClicked, this, [this](int k) {
+        if (!spielUnveraendert())
+            return;
+        kategorie_ = k;
+        Detail();
+    });
+    connect(tafel_->zeilen, &QButtonGroup::idClicked, this, [this](int r) {
+        if (!spielUnveraendert())
+            return;
+        zeile_ = r;
+        Detail();
+    });
+    return r;
+}
+
+void Zweizeilenfenster::Detail()
+{
+    zweizeilenDetail(*trefferliste(), ergebnis_, zeile_, kategorie_);
+}
+
+void Zweizeilenfenster::tafelLeeren()
+{
+    trefferliste()->leeren();
+    tafel_->leeren();
+    vorschlagWerte_ = {};
+    ergebnis_ = {};
+    kategorie_ = tafel_->spalte();
+    zeile_ = tafel_->zeile();
+}
+
+void Zweizeilenfenster::zaehlenUndZeigen(const std::function<ZweizeilenErgebnis(const Periode&)>& zaehlen,
+                                         const std::function<bool(const Periode&)>& vorschlagen)
+{
+    const Periode* geladen = rechnenVorbereiten();
+    if (!geladen)
+        return;
+    const Periode& p = *geladen;
+    beschaeftigt(true);
+    leer();
+    ergebnis_ = zaehlen(p);
+    tafel_->zaehlerZeigen(ergebnis_.anzahl, p.zahlenJeTipp);
+    const bool vorschlag = vorschlagen(p);
+    berechnet();
+    if (!vorschlag)
+        vorschl()->setEnabled(false);
+    Detail();
+    beschaeftigt(false);
+}
+
+void Zweizeilenfenster::vorschlagZeigen(const QString& satz, const QString& erster, const QString& zweiter)
+{
+    vorschlagWerte_ = {erster, zweiter};
+    tafel_->vorschlag[1]->setText(erster);
+    tafel_->vorschlag[2]->setText(zweiter);
+    tafel_->vorschlag[0]->setText(satz);
 }
 
 } // namespace stats

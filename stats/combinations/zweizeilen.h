@@ -7,10 +7,15 @@
 // hidden values Label8_1 and Label8_2.
 //
 // Plain part: ZweizeilenErgebnis, the counts and hits behind such a table.
+// Zweizeilenfenster: what the two windows with such a table do alike.
+#include "stats/combinations/fensterteile.h"
+#include "stats/numbers/statistikrahmen.h"
 #include "stats/numbers/trefferliste.h"
 
 #include <QString>
 #include <array>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QButtonGroup;
@@ -58,5 +63,43 @@ struct Zweizeilentafel {
 
 // A window's Detail: the hits of row `zeile`, column k in the list; an empty list without any.
 void zweizeilenDetail(Trefferliste& liste, const ZweizeilenErgebnis& e, int zeile, int k);
+
+// A statistics window with a Zweizeilentafel in its Frame2 and the hit list of
+// the chosen row and column (Form15, Form46).
+class Zweizeilenfenster : public Statistikrahmen {
+    Q_OBJECT
+public:
+    // The hits of the chosen row and column in the list.
+    void Detail();
+
+protected:
+    using Statistikrahmen::Statistikrahmen;
+
+    // Frame2 with the heading `kopf` in row 0 from column `kopfAb` over
+    // `kopfBreite` columns and the table below it; a click on a row or column
+    // option shows its hits. The window places the group box.
+    Zaehlrahmen tafelAnlegen(const QString& titel, const QString& kopf, int kopfAb, int kopfBreite, const QString& zeile1,
+                            const QString& zeile2);
+    Zweizeilentafel& tafel() { return *tafel_; }
+    const Zweizeilentafel& tafel() const { return *tafel_; }
+    // Empties the counts, the proposal, the list and the result; row and column as the options show them.
+    void tafelLeeren();
+    // A computation: `zaehlen` counts the period's draws, the table shows the
+    // counts, `vorschlagen` shows the proposal (false: none to save), then the
+    // hits of the choice follow.
+    void zaehlenUndZeigen(const std::function<ZweizeilenErgebnis(const Periode&)>& zaehlen,
+                          const std::function<bool(const Periode&)>& vorschlagen);
+    // The proposal line `satz` and the two values it proposes (kept for speichern).
+    void vorschlagZeigen(const QString& satz, const QString& erster, const QString& zweiter);
+    const QString& vorschlagWert(int i) const { return vorschlagWerte_[static_cast<std::size_t>(i - 1)]; }
+
+    ZweizeilenErgebnis ergebnis_;
+    int zeile_ = 1;     // the chosen row
+    int kategorie_ = 3; // the chosen column k
+
+private:
+    std::optional<Zweizeilentafel> tafel_;
+    std::array<QString, 2> vorschlagWerte_{}; // shown hidden in Label8_1 and Label8_2
+};
 
 } // namespace stats

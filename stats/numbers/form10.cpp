@@ -18,39 +18,23 @@
 namespace stats {
 
 namespace {
-RahmenArt art10()
-{
-    RahmenArt a;
-    a.name = QStringLiteral("Form10");
-    a.titel = QStringLiteral("WIE OFT GEZOGEN - je Gruppe");
-    a.hilfe = core::HelpTopic::Form10;
-    a.zeitraumLabel = QStringLiteral("Label1_0");
-    a.anzahlLabel = QStringLiteral("Label1_1");
-    a.okKnopf = true;
-    a.vorschlag = true;
-    return a;
-}
-
 const QString kKopf = QStringLiteral("1 - 9                10 - 19               20 - 29              30 - 39              40 -");
 const QString kKopfDreams = QStringLiteral(" 1 - 8                 9 - 16              17 - 24               25 - 32              33 -");
 } // namespace
 
-Form10::Form10(QWidget* parent) : Statistikrahmen(art10(), parent)
+Form10::Form10(QWidget* parent) : Statistikrahmen(QStringLiteral("Form10"), parent)
 {
     using platform::neuesLabel;
-    vorschl()->setToolTip(QStringLiteral("Vorschlag im Filter eintragen"));
-    findChild<QLabel*>(art().anzahlLabel)->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
-    auto* frame2 = new QGroupBox(QStringLiteral("so oft gezogen"), frame1());
-    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* frame2 = neueGruppe(QStringLiteral("Frame2"), QStringLiteral("so oft gezogen"));
     auto* f2 = new QGridLayout(frame2);
     f2->setHorizontalSpacing(0);
     auto* kopf = new QHBoxLayout;
     kopf->setSpacing(0);
-    label4_1_ = neuesLabel(frame2, QStringLiteral("Label4_1"), kKopf);
-    label4_2_ = neuesLabel(frame2, QStringLiteral("Label4_2"));
-    kopf->addWidget(label4_1_);
-    kopf->addSpacing(label4_1_->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
-    kopf->addWidget(label4_2_);
+    kopf_ = neuesLabel(frame2, QStringLiteral("Label4_1"), kKopf);
+    kopfHoechste_ = neuesLabel(frame2, QStringLiteral("Label4_2"));
+    kopf->addWidget(kopf_);
+    kopf->addSpacing(kopf_->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+    kopf->addWidget(kopfHoechste_);
     kopf->addStretch();
     f2->addLayout(kopf, 0, 1, 1, 5);
     const char* zeilen[] = {"1 Zahl", "2 Zahlen", "3 Zahlen", "4 Zahlen", "5 Zahlen", "6 Zahlen"};
@@ -59,8 +43,8 @@ Form10::Form10(QWidget* parent) : Statistikrahmen(art10(), parent)
         f2->addWidget(label3_[static_cast<std::size_t>(c - 1)], c, 0);
         for (int g = 1; g <= 5; ++g) {
             const int i = (c - 1) * 5 + g;
-            label2_[static_cast<std::size_t>(i)] = neuesLabel(frame2, indexName("Label2", i));
-            f2->addWidget(label2_[static_cast<std::size_t>(i)], c, g);
+            zellen_[static_cast<std::size_t>(i)] = neuesLabel(frame2, indexName("Label2", i));
+            f2->addWidget(zellen_[static_cast<std::size_t>(i)], c, g);
         }
     }
     auto* vorschlag = new QHBoxLayout;
@@ -80,13 +64,13 @@ void Form10::spielEinrichten()
 {
     const bool euro = core::hatSterne(spielArt());
     for (int i = 26; i <= 30; ++i)
-        label2_[static_cast<std::size_t>(i)]->setVisible(!euro);
+        zellen_[static_cast<std::size_t>(i)]->setVisible(!euro);
     label3_[5]->setVisible(!euro);
     const QString kopf = core::hatTraumzahl(spielArt()) ? kKopfDreams : kKopf;
-    label4_1_->setText(kopf);
-    label4_2_->setText(QString::number(hoechsteZahl()));
+    kopf_->setText(kopf);
+    kopfHoechste_->setText(QString::number(hoechsteZahl()));
     // Each column of counts starts where its group's heading starts in the heading line.
-    const QFontMetrics fm(label4_1_->font());
+    const QFontMetrics fm(kopf_->font());
     std::array<int, 6> start{};
     int ab = 0;
     for (int g = 1; g <= 5; ++g) {
@@ -100,13 +84,13 @@ void Form10::spielEinrichten()
     const int zahlBreite = fm.horizontalAdvance(QStringLiteral(" 000000 "));
     for (int c = 1; c <= 6; ++c)
         for (int g = 1; g <= 5; ++g) {
-            QLabel* l = label2_[static_cast<std::size_t>((c - 1) * 5 + g)];
+            QLabel* l = zellen_[static_cast<std::size_t>((c - 1) * 5 + g)];
             if (g < 5)
                 l->setFixedWidth(start[static_cast<std::size_t>(g)] - start[static_cast<std::size_t>(g - 1)]);
             else
                 l->setMinimumWidth(std::max(zahlBreite, start[5] - start[4]));
         }
-    label4_1_->setContentsMargins(-start[0], 0, 0, 0);
+    kopf_->setContentsMargins(-start[0], 0, 0, 0);
 }
 
 void Form10::leer()
@@ -114,7 +98,7 @@ void Form10::leer()
     label3_[7]->clear();
     vorschlag_.clear();
     for (int i = 1; i <= 30; ++i)
-        label2_[static_cast<std::size_t>(i)]->clear();
+        zellen_[static_cast<std::size_t>(i)]->clear();
     leerRahmen();
 }
 
@@ -131,7 +115,7 @@ void Form10::wieoft()
         for (int g = 1; g <= 5; ++g) {
             const int wert = e.tabelle[static_cast<std::size_t>(g)][static_cast<std::size_t>(c)];
             if (wert > 0)
-                label2_[static_cast<std::size_t>((c - 1) * 5 + g)]->setText(core::formatMaske(wert, QStringLiteral(" #####0 ")));
+                zellen_[static_cast<std::size_t>((c - 1) * 5 + g)]->setText(core::formatMaske(wert, QStringLiteral(" #####0 ")));
         }
     // The proposal counts the groups the filter engine tests for entry 22.
     vorschlag_ = QString::number(zehnerVorschlag(e.filter, p.n(), N));
@@ -145,5 +129,4 @@ pool::FilterTexte Form10::vorschlagTexte() const
     t[22] = vorschlag_;
     return t;
 }
-
 } // namespace stats

@@ -23,11 +23,11 @@ protected:
     pool::FilterTexte vorschlagTexte() const override;
 
 private:
-    std::array<QLabel*, 31> label2_{};
-    std::array<QLabel*, 8> label3_{};
+    std::array<QLabel*, 31> zellen_{}; // Label2_i: draws with c numbers in group g, i = 5 (c - 1) + g
+    std::array<QLabel*, 8> label3_{}; // Label3_0..5: row captions; Label3_6 the proposal, Label3_7 its value
     QString vorschlag_; // the suggestion shown in Label3_7
-    QLabel* label4_1_ = nullptr;
-    QLabel* label4_2_ = nullptr;
+    QLabel* kopf_ = nullptr; // Label4_1: the heading of the groups
+    QLabel* kopfHoechste_ = nullptr; // Label4_2: the highest number, ending the heading
 };
 
 } // namespace stats

@@ -19,31 +19,16 @@
 
 namespace stats {
 
-namespace {
-RahmenArt art11()
-{
-    RahmenArt a;
-    a.name = QStringLiteral("Form11");
-    a.titel = QStringLiteral("WIE OFT GEZOGEN - aufgeteilt in 3 Gruppen");
-    a.hilfe = core::HelpTopic::Form11;
-    a.zeitraumLabel = QStringLiteral("Label1_0");
-    a.anzahlLabel = QStringLiteral("Label1_8");
-    a.okKnopf = true;
-    return a;
-}
-} // namespace
-
-Form11::Form11(QWidget* parent) : Statistikrahmen(art11(), parent)
+Form11::Form11(QWidget* parent) : Statistikrahmen(QStringLiteral("Form11"), parent)
 {
     using platform::neuesLabel;
     auto* oben = new QHBoxLayout;
-    auto* frame2 = new QGroupBox(frame1());
-    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* frame2 = neueGruppe(QStringLiteral("Frame2"));
     auto* f2 = new QGridLayout(frame2);
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(neuesLabel(frame2, QStringLiteral("Label9_0"), QStringLiteral("Aufteilung der")));
-    label8_ = neuesLabel(frame2, QStringLiteral("Label8"));
-    kopf->addWidget(label8_);
+    hoechsteText_ = neuesLabel(frame2, QStringLiteral("Label8"));
+    kopf->addWidget(hoechsteText_);
     kopf->addWidget(neuesLabel(frame2, QStringLiteral("Label9_1"), QStringLiteral("Zahlen in 3 Gruppen ")));
     kopf->addStretch();
     f2->addLayout(kopf, 0, 0, 1, 6);
@@ -51,63 +36,58 @@ Form11::Form11(QWidget* parent) : Statistikrahmen(art11(), parent)
         const std::size_t i = static_cast<std::size_t>(g);
         f2->addWidget(neuesLabel(frame2, indexName("Label3", g), QStringLiteral("Gruppe %1").arg(g)), g, 0);
         f2->addWidget(neuesLabel(frame2, indexName("Label4", g), QStringLiteral("von")), g, 1);
-        label5_[i] = neuesLabel(frame2, indexName("Label5", g));
-        label5_[i]->setMinimumWidth(24);
-        f2->addWidget(label5_[i], g, 2);
+        von_[i] = neuesLabel(frame2, indexName("Label5", g));
+        von_[i]->setMinimumWidth(24);
+        f2->addWidget(von_[i], g, 2);
         f2->addWidget(neuesLabel(frame2, indexName("Label11", g), QStringLiteral("bis")), g, 3);
-        text1_[i] = new QLineEdit(frame2);
-        text1_[i]->setObjectName(indexName("Text1", g));
-        text1_[i]->setMaxLength(2);
-        text1_[i]->setFixedWidth(36);
-        text1_[i]->installEventFilter(this);
-        f2->addWidget(text1_[i], g, 4);
+        bis_[i] = new QLineEdit(frame2);
+        bis_[i]->setObjectName(indexName("Text1", g));
+        bis_[i]->setMaxLength(2);
+        bis_[i]->setFixedWidth(36);
+        bis_[i]->installEventFilter(this);
+        f2->addWidget(bis_[i], g, 4);
         summe_[i] = neuesLabel(frame2, indexName("Label1", g));
         summe_[i]->setMinimumWidth(90);
         f2->addWidget(new QLabel(QStringLiteral("="), frame2), g, 5);
         f2->addWidget(summe_[i], g, 6);
-        connect(text1_[i], &QLineEdit::textChanged, this, [this, g] { textGeaendert(g); });
+        connect(bis_[i], &QLineEdit::textChanged, this, [this, g] { textGeaendert(g); });
     }
-    check2_ = new QCheckBox(QStringLiteral("prozentuell"), frame2);
-    check2_->setObjectName(QStringLiteral("Check2"));
-    f2->addWidget(check2_, 4, 4, 1, 3);
+    prozentuell_ = new QCheckBox(QStringLiteral("prozentuell"), frame2);
+    prozentuell_->setObjectName(QStringLiteral("Check2"));
+    f2->addWidget(prozentuell_, 4, 4, 1, 3);
     oben->addWidget(frame2);
 
-    auto* frame3 = new QGroupBox(frame1());
-    frame3->setObjectName(QStringLiteral("Frame3"));
+    auto* frame3 = neueGruppe(QStringLiteral("Frame3"));
     auto* f3 = new QGridLayout(frame3);
     auto* kopf3 = new QHBoxLayout;
     kopf3->addWidget(new QLabel(QStringLiteral("so oft wurden"), frame3));
-    label6_ = neuesLabel(frame3, QStringLiteral("Label6"));
-    kopf3->addWidget(label6_);
+    nText_ = neuesLabel(frame3, QStringLiteral("Label6"));
+    kopf3->addWidget(nText_);
     kopf3->addWidget(new QLabel(QStringLiteral("Zahlen gezogen "), frame3));
     kopf3->addStretch();
     f3->addLayout(kopf3, 0, 0, 1, 2);
     const char* texte[] = {"in Gruppe 1", "in Gruppe 1 + 2", "in Gruppe 1 + 3", "in Gruppe 2", "in Gruppe 2 + 3", "in Gruppe 3"};
     for (int i = 0; i < 6; ++i) {
         f3->addWidget(new QLabel(QString::fromUtf8(texte[i]), frame3), i + 1, 0);
-        label2_[static_cast<std::size_t>(i)] = neuesLabel(frame3, indexName("Label2", i));
-        label2_[static_cast<std::size_t>(i)]->setMinimumWidth(80);
-        f3->addWidget(label2_[static_cast<std::size_t>(i)], i + 1, 1);
+        verteilung_[static_cast<std::size_t>(i)] = neuesLabel(frame3, indexName("Label2", i));
+        verteilung_[static_cast<std::size_t>(i)]->setMinimumWidth(80);
+        f3->addWidget(verteilung_[static_cast<std::size_t>(i)], i + 1, 1);
     }
     oben->addWidget(frame3);
     inhalt()->addLayout(oben);
 
     auto* nZeile = new QHBoxLayout;
-    hscroll1_ = new QScrollBar(Qt::Horizontal, frame1());
-    hscroll1_->setObjectName(QStringLiteral("HScroll1"));
-    hscroll1_->setMinimum(1);
-    hscroll1_->setFixedWidth(160);
-    label1_7_ = neuesLabel(frame1(), QStringLiteral("Label1_7"));
-    nZeile->addWidget(hscroll1_);
-    nZeile->addWidget(label1_7_);
+    nSchieber_ = schieberAnlegen(frame1(), QStringLiteral("HScroll1"));
+    nSchieber_->setMinimum(1);
+    nSchieber_->setFixedWidth(160);
+    nSchieberText_ = neuesLabel(frame1(), QStringLiteral("Label1_7"));
+    nZeile->addWidget(nSchieber_);
+    nZeile->addWidget(nSchieberText_);
     nZeile->addStretch();
     inhalt()->addLayout(nZeile);
-    label7_ = neuesLabel(frame1(), QStringLiteral("Label7"), QStringLiteral("bitte warten ............"));
-    label7_->setVisible(false);
-    steuerZeile()->insertWidget(0, label7_);
 
-    connect(hscroll1_, &QScrollBar::valueChanged, this, [this] { nGeaendert(); });
-    connect(check2_, &QCheckBox::clicked, this, [this] { leer(); });
+    connect(nSchieber_, &QScrollBar::valueChanged, this, [this] { nGeaendert(); });
+    connect(prozentuell_, &QCheckBox::clicked, this, [this] { leer(); });
     spielEinrichten();
 }
 
@@ -118,22 +98,22 @@ void Form11::spielEinrichten()
     const int h = hoechsteZahl();
     const int drittel = h / 3;
     const int N = core::modul().zahlenJeTipp();
-    label8_->setText(QString::number(h));
-    label6_->setText(QString::number(N));
-    hscroll1_->blockSignals(true);
-    hscroll1_->setMaximum(N);
-    hscroll1_->setValue(N);
-    hscroll1_->blockSignals(false);
-    label1_7_->setText(QString::number(N) + QStringLiteral(" Zahlen"));
-    label5_[1]->setText(QStringLiteral("1"));
-    label5_[2]->setText(QString::number(drittel + 1));
-    label5_[3]->setText(QString::number(2 * drittel + 1));
+    hoechsteText_->setText(QString::number(h));
+    nText_->setText(QString::number(N));
+    nSchieber_->blockSignals(true);
+    nSchieber_->setMaximum(N);
+    nSchieber_->setValue(N);
+    nSchieber_->blockSignals(false);
+    nSchieberText_->setText(QString::number(N) + QStringLiteral(" Zahlen"));
+    von_[1]->setText(QStringLiteral("1"));
+    von_[2]->setText(QString::number(drittel + 1));
+    von_[3]->setText(QString::number(2 * drittel + 1));
     unten_ = {0, 1, drittel + 1, 2 * drittel + 1};
-    text1_[1]->setText(QString::number(drittel));
-    text1_[2]->setText(QString::number(2 * drittel));
-    text1_[3]->setText(QString::number(h));
+    bis_[1]->setText(QString::number(drittel));
+    bis_[2]->setText(QString::number(2 * drittel));
+    bis_[3]->setText(QString::number(h));
     for (int g = 1; g <= 3; ++g)
-        text1_[static_cast<std::size_t>(g)]->setEnabled(true);
+        bis_[static_cast<std::size_t>(g)]->setEnabled(true);
     laedt_ = false;
 }
 
@@ -142,14 +122,14 @@ Bereiche Form11::bereiche() const
     Bereiche b;
     for (std::size_t g = 1; g <= 3; ++g) {
         b.unten[g] = unten_[g];
-        b.oben[g] = static_cast<int>(core::wertVon(text1_[g]->text()));
+        b.oben[g] = static_cast<int>(core::wertVon(bis_[g]->text()));
     }
     return b;
 }
 
 void Form11::leer()
 {
-    for (QLabel* l : label2_)
+    for (QLabel* l : verteilung_)
         l->clear();
     for (std::size_t g = 1; g <= 3; ++g)
         summe_[g]->clear();
@@ -158,8 +138,8 @@ void Form11::leer()
 
 void Form11::nGeaendert()
 {
-    label1_7_->setText(QString::number(hscroll1_->value()) + QStringLiteral(" Zahlen"));
-    label6_->setText(QString::number(hscroll1_->value()));
+    nSchieberText_->setText(QString::number(nSchieber_->value()) + QStringLiteral(" Zahlen"));
+    nText_->setText(QString::number(nSchieber_->value()));
     leer();
 }
 
@@ -167,7 +147,7 @@ void Form11::textGeaendert(int g)
 {
     if (laedt_)
         return;
-    QLineEdit* box = text1_[static_cast<std::size_t>(g)];
+    QLineEdit* box = bis_[static_cast<std::size_t>(g)];
     if (core::wertVon(box->text()) > hoechsteZahl()) {
         box->clear(); // runs this handler again for the empty box
         box->setFocus();
@@ -175,9 +155,9 @@ void Form11::textGeaendert(int g)
     }
     leer();
     for (int h = g + 1; h <= 3; ++h) {
-        text1_[static_cast<std::size_t>(h)]->setEnabled(true);
-        text1_[static_cast<std::size_t>(h)]->clear();
-        label5_[static_cast<std::size_t>(h)]->clear();
+        bis_[static_cast<std::size_t>(h)]->setEnabled(true);
+        bis_[static_cast<std::size_t>(h)]->clear();
+        von_[static_cast<std::size_t>(h)]->clear();
         unten_[static_cast<std::size_t>(h)] = 0;
     }
 }
@@ -186,13 +166,13 @@ void Form11::fokus(int g)
 {
     if (g < 2)
         return;
-    const int vorher = static_cast<int>(core::wertVon(text1_[static_cast<std::size_t>(g - 1)]->text()));
+    const int vorher = static_cast<int>(core::wertVon(bis_[static_cast<std::size_t>(g - 1)]->text()));
     if (vorher < 1 || vorher == hoechsteZahl()) {
-        text1_[static_cast<std::size_t>(g - 1)]->setFocus();
+        bis_[static_cast<std::size_t>(g - 1)]->setFocus();
         return;
     }
     if (unten_[static_cast<std::size_t>(g)] == 0) {
-        label5_[static_cast<std::size_t>(g)]->setText(core::strZahl(vorher + 1));
+        von_[static_cast<std::size_t>(g)]->setText(core::strZahl(vorher + 1));
         unten_[static_cast<std::size_t>(g)] = vorher + 1;
     }
 }
@@ -201,29 +181,29 @@ void Form11::enter(int g)
 {
     const std::size_t i = static_cast<std::size_t>(g);
     const int unten = unten_[i];
-    const int oben = static_cast<int>(core::wertVon(text1_[i]->text()));
+    const int oben = static_cast<int>(core::wertVon(bis_[i]->text()));
     if (g == 3) {
         if (unten > oben) {
-            text1_[3]->clear();
-            text1_[3]->setFocus();
+            bis_[3]->clear();
+            bis_[3]->setFocus();
         }
         return;
     }
     switch (bereichEnter(unten, oben, hoechsteZahl())) {
     case BereichEnter::Weiter:
-        label5_[i + 1]->setText(core::strZahl(oben + 1));
+        von_[i + 1]->setText(core::strZahl(oben + 1));
         unten_[i + 1] = oben + 1;
         if (g == 2)
-            text1_[3]->setText(QString::number(hoechsteZahl()));
-        text1_[i + 1]->setFocus();
+            bis_[3]->setText(QString::number(hoechsteZahl()));
+        bis_[i + 1]->setFocus();
         break;
     case BereichEnter::Oben:
         for (std::size_t h = i + 1; h <= 3; ++h)
-            text1_[h]->setEnabled(false);
+            bis_[h]->setEnabled(false);
         break;
     case BereichEnter::Falsch:
         platform::meldung(platform::Error, core::StandardMessage::falscheEingabe);
-        text1_[i]->setFocus();
+        bis_[i]->setFocus();
         break;
     }
 }
@@ -231,7 +211,7 @@ void Form11::enter(int g)
 bool Form11::eventFilter(QObject* ziel, QEvent* ereignis)
 {
     for (int g = 1; g <= 3; ++g) {
-        if (ziel != text1_[static_cast<std::size_t>(g)])
+        if (ziel != bis_[static_cast<std::size_t>(g)])
             continue;
         if (ereignis->type() == QEvent::FocusIn) {
             fokus(g);
@@ -247,10 +227,10 @@ bool Form11::eventFilter(QObject* ziel, QEvent* ereignis)
         } else if (ereignis->type() == QEvent::KeyRelease) {
             auto* k = static_cast<QKeyEvent*>(ereignis);
             if (k->key() == Qt::Key_Up && g >= 2) {
-                label5_[static_cast<std::size_t>(g)]->clear();
+                von_[static_cast<std::size_t>(g)]->clear();
                 unten_[static_cast<std::size_t>(g)] = 0;
-                text1_[static_cast<std::size_t>(g)]->clear();
-                text1_[static_cast<std::size_t>(g - 1)]->setFocus();
+                bis_[static_cast<std::size_t>(g)]->clear();
+                bis_[static_cast<std::size_t>(g - 1)]->setFocus();
             }
         }
         break;
@@ -264,7 +244,7 @@ void Form11::okKlick()
     for (int g = 1; g <= 3; ++g) {
         if (b.unten[static_cast<std::size_t>(g)] > b.oben[static_cast<std::size_t>(g)]) {
             platform::meldung(platform::Error, core::StandardMessage::falscheEingabe);
-            text1_[static_cast<std::size_t>(g)]->setFocus();
+            bis_[static_cast<std::size_t>(g)]->setFocus();
             return;
         }
     }
@@ -277,20 +257,16 @@ void Form11::wieoft()
     if (!geladen)
         return;
     const Periode& p = *geladen;
-    platform::sanduhr(1);
-    label7_->setVisible(true);
-    label7_->repaint();
+    beschaeftigt(true);
     const Bereiche b = bereiche();
-    const DreiGruppenErgebnis e = dreiGruppen(p, b, hscroll1_->value());
+    const DreiGruppenErgebnis e = dreiGruppen(p, b, nSchieber_->value());
     const auto texte = dreiGruppenTexte(e, b);
     for (std::size_t i = 0; i < 6; ++i)
-        label2_[i]->setText(texte[i]);
-    const auto summen = summenTexte(e, check2_->isChecked());
+        verteilung_[i]->setText(texte[i]);
+    const auto summen = summenTexte(e, prozentuell_->isChecked());
     for (std::size_t g = 1; g <= 3; ++g)
         summe_[g]->setText(summen[g]);
     berechnet();
-    label7_->setVisible(false);
-    platform::sanduhr(2);
+    beschaeftigt(false);
 }
-
 } // namespace stats

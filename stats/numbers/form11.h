@@ -33,17 +33,16 @@ private:
     void nGeaendert();
 
     bool laedt_ = false;
-    std::array<QLineEdit*, 4> text1_{};
-    std::array<QLabel*, 4> label5_{};
+    std::array<QLineEdit*, 4> bis_{}; // Text1_g: upper bound of group g
+    std::array<QLabel*, 4> von_{}; // Label5_g: lower bound of group g
     std::array<int, 4> unten_{}; // lower bound shown in Label5_g, 0 while empty
     std::array<QLabel*, 4> summe_{};   // Label1(1..3)
-    std::array<QLabel*, 6> label2_{};
-    QLabel* label8_ = nullptr;
-    QLabel* label6_ = nullptr;
-    QLabel* label1_7_ = nullptr;
-    QLabel* label7_ = nullptr;
-    QScrollBar* hscroll1_ = nullptr;
-    QCheckBox* check2_ = nullptr;
+    std::array<QLabel*, 6> verteilung_{}; // Label2_0..5: draws per group or pair of groups
+    QLabel* hoechsteText_ = nullptr; // Label8: the highest number, in the heading
+    QLabel* nText_ = nullptr; // Label6: the numbers counted per draw, in the heading
+    QLabel* nSchieberText_ = nullptr; // Label1_7: "n Zahlen" beside the scroll bar
+    QScrollBar* nSchieber_ = nullptr; // HScroll1: how many numbers of each draw are counted
+    QCheckBox* prozentuell_ = nullptr; // Check2
 };
 
 } // namespace stats

@@ -23,49 +23,34 @@
 
 namespace stats {
 
-namespace {
-RahmenArt art13()
-{
-    RahmenArt a;
-    a.name = QStringLiteral("Form13");
-    a.titel = QStringLiteral("JOKER - ZAHLEN");
-    a.hilfe = core::HelpTopic::Form13;
-    a.okKnopf = true;
-    return a;
-}
-} // namespace
-
-Form13::Form13(QWidget* parent) : Statistikrahmen(art13(), parent)
+Form13::Form13(QWidget* parent) : Statistikrahmen(QStringLiteral("Form13"), parent)
 {
     using platform::neuesLabel;
-    findChild<QLabel*>(art().anzahlLabel)->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
     auto* oben = new QHBoxLayout;
     auto* links = new QVBoxLayout;
     links->addWidget(new QLabel(QStringLiteral("Joker-Zahlen"), frame1()));
-    text1_ = new QLineEdit(frame1());
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setMaxLength(6);
-    text1_->setFixedWidth(90);
-    text1_->installEventFilter(this);
-    links->addWidget(text1_);
-    hscroll1_ = new QScrollBar(Qt::Horizontal, frame1());
-    hscroll1_->setObjectName(QStringLiteral("HScroll1"));
-    hscroll1_->setFixedWidth(160);
-    links->addWidget(hscroll1_);
+    joker_ = new QLineEdit(frame1());
+    joker_->setObjectName(QStringLiteral("Text1"));
+    joker_->setMaxLength(6);
+    joker_->setFixedWidth(90);
+    joker_->installEventFilter(this);
+    links->addWidget(joker_);
+    ziehungSchieber_ = schieberAnlegen(frame1(), QStringLiteral("HScroll1"));
+    ziehungSchieber_->setFixedWidth(160);
+    links->addWidget(ziehungSchieber_);
     auto* datum = new QHBoxLayout;
     datum->addWidget(new QLabel(QStringLiteral("Ziehung vom:"), frame1()));
-    label8_ = neuesLabel(frame1(), QStringLiteral("Label8"));
-    label8_->setMinimumWidth(80);
-    datum->addWidget(label8_);
+    datum_ = neuesLabel(frame1(), QStringLiteral("Label8"));
+    datum_->setMinimumWidth(80);
+    datum->addWidget(datum_);
     links->addLayout(datum);
-    check1_ = new QCheckBox(QStringLiteral("Übersicht der Joker-Zahlen, sortiert"), frame1());
-    check1_->setObjectName(QStringLiteral("Check1"));
-    links->addWidget(check1_);
+    uebersicht_ = new QCheckBox(QStringLiteral("Übersicht der Joker-Zahlen, sortiert"), frame1());
+    uebersicht_->setObjectName(QStringLiteral("Check1"));
+    links->addWidget(uebersicht_);
     links->addStretch();
     oben->addLayout(links);
 
-    auto* frame2 = new QGroupBox(QStringLiteral("So oft wurden die Joker-Zahlen gezogen"), frame1());
-    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* frame2 = neueGruppe(QStringLiteral("Frame2"), QStringLiteral("So oft wurden die Joker-Zahlen gezogen"));
     auto* f2 = new QGridLayout(frame2);
     f2->setHorizontalSpacing(0);
     auto* kopf = neuesLabel(frame2, QStringLiteral("Label4"),
@@ -75,15 +60,15 @@ Form13::Form13(QWidget* parent) : Statistikrahmen(art13(), parent)
     const int breite = kopf->fontMetrics().horizontalAdvance(QStringLiteral("2 Zahlen        "));
     for (int k = 1; k <= 6; ++k) {
         const std::size_t i = static_cast<std::size_t>(k);
-        label1_[i] = neuesLabel(frame2, indexName("Label1", k));
-        label1_[i]->setFixedWidth(breite);
-        label9_[i] = neuesLabel(frame2, indexName("Label9", k));
+        endung_[i] = neuesLabel(frame2, indexName("Label1", k));
+        endung_[i]->setFixedWidth(breite);
+        treffer_[i] = neuesLabel(frame2, indexName("Label9", k));
         option1_[i] = new QRadioButton(frame2);
         option1_[i]->setObjectName(indexName("Option1", k));
         option1_[i]->setEnabled(false);
         gruppe->addButton(option1_[i], k);
-        f2->addWidget(label1_[i], 1, k - 1);
-        f2->addWidget(label9_[i], 2, k - 1);
+        f2->addWidget(endung_[i], 1, k - 1);
+        f2->addWidget(treffer_[i], 2, k - 1);
         f2->addWidget(option1_[i], 4, k - 1);
     }
     f2->setColumnStretch(6, 1);
@@ -97,9 +82,6 @@ Form13::Form13(QWidget* parent) : Statistikrahmen(art13(), parent)
     la.fokusAuchLeer = true;
     la.joker = true;
     inhalt()->addLayout(trefferlisteAnlegen(la)->nebeneinander());
-    label7_ = neuesLabel(frame1(), QStringLiteral("Label7"), QStringLiteral("bitte warten ............"));
-    label7_->setVisible(false);
-    steuerZeile()->insertWidget(0, label7_);
 
     connect(gruppe, &QButtonGroup::idClicked, this, [this] {
         if (!spielUnveraendert())
@@ -109,12 +91,12 @@ Form13::Form13(QWidget* parent) : Statistikrahmen(art13(), parent)
     });
     connect(trefferliste(), &Trefferliste::zeileGezeigt, this, [this](int satz) {
         const Periode& p = periode();
-        if (check1_->isChecked() && p.imZeitraum(satz))
-            label8_->setText(p.satz(satz).datumLang());
+        if (uebersicht_->isChecked() && p.imZeitraum(satz))
+            datum_->setText(p.satz(satz).datumLang());
     });
-    connect(hscroll1_, &QScrollBar::valueChanged, this, [this](int r) { scrollGeaendert(r); });
-    connect(text1_, &QLineEdit::textChanged, this, [this] { textGeaendert(); });
-    connect(check1_, &QCheckBox::clicked, this, [this] { modusKlick(); });
+    connect(ziehungSchieber_, &QScrollBar::valueChanged, this, [this](int r) { scrollGeaendert(r); });
+    connect(joker_, &QLineEdit::textChanged, this, [this] { textGeaendert(); });
+    connect(uebersicht_, &QCheckBox::clicked, this, [this] { modusKlick(); });
 
     bereichSetzen();
 }
@@ -122,14 +104,14 @@ Form13::Form13(QWidget* parent) : Statistikrahmen(art13(), parent)
 void Form13::bereichSetzen()
 {
     const auto [von, bis] = jokerBereich(periode());
-    hscroll1_->blockSignals(true);
-    hscroll1_->setRange(von, bis);
-    hscroll1_->setValue(bis);
-    hscroll1_->blockSignals(false);
+    ziehungSchieber_->blockSignals(true);
+    ziehungSchieber_->setRange(von, bis);
+    ziehungSchieber_->setValue(bis);
+    ziehungSchieber_->blockSignals(false);
     // No draw in the period: nothing to show, no record to read. The overview
     // keeps its entry empty; only the range is formed anew.
-    const bool zeigen = bis > 0 && !check1_->isChecked();
-    hscroll1_->setEnabled(zeigen);
+    const bool zeigen = bis > 0 && !uebersicht_->isChecked();
+    ziehungSchieber_->setEnabled(zeigen);
     if (zeigen)
         scrollGeaendert(bis);
 }
@@ -142,10 +124,10 @@ void Form13::scrollGeaendert(int r)
     if (!p.imZeitraum(r))
         return;
     trefferliste()->liste()->clear();
-    text1_->setText(p.satz(r).jokerText());
-    label8_->setText(p.satz(r).datumLang());
+    joker_->setText(p.satz(r).jokerText());
+    datum_->setText(p.satz(r).datumLang());
     for (int k = 1; k <= 6; ++k) {
-        label9_[static_cast<std::size_t>(k)]->clear();
+        treffer_[static_cast<std::size_t>(k)]->clear();
         gezeigt_[static_cast<std::size_t>(k)] = 0;
         option1_[static_cast<std::size_t>(k)]->setEnabled(false);
     }
@@ -157,21 +139,21 @@ void Form13::scrollGeaendert(int r)
 void Form13::endungenFormen()
 {
     for (int k = 1; k <= 6; ++k)
-        label1_[static_cast<std::size_t>(k)]->setText(jokerEndung(text1_->text(), k));
+        endung_[static_cast<std::size_t>(k)]->setText(jokerEndung(joker_->text(), k));
 }
 
 void Form13::textGeaendert()
 {
-    if (text1_->text().size() > 5) {
+    if (joker_->text().size() > 5) {
         ok()->setEnabled(true);
         return;
     }
     trefferliste()->leeren();
-    label8_->clear();
+    datum_->clear();
     for (int k = 1; k <= 6; ++k) {
-        label9_[static_cast<std::size_t>(k)]->clear();
+        treffer_[static_cast<std::size_t>(k)]->clear();
         gezeigt_[static_cast<std::size_t>(k)] = 0;
-        label1_[static_cast<std::size_t>(k)]->clear();
+        endung_[static_cast<std::size_t>(k)]->clear();
         option1_[static_cast<std::size_t>(k)]->setEnabled(false);
     }
     ok()->setEnabled(false);
@@ -179,10 +161,10 @@ void Form13::textGeaendert()
 
 bool Form13::eventFilter(QObject* ziel, QEvent* ereignis)
 {
-    if (ziel == text1_ && ereignis->type() == QEvent::KeyPress) {
+    if (ziel == joker_ && ereignis->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(ereignis);
         if (k->key() == Qt::Key_Backspace) {
-            text1_->clear();
+            joker_->clear();
             return true;
         }
         if (platform::fremdeTaste(*k))
@@ -201,7 +183,7 @@ int Form13::kategorie() const
 
 void Form13::okKlick()
 {
-    if (check1_->isChecked())
+    if (uebersicht_->isChecked())
         Jokberechnen();
     else
         berechnen();
@@ -209,11 +191,11 @@ void Form13::okKlick()
 
 void Form13::berechnen()
 {
-    const QString eingabe = text1_->text();
+    const QString eingabe = joker_->text();
     if (core::wertVon(eingabe) == 0 || eingabe.size() < 6) {
         platform::meldung(platform::Error, core::StandardMessage::falscheEingabe);
-        text1_->clear();
-        text1_->setFocus();
+        joker_->clear();
+        joker_->setFocus();
         return;
     }
     const Periode* geladen = rechnenVorbereiten();
@@ -225,11 +207,11 @@ void Form13::berechnen()
     findChild<QLabel*>(art().anzahlLabel)->setText(QString::number(ergebnis_.abLetzterOhne));
     for (int k = 1; k <= 6; ++k) {
         const std::size_t i = static_cast<std::size_t>(k);
-        label9_[i]->clear();
+        treffer_[i]->clear();
         gezeigt_[i] = 0;
         option1_[i]->setEnabled(false);
         if (ergebnis_.anzahl[i] > 0) {
-            label9_[i]->setText(core::formatMaske(ergebnis_.anzahl[i], QStringLiteral(" ####0 ")));
+            treffer_[i]->setText(core::formatMaske(ergebnis_.anzahl[i], QStringLiteral(" ####0 ")));
             gezeigt_[i] = ergebnis_.anzahl[i];
             option1_[i]->setEnabled(true);
         }
@@ -255,9 +237,7 @@ void Form13::Jokberechnen()
     if (!geladen)
         return;
     const Periode& p = *geladen;
-    platform::sanduhr(1);
-    label7_->setVisible(true);
-    label7_->repaint();
+    beschaeftigt(true);
     trefferliste()->leeren();
     const JokerUebersicht u = jokerUebersicht(p);
     if (u.saetze.empty()) {
@@ -266,39 +246,38 @@ void Form13::Jokberechnen()
         trefferliste()->zeigenZeilen(u.saetze, u.zeilen);
         berechnet();
     }
-    label7_->setVisible(false);
-    platform::sanduhr(2);
+    beschaeftigt(false);
 }
 
 void Form13::modusKlick()
 {
     if (!spielUnveraendert())
         return;
-    if (check1_->isChecked()) {
-        label8_->clear();
-        text1_->blockSignals(true);
-        text1_->clear();
-        text1_->blockSignals(false);
+    if (uebersicht_->isChecked()) {
+        datum_->clear();
+        joker_->blockSignals(true);
+        joker_->clear();
+        joker_->blockSignals(false);
         leer();
-        text1_->setEnabled(false);
-        hscroll1_->setEnabled(false);
+        joker_->setEnabled(false);
+        ziehungSchieber_->setEnabled(false);
         return;
     }
     trefferliste()->leeren();
     const Periode& p = periode();
-    text1_->setEnabled(true);
-    hscroll1_->setEnabled(p.zeitraumBis > 0);
+    joker_->setEnabled(true);
+    ziehungSchieber_->setEnabled(p.zeitraumBis > 0);
     if (p.imZeitraum(p.zeitraumBis)) {
-        text1_->setText(p.satz(p.zeitraumBis).jokerText());
-        label8_->setText(p.satz(p.zeitraumBis).datumLang());
+        joker_->setText(p.satz(p.zeitraumBis).jokerText());
+        datum_->setText(p.satz(p.zeitraumBis).datumLang());
     }
     endungenFormen();
 }
 
 void Form13::nachZeitraum()
 {
-    if (check1_->isChecked())
-        label8_->clear();
+    if (uebersicht_->isChecked())
+        datum_->clear();
     bereichSetzen();
 }
 
@@ -306,11 +285,10 @@ void Form13::leer()
 {
     trefferliste()->leeren();
     for (int k = 1; k <= 6; ++k) {
-        label9_[static_cast<std::size_t>(k)]->clear();
+        treffer_[static_cast<std::size_t>(k)]->clear();
         gezeigt_[static_cast<std::size_t>(k)] = 0;
         option1_[static_cast<std::size_t>(k)]->setEnabled(false);
     }
     leerRahmen();
 }
-
 } // namespace stats

@@ -38,15 +38,14 @@ private:
     int kategorie() const;
 
     JokerErgebnis ergebnis_;
-    QScrollBar* hscroll1_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QLabel* label8_ = nullptr;
-    QLabel* label7_ = nullptr;
-    QCheckBox* check1_ = nullptr;
-    std::array<QLabel*, 7> label1_{};
-    std::array<QLabel*, 7> label9_{};
+    QScrollBar* ziehungSchieber_ = nullptr; // HScroll1: the draw whose Joker is taken
+    QLineEdit* joker_ = nullptr; // Text1: the Joker compared
+    QLabel* datum_ = nullptr; // Label8: the date of that draw
+    QCheckBox* uebersicht_ = nullptr; // Check1: the sorted overview of all Jokers
+    std::array<QLabel*, 7> endung_{}; // Label1_k: the last k digits
+    std::array<QLabel*, 7> treffer_{}; // Label9_k: how many draws share them
     std::array<int, 7> gezeigt_{}; // count shown in Label9_k, 0 while empty
-    std::array<QRadioButton*, 7> option1_{};
+    std::array<QRadioButton*, 7> option1_{}; // Option1_k: shows those draws in the list
 };
 
 } // namespace stats

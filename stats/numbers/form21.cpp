@@ -13,25 +13,14 @@
 namespace stats {
 
 namespace {
-RahmenArt art21()
-{
-    RahmenArt a;
-    a.name = QStringLiteral("Form21");
-    a.titel = QStringLiteral("DURCHSCHNITT");
-    a.hilfe = core::HelpTopic::Form21;
-    a.okKnopf = true;
-    return a;
-}
-
 const QString kZelle = QStringLiteral("QFrame#%1 { border: 1px solid black; background: %2; }");
 } // namespace
 
-Form21::Form21(QWidget* parent) : Statistikrahmen(art21(), parent)
+Form21::Form21(QWidget* parent) : Statistikrahmen(QStringLiteral("Form21"), parent)
 {
     using platform::neuesLabel;
     auto* oben = new QHBoxLayout;
-    auto* frame2 = new QGroupBox(QStringLiteral("Zahlen-Durchschnitt"), frame1());
-    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* frame2 = neueGruppe(QStringLiteral("Frame2"), QStringLiteral("Zahlen-Durchschnitt"));
     auto* f2 = new QHBoxLayout(frame2);
     for (int i = 1; i <= 7; ++i) {
         auto* form = new QFrame(frame2);
@@ -39,33 +28,31 @@ Form21::Form21(QWidget* parent) : Statistikrahmen(art21(), parent)
         form->setFixedSize(34, 30);
         auto* l = new QHBoxLayout(form);
         l->setContentsMargins(1, 1, 1, 1);
-        label8_[static_cast<std::size_t>(i)] = neuesLabel(form, indexName("Label8", i));
-        label8_[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
-        l->addWidget(label8_[static_cast<std::size_t>(i)]);
-        shape1_[static_cast<std::size_t>(i - 1)] = form;
+        mittel_[static_cast<std::size_t>(i)] = neuesLabel(form, indexName("Label8", i));
+        mittel_[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
+        l->addWidget(mittel_[static_cast<std::size_t>(i)]);
+        mittelZelle_[static_cast<std::size_t>(i - 1)] = form;
         f2->addWidget(form);
         if (i == 6)
             f2->addSpacing(8);
     }
     f2->addStretch();
     oben->addWidget(frame2);
-    auto* frame4 = new QGroupBox(QStringLiteral("Ziehungs-Durchschnitt pro Zahl"), frame1());
-    frame4->setObjectName(QStringLiteral("Frame4"));
+    auto* frame4 = neueGruppe(QStringLiteral("Frame4"), QStringLiteral("Ziehungs-Durchschnitt pro Zahl"));
     auto* f4 = new QHBoxLayout(frame4);
-    label1_ = neuesLabel(frame4, QStringLiteral("Label1"));
-    label1_->setMinimumWidth(60);
-    f4->addWidget(label1_);
+    erwartung_ = neuesLabel(frame4, QStringLiteral("Label1"));
+    erwartung_->setMinimumWidth(60);
+    f4->addWidget(erwartung_);
     oben->addWidget(frame4);
     inhalt()->addLayout(oben);
 
-    auto* frame3 = new QGroupBox(QStringLiteral("Zahlen unter Ziehungs-Durchschnitt"), frame1());
-    frame3->setObjectName(QStringLiteral("Frame3"));
+    auto* frame3 = neueGruppe(QStringLiteral("Frame3"), QStringLiteral("Zahlen unter Ziehungs-Durchschnitt"));
     auto* f3 = new QGridLayout(frame3);
     for (int i = 1; i <= 50; ++i) {
-        label3_[static_cast<std::size_t>(i)] = neuesLabel(frame3, indexName("Label3", i));
-        label3_[static_cast<std::size_t>(i)]->setMinimumWidth(28);
-        label3_[static_cast<std::size_t>(i)]->setVisible(false);
-        f3->addWidget(label3_[static_cast<std::size_t>(i)], (i - 1) / 6, (i - 1) % 6);
+        unter_[static_cast<std::size_t>(i)] = neuesLabel(frame3, indexName("Label3", i));
+        unter_[static_cast<std::size_t>(i)]->setMinimumWidth(28);
+        unter_[static_cast<std::size_t>(i)]->setVisible(false);
+        f3->addWidget(unter_[static_cast<std::size_t>(i)], (i - 1) / 6, (i - 1) % 6);
     }
     line3_ = new QFrame(frame3);
     line3_->setObjectName(QStringLiteral("Line3"));
@@ -79,23 +66,23 @@ void Form21::spielEinrichten()
 {
     const int art = spielArt();
     for (int i = 1; i <= 50; ++i)
-        label3_[static_cast<std::size_t>(i)]->setVisible(i <= hoechsteZahl());
+        unter_[static_cast<std::size_t>(i)]->setVisible(i <= hoechsteZahl());
     for (int i = 0; i <= 6; ++i) {
         const bool stern = sternFeld(art, i + 1);
-        shape1_[static_cast<std::size_t>(i)]->setStyleSheet(
-            kZelle.arg(shape1_[static_cast<std::size_t>(i)]->objectName(), stern ? platform::kSternGelb : QStringLiteral("white")));
-        shape1_[static_cast<std::size_t>(i)]->setVisible(!(core::ohneExtra(art) && i == 6));
+        mittelZelle_[static_cast<std::size_t>(i)]->setStyleSheet(
+            kZelle.arg(mittelZelle_[static_cast<std::size_t>(i)]->objectName(), stern ? platform::kSternGelb : QStringLiteral("white")));
+        mittelZelle_[static_cast<std::size_t>(i)]->setVisible(!(core::ohneExtra(art) && i == 6));
     }
     line3_->setVisible(!core::hatSterne(art));
 }
 
 void Form21::leeren()
 {
-    label1_->clear();
+    erwartung_->clear();
     for (int i = 1; i <= 7; ++i)
-        label8_[static_cast<std::size_t>(i)]->clear();
+        mittel_[static_cast<std::size_t>(i)]->clear();
     for (int i = 1; i <= 50; ++i)
-        label3_[static_cast<std::size_t>(i)]->clear();
+        unter_[static_cast<std::size_t>(i)]->clear();
     leerRahmen();
 }
 
@@ -108,14 +95,13 @@ void Form21::wieoft()
     const Durchschnitt d = durchschnitt(p);
     const auto zellen = durchschnittZellen(d);
     for (std::size_t i = 1; i <= 6; ++i)
-        label8_[i]->setText(zellen[i]);
+        mittel_[i]->setText(zellen[i]);
     // Lotto Plus has no seventh number: its cell keeps what it shows.
     if (!zellen[7].isEmpty())
-        label8_[7]->setText(zellen[7]);
-    label1_->setText(erwartungText(d));
+        mittel_[7]->setText(zellen[7]);
+    erwartung_->setText(erwartungText(d));
     for (int i : unterDurchschnitt(d))
-        label3_[static_cast<std::size_t>(i)]->setText(QString::number(i));
+        unter_[static_cast<std::size_t>(i)]->setText(QString::number(i));
     berechnet();
 }
-
 } // namespace stats

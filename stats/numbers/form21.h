@@ -24,11 +24,11 @@ protected:
     void okKlick() override { wieoft(); }
 
 private:
-    std::array<QLabel*, 8> label8_{};
-    std::array<QFrame*, 7> shape1_{};
-    std::array<QLabel*, 51> label3_{};
-    QLabel* label1_ = nullptr;
-    QFrame* line3_ = nullptr;
+    std::array<QLabel*, 8> mittel_{}; // Label8_i: the average number at place i
+    std::array<QFrame*, 7> mittelZelle_{}; // Shape1_i: the frame around Label8_<i + 1>
+    std::array<QLabel*, 51> unter_{}; // Label3_i: the numbers drawn less often than expected
+    QLabel* erwartung_ = nullptr; // Label1: the expected count per number
+    QFrame* line3_ = nullptr; // Line3: hidden for Euro-Lotto
 };
 
 } // namespace stats

@@ -15,45 +15,17 @@
 
 namespace stats {
 
-namespace {
-RahmenArt art22()
-{
-    RahmenArt a;
-    a.name = QStringLiteral("Form22");
-    a.titel = QStringLiteral("ZULETZT GEZOGEN");
-    a.hilfe = core::HelpTopic::Form22;
-    a.auswahlLabel = QStringLiteral("Label9");
-    a.anzahlLabel = QStringLiteral("Label8");
-    a.mitZZ = true;
-    a.umschalter = true;
-    a.zweiterText = QStringLiteral("nach Datum");
-    a.gitter = true;
-    return a;
-}
-const QString kTitel = QStringLiteral("ZULETZT GEZOGEN");
-} // namespace
-
-Form22::Form22(QWidget* parent) : Statistikrahmen(art22(), parent)
+Form22::Form22(QWidget* parent) : Statistikrahmen(QStringLiteral("Form22"), parent)
 {
     auto* oben = new QHBoxLayout;
-    frame3_ = new QWidget(frame1());
-    frame3_->setObjectName(QStringLiteral("Frame3"));
-    oben->addWidget(frame3_);
-    check2_ = new QCheckBox(frame1());
-    check2_->setObjectName(QStringLiteral("Check2"));
-    auto* label4 = platform::neuesLabel(frame1(), QStringLiteral("Label4"), QStringLiteral("fällige Zahlen"));
-    oben->addWidget(check2_);
-    oben->addWidget(label4);
-    frame5_ = new QGroupBox(frame1());
-    frame5_->setObjectName(QStringLiteral("Frame5"));
+    frame3_ = leererPlatz(oben, QStringLiteral("Frame3"));
+    check2_ = knopfMitText<QCheckBox>(frame1(), oben, QStringLiteral("Check2"), QStringLiteral("Label4"), QStringLiteral("fällige Zahlen"));
+    frame5_ = neueGruppe(QStringLiteral("Frame5"));
     auto* f5 = new QHBoxLayout(frame5_);
     const char* texte[] = {"", "numerisch", "Häufigkeit"};
     for (int i = 1; i <= 2; ++i) {
-        option1_[static_cast<std::size_t>(i)] = new QRadioButton(frame5_);
-        option1_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
-        auto* l = platform::neuesLabel(frame5_, QStringLiteral("Label6_%1").arg(i), QString::fromUtf8(texte[i]));
-        f5->addWidget(option1_[static_cast<std::size_t>(i)]);
-        f5->addWidget(l);
+        option1_[static_cast<std::size_t>(i)] =
+            knopfMitText<QRadioButton>(frame5_, f5, indexName("Option1", i), indexName("Label6", i), QString::fromUtf8(texte[i]));
         connect(option1_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this] { optionKlick(); });
     }
     option1_[1]->setChecked(true);
@@ -82,14 +54,14 @@ void Form22::leer()
         ist(i)->clear();
         ist(i)->setToolTip(QString());
     }
-    ordnungsLabel()->clear();
+    ordnungSetzen(QString());
     leerRahmen();
 }
 
 void Form22::check2Klick()
 {
     const bool an = check2_->isChecked();
-    frame1()->setTitle(an ? kTitel + QStringLiteral(" fällige Zahlen") : kTitel);
+    frame1()->setTitle(an ? art().titel + QStringLiteral(" fällige Zahlen") : art().titel);
     numerisch()->setEnabled(!an);
     leer();
     // Neither view is chosen until the user clicks one.
@@ -105,7 +77,7 @@ void Form22::optionKlick()
     if (!spielUnveraendert())
         return;
     leer();
-    ordnungsLabel()->setText(option1_[1]->isChecked() ? QStringLiteral("numerisch") : QStringLiteral("fällige Zahlen"));
+    ordnungSetzen(option1_[1]->isChecked() ? QStringLiteral("numerisch") : QStringLiteral("fällige Zahlen"));
     wieoft(1);
 }
 
@@ -143,5 +115,4 @@ void Form22::wieoft(int modus)
     berechnet();
     beschaeftigt(false);
 }
-
 } // namespace stats

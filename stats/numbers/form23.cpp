@@ -15,21 +15,6 @@
 namespace stats {
 
 namespace {
-RahmenArt art23()
-{
-    RahmenArt a;
-    a.name = QStringLiteral("Form23");
-    a.titel = QStringLiteral("ZAHLENANALYSE - Zahlen von / bis ");
-    a.hilfe = core::HelpTopic::Form23;
-    a.zeitraumLabel = QStringLiteral("Label1_0");
-    a.auswahlLabel = QStringLiteral("Label12_0");
-    a.anzahlLabel = QStringLiteral("Label1_1");
-    a.okKnopf = true;
-    a.vorschlag = true;
-    a.fortschritt = true;
-    return a;
-}
-
 QLabel* kasten(QWidget* eltern, const QString& name, int breite)
 {
     QLabel* l = platform::neuesLabel(eltern, name);
@@ -39,11 +24,9 @@ QLabel* kasten(QWidget* eltern, const QString& name, int breite)
 }
 } // namespace
 
-Form23::Form23(QWidget* parent) : Statistikrahmen(art23(), parent)
+Form23::Form23(QWidget* parent) : Statistikrahmen(QStringLiteral("Form23"), parent)
 {
     using platform::neuesLabel;
-    vorschl()->setToolTip(QStringLiteral("Vorschlag im Filter eintragen"));
-    findChild<QLabel*>(art().anzahlLabel)->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
     auto* tabelle = new QWidget(frame1());
     auto* g = new QGridLayout(tabelle);
     g->addWidget(neuesLabel(tabelle, QStringLiteral("Label11_0"), QStringLiteral("Vor-")), 0, 6);
@@ -53,29 +36,27 @@ Form23::Form23(QWidget* parent) : Statistikrahmen(art23(), parent)
     for (int p = 1; p <= 6; ++p) {
         const std::size_t i = static_cast<std::size_t>(p);
         g->addWidget(neuesLabel(tabelle, indexName("Label3", p - 1), QStringLiteral("%1. Zahl   von").arg(p)), p, 0);
-        label2_[i] = kasten(tabelle, indexName("Label2", p), 28);
-        g->addWidget(label2_[i], p, 1);
-        label9_[2 * i - 1] = neuesLabel(tabelle, indexName("Label9", 2 * p - 1));
-        label9_[2 * i - 1]->setMinimumWidth(streifen);
-        g->addWidget(label9_[2 * i - 1], p, 2);
+        niedrigste_[i] = kasten(tabelle, indexName("Label2", p), 28);
+        g->addWidget(niedrigste_[i], p, 1);
+        streifen_[2 * i - 1] = neuesLabel(tabelle, indexName("Label9", 2 * p - 1));
+        streifen_[2 * i - 1]->setMinimumWidth(streifen);
+        g->addWidget(streifen_[2 * i - 1], p, 2);
         g->addWidget(neuesLabel(tabelle, indexName("Label4", p - 1), QStringLiteral("bis")), p, 3);
-        label8_[i] = kasten(tabelle, indexName("Label8", p), 28);
-        g->addWidget(label8_[i], p, 4);
-        label9_[2 * i] = neuesLabel(tabelle, indexName("Label9", 2 * p));
-        label9_[2 * i]->setMinimumWidth(streifen);
-        g->addWidget(label9_[2 * i], p, 5);
-        label10_[2 * i - 1] = kasten(tabelle, indexName("Label10", 2 * p - 1), 28);
-        label10_[2 * i] = kasten(tabelle, indexName("Label10", 2 * p), 28);
-        g->addWidget(label10_[2 * i - 1], p, 6);
-        g->addWidget(label10_[2 * i], p, 7);
+        hoechste_[i] = kasten(tabelle, indexName("Label8", p), 28);
+        g->addWidget(hoechste_[i], p, 4);
+        streifen_[2 * i] = neuesLabel(tabelle, indexName("Label9", 2 * p));
+        streifen_[2 * i]->setMinimumWidth(streifen);
+        g->addWidget(streifen_[2 * i], p, 5);
+        vorschlagText_[2 * i - 1] = kasten(tabelle, indexName("Label10", 2 * p - 1), 28);
+        vorschlagText_[2 * i] = kasten(tabelle, indexName("Label10", 2 * p), 28);
+        g->addWidget(vorschlagText_[2 * i - 1], p, 6);
+        g->addWidget(vorschlagText_[2 * i], p, 7);
     }
     // Covers the sixth row for Euro-Lotto, which has five numbers.
     frame5_ = new QGroupBox(tabelle);
     frame5_->setObjectName(QStringLiteral("Frame5"));
     frame5_->setVisible(false);
     inhalt()->addWidget(tabelle);
-    steuerZeile()->insertWidget(steuerZeile()->indexOf(fortschritt()), neuesLabel(frame1(), QStringLiteral("Label1_3"), QStringLiteral("0%")));
-    steuerZeile()->insertWidget(steuerZeile()->indexOf(fortschritt()) + 1, neuesLabel(frame1(), QStringLiteral("Label1_2"), QStringLiteral("100%")));
     spielEinrichten();
 }
 
@@ -89,8 +70,8 @@ void Form23::spielEinrichten()
     else if (!euro && g->indexOf(frame5_) >= 0)
         g->removeWidget(frame5_);
     frame5_->setVisible(euro);
-    for (QWidget* w : {static_cast<QWidget*>(label2_[6]), static_cast<QWidget*>(label8_[6]), static_cast<QWidget*>(label9_[11]),
-                       static_cast<QWidget*>(label9_[12]), static_cast<QWidget*>(label10_[11]), static_cast<QWidget*>(label10_[12]),
+    for (QWidget* w : {static_cast<QWidget*>(niedrigste_[6]), static_cast<QWidget*>(hoechste_[6]), static_cast<QWidget*>(streifen_[11]),
+                       static_cast<QWidget*>(streifen_[12]), static_cast<QWidget*>(vorschlagText_[11]), static_cast<QWidget*>(vorschlagText_[12]),
                        findChild<QWidget*>(QStringLiteral("Label3_5")), findChild<QWidget*>(QStringLiteral("Label4_5"))})
         w->setVisible(!euro);
     fortschritt()->setRange(0, 2 * core::modul().zahlenJeTipp());
@@ -99,12 +80,12 @@ void Form23::spielEinrichten()
 void Form23::leer()
 {
     for (std::size_t i = 1; i <= 6; ++i) {
-        label2_[i]->clear();
-        label8_[i]->clear();
+        niedrigste_[i]->clear();
+        hoechste_[i]->clear();
     }
     for (std::size_t i = 1; i <= 12; ++i) {
-        label9_[i]->clear();
-        label10_[i]->clear();
+        streifen_[i]->clear();
+        vorschlagText_[i]->clear();
         vorschlag_[i].clear();
     }
     fortschritt()->setValue(0);
@@ -130,13 +111,13 @@ void Form23::wieoft()
         const PositionsBereich& b = r[static_cast<std::size_t>(pos)];
         const std::size_t i = static_cast<std::size_t>(pos);
         fortschritt()->setValue(2 * pos - 1);
-        label2_[i]->setText(QString::number(b.niedrigste));
-        label8_[i]->setText(QString::number(b.hoechste));
-        label9_[2 * i - 1]->setText(b.unten);
-        label10_[2 * i - 1]->setText(QString::number(b.vorschlagVon));
+        niedrigste_[i]->setText(QString::number(b.niedrigste));
+        hoechste_[i]->setText(QString::number(b.hoechste));
+        streifen_[2 * i - 1]->setText(b.unten);
+        vorschlagText_[2 * i - 1]->setText(QString::number(b.vorschlagVon));
         vorschlag_[2 * i - 1] = QString::number(b.vorschlagVon);
-        label9_[2 * i]->setText(b.oben);
-        label10_[2 * i]->setText(QString::number(b.vorschlagBis));
+        streifen_[2 * i]->setText(b.oben);
+        vorschlagText_[2 * i]->setText(QString::number(b.vorschlagBis));
         vorschlag_[2 * i] = QString::number(b.vorschlagBis);
         fortschritt()->setValue(2 * pos);
     }
@@ -155,5 +136,4 @@ pool::FilterTexte Form23::vorschlagTexte() const
         t[i + 5] = vorschlag_[i];
     return t;
 }
-
 } // namespace stats

@@ -24,13 +24,12 @@ protected:
     pool::FilterTexte vorschlagTexte() const override;
 
 private:
-    std::array<QLabel*, 7> label2_{};
-    std::array<QLabel*, 7> label8_{};
-    std::array<QLabel*, 13> label9_{};
-    std::array<QLabel*, 13> label10_{};
+    std::array<QLabel*, 7> niedrigste_{}; // Label2_p: the lowest number at place p
+    std::array<QLabel*, 7> hoechste_{}; // Label8_p: the highest number at place p
+    std::array<QLabel*, 13> streifen_{}; // Label9_i: the values below (odd i) and above (even i) the bounds
+    std::array<QLabel*, 13> vorschlagText_{}; // Label10_i: the suggested bounds
     std::array<QString, 13> vorschlag_{}; // the suggested bounds shown in Label10_i
-    std::array<QWidget*, 7> zeile_{};
-    QWidget* frame5_ = nullptr;
+    QWidget* frame5_ = nullptr; // Frame5: covers the sixth row for Euro-Lotto
 };
 
 } // namespace stats

@@ -11,31 +11,10 @@
 
 namespace stats {
 
-namespace {
-RahmenArt art24()
-{
-    RahmenArt a;
-    a.name = QStringLiteral("Form24");
-    a.titel = QStringLiteral("ZAHLENANALYSE - Zahlenbewertung");
-    a.hilfe = core::HelpTopic::Form24;
-    a.auswahlLabel = QStringLiteral("Label9");
-    a.anzahlLabel = QStringLiteral("Label8");
-    a.mitZZ = true;
-    a.umschalter = true;
-    a.zweiterText = QStringLiteral("Bewertung");
-    a.ordnungsLabel = QStringLiteral("Label4");
-    a.gitter = true;
-    a.diagramm = true;
-    return a;
-}
-} // namespace
-
-Form24::Form24(QWidget* parent) : Statistikrahmen(art24(), parent)
+Form24::Form24(QWidget* parent) : Statistikrahmen(QStringLiteral("Form24"), parent)
 {
     auto* oben = new QHBoxLayout;
-    frame3_ = new QWidget(frame1());
-    frame3_->setObjectName(QStringLiteral("Frame3"));
-    oben->addWidget(frame3_);
+    frame3_ = leererPlatz(oben, QStringLiteral("Frame3"));
     oben->addStretch();
     inhalt()->addLayout(oben);
     connect(numerisch(), &QPushButton::clicked, this, [this] { wieoft(umschalten()); });
@@ -50,7 +29,7 @@ void Form24::spielEinrichten()
 void Form24::leer()
 {
     diagramm()->setEnabled(false);
-    ordnungsLabel()->clear();
+    ordnungSetzen(QString());
     gitterLeeren(hoechsteZahl());
     leerRahmen();
 }
@@ -71,5 +50,4 @@ void Form24::wieoft(int modus)
     }
     berechnet();
 }
-
 } // namespace stats

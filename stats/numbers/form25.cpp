@@ -16,28 +16,6 @@
 
 namespace stats {
 
-namespace {
-RahmenArt art25()
-{
-    RahmenArt a;
-    a.name = QStringLiteral("Form25");
-    a.titel = QStringLiteral("BEREICH, SUMME - Zahlenbereich");
-    a.hilfe = core::HelpTopic::Form25;
-    a.auswahlLabel = QStringLiteral("Label9_0");
-    a.anzahlLabel = QStringLiteral("Label10");
-    a.zeitraumKnopf = false;
-    a.anzahlZeigen = false; // the window names its draws itself ("letzten 54")
-    a.umschalter = true;
-    a.ersterText = QStringLiteral("Bereich");
-    a.zweiterText = QStringLiteral("Datum");
-    a.ordnungsLabel = QStringLiteral("Label6");
-    a.designText = QStringLiteral("Bereich");
-    a.vorschlag = true;
-    a.fortschritt = true;
-    return a;
-}
-} // namespace
-
 Letzte54Gitter::Letzte54Gitter(QWidget* eltern)
 {
     widget_ = new QWidget(eltern);
@@ -72,18 +50,15 @@ void Letzte54Gitter::leeren()
     }
 }
 
-Form25::Form25(QWidget* parent) : Statistikrahmen(art25(), parent)
+Form25::Form25(QWidget* parent) : Statistikrahmen(QStringLiteral("Form25"), parent)
 {
     using platform::neuesLabel;
-    vorschl()->setToolTip(QStringLiteral("Vorschlag im Filter eintragen"));
-    findChild<QLabel*>(QStringLiteral("Label10"))->setVisible(false);
     auto* oben = new QHBoxLayout;
     label8_ = neuesLabel(frame1(), QStringLiteral("Label8"), QStringLiteral("letzten 54"));
     label8_->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
     oben->addWidget(label8_);
     oben->addSpacing(20);
-    hscroll1_ = new QScrollBar(Qt::Horizontal, frame1());
-    hscroll1_->setObjectName(QStringLiteral("HScroll1"));
+    hscroll1_ = schieberAnlegen(frame1(), QStringLiteral("HScroll1"));
     hscroll1_->setFixedWidth(120);
     hscroll1_->setMinimum(2);
     label4_ = neuesLabel(frame1(), QStringLiteral("Label4"));
@@ -98,8 +73,6 @@ Form25::Form25(QWidget* parent) : Statistikrahmen(art25(), parent)
     inhalt()->addLayout(oben);
     gitter_ = std::make_unique<Letzte54Gitter>(frame1());
     inhalt()->addWidget(gitter_->widget());
-    steuerZeile()->insertWidget(steuerZeile()->indexOf(fortschritt()), neuesLabel(frame1(), QStringLiteral("Label1_3"), QStringLiteral("0%")));
-    steuerZeile()->insertWidget(steuerZeile()->indexOf(fortschritt()) + 1, neuesLabel(frame1(), QStringLiteral("Label1_2"), QStringLiteral("100%")));
 
     connect(hscroll1_, &QScrollBar::valueChanged, this, [this] { kGeaendert(); });
     connect(numerisch(), &QPushButton::clicked, this, [this] { wieoft(umschalten()); });
@@ -119,7 +92,7 @@ void Form25::spielEinrichten()
 void Form25::kGeaendert()
 {
     label4_->setText(core::strZahl(hscroll1_->value()) + QStringLiteral(" Zahlen"));
-    ordnungsLabel()->clear();
+    ordnungSetzen(QString());
     leer();
 }
 
@@ -165,5 +138,4 @@ pool::FilterTexte Form25::vorschlagTexte() const
     t[29] = vorschlag_;
     return t;
 }
-
 } // namespace stats

@@ -22,50 +22,28 @@
 namespace stats {
 
 namespace {
-const QString kTitel = QStringLiteral("BEREICH, SUMME - Zahlensumme, Ziffernsumme");
 const QString kOhneSterne = QStringLiteral(" (ohne Sternzahlen)");
 const QString kZelle = QStringLiteral("QLabel { border: 1px solid black; background: %1; }");
-
-RahmenArt art26()
-{
-    RahmenArt a;
-    a.name = QStringLiteral("Form26");
-    a.titel = kTitel;
-    a.hilfe = core::HelpTopic::Form26;
-    a.anzahlLabel = QStringLiteral("Label10_0");
-    a.okKnopf = true;
-    a.vorschlag = true;
-    a.fortschritt = true;
-    return a;
-}
 } // namespace
 
-Form26::Form26(QWidget* parent) : Statistikrahmen(art26(), parent)
+Form26::Form26(QWidget* parent) : Statistikrahmen(QStringLiteral("Form26"), parent)
 {
     using platform::neuesLabel;
-    vorschl()->setToolTip(QStringLiteral("Vorschlag im Filter eintragen"));
     auto* oben = new QHBoxLayout;
     auto* modi = new QGroupBox(frame1());
     auto* m = new QHBoxLayout(modi);
-    option1_ = new QRadioButton(modi);
-    option1_->setObjectName(QStringLiteral("Option1_1"));
-    option2_ = new QRadioButton(modi);
-    option2_->setObjectName(QStringLiteral("Option1_2"));
-    option1_->setChecked(true);
-    m->addWidget(option1_);
-    m->addWidget(neuesLabel(modi, QStringLiteral("Label5_0"), QStringLiteral("Zahlensumme")));
-    m->addWidget(option2_);
-    m->addWidget(neuesLabel(modi, QStringLiteral("Label5_1"), QStringLiteral("Ziffernsumme")));
+    zahlensumme_ = knopfMitText<QRadioButton>(modi, m, QStringLiteral("Option1_1"), QStringLiteral("Label5_0"), QStringLiteral("Zahlensumme"));
+    ziffernsumme_ = knopfMitText<QRadioButton>(modi, m, QStringLiteral("Option1_2"), QStringLiteral("Label5_1"), QStringLiteral("Ziffernsumme"));
+    zahlensumme_->setChecked(true);
     oben->addWidget(modi);
-    auto* frame4 = new QGroupBox(QStringLiteral("Möglichkeit"), frame1());
-    frame4->setObjectName(QStringLiteral("Frame4"));
+    auto* frame4 = neueGruppe(QStringLiteral("Frame4"), QStringLiteral("Möglichkeit"));
     auto* f4 = new QGridLayout(frame4);
     f4->addWidget(neuesLabel(frame4, QStringLiteral("Label6_0"), QStringLiteral("niedrigste Summe = ")), 0, 0);
-    label13_[1] = neuesLabel(frame4, QStringLiteral("Label13_1"), QStringLiteral("21"));
-    f4->addWidget(label13_[1], 0, 1);
+    moeglich_[1] = neuesLabel(frame4, QStringLiteral("Label13_1"), QStringLiteral("21"));
+    f4->addWidget(moeglich_[1], 0, 1);
     f4->addWidget(neuesLabel(frame4, QStringLiteral("Label6_1"), QStringLiteral("höchste Summe = ")), 1, 0);
-    label13_[2] = neuesLabel(frame4, QStringLiteral("Label13_2"), QStringLiteral("255"));
-    f4->addWidget(label13_[2], 1, 1);
+    moeglich_[2] = neuesLabel(frame4, QStringLiteral("Label13_2"), QStringLiteral("255"));
+    f4->addWidget(moeglich_[2], 1, 1);
     oben->addWidget(frame4);
     oben->addStretch();
     inhalt()->addLayout(oben);
@@ -76,43 +54,42 @@ Form26::Form26(QWidget* parent) : Statistikrahmen(art26(), parent)
     kopf->addWidget(neuesLabel(frame1(), QStringLiteral("Label14"), QStringLiteral("sortiert")));
     kopf->addWidget(neuesLabel(frame1(), QStringLiteral("Label3"), QStringLiteral("Summen")));
     links->addLayout(kopf);
-    list1_ = new QListWidget(frame1());
-    list1_->setObjectName(QStringLiteral("List1"));
-    list1_->setFixedWidth(90);
-    links->addWidget(list1_);
-    label4_ = neuesLabel(frame1(), QStringLiteral("Label4"));
-    links->addWidget(label4_);
+    summenListe_ = new QListWidget(frame1());
+    summenListe_->setObjectName(QStringLiteral("List1"));
+    summenListe_->setFixedWidth(90);
+    links->addWidget(summenListe_);
+    listenPlatz_ = neuesLabel(frame1(), QStringLiteral("Label4"));
+    links->addWidget(listenPlatz_);
     mitte->addLayout(links);
 
-    frame2_ = new QGroupBox(QStringLiteral("Summe der Zahlen"), frame1());
-    frame2_->setObjectName(QStringLiteral("Frame2"));
+    frame2_ = neueGruppe(QStringLiteral("Frame2"), QStringLiteral("Summe der Zahlen"));
     auto* f2 = new QGridLayout(frame2_);
     for (int zeile = 0; zeile < 2; ++zeile) {
         f2->addWidget(neuesLabel(frame2_, indexName("Label1", zeile), zeile == 0 ? QStringLiteral("niedrigste Summe") : QStringLiteral("höchste Summe")), 2 * zeile, 0);
-        label9_[static_cast<std::size_t>(2 * zeile + 1)] = neuesLabel(frame2_, indexName("Label9", 2 * zeile + 1));
-        label9_[static_cast<std::size_t>(2 * zeile + 2)] = neuesLabel(frame2_, indexName("Label9", 2 * zeile + 2));
-        f2->addWidget(label9_[static_cast<std::size_t>(2 * zeile + 1)], 2 * zeile, 1);
-        f2->addWidget(label9_[static_cast<std::size_t>(2 * zeile + 2)], 2 * zeile, 2, 1, 3);
+        extremWerte_[static_cast<std::size_t>(2 * zeile + 1)] = neuesLabel(frame2_, indexName("Label9", 2 * zeile + 1));
+        extremWerte_[static_cast<std::size_t>(2 * zeile + 2)] = neuesLabel(frame2_, indexName("Label9", 2 * zeile + 2));
+        f2->addWidget(extremWerte_[static_cast<std::size_t>(2 * zeile + 1)], 2 * zeile, 1);
+        f2->addWidget(extremWerte_[static_cast<std::size_t>(2 * zeile + 2)], 2 * zeile, 2, 1, 3);
         auto* reihe = new QHBoxLayout;
         for (int i = 1; i <= 7; ++i) {
             QLabel* l = neuesLabel(frame2_, indexName(zeile == 0 ? "Label8" : "Label10", i));
             l->setFixedSize(28, 28);
             l->setAlignment(Qt::AlignCenter);
-            (zeile == 0 ? label8_ : label10_)[static_cast<std::size_t>(i)] = l;
+            (zeile == 0 ? niedrigsteZiehung_ : hoechsteZiehung_)[static_cast<std::size_t>(i)] = l;
             reihe->addWidget(l);
         }
         reihe->addStretch();
         f2->addLayout(reihe, 2 * zeile + 1, 0, 1, 5);
     }
     f2->addWidget(neuesLabel(frame2_, QStringLiteral("Label1_2"), QStringLiteral("Durchschnitt")), 4, 0);
-    label9_[5] = neuesLabel(frame2_, QStringLiteral("Label9_5"));
-    f2->addWidget(label9_[5], 4, 1);
+    extremWerte_[5] = neuesLabel(frame2_, QStringLiteral("Label9_5"));
+    f2->addWidget(extremWerte_[5], 4, 1);
     auto* vorschlag = new QHBoxLayout;
     QLabel* label11 = neuesLabel(frame2_, QStringLiteral("Label11"), QStringLiteral(" Vorschlag:  Summe von         bis"));
     for (int i = 0; i < 2; ++i)
-        label15_[static_cast<std::size_t>(i)] = neuesLabel(frame2_, indexName("Label15", i));
+        vorschlagText_[static_cast<std::size_t>(i)] = neuesLabel(frame2_, indexName("Label15", i));
     // Each bound after its own word: "von 88 bis 188".
-    platform::werteInText(label11, {{label15_[0], QStringLiteral("von")}, {label15_[1], QStringLiteral("bis")}});
+    platform::werteInText(label11, {{vorschlagText_[0], QStringLiteral("von")}, {vorschlagText_[1], QStringLiteral("bis")}});
     vorschlag->addWidget(label11);
     vorschlag->addStretch();
     f2->addLayout(vorschlag, 5, 0, 1, 5);
@@ -123,42 +100,40 @@ Form26::Form26(QWidget* parent) : Statistikrahmen(art26(), parent)
     detail_->setObjectName(QStringLiteral("Detail"));
     detail_->setEnabled(false);
     steuerZeile()->insertWidget(1, detail_);
-    steuerZeile()->insertWidget(steuerZeile()->indexOf(fortschritt()), neuesLabel(frame1(), QStringLiteral("Label1_4"), QStringLiteral("0%")));
-    steuerZeile()->insertWidget(steuerZeile()->indexOf(fortschritt()) + 1, neuesLabel(frame1(), QStringLiteral("Label1_5"), QStringLiteral("100%")));
 
     auto* gruppe = new QButtonGroup(this);
-    gruppe->addButton(option1_, 1);
-    gruppe->addButton(option2_, 2);
+    gruppe->addButton(zahlensumme_, 1);
+    gruppe->addButton(ziffernsumme_, 2);
     connect(gruppe, &QButtonGroup::idClicked, this, [this] { modusKlick(); });
     connect(detail_, &QPushButton::clicked, this, [] { platform::fensterModal(QStringLiteral("Form27")); });
-    connect(list1_, &QListWidget::currentRowChanged, this, [this](int j) {
+    connect(summenListe_, &QListWidget::currentRowChanged, this, [this](int j) {
         if (j >= 0)
-            label4_->setText(core::strZahl(j + 1) + QLatin1Char('/') + core::strZahl(list1_->count()));
+            listenPlatz_->setText(core::strZahl(j + 1) + QLatin1Char('/') + core::strZahl(summenListe_->count()));
     });
     spielEinrichten();
 }
 
 int Form26::modus() const
 {
-    return option1_->isChecked() ? 1 : 2;
+    return zahlensumme_->isChecked() ? 1 : 2;
 }
 
 void Form26::spielEinrichten()
 {
-    const int art = spielArt();
-    frame1()->setTitle(core::hatSterne(art) ? kTitel + kOhneSterne : kTitel);
+    const int spiel = spielArt();
+    frame1()->setTitle(core::hatSterne(spiel) ? art().titel + kOhneSterne : art().titel);
     for (int i = 1; i <= 7; ++i) {
-        const bool stern = sternFeld(art, i);
-        for (QLabel* l : {label8_[static_cast<std::size_t>(i)], label10_[static_cast<std::size_t>(i)]})
+        const bool stern = sternFeld(spiel, i);
+        for (QLabel* l : {niedrigsteZiehung_[static_cast<std::size_t>(i)], hoechsteZiehung_[static_cast<std::size_t>(i)]})
             l->setStyleSheet(kZelle.arg(stern ? platform::kSternGelb : QStringLiteral("white")));
     }
-    label8_[7]->setVisible(!core::ohneExtra(art));
-    label10_[7]->setVisible(!core::ohneExtra(art));
-    const auto [wenigste, meiste] = moeglicheSummen(art, modus());
-    label13_[1]->setText(QString::number(wenigste));
-    label13_[2]->setText(QString::number(meiste));
+    niedrigsteZiehung_[7]->setVisible(!core::ohneExtra(spiel));
+    hoechsteZiehung_[7]->setVisible(!core::ohneExtra(spiel));
+    const auto [wenigste, meiste] = moeglicheSummen(spiel, modus());
+    moeglich_[1]->setText(QString::number(wenigste));
+    moeglich_[2]->setText(QString::number(meiste));
     const QString rahmen = modus() == 1 ? QStringLiteral("Summe der Zahlen") : QStringLiteral("Quersumme der Ziffern");
-    frame2_->setTitle(core::hatSterne(art) ? rahmen + kOhneSterne : rahmen);
+    frame2_->setTitle(core::hatSterne(spiel) ? rahmen + kOhneSterne : rahmen);
 }
 
 void Form26::modusKlick()
@@ -170,24 +145,24 @@ void Form26::modusKlick()
 void Form26::leer()
 {
     fortschritt()->setValue(0);
-    label4_->clear();
-    label15_[0]->clear();
-    label15_[1]->clear();
+    listenPlatz_->clear();
+    vorschlagText_[0]->clear();
+    vorschlagText_[1]->clear();
     vorschlag_ = {};
-    list1_->clear();
+    summenListe_->clear();
     detail_->setEnabled(false);
     for (std::size_t i = 1; i <= 7; ++i) {
-        label8_[i]->clear();
-        label10_[i]->clear();
+        niedrigsteZiehung_[i]->clear();
+        hoechsteZiehung_[i]->clear();
     }
     for (std::size_t i = 1; i <= 5; ++i)
-        label9_[i]->clear();
+        extremWerte_[i]->clear();
     leerRahmen();
 }
 
 void Form26::okKlick()
 {
-    list1_->clear();
+    summenListe_->clear();
     wieoft();
     detail_->setEnabled(true);
 }
@@ -216,28 +191,28 @@ void Form26::wieoft()
     zeilen.reserve(e.n);
     for (int k = 1; k <= e.n; ++k)
         zeilen.push_back(QString::number(e.sortiert[static_cast<std::size_t>(k)]));
-    list1_->addItems(zeilen);
+    summenListe_->addItems(zeilen);
     fortschritt()->setValue(e.n);
     // Without a selected draw there is no extreme draw and nothing to propose.
     if (e.n > 0) {
-        label9_[1]->setText(QString::number(e.niedrigste));
-        label9_[2]->setText(p.satz(e.niedrigsteSatz).datumLang());
-        zeileZeigen(label8_, e.niedrigsteSatz);
-        label9_[3]->setText(QString::number(e.hoechste));
-        label9_[4]->setText(p.satz(e.hoechsteSatz).datumLang());
-        zeileZeigen(label10_, e.hoechsteSatz);
+        extremWerte_[1]->setText(QString::number(e.niedrigste));
+        extremWerte_[2]->setText(p.satz(e.niedrigsteSatz).datumLang());
+        zeileZeigen(niedrigsteZiehung_, e.niedrigsteSatz);
+        extremWerte_[3]->setText(QString::number(e.hoechste));
+        extremWerte_[4]->setText(p.satz(e.hoechsteSatz).datumLang());
+        zeileZeigen(hoechsteZiehung_, e.hoechsteSatz);
     }
-    label9_[5]->setText(summenDurchschnitt(e));
+    extremWerte_[5]->setText(summenDurchschnitt(e));
     const auto [von, bis] = summenVorschlag(e);
-    label15_[0]->setText(von);
-    label15_[1]->setText(bis);
+    vorschlagText_[0]->setText(von);
+    vorschlagText_[1]->setText(bis);
     vorschlag_ = {von, bis};
     berechnet();
     vorschl()->setEnabled(e.n > 0);
     platform::sanduhr(2);
-    if (list1_->count() > 0) {
-        list1_->setCurrentRow(0);
-        list1_->setFocus();
+    if (summenListe_->count() > 0) {
+        summenListe_->setCurrentRow(0);
+        summenListe_->setFocus();
     }
 }
 
@@ -249,5 +224,4 @@ pool::FilterTexte Form26::vorschlagTexte() const
     t[von + 1] = vorschlag_[1].trimmed();
     return t;
 }
-
 } // namespace stats

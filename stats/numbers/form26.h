@@ -33,18 +33,18 @@ private:
     void zeileZeigen(std::array<QLabel*, 8>& zellen, int satz);
 
     int vorschlagModus_ = 1;
-    QRadioButton* option1_ = nullptr;
-    QRadioButton* option2_ = nullptr;
+    QRadioButton* zahlensumme_ = nullptr; // Option1_1
+    QRadioButton* ziffernsumme_ = nullptr; // Option1_2
     QPushButton* detail_ = nullptr;
-    QListWidget* list1_ = nullptr;
-    QLabel* label4_ = nullptr;
-    QGroupBox* frame2_ = nullptr;
-    std::array<QLabel*, 6> label9_{};
-    std::array<QLabel*, 8> label8_{};
-    std::array<QLabel*, 8> label10_{};
-    std::array<QLabel*, 2> label15_{};
+    QListWidget* summenListe_ = nullptr; // List1: the sums, sorted
+    QLabel* listenPlatz_ = nullptr; // Label4: "j/n", the selected line of the list
+    QGroupBox* frame2_ = nullptr; // Frame2: lowest, highest and average sum
+    std::array<QLabel*, 6> extremWerte_{}; // Label9_1..5: lowest sum and date, highest sum and date, average
+    std::array<QLabel*, 8> niedrigsteZiehung_{}; // Label8_i: the numbers of the draw with the lowest sum
+    std::array<QLabel*, 8> hoechsteZiehung_{}; // Label10_i: the numbers of the draw with the highest sum
+    std::array<QLabel*, 2> vorschlagText_{}; // Label15_0/1: the suggested bounds
     std::array<QString, 2> vorschlag_{}; // the suggested sums shown in Label15_0/1
-    std::array<QLabel*, 3> label13_{};
+    std::array<QLabel*, 3> moeglich_{}; // Label13_1/2: the lowest and highest possible sum
 };
 
 } // namespace stats

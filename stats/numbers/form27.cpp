@@ -15,30 +15,6 @@
 
 namespace stats {
 
-namespace {
-const QString kTitel = QStringLiteral("BEREICH, SUMME - Zahlensumme, Ziffernsumme");
-
-RahmenArt art27()
-{
-    RahmenArt a;
-    a.name = QStringLiteral("Form27");
-    a.titel = kTitel;
-    a.hilfe = core::HelpTopic::Form27;
-    // The window's own Label2 and Label10_0 show the listed draws, not the period.
-    a.zeitraumLabel = QStringLiteral("RahmenZeitraum");
-    a.anzahlLabel = QStringLiteral("RahmenAnzahl");
-    a.zeitraumKnopf = false;
-    a.anzahlZeigen = false; // the window names its draws itself ("letzten 54")
-    a.beendenText = QStringLiteral("zurück");
-    a.umschalter = true;
-    a.ersterText = QStringLiteral("nach Summe");
-    a.zweiterText = QStringLiteral("nach Datum");
-    a.ordnungsLabel = QStringLiteral("Label3");
-    a.designText = QStringLiteral("nach Summe");
-    return a;
-}
-} // namespace
-
 QString summenZeitraum(const Periode& p)
 {
     if (p.ziehungen.empty())
@@ -48,11 +24,10 @@ QString summenZeitraum(const Periode& p)
     return erste.datumText() + QStringLiteral(" - ") + p.satz(p.zeitraumBis).datumText();
 }
 
-Form27::Form27(QWidget* parent) : Statistikrahmen(art27(), parent)
+Form27::Form27(QWidget* parent) : Statistikrahmen(QStringLiteral("Form27"), parent)
 {
     using platform::neuesLabel;
     findChild<QLabel*>(QStringLiteral("RahmenZeitraum"))->setVisible(false);
-    findChild<QLabel*>(QStringLiteral("RahmenAnzahl"))->setVisible(false);
     auto* oben = new QHBoxLayout;
     label2_ = neuesLabel(frame1(), QStringLiteral("Label2"));
     label10_ = neuesLabel(frame1(), QStringLiteral("Label10_0"));
@@ -61,15 +36,9 @@ Form27::Form27(QWidget* parent) : Statistikrahmen(art27(), parent)
     oben->addSpacing(16);
     oben->addWidget(label10_);
     oben->addStretch();
-    option1_ = new QRadioButton(frame1());
-    option1_->setObjectName(QStringLiteral("Option1_1"));
-    auto* option2 = new QRadioButton(frame1());
-    option2->setObjectName(QStringLiteral("Option1_2"));
+    option1_ = knopfMitText<QRadioButton>(frame1(), oben, QStringLiteral("Option1_1"), QStringLiteral("Label5_0"), QStringLiteral("Zahlensumme"));
+    auto* option2 = knopfMitText<QRadioButton>(frame1(), oben, QStringLiteral("Option1_2"), QStringLiteral("Label5_1"), QStringLiteral("Ziffernsumme"));
     option1_->setChecked(true);
-    oben->addWidget(option1_);
-    oben->addWidget(neuesLabel(frame1(), QStringLiteral("Label5_0"), QStringLiteral("Zahlensumme")));
-    oben->addWidget(option2);
-    oben->addWidget(neuesLabel(frame1(), QStringLiteral("Label5_1"), QStringLiteral("Ziffernsumme")));
     inhalt()->addLayout(oben);
     gitter_ = std::make_unique<Letzte54Gitter>(frame1());
     inhalt()->addWidget(gitter_->widget());
@@ -84,7 +53,7 @@ Form27::Form27(QWidget* parent) : Statistikrahmen(art27(), parent)
 
 void Form27::spielEinrichten()
 {
-    frame1()->setTitle(core::hatSterne(spielArt()) ? kTitel + QStringLiteral(" (ohne Sternzahlen)") : kTitel);
+    frame1()->setTitle(core::hatSterne(spielArt()) ? art().titel + QStringLiteral(" (ohne Sternzahlen)") : art().titel);
     // This window shows the European flag for Euro-Lotto only (EuroDreams too gets the Austrian one).
     findChild<QLabel*>(QStringLiteral("Picture1(1)"))->setVisible(!core::hatSterne(spielArt()));
     findChild<QLabel*>(QStringLiteral("Picture1(2)"))->setVisible(core::hatSterne(spielArt()));
@@ -95,7 +64,7 @@ void Form27::spielEinrichten()
 
 void Form27::leer()
 {
-    ordnungsLabel()->clear();
+    ordnungSetzen(QString());
     gitter_->leeren();
     leerRahmen();
 }
@@ -111,5 +80,4 @@ void Form27::wieoft(int modus)
     gitter_->zeigen(letzte54(p, [N, wertModus](const core::Zahlen& z) { return summenWert(z, N, wertModus); }, modus));
     berechnet();
 }
-
 } // namespace stats

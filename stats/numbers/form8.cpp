@@ -18,57 +18,29 @@
 
 namespace stats {
 
-namespace {
-RahmenArt art8()
-{
-    RahmenArt a;
-    a.name = QStringLiteral("Form8");
-    a.titel = QStringLiteral("WIE OFT GEZOGEN - je Zahl");
-    a.hilfe = core::HelpTopic::Form8;
-    a.auswahlLabel = QStringLiteral("Label9");
-    a.anzahlLabel = QStringLiteral("Label3");
-    a.mitZZ = true;
-    a.zzBox = QStringLiteral("Check2_2");
-    a.zzLabel = QStringLiteral("Label10");
-    a.umschalter = true;
-    a.zweiterText = QStringLiteral("Häufigkeit");
-    a.designText = QStringLiteral("Häufigkeit");
-    a.gitter = true;
-    a.diagramm = true;
-    return a;
-}
-} // namespace
-
-Form8::Form8(QWidget* parent) : Statistikrahmen(art8(), parent)
+Form8::Form8(QWidget* parent) : Statistikrahmen(QStringLiteral("Form8"), parent)
 {
     auto* oben = new QHBoxLayout;
-    hScroll1_ = new QScrollBar(Qt::Horizontal, frame1());
-    hScroll1_->setObjectName(QStringLiteral("HScroll1"));
-    hScroll1_->setRange(0, 8);
-    hScroll1_->setMinimumWidth(160);
-    label8_ = platform::neuesLabel(frame1(), QStringLiteral("Label8"), QStringLiteral("je Zahl"));
-    label8_->setMinimumWidth(80);
-    oben->addWidget(hScroll1_);
-    oben->addWidget(label8_);
+    ansichtSchieber_ = schieberAnlegen(frame1(), QStringLiteral("HScroll1"));
+    ansichtSchieber_->setRange(0, 8);
+    ansichtSchieber_->setMinimumWidth(160);
+    ansichtText_ = platform::neuesLabel(frame1(), QStringLiteral("Label8"), QStringLiteral("je Zahl"));
+    ansichtText_->setMinimumWidth(80);
+    oben->addWidget(ansichtSchieber_);
+    oben->addWidget(ansichtText_);
     const char* texte[] = {"prozentuell", "kumuliert"};
-    for (int i = 0; i < 2; ++i) {
-        check2_[static_cast<std::size_t>(i)] = new QCheckBox(frame1());
-        check2_[static_cast<std::size_t>(i)]->setObjectName(indexName("Check2", i));
-        auto* l = platform::neuesLabel(frame1(), indexName("Label4", i), QString::fromUtf8(texte[i]));
-        oben->addWidget(check2_[static_cast<std::size_t>(i)]);
-        oben->addWidget(l);
-    }
+    for (int i = 0; i < 2; ++i)
+        check2_[static_cast<std::size_t>(i)] =
+            knopfMitText<QCheckBox>(frame1(), oben, indexName("Check2", i), indexName("Label4", i), QString::fromUtf8(texte[i]));
     check2_[2] = zzBox();
     check2_[1]->setEnabled(false);
-    check3_ = new QCheckBox(frame1());
-    check3_->setObjectName(QStringLiteral("Check3"));
-    label4_2_ = platform::neuesLabel(frame1(), QStringLiteral("Label4_2"), QStringLiteral("Sternz."));
-    oben->addWidget(check3_);
-    oben->addWidget(label4_2_);
+    sterne_ = new QCheckBox(frame1());
+    sterne_->setObjectName(QStringLiteral("Check3"));
+    sterneText_ = platform::neuesLabel(frame1(), QStringLiteral("Label4_2"), QStringLiteral("Sternz."));
+    oben->addWidget(sterne_);
+    oben->addWidget(sterneText_);
     oben->addStretch();
-    frame4_ = new QWidget(frame1());
-    frame4_->setObjectName(QStringLiteral("Frame4"));
-    oben->addWidget(frame4_);
+    frame4_ = leererPlatz(oben, QStringLiteral("Frame4"));
     inhalt()->addLayout(oben);
 
     // The three extra cells of star mode, below the first column.
@@ -97,27 +69,26 @@ Form8::Form8(QWidget* parent) : Statistikrahmen(art8(), parent)
     gitterLayout()->addWidget(extra_, 9, 0);
 
     // The 66 star pairs.
-    frame5_ = new QGroupBox(QStringLiteral("Sternzahlen-Paare"), frame1());
-    frame5_->setObjectName(QStringLiteral("Frame5"));
-    auto* paare = new QGridLayout(frame5_);
+    paareRahmen_ = neueGruppe(QStringLiteral("Frame5"), QStringLiteral("Sternzahlen-Paare"));
+    auto* paare = new QGridLayout(paareRahmen_);
     paare->setSpacing(2);
     for (int k = 1; k <= 66; ++k) {
-        label6_[static_cast<std::size_t>(k)] = platform::neuesLabel(frame5_, indexName("Label6", k));
-        label1_[static_cast<std::size_t>(k)] = platform::neuesLabel(frame5_, indexName("Label1", k));
-        label1_[static_cast<std::size_t>(k)]->setMinimumWidth(30);
+        paar_[static_cast<std::size_t>(k)] = platform::neuesLabel(paareRahmen_, indexName("Label6", k));
+        paarAnzahl_[static_cast<std::size_t>(k)] = platform::neuesLabel(paareRahmen_, indexName("Label1", k));
+        paarAnzahl_[static_cast<std::size_t>(k)]->setMinimumWidth(30);
         const int zeile = (k - 1) % 11, spalte = (k - 1) / 11;
-        paare->addWidget(label6_[static_cast<std::size_t>(k)], zeile, 2 * spalte);
-        paare->addWidget(label1_[static_cast<std::size_t>(k)], zeile, 2 * spalte + 1);
+        paare->addWidget(paar_[static_cast<std::size_t>(k)], zeile, 2 * spalte);
+        paare->addWidget(paarAnzahl_[static_cast<std::size_t>(k)], zeile, 2 * spalte + 1);
     }
     auto* mitte = new QVBoxLayout;
-    mitte->addWidget(frame5_);
+    mitte->addWidget(paareRahmen_);
     inhalt()->addLayout(mitte);
 
-    connect(hScroll1_, &QScrollBar::valueChanged, this, [this] { hScrollAenderung(); });
+    connect(ansichtSchieber_, &QScrollBar::valueChanged, this, [this] { hScrollAenderung(); });
     connect(numerisch(), &QPushButton::clicked, this, [this] { wieoft(umschalten()); });
     for (int i = 0; i < 2; ++i)
         connect(check2_[static_cast<std::size_t>(i)], &QCheckBox::clicked, this, [this] { leer(); });
-    connect(check3_, &QCheckBox::clicked, this, [this] { check3Klick(); });
+    connect(sterne_, &QCheckBox::clicked, this, [this] { check3Klick(); });
 
     spielEinrichten();
     wieoft(1);
@@ -132,17 +103,17 @@ void Form8::spielEinrichten()
 {
     // Load, also again after a game switch: normal mode of the current game.
     ordnungSetzen(QStringLiteral("numerisch"));
-    check3_->setChecked(false);
-    check3_->setVisible(core::istEuro(spielArt()));
-    label4_2_->setVisible(core::istEuro(spielArt()));
-    label4_2_->setText(core::hatTraumzahl(spielArt()) ? QStringLiteral("TZ") : QStringLiteral("Sternz."));
+    sterne_->setChecked(false);
+    sterne_->setVisible(core::istEuro(spielArt()));
+    sterneText_->setVisible(core::istEuro(spielArt()));
+    sterneText_->setText(core::hatTraumzahl(spielArt()) ? QStringLiteral("TZ") : QStringLiteral("Sternz."));
     frame4_->setVisible(!core::hatSterne(spielArt()));
     {
-        const QSignalBlocker still(hScroll1_);
-        hScroll1_->setMaximum(b() + 2);
-        hScroll1_->setValue(0);
+        const QSignalBlocker still(ansichtSchieber_);
+        ansichtSchieber_->setMaximum(b() + 2);
+        ansichtSchieber_->setValue(0);
     }
-    label8_->setText(QStringLiteral("je Zahl"));
+    ansichtText_->setText(QStringLiteral("je Zahl"));
     normalAnsicht();
 }
 
@@ -151,8 +122,8 @@ void Form8::normalAnsicht()
     frame1()->setTitle(QStringLiteral("WIE OFT GEZOGEN - je Zahl"));
     check2_[0]->setEnabled(true);
     numerisch()->setEnabled(true);
-    hScroll1_->setVisible(true);
-    frame5_->setVisible(false);
+    ansichtSchieber_->setVisible(true);
+    paareRahmen_->setVisible(false);
     extra_->setVisible(false);
     for (int i = 1; i <= 50; ++i) {
         zelle(i)->setStyleSheet(QString());
@@ -175,8 +146,8 @@ void Form8::leer()
         istExtra_[static_cast<std::size_t>(i)]->clear();
     }
     for (int k = 1; k <= 66; ++k) {
-        label1_[static_cast<std::size_t>(k)]->clear();
-        label6_[static_cast<std::size_t>(k)]->clear();
+        paarAnzahl_[static_cast<std::size_t>(k)]->clear();
+        paar_[static_cast<std::size_t>(k)]->clear();
     }
     leerRahmen();
 }
@@ -187,8 +158,8 @@ void Form8::wieoft(int modus)
     if (!geladen)
         return;
     const Periode& p = *geladen;
-    const bool sterne = core::hatSterne(spielArt()) && check3_->isChecked();
-    if (core::hatTraumzahl(spielArt()) && check3_->isChecked()) {
+    const bool sterne = core::hatSterne(spielArt()) && sterne_->isChecked();
+    if (core::hatTraumzahl(spielArt()) && sterne_->isChecked()) {
         tz();
         return;
     }
@@ -202,7 +173,7 @@ void Form8::wieoft(int modus)
         letzte = 7;
         paare = sternPaare(p);
     }
-    const int ansicht = sterne ? 0 : hScroll1_->value();
+    const int ansicht = sterne ? 0 : ansichtSchieber_->value();
     const Zaehler zaehler = haeufigkeiten(p, ansicht, erste, letzte);
     const int max = hoechsteZahl();
     const std::vector<int> reihe = reihenfolge(zaehler, max, modus);
@@ -212,9 +183,10 @@ void Form8::wieoft(int modus)
         haeufigkeitsTexte(zaehler, reihe, max, p.n(), check2_[0]->isChecked(), check2_[1]->isChecked());
     for (int i = 1; i <= max; ++i) {
         if (sterne && i == 13) {
-            for (int e = 0; e < 3; ++e) {
-                zahlExtra_[static_cast<std::size_t>(51 + e)]->setText(zahl(10 + e)->text());
-                istExtra_[static_cast<std::size_t>(51 + e)]->setText(ist(10 + e)->text());
+            // Stars 10 to 12 stand again in the extra cells below 1 to 9.
+            for (std::size_t e = 0; e < 3; ++e) {
+                zahlExtra_[51 + e]->setText(QString::number(reihe[10 + e]));
+                istExtra_[51 + e]->setText(texte[10 + e]);
             }
             break;
         }
@@ -222,8 +194,8 @@ void Form8::wieoft(int modus)
     }
     if (sterne)
         for (std::size_t k = 0; k < paare.size(); ++k) {
-            label1_[k + 1]->setText(core::formatMaske(paare[k].anzahl, QStringLiteral("##0")));
-            label6_[k + 1]->setText(paare[k].anzeige());
+            paarAnzahl_[k + 1]->setText(core::formatMaske(paare[k].anzahl, QStringLiteral("##0")));
+            paar_[k + 1]->setText(paare[k].anzeige());
         }
     diagramm()->setEnabled(!check2_[0]->isChecked());
     berechnet();
@@ -243,22 +215,22 @@ void Form8::tz()
 
 void Form8::hScrollAenderung()
 {
-    const int v = hScroll1_->value();
+    const int v = ansichtSchieber_->value();
     {
-        const QSignalBlocker still(hScroll1_);
-        hScroll1_->setMaximum(b() + 2);
+        const QSignalBlocker still(ansichtSchieber_);
+        ansichtSchieber_->setMaximum(b() + 2);
     }
     zzBox()->setEnabled(true);
     check2_[1]->setEnabled(false);
     check2_[1]->setChecked(false);
     if (v <= 0) {
-        label8_->setText(QStringLiteral("je Zahl"));
+        ansichtText_->setText(QStringLiteral("je Zahl"));
     } else if (v == b() + 1) {
-        label8_->setText(QStringLiteral("JP-Runden"));
+        ansichtText_->setText(QStringLiteral("JP-Runden"));
     } else if (v == b() + 2) {
-        label8_->setText(QStringLiteral("nach JP"));
+        ansichtText_->setText(QStringLiteral("nach JP"));
     } else {
-        label8_->setText(QStringLiteral("als ") + core::strZahl(v) + QStringLiteral(". Zahl"));
+        ansichtText_->setText(QStringLiteral("als ") + core::strZahl(v) + QStringLiteral(". Zahl"));
         zzBox()->setEnabled(false);
         zzBox()->setChecked(false);
         check2_[1]->setEnabled(true);
@@ -274,12 +246,12 @@ void Form8::hScrollAenderung()
 void Form8::check3Klick()
 {
     leer();
-    hScroll1_->setValue(0);
-    const bool an = check3_->isChecked();
+    ansichtSchieber_->setValue(0);
+    const bool an = sterne_->isChecked();
     if (an && core::hatSterne(spielArt())) {
         frame1()->setTitle(QStringLiteral("WIE OFT GEZOGEN - Sternzahlen"));
-        hScroll1_->setVisible(false);
-        frame5_->setVisible(true);
+        ansichtSchieber_->setVisible(false);
+        paareRahmen_->setVisible(true);
         // The star cells keep the width of a column of the full grid, 10 to 12 below 1 to 9.
         const int breite = zelle(1)->width();
         for (int i = 1; i <= 9; ++i) {
@@ -302,7 +274,7 @@ void Form8::check3Klick()
             zelle(i)->setMinimumWidth(breite);
             gitterLayout()->setAlignment(zelle(i), Qt::AlignLeft);
         }
-        hScroll1_->setVisible(false);
+        ansichtSchieber_->setVisible(false);
         ordnungSetzen(QStringLiteral("Traumzahl"));
         for (int i = 6; i <= 50; ++i)
             zelle(i)->setVisible(false);
@@ -315,5 +287,4 @@ void Form8::check3Klick()
         ordnungSetzen(QString());
     }
 }
-
 } // namespace stats

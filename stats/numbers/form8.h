@@ -36,18 +36,18 @@ private:
     void normalAnsicht();
     int b() const;
 
-    QScrollBar* hScroll1_ = nullptr;
-    QLabel* label8_ = nullptr;
-    std::array<QCheckBox*, 3> check2_{};
-    QCheckBox* check3_ = nullptr;
-    QLabel* label4_2_ = nullptr;
-    QWidget* frame4_ = nullptr;
-    QGroupBox* frame5_ = nullptr;
-    QWidget* extra_ = nullptr;
+    QScrollBar* ansichtSchieber_ = nullptr; // HScroll1: every place, one place, jackpot draws, after a jackpot draw
+    QLabel* ansichtText_ = nullptr; // Label8: names that view
+    std::array<QCheckBox*, 3> check2_{}; // Check2_0 prozentuell, Check2_1 kumuliert, Check2_2 "mit  ZZ"
+    QCheckBox* sterne_ = nullptr; // Check3: the stars, or the Traumzahl
+    QLabel* sterneText_ = nullptr; // Label4_2: "Sternz." or "TZ"
+    QWidget* frame4_ = nullptr; // Frame4: empty, hidden for Euro-Lotto
+    QGroupBox* paareRahmen_ = nullptr; // Frame5: the 66 star pairs
+    QWidget* extra_ = nullptr; // Frame6: cells 51 to 53 of the stars
     std::array<QLabel*, 54> zahlExtra_{};
     std::array<QLabel*, 54> istExtra_{};
-    std::array<QLabel*, 67> label1_{};
-    std::array<QLabel*, 67> label6_{};
+    std::array<QLabel*, 67> paarAnzahl_{}; // Label1_k: how often pair k was drawn
+    std::array<QLabel*, 67> paar_{}; // Label6_k: the pair
 };
 
 } // namespace stats

@@ -20,65 +20,39 @@
 
 namespace stats {
 
-namespace {
-RahmenArt art9()
-{
-    RahmenArt a;
-    a.name = QStringLiteral("Form9");
-    a.titel = QStringLiteral("WIE OFT GEZOGEN - mit 2. Zahl oder nach Datum (Tag)");
-    a.hilfe = core::HelpTopic::Form9;
-    a.anzahlLabel = QStringLiteral("Label8");
-    a.mitZZ = true;
-    a.umschalter = true;
-    a.zweiterText = QStringLiteral("Häufigkeit");
-    a.gitter = true;
-    a.diagramm = true;
-    return a;
-}
-} // namespace
-
-Form9::Form9(QWidget* parent) : Statistikrahmen(art9(), parent)
+Form9::Form9(QWidget* parent) : Statistikrahmen(QStringLiteral("Form9"), parent)
 {
     auto* oben = new QHBoxLayout;
     const char* namen[] = {"", "Label11", "Label13"};
     const char* texte[] = {"", "mit 2.Zahl", "nach Datum"};
     for (int i = 1; i <= 2; ++i) {
-        wahl_[static_cast<std::size_t>(i)] = new QRadioButton(frame1());
-        wahl_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("wahl_%1").arg(i));
-        auto* l = platform::neuesLabel(frame1(), QString::fromLatin1(namen[i]), QString::fromUtf8(texte[i]));
-        oben->addWidget(wahl_[static_cast<std::size_t>(i)]);
-        oben->addWidget(l);
+        wahl_[static_cast<std::size_t>(i)] =
+            knopfMitText<QRadioButton>(frame1(), oben, indexName("wahl", i), QString::fromLatin1(namen[i]), QString::fromUtf8(texte[i]));
         connect(wahl_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this] { wahlKlick(); });
     }
     wahl_[1]->setChecked(true);
-    label9_ = platform::neuesLabel(frame1(), QStringLiteral("Label9"), QStringLiteral("mit Zahl"));
-    text1_ = new QLineEdit(frame1());
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setFixedWidth(40);
-    text1_->setContextMenuPolicy(Qt::NoContextMenu);
-    text1_->setAcceptDrops(false);
-    text1_->installEventFilter(this);
-    label1_ = platform::neuesLabel(frame1(), QStringLiteral("Label1"));
-    label10_ = platform::neuesLabel(frame1(), QStringLiteral("Label10"), QStringLiteral("gezogen"));
-    oben->addWidget(label9_);
-    oben->addWidget(text1_);
-    oben->addWidget(label1_);
-    oben->addWidget(label10_);
-    check2_ = new QCheckBox(frame1());
-    check2_->setObjectName(QStringLiteral("Check2"));
-    auto* label4 = platform::neuesLabel(frame1(), QStringLiteral("Label4"), QStringLiteral("prozentuell"));
-    oben->addWidget(check2_);
-    oben->addWidget(label4);
+    eingabeText_ = platform::neuesLabel(frame1(), QStringLiteral("Label9"), QStringLiteral("mit Zahl"));
+    eingabe_ = new QLineEdit(frame1());
+    eingabe_->setObjectName(QStringLiteral("Text1"));
+    eingabe_->setFixedWidth(40);
+    eingabe_->setContextMenuPolicy(Qt::NoContextMenu);
+    eingabe_->setAcceptDrops(false);
+    eingabe_->installEventFilter(this);
+    bereich_ = platform::neuesLabel(frame1(), QStringLiteral("Label1"));
+    gezogenText_ = platform::neuesLabel(frame1(), QStringLiteral("Label10"), QStringLiteral("gezogen"));
+    oben->addWidget(eingabeText_);
+    oben->addWidget(eingabe_);
+    oben->addWidget(bereich_);
+    oben->addWidget(gezogenText_);
+    prozentuell_ = knopfMitText<QCheckBox>(frame1(), oben, QStringLiteral("Check2"), QStringLiteral("Label4"), QStringLiteral("prozentuell"));
     oben->addStretch();
-    frame3_ = new QWidget(frame1());
-    frame3_->setObjectName(QStringLiteral("Frame3"));
-    oben->addWidget(frame3_);
+    frame3_ = leererPlatz(oben, QStringLiteral("Frame3"));
     inhalt()->addLayout(oben);
 
 
     connect(numerisch(), &QPushButton::clicked, this, [this] { wieoft(umschalten()); });
-    connect(check2_, &QCheckBox::clicked, this, [this] { leer(); });
-    connect(text1_, &QLineEdit::textChanged, this, [this] { textAenderung(); });
+    connect(prozentuell_, &QCheckBox::clicked, this, [this] { leer(); });
+    connect(eingabe_, &QLineEdit::textChanged, this, [this] { textAenderung(); });
     spielEinrichten();
 }
 
@@ -91,46 +65,46 @@ void Form9::spielEinrichten()
 {
     frame3_->setVisible(!core::hatSterne(spielArt()));
     if (nachZahl())
-        label1_->setText(QStringLiteral("(1 -") + core::strZahl(hoechsteZahl()) + QLatin1Char(')'));
+        bereich_->setText(QStringLiteral("(1 -") + core::strZahl(hoechsteZahl()) + QLatin1Char(')'));
 }
 
 void Form9::leer()
 {
     diagramm()->setEnabled(false);
-    ordnungsLabel()->clear();
+    ordnungSetzen(QString());
     gitterLeeren();
     leerRahmen();
 }
 
 void Form9::nachZeitraum()
 {
-    if (text1_->text().isEmpty())
-        text1_->setFocus();
+    if (eingabe_->text().isEmpty())
+        eingabe_->setFocus();
 }
 
 void Form9::wahlKlick()
 {
     if (nachZahl()) {
-        label10_->setText(QStringLiteral("gezogen"));
-        label9_->setText(QStringLiteral("mit Zahl"));
-        label1_->setText(QStringLiteral("(1 -") + core::strZahl(hoechsteZahl()) + QLatin1Char(')'));
+        gezogenText_->setText(QStringLiteral("gezogen"));
+        eingabeText_->setText(QStringLiteral("mit Zahl"));
+        bereich_->setText(QStringLiteral("(1 -") + core::strZahl(hoechsteZahl()) + QLatin1Char(')'));
     } else {
-        label1_->setText(QStringLiteral("(1 - 31)"));
-        label10_->clear();
-        label9_->setText(QStringLiteral("Tag  ="));
+        bereich_->setText(QStringLiteral("(1 - 31)"));
+        gezogenText_->clear();
+        eingabeText_->setText(QStringLiteral("Tag  ="));
     }
     leer();
-    text1_->clear();
-    text1_->setFocus();
+    eingabe_->clear();
+    eingabe_->setFocus();
 }
 
 bool Form9::eventFilter(QObject* ziel, QEvent* ereignis)
 {
-    if (ziel == text1_ && ereignis->type() == QEvent::KeyPress) {
+    if (ziel == eingabe_ && ereignis->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(ereignis);
         // Key down: a value below 1 never stays, so a leading 0 goes.
-        if (core::wertVon(text1_->text()) < 1 && !text1_->text().isEmpty())
-            text1_->clear();
+        if (core::wertVon(eingabe_->text()) < 1 && !eingabe_->text().isEmpty())
+            eingabe_->clear();
         if (k->key() == Qt::Key_Backspace || platform::fremdeTaste(*k))
             return true;
     }
@@ -139,12 +113,12 @@ bool Form9::eventFilter(QObject* ziel, QEvent* ereignis)
 
 void Form9::textAenderung()
 {
-    const int v = static_cast<int>(core::wertVon(text1_->text()));
+    const int v = static_cast<int>(core::wertVon(eingabe_->text()));
     const int bis = nachZahl() ? hoechsteZahl() : 31;
     if (v < 1 || v > bis) {
-        const QSignalBlocker still(text1_);
-        text1_->clear();
-        text1_->setFocus();
+        const QSignalBlocker still(eingabe_);
+        eingabe_->clear();
+        eingabe_->setFocus();
     }
     leer();
 }
@@ -155,29 +129,28 @@ void Form9::wieoft(int modus)
     if (!geladen)
         return;
     const Periode& p = *geladen;
-    const int wert = static_cast<int>(core::wertVon(text1_->text()));
+    const int wert = static_cast<int>(core::wertVon(eingabe_->text()));
     if (wert < 1) {
         platform::meldung(platform::Error, nachZahl() ? QStringLiteral("keine Zahl eingegeben")
                                                      : QStringLiteral("kein Tagesdatum (1-31) eingegeben"));
-        ordnungsLabel()->clear();
-        text1_->setFocus();
+        ordnungSetzen(QString());
+        eingabe_->setFocus();
         return;
     }
     if (!nachZahl()) {
         // Rewritten as "0#" without clearing what is about to be computed.
-        const QSignalBlocker still(text1_);
-        text1_->setText(core::formatMaske(wert, QStringLiteral("0#")));
+        const QSignalBlocker still(eingabe_);
+        eingabe_->setText(core::formatMaske(wert, QStringLiteral("0#")));
     }
     Zaehler z = mitZahl(p, nachZahl() ? 1 : 2, wert, p.positionen(mitZZ()));
     const int max = hoechsteZahl();
     const std::vector<int> reihe = reihenfolge(z, max, modus);
     if (nachZahl() && wert <= 50)
         z[static_cast<std::size_t>(wert)] = 0;
-    const std::vector<QString> texte = haeufigkeitsTexte(z, reihe, max, p.n(), check2_->isChecked(), false, QStringLiteral("###0 x"));
+    const std::vector<QString> texte = haeufigkeitsTexte(z, reihe, max, p.n(), prozentuell_->isChecked(), false, QStringLiteral("###0 x"));
     for (int i = 1; i <= max; ++i)
         zelleSetzen(i, QString::number(reihe[static_cast<std::size_t>(i)]), texte[static_cast<std::size_t>(i)]);
-    diagramm()->setEnabled(!check2_->isChecked());
+    diagramm()->setEnabled(!prozentuell_->isChecked());
     berechnet();
 }
-
 } // namespace stats

@@ -32,12 +32,12 @@ private:
     bool nachZahl() const;
 
     std::array<QRadioButton*, 3> wahl_{};
-    QLineEdit* text1_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QLabel* label9_ = nullptr;
-    QLabel* label10_ = nullptr;
-    QCheckBox* check2_ = nullptr;
-    QWidget* frame3_ = nullptr;
+    QLineEdit* eingabe_ = nullptr; // Text1: the second number or the day
+    QLabel* bereich_ = nullptr; // Label1: what may be entered, "(1 -45)" or "(1 - 31)"
+    QLabel* eingabeText_ = nullptr; // Label9: "mit Zahl" or "Tag  ="
+    QLabel* gezogenText_ = nullptr; // Label10: "gezogen" after a number
+    QCheckBox* prozentuell_ = nullptr; // Check2
+    QWidget* frame3_ = nullptr; // Frame3: empty, hidden for Euro-Lotto
 };
 
 } // namespace stats

@@ -18,11 +18,19 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace stats {
 
-Statistikrahmen::Statistikrahmen(RahmenArt art, QWidget* parent) : platform::Dialog(parent), art_(std::move(art))
+QScrollBar* schieberAnlegen(QWidget* eltern, const QString& name)
+{
+    auto* s = new QScrollBar(Qt::Horizontal, eltern);
+    s->setObjectName(name);
+    return s;
+}
+
+Statistikrahmen::Statistikrahmen(const QString& name, QWidget* parent) : platform::Dialog(parent), art_(rahmenArt(name))
 {
     setObjectName(art_.name);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -69,13 +77,12 @@ Statistikrahmen::Statistikrahmen(RahmenArt art, QWidget* parent) : platform::Dia
         steuer_->addWidget(zzLabel_);
         connect(zzBox_, &QCheckBox::clicked, this, [this] { leer(); });
     }
-    if (art_.umschalter) {
-        ordnung_ = platform::neuesLabel(frame1_, art_.ordnungsLabel);
-        ordnung_->setMinimumWidth(90);
+    if (art_.umschalter && !art_.umschalterSelbst) {
+        auto* ordnung = platform::neuesLabel(frame1_, art_.ordnungsLabel);
+        ordnung->setMinimumWidth(90);
         if (zzLabel_)
             steuer_->addSpacing(24); // the order label would read as part of "mit  ZZ"
-        numerisch_ = platform::neuerKnopf(frame1_, QStringLiteral("numerisch"), art_.designText);
-        knopfZeigtErsten_ = art_.designText == art_.ersterText;
+        umschalterUebernehmen(ordnung, platform::neuerKnopf(frame1_, QStringLiteral("numerisch"), art_.designText));
         steuer_->addWidget(ordnung_);
         steuer_->addWidget(numerisch_);
     }
@@ -90,18 +97,27 @@ Statistikrahmen::Statistikrahmen(RahmenArt art, QWidget* parent) : platform::Dia
     if (art_.vorschlag) {
         vorschl_ = platform::neuerKnopf(frame1_, QStringLiteral("vorschl"), QStringLiteral("speichern"));
         vorschl_->setEnabled(false);
+        if (art_.vorschlagTipp)
+            vorschl_->setToolTip(QStringLiteral("Vorschlag im Filter eintragen"));
         steuer_->addWidget(vorschl_);
         connect(vorschl_, &QPushButton::clicked, this, [this] { vorschlKlick(); });
     }
     if (art_.warteLabel) {
-        warte_ = platform::neuesLabel(frame1_, QStringLiteral("Label6"), art_.warteText);
+        warte_ = platform::neuesLabel(frame1_, art_.warteName, art_.warteText);
         warte_->setVisible(false);
-        steuer_->addWidget(warte_);
+        if (art_.warteVorne)
+            steuer_->insertWidget(0, warte_);
+        else
+            steuer_->addWidget(warte_);
     }
     if (art_.fortschritt) {
         fortschritt_ = new QProgressBar(frame1_);
         fortschritt_->setObjectName(QStringLiteral("ProgressBar1"));
+        if (!art_.nullProzent.isEmpty())
+            steuer_->addWidget(platform::neuesLabel(frame1_, art_.nullProzent, QStringLiteral("0%")));
         steuer_->addWidget(fortschritt_);
+        if (!art_.hundertProzent.isEmpty())
+            steuer_->addWidget(platform::neuesLabel(frame1_, art_.hundertProzent, QStringLiteral("100%")));
     }
     if (art_.diagramm) {
         diagramm_ = platform::neuerKnopf(frame1_, QStringLiteral("Diagramm"), QStringLiteral("Diagramm"));
@@ -116,6 +132,8 @@ Statistikrahmen::Statistikrahmen(RahmenArt art, QWidget* parent) : platform::Dia
     zeitraum_ = platform::neuesLabel(this, art_.zeitraumLabel);
     auswahl_ = platform::neuesLabel(this, art_.auswahlLabel);
     anzahl_ = platform::neuesLabel(this, art_.anzahlLabel);
+    if (art_.anzahlTipp)
+        anzahl_->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
     unten->addWidget(zeitraum_);
     unten->addSpacing(12);
     unten->addWidget(auswahl_);
@@ -170,6 +188,21 @@ void Statistikrahmen::laden()
     }
 }
 
+QGroupBox* Statistikrahmen::neueGruppe(const QString& name, const QString& titel)
+{
+    auto* g = new QGroupBox(titel, frame1_);
+    g->setObjectName(name);
+    return g;
+}
+
+QWidget* Statistikrahmen::leererPlatz(QBoxLayout* zeile, const QString& name)
+{
+    auto* w = new QWidget(frame1_);
+    w->setObjectName(name);
+    zeile->addWidget(w);
+    return w;
+}
+
 Trefferliste* Statistikrahmen::trefferlisteAnlegen(const TrefferlistenArt& art)
 {
     liste_ = new Trefferliste(frame1_, art);
@@ -212,20 +245,22 @@ const Periode* Statistikrahmen::rechnenVorbereiten()
 
 void Statistikrahmen::berechnet()
 {
-    if (ok_)
-        ok_->setEnabled(false);
-    if (vorschl_)
-        vorschl_->setEnabled(true);
-    zustand_ = Berechnet;
+    zustandSetzen(Berechnet);
 }
 
 void Statistikrahmen::leerRahmen()
 {
+    zustandSetzen(Geleert);
+}
+
+void Statistikrahmen::zustandSetzen(Zustand z)
+{
+    // ok offers a computation, speichern the result of one.
     if (ok_)
-        ok_->setEnabled(true);
+        ok_->setEnabled(z != Berechnet);
     if (vorschl_)
-        vorschl_->setEnabled(false);
-    zustand_ = Geleert;
+        vorschl_->setEnabled(z == Berechnet);
+    zustand_ = z;
 }
 
 void Statistikrahmen::beschaeftigt(bool an)
@@ -248,6 +283,11 @@ int Statistikrahmen::umschalten()
     // The computation that follows refuses another game; the captions stay.
     if (core::modul().spielArt != spielArt_)
         return art_.ersterModus;
+    return ordnungWechseln();
+}
+
+int Statistikrahmen::ordnungWechseln()
+{
     if (knopfZeigtErsten_) {
         knopfZeigtErsten_ = false;
         numerisch_->setText(art_.zweiterText);
@@ -258,6 +298,20 @@ int Statistikrahmen::umschalten()
     numerisch_->setText(art_.ersterText);
     ordnungSetzen(art_.zweiterText);
     return art_.zweiterModus;
+}
+
+void Statistikrahmen::umschalterZuruecksetzen()
+{
+    knopfZeigtErsten_ = art_.designText == art_.ersterText;
+    numerisch_->setText(art_.designText);
+    ordnungSetzen(art_.ersterText);
+}
+
+void Statistikrahmen::umschalterUebernehmen(QLabel* ordnung, QPushButton* knopf)
+{
+    ordnung_ = ordnung;
+    numerisch_ = knopf;
+    knopfZeigtErsten_ = art_.designText == art_.ersterText;
 }
 
 void Statistikrahmen::ordnungSetzen(const QString& text)

@@ -1,7 +1,7 @@
 #pragma once
 // The frame of every statistics window. A window derives from Statistikrahmen,
-// describes itself in a RahmenArt, puts its own controls into inhalt() and
-// implements leer() and its computation.
+// has its entry (a RahmenArt) in the table of rahmenart.cpp, puts its own
+// controls into inhalt() and implements leer() and its computation.
 //
 // What the frame does:
 //  - caption "ZIFFERON   [Statistik]" + spielTitel; title group box Frame1;
@@ -13,7 +13,9 @@
 //    window, which is then deleted (each opening starts from load).
 //  - "mit  ZZ" box (mitZZ): shown for 6 aus 45 only, unchecked; a click runs leer().
 //  - order toggle `numerisch` with its order label: umschalten() flips the
-//    captions as the toggle does and returns the mode to compute in.
+//    captions as the toggle does and returns the mode to compute in. The order
+//    lives in the frame: windows show theirs through ordnungSetzen only. A window
+//    that places its toggle itself hands both over (umschalterUebernehmen).
 //  - the 50-cell number grid (gitter): Shape1_i frames holding Zahl_i and ist_i,
 //    cells above hoechsteZahl hidden; zelleSetzen / gitterLeeren.
 //  - an `ok` button (okKnopf) that runs okKlick(); the wait label (warteLabel,
@@ -45,6 +47,7 @@
 #include "stats/numbers/trefferliste.h"
 
 #include "platform/dialog.h"
+#include <QBoxLayout>
 #include <QString>
 #include <array>
 
@@ -53,9 +56,8 @@ class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QProgressBar;
+class QScrollBar;
 class QPushButton;
-class QVBoxLayout;
-class QHBoxLayout;
 class QKeyEvent;
 class QFrame;
 
@@ -63,15 +65,18 @@ namespace stats {
 
 using platform::indexName;
 
+// What sets one statistics window's frame apart; every window's entry stands
+// in the table of rahmenart.cpp (fields in this order, for its designated initializers).
 struct RahmenArt {
-    QString name;                                   // object name, "Form8"
-    QString titel;                                  // Frame1
-    QString hilfe;                                  // HelpTopic code
+    QString name{};                                   // object name, "Form8"
+    QString titel{};                                  // Frame1
+    QString hilfe{};                                  // HelpTopic code
     QString zeitraumLabel = QStringLiteral("Label2");
     QString auswahlLabel = QStringLiteral("Label12");
     QString anzahlLabel = QStringLiteral("Label10");
     bool zeitraumKnopf = true;
     bool anzahlZeigen = true;                       // "Ziehungen:" with the count of selected draws
+    bool anzahlTipp = false;                        // tooltip "Anzahl der Ziehungen" on the count
     QString beendenText = QStringLiteral("Startseite");
     // "mit  ZZ"
     bool mitZZ = false;
@@ -79,8 +84,9 @@ struct RahmenArt {
     QString zzLabel = QStringLiteral("Label3");
     // order toggle
     bool umschalter = false;
+    bool umschalterSelbst = false;                  // the window builds and places toggle and label itself
     QString ersterText = QStringLiteral("numerisch");
-    QString zweiterText;
+    QString zweiterText{};
     QString ordnungsLabel = QStringLiteral("Label5");
     QString designText = QStringLiteral("numerisch");
     int ersterModus = 1;
@@ -91,18 +97,42 @@ struct RahmenArt {
     // buttons and busy signs
     bool okKnopf = false;
     bool vorschlag = false;
+    bool vorschlagTipp = false;                     // tooltip "Vorschlag im Filter eintragen"
     bool warteLabel = false;
+    QString warteName = QStringLiteral("Label6");
     QString warteText = QStringLiteral("Bitte warten ............");
+    bool warteVorne = false;                        // first in the row of controls, else after the buttons
     bool fortschritt = false;
+    QString nullProzent{};                            // "0%" before the progress bar (object name; none when empty)
+    QString hundertProzent{};                         // "100%" after it
     bool diagramm = false;
 };
+
+// The entry of window `name` in the table (an empty entry of that name when it has none).
+RahmenArt rahmenArt(const QString& name);
+
+// A horizontal scroll bar `name` in `eltern`.
+QScrollBar* schieberAnlegen(QWidget* eltern, const QString& name);
+
+// A check box or radio button `name` in `eltern` with its caption beside it as
+// a label of its own (`textName`), both added to `zeile`.
+template <typename Knopf>
+Knopf* knopfMitText(QWidget* eltern, QBoxLayout* zeile, const QString& name, const QString& textName, const QString& text)
+{
+    auto* k = new Knopf(eltern);
+    k->setObjectName(name);
+    zeile->addWidget(k);
+    zeile->addWidget(platform::neuesLabel(eltern, textName, text));
+    return k;
+}
 
 class Statistikrahmen : public platform::Dialog {
     Q_OBJECT
 public:
     enum Zustand { Geladen, Berechnet, Geleert, Gespeichert };
 
-    explicit Statistikrahmen(RahmenArt art, QWidget* parent = nullptr);
+    // The frame of window `name` as its entry in the table describes it.
+    explicit Statistikrahmen(const QString& name, QWidget* parent = nullptr);
 
     Zustand zustand() const { return zustand_; }
     int spielArt() const { return spielArt_; }
@@ -119,6 +149,10 @@ protected:
     QVBoxLayout* inhalt() const { return inhalt_; }
     QHBoxLayout* steuerZeile() const { return steuer_; }
     QGroupBox* frame1() const { return frame1_; }
+    // A group box `name` in Frame1.
+    QGroupBox* neueGruppe(const QString& name, const QString& titel = QString());
+    // An empty widget `name` in Frame1, added to `zeile`, that the window shows or hides by game.
+    QWidget* leererPlatz(QBoxLayout* zeile, const QString& name);
     const RahmenArt& art() const { return art_; }
     // Makes the window's hit list in Frame1; the window places its controls.
     Trefferliste* trefferlisteAnlegen(const TrefferlistenArt& art = {});
@@ -143,10 +177,16 @@ protected:
     // "mit  ZZ" ticked (always false outside 6 aus 45).
     bool mitZZ() const;
     QCheckBox* zzBox() const { return zzBox_; }
-    // The toggle: flips the captions and returns the mode to compute in.
+    // The toggle: flips the captions and returns the mode to compute in
+    // (the first mode, captions unchanged, once another game is current).
     int umschalten();
+    // Flips the captions whatever the game and returns the mode now shown.
+    int ordnungWechseln();
+    // The toggle offers its design caption again, the label shows the first order.
+    void umschalterZuruecksetzen();
+    // Order label and toggle of a window with umschalterSelbst.
+    void umschalterUebernehmen(QLabel* ordnung, QPushButton* knopf);
     QPushButton* numerisch() const { return numerisch_; }
-    QLabel* ordnungsLabel() const { return ordnung_; }
     // Shows the order in the order label; ordnungErster() tells whether the
     // order last shown through umschalten or ordnungSetzen is the first one.
     void ordnungSetzen(const QString& text);
@@ -177,31 +217,33 @@ private:
     void zeitraumKlick();
     void vorschlKlick();
     void diagrammKlick();
+    // Berechnet or Geleert, with ok and speichern to match.
+    void zustandSetzen(Zustand z);
 
     RahmenArt art_;
     int spielArt_ = 0;
     int hoechste_ = 0;
     Zustand zustand_ = Geladen;
-    QGroupBox* frame1_ = nullptr;
+    QGroupBox* frame1_ = nullptr;          // Frame1
     QVBoxLayout* inhalt_ = nullptr;
     QHBoxLayout* steuer_ = nullptr;
-    QLabel* zeitraum_ = nullptr;
-    QLabel* auswahl_ = nullptr;
-    QLabel* anzahl_ = nullptr;
-    QLabel* fuss_ = nullptr;
-    QLabel* flaggeAt_ = nullptr;
-    QLabel* flaggeEu_ = nullptr;
-    QCheckBox* zzBox_ = nullptr;
-    QLabel* zzLabel_ = nullptr;
-    QPushButton* numerisch_ = nullptr;
-    QLabel* ordnung_ = nullptr;
-    bool knopfZeigtErsten_ = false; // numerisch_ offers the first order (art_.ersterText)
-    bool ordnungErster_ = false;    // ordnung_ shows the first order
-    QPushButton* ok_ = nullptr;
-    QPushButton* vorschl_ = nullptr;
-    QLabel* warte_ = nullptr;
-    QProgressBar* fortschritt_ = nullptr;
-    QPushButton* diagramm_ = nullptr;
+    QLabel* zeitraum_ = nullptr;           // art_.zeitraumLabel: the period
+    QLabel* auswahl_ = nullptr;            // art_.auswahlLabel: the selection
+    QLabel* anzahl_ = nullptr;             // art_.anzahlLabel: the count of selected draws
+    QLabel* fuss_ = nullptr;               // Label100
+    QLabel* flaggeAt_ = nullptr;           // Picture1(1)
+    QLabel* flaggeEu_ = nullptr;           // Picture1(2)
+    QCheckBox* zzBox_ = nullptr;           // art_.zzBox
+    QLabel* zzLabel_ = nullptr;            // art_.zzLabel, "mit  ZZ"
+    QPushButton* numerisch_ = nullptr;     // numerisch (Form54: its own numm)
+    QLabel* ordnung_ = nullptr;            // art_.ordnungsLabel
+    bool knopfZeigtErsten_ = false;        // numerisch_ offers the first order (art_.ersterText)
+    bool ordnungErster_ = false;           // ordnung_ shows the first order
+    QPushButton* ok_ = nullptr;            // ok
+    QPushButton* vorschl_ = nullptr;       // vorschl, "speichern"
+    QLabel* warte_ = nullptr;              // art_.warteName
+    QProgressBar* fortschritt_ = nullptr;  // ProgressBar1
+    QPushButton* diagramm_ = nullptr;      // Diagramm
     Trefferliste* liste_ = nullptr;
     QGridLayout* gitter_ = nullptr;
     QWidget* gitterWidget_ = nullptr;
