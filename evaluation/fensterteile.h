@@ -28,14 +28,9 @@
 
 namespace evaluation::teile {
 
-inline QLabel* label(QWidget* eltern, const QString& name, const QString& text = QString())
-{
-    return platform::neuesLabel(eltern, name, text);
-}
-
 inline QLabel* wertLabel(QWidget* eltern, const QString& name, int breite = 100)
 {
-    QLabel* l = label(eltern, name);
+    QLabel* l = platform::neuesLabel(eltern, name);
     l->setMinimumWidth(breite);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setFrameShape(QFrame::Panel);
@@ -60,8 +55,6 @@ inline void farbe(QLabel* l, bool rot)
 {
     l->setStyleSheet(rot ? QStringLiteral("color: red;") : QStringLiteral("color: black;"));
 }
-
-using platform::spielUnveraendert;
 
 // Opens the game a list entry names and shows its tips and the betrag of one
 // draw. A game that cannot be opened clears both and says so: no betrag then.
@@ -118,7 +111,7 @@ inline QWidget* atLpWahl(QWidget* eltern, const std::array<const char*, 4>& name
     lp = new QRadioButton(wahl);
     lp->setObjectName(QString::fromLatin1(namen[2]));
     w->addWidget(at);
-    w->addWidget(label(wahl, QString::fromLatin1(namen[3]), QStringLiteral("AT  Spiel laden  PL")));
+    w->addWidget(platform::neuesLabel(wahl, QString::fromLatin1(namen[3]), QStringLiteral("AT  Spiel laden  PL")));
     w->addWidget(lp);
     QObject::connect(at, &QRadioButton::clicked, eltern, [fuellen] { fuellen(QStringLiteral("AT_")); });
     QObject::connect(lp, &QRadioButton::clicked, eltern, [fuellen] { fuellen(QStringLiteral("LP_")); });
@@ -153,11 +146,11 @@ inline SpielKasten spielKasten(QWidget* kasten, QBoxLayout* innen, QObject* filt
     k.tipps = wertLabel(kasten, tippsName);
     k.einsatz = wertLabel(kasten, QStringLiteral("Label18"));
     zahlen->addWidget(k.tipps, 0, 0);
-    zahlen->addWidget(label(kasten, QStringLiteral("Label19"), QStringLiteral("Tipps")), 0, 1);
+    zahlen->addWidget(platform::neuesLabel(kasten, QStringLiteral("Label19"), QStringLiteral("Tipps")), 0, 1);
     zahlen->addWidget(k.einsatz, 1, 0);
-    zahlen->addWidget(label(kasten, QStringLiteral("Label20"), QStringLiteral("Einsatz")), 1, 1);
+    zahlen->addWidget(platform::neuesLabel(kasten, QStringLiteral("Label20"), QStringLiteral("Einsatz")), 1, 1);
     if (!euroName.isEmpty())
-        zahlen->addWidget(label(kasten, euroName, QStringLiteral("Euro")), 1, 2);
+        zahlen->addWidget(platform::neuesLabel(kasten, euroName, QStringLiteral("Euro")), 1, 2);
     innen->addLayout(zahlen);
     return k;
 }
@@ -181,8 +174,9 @@ inline PeriodenZeile periodenZeile(QWidget* fenster, QBoxLayout* haupt, const QS
 {
     auto* zeile = new QHBoxLayout;
     haupt->addLayout(zeile);
-    PeriodenZeile p{label(fenster, QStringLiteral("Label2")), label(fenster, QStringLiteral("Label12_0")),
-                    label(fenster, anzahlName)};
+    PeriodenZeile p{platform::neuesLabel(fenster, QStringLiteral("Label2")),
+                    platform::neuesLabel(fenster, QStringLiteral("Label12_0")),
+                    platform::neuesLabel(fenster, anzahlName)};
     zeile->addWidget(p.zeitraum);
     zeile->addWidget(p.auswahl);
     zeile->addWidget(p.anzahl);
@@ -196,12 +190,12 @@ inline QHBoxLayout* fortschrittZeile(QWidget* fenster, QBoxLayout* haupt, const 
 {
     auto* fort = new QHBoxLayout;
     haupt->addLayout(fort);
-    fort->addWidget(label(fenster, nullName, QStringLiteral("0%")));
+    fort->addWidget(platform::neuesLabel(fenster, nullName, QStringLiteral("0%")));
     balken = new QProgressBar(fenster);
     balken->setObjectName(QStringLiteral("ProgressBar1"));
     balken->setTextVisible(false);
     fort->addWidget(balken, 1);
-    fort->addWidget(label(fenster, QStringLiteral("Label17"), QStringLiteral("100%")));
+    fort->addWidget(platform::neuesLabel(fenster, QStringLiteral("Label17"), QStringLiteral("100%")));
     return fort;
 }
 
@@ -219,7 +213,7 @@ inline void periodenKnoepfe(QWidget* fenster, QBoxLayout* haupt, const QString& 
     knoepfe->addStretch();
     knoepfe->addWidget(anl);
     knoepfe->addWidget(beenden);
-    haupt->addWidget(label(fenster, QStringLiteral("Label100"), core::fussText()));
+    haupt->addWidget(platform::neuesLabel(fenster, QStringLiteral("Label100"), core::fussText()));
     QObject::connect(anl, &QPushButton::clicked, fenster, [thema] { platform::hilfeOnline(thema); });
     QObject::connect(beenden, &QPushButton::clicked, fenster, &QWidget::close);
 }

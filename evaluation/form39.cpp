@@ -9,6 +9,7 @@
 #include "platform/listen.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
+#include "platform/steuerelemente.h"
 
 #include <QButtonGroup>
 #include <QFile>
@@ -27,7 +28,6 @@
 
 namespace evaluation {
 
-using teile::label;
 using teile::wertLabel;
 
 namespace {
@@ -81,7 +81,7 @@ void Form39::aufbauen()
     oben->addLayout(links);
     auto* spiele = new QGroupBox(QStringLiteral("Ergebnis:  "), this);
     auto* sp = new QVBoxLayout(spiele);
-    sp->addWidget(label(spiele, QStringLiteral("Label5"), QStringLiteral("Spiele")));
+    sp->addWidget(platform::neuesLabel(spiele, QStringLiteral("Label5"), QStringLiteral("Spiele")));
     if (core::hatZusatzzahl(spielArt_)) {
         sp->addWidget(teile::atLpWahl(spiele, {"FrameOption2", "Option2_1", "Option2_2", "Label22"}, at_, lp_,
                                       [this](const QString& praefix) { spiele_.fuellen(praefix); }));
@@ -96,7 +96,7 @@ void Form39::aufbauen()
         auto* t = new QVBoxLayout(top);
         list3_ = new QListWidget(top);
         list3_->setObjectName(QStringLiteral("List3"));
-        label21_ = label(top, QStringLiteral("Label21"));
+        label21_ = platform::neuesLabel(top, QStringLiteral("Label21"));
         t->addWidget(list3_);
         t->addWidget(label21_);
         links->addWidget(top);
@@ -109,7 +109,7 @@ void Form39::aufbauen()
     auto* mitte = new QVBoxLayout;
     oben->addLayout(mitte, 1);
     const QFont fest = teile::festeSchrift();
-    auto* kopfLabel = label(this, QStringLiteral("Label15"), kopf(spielArt_));
+    auto* kopfLabel = platform::neuesLabel(this, QStringLiteral("Label15"), kopf(spielArt_));
     kopfLabel->setFont(fest);
     mitte->addWidget(kopfLabel);
     list1_ = new QListWidget(this);
@@ -123,7 +123,7 @@ void Form39::aufbauen()
         list1_->setFocus();
     });
     auto* ergebnisZeile = new QHBoxLayout;
-    label10_ = label(this, QStringLiteral("Label10"));
+    label10_ = platform::neuesLabel(this, QStringLiteral("Label10"));
     ergebnisZeile->addWidget(label10_, 1);
     mitte->addLayout(ergebnisZeile);
 
@@ -132,7 +132,8 @@ void Form39::aufbauen()
     auto* r = new QGridLayout(rang);
     const QStringList texte = captions(spielArt_);
     for (int k = 1; k <= 13; ++k) {
-        caption_[k] = label(rang, QStringLiteral("Label3_%1").arg(k), k <= texte.size() ? texte[k - 1] : QString());
+        caption_[k] = platform::neuesLabel(rang, QStringLiteral("Label3_%1").arg(k),
+                                           k <= texte.size() ? texte[k - 1] : QString());
         summe_[k] = wertLabel(rang, QStringLiteral("Label9_%1").arg(k), 80);
         r->addWidget(caption_[k], k, 0);
         r->addWidget(summe_[k], k, 1);
@@ -153,15 +154,15 @@ void Form39::aufbauen()
     stake->addButton(ohne_);
     ohne_->setChecked(true);
     unten->addWidget(mit_);
-    unten->addWidget(label(this, QStringLiteral("Label6_2"), QStringLiteral("mit")));
+    unten->addWidget(platform::neuesLabel(this, QStringLiteral("Label6_2"), QStringLiteral("mit")));
     unten->addWidget(ohne_);
-    unten->addWidget(label(this, QStringLiteral("Label6_1"), QStringLiteral("ohne Spieleinsatz")));
-    label13_ = label(this, QStringLiteral("Label13"));
+    unten->addWidget(platform::neuesLabel(this, QStringLiteral("Label6_1"), QStringLiteral("ohne Spieleinsatz")));
+    label13_ = platform::neuesLabel(this, QStringLiteral("Label13"));
     label14_ = wertLabel(this, QStringLiteral("Label14"), 120);
     unten->addWidget(label13_);
-    unten->addWidget(label(this, QStringLiteral("Label11_1"), QStringLiteral("=")));
+    unten->addWidget(platform::neuesLabel(this, QStringLiteral("Label11_1"), QStringLiteral("=")));
     unten->addWidget(label14_);
-    unten->addWidget(label(this, QStringLiteral("Label1"), QStringLiteral("Euro")));
+    unten->addWidget(platform::neuesLabel(this, QStringLiteral("Label1"), QStringLiteral("Euro")));
     unten->addStretch();
     for (QRadioButton* o : {mit_, ohne_})
         connect(o, &QRadioButton::toggled, this, [this](bool an) {
@@ -172,7 +173,7 @@ void Form39::aufbauen()
     // --- period, progress, buttons ----------------------------------------------------
     periode_ = teile::periodenZeile(this, haupt, QStringLiteral("Label4"));
     auto* fort = teile::fortschrittZeile(this, haupt, QStringLiteral("Label16"), fortschritt_);
-    label7_ = label(this, QStringLiteral("Label7"), QStringLiteral("bitte warten ............"));
+    label7_ = platform::neuesLabel(this, QStringLiteral("Label7"), QStringLiteral("bitte warten ............"));
     label7_->hide();
     fort->addWidget(label7_);
     teile::periodenKnoepfe(this, haupt, core::HelpTopic::Form39, zeitraum_, beenden_);
@@ -223,7 +224,7 @@ void Form39::leer()
 
 void Form39::spielWaehlen(int zeile)
 {
-    if (!teile::spielUnveraendert(spielArt_))
+    if (!platform::spielUnveraendert(spielArt_))
         return;
     leer();
     const std::optional<std::int64_t> einsatz =
@@ -234,7 +235,7 @@ void Form39::spielWaehlen(int zeile)
 
 void Form39::starten()
 {
-    if (!teile::spielUnveraendert(spielArt_) || !spiel_.offen())
+    if (!platform::spielUnveraendert(spielArt_) || !spiel_.offen())
         return;
     leer();
     // The labels show the period the run walks, whatever changed it meanwhile.
@@ -317,7 +318,7 @@ void Form39::ergebnis()
 
 void Form39::gesamt()
 {
-    if (list1_->count() == 0 || !teile::spielUnveraendert(spielArt_))
+    if (list1_->count() == 0 || !platform::spielUnveraendert(spielArt_))
         return;
     const int zeile = list1_->currentRow();
     int satz = zeile >= 0 && zeile < static_cast<int>(ziehungJeZeile_.size()) ? ziehungJeZeile_[static_cast<size_t>(zeile)] : 0;
@@ -328,7 +329,7 @@ void Form39::gesamt()
 
 void Form39::zeitraum()
 {
-    if (!teile::spielUnveraendert(spielArt_))
+    if (!platform::spielUnveraendert(spielArt_))
         return;
     spiele_.tipps->clear();
     spiele_.einsatz->clear();
@@ -350,7 +351,7 @@ void Form39::topTippWaehlen(int zeile)
 void Form39::topTippAuswerten(int zeile)
 {
     QListWidgetItem* item = list3_ ? list3_->item(zeile) : nullptr;
-    if (!item || !teile::spielUnveraendert(spielArt_))
+    if (!item || !platform::spielUnveraendert(spielArt_))
         return;
     label21_->clear();
     auto& m = core::modul();

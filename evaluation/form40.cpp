@@ -21,7 +21,6 @@
 
 namespace evaluation {
 
-using teile::label;
 using teile::wertLabel;
 
 namespace {
@@ -92,7 +91,7 @@ void Form40::aufbauen()
     for (int p = 1; p <= 7; ++p) {
         zah_[p] = wertLabel(eingabe, QStringLiteral("Zah_%1").arg(p), 32);
         zah_[p]->setAlignment(Qt::AlignCenter);
-        marke_[p] = label(eingabe, QStringLiteral("Picture2_%1").arg(p), QStringLiteral("✔"));
+        marke_[p] = platform::neuesLabel(eingabe, QStringLiteral("Picture2_%1").arg(p), QStringLiteral("✔"));
         marke_[p]->setAlignment(Qt::AlignCenter);
         marke_[p]->hide();
         // The marks appear after a run: their row is kept free so the rows below stay put.
@@ -125,7 +124,8 @@ void Form40::aufbauen()
     auto* rang = new QGroupBox(QStringLiteral("Rang       Treffer"), this);
     auto* r = new QGridLayout(rang);
     for (int k = 1; k <= 13; ++k) {
-        auto* c = label(rang, QStringLiteral("Label3_%1").arg(k == 13 ? 0 : k), klassenText(spielArt_, k));
+        auto* c = platform::neuesLabel(rang, QStringLiteral("Label3_%1").arg(k == 13 ? 0 : k),
+                                       klassenText(spielArt_, k));
         anzahl_[k] = wertLabel(rang, QStringLiteral("Label1_%1").arg(k), 80);
         r->addWidget(c, k, 0);
         r->addWidget(anzahl_[k], k, 1);
@@ -152,7 +152,7 @@ void Form40::aufbauen()
     list1_->setObjectName(QStringLiteral("List1"));
     list1_->setFont(teile::festeSchrift());
     tipps->addWidget(list1_, 1);
-    label5_2_ = label(this, QStringLiteral("Label5_2"));
+    label5_2_ = platform::neuesLabel(this, QStringLiteral("Label5_2"));
     tipps->addWidget(label5_2_);
     mitte->addLayout(tipps, 1);
     connect(list1_, &QListWidget::currentRowChanged, this, [this](int z) { tippZeigen(z); });
@@ -166,7 +166,7 @@ void Form40::aufbauen()
     unten->addStretch();
     unten->addWidget(anl);
     unten->addWidget(beenden);
-    haupt->addWidget(label(this, QStringLiteral("Label100"), core::fussText()));
+    haupt->addWidget(platform::neuesLabel(this, QStringLiteral("Label100"), core::fussText()));
     connect(anl, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form40); });
     connect(beenden, &QPushButton::clicked, this, &QWidget::close);
     leeren();
@@ -245,7 +245,7 @@ void Form40::leeren()
 
 void Form40::spielWaehlen(int zeile)
 {
-    if (!teile::spielUnveraendert(spielArt_))
+    if (!platform::spielUnveraendert(spielArt_))
         return;
     leeren();
     teile::spielOeffnen(list2_, zeile, spiel_, spielEintrag_, spielArt_, label5_0_, label18_);
@@ -277,7 +277,7 @@ void Form40::zaehlerZeigen(const RundenStand& s)
 
 void Form40::start()
 {
-    if (!teile::spielUnveraendert(spielArt_))
+    if (!platform::spielUnveraendert(spielArt_))
         return;
     if (!ziehung_.vollstaendig()) {
         platform::meldung(platform::Error, QStringLiteral("Anzahl der Zahlen prüfen "));

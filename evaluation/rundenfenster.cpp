@@ -33,7 +33,6 @@
 namespace evaluation {
 
 using teile::farbe;
-using teile::label;
 using teile::wertLabel;
 
 namespace {
@@ -145,12 +144,12 @@ void RundenFenster::ziehungBauen(QBoxLayout* oben)
     hScroll2_ = new QScrollBar(Qt::Horizontal, ziehRahmen);
     hScroll2_->setObjectName(QStringLiteral("HScroll2"));
     ziehInnen->addWidget(hScroll2_);
-    label15_ = label(ziehRahmen, QStringLiteral("Label15"));
+    label15_ = platform::neuesLabel(ziehRahmen, QStringLiteral("Label15"));
     ziehInnen->addWidget(label15_);
     auto* datum = new QGridLayout;
-    label13_ = label(ziehRahmen, QStringLiteral("Label13"));
-    label7_ = label(ziehRahmen, QStringLiteral("Label7"));
-    label12_ = label(ziehRahmen, QStringLiteral("Label12"));
+    label13_ = platform::neuesLabel(ziehRahmen, QStringLiteral("Label13"));
+    label7_ = platform::neuesLabel(ziehRahmen, QStringLiteral("Label7"));
+    label12_ = platform::neuesLabel(ziehRahmen, QStringLiteral("Label12"));
     datum->addWidget(new QLabel(QStringLiteral("Tag:"), ziehRahmen), 0, 0);
     datum->addWidget(label13_, 0, 1);
     datum->addWidget(new QLabel(QStringLiteral("Datum:"), ziehRahmen), 1, 0);
@@ -168,7 +167,7 @@ void RundenFenster::ziehungBauen(QBoxLayout* oben)
         zah_[k]->setAlignment(Qt::AlignCenter);
         kugeln->addWidget(zah_[k], 1, k - 1);
         if (!euro_) {
-            marke_[k] = label(ziehRahmen, QStringLiteral("Picture2_%1").arg(k), QStringLiteral("✔"));
+            marke_[k] = platform::neuesLabel(ziehRahmen, QStringLiteral("Picture2_%1").arg(k), QStringLiteral("✔"));
             marke_[k]->setAlignment(Qt::AlignCenter);
             marke_[k]->hide();
             kugeln->addWidget(marke_[k], 2, k - 1);
@@ -201,7 +200,8 @@ void RundenFenster::tabelleBauen(QBoxLayout* oben)
             text = QString::fromUtf16(kZeilenDR[r]);
         else
             text = QString::fromUtf16(kZeilenAT[r]);
-        caption_[r] = label(tabelle, euro_ ? QStringLiteral("LabelRang_%1").arg(r) : QStringLiteral("Label2_%1").arg(30 + r), text);
+        caption_[r] = platform::neuesLabel(
+            tabelle, euro_ ? QStringLiteral("LabelRang_%1").arg(r) : QStringLiteral("Label2_%1").arg(30 + r), text);
         quote_[r] = wertLabel(tabelle, euro_ ? QStringLiteral("Label16_%1").arg(r) : QStringLiteral("Label8_%1").arg(r), 120);
         anzahl_[r] = wertLabel(tabelle, euro_ ? QStringLiteral("Label15_%1").arg(r) : QStringLiteral("Label9_%1").arg(r), 80);
         raster->addWidget(caption_[r], r, 0);
@@ -217,7 +217,7 @@ void RundenFenster::tabelleBauen(QBoxLayout* oben)
                 l->setVisible(sichtbar);
     }
     if (!euro_ && core::hatTraumzahl(spielArt_)) {
-        auto* deckel = label(tabelle, QStringLiteral("LabelDreams"), QStringLiteral("EuroDreams"));
+        auto* deckel = platform::neuesLabel(tabelle, QStringLiteral("LabelDreams"), QStringLiteral("EuroDreams"));
         deckel->setAlignment(Qt::AlignCenter);
         raster->addWidget(deckel, 7, 0, 2, 4);
     }
@@ -258,7 +258,7 @@ void RundenFenster::spielUndErgebnisBauen(QBoxLayout* haupt)
         spielInnen->addWidget(frame10_);
         for (auto [wahl, praefix] : {std::pair{at_, QStringLiteral("AT_")}, std::pair{lp_, QStringLiteral("LP_")}})
             connect(wahl, &QRadioButton::clicked, this, [this, praefix] {
-                if (teile::spielUnveraendert(spielArt_))
+                if (platform::spielUnveraendert(spielArt_))
                     spielListeFuellen(praefix);
             });
     }
@@ -293,7 +293,7 @@ void RundenFenster::spielUndErgebnisBauen(QBoxLayout* haupt)
         trefferListe_->setFont(QFont(QStringLiteral("Courier New")));
         trefferListe_->setMinimumWidth(200);
         treffer->addWidget(trefferListe_);
-        label21_ = label(this, QStringLiteral("Label21"));
+        label21_ = platform::neuesLabel(this, QStringLiteral("Label21"));
         treffer->addWidget(label21_);
         mitte->addLayout(treffer);
         platform::beiListenKlick(trefferListe_, this, [this](int zeile) { tippZeigen(zeile); });
@@ -302,10 +302,11 @@ void RundenFenster::spielUndErgebnisBauen(QBoxLayout* haupt)
     auto* ergebnisRahmen = new QGroupBox(euro_ ? QStringLiteral("Ergebnis") : QStringLiteral("Ergebnis:"), this);
     auto* erg = new QGridLayout(ergebnisRahmen);
     if (euro_) {
-        stakeKopf_ = label(ergebnisRahmen, QStringLiteral("Label8_2"), QStringLiteral("ohne Spieleinsatz:"));
+        stakeKopf_ = platform::neuesLabel(ergebnisRahmen, QStringLiteral("Label8_2"),
+                                          QStringLiteral("ohne Spieleinsatz:"));
         erg->addWidget(stakeKopf_, 0, 0, 1, 3);
     }
-    wort_ = label(ergebnisRahmen, QStringLiteral("Label3_0"));
+    wort_ = platform::neuesLabel(ergebnisRahmen, QStringLiteral("Label3_0"));
     betrag_ = wertLabel(ergebnisRahmen, QStringLiteral("Label3_1"), 130);
     erg->addWidget(wort_, 1, 0);
     erg->addWidget(betrag_, 1, 1);
@@ -358,7 +359,7 @@ void RundenFenster::knopfLeisteBauen(QBoxLayout* haupt)
     knoepfe->addWidget(hilfe);
     knoepfe->addWidget(beenden_);
     haupt->addLayout(knoepfe);
-    haupt->addWidget(label(this, QStringLiteral("Label100"), core::fussText()));
+    haupt->addWidget(platform::neuesLabel(this, QStringLiteral("Label100"), core::fussText()));
     for (QPushButton* k : {filterKnopf_, hilfe, beenden_})
         k->setAutoDefault(false);
 
@@ -370,7 +371,7 @@ void RundenFenster::knopfLeisteBauen(QBoxLayout* haupt)
 void RundenFenster::verbinden()
 {
     connect(hScroll2_, &QScrollBar::valueChanged, this, [this] {
-        if (!teile::spielUnveraendert(spielArt_)) {
+        if (!platform::spielUnveraendert(spielArt_)) {
             const QSignalBlocker sperre(hScroll2_);
             hScroll2_->setValue(gezeigteZiehung_);
             return;
@@ -387,16 +388,18 @@ QWidget* RundenFenster::topTippPanelBauen()
         auto* deckel = new QGroupBox(this);
         deckel->setObjectName(QStringLiteral("FrameDeckel"));
         auto* l = new QVBoxLayout(deckel);
-        auto* t = label(deckel, QStringLiteral("LabelDeckel"), core::ohneExtra(spielArt_) ? QStringLiteral("LOTTO PLUS") : QStringLiteral("EuroDreams"));
+        auto* t = platform::neuesLabel(deckel, QStringLiteral("LabelDeckel"),
+                                       core::ohneExtra(spielArt_) ? QStringLiteral("LOTTO PLUS")
+                                                                  : QStringLiteral("EuroDreams"));
         t->setAlignment(Qt::AlignCenter);
         l->addWidget(t);
         // The TopTipp controls exist but stay hidden: TopTipps are a 6 aus 45 game.
         list3_ = new QListWidget(deckel);
         list3_->setObjectName(QStringLiteral("List3"));
         list3_->hide();
-        label22_ = label(deckel, QStringLiteral("Label22"));
+        label22_ = platform::neuesLabel(deckel, QStringLiteral("Label22"));
         label22_->hide();
-        label16_ = label(deckel, QStringLiteral("Label16"));
+        label16_ = platform::neuesLabel(deckel, QStringLiteral("Label16"));
         label16_->hide();
         platform::beiListenKlick(list3_, this, [this](int zeile) { topTippWaehlen(zeile); });
         return deckel;
@@ -429,8 +432,8 @@ QWidget* RundenFenster::filterPanelsBauen()
         zeile->addWidget(panel[p]);
     }
     for (const FilterZeile& f : kFilterZeilen) {
-        QLabel* c = label(panel[f.panel], QStringLiteral("Label3_%1").arg(f.label),
-                          QString::fromUtf16(f.text) + QStringLiteral(" ......................"));
+        QLabel* c = platform::neuesLabel(panel[f.panel], QStringLiteral("Label3_%1").arg(f.label),
+                                         QString::fromUtf16(f.text) + QStringLiteral(" ......................"));
         QLabel* e = wertLabel(panel[f.panel], QStringLiteral("Label111_%1").arg(f.kriterium), 60);
         farbe(e, true);
         filterErgebnis_[f.kriterium] = e;
@@ -457,7 +460,7 @@ QWidget* RundenFenster::filterPanelsBauen()
         k->setAutoDefault(false);
     connect(ende, &QPushButton::clicked, this, &RundenFenster::filterTestSchliessen);
     connect(fi, &QPushButton::clicked, this, [this] {
-        if (!teile::spielUnveraendert(spielArt_))
+        if (!platform::spielUnveraendert(spielArt_))
             return;
         platform::fensterModal(QStringLiteral("Form33"));
         if (bereichAbgleichen())
@@ -471,7 +474,7 @@ bool RundenFenster::eventFilter(QObject* ziel, QEvent* ereignis)
     if (ziel == spielListe_ && ereignis->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
         if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            if (spielListe_->count() > 0 && teile::spielUnveraendert(spielArt_)) {
+            if (spielListe_->count() > 0 && platform::spielUnveraendert(spielArt_)) {
                 // Before any click Enter counts as a click on the current entry, then the start.
                 if (spielListe_->currentRow() < 0)
                     spielListe_->setCurrentRow(0);
@@ -620,7 +623,7 @@ bool RundenFenster::spielOeffnen(int zeile)
 
 void RundenFenster::spielWaehlen(int zeile)
 {
-    if (!teile::spielUnveraendert(spielArt_))
+    if (!platform::spielUnveraendert(spielArt_))
         return;
     {
         const QSignalBlocker sperre(spielListe_);
@@ -632,7 +635,7 @@ void RundenFenster::spielWaehlen(int zeile)
 
 void RundenFenster::starten()
 {
-    if (!teile::spielUnveraendert(spielArt_))
+    if (!platform::spielUnveraendert(spielArt_))
         return;
     if (!bereichAbgleichen() || gezeigteZiehung_ < 1)
         return; // no draw to evaluate against
@@ -727,7 +730,7 @@ void RundenFenster::ergebnis()
 
 void RundenFenster::tippZeigen(int zeile)
 {
-    if (!trefferListe_ || !teile::spielUnveraendert(spielArt_))
+    if (!trefferListe_ || !platform::spielUnveraendert(spielArt_))
         return;
     QListWidgetItem* item = trefferListe_->item(zeile);
     if (!item || !spiel_.offen())
@@ -759,7 +762,7 @@ void RundenFenster::tippZeigen(int zeile)
 
 void RundenFenster::filterTestZeigen()
 {
-    if (!teile::spielUnveraendert(spielArt_) || !bereichAbgleichen())
+    if (!platform::spielUnveraendert(spielArt_) || !bereichAbgleichen())
         return;
     if (!filterPanels_->isVisible())
         groesseVorFilter_ = size();
@@ -787,7 +790,7 @@ void RundenFenster::filterTestSchliessen()
 
 void RundenFenster::fiTest()
 {
-    if (!teile::spielUnveraendert(spielArt_))
+    if (!platform::spielUnveraendert(spielArt_))
         return;
     for (int c = 1; c <= 16; ++c) {
         filterErgebnis_[c]->clear();
@@ -805,7 +808,7 @@ void RundenFenster::fiTest()
 
 void RundenFenster::topTippWaehlen(int zeile)
 {
-    if (!list3_ || !teile::spielUnveraendert(spielArt_))
+    if (!list3_ || !platform::spielUnveraendert(spielArt_))
         return;
     QListWidgetItem* item = list3_->item(zeile);
     if (!item || !bereichAbgleichen() || gezeigteZiehung_ < 1)
