@@ -162,7 +162,7 @@ QHBoxLayout* tippKaesten(QWidget* eltern, std::span<QLabel*> zah)
     auto* boxen = new QHBoxLayout;
     boxen->addWidget(spielBild(eltern));
     for (size_t k = 1; k < zah.size(); ++k) {
-        QLabel* z = label(platform::indexName("Zah", static_cast<int>(k)), QString(), eltern);
+        QLabel* z = platform::neuesLabel(eltern, platform::indexName("Zah", static_cast<int>(k)));
         z->setFrameShape(QFrame::Box);
         z->setAlignment(Qt::AlignCenter);
         z->setMinimumSize(34, 28);
@@ -188,7 +188,7 @@ QPushButton* fussKnoepfe(QWidget* fenster, QBoxLayout* haupt, const QString& the
     knoepfe->addWidget(hilfe);
     knoepfe->addWidget(beenden);
     haupt->addLayout(knoepfe);
-    haupt->addWidget(label(QStringLiteral("Label100"), core::fussText(), fenster));
+    haupt->addWidget(platform::neuesLabel(fenster, QStringLiteral("Label100"), core::fussText()));
     QObject::connect(hilfe, &QPushButton::clicked, fenster, [thema] { platform::hilfeOnline(thema); });
     return beenden;
 }
@@ -205,7 +205,7 @@ QVBoxLayout* namensSpalte(QWidget* eltern, NamensArt art, const QString& tipp, c
     speichern = platform::neuerKnopf(eltern, QStringLiteral("speichern"), QStringLiteral("speichern"));
     speichern->setEnabled(false);
     spalte->addWidget(name);
-    spalte->addWidget(label(hinweisName, QStringLiteral("speichern mit Enter"), eltern));
+    spalte->addWidget(platform::neuesLabel(eltern, hinweisName, QStringLiteral("speichern mit Enter")));
     spalte->addWidget(speichern);
     return spalte;
 }
@@ -246,7 +246,7 @@ std::optional<QString> alsSpielSpeichern(int spielArt, NamensFeld* name, const Q
         name->setFocus(Qt::OtherFocusReason);
         return std::nullopt;
     }
-    if (!spielUnveraendert(spielArt))
+    if (!platform::spielUnveraendert(spielArt))
         return std::nullopt;
     QStringList zeilen;
     for (int i = 0; i < tipps->count(); ++i)

@@ -30,8 +30,6 @@
 
 namespace games {
 
-using teile::label;
-
 Form32::Form32(QWidget* eltern) : TippFenster(eltern)
 {
     setObjectName(QStringLiteral("Form32"));
@@ -55,7 +53,8 @@ Form32::Form32(QWidget* eltern) : TippFenster(eltern)
     check1_ = new QCheckBox(this);
     check1_->setObjectName(QStringLiteral("Check1"));
     zeile0->addWidget(option0_);
-    zeile0->addWidget(label(QStringLiteral("Label4_0"), QStringLiteral("Zufall-Tipps     Zahlenaufteilung"), this));
+    zeile0->addWidget(
+        platform::neuesLabel(this, QStringLiteral("Label4_0"), QStringLiteral("Zufall-Tipps     Zahlenaufteilung")));
     zeile0->addWidget(check1_);
     zeile0->addStretch();
     links->addLayout(zeile0);
@@ -65,7 +64,8 @@ Form32::Form32(QWidget* eltern) : TippFenster(eltern)
     filter_ = platform::neuerKnopf(this, QStringLiteral("Filter_0"), QStringLiteral("Filter"));
     filter_->setEnabled(false);
     zeile1->addWidget(option1_);
-    zeile1->addWidget(label(QStringLiteral("Label4_1"), QStringLiteral("Zufall-Tipps mit Filter"), this));
+    zeile1->addWidget(
+        platform::neuesLabel(this, QStringLiteral("Label4_1"), QStringLiteral("Zufall-Tipps mit Filter")));
     zeile1->addWidget(filter_);
     zeile1->addStretch();
     links->addLayout(zeile1);
@@ -89,10 +89,10 @@ Form32::Form32(QWidget* eltern) : TippFenster(eltern)
     list1_->setFont(QFont(QStringLiteral("Courier New"), 10));
     list1_->setMinimumWidth(300);
     links->addWidget(list1_, 1);
-    links->addWidget(label(QStringLiteral("Label1_3"), QStringLiteral("Tipp löschen mit F2"), this));
+    links->addWidget(platform::neuesLabel(this, QStringLiteral("Label1_3"), QStringLiteral("Tipp löschen mit F2")));
     auto* zaehl = new QHBoxLayout;
-    label1_0_ = label(QStringLiteral("Label1_0"), QStringLiteral("Zufall-Tipps"), this);
-    label7_ = label(QStringLiteral("Label7"), QString(), this);
+    label1_0_ = platform::neuesLabel(this, QStringLiteral("Label1_0"), QStringLiteral("Zufall-Tipps"));
+    label7_ = platform::neuesLabel(this, QStringLiteral("Label7"));
     zaehl->addWidget(label1_0_);
     zaehl->addStretch();
     zaehl->addWidget(label7_);
@@ -115,14 +115,14 @@ Form32::Form32(QWidget* eltern) : TippFenster(eltern)
     verwendet_ = zahlenRasterErzeugen(frame5, hoechste_, QStringLiteral("Label2"), false, false);
     f5->addWidget(verwendet_.widget);
     auto* analyse = new QHBoxLayout;
-    analyse->addWidget(label(QStringLiteral("Label6"), QStringLiteral("Zahlenanalyse"), frame5));
+    analyse->addWidget(platform::neuesLabel(frame5, QStringLiteral("Label6"), QStringLiteral("Zahlenanalyse")));
     combo1_ = new QComboBox(frame5);
     combo1_->setObjectName(QStringLiteral("Combo1"));
     combo1_->setMinimumWidth(120);
     analyse->addWidget(combo1_);
     analyse->addStretch();
-    label1_1_ = label(QStringLiteral("Label1_1"), QString(), frame5);
-    analyse->addWidget(label(QStringLiteral("Label1_2"), QStringLiteral("Spiel mit"), frame5));
+    label1_1_ = platform::neuesLabel(frame5, QStringLiteral("Label1_1"));
+    analyse->addWidget(platform::neuesLabel(frame5, QStringLiteral("Label1_2"), QStringLiteral("Spiel mit")));
     analyse->addWidget(label1_1_);
     analyse->addWidget(new QLabel(QStringLiteral("Zahlen"), frame5));
     f5->addLayout(analyse);
@@ -176,11 +176,6 @@ int Form32::standardAnzahl() const
     return core::istEuro(spielArt_) ? 7 : 12;
 }
 
-bool Form32::spielUnveraendert()
-{
-    return teile::spielUnveraendert(spielArt_);
-}
-
 void Form32::anzahlGeaendert()
 {
     // Only digits, at most the largest count; a value below 1 empties the box.
@@ -229,7 +224,7 @@ void Form32::leer()
 
 void Form32::lauf()
 {
-    if (!spielUnveraendert())
+    if (!platform::spielUnveraendert(spielArt_))
         return;
     for (int n = 1; n <= 50; ++n)
         verwendet_.zellen[n]->clear();
@@ -332,7 +327,8 @@ void Form32::tippLoeschen()
 
 void Form32::spielLoeschen()
 {
-    if (!teile::gespeichertLoeschen(list2_, core::spielDateiPfad, [this] { return spielUnveraendert(); }))
+    if (!teile::gespeichertLoeschen(list2_, core::spielDateiPfad,
+                                    [this] { return platform::spielUnveraendert(spielArt_); }))
         return;
     if (list2_->count() > 0)
         list2_->setCurrentRow(0);

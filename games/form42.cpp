@@ -23,8 +23,6 @@
 
 namespace games {
 
-using teile::label;
-
 namespace {
 
 // A click on a grid cell picks its number.
@@ -70,7 +68,7 @@ Form42::Form42(QWidget* eltern) : TippFenster(eltern), spielArt_(core::modul().s
         if ((core::hatSterne(spielArt_) && k >= 6) || (core::hatTraumzahl(spielArt_) && k == 7))
             zah_[k]->setStyleSheet(QStringLiteral("background-color: %1; color: black;").arg(platform::kSternGelb));
     }
-    label1_ = label(QStringLiteral("Label1"), QString(), this);
+    label1_ = platform::neuesLabel(this, QStringLiteral("Label1"));
     label1_->hide();
     boxen->addStretch();
     links->addLayout(boxen);
@@ -100,7 +98,7 @@ Form42::Form42(QWidget* eltern) : TippFenster(eltern), spielArt_(core::modul().s
     check1_ = new QCheckBox(this);
     check1_->setObjectName(QStringLiteral("Check1"));
     musterZeile->addWidget(check1_);
-    musterZeile->addWidget(label(QStringLiteral("Label9"), QStringLiteral("Muster zeichnen"), this));
+    musterZeile->addWidget(platform::neuesLabel(this, QStringLiteral("Label9"), QStringLiteral("Muster zeichnen")));
     musterZeile->addStretch();
     links->addLayout(musterZeile);
     muster_ = new QGroupBox(this);
@@ -133,18 +131,19 @@ Form42::Form42(QWidget* eltern) : TippFenster(eltern), spielArt_(core::modul().s
     list1_->setFont(QFont(QStringLiteral("Courier New"), 10));
     list1_->setMinimumWidth(300);
     rechts->addWidget(list1_, 1);
-    rechts->addWidget(label(QStringLiteral("Label8"), QStringLiteral("Spiel oder Tipp löschen mit F2"), this));
+    rechts->addWidget(
+        platform::neuesLabel(this, QStringLiteral("Label8"), QStringLiteral("Spiel oder Tipp löschen mit F2")));
 
     auto* frame6 = new QGroupBox(QStringLiteral("gesamt"), this);
     frame6->setObjectName(QStringLiteral("Frame6"));
     auto* f6 = new QGridLayout(frame6);
-    label5_ = label(QStringLiteral("Label5"), QString(), frame6);
-    label18_ = label(QStringLiteral("Label18"), QString(), frame6);
+    label5_ = platform::neuesLabel(frame6, QStringLiteral("Label5"));
+    label18_ = platform::neuesLabel(frame6, QStringLiteral("Label18"));
     f6->addWidget(label5_, 0, 0);
-    f6->addWidget(label(QStringLiteral("Label19"), QStringLiteral("Tipps"), frame6), 0, 1);
-    f6->addWidget(label(QStringLiteral("Label20"), QStringLiteral("Einsatz"), frame6), 1, 0);
+    f6->addWidget(platform::neuesLabel(frame6, QStringLiteral("Label19"), QStringLiteral("Tipps")), 0, 1);
+    f6->addWidget(platform::neuesLabel(frame6, QStringLiteral("Label20"), QStringLiteral("Einsatz")), 1, 0);
     f6->addWidget(label18_, 1, 1);
-    f6->addWidget(label(QStringLiteral("Label10"), QStringLiteral("Euro"), frame6), 1, 2);
+    f6->addWidget(platform::neuesLabel(frame6, QStringLiteral("Label10"), QStringLiteral("Euro")), 1, 2);
     rechts->addWidget(frame6);
 
     auto* frame3 = new QGroupBox(QStringLiteral("Spiel"), this);
@@ -213,11 +212,6 @@ void Form42::summeZeigen()
     speichern_->setEnabled(anzahl != 0);
 }
 
-bool Form42::spielUnveraendert()
-{
-    return teile::spielUnveraendert(spielArt_);
-}
-
 void Form42::uebernehmen()
 {
     const QString zeile = eingabe_.uebernehmen();
@@ -241,7 +235,7 @@ void Form42::tippLoeschen()
 
 void Form42::spielLoeschen()
 {
-    teile::gespeichertLoeschen(list2_, core::spielDateiPfad, [this] { return spielUnveraendert(); });
+    teile::gespeichertLoeschen(list2_, core::spielDateiPfad, [this] { return platform::spielUnveraendert(spielArt_); });
 }
 
 void Form42::speichernKlick()

@@ -24,8 +24,6 @@
 
 namespace games {
 
-using teile::label;
-
 Form49::Form49(QWidget* eltern) : TippFenster(eltern)
 {
     setObjectName(QStringLiteral("Form49"));
@@ -39,7 +37,7 @@ Form49::Form49(QWidget* eltern) : TippFenster(eltern)
     oben->addLayout(links);
 
     auto* boxen = teile::tippKaesten(this, zah_);
-    label1_ = label(QStringLiteral("Label1"), QString(), this);
+    label1_ = platform::neuesLabel(this, QStringLiteral("Label1"));
     boxen->addWidget(label1_);
     boxen->addStretch();
     links->addLayout(boxen);
@@ -81,8 +79,8 @@ Form49::Form49(QWidget* eltern) : TippFenster(eltern)
 
     auto* gesamt = new QGroupBox(QStringLiteral("gesamt"), this);
     auto* g = new QGridLayout(gesamt);
-    label5_ = label(QStringLiteral("Label5"), QString(), gesamt);
-    label18_ = label(QStringLiteral("Label18"), QString(), gesamt);
+    label5_ = platform::neuesLabel(gesamt, QStringLiteral("Label5"));
+    label18_ = platform::neuesLabel(gesamt, QStringLiteral("Label18"));
     g->addWidget(label5_, 0, 0);
     g->addWidget(new QLabel(QStringLiteral("Tipps"), gesamt), 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Einsatz"), gesamt), 1, 0);
