@@ -152,11 +152,6 @@ QLabel* spielBild(QWidget* eltern)
 
 namespace teile {
 
-QLabel* label(const QString& name, const QString& text, QWidget* eltern)
-{
-    return platform::neuesLabel(eltern, name, text);
-}
-
 QHBoxLayout* tippKaesten(QWidget* eltern, std::span<QLabel*> zah)
 {
     auto* boxen = new QHBoxLayout;

@@ -73,8 +73,6 @@ private:
 // The controls the tip windows build from, by object name.
 namespace teile {
 
-QLabel* label(const QString& name, const QString& text, QWidget* eltern);
-
 // The boxes of the tip being made behind the game picture: "Zah_1" and on into
 // `zah`[1..] (index 0 stays empty).
 QHBoxLayout* tippKaesten(QWidget* eltern, std::span<QLabel*> zah);
@@ -89,8 +87,6 @@ QPushButton* fussKnoepfe(QWidget* fenster, QBoxLayout* haupt, const QString& the
 // button "speichern" (off) and the hint between them (`hinweisName`).
 QVBoxLayout* namensSpalte(QWidget* eltern, NamensArt art, const QString& tipp, const QString& hinweisName,
                           NamensFeld*& name, QPushButton*& speichern);
-
-using platform::spielUnveraendert;
 
 // F2 on a list of saved files: after the question deletes the chosen entry's
 // file (`pfad` of its name) and takes the entry out. `darf`, when given, is
