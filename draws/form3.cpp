@@ -9,12 +9,12 @@
 #include "platform/fenster.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
+#include "platform/tasten.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -175,12 +175,9 @@ void Form3::kopfFuellen()
 
 bool Form3::eventFilter(QObject* ziel, QEvent* e)
 {
-    if (ziel == list1_ && e->type() == QEvent::KeyPress) {
-        const int taste = static_cast<QKeyEvent*>(e)->key();
-        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            waehlen();
-            return true;
-        }
+    if (ziel == list1_ && platform::enterGedrueckt(e)) {
+        waehlen();
+        return true;
     }
     return QDialog::eventFilter(ziel, e);
 }

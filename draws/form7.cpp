@@ -11,6 +11,7 @@
 #include "platform/fenster.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
+#include "platform/tasten.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -583,7 +584,7 @@ bool Form7::eventFilter(QObject* ziel, QEvent* e)
                 text1_->clear();
                 return true;
             }
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (platform::istEnter(k->key())) {
                 suchen();
                 return true;
             }

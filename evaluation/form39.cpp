@@ -10,13 +10,13 @@
 #include "platform/meldung.h"
 #include "platform/schleife.h"
 #include "platform/steuerelemente.h"
+#include "platform/tasten.h"
 
 #include <QButtonGroup>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -189,14 +189,12 @@ teile::SpielListe Form39::spielListe()
 
 bool Form39::eventFilter(QObject* ziel, QEvent* ereignis)
 {
-    if (ereignis->type() == QEvent::KeyPress) {
-        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-        const bool enter = taste == Qt::Key_Return || taste == Qt::Key_Enter;
-        if (enter && ziel == spiele_.liste) {
+    if (platform::enterGedrueckt(ereignis)) {
+        if (ziel == spiele_.liste) {
             spielListe().enter();
             return true;
         }
-        if (enter && ziel == list1_) {
+        if (ziel == list1_) {
             gesamt();
             list1_->setFocus();
             return true;

@@ -8,13 +8,13 @@
 #include "platform/meldung.h"
 #include "platform/schleife.h"
 #include "platform/steuerelemente.h"
+#include "platform/tasten.h"
 #include "pool/zahlenpool.h"
 
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -220,12 +220,9 @@ teile::SpielListe Form40::spielListe()
 
 bool Form40::eventFilter(QObject* ziel, QEvent* ereignis)
 {
-    if (ziel == list2_ && ereignis->type() == QEvent::KeyPress) {
-        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            spielListe().enter();
-            return true;
-        }
+    if (ziel == list2_ && platform::enterGedrueckt(ereignis)) {
+        spielListe().enter();
+        return true;
     }
     return QWidget::eventFilter(ziel, ereignis);
 }

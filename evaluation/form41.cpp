@@ -8,6 +8,7 @@
 #include "platform/meldung.h"
 #include "platform/schleife.h"
 #include "platform/steuerelemente.h"
+#include "platform/tasten.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -15,7 +16,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -199,12 +199,9 @@ teile::SpielListe Form41::spielListe()
 
 bool Form41::eventFilter(QObject* ziel, QEvent* ereignis)
 {
-    if (ziel == spiele_.liste && ereignis->type() == QEvent::KeyPress) {
-        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            spielListe().enter();
-            return true;
-        }
+    if (ziel == spiele_.liste && platform::enterGedrueckt(ereignis)) {
+        spielListe().enter();
+        return true;
     }
     return QWidget::eventFilter(ziel, ereignis);
 }

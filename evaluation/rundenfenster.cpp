@@ -12,13 +12,13 @@
 #include "platform/meldung.h"
 #include "platform/schleife.h"
 #include "platform/steuerelemente.h"
+#include "platform/tasten.h"
 #include "pool/zahlenpool.h"
 
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -471,19 +471,16 @@ QWidget* RundenFenster::filterPanelsBauen()
 
 bool RundenFenster::eventFilter(QObject* ziel, QEvent* ereignis)
 {
-    if (ziel == spielListe_ && ereignis->type() == QEvent::KeyPress) {
-        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            if (spielListe_->count() > 0 && platform::spielUnveraendert(spielArt_)) {
-                // Before any click Enter counts as a click on the current entry, then the start.
-                if (spielListe_->currentRow() < 0)
-                    spielListe_->setCurrentRow(0);
-                if (spielEintrag_ != spielListe_->currentItem()->text() || !spiel_.offen())
-                    spielWaehlen(spielListe_->currentRow());
-                starten();
-            }
-            return true;
+    if (ziel == spielListe_ && platform::enterGedrueckt(ereignis)) {
+        if (spielListe_->count() > 0 && platform::spielUnveraendert(spielArt_)) {
+            // Before any click Enter counts as a click on the current entry, then the start.
+            if (spielListe_->currentRow() < 0)
+                spielListe_->setCurrentRow(0);
+            if (spielEintrag_ != spielListe_->currentItem()->text() || !spiel_.offen())
+                spielWaehlen(spielListe_->currentRow());
+            starten();
         }
+        return true;
     }
     return QWidget::eventFilter(ziel, ereignis);
 }

@@ -489,7 +489,7 @@ bool Form58::eventFilter(QObject* ziel, QEvent* e)
         return QWidget::eventFilter(ziel, e);
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (einstellung && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+        if (einstellung && platform::istEnter(k->key())) {
             const auto i = std::find(text4_.begin(), text4_.end(), ziel) - text4_.begin();
             text4_[(i + 1) % 4]->setFocus();
             return true;

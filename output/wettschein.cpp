@@ -5,6 +5,7 @@
 #include "core/records.h"
 #include "output/form58.h"
 #include "platform/steuerelemente.h"
+#include "platform/tasten.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -201,7 +202,7 @@ void Wettschein::zeigen()
 
 void Wettschein::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
+    if (platform::istEnter(e->key()) || e->key() == Qt::Key_Escape) {
         close();
         return;
     }

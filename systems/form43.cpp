@@ -589,7 +589,7 @@ bool Form43::eventFilter(QObject* ziel, QEvent* e)
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (ziel == text2_ || ziel == text1_) {
-            const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+            const bool enter = platform::istEnter(k->key());
             if (ziel == text2_ ? text2Taste(k->key()) : text1Taste(k->key()))
                 return true;
             // Digits only; Backspace is dropped as well.
