@@ -40,8 +40,7 @@ Form3::Form3()
     auto* aussen = new QVBoxLayout(this);
     auto* haupt = new QHBoxLayout;
     aussen->addLayout(haupt, 1);
-    auto* frame1 = new QGroupBox(QStringLiteral("SPIELRUNDEN - Übersicht"), this);
-    frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* frame1 = platform::neuerRahmen(this, QStringLiteral("Frame1"), QStringLiteral("SPIELRUNDEN - Übersicht"));
     haupt->addWidget(frame1, 1);
     auto* f1 = new QVBoxLayout(frame1);
 
@@ -86,16 +85,14 @@ Form3::Form3()
     kopfzeile->addWidget(label6);
     kopfzeile->addStretch();
 
-    list1_ = new QListWidget(frame1);
-    list1_->setObjectName(QStringLiteral("List1"));
+    list1_ = platform::neueListe(frame1, QStringLiteral("List1"));
     list1_->setFont(fest);
     list1_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list1_->setMinimumSize(640, 360);
     list1_->installEventFilter(this);
     f1->addWidget(list1_, 1);
 
-    frame2_ = new QGroupBox(QStringLiteral("Sortierung:"), frame1);
-    frame2_->setObjectName(QStringLiteral("Frame2"));
+    frame2_ = platform::neuerRahmen(frame1, QStringLiteral("Frame2"), QStringLiteral("Sortierung:"));
     auto* f2 = new QHBoxLayout(frame2_);
     f2->addWidget(platform::neuesLabel(frame2_, QStringLiteral("Label8"), QStringLiteral("nach")));
     label7_ = platform::neuesLabel(frame2_, QStringLiteral("Label7"), sortName(1));
@@ -103,8 +100,7 @@ Form3::Form3()
     f2->addWidget(label7_);
     f2->addSpacing(12);
     for (int o : {1, 2, 3, 4, 5, 6, 7, 0}) {
-        option1_[o] = new QRadioButton(sortName(o), frame2_);
-        option1_[o]->setObjectName(QStringLiteral("Option1_%1").arg(o));
+        option1_[o] = platform::neueWahl(frame2_, QStringLiteral("Option1_%1").arg(o), sortName(o));
         f2->addWidget(option1_[o]);
         connect(option1_[o], &QRadioButton::clicked, this, [this, o] { sortOptionGewaehlt(o); });
     }
@@ -120,16 +116,14 @@ Form3::Form3()
         option1_[0]->hide();
     }
 
-    auto* frame3 = new QGroupBox(this);
-    frame3->setObjectName(QStringLiteral("Frame3"));
+    auto* frame3 = platform::neuerRahmen(this, QStringLiteral("Frame3"));
     haupt->addWidget(frame3);
     auto* f3 = new QVBoxLayout(frame3);
     const char16_t* const filter[] = {u"alle Runden", u"Jackpot-Runden", u"doppel-Jackpot", u"dreifach-Jackpot",
                                       u"vierfach-Jackpot", u"fünffach-Jackpot", u"sechsfach-Jackpot",
                                       u"siebenfach-Jackpot", u"achtfach-Jackpot"};
     for (int k = 0; k <= 8; ++k) {
-        option2_[k] = new QRadioButton(QString::fromUtf16(filter[k]), frame3);
-        option2_[k]->setObjectName(QStringLiteral("Option2_%1").arg(k));
+        option2_[k] = platform::neueWahl(frame3, QStringLiteral("Option2_%1").arg(k), QString::fromUtf16(filter[k]));
         f3->addWidget(option2_[k]);
         connect(option2_[k], &QRadioButton::clicked, this, [this] { leeren(); });
     }

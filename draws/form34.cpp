@@ -43,8 +43,7 @@ Form34::Form34(QWidget* eltern) : platform::Dialog(eltern)
     hinweis->setWordWrap(true);
     hinweis->setMinimumWidth(420);
 
-    text1_ = new QLineEdit(this);
-    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_ = platform::neuesFeld(this, QStringLiteral("Text1"));
     text1_->setText(serverAdresseLesen());
     text1_->installEventFilter(this);
     label2_ = platform::neuesLabel(this, QStringLiteral("Label2"), datenVersionText());

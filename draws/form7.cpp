@@ -71,15 +71,13 @@ void Form7::aufbauen()
     // Head: position, date, week, weekday and the search.
     auto* kopf = new QHBoxLayout;
     haupt->addLayout(kopf);
-    frame1_ = new QGroupBox(QStringLiteral("Ziehung abfragen"), this);
-    frame1_->setObjectName(QStringLiteral("Frame1"));
+    frame1_ = platform::neuerRahmen(this, QStringLiteral("Frame1"), QStringLiteral("Ziehung abfragen"));
     kopf->addWidget(frame1_, 1);
     auto* f1 = new QGridLayout(frame1_);
     hScroll2_ = new QScrollBar(Qt::Horizontal, frame1_);
     hScroll2_->setObjectName(QStringLiteral("HScroll2"));
     hScroll2_->setMinimumWidth(260);
-    text1_ = new QLineEdit(QStringLiteral("TT.MM.JJJJ"), frame1_);
-    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_ = platform::neuesFeld(frame1_, QStringLiteral("Text1"), QStringLiteral("TT.MM.JJJJ"));
     text1_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[./0-9]*")), text1_));
     text1_->installEventFilter(this);
     text1_->hide();
@@ -134,8 +132,7 @@ void Form7::aufbauen()
     bilder->addStretch();
 
     // The drawn numbers: balls, number grid, stars or Traumzahl.
-    auto* frame4 = new QGroupBox(QStringLiteral("Gewinn-Zahlen "), this);
-    frame4->setObjectName(QStringLiteral("Frame4"));
+    auto* frame4 = platform::neuerRahmen(this, QStringLiteral("Frame4"), QStringLiteral("Gewinn-Zahlen "));
     haupt->addWidget(frame4);
     auto* f4 = new QVBoxLayout(frame4);
     auto* kugeln = new QHBoxLayout;
@@ -173,8 +170,7 @@ void Form7::aufbauen()
     // Joker, or the panel that covers it with the Austrian bonus number.
     auto* jokerZeile = new QHBoxLayout;
     haupt->addLayout(jokerZeile);
-    frame2_ = new QGroupBox(QStringLiteral("Joker-Zahlen"), this);
-    frame2_->setObjectName(QStringLiteral("Frame2"));
+    frame2_ = platform::neuerRahmen(this, QStringLiteral("Frame2"), QStringLiteral("Joker-Zahlen"));
     auto* f2 = new QHBoxLayout(frame2_);
     for (int i = 7; i <= 12; ++i) {
         jok_[i] = platform::neuesLabel(frame2_, indexName("Jok", i));
@@ -188,8 +184,7 @@ void Form7::aufbauen()
     frame8_->setObjectName(QStringLiteral("Frame8"));
     auto* f8 = new QHBoxLayout(frame8_);
     f8->setContentsMargins(0, 0, 0, 0);
-    frame6_ = new QGroupBox(frame8_);
-    frame6_->setObjectName(QStringLiteral("Frame6"));
+    frame6_ = platform::neuerRahmen(frame8_, QStringLiteral("Frame6"));
     auto* f6 = new QHBoxLayout(frame6_);
     f6->addWidget(platform::neuesLabel(frame6_, QStringLiteral("Label4"), QStringLiteral("Österr. Bonus")));
     label19_ = platform::neuesLabel(frame6_, QStringLiteral("Label19"));
@@ -201,8 +196,7 @@ void Form7::aufbauen()
     jokerZeile->addStretch();
 
     // The prize table.
-    frame3_ = new QGroupBox(QStringLiteral("Auszahlungsquoten in Euro"), this);
-    frame3_->setObjectName(QStringLiteral("Frame3_0"));
+    frame3_ = platform::neuerRahmen(this, QStringLiteral("Frame3_0"), QStringLiteral("Auszahlungsquoten in Euro"));
     haupt->addWidget(frame3_);
     // Grid columns: caption and value of the left column, a gap, caption and value
     // of the right column. Values stand right-aligned under their right-aligned

@@ -91,11 +91,9 @@ void Form39::aufbauen()
     spielListe().verbinden(this);
 
     if (core::hatZusatzzahl(spielArt_)) {
-        auto* top = new QGroupBox(QStringLiteral("TopTipp"), this);
-        top->setObjectName(QStringLiteral("FrameTopTipp"));
+        auto* top = platform::neuerRahmen(this, QStringLiteral("FrameTopTipp"), QStringLiteral("TopTipp"));
         auto* t = new QVBoxLayout(top);
-        list3_ = new QListWidget(top);
-        list3_->setObjectName(QStringLiteral("List3"));
+        list3_ = platform::neueListe(top, QStringLiteral("List3"));
         label21_ = platform::neuesLabel(top, QStringLiteral("Label21"));
         t->addWidget(list3_);
         t->addWidget(label21_);
@@ -112,8 +110,7 @@ void Form39::aufbauen()
     auto* kopfLabel = platform::neuesLabel(this, QStringLiteral("Label15"), kopf(spielArt_));
     kopfLabel->setFont(fest);
     mitte->addWidget(kopfLabel);
-    list1_ = new QListWidget(this);
-    list1_->setObjectName(QStringLiteral("List1"));
+    list1_ = platform::neueListe(this, QStringLiteral("List1"));
     list1_->setFont(fest);
     list1_->setMinimumWidth(QFontMetrics(fest).horizontalAdvance(QString(kopf(spielArt_).size() + 4, QLatin1Char('0'))));
     list1_->installEventFilter(this);
@@ -145,10 +142,8 @@ void Form39::aufbauen()
     // --- stake and result -----------------------------------------------------------
     auto* unten = new QHBoxLayout;
     haupt->addLayout(unten);
-    mit_ = new QRadioButton(this);
-    mit_->setObjectName(QStringLiteral("Option1_1"));
-    ohne_ = new QRadioButton(this);
-    ohne_->setObjectName(QStringLiteral("Option1_2"));
+    mit_ = platform::neueWahl(this, QStringLiteral("Option1_1"));
+    ohne_ = platform::neueWahl(this, QStringLiteral("Option1_2"));
     auto* stake = new QButtonGroup(this);
     stake->addButton(mit_);
     stake->addButton(ohne_);

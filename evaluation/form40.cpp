@@ -148,8 +148,7 @@ void Form40::aufbauen()
     spielListe().verbinden(this);
 
     auto* tipps = new QVBoxLayout;
-    list1_ = new QListWidget(this);
-    list1_->setObjectName(QStringLiteral("List1"));
+    list1_ = platform::neueListe(this, QStringLiteral("List1"));
     list1_->setFont(teile::festeSchrift());
     tipps->addWidget(list1_, 1);
     label5_2_ = platform::neuesLabel(this, QStringLiteral("Label5_2"));

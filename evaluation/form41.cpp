@@ -98,11 +98,9 @@ void Form41::aufbauen()
     kopf->addStretch();
     eg->addLayout(kopf);
     auto* modus = new QHBoxLayout;
-    check1_ = new QCheckBox(ergebnis);
-    check1_->setObjectName(QStringLiteral("Check1"));
+    check1_ = platform::neuesKaestchen(ergebnis, QStringLiteral("Check1"));
     check1_->setChecked(true);
-    check2_ = new QCheckBox(ergebnis);
-    check2_->setObjectName(QStringLiteral("Check2"));
+    check2_ = platform::neuesKaestchen(ergebnis, QStringLiteral("Check2"));
     check2_->setChecked(true);
     label22_ = platform::neuesLabel(ergebnis, QStringLiteral("Label22"), QStringLiteral("1"));
     // At load EuroDreams reads " bis 6"; a click on Check2 writes "bis 6".
@@ -123,8 +121,7 @@ void Form41::aufbauen()
     auto* raster = new QGridLayout;
     auto* gruppe = new QButtonGroup(this);
     for (int k = 1; k <= 13; ++k) {
-        option2_[k] = new QRadioButton(ergebnis);
-        option2_[k]->setObjectName(QStringLiteral("Option2_%1").arg(k));
+        option2_[k] = platform::neueWahl(ergebnis, QStringLiteral("Option2_%1").arg(k));
         gruppe->addButton(option2_[k], k);
         caption_[k] = platform::neuesLabel(ergebnis, QStringLiteral("Label21_%1").arg(k <= 12 ? k - 1 : 13),
                                            klassenText(spielArt_, k));
@@ -174,8 +171,7 @@ void Form41::aufbauen()
     eg->addLayout(felder);
     auto* ohne = new QHBoxLayout;
     label13_ = platform::neuesLabel(ergebnis, QStringLiteral("Label13"), QStringLiteral("Tipps ohne Treffer:"));
-    combo2_ = new QComboBox(ergebnis);
-    combo2_->setObjectName(QStringLiteral("Combo2"));
+    combo2_ = platform::neueAuswahl(ergebnis, QStringLiteral("Combo2"));
     combo2_->setMinimumWidth(120);
     ohne->addWidget(label13_);
     ohne->addWidget(combo2_);

@@ -91,8 +91,8 @@ Form51::Form51()
 void Form51::aufbauen()
 {
     auto* haupt = new QVBoxLayout(this);
-    auto* frame1 = new QGroupBox(QStringLiteral("Quoten und Treffer - Auswertung"), this);
-    frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* frame1 = platform::neuerRahmen(this, QStringLiteral("Frame1"),
+                                         QStringLiteral("Quoten und Treffer - Auswertung"));
     haupt->addWidget(frame1);
     auto* f1 = new QVBoxLayout(frame1);
 
@@ -109,8 +109,7 @@ void Form51::aufbauen()
 
     auto* mitte = new QHBoxLayout;
     f1->addLayout(mitte);
-    auto* frame4 = new QGroupBox(QStringLiteral("Quoten"), frame1);
-    frame4->setObjectName(QStringLiteral("Frame4"));
+    auto* frame4 = platform::neuerRahmen(frame1, QStringLiteral("Frame4"), QStringLiteral("Quoten"));
     auto* f4 = new QGridLayout(frame4);
     auto* gruppe = new QButtonGroup(this);
     int zeile = 0;
@@ -118,8 +117,7 @@ void Form51::aufbauen()
         if (w.index == 1)
             f4->addWidget(platform::neuesLabel(frame4, QStringLiteral("Label3_5"), QStringLiteral("Treffer")), zeile++,
                           0, 1, 2);
-        auto* o = new QRadioButton(frame4);
-        o->setObjectName(QStringLiteral("Option6_%1").arg(w.index));
+        auto* o = platform::neueWahl(frame4, QStringLiteral("Option6_%1").arg(w.index));
         gruppe->addButton(o, w.index);
         option6_[static_cast<size_t>(w.index)] = o;
         f4->addWidget(o, zeile, 0);
@@ -133,8 +131,8 @@ void Form51::aufbauen()
     option6_[7]->setChecked(true);
     mitte->addWidget(frame4);
 
-    frame3_ = new QGroupBox(QStringLiteral("die höchsten Quoten pro Runde"), frame1);
-    frame3_->setObjectName(QStringLiteral("Frame3_0"));
+    frame3_ = platform::neuerRahmen(frame1, QStringLiteral("Frame3_0"),
+                                    QStringLiteral("die höchsten Quoten pro Runde"));
     auto* r = new QGridLayout(frame3_);
     r->addWidget(platform::neuesLabel(frame3_, QStringLiteral("Label1_0"), QStringLiteral("Rang")), 0, 0);
     kopfLinks_ = platform::neuesLabel(frame3_, QStringLiteral("Label1_2"), QStringLiteral("Quoten in Euro"));

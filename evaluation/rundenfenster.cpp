@@ -229,18 +229,15 @@ void RundenFenster::spielUndErgebnisBauen(QBoxLayout* haupt)
 {
     auto* mitte = new QHBoxLayout;
     haupt->addLayout(mitte);
-    spielRahmen_ = new QGroupBox(QStringLiteral("Spiel"), this);
-    spielRahmen_->setObjectName(QStringLiteral("FrameSpiel"));
+    spielRahmen_ = platform::neuerRahmen(this, QStringLiteral("FrameSpiel"), QStringLiteral("Spiel"));
     auto* spielInnen = new QVBoxLayout(spielRahmen_);
     if (!euro_ && core::hatZusatzzahl(spielArt_)) {
-        frame10_ = new QGroupBox(QStringLiteral("AT         lade         LP"), spielRahmen_);
-        frame10_->setObjectName(QStringLiteral("Frame10"));
+        frame10_ = platform::neuerRahmen(spielRahmen_, QStringLiteral("Frame10"),
+                                         QStringLiteral("AT         lade         LP"));
         auto* f10 = new QHBoxLayout(frame10_);
-        at_ = new QRadioButton(frame10_);
-        at_->setObjectName(QStringLiteral("Option2_1"));
+        at_ = platform::neueWahl(frame10_, QStringLiteral("Option2_1"));
         at_->setChecked(true);
-        lp_ = new QRadioButton(frame10_);
-        lp_->setObjectName(QStringLiteral("Option2_2"));
+        lp_ = platform::neueWahl(frame10_, QStringLiteral("Option2_2"));
         // Each button under its word of the frame's caption, "Spiele" under "lade".
         const QString titel = static_cast<QGroupBox*>(frame10_)->title();
         const QFontMetrics fm(frame10_->font());
@@ -262,9 +259,8 @@ void RundenFenster::spielUndErgebnisBauen(QBoxLayout* haupt)
                     spielListeFuellen(praefix);
             });
     }
-    spielListe_ = new QListWidget(spielRahmen_);
-    spielListe_->setObjectName(euro_ ? QStringLiteral("List1") : QStringLiteral("List2"));
-    spielListe_->setToolTip(QStringLiteral("gespeicherte Spiele"));
+    spielListe_ = platform::neueListe(spielRahmen_, euro_ ? QStringLiteral("List1") : QStringLiteral("List2"),
+                                      QStringLiteral("gespeicherte Spiele"));
     spielListe_->installEventFilter(this);
     spielInnen->addWidget(spielListe_);
     label5_ = wertLabel(spielRahmen_, QStringLiteral("Label5"), 110);
@@ -287,9 +283,7 @@ void RundenFenster::spielUndErgebnisBauen(QBoxLayout* haupt)
 
     if (!euro_) {
         auto* treffer = new QVBoxLayout;
-        trefferListe_ = new QListWidget(this);
-        trefferListe_->setObjectName(QStringLiteral("List1"));
-        trefferListe_->setToolTip(QStringLiteral("Tipps mit Treffer"));
+        trefferListe_ = platform::neueListe(this, QStringLiteral("List1"), QStringLiteral("Tipps mit Treffer"));
         trefferListe_->setFont(QFont(QStringLiteral("Courier New")));
         trefferListe_->setMinimumWidth(200);
         treffer->addWidget(trefferListe_);
@@ -311,10 +305,9 @@ void RundenFenster::spielUndErgebnisBauen(QBoxLayout* haupt)
     erg->addWidget(wort_, 1, 0);
     erg->addWidget(betrag_, 1, 1);
     erg->addWidget(new QLabel(QStringLiteral("Euro"), ergebnisRahmen), 1, 2);
-    mit_ = new QRadioButton(QStringLiteral("mit"), ergebnisRahmen);
-    mit_->setObjectName(QStringLiteral("Option1_1"));
-    ohne_ = new QRadioButton(euro_ ? QStringLiteral("ohne Einsatz") : QStringLiteral("ohne"), ergebnisRahmen);
-    ohne_->setObjectName(QStringLiteral("Option1_2"));
+    mit_ = platform::neueWahl(ergebnisRahmen, QStringLiteral("Option1_1"), QStringLiteral("mit"));
+    ohne_ = platform::neueWahl(ergebnisRahmen, QStringLiteral("Option1_2"),
+                               euro_ ? QStringLiteral("ohne Einsatz") : QStringLiteral("ohne"));
     ohne_->setChecked(true);
     mit_->setEnabled(false);
     ohne_->setEnabled(false);
@@ -385,8 +378,7 @@ void RundenFenster::verbinden()
 QWidget* RundenFenster::topTippPanelBauen()
 {
     if (!core::hatZusatzzahl(spielArt_)) {
-        auto* deckel = new QGroupBox(this);
-        deckel->setObjectName(QStringLiteral("FrameDeckel"));
+        auto* deckel = platform::neuerRahmen(this, QStringLiteral("FrameDeckel"));
         auto* l = new QVBoxLayout(deckel);
         auto* t = platform::neuesLabel(deckel, QStringLiteral("LabelDeckel"),
                                        core::ohneExtra(spielArt_) ? QStringLiteral("LOTTO PLUS")
@@ -394,8 +386,7 @@ QWidget* RundenFenster::topTippPanelBauen()
         t->setAlignment(Qt::AlignCenter);
         l->addWidget(t);
         // The TopTipp controls exist but stay hidden: TopTipps are a 6 aus 45 game.
-        list3_ = new QListWidget(deckel);
-        list3_->setObjectName(QStringLiteral("List3"));
+        list3_ = platform::neueListe(deckel, QStringLiteral("List3"));
         list3_->hide();
         label22_ = platform::neuesLabel(deckel, QStringLiteral("Label22"));
         label22_->hide();
@@ -404,11 +395,9 @@ QWidget* RundenFenster::topTippPanelBauen()
         platform::beiListenKlick(list3_, this, [this](int zeile) { topTippWaehlen(zeile); });
         return deckel;
     }
-    auto* rahmen = new QGroupBox(QStringLiteral("TopTipp"), this);
-    rahmen->setObjectName(QStringLiteral("FrameTopTipp"));
+    auto* rahmen = platform::neuerRahmen(this, QStringLiteral("FrameTopTipp"), QStringLiteral("TopTipp"));
     auto* innen = new QVBoxLayout(rahmen);
-    list3_ = new QListWidget(rahmen);
-    list3_->setObjectName(QStringLiteral("List3"));
+    list3_ = platform::neueListe(rahmen, QStringLiteral("List3"));
     innen->addWidget(list3_);
     label22_ = wertLabel(rahmen, QStringLiteral("Label22"), 80);
     label16_ = wertLabel(rahmen, QStringLiteral("Label16"), 110);

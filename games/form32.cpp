@@ -47,11 +47,9 @@ Form32::Form32(QWidget* eltern) : TippFenster(eltern)
     auto* links = new QVBoxLayout;
     oben->addLayout(links);
     auto* zeile0 = new QHBoxLayout;
-    option0_ = new QRadioButton(this);
-    option0_->setObjectName(QStringLiteral("Option1_0"));
+    option0_ = platform::neueWahl(this, QStringLiteral("Option1_0"));
     option0_->setChecked(true);
-    check1_ = new QCheckBox(this);
-    check1_->setObjectName(QStringLiteral("Check1"));
+    check1_ = platform::neuesKaestchen(this, QStringLiteral("Check1"));
     zeile0->addWidget(option0_);
     zeile0->addWidget(
         platform::neuesLabel(this, QStringLiteral("Label4_0"), QStringLiteral("Zufall-Tipps     Zahlenaufteilung")));
@@ -59,8 +57,7 @@ Form32::Form32(QWidget* eltern) : TippFenster(eltern)
     zeile0->addStretch();
     links->addLayout(zeile0);
     auto* zeile1 = new QHBoxLayout;
-    option1_ = new QRadioButton(this);
-    option1_->setObjectName(QStringLiteral("Option1_1"));
+    option1_ = platform::neueWahl(this, QStringLiteral("Option1_1"));
     filter_ = platform::neuerKnopf(this, QStringLiteral("Filter_0"), QStringLiteral("Filter"));
     filter_->setEnabled(false);
     zeile1->addWidget(option1_);
@@ -70,11 +67,9 @@ Form32::Form32(QWidget* eltern) : TippFenster(eltern)
     zeile1->addStretch();
     links->addLayout(zeile1);
 
-    auto* frame3 = new QGroupBox(QStringLiteral("Tipps      Spiel"), this);
-    frame3->setObjectName(QStringLiteral("Frame3"));
+    auto* frame3 = platform::neuerRahmen(this, QStringLiteral("Frame3"), QStringLiteral("Tipps      Spiel"));
     auto* f3 = new QHBoxLayout(frame3);
-    text2_ = new QLineEdit(frame3);
-    text2_->setObjectName(QStringLiteral("Text2"));
+    text2_ = platform::neuesFeld(frame3, QStringLiteral("Text2"));
     text2_->setMaxLength(5);
     text2_->setFixedWidth(70);
     ok_ = platform::neuerKnopf(frame3, QStringLiteral("ok"), QStringLiteral("OK"));
@@ -83,8 +78,7 @@ Form32::Form32(QWidget* eltern) : TippFenster(eltern)
     f3->addStretch();
     links->addWidget(frame3);
 
-    list1_ = new QListWidget(this);
-    list1_->setObjectName(QStringLiteral("List1"));
+    list1_ = platform::neueListe(this, QStringLiteral("List1"));
     list1_->setUniformItemSizes(true);
     list1_->setFont(QFont(QStringLiteral("Courier New"), 10));
     list1_->setMinimumWidth(300);
@@ -101,23 +95,20 @@ Form32::Form32(QWidget* eltern) : TippFenster(eltern)
     // Grid, used numbers, saved games.
     auto* rechts = new QVBoxLayout;
     oben->addLayout(rechts);
-    frame2_ = new QGroupBox(QStringLiteral("Tipp"), this);
-    frame2_->setObjectName(QStringLiteral("Frame2"));
+    frame2_ = platform::neuerRahmen(this, QStringLiteral("Frame2"), QStringLiteral("Tipp"));
     auto* f2 = new QHBoxLayout(frame2_);
     f2->addWidget(spielBild(frame2_));
     raster_ = zahlenRasterErzeugen(frame2_, hoechste_, QStringLiteral("Label3"), true, true);
     f2->addWidget(raster_.widget);
     rechts->addWidget(frame2_);
 
-    auto* frame5 = new QGroupBox(QStringLiteral("verwendete Zahlen"), this);
-    frame5->setObjectName(QStringLiteral("Frame5"));
+    auto* frame5 = platform::neuerRahmen(this, QStringLiteral("Frame5"), QStringLiteral("verwendete Zahlen"));
     auto* f5 = new QVBoxLayout(frame5);
     verwendet_ = zahlenRasterErzeugen(frame5, hoechste_, QStringLiteral("Label2"), false, false);
     f5->addWidget(verwendet_.widget);
     auto* analyse = new QHBoxLayout;
     analyse->addWidget(platform::neuesLabel(frame5, QStringLiteral("Label6"), QStringLiteral("Zahlenanalyse")));
-    combo1_ = new QComboBox(frame5);
-    combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_ = platform::neueAuswahl(frame5, QStringLiteral("Combo1"));
     combo1_->setMinimumWidth(120);
     analyse->addWidget(combo1_);
     analyse->addStretch();
@@ -129,9 +120,7 @@ Form32::Form32(QWidget* eltern) : TippFenster(eltern)
     rechts->addWidget(frame5);
 
     auto* spiel = new QHBoxLayout;
-    list2_ = new QListWidget(this);
-    list2_->setObjectName(QStringLiteral("List2"));
-    list2_->setToolTip(QStringLiteral("gespeicherte Spiele"));
+    list2_ = platform::neueListe(this, QStringLiteral("List2"), QStringLiteral("gespeicherte Spiele"));
     list2_->setMaximumHeight(110);
     list2_->addItems(pool::gespeicherteSpiele(m.programmOrdner, m.spielPraefix()));
     spiel->addWidget(list2_);

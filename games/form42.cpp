@@ -73,8 +73,7 @@ Form42::Form42(QWidget* eltern) : TippFenster(eltern), spielArt_(core::modul().s
     boxen->addStretch();
     links->addLayout(boxen);
 
-    auto* frameZahlen = new QGroupBox(QStringLiteral("Zahlen"), this);
-    frameZahlen->setObjectName(QStringLiteral("Frame2_0"));
+    auto* frameZahlen = platform::neuerRahmen(this, QStringLiteral("Frame2_0"), QStringLiteral("Zahlen"));
     auto* zahlRaster = new QGridLayout(frameZahlen);
     zahlRaster->setSpacing(2);
     for (int z = 1; z <= 50; ++z) {
@@ -95,14 +94,12 @@ Form42::Form42(QWidget* eltern) : TippFenster(eltern), spielArt_(core::modul().s
     links->addWidget(frameZahlen);
 
     auto* musterZeile = new QHBoxLayout;
-    check1_ = new QCheckBox(this);
-    check1_->setObjectName(QStringLiteral("Check1"));
+    check1_ = platform::neuesKaestchen(this, QStringLiteral("Check1"));
     musterZeile->addWidget(check1_);
     musterZeile->addWidget(platform::neuesLabel(this, QStringLiteral("Label9"), QStringLiteral("Muster zeichnen")));
     musterZeile->addStretch();
     links->addLayout(musterZeile);
-    muster_ = new QGroupBox(this);
-    muster_->setObjectName(QStringLiteral("Frame2_1"));
+    muster_ = platform::neuerRahmen(this, QStringLiteral("Frame2_1"));
     auto* musterLayout = new QVBoxLayout(muster_);
     raster_ = zahlenRasterErzeugen(muster_, hoechste, QStringLiteral("Label3"), true, true);
     musterLayout->addWidget(raster_.widget);
@@ -126,16 +123,14 @@ Form42::Form42(QWidget* eltern) : TippFenster(eltern), spielArt_(core::modul().s
 
     auto* rechts = new QVBoxLayout;
     oben->addLayout(rechts);
-    list1_ = new QListWidget(this);
-    list1_->setObjectName(QStringLiteral("List1"));
+    list1_ = platform::neueListe(this, QStringLiteral("List1"));
     list1_->setFont(QFont(QStringLiteral("Courier New"), 10));
     list1_->setMinimumWidth(300);
     rechts->addWidget(list1_, 1);
     rechts->addWidget(
         platform::neuesLabel(this, QStringLiteral("Label8"), QStringLiteral("Spiel oder Tipp löschen mit F2")));
 
-    auto* frame6 = new QGroupBox(QStringLiteral("gesamt"), this);
-    frame6->setObjectName(QStringLiteral("Frame6"));
+    auto* frame6 = platform::neuerRahmen(this, QStringLiteral("Frame6"), QStringLiteral("gesamt"));
     auto* f6 = new QGridLayout(frame6);
     label5_ = platform::neuesLabel(frame6, QStringLiteral("Label5"));
     label18_ = platform::neuesLabel(frame6, QStringLiteral("Label18"));
@@ -146,12 +141,9 @@ Form42::Form42(QWidget* eltern) : TippFenster(eltern), spielArt_(core::modul().s
     f6->addWidget(platform::neuesLabel(frame6, QStringLiteral("Label10"), QStringLiteral("Euro")), 1, 2);
     rechts->addWidget(frame6);
 
-    auto* frame3 = new QGroupBox(QStringLiteral("Spiel"), this);
-    frame3->setObjectName(QStringLiteral("Frame3"));
+    auto* frame3 = platform::neuerRahmen(this, QStringLiteral("Frame3"), QStringLiteral("Spiel"));
     auto* f3 = new QHBoxLayout(frame3);
-    list2_ = new QListWidget(frame3);
-    list2_->setObjectName(QStringLiteral("List2"));
-    list2_->setToolTip(QStringLiteral("gespeicherte Spiele"));
+    list2_ = platform::neueListe(frame3, QStringLiteral("List2"), QStringLiteral("gespeicherte Spiele"));
     list2_->setMaximumHeight(110);
     list2_->addItems(pool::gespeicherteSpiele(m.programmOrdner, m.spielPraefix()));
     f3->addWidget(list2_);

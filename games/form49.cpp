@@ -70,8 +70,7 @@ Form49::Form49(QWidget* eltern) : TippFenster(eltern)
 
     auto* rechts = new QVBoxLayout;
     oben->addLayout(rechts);
-    list1_ = new QListWidget(this);
-    list1_->setObjectName(QStringLiteral("List1"));
+    list1_ = platform::neueListe(this, QStringLiteral("List1"));
     list1_->setFont(QFont(QStringLiteral("Courier New"), 10));
     list1_->setMinimumWidth(220);
     rechts->addWidget(list1_, 1);
@@ -91,8 +90,7 @@ Form49::Form49(QWidget* eltern) : TippFenster(eltern)
     auto* spiel = new QGroupBox(QStringLiteral("Spiel"), this);
     auto* s = new QHBoxLayout(spiel);
     auto* spielLinks = new QVBoxLayout;
-    list2_ = new QListWidget(spiel);
-    list2_->setObjectName(QStringLiteral("List2"));
+    list2_ = platform::neueListe(spiel, QStringLiteral("List2"));
     list2_->setMaximumHeight(110);
     list2_->addItems(topTippDateien());
     spielLinks->addWidget(list2_);

@@ -81,8 +81,7 @@ protected:
 
 QLineEdit* neueBox(QWidget* eltern, const QString& name, const QString& muster)
 {
-    auto* b = new QLineEdit(eltern);
-    b->setObjectName(name);
+    auto* b = platform::neuesFeld(eltern, name);
     b->setAlignment(Qt::AlignCenter);
     // Also what is pasted holds only these characters.
     b->setValidator(new QRegularExpressionValidator(QRegularExpression(muster), b));
@@ -114,9 +113,7 @@ Form58::Form58()
     oben->addLayout(links);
     auto* spielFrame = new QGroupBox(QStringLiteral("Spiel"), this);
     auto* sf = new QVBoxLayout(spielFrame);
-    list2_ = new QListWidget(spielFrame);
-    list2_->setObjectName(QStringLiteral("List2"));
-    list2_->setToolTip(QStringLiteral("gespeicherte Spiele"));
+    list2_ = platform::neueListe(spielFrame, QStringLiteral("List2"), QStringLiteral("gespeicherte Spiele"));
     label7_ = platform::neuesLabel(spielFrame, QStringLiteral("Label7"));
     label5_2_ = platform::neuesLabel(spielFrame, QStringLiteral("Label5(2)"));
     sf->addWidget(list2_);
@@ -141,8 +138,7 @@ Form58::Form58()
     platform::flaggeZeigen(flaggen, spielArt_);
 
     // The slip range.
-    drucke_ = new QGroupBox(QStringLiteral("drucke"), this);
-    drucke_->setObjectName(QStringLiteral("drucke"));
+    drucke_ = platform::neuerRahmen(this, QStringLiteral("drucke"), QStringLiteral("drucke"));
     auto* df = new QGridLayout(drucke_);
     text3_1_ = neueBox(drucke_, QStringLiteral("Text3(1)"), QStringLiteral("[0-9]*"));
     text3_2_ = neueBox(drucke_, QStringLiteral("Text3(2)"), QStringLiteral("[0-9]*"));
@@ -157,8 +153,7 @@ Form58::Form58()
     mitte->addWidget(drucke_);
 
     // The print settings of the slip type, in the place of the range frame.
-    frame6_ = new QGroupBox(QStringLiteral("Eingabe in mm"), this);
-    frame6_->setObjectName(QStringLiteral("Frame6"));
+    frame6_ = platform::neuerRahmen(this, QStringLiteral("Frame6"), QStringLiteral("Eingabe in mm"));
     auto* ef = new QGridLayout(frame6_);
     const char16_t* beschriftung[4][2] = {
         {u"Rand oben", u""}, {u"Rand links", u""}, {u"Zeilen-", u"Abstand"}, {u"Zeichen-", u"Abstand"}};

@@ -5,6 +5,13 @@
 #include <QPushButton>
 #include <QString>
 
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+
 namespace platform {
 
 // The light yellow of the EuroMillionen stars and the EuroDreams Traumzahl, as
@@ -40,5 +47,14 @@ inline QPushButton* neuerKnopf(QWidget* eltern, const QString& name, const QStri
         k->setToolTip(tipp);
     return k;
 }
+
+// A frame, with `titel` as its caption when given.
+QGroupBox* neuerRahmen(QWidget* eltern, const QString& name, const QString& titel = QString());
+// A list, with `tipp` as its tool tip when given.
+QListWidget* neueListe(QWidget* eltern, const QString& name, const QString& tipp = QString());
+QCheckBox* neuesKaestchen(QWidget* eltern, const QString& name, const QString& text = QString());
+QRadioButton* neueWahl(QWidget* eltern, const QString& name, const QString& text = QString());
+QLineEdit* neuesFeld(QWidget* eltern, const QString& name, const QString& text = QString());
+QComboBox* neueAuswahl(QWidget* eltern, const QString& name);
 
 } // namespace platform

@@ -67,12 +67,10 @@ void Form43::aufbauen()
     // Frame "Spiel mit": N and G.
     auto* spielMit = new QGroupBox(QStringLiteral("Spiel mit"), this);
     auto* sm = new QHBoxLayout(spielMit);
-    text2_ = new QLineEdit(spielMit);
-    text2_->setObjectName(QStringLiteral("Text2"));
+    text2_ = platform::neuesFeld(spielMit, QStringLiteral("Text2"));
     text2_->setMaxLength(2);
     text2_->setFixedWidth(40);
-    text1_ = new QLineEdit(spielMit);
-    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_ = platform::neuesFeld(spielMit, QStringLiteral("Text1"));
     text1_->setMaxLength(1);
     text1_->setFixedWidth(30);
     sm->addWidget(text2_);
@@ -83,8 +81,7 @@ void Form43::aufbauen()
     links->addWidget(spielMit);
 
     // Frame of the placeholder positions.
-    rahmen_ = new QGroupBox(QStringLiteral("FREMDSYSTEME (Platzhalter)"), this);
-    rahmen_->setObjectName(QStringLiteral("Rahmen"));
+    rahmen_ = platform::neuerRahmen(this, QStringLiteral("Rahmen"), QStringLiteral("FREMDSYSTEME (Platzhalter)"));
     auto* rl = new QVBoxLayout(rahmen_);
     auto* raster = new QGridLayout;
     zahl_.assign(51, nullptr);
@@ -131,16 +128,13 @@ void Form43::aufbauen()
     haupt->addLayout(rechts);
     auto* systeme = new QGroupBox(QStringLiteral("meine Systeme         Platzhalter"), this);
     auto* sl = new QVBoxLayout(systeme);
-    option1_1_ = new QRadioButton(QStringLiteral("meine Systeme"), systeme);
-    option1_1_->setObjectName(indexName("Option1", 1));
-    option1_2_ = new QRadioButton(QStringLiteral(" fixe    Systeme "), systeme);
-    option1_2_->setObjectName(indexName("Option1", 2));
+    option1_1_ = platform::neueWahl(systeme, indexName("Option1", 1), QStringLiteral("meine Systeme"));
+    option1_2_ = platform::neueWahl(systeme, indexName("Option1", 2), QStringLiteral(" fixe    Systeme "));
     option1_1_->setChecked(true);
     sl->addWidget(option1_1_);
     sl->addWidget(option1_2_);
-    list2_ = new QListWidget(systeme);
-    list2_->setObjectName(QStringLiteral("List2"));
-    list2_->setToolTip(QStringLiteral("gespeicherte Systeme (Platzhalter)"));
+    list2_ = platform::neueListe(systeme, QStringLiteral("List2"),
+                                 QStringLiteral("gespeicherte Systeme (Platzhalter)"));
     list2_->installEventFilter(this);
     sl->addWidget(list2_);
     rechts->addWidget(systeme);
@@ -151,9 +145,7 @@ void Form43::aufbauen()
     label3_0_->setToolTip(QStringLiteral("Dateiname"));
     datei->addWidget(label3_0_);
     rechts->addLayout(datei);
-    list1_ = new QListWidget(this);
-    list1_->setObjectName(QStringLiteral("List1"));
-    list1_->setToolTip(QStringLiteral("erstellte Platzhalter"));
+    list1_ = platform::neueListe(this, QStringLiteral("List1"), QStringLiteral("erstellte Platzhalter"));
     list1_->setUniformItemSizes(true);
     list1_->setStyleSheet(QStringLiteral("QListWidget { font-family: monospace; }"));
     list1_->installEventFilter(this);
