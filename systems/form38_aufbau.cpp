@@ -17,7 +17,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QValidator>
 #include <QVBoxLayout>
@@ -241,17 +240,9 @@ QWidget* Spielbauer::spielRahmenBauen()
     sLayout->addWidget(neuesLabel(spielRahmen, QStringLiteral("Label2"), QStringLiteral("speichern mit Enter")));
     list1_ = platform::neueListe(spielRahmen, QStringLiteral("List1"),
                                  QStringLiteral("erstellte Tipps, löschen mit F2"));
-    list1_->setUniformItemSizes(true);
-    list1_->setStyleSheet(QStringLiteral("QListWidget { color: red; font-family: monospace; }"));
+    // Wide enough for the longest tip line (a loaded 6 aus 45 game shows field 7).
+    platform::festeZeilen(list1_, art_.tippZeichen + 2, QStringLiteral("red"));
     list1_->installEventFilter(this);
-    {
-        // Wide enough for the longest tip line (a loaded 6 aus 45 game shows field 7) beside the scroll bar.
-        QFont fest = list1_->font();
-        fest.setFamily(QStringLiteral("monospace"));
-        fest.setStyleHint(QFont::TypeWriter);
-        list1_->setMinimumWidth(QFontMetrics(fest).horizontalAdvance(QString(art_.tippZeichen + 2, QLatin1Char('0'))) +
-                                list1_->verticalScrollBar()->sizeHint().width() + 2 * list1_->frameWidth());
-    }
     sLayout->addWidget(list1_);
     auto* redLeiste = new QHBoxLayout;
     reduzieren_ = platform::neuerKnopf(spielRahmen, QStringLiteral("reduzieren"), QStringLiteral("reduzieren"));

@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -146,17 +145,9 @@ void Form43::aufbauen()
     datei->addWidget(label3_0_);
     rechts->addLayout(datei);
     list1_ = platform::neueListe(this, QStringLiteral("List1"), QStringLiteral("erstellte Platzhalter"));
-    list1_->setUniformItemSizes(true);
-    list1_->setStyleSheet(QStringLiteral("QListWidget { font-family: monospace; }"));
+    // Six fields ("  01   02 ... 06") stand whole.
+    platform::festeZeilen(list1_, 31);
     list1_->installEventFilter(this);
-    {
-        // Six fields ("  01   02 ... 06") stand whole beside the vertical scroll bar.
-        QFont fest = list1_->font();
-        fest.setFamily(QStringLiteral("monospace"));
-        fest.setStyleHint(QFont::TypeWriter);
-        list1_->setMinimumWidth(QFontMetrics(fest).horizontalAdvance(QString(31, QLatin1Char('0'))) +
-                                list1_->verticalScrollBar()->sizeHint().width() + 2 * list1_->frameWidth());
-    }
     rechts->addWidget(list1_);
     rechts->addWidget(neuesLabel(this, QStringLiteral("Label8"), QStringLiteral("Spiel oder Tipp löschen mit F2")));
     auto* gesamt = new QGroupBox(QStringLiteral("gesamt"), this);
