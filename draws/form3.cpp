@@ -51,8 +51,8 @@ Form3::Form3()
     label1_1_ = platform::neuesLabel(frame1, QStringLiteral("Label1_1"));
     label5_ = platform::neuesLabel(frame1, QStringLiteral("Label5"));
     auto* zeitraum = platform::neuerKnopf(frame1, QStringLiteral("Zeitraum"), QStringLiteral("Zeitraum"));
-    ziehung_ = platform::neuerKnopf(frame1, QStringLiteral("ziehung"), QStringLiteral("daraus Spiel erstellen"));
-    ziehung_->setToolTip(QStringLiteral("Spiel in Datei 'gezogen' speichern"));
+    ziehung_ = platform::neuerKnopf(frame1, QStringLiteral("ziehung"), QStringLiteral("daraus Spiel erstellen"),
+                                    QStringLiteral("Spiel in Datei 'gezogen' speichern"));
     ziehung_->setEnabled(false);
     const bool europa = core::istEuro(spielArt_);
     auto* bild = platform::neuesLabel(frame1, europa ? QStringLiteral("Picture1_2") : QStringLiteral("Picture1_1"));
@@ -133,8 +133,7 @@ Form3::Form3()
     sortieren_ = platform::neuerKnopf(frame3, QStringLiteral("sortieren"), QStringLiteral("sortieren"));
     sortieren_->setEnabled(false);
     auto* beenden = platform::neuerKnopf(frame3, QStringLiteral("beenden"), QStringLiteral("zurück"));
-    auto* anl = platform::neuerKnopf(frame3, QStringLiteral("Anl"), QStringLiteral("?"));
-    anl->setToolTip(QStringLiteral("Hilfe"));
+    auto* anl = platform::neuerKnopf(frame3, QStringLiteral("Anl"), QStringLiteral("?"), QStringLiteral("Hilfe"));
     for (QPushButton* b : {ok_, sortieren_, beenden, anl})
         f3->addWidget(b);
     f3->addStretch();

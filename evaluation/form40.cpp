@@ -109,10 +109,10 @@ void Form40::aufbauen()
     } else if (core::ohneExtra(spielArt_)) {
         zah_[7]->hide();
     }
-    auto* zu = platform::neuerKnopf(eingabe, QStringLiteral("Zufall"), QStringLiteral("?"));
-    zu->setToolTip(QStringLiteral("eine Zufallszahl"));
-    auto* l = platform::neuerKnopf(eingabe, QStringLiteral("zahlleeren"), QStringLiteral("L"));
-    l->setToolTip(QStringLiteral("löscht die letzte Zahl"));
+    auto* zu = platform::neuerKnopf(eingabe, QStringLiteral("Zufall"), QStringLiteral("?"),
+                                    QStringLiteral("eine Zufallszahl"));
+    auto* l = platform::neuerKnopf(eingabe, QStringLiteral("zahlleeren"), QStringLiteral("L"),
+                                   QStringLiteral("löscht die letzte Zahl"));
     zahlen->addWidget(zu, 0, 7);
     zahlen->addWidget(l, 0, 8);
     connect(zu, &QPushButton::clicked, this, &Form40::zufall);
@@ -159,8 +159,7 @@ void Form40::aufbauen()
     teile::fortschrittZeile(this, haupt, QStringLiteral("Label16"), fortschritt_);
     auto* unten = new QHBoxLayout;
     haupt->addLayout(unten);
-    auto* anl = platform::neuerKnopf(this, QStringLiteral("Anl"), QStringLiteral("?"));
-    anl->setToolTip(QStringLiteral("Hilfe"));
+    auto* anl = platform::neuerKnopf(this, QStringLiteral("Anl"), QStringLiteral("?"), QStringLiteral("Hilfe"));
     auto* beenden = platform::neuerKnopf(this, QStringLiteral("beenden"), QStringLiteral("Startseite"));
     unten->addStretch();
     unten->addWidget(anl);

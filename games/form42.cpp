@@ -109,12 +109,11 @@ Form42::Form42(QWidget* eltern) : TippFenster(eltern), spielArt_(core::modul().s
         new ZellenKlick(raster_.zellen[z], [this, z] { melden(eingabe_.zahl(z)); });
 
     auto* eingabeKnoepfe = new QHBoxLayout;
-    ok_ = platform::neuerKnopf(this, QStringLiteral("ok"), QStringLiteral("OK"));
-    ok_->setToolTip(QStringLiteral("Tipp übernehmen"));
-    zufall_ = platform::neuerKnopf(this, QStringLiteral("Zufall"), QStringLiteral("?"));
-    zufall_->setToolTip(QStringLiteral("eine Zufallszahl"));
-    zahlleeren_ = platform::neuerKnopf(this, QStringLiteral("zahlleeren"), QStringLiteral("L"));
-    zahlleeren_->setToolTip(QStringLiteral("löscht die letzte Zahl"));
+    ok_ = platform::neuerKnopf(this, QStringLiteral("ok"), QStringLiteral("OK"), QStringLiteral("Tipp übernehmen"));
+    zufall_ = platform::neuerKnopf(this, QStringLiteral("Zufall"), QStringLiteral("?"),
+                                   QStringLiteral("eine Zufallszahl"));
+    zahlleeren_ = platform::neuerKnopf(this, QStringLiteral("zahlleeren"), QStringLiteral("L"),
+                                       QStringLiteral("löscht die letzte Zahl"));
     eingabeKnoepfe->addWidget(ok_);
     eingabeKnoepfe->addWidget(zufall_);
     eingabeKnoepfe->addWidget(zahlleeren_);

@@ -111,8 +111,7 @@ void Spielbauer::knopfLeisteBauen(QBoxLayout* haupt)
     speichern_ = platform::neuerKnopf(this, QStringLiteral("speichern"), QStringLiteral("speichern"));
     neues_ = platform::neuerKnopf(this, QStringLiteral("neues"), QStringLiteral("neues Spiel"));
     beenden_ = platform::neuerKnopf(this, QStringLiteral("beenden"), QStringLiteral("Startseite"));
-    anl_ = platform::neuerKnopf(this, QStringLiteral("Anl"), QStringLiteral("?"));
-    anl_->setToolTip(QStringLiteral("Hilfe"));
+    anl_ = platform::neuerKnopf(this, QStringLiteral("Anl"), QStringLiteral("?"), QStringLiteral("Hilfe"));
     spzahlen_ = platform::neuerKnopf(this, QStringLiteral("Spzahlen"), QStringLiteral("Spielzahlen"));
     filter_ = platform::neuerKnopf(this, QStringLiteral("Filter"), QStringLiteral("Filter"));
     for (QPushButton* b : {starten_, speichern_, neues_, beenden_, anl_, spzahlen_, filter_})
@@ -245,12 +244,12 @@ QWidget* Spielbauer::spielRahmenBauen()
     list1_->installEventFilter(this);
     sLayout->addWidget(list1_);
     auto* redLeiste = new QHBoxLayout;
-    reduzieren_ = platform::neuerKnopf(spielRahmen, QStringLiteral("reduzieren"), QStringLiteral("reduzieren"));
-    reduzieren_->setToolTip(QStringLiteral("Tipps reduzieren"));
-    vorher_ = platform::neuerKnopf(spielRahmen, QStringLiteral("vorher"), QStringLiteral("X"));
-    vorher_->setToolTip(QStringLiteral("Kürzung zurücksetzen"));
-    kueOK_ = platform::neuerKnopf(spielRahmen, QStringLiteral("KueOK"), QStringLiteral("OK"));
-    kueOK_->setToolTip(QStringLiteral("Kürzung übernehmen"));
+    reduzieren_ = platform::neuerKnopf(spielRahmen, QStringLiteral("reduzieren"), QStringLiteral("reduzieren"),
+                                       QStringLiteral("Tipps reduzieren"));
+    vorher_ = platform::neuerKnopf(spielRahmen, QStringLiteral("vorher"), QStringLiteral("X"),
+                                   QStringLiteral("Kürzung zurücksetzen"));
+    kueOK_ = platform::neuerKnopf(spielRahmen, QStringLiteral("KueOK"), QStringLiteral("OK"),
+                                  QStringLiteral("Kürzung übernehmen"));
     for (QPushButton* b : {reduzieren_, vorher_, kueOK_}) {
         b->setEnabled(false);
         redLeiste->addWidget(b);

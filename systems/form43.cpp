@@ -102,10 +102,9 @@ void Form43::aufbauen()
     }
     label1_1_ = neuesLabel(rahmen_, indexName("Label1", 1));
     label1_1_->hide();
-    zahlleeren_ = platform::neuerKnopf(rahmen_, QStringLiteral("zahlleeren"), QStringLiteral("L"));
-    zahlleeren_->setToolTip(QStringLiteral("löscht die letzte Zahl"));
-    ok_ = platform::neuerKnopf(rahmen_, QStringLiteral("ok"), QStringLiteral("OK"));
-    ok_->setToolTip(QStringLiteral("Tipp übernehmen"));
+    zahlleeren_ = platform::neuerKnopf(rahmen_, QStringLiteral("zahlleeren"), QStringLiteral("L"),
+                                       QStringLiteral("löscht die letzte Zahl"));
+    ok_ = platform::neuerKnopf(rahmen_, QStringLiteral("ok"), QStringLiteral("OK"), QStringLiteral("Tipp übernehmen"));
     reihe->addWidget(zahlleeren_);
     reihe->addWidget(ok_);
     rl->addLayout(reihe);
@@ -115,8 +114,7 @@ void Form43::aufbauen()
     speichern_ = platform::neuerKnopf(this, QStringLiteral("speichern"), QStringLiteral("speichern"));
     leeren_ = platform::neuerKnopf(this, QStringLiteral("leeren"), QStringLiteral("leeren"));
     beenden_ = platform::neuerKnopf(this, QStringLiteral("beenden"), QStringLiteral("Startseite"));
-    anl_ = platform::neuerKnopf(this, QStringLiteral("Anl"), QStringLiteral("?"));
-    anl_->setToolTip(QStringLiteral("Hilfe"));
+    anl_ = platform::neuerKnopf(this, QStringLiteral("Anl"), QStringLiteral("?"), QStringLiteral("Hilfe"));
     for (QPushButton* b : {speichern_, leeren_, beenden_, anl_})
         leiste->addWidget(b);
     links->addLayout(leiste);
