@@ -6,6 +6,7 @@
 #include "platform/flaggen.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
+#include "pool/zahlenpool.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -203,6 +204,27 @@ QVBoxLayout* namensSpalte(QWidget* eltern, NamensArt art, const QString& tipp, c
     spalte->addWidget(platform::neuesLabel(eltern, hinweisName, QStringLiteral("speichern mit Enter")));
     spalte->addWidget(speichern);
     return spalte;
+}
+
+QListWidget* tippListe(QWidget* eltern, int breite)
+{
+    QListWidget* liste = platform::neueListe(eltern, QStringLiteral("List1"));
+    liste->setFont(QFont(QStringLiteral("Courier New"), 10));
+    liste->setMinimumWidth(breite);
+    return liste;
+}
+
+QHBoxLayout* spielSpeichernZeile(QWidget* eltern, const QString& hinweisName, QListWidget*& spiele, NamensFeld*& name,
+                                 QPushButton*& speichern)
+{
+    auto* zeile = new QHBoxLayout;
+    const core::Module1& m = core::modul();
+    spiele = platform::neueListe(eltern, QStringLiteral("List2"), QStringLiteral("gespeicherte Spiele"));
+    spiele->setMaximumHeight(110);
+    spiele->addItems(pool::gespeicherteSpiele(m.programmOrdner, m.spielPraefix()));
+    zeile->addWidget(spiele);
+    zeile->addLayout(namensSpalte(eltern, NamensArt::Spiel, QStringLiteral("Spielname"), hinweisName, name, speichern));
+    return zeile;
 }
 
 bool gespeichertLoeschen(QListWidget* liste, const std::function<QString(const QString&)>& pfad,

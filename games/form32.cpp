@@ -14,7 +14,6 @@
 #include "platform/schleife.h"
 #include "platform/steuerelemente.h"
 #include "pool/filter.h"
-#include "pool/zahlenpool.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,10 +77,8 @@ Form32::Form32(QWidget* eltern) : TippFenster(eltern)
     f3->addStretch();
     links->addWidget(frame3);
 
-    list1_ = platform::neueListe(this, QStringLiteral("List1"));
+    list1_ = teile::tippListe(this, 300);
     list1_->setUniformItemSizes(true);
-    list1_->setFont(QFont(QStringLiteral("Courier New"), 10));
-    list1_->setMinimumWidth(300);
     links->addWidget(list1_, 1);
     links->addWidget(platform::neuesLabel(this, QStringLiteral("Label1_3"), QStringLiteral("Tipp löschen mit F2")));
     auto* zaehl = new QHBoxLayout;
@@ -119,14 +116,7 @@ Form32::Form32(QWidget* eltern) : TippFenster(eltern)
     f5->addLayout(analyse);
     rechts->addWidget(frame5);
 
-    auto* spiel = new QHBoxLayout;
-    list2_ = platform::neueListe(this, QStringLiteral("List2"), QStringLiteral("gespeicherte Spiele"));
-    list2_->setMaximumHeight(110);
-    list2_->addItems(pool::gespeicherteSpiele(m.programmOrdner, m.spielPraefix()));
-    spiel->addWidget(list2_);
-    spiel->addLayout(teile::namensSpalte(this, NamensArt::Spiel, QStringLiteral("Spielname"), QStringLiteral("Label5"),
-                                         text1_, speichern_));
-    rechts->addLayout(spiel);
+    rechts->addLayout(teile::spielSpeichernZeile(this, QStringLiteral("Label5"), list2_, text1_, speichern_));
 
     auto* beendenKnopf = teile::fussKnoepfe(this, haupt, core::HelpTopic::Form32);
 

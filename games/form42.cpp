@@ -10,7 +10,6 @@
 #include "platform/fenster.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
-#include "pool/zahlenpool.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -50,7 +49,6 @@ Form42::Form42(QWidget* eltern) : TippFenster(eltern), spielArt_(core::modul().s
 {
     setObjectName(QStringLiteral("Form42"));
     setAttribute(Qt::WA_DeleteOnClose);
-    core::Module1& m = core::modul();
     setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Spiel eingeben]")));
     const int hoechste = eingabe_.hoechsteZahl();
 
@@ -122,9 +120,7 @@ Form42::Form42(QWidget* eltern) : TippFenster(eltern), spielArt_(core::modul().s
 
     auto* rechts = new QVBoxLayout;
     oben->addLayout(rechts);
-    list1_ = platform::neueListe(this, QStringLiteral("List1"));
-    list1_->setFont(QFont(QStringLiteral("Courier New"), 10));
-    list1_->setMinimumWidth(300);
+    list1_ = teile::tippListe(this, 300);
     rechts->addWidget(list1_, 1);
     rechts->addWidget(
         platform::neuesLabel(this, QStringLiteral("Label8"), QStringLiteral("Spiel oder Tipp löschen mit F2")));
@@ -141,13 +137,7 @@ Form42::Form42(QWidget* eltern) : TippFenster(eltern), spielArt_(core::modul().s
     rechts->addWidget(frame6);
 
     auto* frame3 = platform::neuerRahmen(this, QStringLiteral("Frame3"), QStringLiteral("Spiel"));
-    auto* f3 = new QHBoxLayout(frame3);
-    list2_ = platform::neueListe(frame3, QStringLiteral("List2"), QStringLiteral("gespeicherte Spiele"));
-    list2_->setMaximumHeight(110);
-    list2_->addItems(pool::gespeicherteSpiele(m.programmOrdner, m.spielPraefix()));
-    f3->addWidget(list2_);
-    f3->addLayout(teile::namensSpalte(frame3, NamensArt::Spiel, QStringLiteral("Spielname"), QStringLiteral("Label6"),
-                                      text1_, speichern_));
+    frame3->setLayout(teile::spielSpeichernZeile(frame3, QStringLiteral("Label6"), list2_, text1_, speichern_));
     rechts->addWidget(frame3);
 
     beenden_ = teile::fussKnoepfe(this, haupt, core::HelpTopic::Form42);

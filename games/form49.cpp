@@ -70,9 +70,7 @@ Form49::Form49(QWidget* eltern) : TippFenster(eltern)
 
     auto* rechts = new QVBoxLayout;
     oben->addLayout(rechts);
-    list1_ = platform::neueListe(this, QStringLiteral("List1"));
-    list1_->setFont(QFont(QStringLiteral("Courier New"), 10));
-    list1_->setMinimumWidth(220);
+    list1_ = teile::tippListe(this, 220);
     rechts->addWidget(list1_, 1);
     rechts->addWidget(new QLabel(QStringLiteral("Tipp löschen mit F2"), this));
 
