@@ -243,12 +243,17 @@ inline bool laufLaden(std::unique_ptr<platform::LangeSchleife>& schleife, core::
 // click would otherwise clear the run's results), and so does a key that moves
 // the highlight; a double click or Enter runs
 // it, choosing first the entry that is not the open game (none before a click,
-// none after a run). `offen` says whether the entry's game is the open one.
+// none after a run). `spiel` is the window's game, `eintrag` the entry it was
+// opened from; both live as long as the window.
 struct SpielListe {
     QListWidget* liste = nullptr;
-    std::function<bool(const QString&)> offen;
+    const core::SpielDatei* spiel = nullptr;
+    const QString* eintrag = nullptr;
     std::function<void(int)> waehlen;
     std::function<void()> starten;
+
+    // Whether the game of the entry `text` is the open one.
+    bool offen(const QString& text) const { return spiel->offen() && *eintrag == text; }
 
     void verbinden(QObject* fenster) const
     {

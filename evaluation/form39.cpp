@@ -178,8 +178,7 @@ void Form39::aufbauen()
 
 teile::SpielListe Form39::spielListe()
 {
-    return {spiele_.liste, [this](const QString& eintrag) { return spiel_.offen() && spielEintrag_ == eintrag; },
-            [this](int zeile) { spielWaehlen(zeile); }, [this] { starten(); }};
+    return {spiele_.liste, &spiel_, &spielEintrag_, [this](int zeile) { spielWaehlen(zeile); }, [this] { starten(); }};
 }
 
 bool Form39::eventFilter(QObject* ziel, QEvent* ereignis)

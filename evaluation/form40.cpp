@@ -212,8 +212,7 @@ void Form40::zahlLeeren()
 
 teile::SpielListe Form40::spielListe()
 {
-    return {list2_, [this](const QString& eintrag) { return spiel_.offen() && spielEintrag_ == eintrag; },
-            [this](int zeile) { spielWaehlen(zeile); }, [this] { start(); }};
+    return {list2_, &spiel_, &spielEintrag_, [this](int zeile) { spielWaehlen(zeile); }, [this] { start(); }};
 }
 
 bool Form40::eventFilter(QObject* ziel, QEvent* ereignis)

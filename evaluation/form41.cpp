@@ -189,8 +189,7 @@ void Form41::aufbauen()
 
 teile::SpielListe Form41::spielListe()
 {
-    return {spiele_.liste, [this](const QString& eintrag) { return spiel_.offen() && spielEintrag_ == eintrag; },
-            [this](int zeile) { spielWaehlen(zeile); }, [this] { start(); }};
+    return {spiele_.liste, &spiel_, &spielEintrag_, [this](int zeile) { spielWaehlen(zeile); }, [this] { start(); }};
 }
 
 bool Form41::eventFilter(QObject* ziel, QEvent* ereignis)
