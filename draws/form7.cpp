@@ -145,24 +145,25 @@ void Form7::aufbauen()
             kugeln->addSpacing(12);
     }
     kugeln->addStretch();
+    // A number of the grids below, hidden until a draw shows its numbers.
+    auto rasterKugel = [frame4](const char* name, int i) {
+        QLabel* l = platform::neuesLabel(frame4, indexName(name, i), QString::number(i));
+        l->setAlignment(Qt::AlignCenter);
+        l->setFixedSize(kRasterKugel, kRasterKugel);
+        rasterZahl(l, false, false);
+        l->hide();
+        return l;
+    };
     auto* raster = new QGridLayout;
     f4->addLayout(raster);
     for (int i = 1; i <= 50; ++i) {
-        label3_[i] = platform::neuesLabel(frame4, indexName("Label3", i), QString::number(i));
-        label3_[i]->setAlignment(Qt::AlignCenter);
-        label3_[i]->setFixedSize(kRasterKugel, kRasterKugel);
-        rasterZahl(label3_[i], false, false);
-        label3_[i]->hide();
+        label3_[i] = rasterKugel("Label3", i);
         raster->addWidget(label3_[i], (i - 1) / 10, (i - 1) % 10);
     }
     auto* sterne = new QHBoxLayout;
     f4->addLayout(sterne);
     for (int i = 1; i <= 12; ++i) {
-        label5_[i] = platform::neuesLabel(frame4, indexName("Label5", i), QString::number(i));
-        label5_[i]->setAlignment(Qt::AlignCenter);
-        label5_[i]->setFixedSize(kRasterKugel, kRasterKugel);
-        rasterZahl(label5_[i], false, false);
-        label5_[i]->hide();
+        label5_[i] = rasterKugel("Label5", i);
         sterne->addWidget(label5_[i]);
     }
     sterne->addStretch();
