@@ -45,6 +45,20 @@ QString nurZiffern(const QString& t)
     return out;
 }
 
+// Keeps only the digits of `feld` and empties it above `hoechstens`. False when
+// it took other characters out: the box then reports the change once more.
+bool ziffernFeld(QLineEdit* feld, int hoechstens)
+{
+    const QString sauber = nurZiffern(feld->text());
+    if (sauber != feld->text()) {
+        feld->setText(sauber);
+        return false;
+    }
+    if (core::wertVon(sauber) > hoechstens)
+        feld->clear();
+    return true;
+}
+
 const QString kAnlegen = QStringLiteral("Wollen Sie dieses System wirklich anlegen ");
 const QString kFixNichtLoeschen = QStringLiteral("ein fix-System kann nicht gelöscht werden ");
 const QString kPlatzhalterVerwerfen = QStringLiteral("erstellte Platzhalter verwerfen ");
@@ -263,13 +277,8 @@ void Form43::modusKlick(int i)
 
 void Form43::text2Geaendert()
 {
-    const QString sauber = nurZiffern(text2_->text());
-    if (sauber != text2_->text()) {
-        text2_->setText(sauber);
+    if (!ziffernFeld(text2_, hoechste_))
         return;
-    }
-    if (core::wertVon(sauber) > hoechste_)
-        text2_->clear();
     // Any change of the pool size locks the mode until "leeren".
     option1_1_->setEnabled(false);
     option1_2_->setEnabled(false);
@@ -277,13 +286,7 @@ void Form43::text2Geaendert()
 
 void Form43::text1Geaendert()
 {
-    const QString sauber = nurZiffern(text1_->text());
-    if (sauber != text1_->text()) {
-        text1_->setText(sauber);
-        return;
-    }
-    if (core::wertVon(sauber) > felder_)
-        text1_->clear();
+    ziffernFeld(text1_, felder_);
 }
 
 bool Form43::text2Taste(int taste)
@@ -291,7 +294,7 @@ bool Form43::text2Taste(int taste)
     // A box that reads below 1 is emptied first: a leading "0" never stays.
     if (!text2_->text().isEmpty() && core::wertVon(text2_->text()) < 1)
         text2_->clear();
-    if (taste != Qt::Key_Return && taste != Qt::Key_Enter)
+    if (!platform::istEnter(taste))
         return false;
     if (core::wertVon(text2_->text()) >= 6) {
         text2_->setEnabled(false);
@@ -309,7 +312,7 @@ bool Form43::text1Taste(int taste)
         text1_->clear();
         text1_->setFocus();
     }
-    if (taste != Qt::Key_Return && taste != Qt::Key_Enter)
+    if (!platform::istEnter(taste))
         return false;
     const int n = static_cast<int>(core::wertVon(text2_->text()));
     const int g = static_cast<int>(core::wertVon(text1_->text()));
