@@ -424,12 +424,15 @@ void Form58::speichernKlick()
     platform::meldung(platform::Information, kGespeichert);
 }
 
+bool Form58::druckFreigeben(DruckMasse* m, const QString& frage)
+{
+    return masseLesen(m) && platform::meldung(platform::Question, frage) == platform::Yes;
+}
+
 void Form58::testdruckKlick()
 {
     DruckMasse m;
-    if (!masseLesen(&m))
-        return;
-    if (platform::meldung(platform::Question, kFrageTestdruck) != platform::Yes)
+    if (!druckFreigeben(&m, kFrageTestdruck))
         return;
     platform::Drucker& d = platform::drucker();
     d.setSchrift(QStringLiteral("Arial"));
@@ -442,9 +445,7 @@ void Form58::testdruckKlick()
 void Form58::druckKlick()
 {
     DruckMasse m;
-    if (!masseLesen(&m))
-        return;
-    if (platform::meldung(platform::Question, kFrageDruck) != platform::Yes)
+    if (!druckFreigeben(&m, kFrageDruck))
         return;
     // The game as it is now, through a handle of the print's own.
     core::SpielDatei datei;
