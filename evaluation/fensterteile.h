@@ -200,9 +200,10 @@ inline QHBoxLayout* fortschrittZeile(QWidget* fenster, QBoxLayout* haupt, const 
 }
 
 // The row under a period window: "Zeitraum" left, help and "Startseite" right,
-// the footer below. The help shows `thema`; "Startseite" closes the window.
-inline void periodenKnoepfe(QWidget* fenster, QBoxLayout* haupt, const QString& thema, QPushButton*& zeitraum,
-                            QPushButton*& beenden)
+// the footer below. "Zeitraum" calls `beiZeitraum`, the help shows `thema`,
+// "Startseite" closes the window.
+inline void periodenKnoepfe(QWidget* fenster, QBoxLayout* haupt, const QString& thema,
+                            const std::function<void()>& beiZeitraum, QPushButton*& zeitraum, QPushButton*& beenden)
 {
     auto* knoepfe = new QHBoxLayout;
     haupt->addLayout(knoepfe);
@@ -216,6 +217,7 @@ inline void periodenKnoepfe(QWidget* fenster, QBoxLayout* haupt, const QString& 
     haupt->addWidget(platform::neuesLabel(fenster, QStringLiteral("Label100"), core::fussText()));
     QObject::connect(anl, &QPushButton::clicked, fenster, [thema] { platform::hilfeOnline(thema); });
     QObject::connect(beenden, &QPushButton::clicked, fenster, &QWidget::close);
+    QObject::connect(zeitraum, &QPushButton::clicked, fenster, beiZeitraum);
 }
 
 // The start of a run on the open game: the draws of the selected period and the

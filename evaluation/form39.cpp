@@ -171,8 +171,7 @@ void Form39::aufbauen()
     label7_ = platform::neuesLabel(this, QStringLiteral("Label7"), QStringLiteral("bitte warten ............"));
     label7_->hide();
     fort->addWidget(label7_);
-    teile::periodenKnoepfe(this, haupt, core::HelpTopic::Form39, zeitraum_, beenden_);
-    connect(zeitraum_, &QPushButton::clicked, this, &Form39::zeitraum);
+    teile::periodenKnoepfe(this, haupt, core::HelpTopic::Form39, [this] { zeitraum(); }, zeitraum_, beenden_);
     leer();
 }
 

@@ -182,8 +182,7 @@ void Form41::aufbauen()
     // --- period, progress, buttons ----------------------------------------------------
     periode_ = teile::periodenZeile(this, haupt, QStringLiteral("Label10"));
     teile::fortschrittZeile(this, haupt, QStringLiteral("Label16_0"), fortschritt_);
-    teile::periodenKnoepfe(this, haupt, core::HelpTopic::Form41, zeitraum_, beenden_);
-    connect(zeitraum_, &QPushButton::clicked, this, &Form41::zeitraum);
+    teile::periodenKnoepfe(this, haupt, core::HelpTopic::Form41, [this] { zeitraum(); }, zeitraum_, beenden_);
     leeren();
 }
 
