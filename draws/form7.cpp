@@ -109,8 +109,7 @@ void Form7::aufbauen()
     f1->addWidget(label13_, 3, 1, 1, 3);
 
     // Game pictures and the jackpot mark.
-    auto* bilder = new QVBoxLayout;
-    kopf->addLayout(bilder);
+    auto* bilder = platform::neueSpalte(kopf);
     const platform::Flaggen flaggen = platform::flaggenAnlegen(this, QSize(60, 36));
     platform::flaggeZeigen(flaggen, spielArt_);
     bilder->addWidget(flaggen.oesterreich, 0, Qt::AlignCenter);

@@ -72,13 +72,10 @@ Form39::Form39()
 
 void Form39::aufbauen()
 {
-    auto* haupt = new QVBoxLayout(this);
-    auto* oben = new QHBoxLayout;
-    haupt->addLayout(oben);
+    const auto [haupt, oben] = platform::spaltenFenster(this);
 
     // --- games, stake, TopTipp ------------------------------------------------
-    auto* links = new QVBoxLayout;
-    oben->addLayout(links);
+    auto* links = platform::neueSpalte(oben);
     auto* spiele = new QGroupBox(QStringLiteral("Ergebnis:  "), this);
     auto* sp = new QVBoxLayout(spiele);
     sp->addWidget(platform::neuesLabel(spiele, QStringLiteral("Label5"), QStringLiteral("Spiele")));
@@ -104,8 +101,7 @@ void Form39::aufbauen()
     }
 
     // --- result lines -----------------------------------------------------------
-    auto* mitte = new QVBoxLayout;
-    oben->addLayout(mitte, 1);
+    auto* mitte = platform::neueSpalte(oben, 1);
     const QFont fest = teile::festeSchrift();
     auto* kopfLabel = platform::neuesLabel(this, QStringLiteral("Label15"), kopf(spielArt_));
     kopfLabel->setFont(fest);

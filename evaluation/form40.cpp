@@ -57,9 +57,7 @@ Form40::Form40() : ziehung_(core::modul().spielArt)
 
 void Form40::aufbauen()
 {
-    auto* haupt = new QVBoxLayout(this);
-    auto* oben = new QHBoxLayout;
-    haupt->addLayout(oben);
+    const auto [haupt, oben] = platform::spaltenFenster(this);
 
     // --- the test draw ----------------------------------------------------------
     auto* eingabe = new QGroupBox(QStringLiteral("Zahleneingabe"), this);

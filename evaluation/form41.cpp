@@ -70,9 +70,7 @@ Form41::Form41()
 
 void Form41::aufbauen()
 {
-    auto* haupt = new QVBoxLayout(this);
-    auto* oben = new QHBoxLayout;
-    haupt->addLayout(oben);
+    const auto [haupt, oben] = platform::spaltenFenster(this);
 
     // --- games ----------------------------------------------------------------
     auto* spiel = new QGroupBox(QStringLiteral("Spiel"), this);

@@ -125,9 +125,7 @@ Form52::Form52() : RundenFenster(true)
 
 void RundenFenster::aufbauen()
 {
-    auto* haupt = new QVBoxLayout(this);
-    auto* oben = new QHBoxLayout;
-    haupt->addLayout(oben);
+    const auto [haupt, oben] = platform::spaltenFenster(this);
 
     ziehungBauen(oben);
     tabelleBauen(oben);

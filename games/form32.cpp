@@ -38,13 +38,10 @@ Form32::Form32(QWidget* eltern) : TippFenster(eltern)
     hoechste_ = m.hoechsteZahl();
     setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Computertipps]")));
 
-    auto* haupt = new QVBoxLayout(this);
-    auto* oben = new QHBoxLayout;
-    haupt->addLayout(oben);
+    const auto [haupt, oben] = platform::spaltenFenster(this);
 
     // Mode, count and run.
-    auto* links = new QVBoxLayout;
-    oben->addLayout(links);
+    auto* links = platform::neueSpalte(oben);
     auto* zeile0 = new QHBoxLayout;
     option0_ = platform::neueWahl(this, QStringLiteral("Option1_0"));
     option0_->setChecked(true);
@@ -90,8 +87,7 @@ Form32::Form32(QWidget* eltern) : TippFenster(eltern)
     links->addLayout(zaehl);
 
     // Grid, used numbers, saved games.
-    auto* rechts = new QVBoxLayout;
-    oben->addLayout(rechts);
+    auto* rechts = platform::neueSpalte(oben);
     frame2_ = platform::neuerRahmen(this, QStringLiteral("Frame2"), QStringLiteral("Tipp"));
     auto* f2 = new QHBoxLayout(frame2_);
     f2->addWidget(spielBild(frame2_));

@@ -52,11 +52,8 @@ Form42::Form42(QWidget* eltern) : TippFenster(eltern), spielArt_(core::modul().s
     setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Spiel eingeben]")));
     const int hoechste = eingabe_.hoechsteZahl();
 
-    auto* haupt = new QVBoxLayout(this);
-    auto* oben = new QHBoxLayout;
-    haupt->addLayout(oben);
-    auto* links = new QVBoxLayout;
-    oben->addLayout(links);
+    const auto [haupt, oben] = platform::spaltenFenster(this);
+    auto* links = platform::neueSpalte(oben);
 
     // The boxes of the tip being made.
     auto* boxen = teile::tippKaesten(this, zah_);
@@ -118,8 +115,7 @@ Form42::Form42(QWidget* eltern) : TippFenster(eltern), spielArt_(core::modul().s
     eingabeKnoepfe->addStretch();
     links->addLayout(eingabeKnoepfe);
 
-    auto* rechts = new QVBoxLayout;
-    oben->addLayout(rechts);
+    auto* rechts = platform::neueSpalte(oben);
     list1_ = teile::tippListe(this, 300);
     rechts->addWidget(list1_, 1);
     rechts->addWidget(

@@ -30,11 +30,8 @@ Form49::Form49(QWidget* eltern) : TippFenster(eltern)
     setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [TopTipp]")));
     preis_ = core::wertZuCurrency(core::modul().parameterLesen(6).value1);
 
-    auto* haupt = new QVBoxLayout(this);
-    auto* oben = new QHBoxLayout;
-    haupt->addLayout(oben);
-    auto* links = new QVBoxLayout;
-    oben->addLayout(links);
+    const auto [haupt, oben] = platform::spaltenFenster(this);
+    auto* links = platform::neueSpalte(oben);
 
     auto* boxen = teile::tippKaesten(this, zah_);
     label1_ = platform::neuesLabel(this, QStringLiteral("Label1"));
@@ -68,8 +65,7 @@ Form49::Form49(QWidget* eltern) : TippFenster(eltern)
     eingabeKnoepfe->addWidget(anlegen_);
     links->addLayout(eingabeKnoepfe);
 
-    auto* rechts = new QVBoxLayout;
-    oben->addLayout(rechts);
+    auto* rechts = platform::neueSpalte(oben);
     list1_ = teile::tippListe(this, 220);
     rechts->addWidget(list1_, 1);
     rechts->addWidget(new QLabel(QStringLiteral("Tipp löschen mit F2"), this));

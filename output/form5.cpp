@@ -57,9 +57,7 @@ Form5::Form5()
     setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Datentransfer - Export]")));
     const auto art = static_cast<core::GameKind>(spielArt_);
 
-    auto* haupt = new QVBoxLayout(this);
-    auto* oben = new QHBoxLayout;
-    haupt->addLayout(oben);
+    const auto [haupt, oben] = platform::spaltenFenster(this);
     auswahlBauen(oben, haupt);
     zeitraumRahmenBauen(haupt);
     direktRahmenBauen(haupt);

@@ -104,13 +104,10 @@ Form58::Form58()
     jeSchein_ = slipLayout(typ_).felder;
     setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Druck auf orig. Wettscheine]")));
 
-    auto* haupt = new QVBoxLayout(this);
-    auto* oben = new QHBoxLayout;
-    haupt->addLayout(oben);
+    const auto [haupt, oben] = platform::spaltenFenster(this);
 
     // The game, its tips and its price.
-    auto* links = new QVBoxLayout;
-    oben->addLayout(links);
+    auto* links = platform::neueSpalte(oben);
     auto* spielFrame = new QGroupBox(QStringLiteral("Spiel"), this);
     auto* sf = new QVBoxLayout(spielFrame);
     list2_ = platform::neueListe(spielFrame, QStringLiteral("List2"), QStringLiteral("gespeicherte Spiele"));
@@ -127,8 +124,7 @@ Form58::Form58()
     pf->addWidget(label13_);
     links->addWidget(preisFrame);
 
-    auto* mitte = new QVBoxLayout;
-    oben->addLayout(mitte);
+    auto* mitte = platform::neueSpalte(oben);
     const platform::Flaggen flaggen = platform::flaggenAnlegen(this);
     auto* bilder = new QHBoxLayout;
     bilder->addWidget(flaggen.oesterreich);

@@ -106,8 +106,7 @@ Wettschein::Wettschein(ScheinTyp typ) : typ_(typ)
                    (profil ? QString::fromUtf16(profil->banner) : core::modul().spielTitel));
 
     auto* haupt = new QHBoxLayout(this);
-    auto* spalte = new QVBoxLayout;
-    haupt->addLayout(spalte);
+    auto* spalte = platform::neueSpalte(haupt);
     spalte->addWidget(platform::neuesLabel(this, typ == ScheinTyp::Lotto ? QStringLiteral("Label15(0)")
                                                                           : QStringLiteral("Label19"),
                                            QStringLiteral("Schein")));

@@ -3,9 +3,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <utility>
 
@@ -52,6 +54,21 @@ QLineEdit* neuesFeld(QWidget* eltern, const QString& name, const QString& text)
 QComboBox* neueAuswahl(QWidget* eltern, const QString& name)
 {
     return benannt<QComboBox>(name, eltern);
+}
+
+Spaltenfenster spaltenFenster(QWidget* fenster)
+{
+    auto* haupt = new QVBoxLayout(fenster);
+    auto* oben = new QHBoxLayout;
+    haupt->addLayout(oben);
+    return {haupt, oben};
+}
+
+QVBoxLayout* neueSpalte(QBoxLayout* zeile, int dehnung)
+{
+    auto* spalte = new QVBoxLayout;
+    zeile->addLayout(spalte, dehnung);
+    return spalte;
 }
 
 } // namespace platform

@@ -5,12 +5,15 @@
 #include <QPushButton>
 #include <QString>
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace platform {
 
@@ -56,5 +59,15 @@ QCheckBox* neuesKaestchen(QWidget* eltern, const QString& name, const QString& t
 QRadioButton* neueWahl(QWidget* eltern, const QString& name, const QString& text = QString());
 QLineEdit* neuesFeld(QWidget* eltern, const QString& name, const QString& text = QString());
 QComboBox* neueAuswahl(QWidget* eltern, const QString& name);
+
+// The layout of a window of columns: `oben` holds the columns side by side,
+// `haupt` takes the rows under them (buttons, footer).
+struct Spaltenfenster {
+    QVBoxLayout* haupt;
+    QHBoxLayout* oben;
+};
+Spaltenfenster spaltenFenster(QWidget* fenster);
+// A new column at the right end of `zeile`, with `dehnung` as its stretch.
+QVBoxLayout* neueSpalte(QBoxLayout* zeile, int dehnung = 0);
 
 } // namespace platform

@@ -79,8 +79,7 @@ void Spielbauer::aufbauen()
     auto* mitte = new QHBoxLayout;
     haupt->addLayout(mitte);
     mitte->addWidget(poolRahmenBauen());
-    auto* rechts = new QVBoxLayout;
-    mitte->addLayout(rechts);
+    auto* rechts = platform::neueSpalte(mitte);
     rechts->addWidget(garantieRahmenBauen());
     rechts->addWidget(fremdRahmenBauen());
     mitte->addWidget(spielRahmenBauen());

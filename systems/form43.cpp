@@ -74,8 +74,7 @@ void Form43::aufbauen()
 {
     setObjectName(QStringLiteral("Form43"));
     auto* haupt = new QHBoxLayout(this);
-    auto* links = new QVBoxLayout;
-    haupt->addLayout(links);
+    auto* links = platform::neueSpalte(haupt);
 
     // Frame "Spiel mit": N and G.
     auto* spielMit = new QGroupBox(QStringLiteral("Spiel mit"), this);
@@ -135,8 +134,7 @@ void Form43::aufbauen()
     label100_ = neuesLabel(this, QStringLiteral("Label100"));
     links->addWidget(label100_);
 
-    auto* rechts = new QVBoxLayout;
-    haupt->addLayout(rechts);
+    auto* rechts = platform::neueSpalte(haupt);
     auto* systeme = new QGroupBox(QStringLiteral("meine Systeme         Platzhalter"), this);
     auto* sl = new QVBoxLayout(systeme);
     option1_1_ = platform::neueWahl(systeme, indexName("Option1", 1), QStringLiteral("meine Systeme"));
