@@ -353,6 +353,15 @@ void Form43::zahlLeeren()
     ok_->setEnabled(false);
 }
 
+void Form43::reiheVerwerfen()
+{
+    gewaehlt_.clear();
+    for (int i = 1; i <= 6; ++i)
+        zah_[i]->clear();
+    label1_1_->clear();
+    ok_->setEnabled(false);
+}
+
 void Form43::okKlick()
 {
     if (static_cast<int>(gewaehlt_.size()) != felder_)
@@ -360,11 +369,7 @@ void Form43::okKlick()
     list1_->addItem(fremdZeile(gewaehlt_));
     for (int p : gewaehlt_)
         zahl_[p]->setEnabled(true);
-    gewaehlt_.clear();
-    for (int i = 1; i <= 6; ++i)
-        zah_[i]->clear();
-    label1_1_->clear();
-    ok_->setEnabled(false);
+    reiheVerwerfen();
     speichern_->setEnabled(true);
     leeren_->setEnabled(true);
     summenZeigen(list1_->count());
@@ -541,11 +546,7 @@ void Form43::leeren()
     option1_1_->setEnabled(true);
     option1_2_->setEnabled(true);
     // A partly picked row goes too: no position of it can reach a later row.
-    gewaehlt_.clear();
-    for (int i = 1; i <= 6; ++i)
-        zah_[i]->clear();
-    label1_1_->clear();
-    ok_->setEnabled(false);
+    reiheVerwerfen();
     zahlleeren_->setEnabled(false);
     geladen_ = false;
     text1_->setEnabled(false);
