@@ -105,11 +105,9 @@ inline QWidget* atLpWahl(QWidget* eltern, const std::array<const char*, 4>& name
     auto* wahl = new QWidget(eltern);
     wahl->setObjectName(QString::fromLatin1(namen[0]));
     auto* w = new QHBoxLayout(wahl);
-    at = new QRadioButton(wahl);
-    at->setObjectName(QString::fromLatin1(namen[1]));
+    at = platform::neueWahl(wahl, QString::fromLatin1(namen[1]));
     at->setChecked(true);
-    lp = new QRadioButton(wahl);
-    lp->setObjectName(QString::fromLatin1(namen[2]));
+    lp = platform::neueWahl(wahl, QString::fromLatin1(namen[2]));
     w->addWidget(at);
     w->addWidget(platform::neuesLabel(wahl, QString::fromLatin1(namen[3]), QStringLiteral("AT  Spiel laden  PL")));
     w->addWidget(lp);

@@ -1,5 +1,5 @@
 #pragma once
-// A list's choice made by the mouse or by the keyboard.
+// Lists: a choice made by the mouse or by the keyboard, and lists of fixed-width lines.
 #include <QObject>
 #include <QString>
 #include <functional>
