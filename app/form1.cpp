@@ -111,15 +111,13 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     label16_ = platform::neuesLabel(mitte, QStringLiteral("Label16"));
     label14_ = platform::neuesLabel(mitte, QStringLiteral("Label14"));
 
-    frame1_ = new QGroupBox(mitte);
-    frame1_->setObjectName(QStringLiteral("Frame1"));
+    frame1_ = platform::neuerRahmen(mitte, QStringLiteral("Frame1"));
     auto* notiz = platform::neuesLabel(frame1_, QStringLiteral("Label12_1"),
                         QStringLiteral("ZIFFERON ist urheberrechtlich geschützt. Die Weitergabe, Vervielfältigung "
                                        "oder Veränderung des Programms ist ohne Zustimmung des Herstellers nicht "
                                        "gestattet. Alle Angaben ohne Gewähr; Gewinne werden nicht garantiert."));
     notiz->setWordWrap(true);
-    check1_ = new QCheckBox(frame1_);
-    check1_->setObjectName(QStringLiteral("Check1"));
+    check1_ = platform::neuesKaestchen(frame1_, QStringLiteral("Check1"));
     auto* label13 = platform::neuesLabel(frame1_, QStringLiteral("Label13"), QStringLiteral("OK, nehme ich zur Kenntnis. Diese Info nicht mehr anzeigen"));
     label13->setBuddy(check1_);
     connect(check1_, &QCheckBox::clicked, this, &Form1::hinweisGeklickt);

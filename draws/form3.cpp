@@ -9,12 +9,12 @@
 #include "platform/fenster.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
+#include "platform/tasten.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -40,8 +40,7 @@ Form3::Form3()
     auto* aussen = new QVBoxLayout(this);
     auto* haupt = new QHBoxLayout;
     aussen->addLayout(haupt, 1);
-    auto* frame1 = new QGroupBox(QStringLiteral("SPIELRUNDEN - Übersicht"), this);
-    frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* frame1 = platform::neuerRahmen(this, QStringLiteral("Frame1"), QStringLiteral("SPIELRUNDEN - Übersicht"));
     haupt->addWidget(frame1, 1);
     auto* f1 = new QVBoxLayout(frame1);
 
@@ -52,8 +51,8 @@ Form3::Form3()
     label1_1_ = platform::neuesLabel(frame1, QStringLiteral("Label1_1"));
     label5_ = platform::neuesLabel(frame1, QStringLiteral("Label5"));
     auto* zeitraum = platform::neuerKnopf(frame1, QStringLiteral("Zeitraum"), QStringLiteral("Zeitraum"));
-    ziehung_ = platform::neuerKnopf(frame1, QStringLiteral("ziehung"), QStringLiteral("daraus Spiel erstellen"));
-    ziehung_->setToolTip(QStringLiteral("Spiel in Datei 'gezogen' speichern"));
+    ziehung_ = platform::neuerKnopf(frame1, QStringLiteral("ziehung"), QStringLiteral("daraus Spiel erstellen"),
+                                    QStringLiteral("Spiel in Datei 'gezogen' speichern"));
     ziehung_->setEnabled(false);
     const bool europa = core::istEuro(spielArt_);
     auto* bild = platform::neuesLabel(frame1, europa ? QStringLiteral("Picture1_2") : QStringLiteral("Picture1_1"));
@@ -86,16 +85,14 @@ Form3::Form3()
     kopfzeile->addWidget(label6);
     kopfzeile->addStretch();
 
-    list1_ = new QListWidget(frame1);
-    list1_->setObjectName(QStringLiteral("List1"));
+    list1_ = platform::neueListe(frame1, QStringLiteral("List1"));
     list1_->setFont(fest);
     list1_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list1_->setMinimumSize(640, 360);
     list1_->installEventFilter(this);
     f1->addWidget(list1_, 1);
 
-    frame2_ = new QGroupBox(QStringLiteral("Sortierung:"), frame1);
-    frame2_->setObjectName(QStringLiteral("Frame2"));
+    frame2_ = platform::neuerRahmen(frame1, QStringLiteral("Frame2"), QStringLiteral("Sortierung:"));
     auto* f2 = new QHBoxLayout(frame2_);
     f2->addWidget(platform::neuesLabel(frame2_, QStringLiteral("Label8"), QStringLiteral("nach")));
     label7_ = platform::neuesLabel(frame2_, QStringLiteral("Label7"), sortName(1));
@@ -103,8 +100,7 @@ Form3::Form3()
     f2->addWidget(label7_);
     f2->addSpacing(12);
     for (int o : {1, 2, 3, 4, 5, 6, 7, 0}) {
-        option1_[o] = new QRadioButton(sortName(o), frame2_);
-        option1_[o]->setObjectName(QStringLiteral("Option1_%1").arg(o));
+        option1_[o] = platform::neueWahl(frame2_, QStringLiteral("Option1_%1").arg(o), sortName(o));
         f2->addWidget(option1_[o]);
         connect(option1_[o], &QRadioButton::clicked, this, [this, o] { sortOptionGewaehlt(o); });
     }
@@ -120,16 +116,14 @@ Form3::Form3()
         option1_[0]->hide();
     }
 
-    auto* frame3 = new QGroupBox(this);
-    frame3->setObjectName(QStringLiteral("Frame3"));
+    auto* frame3 = platform::neuerRahmen(this, QStringLiteral("Frame3"));
     haupt->addWidget(frame3);
     auto* f3 = new QVBoxLayout(frame3);
     const char16_t* const filter[] = {u"alle Runden", u"Jackpot-Runden", u"doppel-Jackpot", u"dreifach-Jackpot",
                                       u"vierfach-Jackpot", u"fünffach-Jackpot", u"sechsfach-Jackpot",
                                       u"siebenfach-Jackpot", u"achtfach-Jackpot"};
     for (int k = 0; k <= 8; ++k) {
-        option2_[k] = new QRadioButton(QString::fromUtf16(filter[k]), frame3);
-        option2_[k]->setObjectName(QStringLiteral("Option2_%1").arg(k));
+        option2_[k] = platform::neueWahl(frame3, QStringLiteral("Option2_%1").arg(k), QString::fromUtf16(filter[k]));
         f3->addWidget(option2_[k]);
         connect(option2_[k], &QRadioButton::clicked, this, [this] { leeren(); });
     }
@@ -139,8 +133,7 @@ Form3::Form3()
     sortieren_ = platform::neuerKnopf(frame3, QStringLiteral("sortieren"), QStringLiteral("sortieren"));
     sortieren_->setEnabled(false);
     auto* beenden = platform::neuerKnopf(frame3, QStringLiteral("beenden"), QStringLiteral("zurück"));
-    auto* anl = platform::neuerKnopf(frame3, QStringLiteral("Anl"), QStringLiteral("?"));
-    anl->setToolTip(QStringLiteral("Hilfe"));
+    auto* anl = platform::neuerKnopf(frame3, QStringLiteral("Anl"), QStringLiteral("?"), QStringLiteral("Hilfe"));
     for (QPushButton* b : {ok_, sortieren_, beenden, anl})
         f3->addWidget(b);
     f3->addStretch();
@@ -175,12 +168,9 @@ void Form3::kopfFuellen()
 
 bool Form3::eventFilter(QObject* ziel, QEvent* e)
 {
-    if (ziel == list1_ && e->type() == QEvent::KeyPress) {
-        const int taste = static_cast<QKeyEvent*>(e)->key();
-        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            waehlen();
-            return true;
-        }
+    if (ziel == list1_ && platform::enterGedrueckt(e)) {
+        waehlen();
+        return true;
     }
     return QDialog::eventFilter(ziel, e);
 }

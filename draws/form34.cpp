@@ -5,10 +5,10 @@
 #include "draws/hinweis.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
+#include "platform/tasten.h"
 
 #include <QFont>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,8 +43,7 @@ Form34::Form34(QWidget* eltern) : platform::Dialog(eltern)
     hinweis->setWordWrap(true);
     hinweis->setMinimumWidth(420);
 
-    text1_ = new QLineEdit(this);
-    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_ = platform::neuesFeld(this, QStringLiteral("Text1"));
     text1_->setText(serverAdresseLesen());
     text1_->installEventFilter(this);
     label2_ = platform::neuesLabel(this, QStringLiteral("Label2"), datenVersionText());
@@ -77,14 +76,11 @@ Form34::Form34(QWidget* eltern) : platform::Dialog(eltern)
 
 bool Form34::eventFilter(QObject* ziel, QEvent* ereignis)
 {
-    if (ziel == text1_ && ereignis->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(ereignis)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // Enter stores and moves on to OK; it does not close the window.
-            if (adresseSpeichern())
-                cmdOK_->setFocus();
-            return true;
-        }
+    if (ziel == text1_ && platform::enterGedrueckt(ereignis)) {
+        // Enter stores and moves on to OK; it does not close the window.
+        if (adresseSpeichern())
+            cmdOK_->setFocus();
+        return true;
     }
     return QDialog::eventFilter(ziel, ereignis);
 }

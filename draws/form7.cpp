@@ -11,6 +11,7 @@
 #include "platform/fenster.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
+#include "platform/tasten.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -70,15 +71,13 @@ void Form7::aufbauen()
     // Head: position, date, week, weekday and the search.
     auto* kopf = new QHBoxLayout;
     haupt->addLayout(kopf);
-    frame1_ = new QGroupBox(QStringLiteral("Ziehung abfragen"), this);
-    frame1_->setObjectName(QStringLiteral("Frame1"));
+    frame1_ = platform::neuerRahmen(this, QStringLiteral("Frame1"), QStringLiteral("Ziehung abfragen"));
     kopf->addWidget(frame1_, 1);
     auto* f1 = new QGridLayout(frame1_);
     hScroll2_ = new QScrollBar(Qt::Horizontal, frame1_);
     hScroll2_->setObjectName(QStringLiteral("HScroll2"));
     hScroll2_->setMinimumWidth(260);
-    text1_ = new QLineEdit(QStringLiteral("TT.MM.JJJJ"), frame1_);
-    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_ = platform::neuesFeld(frame1_, QStringLiteral("Text1"), QStringLiteral("TT.MM.JJJJ"));
     text1_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[./0-9]*")), text1_));
     text1_->installEventFilter(this);
     text1_->hide();
@@ -110,8 +109,7 @@ void Form7::aufbauen()
     f1->addWidget(label13_, 3, 1, 1, 3);
 
     // Game pictures and the jackpot mark.
-    auto* bilder = new QVBoxLayout;
-    kopf->addLayout(bilder);
+    auto* bilder = platform::neueSpalte(kopf);
     const platform::Flaggen flaggen = platform::flaggenAnlegen(this, QSize(60, 36));
     platform::flaggeZeigen(flaggen, spielArt_);
     bilder->addWidget(flaggen.oesterreich, 0, Qt::AlignCenter);
@@ -133,8 +131,7 @@ void Form7::aufbauen()
     bilder->addStretch();
 
     // The drawn numbers: balls, number grid, stars or Traumzahl.
-    auto* frame4 = new QGroupBox(QStringLiteral("Gewinn-Zahlen "), this);
-    frame4->setObjectName(QStringLiteral("Frame4"));
+    auto* frame4 = platform::neuerRahmen(this, QStringLiteral("Frame4"), QStringLiteral("Gewinn-Zahlen "));
     haupt->addWidget(frame4);
     auto* f4 = new QVBoxLayout(frame4);
     auto* kugeln = new QHBoxLayout;
@@ -147,24 +144,25 @@ void Form7::aufbauen()
             kugeln->addSpacing(12);
     }
     kugeln->addStretch();
+    // A number of the grids below, hidden until a draw shows its numbers.
+    auto rasterKugel = [frame4](const char* name, int i) {
+        QLabel* l = platform::neuesLabel(frame4, indexName(name, i), QString::number(i));
+        l->setAlignment(Qt::AlignCenter);
+        l->setFixedSize(kRasterKugel, kRasterKugel);
+        rasterZahl(l, false, false);
+        l->hide();
+        return l;
+    };
     auto* raster = new QGridLayout;
     f4->addLayout(raster);
     for (int i = 1; i <= 50; ++i) {
-        label3_[i] = platform::neuesLabel(frame4, indexName("Label3", i), QString::number(i));
-        label3_[i]->setAlignment(Qt::AlignCenter);
-        label3_[i]->setFixedSize(kRasterKugel, kRasterKugel);
-        rasterZahl(label3_[i], false, false);
-        label3_[i]->hide();
+        label3_[i] = rasterKugel("Label3", i);
         raster->addWidget(label3_[i], (i - 1) / 10, (i - 1) % 10);
     }
     auto* sterne = new QHBoxLayout;
     f4->addLayout(sterne);
     for (int i = 1; i <= 12; ++i) {
-        label5_[i] = platform::neuesLabel(frame4, indexName("Label5", i), QString::number(i));
-        label5_[i]->setAlignment(Qt::AlignCenter);
-        label5_[i]->setFixedSize(kRasterKugel, kRasterKugel);
-        rasterZahl(label5_[i], false, false);
-        label5_[i]->hide();
+        label5_[i] = rasterKugel("Label5", i);
         sterne->addWidget(label5_[i]);
     }
     sterne->addStretch();
@@ -172,8 +170,7 @@ void Form7::aufbauen()
     // Joker, or the panel that covers it with the Austrian bonus number.
     auto* jokerZeile = new QHBoxLayout;
     haupt->addLayout(jokerZeile);
-    frame2_ = new QGroupBox(QStringLiteral("Joker-Zahlen"), this);
-    frame2_->setObjectName(QStringLiteral("Frame2"));
+    frame2_ = platform::neuerRahmen(this, QStringLiteral("Frame2"), QStringLiteral("Joker-Zahlen"));
     auto* f2 = new QHBoxLayout(frame2_);
     for (int i = 7; i <= 12; ++i) {
         jok_[i] = platform::neuesLabel(frame2_, indexName("Jok", i));
@@ -187,8 +184,7 @@ void Form7::aufbauen()
     frame8_->setObjectName(QStringLiteral("Frame8"));
     auto* f8 = new QHBoxLayout(frame8_);
     f8->setContentsMargins(0, 0, 0, 0);
-    frame6_ = new QGroupBox(frame8_);
-    frame6_->setObjectName(QStringLiteral("Frame6"));
+    frame6_ = platform::neuerRahmen(frame8_, QStringLiteral("Frame6"));
     auto* f6 = new QHBoxLayout(frame6_);
     f6->addWidget(platform::neuesLabel(frame6_, QStringLiteral("Label4"), QStringLiteral("Österr. Bonus")));
     label19_ = platform::neuesLabel(frame6_, QStringLiteral("Label19"));
@@ -200,8 +196,7 @@ void Form7::aufbauen()
     jokerZeile->addStretch();
 
     // The prize table.
-    frame3_ = new QGroupBox(QStringLiteral("Auszahlungsquoten in Euro"), this);
-    frame3_->setObjectName(QStringLiteral("Frame3_0"));
+    frame3_ = platform::neuerRahmen(this, QStringLiteral("Frame3_0"), QStringLiteral("Auszahlungsquoten in Euro"));
     haupt->addWidget(frame3_);
     // Grid columns: caption and value of the left column, a gap, caption and value
     // of the right column. Values stand right-aligned under their right-aligned
@@ -583,7 +578,7 @@ bool Form7::eventFilter(QObject* ziel, QEvent* e)
                 text1_->clear();
                 return true;
             }
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (platform::istEnter(k->key())) {
                 suchen();
                 return true;
             }

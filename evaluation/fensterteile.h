@@ -28,14 +28,9 @@
 
 namespace evaluation::teile {
 
-inline QLabel* label(QWidget* eltern, const QString& name, const QString& text = QString())
-{
-    return platform::neuesLabel(eltern, name, text);
-}
-
 inline QLabel* wertLabel(QWidget* eltern, const QString& name, int breite = 100)
 {
-    QLabel* l = label(eltern, name);
+    QLabel* l = platform::neuesLabel(eltern, name);
     l->setMinimumWidth(breite);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setFrameShape(QFrame::Panel);
@@ -60,8 +55,6 @@ inline void farbe(QLabel* l, bool rot)
 {
     l->setStyleSheet(rot ? QStringLiteral("color: red;") : QStringLiteral("color: black;"));
 }
-
-using platform::spielUnveraendert;
 
 // Opens the game a list entry names and shows its tips and the betrag of one
 // draw. A game that cannot be opened clears both and says so: no betrag then.
@@ -112,13 +105,11 @@ inline QWidget* atLpWahl(QWidget* eltern, const std::array<const char*, 4>& name
     auto* wahl = new QWidget(eltern);
     wahl->setObjectName(QString::fromLatin1(namen[0]));
     auto* w = new QHBoxLayout(wahl);
-    at = new QRadioButton(wahl);
-    at->setObjectName(QString::fromLatin1(namen[1]));
+    at = platform::neueWahl(wahl, QString::fromLatin1(namen[1]));
     at->setChecked(true);
-    lp = new QRadioButton(wahl);
-    lp->setObjectName(QString::fromLatin1(namen[2]));
+    lp = platform::neueWahl(wahl, QString::fromLatin1(namen[2]));
     w->addWidget(at);
-    w->addWidget(label(wahl, QString::fromLatin1(namen[3]), QStringLiteral("AT  Spiel laden  PL")));
+    w->addWidget(platform::neuesLabel(wahl, QString::fromLatin1(namen[3]), QStringLiteral("AT  Spiel laden  PL")));
     w->addWidget(lp);
     QObject::connect(at, &QRadioButton::clicked, eltern, [fuellen] { fuellen(QStringLiteral("AT_")); });
     QObject::connect(lp, &QRadioButton::clicked, eltern, [fuellen] { fuellen(QStringLiteral("LP_")); });
@@ -153,11 +144,11 @@ inline SpielKasten spielKasten(QWidget* kasten, QBoxLayout* innen, QObject* filt
     k.tipps = wertLabel(kasten, tippsName);
     k.einsatz = wertLabel(kasten, QStringLiteral("Label18"));
     zahlen->addWidget(k.tipps, 0, 0);
-    zahlen->addWidget(label(kasten, QStringLiteral("Label19"), QStringLiteral("Tipps")), 0, 1);
+    zahlen->addWidget(platform::neuesLabel(kasten, QStringLiteral("Label19"), QStringLiteral("Tipps")), 0, 1);
     zahlen->addWidget(k.einsatz, 1, 0);
-    zahlen->addWidget(label(kasten, QStringLiteral("Label20"), QStringLiteral("Einsatz")), 1, 1);
+    zahlen->addWidget(platform::neuesLabel(kasten, QStringLiteral("Label20"), QStringLiteral("Einsatz")), 1, 1);
     if (!euroName.isEmpty())
-        zahlen->addWidget(label(kasten, euroName, QStringLiteral("Euro")), 1, 2);
+        zahlen->addWidget(platform::neuesLabel(kasten, euroName, QStringLiteral("Euro")), 1, 2);
     innen->addLayout(zahlen);
     return k;
 }
@@ -181,8 +172,9 @@ inline PeriodenZeile periodenZeile(QWidget* fenster, QBoxLayout* haupt, const QS
 {
     auto* zeile = new QHBoxLayout;
     haupt->addLayout(zeile);
-    PeriodenZeile p{label(fenster, QStringLiteral("Label2")), label(fenster, QStringLiteral("Label12_0")),
-                    label(fenster, anzahlName)};
+    PeriodenZeile p{platform::neuesLabel(fenster, QStringLiteral("Label2")),
+                    platform::neuesLabel(fenster, QStringLiteral("Label12_0")),
+                    platform::neuesLabel(fenster, anzahlName)};
     zeile->addWidget(p.zeitraum);
     zeile->addWidget(p.auswahl);
     zeile->addWidget(p.anzahl);
@@ -196,19 +188,20 @@ inline QHBoxLayout* fortschrittZeile(QWidget* fenster, QBoxLayout* haupt, const 
 {
     auto* fort = new QHBoxLayout;
     haupt->addLayout(fort);
-    fort->addWidget(label(fenster, nullName, QStringLiteral("0%")));
+    fort->addWidget(platform::neuesLabel(fenster, nullName, QStringLiteral("0%")));
     balken = new QProgressBar(fenster);
     balken->setObjectName(QStringLiteral("ProgressBar1"));
     balken->setTextVisible(false);
     fort->addWidget(balken, 1);
-    fort->addWidget(label(fenster, QStringLiteral("Label17"), QStringLiteral("100%")));
+    fort->addWidget(platform::neuesLabel(fenster, QStringLiteral("Label17"), QStringLiteral("100%")));
     return fort;
 }
 
 // The row under a period window: "Zeitraum" left, help and "Startseite" right,
-// the footer below. The help shows `thema`; "Startseite" closes the window.
-inline void periodenKnoepfe(QWidget* fenster, QBoxLayout* haupt, const QString& thema, QPushButton*& zeitraum,
-                            QPushButton*& beenden)
+// the footer below. "Zeitraum" calls `beiZeitraum`, the help shows `thema`,
+// "Startseite" closes the window.
+inline void periodenKnoepfe(QWidget* fenster, QBoxLayout* haupt, const QString& thema,
+                            const std::function<void()>& beiZeitraum, QPushButton*& zeitraum, QPushButton*& beenden)
 {
     auto* knoepfe = new QHBoxLayout;
     haupt->addLayout(knoepfe);
@@ -219,9 +212,10 @@ inline void periodenKnoepfe(QWidget* fenster, QBoxLayout* haupt, const QString& 
     knoepfe->addStretch();
     knoepfe->addWidget(anl);
     knoepfe->addWidget(beenden);
-    haupt->addWidget(label(fenster, QStringLiteral("Label100"), core::fussText()));
+    haupt->addWidget(platform::neuesLabel(fenster, QStringLiteral("Label100"), core::fussText()));
     QObject::connect(anl, &QPushButton::clicked, fenster, [thema] { platform::hilfeOnline(thema); });
     QObject::connect(beenden, &QPushButton::clicked, fenster, &QWidget::close);
+    QObject::connect(zeitraum, &QPushButton::clicked, fenster, beiZeitraum);
 }
 
 // The start of a run on the open game: the draws of the selected period and the
@@ -249,12 +243,17 @@ inline bool laufLaden(std::unique_ptr<platform::LangeSchleife>& schleife, core::
 // click would otherwise clear the run's results), and so does a key that moves
 // the highlight; a double click or Enter runs
 // it, choosing first the entry that is not the open game (none before a click,
-// none after a run). `offen` says whether the entry's game is the open one.
+// none after a run). `spiel` is the window's game, `eintrag` the entry it was
+// opened from; both live as long as the window.
 struct SpielListe {
     QListWidget* liste = nullptr;
-    std::function<bool(const QString&)> offen;
+    const core::SpielDatei* spiel = nullptr;
+    const QString* eintrag = nullptr;
     std::function<void(int)> waehlen;
     std::function<void()> starten;
+
+    // Whether the game of the entry `text` is the open one.
+    bool offen(const QString& text) const { return spiel->offen() && *eintrag == text; }
 
     void verbinden(QObject* fenster) const
     {

@@ -9,13 +9,14 @@
 #include "platform/listen.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
+#include "platform/steuerelemente.h"
+#include "platform/tasten.h"
 
 #include <QButtonGroup>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -27,7 +28,6 @@
 
 namespace evaluation {
 
-using teile::label;
 using teile::wertLabel;
 
 namespace {
@@ -72,16 +72,13 @@ Form39::Form39()
 
 void Form39::aufbauen()
 {
-    auto* haupt = new QVBoxLayout(this);
-    auto* oben = new QHBoxLayout;
-    haupt->addLayout(oben);
+    const auto [haupt, oben] = platform::spaltenFenster(this);
 
     // --- games, stake, TopTipp ------------------------------------------------
-    auto* links = new QVBoxLayout;
-    oben->addLayout(links);
+    auto* links = platform::neueSpalte(oben);
     auto* spiele = new QGroupBox(QStringLiteral("Ergebnis:  "), this);
     auto* sp = new QVBoxLayout(spiele);
-    sp->addWidget(label(spiele, QStringLiteral("Label5"), QStringLiteral("Spiele")));
+    sp->addWidget(platform::neuesLabel(spiele, QStringLiteral("Label5"), QStringLiteral("Spiele")));
     if (core::hatZusatzzahl(spielArt_)) {
         sp->addWidget(teile::atLpWahl(spiele, {"FrameOption2", "Option2_1", "Option2_2", "Label22"}, at_, lp_,
                                       [this](const QString& praefix) { spiele_.fuellen(praefix); }));
@@ -91,12 +88,10 @@ void Form39::aufbauen()
     spielListe().verbinden(this);
 
     if (core::hatZusatzzahl(spielArt_)) {
-        auto* top = new QGroupBox(QStringLiteral("TopTipp"), this);
-        top->setObjectName(QStringLiteral("FrameTopTipp"));
+        auto* top = platform::neuerRahmen(this, QStringLiteral("FrameTopTipp"), QStringLiteral("TopTipp"));
         auto* t = new QVBoxLayout(top);
-        list3_ = new QListWidget(top);
-        list3_->setObjectName(QStringLiteral("List3"));
-        label21_ = label(top, QStringLiteral("Label21"));
+        list3_ = platform::neueListe(top, QStringLiteral("List3"));
+        label21_ = platform::neuesLabel(top, QStringLiteral("Label21"));
         t->addWidget(list3_);
         t->addWidget(label21_);
         links->addWidget(top);
@@ -106,14 +101,12 @@ void Form39::aufbauen()
     }
 
     // --- result lines -----------------------------------------------------------
-    auto* mitte = new QVBoxLayout;
-    oben->addLayout(mitte, 1);
+    auto* mitte = platform::neueSpalte(oben, 1);
     const QFont fest = teile::festeSchrift();
-    auto* kopfLabel = label(this, QStringLiteral("Label15"), kopf(spielArt_));
+    auto* kopfLabel = platform::neuesLabel(this, QStringLiteral("Label15"), kopf(spielArt_));
     kopfLabel->setFont(fest);
     mitte->addWidget(kopfLabel);
-    list1_ = new QListWidget(this);
-    list1_->setObjectName(QStringLiteral("List1"));
+    list1_ = platform::neueListe(this, QStringLiteral("List1"));
     list1_->setFont(fest);
     list1_->setMinimumWidth(QFontMetrics(fest).horizontalAdvance(QString(kopf(spielArt_).size() + 4, QLatin1Char('0'))));
     list1_->installEventFilter(this);
@@ -123,7 +116,7 @@ void Form39::aufbauen()
         list1_->setFocus();
     });
     auto* ergebnisZeile = new QHBoxLayout;
-    label10_ = label(this, QStringLiteral("Label10"));
+    label10_ = platform::neuesLabel(this, QStringLiteral("Label10"));
     ergebnisZeile->addWidget(label10_, 1);
     mitte->addLayout(ergebnisZeile);
 
@@ -132,7 +125,8 @@ void Form39::aufbauen()
     auto* r = new QGridLayout(rang);
     const QStringList texte = captions(spielArt_);
     for (int k = 1; k <= 13; ++k) {
-        caption_[k] = label(rang, QStringLiteral("Label3_%1").arg(k), k <= texte.size() ? texte[k - 1] : QString());
+        caption_[k] = platform::neuesLabel(rang, QStringLiteral("Label3_%1").arg(k),
+                                           k <= texte.size() ? texte[k - 1] : QString());
         summe_[k] = wertLabel(rang, QStringLiteral("Label9_%1").arg(k), 80);
         r->addWidget(caption_[k], k, 0);
         r->addWidget(summe_[k], k, 1);
@@ -144,24 +138,22 @@ void Form39::aufbauen()
     // --- stake and result -----------------------------------------------------------
     auto* unten = new QHBoxLayout;
     haupt->addLayout(unten);
-    mit_ = new QRadioButton(this);
-    mit_->setObjectName(QStringLiteral("Option1_1"));
-    ohne_ = new QRadioButton(this);
-    ohne_->setObjectName(QStringLiteral("Option1_2"));
+    mit_ = platform::neueWahl(this, QStringLiteral("Option1_1"));
+    ohne_ = platform::neueWahl(this, QStringLiteral("Option1_2"));
     auto* stake = new QButtonGroup(this);
     stake->addButton(mit_);
     stake->addButton(ohne_);
     ohne_->setChecked(true);
     unten->addWidget(mit_);
-    unten->addWidget(label(this, QStringLiteral("Label6_2"), QStringLiteral("mit")));
+    unten->addWidget(platform::neuesLabel(this, QStringLiteral("Label6_2"), QStringLiteral("mit")));
     unten->addWidget(ohne_);
-    unten->addWidget(label(this, QStringLiteral("Label6_1"), QStringLiteral("ohne Spieleinsatz")));
-    label13_ = label(this, QStringLiteral("Label13"));
+    unten->addWidget(platform::neuesLabel(this, QStringLiteral("Label6_1"), QStringLiteral("ohne Spieleinsatz")));
+    label13_ = platform::neuesLabel(this, QStringLiteral("Label13"));
     label14_ = wertLabel(this, QStringLiteral("Label14"), 120);
     unten->addWidget(label13_);
-    unten->addWidget(label(this, QStringLiteral("Label11_1"), QStringLiteral("=")));
+    unten->addWidget(platform::neuesLabel(this, QStringLiteral("Label11_1"), QStringLiteral("=")));
     unten->addWidget(label14_);
-    unten->addWidget(label(this, QStringLiteral("Label1"), QStringLiteral("Euro")));
+    unten->addWidget(platform::neuesLabel(this, QStringLiteral("Label1"), QStringLiteral("Euro")));
     unten->addStretch();
     for (QRadioButton* o : {mit_, ohne_})
         connect(o, &QRadioButton::toggled, this, [this](bool an) {
@@ -172,30 +164,26 @@ void Form39::aufbauen()
     // --- period, progress, buttons ----------------------------------------------------
     periode_ = teile::periodenZeile(this, haupt, QStringLiteral("Label4"));
     auto* fort = teile::fortschrittZeile(this, haupt, QStringLiteral("Label16"), fortschritt_);
-    label7_ = label(this, QStringLiteral("Label7"), QStringLiteral("bitte warten ............"));
+    label7_ = platform::neuesLabel(this, QStringLiteral("Label7"), QStringLiteral("bitte warten ............"));
     label7_->hide();
     fort->addWidget(label7_);
-    teile::periodenKnoepfe(this, haupt, core::HelpTopic::Form39, zeitraum_, beenden_);
-    connect(zeitraum_, &QPushButton::clicked, this, &Form39::zeitraum);
+    teile::periodenKnoepfe(this, haupt, core::HelpTopic::Form39, [this] { zeitraum(); }, zeitraum_, beenden_);
     leer();
 }
 
 teile::SpielListe Form39::spielListe()
 {
-    return {spiele_.liste, [this](const QString& eintrag) { return spiel_.offen() && spielEintrag_ == eintrag; },
-            [this](int zeile) { spielWaehlen(zeile); }, [this] { starten(); }};
+    return {spiele_.liste, &spiel_, &spielEintrag_, [this](int zeile) { spielWaehlen(zeile); }, [this] { starten(); }};
 }
 
 bool Form39::eventFilter(QObject* ziel, QEvent* ereignis)
 {
-    if (ereignis->type() == QEvent::KeyPress) {
-        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-        const bool enter = taste == Qt::Key_Return || taste == Qt::Key_Enter;
-        if (enter && ziel == spiele_.liste) {
+    if (platform::enterGedrueckt(ereignis)) {
+        if (ziel == spiele_.liste) {
             spielListe().enter();
             return true;
         }
-        if (enter && ziel == list1_) {
+        if (ziel == list1_) {
             gesamt();
             list1_->setFocus();
             return true;
@@ -223,7 +211,7 @@ void Form39::leer()
 
 void Form39::spielWaehlen(int zeile)
 {
-    if (!teile::spielUnveraendert(spielArt_))
+    if (!platform::spielUnveraendert(spielArt_))
         return;
     leer();
     const std::optional<std::int64_t> einsatz =
@@ -234,7 +222,7 @@ void Form39::spielWaehlen(int zeile)
 
 void Form39::starten()
 {
-    if (!teile::spielUnveraendert(spielArt_) || !spiel_.offen())
+    if (!platform::spielUnveraendert(spielArt_) || !spiel_.offen())
         return;
     leer();
     // The labels show the period the run walks, whatever changed it meanwhile.
@@ -317,7 +305,7 @@ void Form39::ergebnis()
 
 void Form39::gesamt()
 {
-    if (list1_->count() == 0 || !teile::spielUnveraendert(spielArt_))
+    if (list1_->count() == 0 || !platform::spielUnveraendert(spielArt_))
         return;
     const int zeile = list1_->currentRow();
     int satz = zeile >= 0 && zeile < static_cast<int>(ziehungJeZeile_.size()) ? ziehungJeZeile_[static_cast<size_t>(zeile)] : 0;
@@ -328,7 +316,7 @@ void Form39::gesamt()
 
 void Form39::zeitraum()
 {
-    if (!teile::spielUnveraendert(spielArt_))
+    if (!platform::spielUnveraendert(spielArt_))
         return;
     spiele_.tipps->clear();
     spiele_.einsatz->clear();
@@ -350,7 +338,7 @@ void Form39::topTippWaehlen(int zeile)
 void Form39::topTippAuswerten(int zeile)
 {
     QListWidgetItem* item = list3_ ? list3_->item(zeile) : nullptr;
-    if (!item || !teile::spielUnveraendert(spielArt_))
+    if (!item || !platform::spielUnveraendert(spielArt_))
         return;
     label21_->clear();
     auto& m = core::modul();

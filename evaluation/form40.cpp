@@ -8,20 +8,19 @@
 #include "platform/meldung.h"
 #include "platform/schleife.h"
 #include "platform/steuerelemente.h"
+#include "platform/tasten.h"
 #include "pool/zahlenpool.h"
 
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
 namespace evaluation {
 
-using teile::label;
 using teile::wertLabel;
 
 namespace {
@@ -58,9 +57,7 @@ Form40::Form40() : ziehung_(core::modul().spielArt)
 
 void Form40::aufbauen()
 {
-    auto* haupt = new QVBoxLayout(this);
-    auto* oben = new QHBoxLayout;
-    haupt->addLayout(oben);
+    const auto [haupt, oben] = platform::spaltenFenster(this);
 
     // --- the test draw ----------------------------------------------------------
     auto* eingabe = new QGroupBox(QStringLiteral("Zahleneingabe"), this);
@@ -92,7 +89,7 @@ void Form40::aufbauen()
     for (int p = 1; p <= 7; ++p) {
         zah_[p] = wertLabel(eingabe, QStringLiteral("Zah_%1").arg(p), 32);
         zah_[p]->setAlignment(Qt::AlignCenter);
-        marke_[p] = label(eingabe, QStringLiteral("Picture2_%1").arg(p), QStringLiteral("✔"));
+        marke_[p] = platform::neuesLabel(eingabe, QStringLiteral("Picture2_%1").arg(p), QStringLiteral("✔"));
         marke_[p]->setAlignment(Qt::AlignCenter);
         marke_[p]->hide();
         // The marks appear after a run: their row is kept free so the rows below stay put.
@@ -110,10 +107,10 @@ void Form40::aufbauen()
     } else if (core::ohneExtra(spielArt_)) {
         zah_[7]->hide();
     }
-    auto* zu = platform::neuerKnopf(eingabe, QStringLiteral("Zufall"), QStringLiteral("?"));
-    zu->setToolTip(QStringLiteral("eine Zufallszahl"));
-    auto* l = platform::neuerKnopf(eingabe, QStringLiteral("zahlleeren"), QStringLiteral("L"));
-    l->setToolTip(QStringLiteral("löscht die letzte Zahl"));
+    auto* zu = platform::neuerKnopf(eingabe, QStringLiteral("Zufall"), QStringLiteral("?"),
+                                    QStringLiteral("eine Zufallszahl"));
+    auto* l = platform::neuerKnopf(eingabe, QStringLiteral("zahlleeren"), QStringLiteral("L"),
+                                   QStringLiteral("löscht die letzte Zahl"));
     zahlen->addWidget(zu, 0, 7);
     zahlen->addWidget(l, 0, 8);
     connect(zu, &QPushButton::clicked, this, &Form40::zufall);
@@ -125,7 +122,8 @@ void Form40::aufbauen()
     auto* rang = new QGroupBox(QStringLiteral("Rang       Treffer"), this);
     auto* r = new QGridLayout(rang);
     for (int k = 1; k <= 13; ++k) {
-        auto* c = label(rang, QStringLiteral("Label3_%1").arg(k == 13 ? 0 : k), klassenText(spielArt_, k));
+        auto* c = platform::neuesLabel(rang, QStringLiteral("Label3_%1").arg(k == 13 ? 0 : k),
+                                       klassenText(spielArt_, k));
         anzahl_[k] = wertLabel(rang, QStringLiteral("Label1_%1").arg(k), 80);
         r->addWidget(c, k, 0);
         r->addWidget(anzahl_[k], k, 1);
@@ -148,11 +146,10 @@ void Form40::aufbauen()
     spielListe().verbinden(this);
 
     auto* tipps = new QVBoxLayout;
-    list1_ = new QListWidget(this);
-    list1_->setObjectName(QStringLiteral("List1"));
+    list1_ = platform::neueListe(this, QStringLiteral("List1"));
     list1_->setFont(teile::festeSchrift());
     tipps->addWidget(list1_, 1);
-    label5_2_ = label(this, QStringLiteral("Label5_2"));
+    label5_2_ = platform::neuesLabel(this, QStringLiteral("Label5_2"));
     tipps->addWidget(label5_2_);
     mitte->addLayout(tipps, 1);
     connect(list1_, &QListWidget::currentRowChanged, this, [this](int z) { tippZeigen(z); });
@@ -160,13 +157,12 @@ void Form40::aufbauen()
     teile::fortschrittZeile(this, haupt, QStringLiteral("Label16"), fortschritt_);
     auto* unten = new QHBoxLayout;
     haupt->addLayout(unten);
-    auto* anl = platform::neuerKnopf(this, QStringLiteral("Anl"), QStringLiteral("?"));
-    anl->setToolTip(QStringLiteral("Hilfe"));
+    auto* anl = platform::neuerKnopf(this, QStringLiteral("Anl"), QStringLiteral("?"), QStringLiteral("Hilfe"));
     auto* beenden = platform::neuerKnopf(this, QStringLiteral("beenden"), QStringLiteral("Startseite"));
     unten->addStretch();
     unten->addWidget(anl);
     unten->addWidget(beenden);
-    haupt->addWidget(label(this, QStringLiteral("Label100"), core::fussText()));
+    haupt->addWidget(platform::neuesLabel(this, QStringLiteral("Label100"), core::fussText()));
     connect(anl, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form40); });
     connect(beenden, &QPushButton::clicked, this, &QWidget::close);
     leeren();
@@ -214,18 +210,14 @@ void Form40::zahlLeeren()
 
 teile::SpielListe Form40::spielListe()
 {
-    return {list2_, [this](const QString& eintrag) { return spiel_.offen() && spielEintrag_ == eintrag; },
-            [this](int zeile) { spielWaehlen(zeile); }, [this] { start(); }};
+    return {list2_, &spiel_, &spielEintrag_, [this](int zeile) { spielWaehlen(zeile); }, [this] { start(); }};
 }
 
 bool Form40::eventFilter(QObject* ziel, QEvent* ereignis)
 {
-    if (ziel == list2_ && ereignis->type() == QEvent::KeyPress) {
-        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            spielListe().enter();
-            return true;
-        }
+    if (ziel == list2_ && platform::enterGedrueckt(ereignis)) {
+        spielListe().enter();
+        return true;
     }
     return QWidget::eventFilter(ziel, ereignis);
 }
@@ -245,7 +237,7 @@ void Form40::leeren()
 
 void Form40::spielWaehlen(int zeile)
 {
-    if (!teile::spielUnveraendert(spielArt_))
+    if (!platform::spielUnveraendert(spielArt_))
         return;
     leeren();
     teile::spielOeffnen(list2_, zeile, spiel_, spielEintrag_, spielArt_, label5_0_, label18_);
@@ -277,7 +269,7 @@ void Form40::zaehlerZeigen(const RundenStand& s)
 
 void Form40::start()
 {
-    if (!teile::spielUnveraendert(spielArt_))
+    if (!platform::spielUnveraendert(spielArt_))
         return;
     if (!ziehung_.vollstaendig()) {
         platform::meldung(platform::Error, QStringLiteral("Anzahl der Zahlen prüfen "));

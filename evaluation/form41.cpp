@@ -7,6 +7,8 @@
 #include "platform/fenster.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
+#include "platform/steuerelemente.h"
+#include "platform/tasten.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -14,7 +16,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -24,7 +25,6 @@
 
 namespace evaluation {
 
-using teile::label;
 using teile::wertLabel;
 
 namespace {
@@ -70,9 +70,7 @@ Form41::Form41()
 
 void Form41::aufbauen()
 {
-    auto* haupt = new QVBoxLayout(this);
-    auto* oben = new QHBoxLayout;
-    haupt->addLayout(oben);
+    const auto [haupt, oben] = platform::spaltenFenster(this);
 
     // --- games ----------------------------------------------------------------
     auto* spiel = new QGroupBox(QStringLiteral("Spiel"), this);
@@ -90,27 +88,27 @@ void Form41::aufbauen()
     auto* ergebnis = new QGroupBox(QStringLiteral("Tipp - Auswertung"), this);
     auto* eg = new QVBoxLayout(ergebnis);
     auto* kopf = new QHBoxLayout;
-    kopf->addWidget(label(ergebnis, QStringLiteral("Label8_3"), QStringLiteral("Auswertung:")));
-    kopf->addWidget(label(ergebnis, QStringLiteral("LabelNach"), QStringLiteral("erfolgreichster Tipp (nach ")));
-    label4_ = label(ergebnis, QStringLiteral("Label4"), QStringLiteral("Wert) "));
+    kopf->addWidget(platform::neuesLabel(ergebnis, QStringLiteral("Label8_3"), QStringLiteral("Auswertung:")));
+    kopf->addWidget(
+        platform::neuesLabel(ergebnis, QStringLiteral("LabelNach"), QStringLiteral("erfolgreichster Tipp (nach ")));
+    label4_ = platform::neuesLabel(ergebnis, QStringLiteral("Label4"), QStringLiteral("Wert) "));
     kopf->addWidget(label4_);
     kopf->addStretch();
     eg->addLayout(kopf);
     auto* modus = new QHBoxLayout;
-    check1_ = new QCheckBox(ergebnis);
-    check1_->setObjectName(QStringLiteral("Check1"));
+    check1_ = platform::neuesKaestchen(ergebnis, QStringLiteral("Check1"));
     check1_->setChecked(true);
-    check2_ = new QCheckBox(ergebnis);
-    check2_->setObjectName(QStringLiteral("Check2"));
+    check2_ = platform::neuesKaestchen(ergebnis, QStringLiteral("Check2"));
     check2_->setChecked(true);
-    label22_ = label(ergebnis, QStringLiteral("Label22"), QStringLiteral("1"));
+    label22_ = platform::neuesLabel(ergebnis, QStringLiteral("Label22"), QStringLiteral("1"));
     // At load EuroDreams reads " bis 6"; a click on Check2 writes "bis 6".
-    label8_0_ = label(ergebnis, QStringLiteral("Label8_0"), core::hatTraumzahl(spielArt_) ? QStringLiteral(" bis 6") : bisText(spielArt_));
+    label8_0_ = platform::neuesLabel(ergebnis, QStringLiteral("Label8_0"),
+                                     core::hatTraumzahl(spielArt_) ? QStringLiteral(" bis 6") : bisText(spielArt_));
     modus->addWidget(check1_);
-    modus->addWidget(label(ergebnis, QStringLiteral("Label16_1"), QStringLiteral("wertmäßig")));
+    modus->addWidget(platform::neuesLabel(ergebnis, QStringLiteral("Label16_1"), QStringLiteral("wertmäßig")));
     modus->addSpacing(20);
     modus->addWidget(check2_);
-    modus->addWidget(label(ergebnis, QStringLiteral("Label8_1"), QStringLiteral("Rang")));
+    modus->addWidget(platform::neuesLabel(ergebnis, QStringLiteral("Label8_1"), QStringLiteral("Rang")));
     modus->addWidget(label22_);
     modus->addWidget(label8_0_);
     modus->addStretch();
@@ -121,10 +119,10 @@ void Form41::aufbauen()
     auto* raster = new QGridLayout;
     auto* gruppe = new QButtonGroup(this);
     for (int k = 1; k <= 13; ++k) {
-        option2_[k] = new QRadioButton(ergebnis);
-        option2_[k]->setObjectName(QStringLiteral("Option2_%1").arg(k));
+        option2_[k] = platform::neueWahl(ergebnis, QStringLiteral("Option2_%1").arg(k));
         gruppe->addButton(option2_[k], k);
-        caption_[k] = label(ergebnis, QStringLiteral("Label21_%1").arg(k <= 12 ? k - 1 : 13), klassenText(spielArt_, k));
+        caption_[k] = platform::neuesLabel(ergebnis, QStringLiteral("Label21_%1").arg(k <= 12 ? k - 1 : 13),
+                                           klassenText(spielArt_, k));
         label15_[k] = wertLabel(ergebnis, QStringLiteral("Label15_%1").arg(k), 60);
         const int zeile = (k - 1) % 7, spalte = (k - 1) / 7 * 3;
         raster->addWidget(option2_[k], zeile, spalte);
@@ -140,7 +138,7 @@ void Form41::aufbauen()
     eg->addLayout(raster);
 
     auto* best = new QGridLayout;
-    label21_12_ = label(ergebnis, QStringLiteral("Label21_12"), QStringLiteral("Gewinn in Euro"));
+    label21_12_ = platform::neuesLabel(ergebnis, QStringLiteral("Label21_12"), QStringLiteral("Gewinn in Euro"));
     label9_0_ = wertLabel(ergebnis, QStringLiteral("Label9_0"), 120);
     label9_10_ = wertLabel(ergebnis, QStringLiteral("Label9_10"), 80);
     // Unticking "wertmäßig" hides the money row; the rows above keep their place under the pointer.
@@ -151,7 +149,7 @@ void Form41::aufbauen()
     }
     best->addWidget(label21_12_, 0, 0);
     best->addWidget(label9_0_, 0, 1);
-    best->addWidget(label(ergebnis, QStringLiteral("Label14"), QStringLiteral("Tipp")), 1, 0);
+    best->addWidget(platform::neuesLabel(ergebnis, QStringLiteral("Label14"), QStringLiteral("Tipp")), 1, 0);
     best->addWidget(label9_10_, 1, 1);
     eg->addLayout(best);
     auto* felder = new QHBoxLayout;
@@ -170,9 +168,8 @@ void Form41::aufbauen()
     felder->addStretch();
     eg->addLayout(felder);
     auto* ohne = new QHBoxLayout;
-    label13_ = label(ergebnis, QStringLiteral("Label13"), QStringLiteral("Tipps ohne Treffer:"));
-    combo2_ = new QComboBox(ergebnis);
-    combo2_->setObjectName(QStringLiteral("Combo2"));
+    label13_ = platform::neuesLabel(ergebnis, QStringLiteral("Label13"), QStringLiteral("Tipps ohne Treffer:"));
+    combo2_ = platform::neueAuswahl(ergebnis, QStringLiteral("Combo2"));
     combo2_->setMinimumWidth(120);
     ohne->addWidget(label13_);
     ohne->addWidget(combo2_);
@@ -183,25 +180,20 @@ void Form41::aufbauen()
     // --- period, progress, buttons ----------------------------------------------------
     periode_ = teile::periodenZeile(this, haupt, QStringLiteral("Label10"));
     teile::fortschrittZeile(this, haupt, QStringLiteral("Label16_0"), fortschritt_);
-    teile::periodenKnoepfe(this, haupt, core::HelpTopic::Form41, zeitraum_, beenden_);
-    connect(zeitraum_, &QPushButton::clicked, this, &Form41::zeitraum);
+    teile::periodenKnoepfe(this, haupt, core::HelpTopic::Form41, [this] { zeitraum(); }, zeitraum_, beenden_);
     leeren();
 }
 
 teile::SpielListe Form41::spielListe()
 {
-    return {spiele_.liste, [this](const QString& eintrag) { return spiel_.offen() && spielEintrag_ == eintrag; },
-            [this](int zeile) { spielWaehlen(zeile); }, [this] { start(); }};
+    return {spiele_.liste, &spiel_, &spielEintrag_, [this](int zeile) { spielWaehlen(zeile); }, [this] { start(); }};
 }
 
 bool Form41::eventFilter(QObject* ziel, QEvent* ereignis)
 {
-    if (ziel == spiele_.liste && ereignis->type() == QEvent::KeyPress) {
-        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            spielListe().enter();
-            return true;
-        }
+    if (ziel == spiele_.liste && platform::enterGedrueckt(ereignis)) {
+        spielListe().enter();
+        return true;
     }
     return QWidget::eventFilter(ziel, ereignis);
 }
@@ -252,7 +244,7 @@ void Form41::klasseWaehlen(int k)
 
 void Form41::zeitraum()
 {
-    if (!teile::spielUnveraendert(spielArt_))
+    if (!platform::spielUnveraendert(spielArt_))
         return;
     leeren();
     platform::fensterModal(QStringLiteral("Form4"));
@@ -261,7 +253,7 @@ void Form41::zeitraum()
 
 void Form41::spielWaehlen(int zeile)
 {
-    if (!teile::spielUnveraendert(spielArt_))
+    if (!platform::spielUnveraendert(spielArt_))
         return;
     leeren();
     teile::spielOeffnen(spiele_.liste, zeile, spiel_, spielEintrag_, spielArt_, spiele_.tipps, spiele_.einsatz);
@@ -269,7 +261,7 @@ void Form41::spielWaehlen(int zeile)
 
 void Form41::start()
 {
-    if (!teile::spielUnveraendert(spielArt_) || !spiel_.offen())
+    if (!platform::spielUnveraendert(spielArt_) || !spiel_.offen())
         return;
     // The labels show the period the run walks, whatever changed it meanwhile.
     periode_.zeigen();

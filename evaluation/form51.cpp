@@ -19,7 +19,6 @@
 
 namespace evaluation {
 
-using teile::label;
 using teile::wertLabel;
 
 namespace {
@@ -92,14 +91,15 @@ Form51::Form51()
 void Form51::aufbauen()
 {
     auto* haupt = new QVBoxLayout(this);
-    auto* frame1 = new QGroupBox(QStringLiteral("Quoten und Treffer - Auswertung"), this);
-    frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* frame1 = platform::neuerRahmen(this, QStringLiteral("Frame1"),
+                                         QStringLiteral("Quoten und Treffer - Auswertung"));
     haupt->addWidget(frame1);
     auto* f1 = new QVBoxLayout(frame1);
 
     auto* periode = new QHBoxLayout;
-    periode_ = {label(frame1, QStringLiteral("Label1_1")), label(frame1, QStringLiteral("Label12")),
-                label(frame1, QStringLiteral("Label1_8"))};
+    periode_ = {platform::neuesLabel(frame1, QStringLiteral("Label1_1")),
+                platform::neuesLabel(frame1, QStringLiteral("Label12")),
+                platform::neuesLabel(frame1, QStringLiteral("Label1_8"))};
     periode_.anzahl->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
     periode->addWidget(periode_.zeitraum);
     periode->addWidget(periode_.auswahl);
@@ -109,20 +109,21 @@ void Form51::aufbauen()
 
     auto* mitte = new QHBoxLayout;
     f1->addLayout(mitte);
-    auto* frame4 = new QGroupBox(QStringLiteral("Quoten"), frame1);
-    frame4->setObjectName(QStringLiteral("Frame4"));
+    auto* frame4 = platform::neuerRahmen(frame1, QStringLiteral("Frame4"), QStringLiteral("Quoten"));
     auto* f4 = new QGridLayout(frame4);
     auto* gruppe = new QButtonGroup(this);
     int zeile = 0;
     for (const Wahl& w : kWahlen) {
         if (w.index == 1)
-            f4->addWidget(label(frame4, QStringLiteral("Label3_5"), QStringLiteral("Treffer")), zeile++, 0, 1, 2);
-        auto* o = new QRadioButton(frame4);
-        o->setObjectName(QStringLiteral("Option6_%1").arg(w.index));
+            f4->addWidget(platform::neuesLabel(frame4, QStringLiteral("Label3_5"), QStringLiteral("Treffer")), zeile++,
+                          0, 1, 2);
+        auto* o = platform::neueWahl(frame4, QStringLiteral("Option6_%1").arg(w.index));
         gruppe->addButton(o, w.index);
         option6_[static_cast<size_t>(w.index)] = o;
         f4->addWidget(o, zeile, 0);
-        f4->addWidget(label(frame4, QStringLiteral("LabelWahl_%1").arg(w.index), QString::fromUtf16(w.text)), zeile, 1);
+        f4->addWidget(
+            platform::neuesLabel(frame4, QStringLiteral("LabelWahl_%1").arg(w.index), QString::fromUtf16(w.text)),
+            zeile, 1);
         ++zeile;
         const int index = w.index;
         connect(o, &QRadioButton::clicked, this, [this, index] { waehlen(index); });
@@ -130,21 +131,22 @@ void Form51::aufbauen()
     option6_[7]->setChecked(true);
     mitte->addWidget(frame4);
 
-    frame3_ = new QGroupBox(QStringLiteral("die höchsten Quoten pro Runde"), frame1);
-    frame3_->setObjectName(QStringLiteral("Frame3_0"));
+    frame3_ = platform::neuerRahmen(frame1, QStringLiteral("Frame3_0"),
+                                    QStringLiteral("die höchsten Quoten pro Runde"));
     auto* r = new QGridLayout(frame3_);
-    r->addWidget(label(frame3_, QStringLiteral("Label1_0"), QStringLiteral("Rang")), 0, 0);
-    kopfLinks_ = label(frame3_, QStringLiteral("Label1_2"), QStringLiteral("Quoten in Euro"));
+    r->addWidget(platform::neuesLabel(frame3_, QStringLiteral("Label1_0"), QStringLiteral("Rang")), 0, 0);
+    kopfLinks_ = platform::neuesLabel(frame3_, QStringLiteral("Label1_2"), QStringLiteral("Quoten in Euro"));
     r->addWidget(kopfLinks_, 0, 1);
-    r->addWidget(label(frame3_, QStringLiteral("Label1_3"), QStringLiteral("Rang")), 0, 2);
-    kopfRechts_ = label(frame3_, QStringLiteral("Label1_4"), QStringLiteral("Quoten in Euro"));
+    r->addWidget(platform::neuesLabel(frame3_, QStringLiteral("Label1_3"), QStringLiteral("Rang")), 0, 2);
+    kopfRechts_ = platform::neuesLabel(frame3_, QStringLiteral("Label1_4"), QStringLiteral("Quoten in Euro"));
     r->addWidget(kopfRechts_, 0, 3);
     for (int k = 0; k <= 13; ++k) {
         wert_[k] = wertLabel(frame3_, QStringLiteral("Label8_%1").arg(k), 140);
         wert_[k]->installEventFilter(this);
     }
     for (int k = 1; k <= 13; ++k) {
-        caption_[k] = label(frame3_, QStringLiteral("Label2_%1").arg(kCaptionIndex[k]), captionText(spielArt_, k));
+        caption_[k] = platform::neuesLabel(frame3_, QStringLiteral("Label2_%1").arg(kCaptionIndex[k]),
+                                           captionText(spielArt_, k));
         const bool links = k <= 5;
         const int z = links ? k : k - 5;
         r->addWidget(caption_[k], z, links ? 0 : 2);
@@ -153,18 +155,20 @@ void Form51::aufbauen()
         caption_[k]->setVisible(sichtbar);
         wert_[k]->setVisible(sichtbar);
     }
-    gesamtCaption_ = label(frame3_, QStringLiteral("Label2_8"), QStringLiteral("gesamte Auszahlung"));
+    gesamtCaption_ = platform::neuesLabel(frame3_, QStringLiteral("Label2_8"), QStringLiteral("gesamte Auszahlung"));
     r->addWidget(gesamtCaption_, 7, 0);
     r->addWidget(wert_[0], 7, 1);
-    frame2_ = label(frame3_, QStringLiteral("Frame2"));
+    frame2_ = platform::neuesLabel(frame3_, QStringLiteral("Frame2"));
     r->addWidget(frame2_, 7, 0, 1, 2);
-    frame5_ = label(frame3_, QStringLiteral("Frame5"));
+    frame5_ = platform::neuesLabel(frame3_, QStringLiteral("Frame5"));
     r->addWidget(frame5_, 7, 2, 2, 2);
     frame5_->setVisible(!core::hatSterne(spielArt_));
     frame6_ = new QWidget(frame3_);
     frame6_->setObjectName(QStringLiteral("Frame6"));
     auto* f6 = new QHBoxLayout(frame6_);
-    auto* label4 = label(frame6_, QStringLiteral("Label4"), core::hatTraumzahl(spielArt_) ? QStringLiteral("EuroDreams") : QStringLiteral("LOTTO PLUS"));
+    auto* label4 = platform::neuesLabel(frame6_, QStringLiteral("Label4"),
+                                        core::hatTraumzahl(spielArt_) ? QStringLiteral("EuroDreams")
+                                                                      : QStringLiteral("LOTTO PLUS"));
     label4->setAlignment(Qt::AlignCenter);
     f6->addWidget(label4);
     // Lotto Plus: the banner over the whole right column; EuroDreams: below row 6.
@@ -186,7 +190,7 @@ void Form51::aufbauen()
     knoepfe->addStretch();
     knoepfe->addWidget(anl);
     knoepfe->addWidget(beenden);
-    haupt->addWidget(label(this, QStringLiteral("Label100"), core::fussText()));
+    haupt->addWidget(platform::neuesLabel(this, QStringLiteral("Label100"), core::fussText()));
     connect(zeitraumKnopf, &QPushButton::clicked, this, &Form51::zeitraum);
     connect(ok_, &QPushButton::clicked, this, &Form51::ok);
     connect(anl, &QPushButton::clicked, this, [] { platform::hilfeOnline(core::HelpTopic::Form51); });
@@ -227,7 +231,7 @@ void Form51::waehlen(int index)
 
 void Form51::ok()
 {
-    if (!teile::spielUnveraendert(spielArt_))
+    if (!platform::spielUnveraendert(spielArt_))
         return;
     ok_->setEnabled(false);
     leer();
@@ -287,7 +291,7 @@ void Form51::zeigen(QuotenWahl wahl, const QuotenErgebnis& e, const std::vector<
 
 void Form51::zeitraum()
 {
-    if (!teile::spielUnveraendert(spielArt_))
+    if (!platform::spielUnveraendert(spielArt_))
         return;
     leer();
     periode_.anzahl->clear();
@@ -302,7 +306,7 @@ void Form51::detail(int k)
     // rangZiehung_ is set with a ranking row's value and date and cleared with them.
     if (k < 1 || k > 13 || rangZiehung_[k] < 1)
         return;
-    if (!teile::spielUnveraendert(spielArt_) || rangZiehung_[k] > core::modul().anzahlZiehungen())
+    if (!platform::spielUnveraendert(spielArt_) || rangZiehung_[k] > core::modul().anzahlZiehungen())
         return;
     platform::ziehungZeigen(rangZiehung_[k]);
 }

@@ -12,13 +12,13 @@
 #include "platform/meldung.h"
 #include "platform/schleife.h"
 #include "platform/steuerelemente.h"
+#include "platform/tasten.h"
 #include "pool/zahlenpool.h"
 
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -33,7 +33,6 @@
 namespace evaluation {
 
 using teile::farbe;
-using teile::label;
 using teile::wertLabel;
 
 namespace {
@@ -126,9 +125,7 @@ Form52::Form52() : RundenFenster(true)
 
 void RundenFenster::aufbauen()
 {
-    auto* haupt = new QVBoxLayout(this);
-    auto* oben = new QHBoxLayout;
-    haupt->addLayout(oben);
+    const auto [haupt, oben] = platform::spaltenFenster(this);
 
     ziehungBauen(oben);
     tabelleBauen(oben);
@@ -145,12 +142,12 @@ void RundenFenster::ziehungBauen(QBoxLayout* oben)
     hScroll2_ = new QScrollBar(Qt::Horizontal, ziehRahmen);
     hScroll2_->setObjectName(QStringLiteral("HScroll2"));
     ziehInnen->addWidget(hScroll2_);
-    label15_ = label(ziehRahmen, QStringLiteral("Label15"));
+    label15_ = platform::neuesLabel(ziehRahmen, QStringLiteral("Label15"));
     ziehInnen->addWidget(label15_);
     auto* datum = new QGridLayout;
-    label13_ = label(ziehRahmen, QStringLiteral("Label13"));
-    label7_ = label(ziehRahmen, QStringLiteral("Label7"));
-    label12_ = label(ziehRahmen, QStringLiteral("Label12"));
+    label13_ = platform::neuesLabel(ziehRahmen, QStringLiteral("Label13"));
+    label7_ = platform::neuesLabel(ziehRahmen, QStringLiteral("Label7"));
+    label12_ = platform::neuesLabel(ziehRahmen, QStringLiteral("Label12"));
     datum->addWidget(new QLabel(QStringLiteral("Tag:"), ziehRahmen), 0, 0);
     datum->addWidget(label13_, 0, 1);
     datum->addWidget(new QLabel(QStringLiteral("Datum:"), ziehRahmen), 1, 0);
@@ -168,7 +165,7 @@ void RundenFenster::ziehungBauen(QBoxLayout* oben)
         zah_[k]->setAlignment(Qt::AlignCenter);
         kugeln->addWidget(zah_[k], 1, k - 1);
         if (!euro_) {
-            marke_[k] = label(ziehRahmen, QStringLiteral("Picture2_%1").arg(k), QStringLiteral("✔"));
+            marke_[k] = platform::neuesLabel(ziehRahmen, QStringLiteral("Picture2_%1").arg(k), QStringLiteral("✔"));
             marke_[k]->setAlignment(Qt::AlignCenter);
             marke_[k]->hide();
             kugeln->addWidget(marke_[k], 2, k - 1);
@@ -201,7 +198,8 @@ void RundenFenster::tabelleBauen(QBoxLayout* oben)
             text = QString::fromUtf16(kZeilenDR[r]);
         else
             text = QString::fromUtf16(kZeilenAT[r]);
-        caption_[r] = label(tabelle, euro_ ? QStringLiteral("LabelRang_%1").arg(r) : QStringLiteral("Label2_%1").arg(30 + r), text);
+        caption_[r] = platform::neuesLabel(
+            tabelle, euro_ ? QStringLiteral("LabelRang_%1").arg(r) : QStringLiteral("Label2_%1").arg(30 + r), text);
         quote_[r] = wertLabel(tabelle, euro_ ? QStringLiteral("Label16_%1").arg(r) : QStringLiteral("Label8_%1").arg(r), 120);
         anzahl_[r] = wertLabel(tabelle, euro_ ? QStringLiteral("Label15_%1").arg(r) : QStringLiteral("Label9_%1").arg(r), 80);
         raster->addWidget(caption_[r], r, 0);
@@ -217,7 +215,7 @@ void RundenFenster::tabelleBauen(QBoxLayout* oben)
                 l->setVisible(sichtbar);
     }
     if (!euro_ && core::hatTraumzahl(spielArt_)) {
-        auto* deckel = label(tabelle, QStringLiteral("LabelDreams"), QStringLiteral("EuroDreams"));
+        auto* deckel = platform::neuesLabel(tabelle, QStringLiteral("LabelDreams"), QStringLiteral("EuroDreams"));
         deckel->setAlignment(Qt::AlignCenter);
         raster->addWidget(deckel, 7, 0, 2, 4);
     }
@@ -229,18 +227,15 @@ void RundenFenster::spielUndErgebnisBauen(QBoxLayout* haupt)
 {
     auto* mitte = new QHBoxLayout;
     haupt->addLayout(mitte);
-    spielRahmen_ = new QGroupBox(QStringLiteral("Spiel"), this);
-    spielRahmen_->setObjectName(QStringLiteral("FrameSpiel"));
+    spielRahmen_ = platform::neuerRahmen(this, QStringLiteral("FrameSpiel"), QStringLiteral("Spiel"));
     auto* spielInnen = new QVBoxLayout(spielRahmen_);
     if (!euro_ && core::hatZusatzzahl(spielArt_)) {
-        frame10_ = new QGroupBox(QStringLiteral("AT         lade         LP"), spielRahmen_);
-        frame10_->setObjectName(QStringLiteral("Frame10"));
+        frame10_ = platform::neuerRahmen(spielRahmen_, QStringLiteral("Frame10"),
+                                         QStringLiteral("AT         lade         LP"));
         auto* f10 = new QHBoxLayout(frame10_);
-        at_ = new QRadioButton(frame10_);
-        at_->setObjectName(QStringLiteral("Option2_1"));
+        at_ = platform::neueWahl(frame10_, QStringLiteral("Option2_1"));
         at_->setChecked(true);
-        lp_ = new QRadioButton(frame10_);
-        lp_->setObjectName(QStringLiteral("Option2_2"));
+        lp_ = platform::neueWahl(frame10_, QStringLiteral("Option2_2"));
         // Each button under its word of the frame's caption, "Spiele" under "lade".
         const QString titel = static_cast<QGroupBox*>(frame10_)->title();
         const QFontMetrics fm(frame10_->font());
@@ -258,13 +253,12 @@ void RundenFenster::spielUndErgebnisBauen(QBoxLayout* haupt)
         spielInnen->addWidget(frame10_);
         for (auto [wahl, praefix] : {std::pair{at_, QStringLiteral("AT_")}, std::pair{lp_, QStringLiteral("LP_")}})
             connect(wahl, &QRadioButton::clicked, this, [this, praefix] {
-                if (teile::spielUnveraendert(spielArt_))
+                if (platform::spielUnveraendert(spielArt_))
                     spielListeFuellen(praefix);
             });
     }
-    spielListe_ = new QListWidget(spielRahmen_);
-    spielListe_->setObjectName(euro_ ? QStringLiteral("List1") : QStringLiteral("List2"));
-    spielListe_->setToolTip(QStringLiteral("gespeicherte Spiele"));
+    spielListe_ = platform::neueListe(spielRahmen_, euro_ ? QStringLiteral("List1") : QStringLiteral("List2"),
+                                      QStringLiteral("gespeicherte Spiele"));
     spielListe_->installEventFilter(this);
     spielInnen->addWidget(spielListe_);
     label5_ = wertLabel(spielRahmen_, QStringLiteral("Label5"), 110);
@@ -287,13 +281,11 @@ void RundenFenster::spielUndErgebnisBauen(QBoxLayout* haupt)
 
     if (!euro_) {
         auto* treffer = new QVBoxLayout;
-        trefferListe_ = new QListWidget(this);
-        trefferListe_->setObjectName(QStringLiteral("List1"));
-        trefferListe_->setToolTip(QStringLiteral("Tipps mit Treffer"));
+        trefferListe_ = platform::neueListe(this, QStringLiteral("List1"), QStringLiteral("Tipps mit Treffer"));
         trefferListe_->setFont(QFont(QStringLiteral("Courier New")));
         trefferListe_->setMinimumWidth(200);
         treffer->addWidget(trefferListe_);
-        label21_ = label(this, QStringLiteral("Label21"));
+        label21_ = platform::neuesLabel(this, QStringLiteral("Label21"));
         treffer->addWidget(label21_);
         mitte->addLayout(treffer);
         platform::beiListenKlick(trefferListe_, this, [this](int zeile) { tippZeigen(zeile); });
@@ -302,18 +294,18 @@ void RundenFenster::spielUndErgebnisBauen(QBoxLayout* haupt)
     auto* ergebnisRahmen = new QGroupBox(euro_ ? QStringLiteral("Ergebnis") : QStringLiteral("Ergebnis:"), this);
     auto* erg = new QGridLayout(ergebnisRahmen);
     if (euro_) {
-        stakeKopf_ = label(ergebnisRahmen, QStringLiteral("Label8_2"), QStringLiteral("ohne Spieleinsatz:"));
+        stakeKopf_ = platform::neuesLabel(ergebnisRahmen, QStringLiteral("Label8_2"),
+                                          QStringLiteral("ohne Spieleinsatz:"));
         erg->addWidget(stakeKopf_, 0, 0, 1, 3);
     }
-    wort_ = label(ergebnisRahmen, QStringLiteral("Label3_0"));
+    wort_ = platform::neuesLabel(ergebnisRahmen, QStringLiteral("Label3_0"));
     betrag_ = wertLabel(ergebnisRahmen, QStringLiteral("Label3_1"), 130);
     erg->addWidget(wort_, 1, 0);
     erg->addWidget(betrag_, 1, 1);
     erg->addWidget(new QLabel(QStringLiteral("Euro"), ergebnisRahmen), 1, 2);
-    mit_ = new QRadioButton(QStringLiteral("mit"), ergebnisRahmen);
-    mit_->setObjectName(QStringLiteral("Option1_1"));
-    ohne_ = new QRadioButton(euro_ ? QStringLiteral("ohne Einsatz") : QStringLiteral("ohne"), ergebnisRahmen);
-    ohne_->setObjectName(QStringLiteral("Option1_2"));
+    mit_ = platform::neueWahl(ergebnisRahmen, QStringLiteral("Option1_1"), QStringLiteral("mit"));
+    ohne_ = platform::neueWahl(ergebnisRahmen, QStringLiteral("Option1_2"),
+                               euro_ ? QStringLiteral("ohne Einsatz") : QStringLiteral("ohne"));
     ohne_->setChecked(true);
     mit_->setEnabled(false);
     ohne_->setEnabled(false);
@@ -358,7 +350,7 @@ void RundenFenster::knopfLeisteBauen(QBoxLayout* haupt)
     knoepfe->addWidget(hilfe);
     knoepfe->addWidget(beenden_);
     haupt->addLayout(knoepfe);
-    haupt->addWidget(label(this, QStringLiteral("Label100"), core::fussText()));
+    haupt->addWidget(platform::neuesLabel(this, QStringLiteral("Label100"), core::fussText()));
     for (QPushButton* k : {filterKnopf_, hilfe, beenden_})
         k->setAutoDefault(false);
 
@@ -370,7 +362,7 @@ void RundenFenster::knopfLeisteBauen(QBoxLayout* haupt)
 void RundenFenster::verbinden()
 {
     connect(hScroll2_, &QScrollBar::valueChanged, this, [this] {
-        if (!teile::spielUnveraendert(spielArt_)) {
+        if (!platform::spielUnveraendert(spielArt_)) {
             const QSignalBlocker sperre(hScroll2_);
             hScroll2_->setValue(gezeigteZiehung_);
             return;
@@ -384,28 +376,26 @@ void RundenFenster::verbinden()
 QWidget* RundenFenster::topTippPanelBauen()
 {
     if (!core::hatZusatzzahl(spielArt_)) {
-        auto* deckel = new QGroupBox(this);
-        deckel->setObjectName(QStringLiteral("FrameDeckel"));
+        auto* deckel = platform::neuerRahmen(this, QStringLiteral("FrameDeckel"));
         auto* l = new QVBoxLayout(deckel);
-        auto* t = label(deckel, QStringLiteral("LabelDeckel"), core::ohneExtra(spielArt_) ? QStringLiteral("LOTTO PLUS") : QStringLiteral("EuroDreams"));
+        auto* t = platform::neuesLabel(deckel, QStringLiteral("LabelDeckel"),
+                                       core::ohneExtra(spielArt_) ? QStringLiteral("LOTTO PLUS")
+                                                                  : QStringLiteral("EuroDreams"));
         t->setAlignment(Qt::AlignCenter);
         l->addWidget(t);
         // The TopTipp controls exist but stay hidden: TopTipps are a 6 aus 45 game.
-        list3_ = new QListWidget(deckel);
-        list3_->setObjectName(QStringLiteral("List3"));
+        list3_ = platform::neueListe(deckel, QStringLiteral("List3"));
         list3_->hide();
-        label22_ = label(deckel, QStringLiteral("Label22"));
+        label22_ = platform::neuesLabel(deckel, QStringLiteral("Label22"));
         label22_->hide();
-        label16_ = label(deckel, QStringLiteral("Label16"));
+        label16_ = platform::neuesLabel(deckel, QStringLiteral("Label16"));
         label16_->hide();
         platform::beiListenKlick(list3_, this, [this](int zeile) { topTippWaehlen(zeile); });
         return deckel;
     }
-    auto* rahmen = new QGroupBox(QStringLiteral("TopTipp"), this);
-    rahmen->setObjectName(QStringLiteral("FrameTopTipp"));
+    auto* rahmen = platform::neuerRahmen(this, QStringLiteral("FrameTopTipp"), QStringLiteral("TopTipp"));
     auto* innen = new QVBoxLayout(rahmen);
-    list3_ = new QListWidget(rahmen);
-    list3_->setObjectName(QStringLiteral("List3"));
+    list3_ = platform::neueListe(rahmen, QStringLiteral("List3"));
     innen->addWidget(list3_);
     label22_ = wertLabel(rahmen, QStringLiteral("Label22"), 80);
     label16_ = wertLabel(rahmen, QStringLiteral("Label16"), 110);
@@ -429,8 +419,8 @@ QWidget* RundenFenster::filterPanelsBauen()
         zeile->addWidget(panel[p]);
     }
     for (const FilterZeile& f : kFilterZeilen) {
-        QLabel* c = label(panel[f.panel], QStringLiteral("Label3_%1").arg(f.label),
-                          QString::fromUtf16(f.text) + QStringLiteral(" ......................"));
+        QLabel* c = platform::neuesLabel(panel[f.panel], QStringLiteral("Label3_%1").arg(f.label),
+                                         QString::fromUtf16(f.text) + QStringLiteral(" ......................"));
         QLabel* e = wertLabel(panel[f.panel], QStringLiteral("Label111_%1").arg(f.kriterium), 60);
         farbe(e, true);
         filterErgebnis_[f.kriterium] = e;
@@ -457,7 +447,7 @@ QWidget* RundenFenster::filterPanelsBauen()
         k->setAutoDefault(false);
     connect(ende, &QPushButton::clicked, this, &RundenFenster::filterTestSchliessen);
     connect(fi, &QPushButton::clicked, this, [this] {
-        if (!teile::spielUnveraendert(spielArt_))
+        if (!platform::spielUnveraendert(spielArt_))
             return;
         platform::fensterModal(QStringLiteral("Form33"));
         if (bereichAbgleichen())
@@ -468,19 +458,16 @@ QWidget* RundenFenster::filterPanelsBauen()
 
 bool RundenFenster::eventFilter(QObject* ziel, QEvent* ereignis)
 {
-    if (ziel == spielListe_ && ereignis->type() == QEvent::KeyPress) {
-        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            if (spielListe_->count() > 0 && teile::spielUnveraendert(spielArt_)) {
-                // Before any click Enter counts as a click on the current entry, then the start.
-                if (spielListe_->currentRow() < 0)
-                    spielListe_->setCurrentRow(0);
-                if (spielEintrag_ != spielListe_->currentItem()->text() || !spiel_.offen())
-                    spielWaehlen(spielListe_->currentRow());
-                starten();
-            }
-            return true;
+    if (ziel == spielListe_ && platform::enterGedrueckt(ereignis)) {
+        if (spielListe_->count() > 0 && platform::spielUnveraendert(spielArt_)) {
+            // Before any click Enter counts as a click on the current entry, then the start.
+            if (spielListe_->currentRow() < 0)
+                spielListe_->setCurrentRow(0);
+            if (spielEintrag_ != spielListe_->currentItem()->text() || !spiel_.offen())
+                spielWaehlen(spielListe_->currentRow());
+            starten();
         }
+        return true;
     }
     return QWidget::eventFilter(ziel, ereignis);
 }
@@ -620,7 +607,7 @@ bool RundenFenster::spielOeffnen(int zeile)
 
 void RundenFenster::spielWaehlen(int zeile)
 {
-    if (!teile::spielUnveraendert(spielArt_))
+    if (!platform::spielUnveraendert(spielArt_))
         return;
     {
         const QSignalBlocker sperre(spielListe_);
@@ -632,7 +619,7 @@ void RundenFenster::spielWaehlen(int zeile)
 
 void RundenFenster::starten()
 {
-    if (!teile::spielUnveraendert(spielArt_))
+    if (!platform::spielUnveraendert(spielArt_))
         return;
     if (!bereichAbgleichen() || gezeigteZiehung_ < 1)
         return; // no draw to evaluate against
@@ -727,7 +714,7 @@ void RundenFenster::ergebnis()
 
 void RundenFenster::tippZeigen(int zeile)
 {
-    if (!trefferListe_ || !teile::spielUnveraendert(spielArt_))
+    if (!trefferListe_ || !platform::spielUnveraendert(spielArt_))
         return;
     QListWidgetItem* item = trefferListe_->item(zeile);
     if (!item || !spiel_.offen())
@@ -759,7 +746,7 @@ void RundenFenster::tippZeigen(int zeile)
 
 void RundenFenster::filterTestZeigen()
 {
-    if (!teile::spielUnveraendert(spielArt_) || !bereichAbgleichen())
+    if (!platform::spielUnveraendert(spielArt_) || !bereichAbgleichen())
         return;
     if (!filterPanels_->isVisible())
         groesseVorFilter_ = size();
@@ -787,7 +774,7 @@ void RundenFenster::filterTestSchliessen()
 
 void RundenFenster::fiTest()
 {
-    if (!teile::spielUnveraendert(spielArt_))
+    if (!platform::spielUnveraendert(spielArt_))
         return;
     for (int c = 1; c <= 16; ++c) {
         filterErgebnis_[c]->clear();
@@ -805,7 +792,7 @@ void RundenFenster::fiTest()
 
 void RundenFenster::topTippWaehlen(int zeile)
 {
-    if (!list3_ || !teile::spielUnveraendert(spielArt_))
+    if (!list3_ || !platform::spielUnveraendert(spielArt_))
         return;
     QListWidgetItem* item = list3_->item(zeile);
     if (!item || !bereichAbgleichen() || gezeigteZiehung_ < 1)

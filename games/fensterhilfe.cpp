@@ -6,6 +6,7 @@
 #include "platform/flaggen.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
+#include "pool/zahlenpool.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -149,17 +150,12 @@ QLabel* spielBild(QWidget* eltern)
 
 namespace teile {
 
-QLabel* label(const QString& name, const QString& text, QWidget* eltern)
-{
-    return platform::neuesLabel(eltern, name, text);
-}
-
 QHBoxLayout* tippKaesten(QWidget* eltern, std::span<QLabel*> zah)
 {
     auto* boxen = new QHBoxLayout;
     boxen->addWidget(spielBild(eltern));
     for (size_t k = 1; k < zah.size(); ++k) {
-        QLabel* z = label(platform::indexName("Zah", static_cast<int>(k)), QString(), eltern);
+        QLabel* z = platform::neuesLabel(eltern, platform::indexName("Zah", static_cast<int>(k)));
         z->setFrameShape(QFrame::Box);
         z->setAlignment(Qt::AlignCenter);
         z->setMinimumSize(34, 28);
@@ -185,7 +181,7 @@ QPushButton* fussKnoepfe(QWidget* fenster, QBoxLayout* haupt, const QString& the
     knoepfe->addWidget(hilfe);
     knoepfe->addWidget(beenden);
     haupt->addLayout(knoepfe);
-    haupt->addWidget(label(QStringLiteral("Label100"), core::fussText(), fenster));
+    haupt->addWidget(platform::neuesLabel(fenster, QStringLiteral("Label100"), core::fussText()));
     QObject::connect(hilfe, &QPushButton::clicked, fenster, [thema] { platform::hilfeOnline(thema); });
     return beenden;
 }
@@ -202,9 +198,30 @@ QVBoxLayout* namensSpalte(QWidget* eltern, NamensArt art, const QString& tipp, c
     speichern = platform::neuerKnopf(eltern, QStringLiteral("speichern"), QStringLiteral("speichern"));
     speichern->setEnabled(false);
     spalte->addWidget(name);
-    spalte->addWidget(label(hinweisName, QStringLiteral("speichern mit Enter"), eltern));
+    spalte->addWidget(platform::neuesLabel(eltern, hinweisName, QStringLiteral("speichern mit Enter")));
     spalte->addWidget(speichern);
     return spalte;
+}
+
+QListWidget* tippListe(QWidget* eltern, int breite)
+{
+    QListWidget* liste = platform::neueListe(eltern, QStringLiteral("List1"));
+    liste->setFont(QFont(QStringLiteral("Courier New"), 10));
+    liste->setMinimumWidth(breite);
+    return liste;
+}
+
+QHBoxLayout* spielSpeichernZeile(QWidget* eltern, const QString& hinweisName, QListWidget*& spiele, NamensFeld*& name,
+                                 QPushButton*& speichern)
+{
+    auto* zeile = new QHBoxLayout;
+    const core::Module1& m = core::modul();
+    spiele = platform::neueListe(eltern, QStringLiteral("List2"), QStringLiteral("gespeicherte Spiele"));
+    spiele->setMaximumHeight(110);
+    spiele->addItems(pool::gespeicherteSpiele(m.programmOrdner, m.spielPraefix()));
+    zeile->addWidget(spiele);
+    zeile->addLayout(namensSpalte(eltern, NamensArt::Spiel, QStringLiteral("Spielname"), hinweisName, name, speichern));
+    return zeile;
 }
 
 bool gespeichertLoeschen(QListWidget* liste, const std::function<QString(const QString&)>& pfad,
@@ -243,7 +260,7 @@ std::optional<QString> alsSpielSpeichern(int spielArt, NamensFeld* name, const Q
         name->setFocus(Qt::OtherFocusReason);
         return std::nullopt;
     }
-    if (!spielUnveraendert(spielArt))
+    if (!platform::spielUnveraendert(spielArt))
         return std::nullopt;
     QStringList zeilen;
     for (int i = 0; i < tipps->count(); ++i)

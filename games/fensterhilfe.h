@@ -73,8 +73,6 @@ private:
 // The controls the tip windows build from, by object name.
 namespace teile {
 
-QLabel* label(const QString& name, const QString& text, QWidget* eltern);
-
 // The boxes of the tip being made behind the game picture: "Zah_1" and on into
 // `zah`[1..] (index 0 stays empty).
 QHBoxLayout* tippKaesten(QWidget* eltern, std::span<QLabel*> zah);
@@ -90,7 +88,13 @@ QPushButton* fussKnoepfe(QWidget* fenster, QBoxLayout* haupt, const QString& the
 QVBoxLayout* namensSpalte(QWidget* eltern, NamensArt art, const QString& tipp, const QString& hinweisName,
                           NamensFeld*& name, QPushButton*& speichern);
 
-using platform::spielUnveraendert;
+// The list of the tips made ("List1") in the fixed font the tip lines are laid out for.
+QListWidget* tippListe(QWidget* eltern, int breite);
+
+// The saved games of the current game ("List2") beside the name column
+// (`namensSpalte`) that saves the tips as a game.
+QHBoxLayout* spielSpeichernZeile(QWidget* eltern, const QString& hinweisName, QListWidget*& spiele, NamensFeld*& name,
+                                 QPushButton*& speichern);
 
 // F2 on a list of saved files: after the question deletes the chosen entry's
 // file (`pfad` of its name) and takes the entry out. `darf`, when given, is

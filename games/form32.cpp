@@ -14,7 +14,6 @@
 #include "platform/schleife.h"
 #include "platform/steuerelemente.h"
 #include "pool/filter.h"
-#include "pool/zahlenpool.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,8 +29,6 @@
 
 namespace games {
 
-using teile::label;
-
 Form32::Form32(QWidget* eltern) : TippFenster(eltern)
 {
     setObjectName(QStringLiteral("Form32"));
@@ -41,40 +38,34 @@ Form32::Form32(QWidget* eltern) : TippFenster(eltern)
     hoechste_ = m.hoechsteZahl();
     setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Computertipps]")));
 
-    auto* haupt = new QVBoxLayout(this);
-    auto* oben = new QHBoxLayout;
-    haupt->addLayout(oben);
+    const auto [haupt, oben] = platform::spaltenFenster(this);
 
     // Mode, count and run.
-    auto* links = new QVBoxLayout;
-    oben->addLayout(links);
+    auto* links = platform::neueSpalte(oben);
     auto* zeile0 = new QHBoxLayout;
-    option0_ = new QRadioButton(this);
-    option0_->setObjectName(QStringLiteral("Option1_0"));
+    option0_ = platform::neueWahl(this, QStringLiteral("Option1_0"));
     option0_->setChecked(true);
-    check1_ = new QCheckBox(this);
-    check1_->setObjectName(QStringLiteral("Check1"));
+    check1_ = platform::neuesKaestchen(this, QStringLiteral("Check1"));
     zeile0->addWidget(option0_);
-    zeile0->addWidget(label(QStringLiteral("Label4_0"), QStringLiteral("Zufall-Tipps     Zahlenaufteilung"), this));
+    zeile0->addWidget(
+        platform::neuesLabel(this, QStringLiteral("Label4_0"), QStringLiteral("Zufall-Tipps     Zahlenaufteilung")));
     zeile0->addWidget(check1_);
     zeile0->addStretch();
     links->addLayout(zeile0);
     auto* zeile1 = new QHBoxLayout;
-    option1_ = new QRadioButton(this);
-    option1_->setObjectName(QStringLiteral("Option1_1"));
+    option1_ = platform::neueWahl(this, QStringLiteral("Option1_1"));
     filter_ = platform::neuerKnopf(this, QStringLiteral("Filter_0"), QStringLiteral("Filter"));
     filter_->setEnabled(false);
     zeile1->addWidget(option1_);
-    zeile1->addWidget(label(QStringLiteral("Label4_1"), QStringLiteral("Zufall-Tipps mit Filter"), this));
+    zeile1->addWidget(
+        platform::neuesLabel(this, QStringLiteral("Label4_1"), QStringLiteral("Zufall-Tipps mit Filter")));
     zeile1->addWidget(filter_);
     zeile1->addStretch();
     links->addLayout(zeile1);
 
-    auto* frame3 = new QGroupBox(QStringLiteral("Tipps      Spiel"), this);
-    frame3->setObjectName(QStringLiteral("Frame3"));
+    auto* frame3 = platform::neuerRahmen(this, QStringLiteral("Frame3"), QStringLiteral("Tipps      Spiel"));
     auto* f3 = new QHBoxLayout(frame3);
-    text2_ = new QLineEdit(frame3);
-    text2_->setObjectName(QStringLiteral("Text2"));
+    text2_ = platform::neuesFeld(frame3, QStringLiteral("Text2"));
     text2_->setMaxLength(5);
     text2_->setFixedWidth(70);
     ok_ = platform::neuerKnopf(frame3, QStringLiteral("ok"), QStringLiteral("OK"));
@@ -83,61 +74,45 @@ Form32::Form32(QWidget* eltern) : TippFenster(eltern)
     f3->addStretch();
     links->addWidget(frame3);
 
-    list1_ = new QListWidget(this);
-    list1_->setObjectName(QStringLiteral("List1"));
+    list1_ = teile::tippListe(this, 300);
     list1_->setUniformItemSizes(true);
-    list1_->setFont(QFont(QStringLiteral("Courier New"), 10));
-    list1_->setMinimumWidth(300);
     links->addWidget(list1_, 1);
-    links->addWidget(label(QStringLiteral("Label1_3"), QStringLiteral("Tipp löschen mit F2"), this));
+    links->addWidget(platform::neuesLabel(this, QStringLiteral("Label1_3"), QStringLiteral("Tipp löschen mit F2")));
     auto* zaehl = new QHBoxLayout;
-    label1_0_ = label(QStringLiteral("Label1_0"), QStringLiteral("Zufall-Tipps"), this);
-    label7_ = label(QStringLiteral("Label7"), QString(), this);
+    label1_0_ = platform::neuesLabel(this, QStringLiteral("Label1_0"), QStringLiteral("Zufall-Tipps"));
+    label7_ = platform::neuesLabel(this, QStringLiteral("Label7"));
     zaehl->addWidget(label1_0_);
     zaehl->addStretch();
     zaehl->addWidget(label7_);
     links->addLayout(zaehl);
 
     // Grid, used numbers, saved games.
-    auto* rechts = new QVBoxLayout;
-    oben->addLayout(rechts);
-    frame2_ = new QGroupBox(QStringLiteral("Tipp"), this);
-    frame2_->setObjectName(QStringLiteral("Frame2"));
+    auto* rechts = platform::neueSpalte(oben);
+    frame2_ = platform::neuerRahmen(this, QStringLiteral("Frame2"), QStringLiteral("Tipp"));
     auto* f2 = new QHBoxLayout(frame2_);
     f2->addWidget(spielBild(frame2_));
     raster_ = zahlenRasterErzeugen(frame2_, hoechste_, QStringLiteral("Label3"), true, true);
     f2->addWidget(raster_.widget);
     rechts->addWidget(frame2_);
 
-    auto* frame5 = new QGroupBox(QStringLiteral("verwendete Zahlen"), this);
-    frame5->setObjectName(QStringLiteral("Frame5"));
+    auto* frame5 = platform::neuerRahmen(this, QStringLiteral("Frame5"), QStringLiteral("verwendete Zahlen"));
     auto* f5 = new QVBoxLayout(frame5);
     verwendet_ = zahlenRasterErzeugen(frame5, hoechste_, QStringLiteral("Label2"), false, false);
     f5->addWidget(verwendet_.widget);
     auto* analyse = new QHBoxLayout;
-    analyse->addWidget(label(QStringLiteral("Label6"), QStringLiteral("Zahlenanalyse"), frame5));
-    combo1_ = new QComboBox(frame5);
-    combo1_->setObjectName(QStringLiteral("Combo1"));
+    analyse->addWidget(platform::neuesLabel(frame5, QStringLiteral("Label6"), QStringLiteral("Zahlenanalyse")));
+    combo1_ = platform::neueAuswahl(frame5, QStringLiteral("Combo1"));
     combo1_->setMinimumWidth(120);
     analyse->addWidget(combo1_);
     analyse->addStretch();
-    label1_1_ = label(QStringLiteral("Label1_1"), QString(), frame5);
-    analyse->addWidget(label(QStringLiteral("Label1_2"), QStringLiteral("Spiel mit"), frame5));
+    label1_1_ = platform::neuesLabel(frame5, QStringLiteral("Label1_1"));
+    analyse->addWidget(platform::neuesLabel(frame5, QStringLiteral("Label1_2"), QStringLiteral("Spiel mit")));
     analyse->addWidget(label1_1_);
     analyse->addWidget(new QLabel(QStringLiteral("Zahlen"), frame5));
     f5->addLayout(analyse);
     rechts->addWidget(frame5);
 
-    auto* spiel = new QHBoxLayout;
-    list2_ = new QListWidget(this);
-    list2_->setObjectName(QStringLiteral("List2"));
-    list2_->setToolTip(QStringLiteral("gespeicherte Spiele"));
-    list2_->setMaximumHeight(110);
-    list2_->addItems(pool::gespeicherteSpiele(m.programmOrdner, m.spielPraefix()));
-    spiel->addWidget(list2_);
-    spiel->addLayout(teile::namensSpalte(this, NamensArt::Spiel, QStringLiteral("Spielname"), QStringLiteral("Label5"),
-                                         text1_, speichern_));
-    rechts->addLayout(spiel);
+    rechts->addLayout(teile::spielSpeichernZeile(this, QStringLiteral("Label5"), list2_, text1_, speichern_));
 
     auto* beendenKnopf = teile::fussKnoepfe(this, haupt, core::HelpTopic::Form32);
 
@@ -174,11 +149,6 @@ void Form32::setZeiten(std::chrono::milliseconds grenze, std::chrono::millisecon
 int Form32::standardAnzahl() const
 {
     return core::istEuro(spielArt_) ? 7 : 12;
-}
-
-bool Form32::spielUnveraendert()
-{
-    return teile::spielUnveraendert(spielArt_);
 }
 
 void Form32::anzahlGeaendert()
@@ -229,7 +199,7 @@ void Form32::leer()
 
 void Form32::lauf()
 {
-    if (!spielUnveraendert())
+    if (!platform::spielUnveraendert(spielArt_))
         return;
     for (int n = 1; n <= 50; ++n)
         verwendet_.zellen[n]->clear();
@@ -332,7 +302,8 @@ void Form32::tippLoeschen()
 
 void Form32::spielLoeschen()
 {
-    if (!teile::gespeichertLoeschen(list2_, core::spielDateiPfad, [this] { return spielUnveraendert(); }))
+    if (!teile::gespeichertLoeschen(list2_, core::spielDateiPfad,
+                                    [this] { return platform::spielUnveraendert(spielArt_); }))
         return;
     if (list2_->count() > 0)
         list2_->setCurrentRow(0);

@@ -31,7 +31,6 @@ protected:
     bool tippsVerwerfen() override;
 
 private:
-    bool spielUnveraendert();
     int standardAnzahl() const;
     void leer();
     void zahlen();

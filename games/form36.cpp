@@ -32,8 +32,6 @@
 
 namespace games {
 
-using teile::label;
-
 namespace {
 const QString kName = QStringLiteral("Form36");
 constexpr int kListenZeilen = 32730;
@@ -123,8 +121,8 @@ void Form36::spielSpalteBauen(QBoxLayout* links)
         text1_[7]->hide();
     links->addWidget(frame5_);
     auto* zaehl = new QHBoxLayout;
-    label7_ = label(QStringLiteral("Label7"), QString(), this);
-    label3_ = label(QStringLiteral("Label3"), QString(), this);
+    label7_ = platform::neuesLabel(this, QStringLiteral("Label7"));
+    label3_ = platform::neuesLabel(this, QStringLiteral("Label3"));
     label3_->hide();
     zaehl->addWidget(label7_);
     zaehl->addWidget(label3_);
@@ -165,15 +163,15 @@ void Form36::werkzeugSpalteBauen(QBoxLayout* rechts)
     verwendet_ = zahlenRasterErzeugen(frame3, hoechste_, QStringLiteral("Label2"), false, false);
     f3->addWidget(verwendet_.widget);
     auto* analyse = new QHBoxLayout;
-    analyse->addWidget(label(QStringLiteral("Label6"), QStringLiteral("Zahlenanalyse"), frame3));
+    analyse->addWidget(platform::neuesLabel(frame3, QStringLiteral("Label6"), QStringLiteral("Zahlenanalyse")));
     combo1_ = new QComboBox(frame3);
     combo1_->setObjectName(QStringLiteral("Combo1"));
     combo1_->setMinimumWidth(120);
     analyse->addWidget(combo1_);
     analyse->addStretch();
-    label1_1_ = label(QStringLiteral("Label1_1"), QString(), frame3);
+    label1_1_ = platform::neuesLabel(frame3, QStringLiteral("Label1_1"));
     label1_1_->setMinimumWidth(28);
-    analyse->addWidget(label(QStringLiteral("Label1_0"), QStringLiteral("Spiel mit"), frame3));
+    analyse->addWidget(platform::neuesLabel(frame3, QStringLiteral("Label1_0"), QStringLiteral("Spiel mit")));
     analyse->addWidget(label1_1_);
     analyse->addWidget(new QLabel(QStringLiteral("Zahlen"), frame3));
     f3->addLayout(analyse);
@@ -182,7 +180,7 @@ void Form36::werkzeugSpalteBauen(QBoxLayout* rechts)
     frame8_ = new QGroupBox(QStringLiteral("prüfe Tipp"), this);
     frame8_->setObjectName(QStringLiteral("Frame8"));
     auto* f8 = new QHBoxLayout(frame8_);
-    label8_ = label(QStringLiteral("Label8"), QString(), frame8_);
+    label8_ = platform::neuesLabel(frame8_, QStringLiteral("Label8"));
     f8->addWidget(label8_);
     frame8_->hide();
     rechts->addWidget(frame8_);
@@ -218,7 +216,7 @@ void Form36::knopfLeisteBauen(QBoxLayout* haupt)
     knoepfe->addWidget(anl_);
     knoepfe->addWidget(beenden_);
     haupt->addLayout(knoepfe);
-    haupt->addWidget(label(QStringLiteral("Label100"), core::fussText(), this));
+    haupt->addWidget(platform::neuesLabel(this, QStringLiteral("Label100"), core::fussText()));
 }
 
 void Form36::verbinden()
@@ -267,7 +265,7 @@ Form36::~Form36()
 
 bool Form36::spielUnveraendert()
 {
-    return teile::spielUnveraendert(spielArt_);
+    return platform::spielUnveraendert(spielArt_);
 }
 
 void Form36::standMerken()

@@ -10,7 +10,6 @@
 #include "platform/fenster.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
-#include "pool/zahlenpool.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -22,8 +21,6 @@
 #include <QVBoxLayout>
 
 namespace games {
-
-using teile::label;
 
 namespace {
 
@@ -52,15 +49,11 @@ Form42::Form42(QWidget* eltern) : TippFenster(eltern), spielArt_(core::modul().s
 {
     setObjectName(QStringLiteral("Form42"));
     setAttribute(Qt::WA_DeleteOnClose);
-    core::Module1& m = core::modul();
     setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Spiel eingeben]")));
     const int hoechste = eingabe_.hoechsteZahl();
 
-    auto* haupt = new QVBoxLayout(this);
-    auto* oben = new QHBoxLayout;
-    haupt->addLayout(oben);
-    auto* links = new QVBoxLayout;
-    oben->addLayout(links);
+    const auto [haupt, oben] = platform::spaltenFenster(this);
+    auto* links = platform::neueSpalte(oben);
 
     // The boxes of the tip being made.
     auto* boxen = teile::tippKaesten(this, zah_);
@@ -70,13 +63,12 @@ Form42::Form42(QWidget* eltern) : TippFenster(eltern), spielArt_(core::modul().s
         if ((core::hatSterne(spielArt_) && k >= 6) || (core::hatTraumzahl(spielArt_) && k == 7))
             zah_[k]->setStyleSheet(QStringLiteral("background-color: %1; color: black;").arg(platform::kSternGelb));
     }
-    label1_ = label(QStringLiteral("Label1"), QString(), this);
+    label1_ = platform::neuesLabel(this, QStringLiteral("Label1"));
     label1_->hide();
     boxen->addStretch();
     links->addLayout(boxen);
 
-    auto* frameZahlen = new QGroupBox(QStringLiteral("Zahlen"), this);
-    frameZahlen->setObjectName(QStringLiteral("Frame2_0"));
+    auto* frameZahlen = platform::neuerRahmen(this, QStringLiteral("Frame2_0"), QStringLiteral("Zahlen"));
     auto* zahlRaster = new QGridLayout(frameZahlen);
     zahlRaster->setSpacing(2);
     for (int z = 1; z <= 50; ++z) {
@@ -97,14 +89,12 @@ Form42::Form42(QWidget* eltern) : TippFenster(eltern), spielArt_(core::modul().s
     links->addWidget(frameZahlen);
 
     auto* musterZeile = new QHBoxLayout;
-    check1_ = new QCheckBox(this);
-    check1_->setObjectName(QStringLiteral("Check1"));
+    check1_ = platform::neuesKaestchen(this, QStringLiteral("Check1"));
     musterZeile->addWidget(check1_);
-    musterZeile->addWidget(label(QStringLiteral("Label9"), QStringLiteral("Muster zeichnen"), this));
+    musterZeile->addWidget(platform::neuesLabel(this, QStringLiteral("Label9"), QStringLiteral("Muster zeichnen")));
     musterZeile->addStretch();
     links->addLayout(musterZeile);
-    muster_ = new QGroupBox(this);
-    muster_->setObjectName(QStringLiteral("Frame2_1"));
+    muster_ = platform::neuerRahmen(this, QStringLiteral("Frame2_1"));
     auto* musterLayout = new QVBoxLayout(muster_);
     raster_ = zahlenRasterErzeugen(muster_, hoechste, QStringLiteral("Label3"), true, true);
     musterLayout->addWidget(raster_.widget);
@@ -114,50 +104,36 @@ Form42::Form42(QWidget* eltern) : TippFenster(eltern), spielArt_(core::modul().s
         new ZellenKlick(raster_.zellen[z], [this, z] { melden(eingabe_.zahl(z)); });
 
     auto* eingabeKnoepfe = new QHBoxLayout;
-    ok_ = platform::neuerKnopf(this, QStringLiteral("ok"), QStringLiteral("OK"));
-    ok_->setToolTip(QStringLiteral("Tipp übernehmen"));
-    zufall_ = platform::neuerKnopf(this, QStringLiteral("Zufall"), QStringLiteral("?"));
-    zufall_->setToolTip(QStringLiteral("eine Zufallszahl"));
-    zahlleeren_ = platform::neuerKnopf(this, QStringLiteral("zahlleeren"), QStringLiteral("L"));
-    zahlleeren_->setToolTip(QStringLiteral("löscht die letzte Zahl"));
+    ok_ = platform::neuerKnopf(this, QStringLiteral("ok"), QStringLiteral("OK"), QStringLiteral("Tipp übernehmen"));
+    zufall_ = platform::neuerKnopf(this, QStringLiteral("Zufall"), QStringLiteral("?"),
+                                   QStringLiteral("eine Zufallszahl"));
+    zahlleeren_ = platform::neuerKnopf(this, QStringLiteral("zahlleeren"), QStringLiteral("L"),
+                                       QStringLiteral("löscht die letzte Zahl"));
     eingabeKnoepfe->addWidget(ok_);
     eingabeKnoepfe->addWidget(zufall_);
     eingabeKnoepfe->addWidget(zahlleeren_);
     eingabeKnoepfe->addStretch();
     links->addLayout(eingabeKnoepfe);
 
-    auto* rechts = new QVBoxLayout;
-    oben->addLayout(rechts);
-    list1_ = new QListWidget(this);
-    list1_->setObjectName(QStringLiteral("List1"));
-    list1_->setFont(QFont(QStringLiteral("Courier New"), 10));
-    list1_->setMinimumWidth(300);
+    auto* rechts = platform::neueSpalte(oben);
+    list1_ = teile::tippListe(this, 300);
     rechts->addWidget(list1_, 1);
-    rechts->addWidget(label(QStringLiteral("Label8"), QStringLiteral("Spiel oder Tipp löschen mit F2"), this));
+    rechts->addWidget(
+        platform::neuesLabel(this, QStringLiteral("Label8"), QStringLiteral("Spiel oder Tipp löschen mit F2")));
 
-    auto* frame6 = new QGroupBox(QStringLiteral("gesamt"), this);
-    frame6->setObjectName(QStringLiteral("Frame6"));
+    auto* frame6 = platform::neuerRahmen(this, QStringLiteral("Frame6"), QStringLiteral("gesamt"));
     auto* f6 = new QGridLayout(frame6);
-    label5_ = label(QStringLiteral("Label5"), QString(), frame6);
-    label18_ = label(QStringLiteral("Label18"), QString(), frame6);
+    label5_ = platform::neuesLabel(frame6, QStringLiteral("Label5"));
+    label18_ = platform::neuesLabel(frame6, QStringLiteral("Label18"));
     f6->addWidget(label5_, 0, 0);
-    f6->addWidget(label(QStringLiteral("Label19"), QStringLiteral("Tipps"), frame6), 0, 1);
-    f6->addWidget(label(QStringLiteral("Label20"), QStringLiteral("Einsatz"), frame6), 1, 0);
+    f6->addWidget(platform::neuesLabel(frame6, QStringLiteral("Label19"), QStringLiteral("Tipps")), 0, 1);
+    f6->addWidget(platform::neuesLabel(frame6, QStringLiteral("Label20"), QStringLiteral("Einsatz")), 1, 0);
     f6->addWidget(label18_, 1, 1);
-    f6->addWidget(label(QStringLiteral("Label10"), QStringLiteral("Euro"), frame6), 1, 2);
+    f6->addWidget(platform::neuesLabel(frame6, QStringLiteral("Label10"), QStringLiteral("Euro")), 1, 2);
     rechts->addWidget(frame6);
 
-    auto* frame3 = new QGroupBox(QStringLiteral("Spiel"), this);
-    frame3->setObjectName(QStringLiteral("Frame3"));
-    auto* f3 = new QHBoxLayout(frame3);
-    list2_ = new QListWidget(frame3);
-    list2_->setObjectName(QStringLiteral("List2"));
-    list2_->setToolTip(QStringLiteral("gespeicherte Spiele"));
-    list2_->setMaximumHeight(110);
-    list2_->addItems(pool::gespeicherteSpiele(m.programmOrdner, m.spielPraefix()));
-    f3->addWidget(list2_);
-    f3->addLayout(teile::namensSpalte(frame3, NamensArt::Spiel, QStringLiteral("Spielname"), QStringLiteral("Label6"),
-                                      text1_, speichern_));
+    auto* frame3 = platform::neuerRahmen(this, QStringLiteral("Frame3"), QStringLiteral("Spiel"));
+    frame3->setLayout(teile::spielSpeichernZeile(frame3, QStringLiteral("Label6"), list2_, text1_, speichern_));
     rechts->addWidget(frame3);
 
     beenden_ = teile::fussKnoepfe(this, haupt, core::HelpTopic::Form42);
@@ -213,11 +189,6 @@ void Form42::summeZeigen()
     speichern_->setEnabled(anzahl != 0);
 }
 
-bool Form42::spielUnveraendert()
-{
-    return teile::spielUnveraendert(spielArt_);
-}
-
 void Form42::uebernehmen()
 {
     const QString zeile = eingabe_.uebernehmen();
@@ -241,7 +212,7 @@ void Form42::tippLoeschen()
 
 void Form42::spielLoeschen()
 {
-    teile::gespeichertLoeschen(list2_, core::spielDateiPfad, [this] { return spielUnveraendert(); });
+    teile::gespeichertLoeschen(list2_, core::spielDateiPfad, [this] { return platform::spielUnveraendert(spielArt_); });
 }
 
 void Form42::speichernKlick()

@@ -24,7 +24,6 @@ protected:
     bool tippsVerwerfen() override;
 
 private:
-    bool spielUnveraendert();
     void anzeigen();
     void melden(const QString& fehler);
     void summeZeigen();

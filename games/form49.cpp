@@ -24,22 +24,17 @@
 
 namespace games {
 
-using teile::label;
-
 Form49::Form49(QWidget* eltern) : TippFenster(eltern)
 {
     setObjectName(QStringLiteral("Form49"));
     setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [TopTipp]")));
     preis_ = core::wertZuCurrency(core::modul().parameterLesen(6).value1);
 
-    auto* haupt = new QVBoxLayout(this);
-    auto* oben = new QHBoxLayout;
-    haupt->addLayout(oben);
-    auto* links = new QVBoxLayout;
-    oben->addLayout(links);
+    const auto [haupt, oben] = platform::spaltenFenster(this);
+    auto* links = platform::neueSpalte(oben);
 
     auto* boxen = teile::tippKaesten(this, zah_);
-    label1_ = label(QStringLiteral("Label1"), QString(), this);
+    label1_ = platform::neuesLabel(this, QStringLiteral("Label1"));
     boxen->addWidget(label1_);
     boxen->addStretch();
     links->addLayout(boxen);
@@ -70,19 +65,15 @@ Form49::Form49(QWidget* eltern) : TippFenster(eltern)
     eingabeKnoepfe->addWidget(anlegen_);
     links->addLayout(eingabeKnoepfe);
 
-    auto* rechts = new QVBoxLayout;
-    oben->addLayout(rechts);
-    list1_ = new QListWidget(this);
-    list1_->setObjectName(QStringLiteral("List1"));
-    list1_->setFont(QFont(QStringLiteral("Courier New"), 10));
-    list1_->setMinimumWidth(220);
+    auto* rechts = platform::neueSpalte(oben);
+    list1_ = teile::tippListe(this, 220);
     rechts->addWidget(list1_, 1);
     rechts->addWidget(new QLabel(QStringLiteral("Tipp löschen mit F2"), this));
 
     auto* gesamt = new QGroupBox(QStringLiteral("gesamt"), this);
     auto* g = new QGridLayout(gesamt);
-    label5_ = label(QStringLiteral("Label5"), QString(), gesamt);
-    label18_ = label(QStringLiteral("Label18"), QString(), gesamt);
+    label5_ = platform::neuesLabel(gesamt, QStringLiteral("Label5"));
+    label18_ = platform::neuesLabel(gesamt, QStringLiteral("Label18"));
     g->addWidget(label5_, 0, 0);
     g->addWidget(new QLabel(QStringLiteral("Tipps"), gesamt), 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Einsatz"), gesamt), 1, 0);
@@ -93,8 +84,7 @@ Form49::Form49(QWidget* eltern) : TippFenster(eltern)
     auto* spiel = new QGroupBox(QStringLiteral("Spiel"), this);
     auto* s = new QHBoxLayout(spiel);
     auto* spielLinks = new QVBoxLayout;
-    list2_ = new QListWidget(spiel);
-    list2_->setObjectName(QStringLiteral("List2"));
+    list2_ = platform::neueListe(spiel, QStringLiteral("List2"));
     list2_->setMaximumHeight(110);
     list2_->addItems(topTippDateien());
     spielLinks->addWidget(list2_);

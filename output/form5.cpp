@@ -43,13 +43,6 @@ const QString kWerteGeaendert =
 const QString kSpiele = QStringLiteral("Spiele");
 const QString kZiehungen = QStringLiteral("Ziehungen");
 
-QRadioButton* neueOption(QWidget* eltern, const QString& name)
-{
-    auto* o = new QRadioButton(eltern);
-    o->setObjectName(name);
-    return o;
-}
-
 } // namespace
 
 Form5::Form5()
@@ -64,9 +57,7 @@ Form5::Form5()
     setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Datentransfer - Export]")));
     const auto art = static_cast<core::GameKind>(spielArt_);
 
-    auto* haupt = new QVBoxLayout(this);
-    auto* oben = new QHBoxLayout;
-    haupt->addLayout(oben);
+    const auto [haupt, oben] = platform::spaltenFenster(this);
     auswahlBauen(oben, haupt);
     zeitraumRahmenBauen(haupt);
     direktRahmenBauen(haupt);
@@ -133,10 +124,10 @@ void Form5::auswahlBauen(QBoxLayout* oben, QBoxLayout* haupt)
 {
     auto* auswahl = new QGridLayout;
     oben->addLayout(auswahl);
-    option1_1_ = neueOption(this, QStringLiteral("Option1(1)"));
-    option1_2_ = neueOption(this, QStringLiteral("Option1(2)"));
-    option3_2_ = neueOption(this, QStringLiteral("Option3(2)"));
-    option3_3_ = neueOption(this, QStringLiteral("Option3(3)"));
+    option1_1_ = platform::neueWahl(this, QStringLiteral("Option1(1)"));
+    option1_2_ = platform::neueWahl(this, QStringLiteral("Option1(2)"));
+    option3_2_ = platform::neueWahl(this, QStringLiteral("Option3(2)"));
+    option3_3_ = platform::neueWahl(this, QStringLiteral("Option3(3)"));
     auto* gruppe1 = new QButtonGroup(this);
     gruppe1->addButton(option1_1_);
     gruppe1->addButton(option1_2_);
@@ -158,21 +149,17 @@ void Form5::auswahlBauen(QBoxLayout* oben, QBoxLayout* haupt)
     auswahl->addWidget(label11_, 3, 2);
     auswahl->setRowStretch(4, 1);
 
-    auto* frame5 = new QGroupBox(QStringLiteral("gespeicherte Spiele"), this);
-    frame5->setObjectName(QStringLiteral("Frame5"));
+    auto* frame5 = platform::neuerRahmen(this, QStringLiteral("Frame5"), QStringLiteral("gespeicherte Spiele"));
     auto* f5 = new QVBoxLayout(frame5);
-    list1_ = new QListWidget(frame5);
-    list1_->setObjectName(QStringLiteral("List1"));
+    list1_ = platform::neueListe(frame5, QStringLiteral("List1"));
     label5_ = platform::neuesLabel(frame5, QStringLiteral("Label5"));
     f5->addWidget(list1_);
     f5->addWidget(label5_);
     oben->addWidget(frame5);
 
-    frame6_ = new QGroupBox(QStringLiteral("Export - Spiele"), this);
-    frame6_->setObjectName(QStringLiteral("Frame6"));
+    frame6_ = platform::neuerRahmen(this, QStringLiteral("Frame6"), QStringLiteral("Export - Spiele"));
     auto* f6 = new QVBoxLayout(frame6_);
-    list2_ = new QListWidget(frame6_);
-    list2_->setObjectName(QStringLiteral("List2"));
+    list2_ = platform::neueListe(frame6_, QStringLiteral("List2"));
     list2_->installEventFilter(this);
     f6->addWidget(list2_);
     f6->addWidget(platform::neuesLabel(frame6_, QStringLiteral("Label7"), QStringLiteral("löschen mit F2")));
@@ -188,8 +175,7 @@ void Form5::auswahlBauen(QBoxLayout* oben, QBoxLayout* haupt)
 // The period frame.
 void Form5::zeitraumRahmenBauen(QBoxLayout* haupt)
 {
-    frame3_ = new QGroupBox(kZiehungen, this);
-    frame3_->setObjectName(QStringLiteral("Frame3"));
+    frame3_ = platform::neuerRahmen(this, QStringLiteral("Frame3"), kZiehungen);
     auto* f3 = new QGridLayout(frame3_);
     zeitraum_ = new QPushButton(QStringLiteral("Zeitraum"), frame3_);
     zeitraum_->setObjectName(QStringLiteral("Zeitraum"));
@@ -207,8 +193,8 @@ void Form5::zeitraumRahmenBauen(QBoxLayout* haupt)
 void Form5::direktRahmenBauen(QBoxLayout* haupt)
 {
     core::Module1& m = core::modul();
-    frame9_ = new QGroupBox(QStringLiteral("Schnittstelle für die Direktüberspielung"), this);
-    frame9_->setObjectName(QStringLiteral("Frame9"));
+    frame9_ = platform::neuerRahmen(this, QStringLiteral("Frame9"),
+                                    QStringLiteral("Schnittstelle für die Direktüberspielung"));
     auto* f9 = new QGridLayout(frame9_);
     const struct {
         const char16_t* label;
@@ -223,8 +209,8 @@ void Form5::direktRahmenBauen(QBoxLayout* haupt)
         {u"max. Joker", u"Gesamtanzahl der Joker im Spiel (max. 3000).", 4, u""},
     };
     for (int i = 0; i < 5; ++i) {
-        auto* box = new QLineEdit(QString::fromUtf16(boxen[i].anfang), frame9_);
-        box->setObjectName(QStringLiteral("Text1(%1)").arg(i + 2));
+        auto* box = platform::neuesFeld(frame9_, QStringLiteral("Text1(%1)").arg(i + 2),
+                                        QString::fromUtf16(boxen[i].anfang));
         box->setAlignment(Qt::AlignCenter);
         box->setMaxLength(boxen[i].laenge);
         box->setToolTip(QString::fromUtf16(boxen[i].tipp));
@@ -237,11 +223,9 @@ void Form5::direktRahmenBauen(QBoxLayout* haupt)
     const core::ParameterRecord& satz = m.parameterLesen(preisSatz_);
     const QString versionsNr = core::feldLesen(satz.textC).trimmed();
     const QString wsArt = core::feldLesen(satz.textB).trimmed();
-    text3_1_ = new QLineEdit(frame9_);
-    text3_1_->setObjectName(QStringLiteral("Text3(1)"));
+    text3_1_ = platform::neuesFeld(frame9_, QStringLiteral("Text3(1)"));
     text3_1_->setToolTip(QStringLiteral("Versionsnummer der Schnittstelle"));
-    text3_2_ = new QLineEdit(frame9_);
-    text3_2_->setObjectName(QStringLiteral("Text3(2)"));
+    text3_2_ = platform::neuesFeld(frame9_, QStringLiteral("Text3(2)"));
     text3_2_->setToolTip(QStringLiteral("Wettscheinart"));
     for (auto [box, wert] : {std::pair{text3_1_, versionsNr}, std::pair{text3_2_, wsArt}}) {
         box->setMaxLength(std::max<int>(4, wert.size())); // a longer stored value is shown whole
@@ -252,8 +236,7 @@ void Form5::direktRahmenBauen(QBoxLayout* haupt)
     f9->addWidget(text3_1_, 3, 0);
     f9->addWidget(new QLabel(QStringLiteral("*  wsArt"), frame9_), 2, 1);
     f9->addWidget(text3_2_, 3, 1);
-    check1_ = new QCheckBox(frame9_);
-    check1_->setObjectName(QStringLiteral("Check1"));
+    check1_ = platform::neuesKaestchen(frame9_, QStringLiteral("Check1"));
     label2_3_ = platform::neuesLabel(frame9_, QStringLiteral("Label2(3)"), QStringLiteral("Lotto Plus"));
     f9->addWidget(check1_, 3, 2, Qt::AlignRight);
     f9->addWidget(label2_3_, 3, 3);

@@ -81,8 +81,7 @@ protected:
 
 QLineEdit* neueBox(QWidget* eltern, const QString& name, const QString& muster)
 {
-    auto* b = new QLineEdit(eltern);
-    b->setObjectName(name);
+    auto* b = platform::neuesFeld(eltern, name);
     b->setAlignment(Qt::AlignCenter);
     // Also what is pasted holds only these characters.
     b->setValidator(new QRegularExpressionValidator(QRegularExpression(muster), b));
@@ -105,18 +104,13 @@ Form58::Form58()
     jeSchein_ = slipLayout(typ_).felder;
     setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Druck auf orig. Wettscheine]")));
 
-    auto* haupt = new QVBoxLayout(this);
-    auto* oben = new QHBoxLayout;
-    haupt->addLayout(oben);
+    const auto [haupt, oben] = platform::spaltenFenster(this);
 
     // The game, its tips and its price.
-    auto* links = new QVBoxLayout;
-    oben->addLayout(links);
+    auto* links = platform::neueSpalte(oben);
     auto* spielFrame = new QGroupBox(QStringLiteral("Spiel"), this);
     auto* sf = new QVBoxLayout(spielFrame);
-    list2_ = new QListWidget(spielFrame);
-    list2_->setObjectName(QStringLiteral("List2"));
-    list2_->setToolTip(QStringLiteral("gespeicherte Spiele"));
+    list2_ = platform::neueListe(spielFrame, QStringLiteral("List2"), QStringLiteral("gespeicherte Spiele"));
     label7_ = platform::neuesLabel(spielFrame, QStringLiteral("Label7"));
     label5_2_ = platform::neuesLabel(spielFrame, QStringLiteral("Label5(2)"));
     sf->addWidget(list2_);
@@ -130,8 +124,7 @@ Form58::Form58()
     pf->addWidget(label13_);
     links->addWidget(preisFrame);
 
-    auto* mitte = new QVBoxLayout;
-    oben->addLayout(mitte);
+    auto* mitte = platform::neueSpalte(oben);
     const platform::Flaggen flaggen = platform::flaggenAnlegen(this);
     auto* bilder = new QHBoxLayout;
     bilder->addWidget(flaggen.oesterreich);
@@ -141,8 +134,7 @@ Form58::Form58()
     platform::flaggeZeigen(flaggen, spielArt_);
 
     // The slip range.
-    drucke_ = new QGroupBox(QStringLiteral("drucke"), this);
-    drucke_->setObjectName(QStringLiteral("drucke"));
+    drucke_ = platform::neuerRahmen(this, QStringLiteral("drucke"), QStringLiteral("drucke"));
     auto* df = new QGridLayout(drucke_);
     text3_1_ = neueBox(drucke_, QStringLiteral("Text3(1)"), QStringLiteral("[0-9]*"));
     text3_2_ = neueBox(drucke_, QStringLiteral("Text3(2)"), QStringLiteral("[0-9]*"));
@@ -157,8 +149,7 @@ Form58::Form58()
     mitte->addWidget(drucke_);
 
     // The print settings of the slip type, in the place of the range frame.
-    frame6_ = new QGroupBox(QStringLiteral("Eingabe in mm"), this);
-    frame6_->setObjectName(QStringLiteral("Frame6"));
+    frame6_ = platform::neuerRahmen(this, QStringLiteral("Frame6"), QStringLiteral("Eingabe in mm"));
     auto* ef = new QGridLayout(frame6_);
     const char16_t* beschriftung[4][2] = {
         {u"Rand oben", u""}, {u"Rand links", u""}, {u"Zeilen-", u"Abstand"}, {u"Zeichen-", u"Abstand"}};
@@ -429,12 +420,15 @@ void Form58::speichernKlick()
     platform::meldung(platform::Information, kGespeichert);
 }
 
+bool Form58::druckFreigeben(DruckMasse* m, const QString& frage)
+{
+    return masseLesen(m) && platform::meldung(platform::Question, frage) == platform::Yes;
+}
+
 void Form58::testdruckKlick()
 {
     DruckMasse m;
-    if (!masseLesen(&m))
-        return;
-    if (platform::meldung(platform::Question, kFrageTestdruck) != platform::Yes)
+    if (!druckFreigeben(&m, kFrageTestdruck))
         return;
     platform::Drucker& d = platform::drucker();
     d.setSchrift(QStringLiteral("Arial"));
@@ -447,9 +441,7 @@ void Form58::testdruckKlick()
 void Form58::druckKlick()
 {
     DruckMasse m;
-    if (!masseLesen(&m))
-        return;
-    if (platform::meldung(platform::Question, kFrageDruck) != platform::Yes)
+    if (!druckFreigeben(&m, kFrageDruck))
         return;
     // The game as it is now, through a handle of the print's own.
     core::SpielDatei datei;
@@ -489,7 +481,7 @@ bool Form58::eventFilter(QObject* ziel, QEvent* e)
         return QWidget::eventFilter(ziel, e);
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (einstellung && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+        if (einstellung && platform::istEnter(k->key())) {
             const auto i = std::find(text4_.begin(), text4_.end(), ziel) - text4_.begin();
             text4_[(i + 1) % 4]->setFocus();
             return true;

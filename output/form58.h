@@ -57,6 +57,8 @@ private:
     void markerSetzen(QPointF twips);
     // The four setting boxes as twips; false after telling the user which box is wrong.
     bool masseLesen(DruckMasse* m);
+    // The settings read into `m` and the player agreeing to `frage` before a print.
+    bool druckFreigeben(DruckMasse* m, const QString& frage);
     void vorschauSchliessen();
     void zahlenZaehlen();
 

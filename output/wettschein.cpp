@@ -5,6 +5,7 @@
 #include "core/records.h"
 #include "output/form58.h"
 #include "platform/steuerelemente.h"
+#include "platform/tasten.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -105,8 +106,7 @@ Wettschein::Wettschein(ScheinTyp typ) : typ_(typ)
                    (profil ? QString::fromUtf16(profil->banner) : core::modul().spielTitel));
 
     auto* haupt = new QHBoxLayout(this);
-    auto* spalte = new QVBoxLayout;
-    haupt->addLayout(spalte);
+    auto* spalte = platform::neueSpalte(haupt);
     spalte->addWidget(platform::neuesLabel(this, typ == ScheinTyp::Lotto ? QStringLiteral("Label15(0)")
                                                                           : QStringLiteral("Label19"),
                                            QStringLiteral("Schein")));
@@ -201,7 +201,7 @@ void Wettschein::zeigen()
 
 void Wettschein::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
+    if (platform::istEnter(e->key()) || e->key() == Qt::Key_Escape) {
         close();
         return;
     }

@@ -1,10 +1,12 @@
 #include "platform/listen.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollBar>
 
 namespace platform {
 
@@ -148,6 +150,18 @@ void beiListenKlick(QListWidget* liste, QObject* kontext, std::function<void(int
                          [liste, waehlen](QListWidgetItem* i) { waehlen(liste->row(i)); });
     // The guard is the context: it goes with `kontext`, and no signal reaches it afterwards.
     QObject::connect(liste, &QListWidget::currentRowChanged, waechter, [waechter](int zeile) { waechter->zeileGeaendert(zeile); });
+}
+
+void festeZeilen(QListWidget* liste, int zeichen, const QString& farbe)
+{
+    liste->setUniformItemSizes(true);
+    const QString farbeStil = farbe.isEmpty() ? QString() : QStringLiteral("color: %1; ").arg(farbe);
+    liste->setStyleSheet(QStringLiteral("QListWidget { %1font-family: monospace; }").arg(farbeStil));
+    QFont fest = liste->font();
+    fest.setFamily(QStringLiteral("monospace"));
+    fest.setStyleHint(QFont::TypeWriter);
+    liste->setMinimumWidth(QFontMetrics(fest).horizontalAdvance(QString(zeichen, QLatin1Char('0')))
+                           + liste->verticalScrollBar()->sizeHint().width() + 2 * liste->frameWidth());
 }
 
 } // namespace platform

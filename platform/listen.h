@@ -1,6 +1,7 @@
 #pragma once
-// A list's choice made by the mouse or by the keyboard.
+// Lists: a choice made by the mouse or by the keyboard, and lists of fixed-width lines.
 #include <QObject>
+#include <QString>
 #include <functional>
 
 class QListWidget;
@@ -21,5 +22,10 @@ enum class ListenMaus {
 // ends with `kontext`.
 void beiListenKlick(QListWidget* liste, QObject* kontext, std::function<void(int zeile)> waehlen,
                     ListenMaus maus = ListenMaus::Klick);
+
+// A list of fixed-width lines: the monospace font (its text in `farbe` when
+// given), rows of one height, and wide enough that `zeichen` characters stand
+// whole beside the vertical scroll bar.
+void festeZeilen(QListWidget* liste, int zeichen, const QString& farbe = QString());
 
 } // namespace platform

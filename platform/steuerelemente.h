@@ -5,6 +5,16 @@
 #include <QPushButton>
 #include <QString>
 
+class QBoxLayout;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+class QVBoxLayout;
+
 namespace platform {
 
 // The light yellow of the EuroMillionen stars and the EuroDreams Traumzahl, as
@@ -40,5 +50,24 @@ inline QPushButton* neuerKnopf(QWidget* eltern, const QString& name, const QStri
         k->setToolTip(tipp);
     return k;
 }
+
+// A frame, with `titel` as its caption when given.
+QGroupBox* neuerRahmen(QWidget* eltern, const QString& name, const QString& titel = QString());
+// A list, with `tipp` as its tool tip when given.
+QListWidget* neueListe(QWidget* eltern, const QString& name, const QString& tipp = QString());
+QCheckBox* neuesKaestchen(QWidget* eltern, const QString& name, const QString& text = QString());
+QRadioButton* neueWahl(QWidget* eltern, const QString& name, const QString& text = QString());
+QLineEdit* neuesFeld(QWidget* eltern, const QString& name, const QString& text = QString());
+QComboBox* neueAuswahl(QWidget* eltern, const QString& name);
+
+// The layout of a window of columns: `oben` holds the columns side by side,
+// `haupt` takes the rows under them (buttons, footer).
+struct Spaltenfenster {
+    QVBoxLayout* haupt;
+    QHBoxLayout* oben;
+};
+Spaltenfenster spaltenFenster(QWidget* fenster);
+// A new column at the right end of `zeile`, with `dehnung` as its stretch.
+QVBoxLayout* neueSpalte(QBoxLayout* zeile, int dehnung = 0);
 
 } // namespace platform

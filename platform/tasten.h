@@ -1,10 +1,23 @@
 #pragma once
-// Key presses in entry boxes that take only some characters.
+// Key presses: Enter, and entry boxes that take only some characters.
 #include <QChar>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QStringView>
 
 namespace platform {
+
+// Return on the main keyboard or Enter on the keypad: both confirm.
+inline bool istEnter(int taste)
+{
+    return taste == Qt::Key_Return || taste == Qt::Key_Enter;
+}
+
+// Whether `e` is a press of Return or Enter.
+inline bool enterGedrueckt(const QEvent* e)
+{
+    return e->type() == QEvent::KeyPress && istEnter(static_cast<const QKeyEvent*>(e)->key());
+}
 
 // The printable character a key press types, or a null QChar for the editing
 // and control keys, which keep their meaning in every box: the arrows, Delete

@@ -17,7 +17,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QValidator>
 #include <QVBoxLayout>
@@ -29,14 +28,6 @@ namespace systems {
 using platform::neuesLabel;
 
 namespace {
-
-QListWidget* liste(const QString& name, const QString& tip, QWidget* eltern)
-{
-    auto* l = new QListWidget(eltern);
-    l->setObjectName(name);
-    l->setToolTip(tip);
-    return l;
-}
 
 QLabel* zelle(const QString& name, QWidget* eltern)
 {
@@ -88,8 +79,7 @@ void Spielbauer::aufbauen()
     auto* mitte = new QHBoxLayout;
     haupt->addLayout(mitte);
     mitte->addWidget(poolRahmenBauen());
-    auto* rechts = new QVBoxLayout;
-    mitte->addLayout(rechts);
+    auto* rechts = platform::neueSpalte(mitte);
     rechts->addWidget(garantieRahmenBauen());
     rechts->addWidget(fremdRahmenBauen());
     mitte->addWidget(spielRahmenBauen());
@@ -106,15 +96,13 @@ void Spielbauer::knopfLeisteBauen(QBoxLayout* haupt)
     auto* leiste = new QHBoxLayout;
     const char* modi[] = {"Systemspiel", "Zufallspiel", "Fremdsystem"};
     for (int i = 0; i < 3; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf8(modi[i]), this);
-        o->setObjectName(platform::indexName("Option2", i));
+        auto* o = platform::neueWahl(this, platform::indexName("Option2", i), QString::fromUtf8(modi[i]));
         option2_.push_back(o);
         leiste->addWidget(o);
         connect(o, &QRadioButton::clicked, this, [this, i] { modusKlick(i); });
     }
     option2_[0]->setChecked(true);
-    check1_ = new QCheckBox(QStringLiteral("mit Filter"), this);
-    check1_->setObjectName(QStringLiteral("Check1"));
+    check1_ = platform::neuesKaestchen(this, QStringLiteral("Check1"), QStringLiteral("mit Filter"));
     check1_->setChecked(true);
     connect(check1_, &QCheckBox::clicked, this, &Spielbauer::check1Klick);
     leiste->addWidget(check1_);
@@ -122,8 +110,7 @@ void Spielbauer::knopfLeisteBauen(QBoxLayout* haupt)
     speichern_ = platform::neuerKnopf(this, QStringLiteral("speichern"), QStringLiteral("speichern"));
     neues_ = platform::neuerKnopf(this, QStringLiteral("neues"), QStringLiteral("neues Spiel"));
     beenden_ = platform::neuerKnopf(this, QStringLiteral("beenden"), QStringLiteral("Startseite"));
-    anl_ = platform::neuerKnopf(this, QStringLiteral("Anl"), QStringLiteral("?"));
-    anl_->setToolTip(QStringLiteral("Hilfe"));
+    anl_ = platform::neuerKnopf(this, QStringLiteral("Anl"), QStringLiteral("?"), QStringLiteral("Hilfe"));
     spzahlen_ = platform::neuerKnopf(this, QStringLiteral("Spzahlen"), QStringLiteral("Spielzahlen"));
     filter_ = platform::neuerKnopf(this, QStringLiteral("Filter"), QStringLiteral("Filter"));
     for (QPushButton* b : {starten_, speichern_, neues_, beenden_, anl_, spzahlen_, filter_})
@@ -134,8 +121,7 @@ void Spielbauer::knopfLeisteBauen(QBoxLayout* haupt)
 // Pool frame: the counters, the number cells and the star cells.
 QWidget* Spielbauer::poolRahmenBauen()
 {
-    auto* poolRahmen = new QGroupBox(QString::fromUtf8(art_.poolTitel), this);
-    poolRahmen->setObjectName(QStringLiteral("Poolrahmen"));
+    auto* poolRahmen = platform::neuerRahmen(this, QStringLiteral("Poolrahmen"), QString::fromUtf8(art_.poolTitel));
     auto* poolLayout = new QVBoxLayout(poolRahmen);
     auto* zaehler = new QHBoxLayout;
     if (art_.sternZaehler) {
@@ -178,25 +164,23 @@ QWidget* Spielbauer::poolRahmenBauen()
 // Frame "Garantie" with the classes (Form38 also its systems), under its cover.
 QWidget* Spielbauer::garantieRahmenBauen()
 {
-    garantie_ = new QGroupBox(QStringLiteral("Garantie"));
-    garantie_->setObjectName(QStringLiteral("Garantie"));
+    garantie_ = platform::neuerRahmen(nullptr, QStringLiteral("Garantie"), QStringLiteral("Garantie"));
     auto* gLayout = new QVBoxLayout(garantie_);
     option3_.assign(7, nullptr);
     for (int k = art_.kleinsteKlasse; k <= volleKlasse(); ++k) {
-        auto* o = new QRadioButton(QString::number(k) + QStringLiteral("er"), garantie_);
-        o->setObjectName(platform::indexName("Option3", k));
+        auto* o = platform::neueWahl(garantie_, platform::indexName("Option3", k),
+                                     QString::number(k) + QStringLiteral("er"));
         option3_[k] = o;
         gLayout->addWidget(o);
         connect(o, &QRadioButton::clicked, this, [this, k] { klasseKlick(k); });
     }
     option3_[volleKlasse()]->setChecked(true);
-    check2_ = new QCheckBox(garantie_);
-    check2_->setObjectName(QStringLiteral("Check2"));
+    check2_ = platform::neuesKaestchen(garantie_, QStringLiteral("Check2"));
     check2_->setToolTip(QStringLiteral("Garantiespiel"));
     connect(check2_, &QCheckBox::clicked, this, &Spielbauer::check2Klick);
     gLayout->addWidget(check2_);
     if (art_.eigeneSystemListe) {
-        list2_ = liste(QStringLiteral("List2"), QStringLiteral("gespeicherte Platzhalter"), garantie_);
+        list2_ = platform::neueListe(garantie_, QStringLiteral("List2"), QStringLiteral("gespeicherte Platzhalter"));
         list2_->setSortingEnabled(true);
         gLayout->addWidget(neuesLabel(garantie_, QStringLiteral("PlatzhalterLabel"), QStringLiteral("Platzhalter")));
         gLayout->addWidget(list2_);
@@ -212,10 +196,10 @@ QWidget* Spielbauer::garantieRahmenBauen()
 // Foreign systems (Form38: own frame) or the shared List3 (Form48), under its cover.
 QWidget* Spielbauer::fremdRahmenBauen()
 {
-    auto* fremdRahmen = new QGroupBox(QString::fromUtf8(art_.fremdTitel));
-    fremdRahmen->setObjectName(QStringLiteral("Fremdsystem"));
+    auto* fremdRahmen = platform::neuerRahmen(nullptr, QStringLiteral("Fremdsystem"),
+                                              QString::fromUtf8(art_.fremdTitel));
     auto* fLayout = new QVBoxLayout(fremdRahmen);
-    list3_ = liste(QStringLiteral("List3"), QString::fromUtf8(art_.fremdTip), fremdRahmen);
+    list3_ = platform::neueListe(fremdRahmen, QStringLiteral("List3"), QString::fromUtf8(art_.fremdTip));
     list3_->setSortingEnabled(true);
     fLayout->addWidget(neuesLabel(fremdRahmen, QStringLiteral("Platzhalter3"), QStringLiteral("Platzhalter")));
     fLayout->addWidget(list3_);
@@ -235,16 +219,15 @@ QWidget* Spielbauer::fremdRahmenBauen()
 // Frame "Spiel": saved games, name box, built tips, the reduction buttons.
 QWidget* Spielbauer::spielRahmenBauen()
 {
-    auto* spielRahmen = new QGroupBox(QStringLiteral("Spiel"), this);
-    spielRahmen->setObjectName(QStringLiteral("SpielRahmen"));
+    auto* spielRahmen = platform::neuerRahmen(this, QStringLiteral("SpielRahmen"), QStringLiteral("Spiel"));
     auto* sLayout = new QVBoxLayout(spielRahmen);
-    QListWidget* spiele = liste(QLatin1String(art_.spieleListe), QStringLiteral("gespeicherte Spiele"), spielRahmen);
+    QListWidget* spiele = platform::neueListe(spielRahmen, QLatin1String(art_.spieleListe),
+                                              QStringLiteral("gespeicherte Spiele"));
     spiele->setSortingEnabled(true);
     spiele->installEventFilter(this);
     (art_.eigeneSystemListe ? list4_ : list2_) = spiele;
     sLayout->addWidget(spiele);
-    text1_ = new QLineEdit(spielRahmen);
-    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_ = platform::neuesFeld(spielRahmen, QStringLiteral("Text1"));
     text1_->setToolTip(QStringLiteral("Name des Spieles"));
     // The validator keeps at most 8 letters and digits, also of pasted text.
     namensPruefer_ = new NamensPruefer(text1_);
@@ -253,26 +236,19 @@ QWidget* Spielbauer::spielRahmenBauen()
     text1_->installEventFilter(this);
     sLayout->addWidget(text1_);
     sLayout->addWidget(neuesLabel(spielRahmen, QStringLiteral("Label2"), QStringLiteral("speichern mit Enter")));
-    list1_ = liste(QStringLiteral("List1"), QStringLiteral("erstellte Tipps, löschen mit F2"), spielRahmen);
-    list1_->setUniformItemSizes(true);
-    list1_->setStyleSheet(QStringLiteral("QListWidget { color: red; font-family: monospace; }"));
+    list1_ = platform::neueListe(spielRahmen, QStringLiteral("List1"),
+                                 QStringLiteral("erstellte Tipps, löschen mit F2"));
+    // Wide enough for the longest tip line (a loaded 6 aus 45 game shows field 7).
+    platform::festeZeilen(list1_, art_.tippZeichen + 2, QStringLiteral("red"));
     list1_->installEventFilter(this);
-    {
-        // Wide enough for the longest tip line (a loaded 6 aus 45 game shows field 7) beside the scroll bar.
-        QFont fest = list1_->font();
-        fest.setFamily(QStringLiteral("monospace"));
-        fest.setStyleHint(QFont::TypeWriter);
-        list1_->setMinimumWidth(QFontMetrics(fest).horizontalAdvance(QString(art_.tippZeichen + 2, QLatin1Char('0'))) +
-                                list1_->verticalScrollBar()->sizeHint().width() + 2 * list1_->frameWidth());
-    }
     sLayout->addWidget(list1_);
     auto* redLeiste = new QHBoxLayout;
-    reduzieren_ = platform::neuerKnopf(spielRahmen, QStringLiteral("reduzieren"), QStringLiteral("reduzieren"));
-    reduzieren_->setToolTip(QStringLiteral("Tipps reduzieren"));
-    vorher_ = platform::neuerKnopf(spielRahmen, QStringLiteral("vorher"), QStringLiteral("X"));
-    vorher_->setToolTip(QStringLiteral("Kürzung zurücksetzen"));
-    kueOK_ = platform::neuerKnopf(spielRahmen, QStringLiteral("KueOK"), QStringLiteral("OK"));
-    kueOK_->setToolTip(QStringLiteral("Kürzung übernehmen"));
+    reduzieren_ = platform::neuerKnopf(spielRahmen, QStringLiteral("reduzieren"), QStringLiteral("reduzieren"),
+                                       QStringLiteral("Tipps reduzieren"));
+    vorher_ = platform::neuerKnopf(spielRahmen, QStringLiteral("vorher"), QStringLiteral("X"),
+                                   QStringLiteral("Kürzung zurücksetzen"));
+    kueOK_ = platform::neuerKnopf(spielRahmen, QStringLiteral("KueOK"), QStringLiteral("OK"),
+                                  QStringLiteral("Kürzung übernehmen"));
     for (QPushButton* b : {reduzieren_, vorher_, kueOK_}) {
         b->setEnabled(false);
         redLeiste->addWidget(b);
@@ -286,8 +262,7 @@ void Spielbauer::ergebnisRahmenBauen(QBoxLayout* haupt)
 {
     auto* ergebnis = new QHBoxLayout;
     ergebnis->addWidget(neuesLabel(this, QStringLiteral("Tipps"), QStringLiteral("Tipps")));
-    text3_ = new QLineEdit(this);
-    text3_->setObjectName(QStringLiteral("Text3"));
+    text3_ = platform::neuesFeld(this, QStringLiteral("Text3"));
     text3_->setEnabled(false);
     text3_->installEventFilter(this);
     ergebnis->addWidget(text3_);
@@ -295,8 +270,7 @@ void Spielbauer::ergebnisRahmenBauen(QBoxLayout* haupt)
     label9_4_ = neuesLabel(this, platform::indexName("Label9", 4), QStringLiteral(" "));
     ergebnis->addWidget(label9_4_);
     ergebnis->addWidget(neuesLabel(this, platform::indexName("Label3", 2), QStringLiteral("Einsatz in Euro")));
-    text2_ = new QLineEdit(QStringLiteral("0,00 "), this);
-    text2_->setObjectName(QStringLiteral("Text2"));
+    text2_ = platform::neuesFeld(this, QStringLiteral("Text2"), QStringLiteral("0,00 "));
     text2_->setEnabled(false);
     text2_->installEventFilter(this);
     ergebnis->addWidget(text2_);

@@ -558,7 +558,7 @@ bool Spielbauer::eventFilter(QObject* ziel, QEvent* e)
                 spielLoeschen();
                 return true;
             }
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (platform::istEnter(k->key())) {
                 spielLaden();
                 return true;
             }
@@ -568,7 +568,7 @@ bool Spielbauer::eventFilter(QObject* ziel, QEvent* e)
                 text1_->clear();
                 return true;
             }
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (platform::istEnter(k->key())) {
                 speichern();
                 return true;
             }

@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -46,6 +45,20 @@ QString nurZiffern(const QString& t)
     return out;
 }
 
+// Keeps only the digits of `feld` and empties it above `hoechstens`. False when
+// it took other characters out: the box then reports the change once more.
+bool ziffernFeld(QLineEdit* feld, int hoechstens)
+{
+    const QString sauber = nurZiffern(feld->text());
+    if (sauber != feld->text()) {
+        feld->setText(sauber);
+        return false;
+    }
+    if (core::wertVon(sauber) > hoechstens)
+        feld->clear();
+    return true;
+}
+
 const QString kAnlegen = QStringLiteral("Wollen Sie dieses System wirklich anlegen ");
 const QString kFixNichtLoeschen = QStringLiteral("ein fix-System kann nicht gelöscht werden ");
 const QString kPlatzhalterVerwerfen = QStringLiteral("erstellte Platzhalter verwerfen ");
@@ -61,18 +74,15 @@ void Form43::aufbauen()
 {
     setObjectName(QStringLiteral("Form43"));
     auto* haupt = new QHBoxLayout(this);
-    auto* links = new QVBoxLayout;
-    haupt->addLayout(links);
+    auto* links = platform::neueSpalte(haupt);
 
     // Frame "Spiel mit": N and G.
     auto* spielMit = new QGroupBox(QStringLiteral("Spiel mit"), this);
     auto* sm = new QHBoxLayout(spielMit);
-    text2_ = new QLineEdit(spielMit);
-    text2_->setObjectName(QStringLiteral("Text2"));
+    text2_ = platform::neuesFeld(spielMit, QStringLiteral("Text2"));
     text2_->setMaxLength(2);
     text2_->setFixedWidth(40);
-    text1_ = new QLineEdit(spielMit);
-    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_ = platform::neuesFeld(spielMit, QStringLiteral("Text1"));
     text1_->setMaxLength(1);
     text1_->setFixedWidth(30);
     sm->addWidget(text2_);
@@ -83,8 +93,7 @@ void Form43::aufbauen()
     links->addWidget(spielMit);
 
     // Frame of the placeholder positions.
-    rahmen_ = new QGroupBox(QStringLiteral("FREMDSYSTEME (Platzhalter)"), this);
-    rahmen_->setObjectName(QStringLiteral("Rahmen"));
+    rahmen_ = platform::neuerRahmen(this, QStringLiteral("Rahmen"), QStringLiteral("FREMDSYSTEME (Platzhalter)"));
     auto* rl = new QVBoxLayout(rahmen_);
     auto* raster = new QGridLayout;
     zahl_.assign(51, nullptr);
@@ -106,10 +115,9 @@ void Form43::aufbauen()
     }
     label1_1_ = neuesLabel(rahmen_, indexName("Label1", 1));
     label1_1_->hide();
-    zahlleeren_ = platform::neuerKnopf(rahmen_, QStringLiteral("zahlleeren"), QStringLiteral("L"));
-    zahlleeren_->setToolTip(QStringLiteral("löscht die letzte Zahl"));
-    ok_ = platform::neuerKnopf(rahmen_, QStringLiteral("ok"), QStringLiteral("OK"));
-    ok_->setToolTip(QStringLiteral("Tipp übernehmen"));
+    zahlleeren_ = platform::neuerKnopf(rahmen_, QStringLiteral("zahlleeren"), QStringLiteral("L"),
+                                       QStringLiteral("löscht die letzte Zahl"));
+    ok_ = platform::neuerKnopf(rahmen_, QStringLiteral("ok"), QStringLiteral("OK"), QStringLiteral("Tipp übernehmen"));
     reihe->addWidget(zahlleeren_);
     reihe->addWidget(ok_);
     rl->addLayout(reihe);
@@ -119,28 +127,23 @@ void Form43::aufbauen()
     speichern_ = platform::neuerKnopf(this, QStringLiteral("speichern"), QStringLiteral("speichern"));
     leeren_ = platform::neuerKnopf(this, QStringLiteral("leeren"), QStringLiteral("leeren"));
     beenden_ = platform::neuerKnopf(this, QStringLiteral("beenden"), QStringLiteral("Startseite"));
-    anl_ = platform::neuerKnopf(this, QStringLiteral("Anl"), QStringLiteral("?"));
-    anl_->setToolTip(QStringLiteral("Hilfe"));
+    anl_ = platform::neuerKnopf(this, QStringLiteral("Anl"), QStringLiteral("?"), QStringLiteral("Hilfe"));
     for (QPushButton* b : {speichern_, leeren_, beenden_, anl_})
         leiste->addWidget(b);
     links->addLayout(leiste);
     label100_ = neuesLabel(this, QStringLiteral("Label100"));
     links->addWidget(label100_);
 
-    auto* rechts = new QVBoxLayout;
-    haupt->addLayout(rechts);
+    auto* rechts = platform::neueSpalte(haupt);
     auto* systeme = new QGroupBox(QStringLiteral("meine Systeme         Platzhalter"), this);
     auto* sl = new QVBoxLayout(systeme);
-    option1_1_ = new QRadioButton(QStringLiteral("meine Systeme"), systeme);
-    option1_1_->setObjectName(indexName("Option1", 1));
-    option1_2_ = new QRadioButton(QStringLiteral(" fixe    Systeme "), systeme);
-    option1_2_->setObjectName(indexName("Option1", 2));
+    option1_1_ = platform::neueWahl(systeme, indexName("Option1", 1), QStringLiteral("meine Systeme"));
+    option1_2_ = platform::neueWahl(systeme, indexName("Option1", 2), QStringLiteral(" fixe    Systeme "));
     option1_1_->setChecked(true);
     sl->addWidget(option1_1_);
     sl->addWidget(option1_2_);
-    list2_ = new QListWidget(systeme);
-    list2_->setObjectName(QStringLiteral("List2"));
-    list2_->setToolTip(QStringLiteral("gespeicherte Systeme (Platzhalter)"));
+    list2_ = platform::neueListe(systeme, QStringLiteral("List2"),
+                                 QStringLiteral("gespeicherte Systeme (Platzhalter)"));
     list2_->installEventFilter(this);
     sl->addWidget(list2_);
     rechts->addWidget(systeme);
@@ -151,20 +154,10 @@ void Form43::aufbauen()
     label3_0_->setToolTip(QStringLiteral("Dateiname"));
     datei->addWidget(label3_0_);
     rechts->addLayout(datei);
-    list1_ = new QListWidget(this);
-    list1_->setObjectName(QStringLiteral("List1"));
-    list1_->setToolTip(QStringLiteral("erstellte Platzhalter"));
-    list1_->setUniformItemSizes(true);
-    list1_->setStyleSheet(QStringLiteral("QListWidget { font-family: monospace; }"));
+    list1_ = platform::neueListe(this, QStringLiteral("List1"), QStringLiteral("erstellte Platzhalter"));
+    // Six fields ("  01   02 ... 06") stand whole.
+    platform::festeZeilen(list1_, 31);
     list1_->installEventFilter(this);
-    {
-        // Six fields ("  01   02 ... 06") stand whole beside the vertical scroll bar.
-        QFont fest = list1_->font();
-        fest.setFamily(QStringLiteral("monospace"));
-        fest.setStyleHint(QFont::TypeWriter);
-        list1_->setMinimumWidth(QFontMetrics(fest).horizontalAdvance(QString(31, QLatin1Char('0'))) +
-                                list1_->verticalScrollBar()->sizeHint().width() + 2 * list1_->frameWidth());
-    }
     rechts->addWidget(list1_);
     rechts->addWidget(neuesLabel(this, QStringLiteral("Label8"), QStringLiteral("Spiel oder Tipp löschen mit F2")));
     auto* gesamt = new QGroupBox(QStringLiteral("gesamt"), this);
@@ -282,13 +275,8 @@ void Form43::modusKlick(int i)
 
 void Form43::text2Geaendert()
 {
-    const QString sauber = nurZiffern(text2_->text());
-    if (sauber != text2_->text()) {
-        text2_->setText(sauber);
+    if (!ziffernFeld(text2_, hoechste_))
         return;
-    }
-    if (core::wertVon(sauber) > hoechste_)
-        text2_->clear();
     // Any change of the pool size locks the mode until "leeren".
     option1_1_->setEnabled(false);
     option1_2_->setEnabled(false);
@@ -296,13 +284,7 @@ void Form43::text2Geaendert()
 
 void Form43::text1Geaendert()
 {
-    const QString sauber = nurZiffern(text1_->text());
-    if (sauber != text1_->text()) {
-        text1_->setText(sauber);
-        return;
-    }
-    if (core::wertVon(sauber) > felder_)
-        text1_->clear();
+    ziffernFeld(text1_, felder_);
 }
 
 bool Form43::text2Taste(int taste)
@@ -310,7 +292,7 @@ bool Form43::text2Taste(int taste)
     // A box that reads below 1 is emptied first: a leading "0" never stays.
     if (!text2_->text().isEmpty() && core::wertVon(text2_->text()) < 1)
         text2_->clear();
-    if (taste != Qt::Key_Return && taste != Qt::Key_Enter)
+    if (!platform::istEnter(taste))
         return false;
     if (core::wertVon(text2_->text()) >= 6) {
         text2_->setEnabled(false);
@@ -328,7 +310,7 @@ bool Form43::text1Taste(int taste)
         text1_->clear();
         text1_->setFocus();
     }
-    if (taste != Qt::Key_Return && taste != Qt::Key_Enter)
+    if (!platform::istEnter(taste))
         return false;
     const int n = static_cast<int>(core::wertVon(text2_->text()));
     const int g = static_cast<int>(core::wertVon(text1_->text()));
@@ -371,6 +353,15 @@ void Form43::zahlLeeren()
     ok_->setEnabled(false);
 }
 
+void Form43::reiheVerwerfen()
+{
+    gewaehlt_.clear();
+    for (int i = 1; i <= 6; ++i)
+        zah_[i]->clear();
+    label1_1_->clear();
+    ok_->setEnabled(false);
+}
+
 void Form43::okKlick()
 {
     if (static_cast<int>(gewaehlt_.size()) != felder_)
@@ -378,11 +369,7 @@ void Form43::okKlick()
     list1_->addItem(fremdZeile(gewaehlt_));
     for (int p : gewaehlt_)
         zahl_[p]->setEnabled(true);
-    gewaehlt_.clear();
-    for (int i = 1; i <= 6; ++i)
-        zah_[i]->clear();
-    label1_1_->clear();
-    ok_->setEnabled(false);
+    reiheVerwerfen();
     speichern_->setEnabled(true);
     leeren_->setEnabled(true);
     summenZeigen(list1_->count());
@@ -565,11 +552,7 @@ void Form43::leeren()
     option1_1_->setEnabled(true);
     option1_2_->setEnabled(true);
     // A partly picked row goes too: no position of it can reach a later row.
-    gewaehlt_.clear();
-    for (int i = 1; i <= 6; ++i)
-        zah_[i]->clear();
-    label1_1_->clear();
-    ok_->setEnabled(false);
+    reiheVerwerfen();
     zahlleeren_->setEnabled(false);
     geladen_ = false;
     text1_->setEnabled(false);
@@ -595,7 +578,7 @@ bool Form43::eventFilter(QObject* ziel, QEvent* e)
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (ziel == text2_ || ziel == text1_) {
-            const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+            const bool enter = platform::istEnter(k->key());
             if (ziel == text2_ ? text2Taste(k->key()) : text1Taste(k->key()))
                 return true;
             // Digits only; Backspace is dropped as well.

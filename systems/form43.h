@@ -44,6 +44,8 @@ private:
     bool text1Taste(int taste);
     void zahlKlick(int p);
     void zahlLeeren();
+    // The row being picked goes: its boxes and its count empty, "OK" off.
+    void reiheVerwerfen();
     void okKlick();
     void speichernKlick();
     void list2Klick();

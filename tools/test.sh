@@ -7,20 +7,28 @@
 set -euo pipefail
 quelle="$(cd "$(dirname "$0")/.." && pwd)"
 . "$quelle/tools/pakete.sh"
+
+# Runs each test program in folder $1 whole, in one process, for at most $2
+# seconds; $3 names the run in the log, $4 ends the failure message.
+alle_programme() {
+  local programm
+  for programm in "$1"/test_*; do
+    [ -f "$programm" ] && [ -x "$programm" ] || continue
+    echo "== $programm ($3)"
+    if ! timeout "$2" "$programm" --gtest_brief=1; then
+      echo "FEHLER: $programm$4" >&2
+      fehler=1
+    fi
+  done
+}
+
 zifferon_pakete
 zifferon_bauen "$quelle" "$quelle/build"
 export QT_QPA_PLATFORM=offscreen
 cd "$quelle/build"
 fehler=0
 ctest --output-on-failure -j"$(nproc)" --timeout 600 || fehler=1
-for programm in tests/test_*; do
-  [ -f "$programm" ] && [ -x "$programm" ] || continue
-  echo "== $programm (alle Tests in einem Prozess)"
-  if ! timeout 300 "$programm" --gtest_brief=1; then
-    echo "FEHLER: $programm, alle Tests in einem Prozess" >&2
-    fehler=1
-  fi
-done
+alle_programme tests 300 "alle Tests in einem Prozess" ", alle Tests in einem Prozess"
 
 # The sanitizer build: tests only, -O0 without debug information (assertions
 # on), which keeps it short: with UBSan, -O1 takes twice as long to compile,
@@ -30,12 +38,5 @@ done
 zifferon_bauen_sanitizer "$quelle" "$quelle/build-san"
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-for programm in "$quelle"/build-san/tests/test_*; do
-  [ -f "$programm" ] && [ -x "$programm" ] || continue
-  echo "== $programm (Sanitizer)"
-  if ! timeout 900 "$programm" --gtest_brief=1; then
-    echo "FEHLER: $programm unter AddressSanitizer/UndefinedBehaviorSanitizer" >&2
-    fehler=1
-  fi
-done
+alle_programme "$quelle"/build-san/tests 900 "Sanitizer" " unter AddressSanitizer/UndefinedBehaviorSanitizer"
 exit "$fehler"
