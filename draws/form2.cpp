@@ -49,11 +49,6 @@ const QString kBallStil = QStringLiteral(
     "QLabel { border: 1px solid #808080; border-radius: 15px; background: %1; color: %2; font-weight: bold; }");
 const QString kBallWeiss = QStringLiteral("white");
 
-bool istEnter(const QKeyEvent* k)
-{
-    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-}
-
 // Focus that comes or goes with the whole window (another application was
 // activated, a popup opened) is no move between the boxes.
 bool fensterwechsel(const QEvent* e)
@@ -448,7 +443,7 @@ bool Form2::datumsTaste(QLineEdit* box, QEvent* e)
             box->clear();
             return true;
         }
-        if (istEnter(k)) {
+        if (platform::istEnter(k->key())) {
             if (box == tage_ && core::wertVon(tage_->text()) > 0)
                 monat_->setFocus(Qt::TabFocusReason);
             else if (box == monat_ && core::wertVon(monat_->text()) > 0)
@@ -695,7 +690,7 @@ bool Form2::bonusTaste(QEvent* e)
         return false;
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (istEnter(k)) {
+        if (platform::istEnter(k->key())) {
             QString t = bonusBox_->text();
             t.remove(u' ');
             bonus_ = t.size() == 10 ? t : QString();
@@ -735,7 +730,7 @@ bool Form2::boxTaste(int b, QEvent* e)
             box->clear();
             return true;
         }
-        if (istEnter(k)) {
+        if (platform::istEnter(k->key())) {
             boxFokus(boxNachEnter(spiel_, b, rangEinsGesperrt()));
             return true;
         }

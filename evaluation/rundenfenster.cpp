@@ -230,14 +230,13 @@ void RundenFenster::spielUndErgebnisBauen(QBoxLayout* haupt)
     spielRahmen_ = platform::neuerRahmen(this, QStringLiteral("FrameSpiel"), QStringLiteral("Spiel"));
     auto* spielInnen = new QVBoxLayout(spielRahmen_);
     if (!euro_ && core::hatZusatzzahl(spielArt_)) {
-        frame10_ = platform::neuerRahmen(spielRahmen_, QStringLiteral("Frame10"),
-                                         QStringLiteral("AT         lade         LP"));
+        const QString titel = QStringLiteral("AT         lade         LP");
+        frame10_ = platform::neuerRahmen(spielRahmen_, QStringLiteral("Frame10"), titel);
         auto* f10 = new QHBoxLayout(frame10_);
         at_ = platform::neueWahl(frame10_, QStringLiteral("Option2_1"));
         at_->setChecked(true);
         lp_ = platform::neueWahl(frame10_, QStringLiteral("Option2_2"));
         // Each button under its word of the frame's caption, "Spiele" under "lade".
-        const QString titel = static_cast<QGroupBox*>(frame10_)->title();
         const QFontMetrics fm(frame10_->font());
         const int lade = fm.horizontalAdvance(titel.left(titel.indexOf(QStringLiteral("lade"))));
         const int lp = fm.horizontalAdvance(titel.left(titel.indexOf(QStringLiteral("LP"))));
