@@ -100,7 +100,7 @@ Form3::Form3()
     f2->addWidget(label7_);
     f2->addSpacing(12);
     for (int o : {1, 2, 3, 4, 5, 6, 7, 0}) {
-        option1_[o] = platform::neueWahl(frame2_, QStringLiteral("Option1_%1").arg(o), sortName(o));
+        option1_[o] = platform::neueWahl(frame2_, platform::indexName("Option1", o), sortName(o));
         f2->addWidget(option1_[o]);
         connect(option1_[o], &QRadioButton::clicked, this, [this, o] { sortOptionGewaehlt(o); });
     }
@@ -123,7 +123,7 @@ Form3::Form3()
                                       u"vierfach-Jackpot", u"fünffach-Jackpot", u"sechsfach-Jackpot",
                                       u"siebenfach-Jackpot", u"achtfach-Jackpot"};
     for (int k = 0; k <= 8; ++k) {
-        option2_[k] = platform::neueWahl(frame3, QStringLiteral("Option2_%1").arg(k), QString::fromUtf16(filter[k]));
+        option2_[k] = platform::neueWahl(frame3, platform::indexName("Option2", k), QString::fromUtf16(filter[k]));
         f3->addWidget(option2_[k]);
         connect(option2_[k], &QRadioButton::clicked, this, [this] { leeren(); });
     }

@@ -125,9 +125,9 @@ void Form39::aufbauen()
     auto* r = new QGridLayout(rang);
     const QStringList texte = captions(spielArt_);
     for (int k = 1; k <= 13; ++k) {
-        caption_[k] = platform::neuesLabel(rang, QStringLiteral("Label3_%1").arg(k),
+        caption_[k] = platform::neuesLabel(rang, platform::indexName("Label3", k),
                                            k <= texte.size() ? texte[k - 1] : QString());
-        summe_[k] = wertLabel(rang, QStringLiteral("Label9_%1").arg(k), 80);
+        summe_[k] = wertLabel(rang, platform::indexName("Label9", k), 80);
         r->addWidget(caption_[k], k, 0);
         r->addWidget(summe_[k], k, 1);
         caption_[k]->setVisible(k <= zeilen());

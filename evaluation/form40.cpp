@@ -65,7 +65,7 @@ void Form40::aufbauen()
     auto* knoepfe = new QGridLayout;
     const int hoechste = ziehung_.hoechsteZahl();
     for (int s = 1; s <= 50; ++s) {
-        zahl_[s] = platform::neuerKnopf(eingabe, QStringLiteral("Zahl_%1").arg(s), QString::number(s));
+        zahl_[s] = platform::neuerKnopf(eingabe, platform::indexName("Zahl", s), QString::number(s));
         zahl_[s]->setFixedWidth(34);
         zahl_[s]->setVisible(s <= hoechste);
         knoepfe->addWidget(zahl_[s], (s - 1) / 10, (s - 1) % 10);
@@ -74,7 +74,7 @@ void Form40::aufbauen()
     ein->addLayout(knoepfe);
     auto* sterne = new QHBoxLayout;
     for (int i = 1; i <= 12; ++i) {
-        stern_[i] = platform::neuerKnopf(eingabe, QStringLiteral("StZahl_%1").arg(i), QString::number(i));
+        stern_[i] = platform::neuerKnopf(eingabe, platform::indexName("StZahl", i), QString::number(i));
         stern_[i]->setFixedWidth(34);
         // Yellow only while it can be pressed; disabled it looks as every disabled button.
         stern_[i]->setStyleSheet(QStringLiteral("QPushButton:enabled { %1 }").arg(teile::kSternFarbe));
@@ -87,9 +87,9 @@ void Form40::aufbauen()
     ein->addLayout(sterne);
     auto* zahlen = new QGridLayout;
     for (int p = 1; p <= 7; ++p) {
-        zah_[p] = wertLabel(eingabe, QStringLiteral("Zah_%1").arg(p), 32);
+        zah_[p] = wertLabel(eingabe, platform::indexName("Zah", p), 32);
         zah_[p]->setAlignment(Qt::AlignCenter);
-        marke_[p] = platform::neuesLabel(eingabe, QStringLiteral("Picture2_%1").arg(p), QStringLiteral("✔"));
+        marke_[p] = platform::neuesLabel(eingabe, platform::indexName("Picture2", p), QStringLiteral("✔"));
         marke_[p]->setAlignment(Qt::AlignCenter);
         marke_[p]->hide();
         // The marks appear after a run: their row is kept free so the rows below stay put.
@@ -122,9 +122,9 @@ void Form40::aufbauen()
     auto* rang = new QGroupBox(QStringLiteral("Rang       Treffer"), this);
     auto* r = new QGridLayout(rang);
     for (int k = 1; k <= 13; ++k) {
-        auto* c = platform::neuesLabel(rang, QStringLiteral("Label3_%1").arg(k == 13 ? 0 : k),
+        auto* c = platform::neuesLabel(rang, platform::indexName("Label3", k == 13 ? 0 : k),
                                        klassenText(spielArt_, k));
-        anzahl_[k] = wertLabel(rang, QStringLiteral("Label1_%1").arg(k), 80);
+        anzahl_[k] = wertLabel(rang, platform::indexName("Label1", k), 80);
         r->addWidget(c, k, 0);
         r->addWidget(anzahl_[k], k, 1);
         c->setVisible(klasseImSpiel(spielArt_, k));

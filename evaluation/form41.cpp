@@ -119,11 +119,11 @@ void Form41::aufbauen()
     auto* raster = new QGridLayout;
     auto* gruppe = new QButtonGroup(this);
     for (int k = 1; k <= 13; ++k) {
-        option2_[k] = platform::neueWahl(ergebnis, QStringLiteral("Option2_%1").arg(k));
+        option2_[k] = platform::neueWahl(ergebnis, platform::indexName("Option2", k));
         gruppe->addButton(option2_[k], k);
-        caption_[k] = platform::neuesLabel(ergebnis, QStringLiteral("Label21_%1").arg(k <= 12 ? k - 1 : 13),
+        caption_[k] = platform::neuesLabel(ergebnis, platform::indexName("Label21", k <= 12 ? k - 1 : 13),
                                            klassenText(spielArt_, k));
-        label15_[k] = wertLabel(ergebnis, QStringLiteral("Label15_%1").arg(k), 60);
+        label15_[k] = wertLabel(ergebnis, platform::indexName("Label15", k), 60);
         const int zeile = (k - 1) % 7, spalte = (k - 1) / 7 * 3;
         raster->addWidget(option2_[k], zeile, spalte);
         raster->addWidget(caption_[k], zeile, spalte + 1);
@@ -155,7 +155,7 @@ void Form41::aufbauen()
     auto* felder = new QHBoxLayout;
     const int sichtbareFelder = core::tippStellen(spielArt_);
     for (int i = 1; i <= 7; ++i) {
-        label3_[i] = wertLabel(ergebnis, QStringLiteral("Label3_%1").arg(i), 30);
+        label3_[i] = wertLabel(ergebnis, platform::indexName("Label3", i), 30);
         label3_[i]->setAlignment(Qt::AlignCenter);
         label3_[i]->setVisible(i <= sichtbareFelder);
         felder->addWidget(label3_[i]);

@@ -117,12 +117,12 @@ void Form51::aufbauen()
         if (w.index == 1)
             f4->addWidget(platform::neuesLabel(frame4, QStringLiteral("Label3_5"), QStringLiteral("Treffer")), zeile++,
                           0, 1, 2);
-        auto* o = platform::neueWahl(frame4, QStringLiteral("Option6_%1").arg(w.index));
+        auto* o = platform::neueWahl(frame4, platform::indexName("Option6", w.index));
         gruppe->addButton(o, w.index);
         option6_[static_cast<size_t>(w.index)] = o;
         f4->addWidget(o, zeile, 0);
         f4->addWidget(
-            platform::neuesLabel(frame4, QStringLiteral("LabelWahl_%1").arg(w.index), QString::fromUtf16(w.text)),
+            platform::neuesLabel(frame4, platform::indexName("LabelWahl", w.index), QString::fromUtf16(w.text)),
             zeile, 1);
         ++zeile;
         const int index = w.index;
@@ -141,11 +141,11 @@ void Form51::aufbauen()
     kopfRechts_ = platform::neuesLabel(frame3_, QStringLiteral("Label1_4"), QStringLiteral("Quoten in Euro"));
     r->addWidget(kopfRechts_, 0, 3);
     for (int k = 0; k <= 13; ++k) {
-        wert_[k] = wertLabel(frame3_, QStringLiteral("Label8_%1").arg(k), 140);
+        wert_[k] = wertLabel(frame3_, platform::indexName("Label8", k), 140);
         wert_[k]->installEventFilter(this);
     }
     for (int k = 1; k <= 13; ++k) {
-        caption_[k] = platform::neuesLabel(frame3_, QStringLiteral("Label2_%1").arg(kCaptionIndex[k]),
+        caption_[k] = platform::neuesLabel(frame3_, platform::indexName("Label2", kCaptionIndex[k]),
                                            captionText(spielArt_, k));
         const bool links = k <= 5;
         const int z = links ? k : k - 5;

@@ -161,11 +161,11 @@ void RundenFenster::ziehungBauen(QBoxLayout* oben)
         kugeln->addWidget(new QLabel(QStringLiteral("Stern Zahlen"), ziehRahmen), 0, 5, 1, 2);
     }
     for (int k = 1; k <= 7; ++k) {
-        zah_[k] = wertLabel(ziehRahmen, (euro_ ? QStringLiteral("Label1_%1") : QStringLiteral("Zah_%1")).arg(k), 32);
+        zah_[k] = wertLabel(ziehRahmen, platform::indexName(euro_ ? "Label1" : "Zah", k), 32);
         zah_[k]->setAlignment(Qt::AlignCenter);
         kugeln->addWidget(zah_[k], 1, k - 1);
         if (!euro_) {
-            marke_[k] = platform::neuesLabel(ziehRahmen, QStringLiteral("Picture2_%1").arg(k), QStringLiteral("✔"));
+            marke_[k] = platform::neuesLabel(ziehRahmen, platform::indexName("Picture2", k), QStringLiteral("✔"));
             marke_[k]->setAlignment(Qt::AlignCenter);
             marke_[k]->hide();
             kugeln->addWidget(marke_[k], 2, k - 1);
@@ -199,14 +199,14 @@ void RundenFenster::tabelleBauen(QBoxLayout* oben)
         else
             text = QString::fromUtf16(kZeilenAT[r]);
         caption_[r] = platform::neuesLabel(
-            tabelle, euro_ ? QStringLiteral("LabelRang_%1").arg(r) : QStringLiteral("Label2_%1").arg(30 + r), text);
-        quote_[r] = wertLabel(tabelle, euro_ ? QStringLiteral("Label16_%1").arg(r) : QStringLiteral("Label8_%1").arg(r), 120);
-        anzahl_[r] = wertLabel(tabelle, euro_ ? QStringLiteral("Label15_%1").arg(r) : QStringLiteral("Label9_%1").arg(r), 80);
+            tabelle, euro_ ? platform::indexName("LabelRang", r) : platform::indexName("Label2", 30 + r), text);
+        quote_[r] = wertLabel(tabelle, euro_ ? platform::indexName("Label16", r) : platform::indexName("Label8", r), 120);
+        anzahl_[r] = wertLabel(tabelle, euro_ ? platform::indexName("Label15", r) : platform::indexName("Label9", r), 80);
         raster->addWidget(caption_[r], r, 0);
         raster->addWidget(quote_[r], r, 1);
         raster->addWidget(anzahl_[r], r, 2);
         if (!euro_) {
-            geld_[r] = wertLabel(tabelle, QStringLiteral("Label14_%1").arg(r), 120);
+            geld_[r] = wertLabel(tabelle, platform::indexName("Label14", r), 120);
             raster->addWidget(geld_[r], r, 3);
         }
         const bool sichtbar = euro_ || klasseImSpiel(spielArt_, r);
@@ -418,9 +418,9 @@ QWidget* RundenFenster::filterPanelsBauen()
         zeile->addWidget(panel[p]);
     }
     for (const FilterZeile& f : kFilterZeilen) {
-        QLabel* c = platform::neuesLabel(panel[f.panel], QStringLiteral("Label3_%1").arg(f.label),
+        QLabel* c = platform::neuesLabel(panel[f.panel], platform::indexName("Label3", f.label),
                                          QString::fromUtf16(f.text) + QStringLiteral(" ......................"));
-        QLabel* e = wertLabel(panel[f.panel], QStringLiteral("Label111_%1").arg(f.kriterium), 60);
+        QLabel* e = wertLabel(panel[f.panel], platform::indexName("Label111", f.kriterium), 60);
         farbe(e, true);
         filterErgebnis_[f.kriterium] = e;
         raster[f.panel]->addWidget(c, zeilen[f.panel], 0);

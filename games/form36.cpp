@@ -101,7 +101,7 @@ void Form36::spielSpalteBauen(QBoxLayout* links)
     auto* f5 = new QHBoxLayout(frame5_);
     for (int k = 1; k <= 7; ++k) {
         auto* t = new QLineEdit(frame5_);
-        t->setObjectName(QStringLiteral("Text1_%1").arg(k));
+        t->setObjectName(platform::indexName("Text1", k));
         t->setMaxLength(2);
         t->setFixedSize(36, 26);
         t->setAlignment(Qt::AlignCenter);

@@ -6,6 +6,7 @@
 #include "platform/fenster.h"
 #include "platform/flaggen.h"
 #include "platform/meldung.h"
+#include "platform/steuerelemente.h"
 #include "pool/filter.h"
 #include "pool/filterpool.h"
 
@@ -51,7 +52,7 @@ Form33::Form33(QWidget* eltern) : platform::Dialog(eltern)
 
     for (int k = 1; k <= kFilterEintraege; ++k) {
         auto* b = new QLineEdit(this);
-        b->setObjectName(QStringLiteral("Text1_%1").arg(k));
+        b->setObjectName(platform::indexName("Text1", k));
         b->setFixedWidth(eintragLaenge(k) == 3 ? 44 : 34);
         b->setAlignment(Qt::AlignCenter);
         // Typed and pasted text goes through the key rules; a context menu or a drop would bypass them.

@@ -6,6 +6,7 @@
 #include "platform/flaggen.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
+#include "platform/steuerelemente.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,7 +91,7 @@ Form37::Form37(QWidget* eltern) : platform::Dialog(eltern)
         const int spalte = i < 8 ? 0 : 2;
         const int zeile = i % 8;
         raster->addWidget(new QLabel(QString::fromUtf16(kZeilen[i].text), treffer), zeile, spalte);
-        QLabel* l = ergebnisLabel(QStringLiteral("Label1_%1").arg(kZeilen[i].zaehler), treffer);
+        QLabel* l = ergebnisLabel(platform::indexName("Label1", kZeilen[i].zaehler), treffer);
         ergebnis_[kZeilen[i].zaehler] = l;
         raster->addWidget(l, zeile, spalte + 1);
     }

@@ -5,6 +5,7 @@
 #include "core/routines.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
+#include "platform/steuerelemente.h"
 #include "stats/combinations/teilmengen.h"
 
 #include <QCheckBox>
@@ -26,7 +27,7 @@ Form16::Form16(QWidget* parent) : Statistikrahmen(QStringLiteral("Form16"), pare
     brett->setSpacing(2);
     for (int z = 1; z <= 50; ++z) {
         auto* k = new QPushButton(QString::number(z), frame2);
-        k->setObjectName(QStringLiteral("Zahl_%1").arg(z));
+        k->setObjectName(platform::indexName("Zahl", z));
         k->setFixedSize(30, 24);
         brett->addWidget(k, (z - 1) / 10, (z - 1) % 10);
         connect(k, &QPushButton::clicked, this, [this, z] { zahlKlick(z); });
@@ -35,7 +36,7 @@ Form16::Form16(QWidget* parent) : Statistikrahmen(QStringLiteral("Form16"), pare
     auto* gewaehltZeile = new QHBoxLayout;
     for (int i = 1; i <= 6; ++i) {
         auto* l = new QLabel(frame1());
-        l->setObjectName(QStringLiteral("Zah_%1").arg(i));
+        l->setObjectName(platform::indexName("Zah", i));
         l->setFrameShape(QFrame::Box);
         l->setFixedSize(30, 24);
         l->setAlignment(Qt::AlignCenter);
