@@ -73,19 +73,6 @@ QString listenZeile(int spielArt, QByteArrayView s)
     return core::formatMaske(static_cast<std::int64_t>(satzWert(s)), maske);
 }
 
-std::array<int, 8> zeilenBoxen(int spielArt, const QString& zeile)
-{
-    static const int at[] = {7, 12, 17, 22, 27, 32, 0};
-    static const int eu[] = {3, 7, 11, 15, 19, 29, 33};
-    static const int dr[] = {4, 8, 12, 16, 20, 24, 34};
-    const int* stellen = core::hatSterne(spielArt) ? eu : core::hatTraumzahl(spielArt) ? dr : at;
-    std::array<int, 8> b{};
-    for (int k = 1; k <= 7; ++k)
-        if (stellen[k - 1] > 0)
-            b[k] = static_cast<int>(core::wertVon(zeile.mid(stellen[k - 1] - 1, 2)));
-    return b;
-}
-
 std::array<int, 8> satzBoxen(int spielArt, QByteArrayView satz)
 {
     // The list line shows the record's number as 14 digits, two per box; for

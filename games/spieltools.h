@@ -20,9 +20,8 @@ qint64 satzWert(QByteArrayView zeichen);
 // The list line of a record: its characters read as one number, formatted with
 // the line mask of the game (every field keeps its two digits).
 QString listenZeile(int spielArt, QByteArrayView satz);
-// The numbers of entry boxes 1..7 read back from a list line (index 0 unused).
-std::array<int, 8> zeilenBoxen(int spielArt, const QString& zeile);
-// The same numbers straight from the record: zeilenBoxen(spielArt, listenZeile(spielArt, satz)).
+// The numbers of entry boxes 1..7 of a record (index 0 unused): the two-digit
+// fields its list line shows; for 6 aus 45 and Lotto Plus box 7 stays 0.
 std::array<int, 8> satzBoxen(int spielArt, QByteArrayView satz);
 
 // A record "*" with blanks around it: a tip marked as deleted.

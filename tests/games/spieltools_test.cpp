@@ -1,5 +1,7 @@
 #include "games/spieltools.h"
 
+#include "core/gameprofile.h"
+#include "core/format.h"
 #include "core/spieldatei.h"
 #include "core/zufall.h"
 #include "schreibfehler.h"
@@ -15,6 +17,20 @@
 #include <unistd.h>
 
 namespace {
+
+// The boxes of a list line read back by their columns: the reference for games::satzBoxen.
+std::array<int, 8> zeilenBoxen(int spielArt, const QString& zeile)
+{
+    static const int at[] = {7, 12, 17, 22, 27, 32, 0};
+    static const int eu[] = {3, 7, 11, 15, 19, 29, 33};
+    static const int dr[] = {4, 8, 12, 16, 20, 24, 34};
+    const int* stellen = core::hatSterne(spielArt) ? eu : core::hatTraumzahl(spielArt) ? dr : at;
+    std::array<int, 8> b{};
+    for (int k = 1; k <= 7; ++k)
+        if (stellen[k - 1] > 0)
+            b[k] = static_cast<int>(core::wertVon(zeile.mid(stellen[k - 1] - 1, 2)));
+    return b;
+}
 
 QByteArray spiel(std::initializer_list<const char*> saetze)
 {
@@ -211,13 +227,13 @@ TEST(ListenZeile, MaskeUndBoxen)
 {
     const QString at = games::listenZeile(1, QByteArrayView("01020304054500"));
     EXPECT_EQ(at, QStringLiteral("      01   02   03   04   05   45                     00"));
-    EXPECT_EQ(games::zeilenBoxen(1, at), (std::array<int, 8>{0, 1, 2, 3, 4, 5, 45, 0}));
+    EXPECT_EQ(zeilenBoxen(1, at), (std::array<int, 8>{0, 1, 2, 3, 4, 5, 45, 0}));
     const QString eu = games::listenZeile(2, QByteArrayView("01020304500912"));
     EXPECT_EQ(eu, QStringLiteral("  01  02  03  04  50        09  12"));
-    EXPECT_EQ(games::zeilenBoxen(2, eu), (std::array<int, 8>{0, 1, 2, 3, 4, 50, 9, 12}));
+    EXPECT_EQ(zeilenBoxen(2, eu), (std::array<int, 8>{0, 1, 2, 3, 4, 50, 9, 12}));
     const QString dr = games::listenZeile(4, QByteArrayView("01020304054003"));
     EXPECT_EQ(dr, QStringLiteral("   01  02  03  04  05  40        03"));
-    EXPECT_EQ(games::zeilenBoxen(4, dr), (std::array<int, 8>{0, 1, 2, 3, 4, 5, 40, 3}));
+    EXPECT_EQ(zeilenBoxen(4, dr), (std::array<int, 8>{0, 1, 2, 3, 4, 5, 40, 3}));
 }
 
 // The boxes of a chosen tip come from its record: the same numbers as read back
@@ -237,7 +253,7 @@ TEST(ListenZeile, SatzBoxenWieDieBoxenDerZeile)
     }
     for (int spiel = 1; spiel <= 4; ++spiel)
         for (const QByteArray& s : saetze)
-            EXPECT_EQ(games::satzBoxen(spiel, s), games::zeilenBoxen(spiel, games::listenZeile(spiel, s)))
+            EXPECT_EQ(games::satzBoxen(spiel, s), zeilenBoxen(spiel, games::listenZeile(spiel, s)))
                 << spiel << " '" << s.constData() << "'";
 }
 
