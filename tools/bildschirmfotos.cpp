@@ -1,4 +1,7 @@
 // zifferon-bildschirmfotos ZIELORDNER: pictures of the main windows for the manual.
+// zifferon-bildschirmfotos --alle ZIELORDNER: every registered window in each of
+// the four games, as opened and after its computing button, to check the layout
+// of all of them by eye and to compare two builds picture by picture (cmp).
 // Runs the real windows in a fresh installation in a temporary folder, filled
 // with made-up draws from a fixed seed, and saves each window as PNG. Every
 // picture is the same on every run: fixed style and font, the clock and today's
@@ -23,6 +26,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -176,6 +180,41 @@ bool fensterBild(const QString& name, const QString& ziel, const char* knopf = n
     return gut;
 }
 
+// Every registered window in every game: spielK-formN.png as opened and
+// spielK-formN-ok.png after its first enabled computing button, if it has one.
+bool alleBilder(QScrollBar* spielwahl, const QString& ziel)
+{
+    static const char* const knoepfe[] = {"ok", "starten", "Command1", "berechnen"};
+    bool gut = true;
+    for (int spiel = 1; spiel <= 4; ++spiel) {
+        spielwahl->setValue(spiel);
+        warten();
+        for (int n = 2; n <= 60; ++n) {
+            const QString name = QStringLiteral("Form%1").arg(n);
+            if (!platform::fensterRegistriert(name))
+                continue;
+            QWidget* w = platform::fensterZeigen(name);
+            if (!w)
+                continue;
+            warten();
+            const QString stamm = QStringLiteral("spiel%1-%2").arg(spiel).arg(name.toLower());
+            gut = speichern(w, QDir(ziel).filePath(stamm + QStringLiteral(".png"))) && gut;
+            for (const char* k : knoepfe) {
+                auto* knopf = w->findChild<QPushButton*>(QLatin1String(k));
+                if (knopf && knopf->isEnabled() && knopf->isVisible()) {
+                    knopf->click();
+                    warten();
+                    gut = speichern(w, QDir(ziel).filePath(stamm + QStringLiteral("-ok.png"))) && gut;
+                    break;
+                }
+            }
+            w->close();
+            warten();
+        }
+    }
+    return gut;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -184,11 +223,15 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(meldungFiltern);
     QApplication app(argc, argv);
-    if (app.arguments().size() != 2) {
-        std::fprintf(stderr, "Aufruf: zifferon-bildschirmfotos ZIELORDNER\n");
+    QStringList argumente = app.arguments();
+    const bool alle = argumente.size() == 3 && argumente.at(1) == QLatin1String("--alle");
+    if (alle)
+        argumente.removeAt(1);
+    if (argumente.size() != 2) {
+        std::fprintf(stderr, "Aufruf: zifferon-bildschirmfotos [--alle] ZIELORDNER\n");
         return 2;
     }
-    const QString ziel = QDir(app.arguments().at(1)).absolutePath();
+    const QString ziel = QDir(argumente.at(1)).absolutePath();
     QDir().mkpath(ziel);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QFont schrift(QStringLiteral("DejaVu Sans"));
@@ -234,6 +277,13 @@ int main(int argc, char** argv)
     if (auto* l = haupt.findChild<QLabel*>(QStringLiteral("Label14")))
         l->setText(QStringLiteral("14.06.2025"));
     bool gut = speichern(&haupt, QDir(ziel).filePath(QStringLiteral("form1.png")));
+    if (alle) {
+        gut = alleBilder(haupt.findChild<QScrollBar*>(QStringLiteral("VScroll1")), ziel);
+        platform::alleFensterSchliessen();
+        warten();
+        core::modul().dateienSchliessen();
+        return gut ? 0 : 1;
+    }
 
     struct Bild {
         const char* fenster;
