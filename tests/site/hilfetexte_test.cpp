@@ -1,7 +1,19 @@
-// The help pages against the windows: every caption a page's table of controls
-// quotes is a text of a window whose "?" opens that page.
+// The help pages against the windows, so that a renamed control or a page that
+// names a control the window does not have is found here.
+//
+// The rule a page keeps: the table under "Aufbau und Bedienelemente" names the
+// window's controls, and every „…“ in it (either column) is a text the window
+// shows when it is opened in 6 aus 45 or Euro-Lotto: its title, a label, a
+// button, a check or option box, a frame title, a list or column entry, a tool
+// tip, or a caption of the order toggle of a statistics window. Inside a quote,
+// "…" stands for a value the window fills in. A quote that is no such text is
+// set apart: a message in <b>…</b> (as in the list of messages), anything else
+// - a value shown after computing, a caption shown only in another state, a
+// field of another window - in <i>…</i>. Captions compare without the "&" of an
+// access key and with runs of blanks as one.
 #include "app/fensterliste.h"
 #include "core/module1.h"
+#include "core/routines.h"
 #include "meldungen.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
@@ -152,7 +164,7 @@ QString seite(const QString& code)
 
 struct Zitat {
     QString text;
-    int spalte;
+    QString zeile; // the row's first cell, for the failure message
 };
 
 // The quotes of the table under "Aufbau und Bedienelemente".
@@ -172,7 +184,8 @@ std::vector<Zitat> zitate(const QString& html)
         const auto m = it.next();
         for (int s = 1; s <= 2; ++s)
             for (auto q = zitat.globalMatch(m.captured(s).remove(keinText)); q.hasNext();)
-                z.push_back({lesbar(QTextDocumentFragment::fromHtml(q.next().captured(1)).toPlainText()), s});
+                z.push_back({lesbar(QTextDocumentFragment::fromHtml(q.next().captured(1)).toPlainText()),
+                             lesbar(QTextDocumentFragment::fromHtml(m.captured(1)).toPlainText())});
     }
     return z;
 }
@@ -205,13 +218,16 @@ bool gefunden(const QString& zitat, const QSet<QString>& texte)
 TEST(Hilfetexte, JedesZitatDerBedienelementeIstEinTextDesFensters)
 {
     const QMap<QString, QSet<QString>> je = texteJeCode();
-    ASSERT_GE(je.size(), 43);
+    for (const auto& e : core::HelpTopic::kTabelle)
+        EXPECT_TRUE(je.contains(core::HelpTopic::thema(e.code))) << e.fenster << ": kein \"?\" öffnet " << e.code;
     for (auto it = je.begin(); it != je.end(); ++it) {
         const QString html = seite(it.key());
         ASSERT_FALSE(html.isEmpty()) << qPrintable(it.key());
-        for (const Zitat& z : zitate(html))
-            if (!gefunden(z.text, it.value()))
-                ADD_FAILURE() << qPrintable(it.key()) << " Spalte " << z.spalte << ": „" << qPrintable(z.text) << "“";
-        if (qEnvironmentVariableIsSet("TEXTE_ZEIGEN")) { QStringList l(it.value().begin(), it.value().end()); l.sort(); std::printf("TEXTE %s: %s\n", qPrintable(it.key()), qPrintable(l.join(QStringLiteral(" | ")))); }
+        const std::vector<Zitat> liste = zitate(html);
+        EXPECT_FALSE(liste.empty()) << qPrintable(it.key()) << ": keine Tabelle der Bedienelemente";
+        for (const Zitat& z : liste)
+            EXPECT_TRUE(gefunden(z.text, it.value()))
+                << qPrintable(it.key()) << ", Zeile " << qPrintable(z.zeile) << ": „" << qPrintable(z.text)
+                << "“ ist kein Text des Fensters";
     }
 }
