@@ -258,14 +258,14 @@ bool einenUmbruchTeilen(QTextDocument& doc)
         QTextBlockFormat oben = zweiter.previous().blockFormat();
         oben.setBottomMargin(0);
         QTextCursor(zweiter.previous()).setBlockFormat(oben);
+        // The second part of a list item is no item of its own; out of the list it
+        // keeps the list's indent, so its text stands under the item's text.
+        if (QTextList* liste = zweiter.textList())
+            liste->remove(zweiter);
         QTextBlockFormat unten = zweiter.blockFormat();
         unten.setTopMargin(0);
         unten.setTextIndent(0);
         unten.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
-        if (QTextList* liste = zweiter.textList()) {
-            liste->remove(zweiter);
-            unten.setIndent(unten.indent() + liste->format().indent());
-        }
         QTextCursor(zweiter).setBlockFormat(unten);
         return true;
     }
