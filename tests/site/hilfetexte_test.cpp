@@ -12,7 +12,6 @@
 // field of another window - in <i>…</i>. Captions compare without the "&" of an
 // access key and with runs of blanks as one.
 #include "app/fensterliste.h"
-#include "core/module1.h"
 #include "core/routines.h"
 #include "meldungen.h"
 #include "platform/fenster.h"
@@ -23,10 +22,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
@@ -36,6 +33,8 @@
 #include <QTextDocumentFragment>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <vector>
 
 using testhilfe::Meldungen;
 using testhilfe::TestOrdner;
@@ -215,7 +214,30 @@ bool gefunden(const QString& zitat, const QSet<QString>& texte)
 
 } // namespace
 
-TEST(Hilfetexte, JedesZitatDerBedienelementeIstEinTextDesFensters)
+// The rule on a made-up page: what counts, what is set apart, what "…" and "&" do.
+TEST(Hilfetexte, TheRuleOnAMadeUpPage)
+{
+    const QString html = QStringLiteral(
+        "<h2>Wozu</h2><p>„Nicht in der Tabelle“</p>"
+        "<h2>Aufbau und Bedienelemente</h2>\n<table>\n<tr><th>Element</th><th>Bedeutung</th></tr>\n"
+        "<tr><td>„OK“, „Probedruck“</td><td>meldet <b>„Die Liste steht in …“</b>, zeigt <i>„12 x“</i>.</td></tr>\n"
+        "<tr><td>„Spiel mit … Zahlen“</td><td>„… Ziehungsrunden mit Treffer“, „Drucker“</td></tr>\n"
+        "</table>\n<p>„Nach der Tabelle“</p>");
+    const QSet<QString> texte = {QStringLiteral("OK"), QStringLiteral("Spiel mit"), QStringLiteral("Zahlen"),
+                                 QStringLiteral("12 Ziehungsrunden mit Treffer"), lesbar(QStringLiteral("&Drucker"))};
+    QStringList fehlend;
+    QStringList alle;
+    for (const Zitat& z : zitate(html)) {
+        alle << z.text;
+        if (!gefunden(z.text, texte))
+            fehlend << z.text;
+    }
+    EXPECT_EQ(alle, QStringList({QStringLiteral("OK"), QStringLiteral("Probedruck"), QStringLiteral("Spiel mit … Zahlen"),
+                                 QStringLiteral("… Ziehungsrunden mit Treffer"), QStringLiteral("Drucker")}));
+    EXPECT_EQ(fehlend, QStringList{QStringLiteral("Probedruck")});
+}
+
+TEST(Hilfetexte, EveryQuoteInTheControlsTableIsATextOfTheWindowThatOpensThePage)
 {
     const QMap<QString, QSet<QString>> je = texteJeCode();
     for (const auto& e : core::HelpTopic::kTabelle)
