@@ -24,11 +24,16 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextList>
+#include <QTextTable>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -41,7 +46,9 @@ constexpr double kRandRechts = 68;
 constexpr double kRandOben = 68;
 constexpr double kRandUnten = 84;
 constexpr double kSatzBreite = kBreite - kRandLinks - kRandRechts;
-constexpr double kSatzHoehe = kHoehe - kRandOben - kRandUnten;
+// Whole pixels: the layout keeps positions in 1/64 steps, and a page height it
+// cannot hold exactly puts the breaks of later pages off the pages drawn here.
+constexpr double kSatzHoehe = static_cast<int>(kHoehe - kRandOben - kRandUnten);
 
 const char* const kStil = R"(
 body { font-family: 'DejaVu Sans'; font-size: 10pt; color: #1a1a1a; }
@@ -179,6 +186,107 @@ int seitenZahl(const QTextDocument& doc)
     return std::max(1, doc.pageCount());
 }
 
+// The page (0-based) a position of the laid-out document lies on.
+int seiteBei(double y)
+{
+    return static_cast<int>(std::floor((y + 0.01) / kSatzHoehe));
+}
+
+// The pages the lines of a block lie on, by line.
+std::vector<int> zeilenSeiten(const QTextDocument& doc, const QTextBlock& b)
+{
+    std::vector<int> seiten;
+    const QTextLayout* l = b.layout();
+    if (!l)
+        return seiten;
+    const double oben = doc.documentLayout()->blockBoundingRect(b).top() - l->boundingRect().top();
+    for (int i = 0; i < l->lineCount(); ++i)
+        seiten.push_back(seiteBei(oben + l->lineAt(i).y()));
+    return seiten;
+}
+
+// The layout draws a paragraph whole on every page it touches and leaves it to
+// the clip to hide the lines of the other page: hidden, they still stand in the
+// PDF's text, once more on the next page. So a paragraph that runs over a page
+// break becomes two paragraphs at the break that look as one (no space between,
+// no second bullet), and each page draws only its own lines. Two lines at least
+// stay together on either side; a short paragraph moves to the next page whole,
+// and so does a heading that would end a page.
+// Returns whether it changed the document (which then lays itself out anew).
+bool einenUmbruchTeilen(QTextDocument& doc)
+{
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const std::vector<int> seiten = zeilenSeiten(doc, b);
+        // A heading stays with the text under it.
+        if (b.blockFormat().headingLevel() > 0 && !seiten.empty() && b.next().isValid()) {
+            const std::vector<int> danach = zeilenSeiten(doc, b.next());
+            QTextBlockFormat f = b.blockFormat();
+            if (!danach.empty() && danach.front() > seiten.back()
+                && !(f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) {
+                f.setPageBreakPolicy(f.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+                QTextCursor(b).setBlockFormat(f);
+                // The text under it follows it now; a break set here before would part them again.
+                QTextBlockFormat n = b.next().blockFormat();
+                if (n.headingLevel() == 0) {
+                    n.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+                    QTextCursor(b.next()).setBlockFormat(n);
+                }
+                return true;
+            }
+        }
+        const int n = static_cast<int>(seiten.size());
+        int bruch = 1;
+        while (bruch < n && seiten[static_cast<std::size_t>(bruch)] == seiten[static_cast<std::size_t>(bruch - 1)])
+            ++bruch;
+        if (bruch >= n)
+            continue;
+        const bool inZelle = QTextCursor(b).currentTable() != nullptr;
+        if (n - bruch < 2 && bruch >= 3)
+            bruch = n - 2; // no single line alone at the top of a page
+        if ((bruch < 2 || n - bruch < 2) && !inZelle) {
+            QTextBlockFormat f = b.blockFormat();
+            if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                continue; // already at the top of its page: longer than a page
+            f.setPageBreakPolicy(f.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(b).setBlockFormat(f);
+            return true;
+        }
+        QTextCursor c(b);
+        c.setPosition(b.position() + b.layout()->lineAt(bruch).textStart());
+        c.insertBlock();
+        QTextBlock zweiter = c.block();
+        QTextBlockFormat oben = zweiter.previous().blockFormat();
+        oben.setBottomMargin(0);
+        QTextCursor(zweiter.previous()).setBlockFormat(oben);
+        // The second part of a list item is no item of its own; out of the list it
+        // keeps the list's indent, so its text stands under the item's text.
+        if (QTextList* liste = zweiter.textList())
+            liste->remove(zweiter);
+        QTextBlockFormat unten = zweiter.blockFormat();
+        unten.setTopMargin(0);
+        unten.setTextIndent(0);
+        unten.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+        QTextCursor(zweiter).setBlockFormat(unten);
+        return true;
+    }
+    return false;
+}
+
+void umbruecheTeilen(QTextDocument& doc)
+{
+    for (int runde = 0; runde < 10000 && einenUmbruchTeilen(doc); ++runde)
+        doc.pageCount();
+}
+
+// A document laid out for the PDF, every line on exactly one page.
+std::unique_ptr<QTextDocument> gesetzt(QPaintDevice* geraet, const QString& html, const QString& bilderOrdner,
+                                       QString* fehler)
+{
+    auto doc = dokument(geraet, html, bilderOrdner, fehler);
+    umbruecheTeilen(*doc);
+    return doc;
+}
+
 struct Eintrag {
     int stufe;
     QString text;
@@ -218,7 +326,9 @@ void seiteZeichnen(QPainter& p, QTextDocument& doc, int seite, int nummer)
     p.translate(kRandLinks, kRandOben - seite * kSatzHoehe);
     const QRectF ausschnitt(0, seite * kSatzHoehe, kSatzBreite, kSatzHoehe);
     QAbstractTextDocumentLayout::PaintContext ctx;
-    ctx.clip = ausschnitt;
+    // A block that starts right at the page's lower edge belongs to the next page
+    // only; the layout would draw it here too.
+    ctx.clip = ausschnitt.adjusted(0, 0.5, 0, -0.5);
     p.setClipRect(ausschnitt);
     doc.documentLayout()->draw(&p, ctx);
     p.restore();
@@ -279,11 +389,19 @@ int main(int argc, char** argv)
     pdf.setTitle(QStringLiteral("ZIFFERON – Programm-Beschreibung"));
     pdf.setCreator(QStringLiteral("zifferon-handbuch"));
 
-    auto titelDoc = dokument(&pdf, zwischen(titel, QStringLiteral("<body>"), QStringLiteral("</body>")), bilderOrdner, &fehler);
-    auto inhalt = dokument(&pdf, kapitel, bilderOrdner, &fehler);
+    auto titelDoc = gesetzt(&pdf, zwischen(titel, QStringLiteral("<body>"), QStringLiteral("</body>")), bilderOrdner, &fehler);
+    auto inhalt = gesetzt(&pdf, kapitel, bilderOrdner, &fehler);
     if (!fehler.isEmpty()) {
         std::fprintf(stderr, "%s", qPrintable(fehler));
         return 1;
+    }
+    // What the PDF shows and what its text holds agree only while no paragraph runs over a page break.
+    for (QTextBlock b = inhalt->begin(); b.isValid(); b = b.next()) {
+        const std::vector<int> seiten = zeilenSeiten(*inhalt, b);
+        if (!seiten.empty() && seiten.front() != seiten.back()) {
+            std::fprintf(stderr, "Absatz über einen Seitenumbruch: %s\n", qPrintable(b.text().left(60)));
+            return 1;
+        }
     }
     const QList<Eintrag> eintraege = verzeichnis(*inhalt);
     // Every block with text must have been set into lines: one that was not would be
@@ -297,9 +415,9 @@ int main(int argc, char** argv)
     const int titelSeiten = seitenZahl(*titelDoc);
     // The table's length does not depend on the numbers in it: lay it out once
     // to count its pages, then fill in the numbers.
-    auto probe = dokument(&pdf, verzeichnisHtml(eintraege, 0), bilderOrdner, &fehler);
+    auto probe = gesetzt(&pdf, verzeichnisHtml(eintraege, 0), bilderOrdner, &fehler);
     const int verzeichnisSeiten = seitenZahl(*probe);
-    auto toc = dokument(&pdf, verzeichnisHtml(eintraege, titelSeiten + verzeichnisSeiten + 1), bilderOrdner, &fehler);
+    auto toc = gesetzt(&pdf, verzeichnisHtml(eintraege, titelSeiten + verzeichnisSeiten + 1), bilderOrdner, &fehler);
 
     QPainter p;
     if (!p.begin(&pdf)) {
