@@ -1,6 +1,7 @@
 #include "systems/systeme.h"
 
 #include "core/module1.h"
+#include "core/safewrite.h"
 #include "core/zufall.h"
 #include "pool/filter.h"
 #include "pool/filterengine.h"
@@ -851,7 +852,8 @@ TEST(Arbeitsdatei, SchreibfehlerWirdEinmalGemeldet)
         gut = aus.abschliessen(&fehler);
     }
     EXPECT_FALSE(gut);
-    EXPECT_EQ(fehler, QStringLiteral("Die Datei '%1' kann nicht geschrieben werden ").arg(QDir::toNativeSeparators(pfad)));
+    EXPECT_EQ(fehler, QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: %2 ")
+                          .arg(QDir::toNativeSeparators(pfad), core::dateiFehlerText(QFileDevice::ResourceError)));
 
     systems::ArbeitsSchreiber aus(pfad, 12);
     aus.schreiben("111111111111");
@@ -860,4 +862,36 @@ TEST(Arbeitsdatei, SchreibfehlerWirdEinmalGemeldet)
     EXPECT_EQ(aus.anzahl(), 4);
     ASSERT_TRUE(aus.abschliessen(&fehler));
     EXPECT_EQ(o.lesen(QStringLiteral("/Spiele/arbeit.dat")), QByteArray("111111111111222222222222333333333333444444444444"));
+}
+
+// A full disk while a system is built or a tip is deleted from the work file:
+// the reason names the full disk, and the old file stays as it was.
+TEST(Arbeitsdatei, VolleFestplatteWirdBeimNamenGenannt)
+{
+    TestOrdner o;
+    const QString system = o.pfad("/Garantie/306.gar");
+    o.schreiben("/Garantie/306.gar", "alt");
+    QByteArray arbeit;
+    for (int i = 0; i < 100000; ++i)
+        arbeit += "010203040506";
+    o.schreiben("/Spiele/temp.dat", arbeit);
+    const QString temp = o.pfad("/Spiele/temp.dat");
+
+    QString fehlerBau, fehlerLoeschen;
+    systems::BauErgebnis bau = systems::BauErgebnis::Gebaut;
+    bool geloescht = true;
+    {
+        const testhilfe::Dateigrenze voll(100000);
+        bau = systems::systemBauen(30, 6, 6, system, &fehlerBau);
+        geloescht = systems::arbeitsTippLoeschen(temp, 12, 5, &fehlerLoeschen);
+    }
+    EXPECT_EQ(bau, systems::BauErgebnis::Fehler);
+    EXPECT_FALSE(geloescht);
+    const QString voll = core::dateiFehlerText(QFileDevice::ResourceError);
+    EXPECT_EQ(fehlerBau, QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: %2 ").arg(QDir::toNativeSeparators(system), voll));
+    EXPECT_EQ(fehlerLoeschen, QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: %2 ").arg(QDir::toNativeSeparators(temp), voll));
+    EXPECT_EQ(o.lesen("/Garantie/306.gar"), "alt");
+    EXPECT_TRUE(testhilfe::gleicheBytes(o.lesen("/Spiele/temp.dat"), arbeit));
+    EXPECT_EQ(QDir(o.pfad("/Garantie")).entryList(QDir::Files), QStringList{"306.gar"});
+    EXPECT_EQ(QDir(o.pfad("/Spiele")).entryList(QDir::Files), QStringList{"temp.dat"});
 }
