@@ -4,6 +4,7 @@
 
 #include "core/format.h"
 #include "core/records.h"
+#include "core/restdateien.h"
 #include "core/routines.h"
 #include "core/safewrite.h"
 #include "core/spieldatei.h"
@@ -109,7 +110,8 @@ QStringList ordnerNamen(const QString& ordner, const QString& muster)
     QStringList out;
     const QStringList dateien = QDir(ordner).entryList({muster}, QDir::Files, QDir::Name);
     for (const QString& d : dateien)
-        out.append(d.left(d.indexOf(QLatin1Char('.'))));
+        if (!core::istRestDatei(d)) // the pattern also takes "AT_124-527.frd.XXXXXX"
+            out.append(d.left(d.indexOf(QLatin1Char('.'))));
     return out;
 }
 

@@ -1,4 +1,5 @@
 #include "systems/systeme.h"
+#include "systems/fremdeditor.h"
 
 #include "core/module1.h"
 #include "core/safewrite.h"
@@ -95,6 +96,24 @@ TEST(Systemnamen, FremdeSystemePassenNurZuIhrerGroesse)
     for (const Fall& f : faelle)
         EXPECT_EQ(systems::fremdSystemPasst(f.name, f.praefix, f.n), f.passt) << f.name << " " << f.n;
     EXPECT_EQ(systems::fremdGroesseText("AT_124-527"), "12");
+}
+
+// A write broken off at its rename leaves "<name>.XXXXXX" beside the file:
+// no list of systems shows that name a second time.
+TEST(Systemnamen, OrdnerlistenOhneReste)
+{
+    TestOrdner o;
+    for (const char* d : {"/Fremd/AT_10001.frd", "/Fremd/AT_10001.frd.grjkMT", "/Fremd/AT_124-527.frd.AbCdEf",
+                          "/Garantie/126.gar", "/Garantie/126.gar.xYzAbC", "/Garantie/084.gar.QwErTy",
+                          "/Garantie/EU/103.ega.abcdef", "/Garantie/EU/065.ega"})
+        o.schreiben(d, "010203040506");
+    EXPECT_EQ(systems::ordnerNamen(o.pfad("/Fremd"), "*.frd*"), QStringList{"AT_10001"});
+    EXPECT_EQ(systems::ordnerNamen(o.pfad("/Garantie"), "*.gar*"), QStringList{"126"});
+    EXPECT_EQ(systems::ordnerNamen(o.pfad("/Garantie/EU"), "*.ega*"), QStringList{"065"});
+    EXPECT_EQ(systems::eigeneSysteme(o.pfad("/Fremd"), "AT_"), QStringList{"AT_10001"});
+    EXPECT_EQ(systems::fremdSysteme(o.pfad("/Fremd"), "AT_", 10), QStringList{"AT_10001"});
+    EXPECT_EQ(systems::fremdSysteme(o.pfad("/Fremd"), "AT_", 12), QStringList{});
+    EXPECT_EQ(systems::fixeSysteme(o.pfad("/Garantie"), false, 45), QStringList{"126"});
 }
 
 TEST(Systembau, VollesSystemLexikographischOhneReste)
