@@ -1,4 +1,5 @@
 #include "core/restdateien.h"
+#include "core/gameprofile.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,21 +19,20 @@ bool istRestDatei(const QString& name)
 
 QStringList programmOrdner()
 {
-    return {QString(),
-            QStringLiteral("Ziehungen"),
-            QStringLiteral("Daten"),
-            QStringLiteral("Daten/AT"),
-            QStringLiteral("Daten/EU"),
-            QStringLiteral("Daten/LP"),
-            QStringLiteral("Daten/DR"),
-            QStringLiteral("Spiele"),
-            QStringLiteral("Spiele/TOP"),
-            QStringLiteral("Garantie"),
-            QStringLiteral("Garantie/EU"),
-            QStringLiteral("Fremd"),
-            QStringLiteral("Export"),
-            QStringLiteral("Export/Ziehungen"),
-            QStringLiteral("Export/Spiele")};
+    QStringList ordner = {QString(),
+                          QStringLiteral("Ziehungen"),
+                          QStringLiteral("Daten"),
+                          QStringLiteral("Spiele"),
+                          QStringLiteral("Spiele/TOP"),
+                          QStringLiteral("Garantie"),
+                          QStringLiteral("Garantie/EU"),
+                          QStringLiteral("Fremd"),
+                          QStringLiteral("Export"),
+                          QStringLiteral("Export/Ziehungen"),
+                          QStringLiteral("Export/Spiele")};
+    for (const GameProfile& p : kSpielProfile)
+        ordner.append(QStringLiteral("Daten/") + QLatin1String(p.dataFolder));
+    return ordner;
 }
 
 int restDateienEntfernen(const QString& wurzel, const QDateTime& bis)

@@ -58,7 +58,7 @@ TEST(RestDateien, AlteResteInDenProgrammordnernWerdenEntfernt)
                              "/Ziehungen/Zifferon_AT1.dat.xYzAbC", "/Spiele/TOP/T1.dat.abcdef",
                              "/Export/Spiele/AT_f.txt.QwErTy", "/Export/.zifferon-druck-AbCdEf.pdf",
                              "/Export/Spiele/.zifferon-druck-AbCdEf.pdf", "/Zifferon.par.abcdef",
-                             "/Garantie/EU/065.ega.abcdef"};
+                             "/Garantie/EU/065.ega.abcdef", "/Daten/DR/zahlen.dat.abcdef"};
     const QStringList bleibt = {"/Fremd/AT_10001.frd", "/Spiele/AT_f.dat", "/Spiele/AT_g.dat.bak",
                                 "/Export/Spiele/AT_f.pdf", "/Anderes/AT_f.dat.AbCdEf"};
     ASSERT_TRUE(QDir(o.pfad()).mkpath("Anderes"));
