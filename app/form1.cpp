@@ -4,6 +4,7 @@
 #include "app/form44.h"
 #include "app/menue.h"
 #include "core/module1.h"
+#include "core/restdateien.h"
 #include "core/routines.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
@@ -283,6 +284,7 @@ bool Form1::starten(const QString& ordner)
     try {
         uhrTick();
         m.programmOeffnen(ordner);
+        core::restDateienEntfernen(m.pfad(QString()));
         m.spielLaden();
         ausseheSetzen(m.spielArt);
         laeuft_ = true;

@@ -113,6 +113,9 @@ bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fe
 
 QString schreibFehlerText(const QFileDevice& datei)
 {
+    // Qt names a failed write or flush WriteError; it leaves UnspecifiedError
+    // when the close fails after the last flush went well (the disk refused
+    // the data only then). Either way the data did not reach the disk.
     const QFileDevice::FileError e = datei.error();
     return dateiFehlerText(e == QFileDevice::NoError || e == QFileDevice::UnspecifiedError ? QFileDevice::ResourceError
                                                                                              : e);

@@ -114,6 +114,12 @@ QString SpielDatei::leseFehler() const
 }
 
 SatzBlockSchreiber::SatzBlockSchreiber(QFileDevice& datei, int satzLaenge, QString schreibFehler)
+    : SatzBlockSchreiber(datei, satzLaenge, [grund = std::move(schreibFehler)](const QFileDevice&) { return grund; })
+{
+}
+
+SatzBlockSchreiber::SatzBlockSchreiber(QFileDevice& datei, int satzLaenge,
+                                       std::function<QString(const QFileDevice&)> schreibFehler)
     : datei_(datei), laenge_(satzLaenge), schreibFehler_(std::move(schreibFehler))
 {
     puffer_.reserve(kBlockSaetze * laenge_);
@@ -130,7 +136,7 @@ void SatzBlockSchreiber::scheitern(const QString& grund)
 bool SatzBlockSchreiber::leeren()
 {
     if (ok_ && !puffer_.isEmpty() && datei_.write(puffer_) != puffer_.size())
-        scheitern(schreibFehler_);
+        scheitern(schreibFehler_(datei_));
     puffer_.clear();
     return ok_;
 }
@@ -140,7 +146,7 @@ void SatzBlockSchreiber::bloecke(const char* saetze, qint64 n)
     if (!ok_ || !leeren() || n <= 0)
         return;
     if (datei_.write(saetze, n * laenge_) != n * laenge_) {
-        scheitern(schreibFehler_);
+        scheitern(schreibFehler_(datei_));
         return;
     }
     anzahl_ += n;

@@ -70,6 +70,8 @@ class SatzBlockSchreiber {
 public:
     // `schreibFehler`: the reason kept when a write does not reach the file.
     SatzBlockSchreiber(QFileDevice& datei, int satzLaenge, QString schreibFehler);
+    // The reason made from the file at the moment a write failed.
+    SatzBlockSchreiber(QFileDevice& datei, int satzLaenge, std::function<QString(const QFileDevice&)> schreibFehler);
     bool ok() const { return ok_; }
     const QString& grund() const { return grund_; }
     qint64 anzahl() const { return anzahl_; }
@@ -95,7 +97,7 @@ public:
 private:
     QFileDevice& datei_;
     const int laenge_;
-    const QString schreibFehler_;
+    const std::function<QString(const QFileDevice&)> schreibFehler_;
     QByteArray puffer_;
     qint64 anzahl_ = 0;
     bool ok_ = true;

@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <filesystem>
 #include <sys/stat.h>
 #include <system_error>
@@ -111,6 +112,15 @@ bool druckerEinstellen(QPrinter& p, const QPrinter* gewaehlt, QString& pdf)
     }
     pdfEinstellen(p);
     return false;
+}
+
+// Whether the file holds a whole PDF: not empty, its end-of-file mark last.
+bool pdfVollstaendig(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly) || f.size() == 0 || !f.seek(std::max<qint64>(0, f.size() - 64)))
+        return false;
+    return f.readAll().trimmed().endsWith("%%EOF");
 }
 
 } // namespace
@@ -242,7 +252,9 @@ public:
     {
         if (drucker_.newPage())
             return true;
-        fehler = QStringLiteral("Der Drucker hat keine neue Seite begonnen. Der Druck wurde abgebrochen. ");
+        // The PDF engine refuses a page once its file could not be written.
+        fehler = ziel_.isEmpty() ? QStringLiteral("Der Drucker hat keine neue Seite begonnen. Der Druck wurde abgebrochen. ")
+                                 : pdfNichtGeschrieben();
         return false;
     }
 
@@ -251,9 +263,14 @@ public:
     bool schliessen(QString& fehler) override
     {
         const bool ok = maler_.end() && drucker_.printerState() != QPrinter::Error;
-        if (!ok) {
-            fehler = ziel_.isEmpty() ? QStringLiteral("Der Druck ist fehlgeschlagen. ")
-                                     : QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden. ").arg(ziel_);
+        if (ziel_.isEmpty() && !ok) {
+            fehler = QStringLiteral("Der Druck ist fehlgeschlagen. ");
+            return false;
+        }
+        // Neither the painter nor the printer notices a write the disk refused:
+        // the work file itself must be a whole PDF before it replaces the old one.
+        if (!temp_.isEmpty() && (!ok || !pdfVollstaendig(temp_))) {
+            fehler = pdfNichtGeschrieben();
             return false;
         }
         if (!temp_.isEmpty()) {
@@ -273,6 +290,13 @@ public:
     QString datei() const override { return ziel_; }
 
 private:
+    // A PDF that did not reach the disk whole: the disk is full (or refused the rest).
+    QString pdfNichtGeschrieben() const
+    {
+        return QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2 ")
+            .arg(ziel_, core::dateiFehlerText(QFileDevice::ResourceError));
+    }
+
     QPrinter drucker_;
     const QPrinter* gewaehlt_;
     QString pdfOhneDrucker_;

@@ -26,9 +26,10 @@
 //   a file without a name), the document becomes a PDF file (A4 portrait,
 //   margins 0, so the printable area is the whole sheet): the one the caller
 //   named with `setPdfOhneDrucker`, else one chosen in a save dialog, where
-//   Cancel prints nothing. A missing or failing printer or an unwritable file
-//   is reported with its reason through `meldung`; the rest of that document
-//   is then dropped.
+//   Cancel prints nothing. The PDF is written beside that file and replaces
+//   it only when it reached the disk whole (a full disk keeps the old file).
+//   A missing or failing printer or an unwritable file is reported with its
+//   reason through `meldung`; the rest of that document is then dropped.
 // - Widths and heights are measured on the device the document goes to.
 #include <QString>
 #include <memory>

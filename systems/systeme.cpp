@@ -4,7 +4,9 @@
 
 #include "core/format.h"
 #include "core/records.h"
+#include "core/restdateien.h"
 #include "core/routines.h"
+#include "core/safewrite.h"
 #include "core/spieldatei.h"
 #include "core/zufall.h"
 #include "pool/filterengine.h"
@@ -77,9 +79,17 @@ QString nichtGeoeffnet(const QString& pfad)
     return QStringLiteral("Die Datei '%1' kann nicht geöffnet werden ").arg(QDir::toNativeSeparators(pfad));
 }
 
-QString nichtGeschrieben(const QString& pfad)
+// With the reason, so that a full disk is named as such.
+QString nichtGeschrieben(const QString& pfad, const QString& grund)
 {
-    return QStringLiteral("Die Datei '%1' kann nicht geschrieben werden ").arg(QDir::toNativeSeparators(pfad));
+    return QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: %2 ").arg(QDir::toNativeSeparators(pfad), grund);
+}
+
+// After a failed write, flush or commit of `datei`; before cancelWriting(), which sets an error of its own.
+QString nichtGeschrieben(const QString& pfad, const QFileDevice& datei)
+{
+    return nichtGeschrieben(pfad, datei.error() == QFileDevice::RenameError ? core::dateiFehlerText(datei.error())
+                                                                             : core::schreibFehlerText(datei));
 }
 
 } // namespace
@@ -100,7 +110,8 @@ QStringList ordnerNamen(const QString& ordner, const QString& muster)
     QStringList out;
     const QStringList dateien = QDir(ordner).entryList({muster}, QDir::Files, QDir::Name);
     for (const QString& d : dateien)
-        out.append(d.left(d.indexOf(QLatin1Char('.'))));
+        if (!core::istRestDatei(d)) // the pattern also takes "AT_124-527.frd.XXXXXX"
+            out.append(d.left(d.indexOf(QLatin1Char('.'))));
     return out;
 }
 
@@ -167,7 +178,7 @@ BauErgebnis systemBauen(int n, int t, int k, const QString& pfad, QString* fehle
     datei.setDirectWriteFallback(false);
     if (!datei.open(QIODevice::WriteOnly)) {
         if (fehler)
-            *fehler = nichtGeschrieben(pfad);
+            *fehler = nichtGeschrieben(pfad, core::dateiFehlerText(datei.error()));
         return BauErgebnis::Fehler;
     }
     bool ok = true;
@@ -227,9 +238,9 @@ BauErgebnis systemBauen(int n, int t, int k, const QString& pfad, QString* fehle
     }
     // flush() before commit(): commit() alone does not notice a failed last write.
     if (!ok || !datei.flush() || !datei.commit()) {
-        datei.cancelWriting();
         if (fehler)
-            *fehler = nichtGeschrieben(pfad);
+            *fehler = nichtGeschrieben(pfad, datei);
+        datei.cancelWriting();
         return BauErgebnis::Fehler;
     }
     return BauErgebnis::Gebaut;
@@ -270,10 +281,10 @@ QByteArray SternPaare::ziehen()
 // --- work files -------------------------------------------------------------
 
 ArbeitsSchreiber::ArbeitsSchreiber(const QString& pfad, int satzLaenge)
-    : datei_(pfad), saetze_(datei_, satzLaenge, nichtGeschrieben(pfad))
+    : datei_(pfad), saetze_(datei_, satzLaenge, [pfad](const QFileDevice& d) { return nichtGeschrieben(pfad, d); })
 {
     if (!datei_.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        saetze_.scheitern(nichtGeschrieben(pfad));
+        saetze_.scheitern(nichtGeschrieben(pfad, core::dateiFehlerText(datei_.error())));
 }
 
 ArbeitsSchreiber::~ArbeitsSchreiber()
@@ -287,7 +298,7 @@ bool ArbeitsSchreiber::abschliessen(QString* fehler)
     if (!fertig_) {
         fertig_ = true;
         if (saetze_.leeren() && !datei_.flush())
-            saetze_.scheitern(nichtGeschrieben(datei_.fileName()));
+            saetze_.scheitern(nichtGeschrieben(datei_.fileName(), datei_));
         datei_.close();
     }
     if (!saetze_.ok() && fehler)
@@ -335,17 +346,18 @@ bool arbeitsTippLoeschen(const QString& pfad, int satzLaenge, qint64 t, QString*
     aus.setDirectWriteFallback(false);
     if (!aus.open(QIODevice::WriteOnly)) {
         if (fehler)
-            *fehler = nichtGeschrieben(pfad);
+            *fehler = nichtGeschrieben(pfad, core::dateiFehlerText(aus.error()));
         return false;
     }
     const qint64 gesamt = ein.size() / satzLaenge;
     qint64 r = 0;
     bool ok = true;
+    bool gelesen = true;
     while (ok && r < gesamt) {
         const qint64 n = std::min(kBlockZeilen, gesamt - r);
         QByteArray d = ein.read(n * satzLaenge);
         if (d.size() != n * satzLaenge) {
-            ok = false;
+            ok = gelesen = false;
             break;
         }
         if (t - 1 >= r && t - 1 < r + n)
@@ -356,9 +368,9 @@ bool arbeitsTippLoeschen(const QString& pfad, int satzLaenge, qint64 t, QString*
     // flush() first: commit() misses a failure of the last buffered bytes.
     ok = ok && aus.flush() && aus.commit();
     if (!ok) {
-        aus.cancelWriting();
         if (fehler)
-            *fehler = nichtGeschrieben(pfad);
+            *fehler = gelesen ? nichtGeschrieben(pfad, aus) : nichtGeschrieben(pfad, core::dateiFehlerText(QFileDevice::ReadError));
+        aus.cancelWriting();
     }
     return ok;
 }

@@ -33,7 +33,7 @@ QString systemName(int n, int k);
 // "/Garantie/126.gar" or, for EuroMillionen, "/Garantie/EU/103.ega".
 QString garantieRelativ(bool euro, const QString& name);
 // The names (up to the first ".") of the files of `ordner` matching `muster`
-// ("*.gar*"), alphabetical.
+// ("*.gar*"), alphabetical; a temporary file a broken write left is none.
 QStringList ordnerNamen(const QString& ordner, const QString& muster);
 // Rows of a system file: its length / 12 (a missing file has none).
 qint64 systemZeilen(const QString& pfad);

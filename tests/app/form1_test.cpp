@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDateTime>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -55,6 +57,31 @@ TEST(Form1Start, StartpfadeJeGespeichertemSpiel)
         EXPECT_TRUE(m.liste.empty());
         EXPECT_EQ(core::modul().zeitraumBis, 0); // an empty history is a normal start
     }
+}
+
+// The start removes what an interrupted write left behind long ago; a young
+// temporary file may belong to a second copy at work and stays.
+TEST(Form1Start, AlteRestdateienVerschwinden)
+{
+    TestOrdner o;
+    Meldungen m;
+    auto anlegen = [&](const QString& relativ, qint64 sekundenAlt) {
+        o.schreiben(relativ, "x");
+        QFile f(o.pfad(relativ));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-sekundenAlt), QFileDevice::FileModificationTime));
+    };
+    anlegen("/Fremd/AT_10001.frd", 3600);
+    anlegen("/Fremd/AT_10001.frd.grjkMT", 3600);
+    anlegen("/Export/Spiele/.zifferon-druck-AbCdEf.pdf", 3600);
+    anlegen("/Spiele/AT_f.dat.AbCdEf", 30);
+    app::Form1 w;
+    ASSERT_TRUE(w.starten(o.pfad()));
+    EXPECT_TRUE(QFile::exists(o.pfad("/Fremd/AT_10001.frd")));
+    EXPECT_FALSE(QFile::exists(o.pfad("/Fremd/AT_10001.frd.grjkMT")));
+    EXPECT_FALSE(QFile::exists(o.pfad("/Export/Spiele/.zifferon-druck-AbCdEf.pdf")));
+    EXPECT_TRUE(QFile::exists(o.pfad("/Spiele/AT_f.dat.AbCdEf")));
+    EXPECT_TRUE(m.liste.empty());
 }
 
 TEST(Form1Start, FalscheDatenversionZeigtInstallationsmeldung)

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 QByteArray lesen(const QString& pfad)
@@ -76,6 +77,27 @@ TEST_F(SicherSchreiben, VolleFestplatteSagtEs)
         }
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{}) << f.groesse;
     }
+}
+
+// The reason after a failed write: none (the write came back short) and Qt's
+// catch-all are a full disk, an error Qt names keeps its own text. Qt gives
+// its catch-all when closing the file fails after its last flush went well,
+// as when the disk refuses the data only then.
+TEST_F(SicherSchreiben, OhneBenanntenFehlerIstEsDieVolleFestplatte)
+{
+    const QString voll = core::dateiFehlerText(QFileDevice::ResourceError);
+    QFile datei(a);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    EXPECT_EQ(core::schreibFehlerText(datei), voll);
+    ::close(datei.handle());
+    datei.close();
+    ASSERT_EQ(datei.error(), QFileDevice::UnspecifiedError);
+    EXPECT_EQ(core::schreibFehlerText(datei), voll);
+
+    QFile ordner(dir.path());
+    EXPECT_FALSE(ordner.open(QIODevice::WriteOnly));
+    ASSERT_NE(ordner.error(), QFileDevice::UnspecifiedError);
+    EXPECT_EQ(core::schreibFehlerText(ordner), core::dateiFehlerText(ordner.error()));
 }
 
 TEST_F(SicherSchreiben, DateienZusammenOderKeine)

@@ -1,7 +1,9 @@
 #include "core/spieldatei.h"
 #include "core/zufall.h"
+#include "schreibfehler.h"
 #include "testordner.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -120,6 +122,40 @@ TEST(SpielDatei, FehlgeschlagenesSchreibenLaesstDasAlteSpiel)
     core::SpielDatei d;
     EXPECT_FALSE(d.oeffnen(ordner.pfad("/Spiele/AT_keins.dat")));
     EXPECT_EQ(d.anzahl(), 0);
+}
+
+// A big game on a full disk: one block write that comes back short (the disk
+// filled up during it) fails the save with a reason and leaves the old game,
+// whether the records came one by one or as a block.
+TEST(SpielDatei, KurzerBlockSchreibvorgangLaesstDasAlteSpiel)
+{
+    const int n = 60000; // one write of 840,000 bytes, well past the limit
+    QByteArray alle;
+    for (int i = 1; i <= n; ++i)
+        alle += tipp(i);
+    for (const bool alsBlock : {false, true}) {
+        SCOPED_TRACE(alsBlock);
+        testhilfe::TestOrdner ordner;
+        const QString pfad = ordner.pfad("/Spiele/AT_alt.dat");
+        ordner.schreiben("/Spiele/AT_alt.dat", tipp(7));
+        bool gut = true;
+        QString grund;
+        {
+            const testhilfe::Dateigrenze voll(100000);
+            core::SpielDateiSchreiber s(pfad);
+            if (alsBlock) {
+                s.bloecke(alle);
+            } else {
+                for (int i = 0; i < n; ++i)
+                    s.schreiben(QByteArrayView(alle).sliced(qsizetype(i) * 14, 14));
+            }
+            gut = s.abschliessen(&grund);
+        }
+        EXPECT_FALSE(gut);
+        EXPECT_TRUE(grund.contains(QStringLiteral("voll"))) << qPrintable(grund);
+        EXPECT_TRUE(testhilfe::gleicheBytes(ordner.lesen("/Spiele/AT_alt.dat"), tipp(7)));
+        EXPECT_EQ(QDir(ordner.pfad("/Spiele")).entryList(QDir::Files), QStringList{QStringLiteral("AT_alt.dat")});
+    }
 }
 
 TEST(SpielDatei, NamenNurAusBuchstabenUndZiffern)

@@ -7,6 +7,7 @@
 #include "fensterhilfe.h"
 #include "platform/drucker.h"
 #include "games/spieltools.h"
+#include "core/safewrite.h"
 #include "schreibfehler.h"
 #include "tastatur.h"
 
@@ -525,6 +526,19 @@ TEST_F(Browser, A4DruckAlsPdf)
         EXPECT_EQ(text.count("/Type /Page") - text.count("/Type /Pages"), 2);
         EXPECT_EQ(meldungen->letzte(), QStringLiteral("Die Liste steht in %1 ").arg(pdf));
         EXPECT_EQ(meldungen->anzahl(platform::Information), 1);
+        // On a full disk the list printed before stays, and the message says why.
+        f.close();
+        {
+            const testhilfe::Dateigrenze voll(4096);
+            knopf("druck")->click();
+        }
+        EXPECT_EQ(meldungen->anzahl(platform::Information), 1);
+        EXPECT_EQ(meldungen->letzte(), QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2 ")
+                                           .arg(pdf, core::dateiFehlerText(QFileDevice::ResourceError)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), text);
+        EXPECT_EQ(QDir(core::modul().pfad(QStringLiteral("/Export/Spiele"))).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("AT_A.pdf")});
     }
     knopf("ende")->click();
     EXPECT_TRUE(list1()->isEnabled());

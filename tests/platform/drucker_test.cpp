@@ -3,6 +3,7 @@
 #include "druckprotokoll.h"
 #include "meldungen.h"
 #include "pdfdruck.h"
+#include "schreibfehler.h"
 
 #include <QApplication>
 #include <QDir>
@@ -180,6 +181,57 @@ TEST_F(DruckerPdf, BestehendeDateiWirdErstZumSchlussErsetzt)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("alt")); // still the old file while the document is open
     f.close();
+    EXPECT_TRUE(drucker().dokumentEnde());
+    EXPECT_EQ(pdfSeiten(pdf), 1);
+}
+
+// A full disk while a PDF is written: the old file stays, nothing else is left
+// in the folder, and the message names the full disk, whether the disk fills
+// before the first byte, within the first page or at a page break. The file
+// size limit stands in for a full disk.
+TEST_F(DruckerPdf, VolleFestplatteLaesstDieAlteDatei)
+{
+    const QString pdf = dir.filePath(QStringLiteral("liste.pdf"));
+    const QByteArray alt = "%PDF alt";
+    struct Fall {
+        qint64 platz;
+        int seiten;
+    };
+    for (const Fall f : {Fall{1, 1}, Fall{4096, 1}, Fall{1, 40}, Fall{4096, 40}, Fall{30000, 40}}) {
+        SCOPED_TRACE(testing::Message() << f.platz << " Bytes, " << f.seiten << " Seiten");
+        {
+            QFile datei(pdf);
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+            datei.write(alt);
+        }
+        meldungen.liste.clear();
+        platform::setPdfDatei(pdf);
+        auto& d = drucker();
+        bool gut = true;
+        {
+            const testhilfe::Dateigrenze voll(f.platz);
+            for (int s = 0; s < f.seiten; ++s) {
+                for (int z = 0; z < 60; ++z)
+                    d.drucken(QStringLiteral("Seite %1 Zeile %2: 01 02 03 04 05 06 Zusatzzahl 07").arg(s).arg(z));
+                d.neueSeite();
+            }
+            gut = d.dokumentEnde();
+        }
+        EXPECT_FALSE(gut);
+        EXPECT_TRUE(d.pdfDatei().isEmpty());
+        ASSERT_EQ(meldungen.liste.size(), 1u);
+        EXPECT_EQ(meldungen.liste[0].first, platform::Error);
+        EXPECT_EQ(meldungen.letzte().toStdString(), QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2 ")
+                                                        .arg(pdf, core::dateiFehlerText(QFileDevice::ResourceError))
+                                                        .toStdString());
+        QFile datei(pdf);
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        EXPECT_EQ(datei.readAll(), alt);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("liste.pdf")});
+    }
+    // With room again the same document replaces the old file.
+    platform::setPdfDatei(pdf);
+    drucker().drucken(QStringLiteral("x"));
     EXPECT_TRUE(drucker().dokumentEnde());
     EXPECT_EQ(pdfSeiten(pdf), 1);
 }

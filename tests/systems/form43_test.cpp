@@ -381,3 +381,18 @@ TEST_F(Editor, EigenesSystemLoeschen)
     EXPECT_TRUE(QFile::exists(o.pfad("/Fremd/EU_074-100.frd")));
     EXPECT_EQ(liste("List2")->count(), 0);
 }
+
+// A kill while a row was deleted left the safe writer's temporary file beside
+// the system: the list shows the system once, and nothing once it is deleted.
+TEST_F(Editor, RestdateiZeigtKeinenZweitenEintrag)
+{
+    o.schreiben("/Fremd/AT_074-100.frd", "010203040506");
+    o.schreiben("/Fremd/AT_074-100.frd.grjkMT", "010203040506");
+    oeffnen(1);
+    EXPECT_EQ(liste("List2")->count(), 1);
+    auswaehlen("AT_074-100");
+    meldungen.antwort = platform::Yes;
+    QTest::keyClick(liste("List2"), Qt::Key_F2);
+    EXPECT_FALSE(QFile::exists(o.pfad("/Fremd/AT_074-100.frd")));
+    EXPECT_EQ(liste("List2")->count(), 0);
+}

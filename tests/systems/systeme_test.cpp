@@ -1,6 +1,8 @@
 #include "systems/systeme.h"
+#include "systems/fremdeditor.h"
 
 #include "core/module1.h"
+#include "core/safewrite.h"
 #include "core/zufall.h"
 #include "pool/filter.h"
 #include "pool/filterengine.h"
@@ -94,6 +96,24 @@ TEST(Systemnamen, FremdeSystemePassenNurZuIhrerGroesse)
     for (const Fall& f : faelle)
         EXPECT_EQ(systems::fremdSystemPasst(f.name, f.praefix, f.n), f.passt) << f.name << " " << f.n;
     EXPECT_EQ(systems::fremdGroesseText("AT_124-527"), "12");
+}
+
+// A write broken off at its rename leaves "<name>.XXXXXX" beside the file:
+// no list of systems shows that name a second time.
+TEST(Systemnamen, OrdnerlistenOhneReste)
+{
+    TestOrdner o;
+    for (const char* d : {"/Fremd/AT_10001.frd", "/Fremd/AT_10001.frd.grjkMT", "/Fremd/AT_124-527.frd.AbCdEf",
+                          "/Garantie/126.gar", "/Garantie/126.gar.xYzAbC", "/Garantie/084.gar.QwErTy",
+                          "/Garantie/EU/103.ega.abcdef", "/Garantie/EU/065.ega"})
+        o.schreiben(d, "010203040506");
+    EXPECT_EQ(systems::ordnerNamen(o.pfad("/Fremd"), "*.frd*"), QStringList{"AT_10001"});
+    EXPECT_EQ(systems::ordnerNamen(o.pfad("/Garantie"), "*.gar*"), QStringList{"126"});
+    EXPECT_EQ(systems::ordnerNamen(o.pfad("/Garantie/EU"), "*.ega*"), QStringList{"065"});
+    EXPECT_EQ(systems::eigeneSysteme(o.pfad("/Fremd"), "AT_"), QStringList{"AT_10001"});
+    EXPECT_EQ(systems::fremdSysteme(o.pfad("/Fremd"), "AT_", 10), QStringList{"AT_10001"});
+    EXPECT_EQ(systems::fremdSysteme(o.pfad("/Fremd"), "AT_", 12), QStringList{});
+    EXPECT_EQ(systems::fixeSysteme(o.pfad("/Garantie"), false, 45), QStringList{"126"});
 }
 
 TEST(Systembau, VollesSystemLexikographischOhneReste)
@@ -851,7 +871,8 @@ TEST(Arbeitsdatei, SchreibfehlerWirdEinmalGemeldet)
         gut = aus.abschliessen(&fehler);
     }
     EXPECT_FALSE(gut);
-    EXPECT_EQ(fehler, QStringLiteral("Die Datei '%1' kann nicht geschrieben werden ").arg(QDir::toNativeSeparators(pfad)));
+    EXPECT_EQ(fehler, QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: %2 ")
+                          .arg(QDir::toNativeSeparators(pfad), core::dateiFehlerText(QFileDevice::ResourceError)));
 
     systems::ArbeitsSchreiber aus(pfad, 12);
     aus.schreiben("111111111111");
@@ -860,4 +881,36 @@ TEST(Arbeitsdatei, SchreibfehlerWirdEinmalGemeldet)
     EXPECT_EQ(aus.anzahl(), 4);
     ASSERT_TRUE(aus.abschliessen(&fehler));
     EXPECT_EQ(o.lesen(QStringLiteral("/Spiele/arbeit.dat")), QByteArray("111111111111222222222222333333333333444444444444"));
+}
+
+// A full disk while a system is built or a tip is deleted from the work file:
+// the reason names the full disk, and the old file stays as it was.
+TEST(Arbeitsdatei, VolleFestplatteWirdBeimNamenGenannt)
+{
+    TestOrdner o;
+    const QString system = o.pfad("/Garantie/306.gar");
+    o.schreiben("/Garantie/306.gar", "alt");
+    QByteArray arbeit;
+    for (int i = 0; i < 100000; ++i)
+        arbeit += "010203040506";
+    o.schreiben("/Spiele/temp.dat", arbeit);
+    const QString temp = o.pfad("/Spiele/temp.dat");
+
+    QString fehlerBau, fehlerLoeschen;
+    systems::BauErgebnis bau = systems::BauErgebnis::Gebaut;
+    bool geloescht = true;
+    {
+        const testhilfe::Dateigrenze voll(100000);
+        bau = systems::systemBauen(30, 6, 6, system, &fehlerBau);
+        geloescht = systems::arbeitsTippLoeschen(temp, 12, 5, &fehlerLoeschen);
+    }
+    EXPECT_EQ(bau, systems::BauErgebnis::Fehler);
+    EXPECT_FALSE(geloescht);
+    const QString voll = core::dateiFehlerText(QFileDevice::ResourceError);
+    EXPECT_EQ(fehlerBau, QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: %2 ").arg(QDir::toNativeSeparators(system), voll));
+    EXPECT_EQ(fehlerLoeschen, QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: %2 ").arg(QDir::toNativeSeparators(temp), voll));
+    EXPECT_EQ(o.lesen("/Garantie/306.gar"), "alt");
+    EXPECT_TRUE(testhilfe::gleicheBytes(o.lesen("/Spiele/temp.dat"), arbeit));
+    EXPECT_EQ(QDir(o.pfad("/Garantie")).entryList(QDir::Files), QStringList{"306.gar"});
+    EXPECT_EQ(QDir(o.pfad("/Spiele")).entryList(QDir::Files), QStringList{"temp.dat"});
 }

@@ -1,0 +1,57 @@
+#include "core/restdateien.h"
+#include "core/gameprofile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace core {
+
+bool istRestDatei(const QString& name)
+{
+    // QSaveFile appends "." and six random characters to the name of the file
+    // it replaces; the printer names its work file itself.
+    static const QRegularExpression muster(QStringLiteral(
+        "^(?:[^/]+\\.(?:dat|par|frd|gar|ega|txt|pcs)\\.[A-Za-z0-9]{6}|\\.zifferon-druck-[A-Za-z0-9]{6}\\.pdf)$"));
+    return muster.match(name).hasMatch();
+}
+
+QStringList programmOrdner()
+{
+    QStringList ordner = {QString(),
+                          QStringLiteral("Ziehungen"),
+                          QStringLiteral("Daten"),
+                          QStringLiteral("Spiele"),
+                          QStringLiteral("Spiele/TOP"),
+                          QStringLiteral("Garantie"),
+                          QStringLiteral("Garantie/EU"),
+                          QStringLiteral("Fremd"),
+                          QStringLiteral("Export"),
+                          QStringLiteral("Export/Ziehungen"),
+                          QStringLiteral("Export/Spiele")};
+    for (const GameProfile& p : kSpielProfile)
+        ordner.append(QStringLiteral("Daten/") + QLatin1String(p.dataFolder));
+    return ordner;
+}
+
+int restDateienEntfernen(const QString& wurzel, const QDateTime& bis)
+{
+    int entfernt = 0;
+    for (const QString& o : programmOrdner()) {
+        const QDir ordner(QDir(wurzel).filePath(o));
+        // Hidden: the printer's work file begins with a dot.
+        const QFileInfoList dateien = ordner.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+        for (const QFileInfo& d : dateien)
+            if (istRestDatei(d.fileName()) && d.lastModified() < bis && QFile::remove(d.filePath()))
+                ++entfernt;
+    }
+    return entfernt;
+}
+
+int restDateienEntfernen(const QString& wurzel)
+{
+    return restDateienEntfernen(wurzel, QDateTime::currentDateTime().addSecs(-10 * 60));
+}
+
+} // namespace core
