@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -20,9 +21,12 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
+#include <QElapsedTimer>
 #include <functional>
+#include <map>
 
 using namespace stats;
 using statshilfe::kind;
@@ -168,7 +172,7 @@ QPoint klickPunkt(QAbstractButton* b)
     case Art::Pfeil: {
         const QPoint p = teilRechteck(s, vor ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine).center();
         QTest::mousePress(s, Qt::LeftButton, {}, p);
-        QTest::qWait(900); // the bar repeats after 500 ms, then every 50 ms
+        QTest::qWait(700); // the bar repeats after 500 ms, then every 50 ms
         QTest::mouseRelease(s, Qt::LeftButton, {}, p);
         break;
     }
@@ -402,6 +406,69 @@ TEST_F(Spielwechsel, PfeilGehaltenWaehrendDesWechsels)
             s->triggerAction(vor ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
             EXPECT_EQ(gewechselt(), mal);
         }
+        EXPECT_EQ(unterschiede(vorher, ansicht(f)), QString());
+    }
+}
+
+namespace {
+
+// Answers the real message boxes after `dauer` ms each and counts them: how many
+// opened, and how many were open at once at most.
+struct Meldungsfenster {
+    int anzahl = 0;
+    int hoechstensZugleich = 0;
+    QTimer takt;
+    std::map<QMessageBox*, QElapsedTimer> offen;
+    explicit Meldungsfenster(int dauer)
+    {
+        QObject::connect(&takt, &QTimer::timeout, [this, dauer] {
+            int zugleich = 0;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box || !box->isVisible())
+                    continue;
+                ++zugleich;
+                auto [eintrag, neu] = offen.try_emplace(box);
+                if (neu) {
+                    ++anzahl;
+                    eintrag->second.start();
+                } else if (eintrag->second.elapsed() >= dauer) {
+                    offen.erase(eintrag);
+                    box->buttons().front()->click();
+                }
+            }
+            hoechstensZugleich = std::max(hoechstensZugleich, zugleich);
+        });
+        takt.start(20);
+    }
+};
+
+} // namespace
+
+// The real message box runs its own event loop while the mouse is still down:
+// the scroll bar's repeat timer must open no second box behind it, neither
+// for a press after the switch nor for an arrow held through the switch.
+TEST_F(Spielwechsel, EchteMeldungBeiGehaltenemPfeil)
+{
+    for (bool schonGedrueckt : {false, true}) {
+        SCOPED_TRACE(schonGedrueckt);
+        oeffnenMitZweitemSpiel("Form29", 1, 2);
+        platform::setMeldungsBeantworter({});
+        auto* s = kind<QScrollBar>(f, "HScroll1");
+        ASSERT_NE(s, nullptr);
+        const QPoint p = teilRechteck(s, QStyle::SC_ScrollBarSubLine).center();
+        Meldungsfenster boxen(600);
+        if (schonGedrueckt)
+            QTest::mousePress(s, Qt::LeftButton, {}, p);
+        const QStringList vorher = ansicht(f);
+        core::modul().spielWechseln(2);
+        if (!schonGedrueckt)
+            QTest::mousePress(s, Qt::LeftButton, {}, p);
+        QTest::qWait(1500);
+        QTest::mouseRelease(s, Qt::LeftButton, {}, p);
+        QTest::qWait(100);
+        EXPECT_EQ(boxen.anzahl, 1);
+        EXPECT_EQ(boxen.hoechstensZugleich, 1);
         EXPECT_EQ(unterschiede(vorher, ansicht(f)), QString());
     }
 }
