@@ -62,7 +62,7 @@ bool tasteKlickt(const QAbstractButton* b, const QKeyEvent* k)
     return pfeil && b->isCheckable() && b->isChecked() && exklusiv;
 }
 
-// Whether key `k` would choose another line of list `l` or open the line's draw.
+// Whether key `k` on a list would choose another line or open the line's draw.
 bool tasteWaehlt(const QKeyEvent* k)
 {
     switch (k->key()) {
