@@ -9,19 +9,198 @@
 #include "stats/numbers/form12.h"
 #include "stats/numbers/haeufigkeit.h"
 
+#include <QAbstractItemView>
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
+#include <QShowEvent>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace stats {
+
+namespace {
+
+// Whether `name` is one of `namen`, or an element "name_i" of an array named there.
+bool benannt(const QString& name, const QStringList& namen)
+{
+    for (const QString& n : namen) {
+        if (name == n)
+            return true;
+        bool index = false;
+        if (name.startsWith(n + QLatin1Char('_')))
+            name.mid(n.size() + 1).toInt(&index);
+        if (index)
+            return true;
+    }
+    return false;
+}
+
+// Whether key `k` would click button `b`.
+bool tasteKlickt(const QAbstractButton* b, const QKeyEvent* k)
+{
+    const int t = k->key();
+    if (t == Qt::Key_Space || t == Qt::Key_Select)
+        return true;
+    if (t == Qt::Key_Enter || t == Qt::Key_Return)
+        return qobject_cast<const QPushButton*>(b) != nullptr;
+    // An arrow on the chosen option of a group chooses its neighbour.
+    const bool pfeil = t == Qt::Key_Left || t == Qt::Key_Right || t == Qt::Key_Up || t == Qt::Key_Down;
+    const bool exklusiv = b->group() ? b->group()->exclusive() : b->autoExclusive();
+    return pfeil && b->isCheckable() && b->isChecked() && exklusiv;
+}
+
+// Whether key `k` on a list would choose another line or open the line's draw.
+bool tasteWaehlt(const QKeyEvent* k)
+{
+    switch (k->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+        return true;
+    default:
+        // Typing searches the lines.
+        return !k->text().isEmpty() && k->text().front().isPrint();
+    }
+}
+
+// Whether event `e` on `ziel` uses a guarded control: what would click a
+// button, move a scroll bar or choose a line of a list. Scroll bars take no
+// focus; what moves one all the same is set back before its value changes.
+bool benutzt(QObject* ziel, QEvent* e)
+{
+    auto* w = qobject_cast<QWidget*>(ziel);
+    if (!w)
+        return false;
+    // A list's mouse events arrive at its viewport.
+    auto* liste = qobject_cast<QAbstractItemView*>(w->parentWidget());
+    if (liste && liste->viewport() != w)
+        liste = nullptr;
+    if (!(liste ? liste : w)->isEnabled())
+        return false;
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        if (liste)
+            return liste->indexAt(m->position().toPoint()).isValid();
+        if (qobject_cast<QAbstractSlider*>(w))
+            return m->button() == Qt::LeftButton || m->button() == Qt::MiddleButton;
+        return qobject_cast<QAbstractButton*>(w) && m->button() == Qt::LeftButton;
+    }
+    case QEvent::Wheel:
+    case QEvent::ContextMenu: // the scroll bar's menu moves it
+        return qobject_cast<QAbstractSlider*>(w) != nullptr;
+    case QEvent::Shortcut:
+        return qobject_cast<QAbstractButton*>(w) != nullptr;
+    case QEvent::KeyPress:
+        if (const auto* b = qobject_cast<QAbstractButton*>(w))
+            return tasteKlickt(b, static_cast<QKeyEvent*>(e));
+        return qobject_cast<QAbstractItemView*>(w) && tasteWaehlt(static_cast<QKeyEvent*>(e));
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// Keeps the controls that compute from acting while another game is current.
+// The user's input is taken before it reaches a control, so nothing moves and
+// no scroll bar starts its repeat; a scroll bar that moves all the same (its
+// repeat already running, a call) is set back before its value changes.
+class Spielwache : public QObject {
+public:
+    explicit Spielwache(Statistikrahmen* rahmen) : QObject(rahmen), rahmen_(rahmen) {}
+    void bewachen(QWidget* w);
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* e) override;
+
+private:
+    bool gewechselt() const { return core::modul().spielArt != rahmen_->spielArt(); }
+    void schieberZurueck(QAbstractSlider* s);
+    void melden();
+
+    Statistikrahmen* rahmen_;
+    QSet<const QObject*> bewacht_;
+    bool meldet_ = false;
+    bool zurueck_ = false;
+};
+
+void Spielwache::bewachen(QWidget* w)
+{
+    if (!w || bewacht_.contains(w))
+        return;
+    bewacht_.insert(w);
+    w->installEventFilter(this);
+    if (auto* liste = qobject_cast<QAbstractItemView*>(w))
+        liste->viewport()->installEventFilter(this);
+    if (auto* s = qobject_cast<QAbstractSlider*>(w)) {
+        // Emitted before the value follows the new position.
+        connect(s, &QAbstractSlider::actionTriggered, this, [this, s] {
+            if (gewechselt())
+                schieberZurueck(s);
+        });
+        connect(s, &QAbstractSlider::sliderPressed, this, [this, s] {
+            if (gewechselt())
+                schieberZurueck(s);
+        });
+    }
+}
+
+bool Spielwache::eventFilter(QObject* ziel, QEvent* e)
+{
+    if (!benutzt(ziel, e) || !gewechselt())
+        return false;
+    melden();
+    return true;
+}
+
+void Spielwache::schieberZurueck(QAbstractSlider* s)
+{
+    if (zurueck_)
+        return;
+    zurueck_ = true;
+    {
+        const QSignalBlocker still(s);
+        s->setSliderPosition(s->value());
+        // The message box takes the mouse: the press ends here, so the bar's
+        // repeat stops and a drag of its thumb goes no further.
+        QMouseEvent los(QEvent::MouseButtonRelease, QPointF(), QPointF(), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(s, &los);
+    }
+    zurueck_ = false;
+    melden();
+}
+
+void Spielwache::melden()
+{
+    // One box for one use: what reaches a guarded control while it is open belongs to that use.
+    if (meldet_)
+        return;
+    meldet_ = true;
+    platform::spielGewechseltMelden(rahmen_->spielArt());
+    meldet_ = false;
+}
 
 QScrollBar* schieberAnlegen(QWidget* eltern, const QString& name)
 {
@@ -166,6 +345,21 @@ Statistikrahmen::Statistikrahmen(const QString& name, QWidget* parent) : platfor
     haupt->addWidget(fuss_);
 
     laden();
+}
+
+void Statistikrahmen::showEvent(QShowEvent* e)
+{
+    if (!wache_)
+        wache_ = new Spielwache(this);
+    if (numerisch_)
+        wache_->bewachen(numerisch_);
+    if (liste_)
+        wache_->bewachen(liste_->liste());
+    if (!art_.rechnend.isEmpty())
+        for (QWidget* w : findChildren<QWidget*>())
+            if (benannt(w->objectName(), art_.rechnend))
+                wache_->bewachen(w);
+    platform::Dialog::showEvent(e);
 }
 
 void Statistikrahmen::laden()

@@ -35,6 +35,12 @@
 // cells stay as set at load. Once another game is current, every computation,
 // the order toggle, "Zeitraum", "Diagramm", "speichern" and the draw browser of
 // the hit list say core::StandardMessage::spielGewechselt and change nothing.
+// The controls that compute as they are used (RahmenArt::rechnend, the order
+// toggle, the lines of the hit list) are guarded by the frame: a click, a
+// press on a scroll bar's arrow or thumb, the wheel or a key that would move
+// one shows the message once and never reaches the control, so its value,
+// option, captions and the results stay as they were, and a scroll bar starts
+// no repeat behind the message box.
 //
 // Every computation starts with rechnenVorbereiten(): null after that message
 // (the computation ends at once), otherwise the three period labels are set anew
@@ -49,6 +55,7 @@
 #include "platform/dialog.h"
 #include <QBoxLayout>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 class QCheckBox;
@@ -60,6 +67,7 @@ class QScrollBar;
 class QPushButton;
 class QKeyEvent;
 class QFrame;
+class QShowEvent;
 
 namespace stats {
 
@@ -106,6 +114,10 @@ struct RahmenArt {
     QString nullProzent{};                            // "0%" before the progress bar (object name; none when empty)
     QString hundertProzent{};                         // "100%" after it
     bool diagramm = false;
+    // The window's own controls whose use computes or reads draws, by object
+    // name; "Option1" also names every Option1_i. The order toggle and the hit
+    // list count without being named.
+    QStringList rechnend{};
 };
 
 // The entry of window `name` in the table (an empty entry of that name when it has none).
@@ -125,6 +137,8 @@ Knopf* knopfMitText(QWidget* eltern, QBoxLayout* zeile, const QString& name, con
     zeile->addWidget(platform::neuesLabel(eltern, textName, text));
     return k;
 }
+
+class Spielwache;
 
 class Statistikrahmen : public platform::Dialog {
     Q_OBJECT
@@ -212,6 +226,9 @@ protected:
 
     void zeitraumLabelsSetzen();
 
+    // Guards the controls that compute (see above); by then the window has made them all.
+    void showEvent(QShowEvent* e) override;
+
 private:
     void laden();
     void zeitraumKlick();
@@ -245,6 +262,7 @@ private:
     QProgressBar* fortschritt_ = nullptr;  // ProgressBar1
     QPushButton* diagramm_ = nullptr;      // Diagramm
     Trefferliste* liste_ = nullptr;
+    Spielwache* wache_ = nullptr;          // guards the controls that compute
     QGridLayout* gitter_ = nullptr;
     QWidget* gitterWidget_ = nullptr;
     std::array<QLabel*, 51> zahl_{};

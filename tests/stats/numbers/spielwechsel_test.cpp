@@ -1,0 +1,474 @@
+// After a game switch on the main window every control of a statistics window
+// that would compute says so once per use and stays as it was: scroll bars
+// (also with the arrow held past the repeat delay), options, check boxes, the
+// order toggle, the hit list and the compute button.
+#include "stats/numbers/statistikrahmen.h"
+
+#include "core/routines.h"
+#include "tests/stats/numbers/fenstertest.h"
+
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <QElapsedTimer>
+#include <functional>
+#include <map>
+
+using namespace stats;
+using statshilfe::kind;
+using statshilfe::klick;
+
+namespace {
+
+// Numbers of a draw: `anzahl` distinct of 1..hoechste ascending, then the extras.
+std::vector<int> ziehen(unsigned& s, int anzahl, int hoechste, std::vector<int> extra)
+{
+    std::vector<int> z;
+    while (static_cast<int>(z.size()) < anzahl) {
+        s = s * 1103515245u + 12345u;
+        const int v = 1 + static_cast<int>((s >> 16) % static_cast<unsigned>(hoechste));
+        if (std::find(z.begin(), z.end(), v) == z.end())
+            z.push_back(v);
+    }
+    std::sort(z.begin(), z.end());
+    z.insert(z.end(), extra.begin(), extra.end());
+    return z;
+}
+
+// Twenty draws of `spiel` with Jokers that share endings.
+std::vector<testhilfe::Ziehung> ziehungen(int spiel)
+{
+    unsigned s = 7u * static_cast<unsigned>(spiel);
+    std::vector<std::vector<int>> z;
+    for (int i = 0; i < 20; ++i) {
+        if (spiel == 2)
+            z.push_back(ziehen(s, 5, 50, {1 + i % 11, 12}));
+        else if (spiel == 4)
+            z.push_back(ziehen(s, 6, 40, {1 + i % 5}));
+        else
+            z.push_back(ziehen(s, 6, 45, {spiel == 3 ? 0 : 45 - i}));
+    }
+    auto v = spiel == 1 ? statshilfe::mittwochSonntag(z) : statshilfe::taeglich(z);
+    for (std::size_t i = 0; i < v.size(); ++i)
+        v[i].joker = QStringLiteral("%1").arg(123456 - static_cast<int>(i % 4) * 10, 6, 10, QLatin1Char('0'));
+    return v;
+}
+
+// What the user sees of a window: every label, button, option, scroll bar, list and field.
+QStringList ansicht(const QWidget* f)
+{
+    QStringList z{f->windowTitle()};
+    if (auto* r = qobject_cast<const Statistikrahmen*>(f))
+        z << QStringLiteral("Zustand %1").arg(r->zustand());
+    for (const QWidget* w : f->findChildren<QWidget*>()) {
+        QString s = QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName() +
+                    (w->isVisibleTo(f) ? QString() : QStringLiteral(" versteckt")) +
+                    (w->isEnabled() ? QString() : QStringLiteral(" gesperrt"));
+        if (auto* l = qobject_cast<const QLabel*>(w))
+            s += QStringLiteral(" «%1»").arg(l->text());
+        else if (auto* b = qobject_cast<const QAbstractButton*>(w))
+            s += QStringLiteral(" «%1»").arg(b->text()) + (b->isChecked() ? QStringLiteral(" an") : QString());
+        else if (auto* r = qobject_cast<const QAbstractSlider*>(w))
+            s += QStringLiteral(" %1 (%2) %3..%4").arg(r->value()).arg(r->sliderPosition()).arg(r->minimum()).arg(r->maximum()) +
+                 (r->isSliderDown() ? QStringLiteral(" gedrückt") : QString());
+        else if (auto* g = qobject_cast<const QGroupBox*>(w))
+            s += QStringLiteral(" «%1»").arg(g->title());
+        else if (auto* e = qobject_cast<const QLineEdit*>(w))
+            s += QStringLiteral(" «%1»").arg(e->text());
+        else if (auto* li = qobject_cast<const QListWidget*>(w)) {
+            s += QStringLiteral(" Zeile %1:").arg(li->currentRow());
+            for (int i = 0; i < li->count(); ++i)
+                s += QLatin1Char('|') + li->item(i)->text();
+        }
+        z << s;
+    }
+    return z;
+}
+
+enum class Art {
+    Klick,  // a mouse click on a button, option or check box
+    Pfeil,  // the scroll bar's arrow held down past its repeat delay
+    Ziehen, // the scroll bar's thumb dragged
+    Rad,    // the mouse wheel over the scroll bar
+    Zeile,  // a click on another line of the list
+    Leer,   // the space bar on a button
+    Runter, // an arrow key: the next line of a list, the neighbour of the chosen option
+};
+
+QRect teilRechteck(QScrollBar* s, QStyle::SubControl teil)
+{
+    QStyleOptionSlider opt;
+    opt.initFrom(s);
+    opt.orientation = s->orientation();
+    if (s->orientation() == Qt::Horizontal)
+        opt.state |= QStyle::State_Horizontal;
+    opt.minimum = s->minimum();
+    opt.maximum = s->maximum();
+    opt.sliderPosition = s->sliderPosition();
+    opt.sliderValue = s->value();
+    opt.singleStep = s->singleStep();
+    opt.pageStep = s->pageStep();
+    opt.upsideDown = s->invertedAppearance();
+    return s->style()->subControlRect(QStyle::CC_ScrollBar, &opt, teil, s);
+}
+
+QPoint klickPunkt(QAbstractButton* b)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    if (qobject_cast<QRadioButton*>(b))
+        return b->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, b).center();
+    if (qobject_cast<QCheckBox*>(b))
+        return b->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, b).center();
+    return b->rect().center();
+}
+
+// Does what the user does with control `name` of `f`; false when the control cannot take it.
+::testing::AssertionResult handeln(QWidget* f, const QString& name, Art art)
+{
+    if (art == Art::Klick) {
+        auto* b = kind<QAbstractButton>(f, name);
+        if (!b || !b->isVisible() || !b->isEnabled())
+            return ::testing::AssertionFailure() << qPrintable(name) << " not to be clicked";
+        QTest::mouseClick(b, Qt::LeftButton, {}, klickPunkt(b));
+        return ::testing::AssertionSuccess();
+    }
+    if (art == Art::Leer || art == Art::Runter) {
+        auto* w = kind<QWidget>(f, name);
+        if (!w || !w->isVisible() || !w->isEnabled())
+            return ::testing::AssertionFailure() << qPrintable(name) << " takes no key";
+        w->setFocus();
+        QTest::keyClick(w, art == Art::Leer ? Qt::Key_Space : qobject_cast<QListWidget*>(w) ? Qt::Key_Down : Qt::Key_Right);
+        return ::testing::AssertionSuccess();
+    }
+    if (art == Art::Zeile) {
+        auto* l = kind<QListWidget>(f, name);
+        if (!l || !l->isVisible() || l->count() < 2)
+            return ::testing::AssertionFailure() << qPrintable(name) << " has no second line";
+        const int zeile = l->currentRow() == 0 ? 1 : 0;
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(zeile)).center());
+        return ::testing::AssertionSuccess();
+    }
+    auto* s = kind<QScrollBar>(f, name);
+    if (!s || !s->isVisible() || !s->isEnabled() || s->minimum() == s->maximum())
+        return ::testing::AssertionFailure() << qPrintable(name) << " cannot move";
+    // Towards the end the bar can move to.
+    const bool vor = s->value() < s->maximum();
+    switch (art) {
+    case Art::Pfeil: {
+        const QPoint p = teilRechteck(s, vor ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine).center();
+        QTest::mousePress(s, Qt::LeftButton, {}, p);
+        QTest::qWait(700); // the bar repeats after 500 ms, then every 50 ms
+        QTest::mouseRelease(s, Qt::LeftButton, {}, p);
+        break;
+    }
+    case Art::Ziehen: {
+        const QPoint p = teilRechteck(s, QStyle::SC_ScrollBarSlider).center();
+        QTest::mousePress(s, Qt::LeftButton, {}, p);
+        for (int i = 1; i <= 4; ++i)
+            QTest::mouseMove(s, p + QPoint(vor ? 6 * i : -6 * i, 0));
+        QTest::mouseRelease(s, Qt::LeftButton, {}, p + QPoint(vor ? 24 : -24, 0));
+        break;
+    }
+    case Art::Rad: {
+        const QPointF p = s->rect().center();
+        QWheelEvent rad(p, s->mapToGlobal(p), QPoint(), QPoint(0, vor ? -120 : 120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+        QApplication::sendEvent(s, &rad);
+        break;
+    }
+    default:
+        break;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// "name_?": the first option name_i to choose (shown, enabled, not chosen yet
+// if there is one: a click on the chosen one shows its lines again); other names as they are.
+QString steuerungIn(const QWidget* f, const QString& name)
+{
+    if (!name.endsWith(QLatin1String("_?")))
+        return name;
+    QString gewaehlt = name;
+    for (int i = 0; i <= 12; ++i) {
+        const QString n = platform::indexName(qPrintable(name.chopped(2)), i);
+        auto* b = f->findChild<QAbstractButton*>(n);
+        if (b && b->isVisibleTo(f) && b->isEnabled()) {
+            if (!b->isChecked())
+                return n;
+            gewaehlt = n;
+        }
+    }
+    return gewaehlt;
+}
+
+// Chooses the options `name_i` one after the other until the hit list shows two lines.
+void zweiTreffer(QWidget* f, const char* name)
+{
+    for (int i = 0; i <= 12; ++i) {
+        auto* b = f->findChild<QAbstractButton*>(platform::indexName(name, i));
+        if (b && b->isVisibleTo(f) && b->isEnabled())
+            b->click();
+        if (kind<QListWidget>(f, "List1")->count() >= 2)
+            return;
+    }
+}
+
+struct Fall {
+    const char* fenster;
+    int spiel;             // the game the window is opened for
+    const char* steuerung; // the control used after the switch
+    Art art;
+    std::function<void(QWidget*)> vorher = [](QWidget*) {}; // before the switch
+};
+
+void ok(QWidget* f)
+{
+    klick(f, "ok");
+}
+
+std::vector<Fall> faelle()
+{
+    const auto numerisch = [](QWidget* f) { klick(f, "numerisch"); };
+    return {
+        // wie oft gezogen
+        {"Form8", 1, "HScroll1", Art::Pfeil},
+        {"Form8", 1, "HScroll1", Art::Rad},
+        {"Form8", 4, "HScroll1", Art::Pfeil, numerisch},
+        {"Form8", 4, "numerisch", Art::Klick, numerisch},
+        {"Form8", 2, "numerisch", Art::Klick},
+        {"Form8", 2, "Check3", Art::Klick},
+        {"Form8", 4, "Check3", Art::Klick},
+        {"Form9", 1, "numerisch", Art::Klick, [](QWidget* f) {
+             kind<QLineEdit>(f, "Text1")->setText("7");
+             klick(f, "numerisch");
+         }},
+        {"Form10", 1, "ok", Art::Klick},
+        {"Form11", 1, "ok", Art::Klick},
+        {"Form13", 1, "HScroll1", Art::Pfeil},
+        {"Form13", 1, "HScroll1", Art::Ziehen},
+        {"Form13", 1, "Check1", Art::Klick},
+        {"Form13", 1, "Option1_?", Art::Klick, ok},
+        {"Form13", 1, "List1", Art::Zeile, [](QWidget* f) { ok(f); zweiTreffer(f, "Option1"); }},
+        // Zahlenkombination
+        {"Form14", 1, "ok", Art::Klick},
+        {"Form14", 1, "Option1_?", Art::Klick, ok},
+        {"Form14", 1, "List1", Art::Zeile, [](QWidget* f) { ok(f); zweiTreffer(f, "Option1"); }},
+        {"Form14", 1, "List1", Art::Runter, [](QWidget* f) { ok(f); zweiTreffer(f, "Option1"); }},
+        {"Form15", 1, "ok", Art::Klick},
+        {"Form15", 1, "Option1_?", Art::Klick, ok},
+        {"Form15", 1, "Option2_?", Art::Klick, ok},
+        {"Form15", 1, "List1", Art::Zeile, [](QWidget* f) { ok(f); zweiTreffer(f, "Option1"); }},
+        {"Form16", 1, "Check1", Art::Klick, [](QWidget* f) {
+             klick(f, "Zahl_7");
+             ok(f);
+         }},
+        {"Form17", 1, "Option1_?", Art::Klick, ok},
+        {"Form17", 1, "List1", Art::Zeile, [](QWidget* f) { ok(f); zweiTreffer(f, "Option1"); }},
+        {"Form18", 2, "Option1_?", Art::Klick, ok},
+        {"Form19", 1, "ok", Art::Klick},
+        {"Form46", 1, "Option1_?", Art::Klick, ok},
+        {"Form46", 1, "Option2_?", Art::Klick, ok},
+        {"Form46", 1, "List1", Art::Zeile, [](QWidget* f) { ok(f); zweiTreffer(f, "Option1"); }},
+        {"Form50", 1, "numerisch", Art::Klick},
+        {"Form54", 1, "numm", Art::Klick, ok},
+        // Durchschnitt, zuletzt gezogen, Zahlenanalyse, Bereich, Summe
+        {"Form21", 2, "ok", Art::Klick},
+        {"Form22", 1, "numerisch", Art::Klick, numerisch},
+        {"Form22", 1, "numerisch", Art::Leer},
+        {"Form22", 1, "Option1_2", Art::Klick, [](QWidget* f) {
+             klick(f, "Check2");
+             klick(f, "Option1_1");
+         }},
+        {"Form23", 1, "ok", Art::Klick},
+        {"Form24", 4, "numerisch", Art::Klick},
+        {"Form25", 1, "numerisch", Art::Klick},
+        {"Form26", 1, "ok", Art::Klick},
+        {"Form27", 1, "numerisch", Art::Klick},
+        // Rundenvergleiche
+        {"Form28", 1, "Option1_?", Art::Klick, ok},
+        {"Form28", 1, "List1", Art::Zeile, [](QWidget* f) { ok(f); zweiTreffer(f, "Option1"); }},
+        {"Form29", 1, "HScroll1", Art::Pfeil},
+        {"Form29", 1, "HScroll1", Art::Ziehen},
+        {"Form29", 1, "HScroll2", Art::Pfeil},
+        {"Form29", 2, "HScroll2", Art::Rad},
+        {"Form29", 1, "Option1_2", Art::Klick},
+        {"Form29", 1, "Option1_2", Art::Leer},
+        {"Form29", 1, "Option1_1", Art::Runter},
+    };
+}
+
+class Spielwechsel : public statshilfe::FensterTest<QWidget> {
+protected:
+    // Opens the window, prepares it, switches the game and uses the control twice.
+    void pruefen(const Fall& fall);
+    void oeffnenMitZweitemSpiel(const char* fenster, int spiel, int neu)
+    {
+        oeffnen(fenster, spiel, ziehungen(spiel));
+        u->o.ziehungenSchreiben(neu, ziehungen(neu));
+        f->activateWindow();
+        QCoreApplication::processEvents();
+    }
+    int gewechselt() const
+    {
+        int n = 0;
+        for (const auto& [art, text] : meldungen->liste)
+            n += art == platform::Error && text == core::StandardMessage::spielGewechselt ? 1 : 0;
+        return n;
+    }
+};
+
+// The lines of `jetzt` that differ from `vorher` (the first few of them).
+QString unterschiede(const QStringList& vorher, const QStringList& jetzt)
+{
+    if (jetzt.size() != vorher.size())
+        return QStringLiteral("%1 controls instead of %2").arg(jetzt.size()).arg(vorher.size());
+    QStringList d;
+    int anzahl = 0;
+    for (qsizetype i = 0; i < vorher.size(); ++i)
+        if (jetzt[i] != vorher[i] && ++anzahl <= 4)
+            d << vorher[i] + QStringLiteral("  ->  ") + jetzt[i];
+    if (anzahl > 4)
+        d << QStringLiteral("... %1 in all").arg(anzahl);
+    return d.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+void Spielwechsel::pruefen(const Fall& fall)
+{
+    const int neu = fall.spiel == 2 ? 1 : 2;
+    SCOPED_TRACE(qPrintable(QStringLiteral("%1 %2, Spiel %3 -> %4, Art %5")
+                                .arg(fall.fenster, fall.steuerung)
+                                .arg(fall.spiel)
+                                .arg(neu)
+                                .arg(static_cast<int>(fall.art))));
+    oeffnenMitZweitemSpiel(fall.fenster, fall.spiel, neu);
+    fall.vorher(f);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(meldungen->liste.size(), 0u) << qPrintable(meldungen->letzte());
+    const QString steuerung = steuerungIn(f, QString::fromLatin1(fall.steuerung));
+    const QStringList vorher = ansicht(f);
+    core::modul().spielWechseln(neu);
+    for (int mal = 1; mal <= 2; ++mal) {
+        ASSERT_TRUE(handeln(f, steuerung, fall.art));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(gewechselt(), mal);
+        EXPECT_EQ(static_cast<int>(meldungen->liste.size()), mal) << qPrintable(meldungen->letzte());
+        EXPECT_EQ(unterschiede(vorher, ansicht(f)), QString()) << "after use " << mal;
+    }
+}
+
+TEST_F(Spielwechsel, JedeRechnendeSteuerungMeldetEinmalUndBleibt)
+{
+    for (const Fall& fall : faelle())
+        pruefen(fall);
+}
+
+
+// The arrow held down while the game is switched: the bar's repeat stops at
+// its next step with one message, and the window shows what the last step in
+// the old game computed. A step by call is set back as well, each with its message.
+TEST_F(Spielwechsel, PfeilGehaltenWaehrendDesWechsels)
+{
+    for (const char* fenster : {"Form29", "Form8"}) {
+        SCOPED_TRACE(fenster);
+        oeffnenMitZweitemSpiel(fenster, 1, 2);
+        auto* s = kind<QScrollBar>(f, "HScroll1");
+        ASSERT_NE(s, nullptr);
+        const bool vor = s->value() < s->maximum();
+        const QPoint p = teilRechteck(s, vor ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine).center();
+        const int wert = s->value();
+        QTest::mousePress(s, Qt::LeftButton, {}, p);
+        EXPECT_EQ(s->value(), vor ? wert + 1 : wert - 1);
+        const QStringList vorher = ansicht(f);
+        core::modul().spielWechseln(2);
+        QTest::qWait(900);
+        EXPECT_EQ(gewechselt(), 1);
+        EXPECT_EQ(meldungen->liste.size(), 1u);
+        QTest::mouseRelease(s, Qt::LeftButton, {}, p);
+        EXPECT_EQ(unterschiede(vorher, ansicht(f)), QString());
+        for (int mal = 2; mal <= 4; ++mal) {
+            s->triggerAction(vor ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+            EXPECT_EQ(gewechselt(), mal);
+        }
+        EXPECT_EQ(unterschiede(vorher, ansicht(f)), QString());
+    }
+}
+
+namespace {
+
+// Answers the real message boxes after `dauer` ms each and counts them: how many
+// opened, and how many were open at once at most.
+struct Meldungsfenster {
+    int anzahl = 0;
+    int hoechstensZugleich = 0;
+    QTimer takt;
+    std::map<QMessageBox*, QElapsedTimer> offen;
+    explicit Meldungsfenster(int dauer)
+    {
+        QObject::connect(&takt, &QTimer::timeout, [this, dauer] {
+            int zugleich = 0;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box || !box->isVisible())
+                    continue;
+                ++zugleich;
+                auto [eintrag, neu] = offen.try_emplace(box);
+                if (neu) {
+                    ++anzahl;
+                    eintrag->second.start();
+                } else if (eintrag->second.elapsed() >= dauer) {
+                    offen.erase(eintrag);
+                    box->buttons().front()->click();
+                }
+            }
+            hoechstensZugleich = std::max(hoechstensZugleich, zugleich);
+        });
+        takt.start(20);
+    }
+};
+
+} // namespace
+
+// The real message box runs its own event loop while the mouse is still down:
+// the scroll bar's repeat timer must open no second box behind it, neither
+// for a press after the switch nor for an arrow held through the switch.
+TEST_F(Spielwechsel, EchteMeldungBeiGehaltenemPfeil)
+{
+    for (bool schonGedrueckt : {false, true}) {
+        SCOPED_TRACE(schonGedrueckt);
+        oeffnenMitZweitemSpiel("Form29", 1, 2);
+        platform::setMeldungsBeantworter({});
+        auto* s = kind<QScrollBar>(f, "HScroll1");
+        ASSERT_NE(s, nullptr);
+        const QPoint p = teilRechteck(s, QStyle::SC_ScrollBarSubLine).center();
+        Meldungsfenster boxen(600);
+        if (schonGedrueckt)
+            QTest::mousePress(s, Qt::LeftButton, {}, p);
+        const QStringList vorher = ansicht(f);
+        core::modul().spielWechseln(2);
+        if (!schonGedrueckt)
+            QTest::mousePress(s, Qt::LeftButton, {}, p);
+        QTest::qWait(1500);
+        QTest::mouseRelease(s, Qt::LeftButton, {}, p);
+        QTest::qWait(100);
+        EXPECT_EQ(boxen.anzahl, 1);
+        EXPECT_EQ(boxen.hoechstensZugleich, 1);
+        EXPECT_EQ(unterschiede(vorher, ansicht(f)), QString());
+    }
+}
