@@ -576,10 +576,14 @@ TEST(Periode, TeilmengenAbbruchBeimZaehlen)
     EXPECT_EQ(s.gelaufen, 0);
     EXPECT_EQ(gefragt, 2);
     EXPECT_EQ(s.summe, (std::array<std::int64_t, 14>{}));
-    // Not stopped, the game of 177,100 tips goes through the table by itself.
+    // Not stopped, the game of 177,100 tips goes through the table by itself
+    // over 200 draws; over 40 the direct pass is the faster one.
     evaluation::periodeAuswerten(tipps, std::vector<PeriodenZiehung>(200, z[0]), s);
     EXPECT_TRUE(s.teilmengen);
     EXPECT_EQ(s.summe[1], 200);
+    evaluation::periodeAuswerten(tipps, std::vector<PeriodenZiehung>(40, z[0]), s);
+    EXPECT_FALSE(s.teilmengen);
+    EXPECT_EQ(s.summe[1], 40);
 }
 
 namespace {
