@@ -56,6 +56,7 @@ if ! antwortet; then
     serve "$quelle/tools/serve.sh" "$port" "$csv_at" "$csv_eu" "$protokoll" &
   server=$!
   trap 'kill -- -"$server" 2>/dev/null || true' EXIT
+  trap 'exit 130' INT TERM HUP # Ctrl+C or a closed terminal stops the server as well
   echo "Webseite auf http://127.0.0.1:$port (Protokoll: build/serve.log)"
 fi
 cd "$ordner"
