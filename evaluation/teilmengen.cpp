@@ -118,8 +118,8 @@ ZF_POPCNT bool TeilmengenZaehlung::aufbauen(const TippListe& tipps, qint64 ziehu
         // list ~130 more; a draw's 64 look-ups ~250, ~3,000 beyond the caches.
         // Draws where both ways take as long, measured: 45 numbers 10^5 tips
         // ~3,000, 10^6 ~500, 10^7 ~170, the full 45-number system ~100;
-        // 30 numbers 10^6 tips ~60; EuroMillionen 25 + 12 stars 10^6 ~400;
-        // EuroDreams 40 numbers 10^6 ~450.
+        // 30 numbers 10^6 tips ~60; EuroMillionen 25 numbers and 12 stars 10^6
+        // ~400; EuroDreams 40 numbers 10^6 ~450 (an 8-core machine under load).
         const std::uint64_t d = static_cast<std::uint64_t>(std::max<qint64>(ziehungen, 0));
         const bool gross = bytes > (std::uint64_t{8} << 20);
         const std::uint64_t jeTipp = (gross ? 15 + 115 * (regulaer - folgen) / regulaer : 30) +
