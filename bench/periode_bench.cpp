@@ -4,7 +4,8 @@
 // its results; loading both is measured on its own. Beside the passes, plain
 // loops over the same masks doing the same count (checked to agree), so that
 // every run shows the ratio; the 45-number system (8,145,060 tips) from its
-// game file, and 400,000 TopTipps of one to three numbers.
+// game file, 1,000,000 quick tips over a short period (the last 100 or 400
+// draws), and 400,000 TopTipps of one to three numbers.
 #include "bench/benchhilfe.h"
 #include "core/bitzahl.h"
 #include "core/records.h"
@@ -217,6 +218,73 @@ void BM_vollesSystem45_reineSchleife(benchmark::State& state)
     reineSchleifeMessen(state, evaluation::tippsAusSaetzen(1, roh, false), daten().ziehungen);
 }
 BENCHMARK(BM_vollesSystem45_reineSchleife)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A short period: 1,000,000 quick tips (six of 45, in no order) over the last
+// draws of the history. Few draws do not pay for the table of number sets:
+// the way the window takes, the table forced, and the plain loop.
+const evaluation::TippListe& schnelltipps()
+{
+    static const evaluation::TippListe t = [] {
+        core::zufallSetzen(1000000);
+        QByteArray s;
+        s.reserve(1000000 * 14);
+        for (int i = 0; i < 1000000; ++i) {
+            std::vector<int> z;
+            while (z.size() < 6) {
+                const int v = core::zufallsZahl(1, 45);
+                if (std::find(z.begin(), z.end(), v) == z.end())
+                    z.push_back(v);
+            }
+            std::sort(z.begin(), z.end());
+            for (int v : z)
+                s += QByteArray::number(v).rightJustified(2, '0');
+            s += "00";
+        }
+        return evaluation::tippsAusSaetzen(1, s, false);
+    }();
+    return t;
+}
+
+std::vector<evaluation::PeriodenZiehung> letzteZiehungen(qint64 anzahl)
+{
+    const std::vector<evaluation::PeriodenZiehung>& alle = daten().ziehungen;
+    return {alle.end() - std::min<qint64>(anzahl, static_cast<qint64>(alle.size())), alle.end()};
+}
+
+void kurzePeriode(benchmark::State& state, evaluation::PeriodenWeg weg)
+{
+    const std::vector<evaluation::PeriodenZiehung> z = letzteZiehungen(state.range(0));
+    if (z.empty()) {
+        state.SkipWithError("keine echten Ziehungen");
+        return;
+    }
+    const evaluation::TippListe& t = schnelltipps();
+    evaluation::PeriodenStand s;
+    for (auto _ : state) {
+        evaluation::periodeAuswerten(t, z, s, {}, {}, weg);
+        benchmark::DoNotOptimize(s.gewinn);
+    }
+    state.counters["ziehungen"] = static_cast<double>(z.size());
+    state.counters["tabelle"] = s.teilmengen ? 1 : 0;
+}
+
+void BM_KurzePeriode(benchmark::State& state)
+{
+    kurzePeriode(state, evaluation::PeriodenWeg::Auto);
+}
+BENCHMARK(BM_KurzePeriode)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+
+void BM_KurzePeriode_tabelle(benchmark::State& state)
+{
+    kurzePeriode(state, evaluation::PeriodenWeg::Teilmengen);
+}
+BENCHMARK(BM_KurzePeriode_tabelle)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+
+void BM_KurzePeriode_reineSchleife(benchmark::State& state)
+{
+    reineSchleifeMessen(state, schnelltipps(), letzteZiehungen(state.range(0)));
+}
+BENCHMARK(BM_KurzePeriode_reineSchleife)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 
 // 400,000 TopTipps of one to three numbers (the file as a TopTipp window writes it).
 QByteArray topTipps()

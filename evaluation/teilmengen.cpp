@@ -81,12 +81,18 @@ ZF_POPCNT bool TeilmengenZaehlung::aufbauen(const TippListe& tipps, qint64 ziehu
     const size_t n = tipps.haupt.size();
     const bool euro = core::hatSterne(art_);
     std::uint64_t regulaer = 0;
+    std::uint64_t vorn = 0, folgen = 0; // the three lowest numbers of the tip before; tips sharing them
     for (size_t i = 0; i < n; ++i)
-        if (std::popcount(tipps.haupt[i]) == t_) {
+        if (const std::uint64_t h = tipps.haupt[i]; std::popcount(h) == t_) {
             ++regulaer;
-            zahlen_ |= tipps.haupt[i];
+            zahlen_ |= h;
             if (euro)
                 sterne_ |= tipps.extra[i];
+            std::uint64_t rest = h & (h - 1);
+            rest &= rest - 1;
+            rest &= rest - 1;
+            folgen += (h ^ rest) == vorn;
+            vorn = h ^ rest;
         }
     nz_ = std::popcount(zahlen_);
     ns_ = std::popcount(sterne_);
@@ -102,10 +108,24 @@ ZF_POPCNT bool TeilmengenZaehlung::aufbauen(const TippListe& tipps, qint64 ziehu
     if (regulaer == 0 || bytes > kGrenzeBytes || regulaer * 6 >= (std::uint64_t{1} << 32))
         return false;
     if (!erzwingen) {
-        // Meeting every tip in every draw against counting the table once.
-        const std::uint64_t direkt = static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(std::max<qint64>(ziehungen, 0));
-        const std::uint64_t tabelle = eintraege * 4 + regulaer * 8 + static_cast<std::uint64_t>(ziehungen) * 256;
-        if (tabelle * 2 >= direkt)
+        // Meeting the table's tips in every draw against building the table
+        // once, in units of one tip met in one draw (about 1 ns). Measured on
+        // 6 aus 45, EuroMillionen and EuroDreams games of 10^5 to 10^7 tips:
+        // an entry costs ~50 to allocate, clear and sum down; a tip ~30 to
+        // count in while the table fits the caches, ~130 beyond (a miss each)
+        // and ~15 when the game runs in order (a built system: its tips share
+        // their lowest numbers, so neighbouring counters), EuroDreams' sorted
+        // list ~130 more; a draw's 64 look-ups ~250, ~3,000 beyond the caches.
+        // Draws where both ways take as long, measured: 45 numbers 10^5 tips
+        // ~3,000, 10^6 ~500, 10^7 ~170, the full 45-number system ~100;
+        // 30 numbers 10^6 tips ~60; EuroMillionen 25 numbers and 12 stars 10^6
+        // ~400; EuroDreams 40 numbers 10^6 ~450 (an 8-core machine under load).
+        const std::uint64_t d = static_cast<std::uint64_t>(std::max<qint64>(ziehungen, 0));
+        const bool gross = bytes > (std::uint64_t{8} << 20);
+        const std::uint64_t jeTipp = (gross ? 15 + 115 * (regulaer - folgen) / regulaer : 30) +
+                                     (core::hatTraumzahl(art_) ? 130 : 0);
+        const std::uint64_t tabelle = eintraege * 50 + regulaer * jeTipp + d * (gross ? 3000 : 250);
+        if (tabelle >= regulaer * d)
             return false;
     }
 

@@ -1,10 +1,16 @@
-# Installs the Debian packages the build needs, only those that are missing.
-# Sourced by run.sh and test.sh.
+# Installs the Debian packages the build needs, only those that are missing;
+# configures and builds. Sourced by run.sh, serve.sh and test.sh.
 zifferon_pakete() {
   local pakete="g++ make cmake qt6-base-dev qt6-charts-dev qt6-qpa-plugins qt6-translations-l10n libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation python3"
+  # One query for all: a second start should not wait for a dozen dpkg calls.
+  local da
+  da=" $(dpkg-query -W -f='${Package} ${db:Status-Abbrev}\n' $pakete 2>/dev/null | awk '$2 == "ii" { print $1 }' | tr '\n' ' ') "
   local fehlt=""
   for p in $pakete; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlt="$fehlt $p"
+    case "$da" in
+      *" $p "*) ;;
+      *) fehlt="$fehlt $p" ;;
+    esac
   done
   if [ -n "$fehlt" ]; then
     local sudo=""
@@ -15,11 +21,55 @@ zifferon_pakete() {
   fi
 }
 
+# zifferon_konfigurieren SOURCE BUILD: configures BUILD as a Release build
+# unless it already is one and no CMake file changed since (every configure
+# touches CMakeFiles/cmake.check_cache). `cmake --build` would configure again
+# by itself as well; calling cmake -S -B on every start only costs time.
+zifferon_konfigurieren() {
+  local quelle="$1" bau="$2" stempel="$2/CMakeFiles/cmake.check_cache"
+  if [ -f "$bau/CMakeCache.txt" ] && [ -f "$stempel" ] \
+    && grep -qx 'CMAKE_BUILD_TYPE:STRING=Release' "$bau/CMakeCache.txt" \
+    && [ -z "$(find "$quelle" -path "$quelle/.git" -prune -o -path "$quelle/build*" -prune -o \
+      \( -name CMakeLists.txt -o -name '*.cmake' \) -newer "$stempel" -print -quit)" ]; then
+    return 0
+  fi
+  cmake -S "$quelle" -B "$bau" -DCMAKE_BUILD_TYPE=Release >/dev/null
+}
+
+# zifferon_aktuell SOURCE BUILD NAME FILE...: true when the build stamped
+# NAME (zifferon_bauen_gestempelt) is current: every FILE (relative to BUILD)
+# exists and no file of the source tree (outside .git and the build folders
+# build*) nor the build's cache changed since that build began. Only make
+# knows the system headers: after a Qt update, build once with cmake --build.
+zifferon_aktuell() {
+  local quelle="$1" bau="$2" stand="$2/$3.stand" datei
+  shift 3
+  [ -f "$stand" ] && [ ! "$bau/CMakeCache.txt" -nt "$stand" ] || return 1
+  for datei in "$@"; do
+    [ -e "$bau/$datei" ] || return 1
+  done
+  [ -z "$(find "$quelle" -path "$quelle/.git" -prune -o -path "$quelle/build*" -prune -o \
+    -newer "$stand" -print -quit)" ]
+}
+
+# zifferon_bauen_gestempelt SOURCE BUILD NAME TARGET...: configures if needed
+# and builds the targets; after success BUILD/NAME.stand bears the time the
+# build began, so a file changed during the build is built next time.
+zifferon_bauen_gestempelt() {
+  local quelle="$1" bau="$2" stand="$2/$3.stand"
+  shift 3
+  zifferon_konfigurieren "$quelle" "$bau"
+  rm -f "$stand"
+  touch "$stand.neu"
+  cmake --build "$bau" -j"$(nproc)" --target "$@"
+  mv "$stand.neu" "$stand"
+}
+
 # zifferon_bauen SOURCE BUILD [TARGET...]: every target unless some are named.
 zifferon_bauen() {
   local quelle="$1" bau="$2"
   shift 2
-  cmake -S "$quelle" -B "$bau" -DCMAKE_BUILD_TYPE=Release >/dev/null
+  zifferon_konfigurieren "$quelle" "$bau"
   if [ "$#" -gt 0 ]; then
     cmake --build "$bau" -j"$(nproc)" --target "$@"
   else

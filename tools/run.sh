@@ -1,24 +1,63 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, creates a program folder if there is none
-# (default ~/Zifferon) and starts Zifferon in it.
+# bash tools/run.sh [FOLDER] [CSV-6aus45] [CSV-EuroMillionen]
+# Installs what is missing, builds the program and its two tools when a source
+# changed since their last build, creates a program folder if there is none
+# (default ~/Zifferon) and starts Zifferon in it. The local web site
+# (tools/serve.sh) runs beside it and serves the draws files made from the CSVs
+# given (an empty argument or none: empty files), for Daten - Ziehungen -
+# Internet-Download.
 set -euo pipefail
 quelle="$(cd "$(dirname "$0")/.." && pwd)"
+bau="$quelle/build"
+ordner="${1:-$HOME/Zifferon}"
+csv_at="${2:-}"
+csv_eu="${3:-}"
+if [ "$#" -gt 3 ]; then
+  echo "Aufruf: bash tools/run.sh [ORDNER] [CSV-6aus45] [CSV-EuroMillionen]" >&2
+  exit 2
+fi
+# Absolute paths: the program and the server start in other folders.
+for name in csv_at csv_eu; do
+  csv="${!name}"
+  [ -n "$csv" ] || continue
+  if [ ! -f "$csv" ] || [ ! -r "$csv" ]; then
+    echo "CSV nicht lesbar: $csv" >&2
+    exit 1
+  fi
+  printf -v "$name" '%s' "$(cd "$(dirname "$csv")" && pwd)/$(basename "$csv")"
+done
+
+# --- web site: a new folder gets the local site's address (ZIFFERON_PORT,
+# default 8080). When nothing answers there, tools/serve.sh serves the site
+# while the program runs, and only that server is stopped afterwards.
+port="${ZIFFERON_PORT:-8080}"
+antwortet() { (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; }
+if antwortet && { [ -n "$csv_at" ] || [ -n "$csv_eu" ]; }; then
+  echo "Auf 127.0.0.1:$port antwortet bereits ein Server; er liefert nicht die Ziehungen der angegebenen CSV-Dateien." >&2
+  echo "Bitte ihn zuerst beenden (etwa ein anderes tools/run.sh oder tools/serve.sh)." >&2
+  exit 1
+fi
+
 . "$quelle/tools/pakete.sh"
 zifferon_pakete
-zifferon_bauen "$quelle" "$quelle/build" zifferon zifferon-install zifferon-csv-import
-ordner="${1:-$HOME/Zifferon}"
+if ! zifferon_aktuell "$quelle" "$bau" programm zifferon zifferon-install zifferon-csv-import; then
+  zifferon_bauen_gestempelt "$quelle" "$bau" programm zifferon zifferon-install zifferon-csv-import
+fi
 mkdir -p "$ordner"
-# --- web site: a new folder gets the local site's address (ZIFFERON_PORT, default
-# 8080); when nothing answers there, tools/serve.sh serves the site while the
-# program runs, and only that server is stopped afterwards.
-port="${ZIFFERON_PORT:-8080}"
-"$quelle/build/zifferon-install" --server "http://127.0.0.1:$port" "$ordner"
-server=""
-if ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
-  setsid bash "$quelle/tools/serve.sh" "$port" >"$quelle/build/serve.log" 2>&1 &
+"$bau/zifferon-install" --server "http://127.0.0.1:$port" "$ordner"
+
+if ! antwortet; then
+  # serve.sh builds the pages and the manual if needed, in the background; if
+  # it stops on an error (an unusable CSV, say), the last lines of its log
+  # show here.
+  protokoll="$bau/serve.log"
+  setsid bash -c 'bash "$1" "$2" "$3" "$4" >"$5" 2>&1 ||
+    { echo "Die Webseite wurde nicht gestartet ($5):" >&2; tail -n 5 "$5" >&2; }' \
+    serve "$quelle/tools/serve.sh" "$port" "$csv_at" "$csv_eu" "$protokoll" &
   server=$!
   trap 'kill -- -"$server" 2>/dev/null || true' EXIT
+  trap 'exit 130' INT TERM HUP # Ctrl+C or a closed terminal stops the server as well
   echo "Webseite auf http://127.0.0.1:$port (Protokoll: build/serve.log)"
 fi
 cd "$ordner"
-"$quelle/build/zifferon"
+"$bau/zifferon"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # bash tools/serve.sh [PORT] [CSV-6aus45] [CSV-EuroMillionen]
-# Builds what is missing (the pages, the manual Zifferon.pdf and the CSV import),
+# Builds what is missing or changed (the pages, the manual Zifferon.pdf and the CSV import),
 # assembles the web site into build/webseite (pages, manual, draws and winners
 # files of the four games) and serves it on 127.0.0.1:PORT (default 8080). Draws
 # files come from the CSVs given (zifferon-csv-import); a game without a CSV gets
@@ -29,12 +29,11 @@ for csv in "$csv_at" "$csv_eu"; do
 done
 
 if [ -z "${ZIFFERON_NICHT_BAUEN:-}" ]; then
-  if [ ! -f "$bau/CMakeCache.txt" ]; then
-    . "$quelle/tools/pakete.sh"
-    zifferon_pakete
-    cmake -S "$quelle" -B "$bau" -DCMAKE_BUILD_TYPE=Release >/dev/null
+  . "$quelle/tools/pakete.sh"
+  if ! zifferon_aktuell "$quelle" "$bau" webseite zifferon-csv-import Zifferon.pdf site/Help1/index.htm; then
+    [ -f "$bau/CMakeCache.txt" ] || zifferon_pakete
+    zifferon_bauen_gestempelt "$quelle" "$bau" webseite zifferon-csv-import seiten handbuch
   fi
-  cmake --build "$bau" -j"$(nproc)" --target zifferon-csv-import seiten handbuch
 fi
 for datei in "$bau/zifferon-csv-import" "$bau/Zifferon.pdf" "$bau/site/Help1/index.htm"; do
   [ -e "$datei" ] || { echo "Fehlt: $datei" >&2; exit 1; }

@@ -26,31 +26,33 @@ inline quint16 freierPort()
 
 class HttpServer {
 public:
+    // Python binds port 0 itself and names the port it got on its first line,
+    // so no other test can take the port in between. A loaded machine may take
+    // long to start python: the wait ends as soon as the port is named.
     HttpServer()
     {
-        port_ = freierPort();
+        static const char* const kSkript =
+            "import functools, http.server, sys\n"
+            "h = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])\n"
+            "s = http.server.ThreadingHTTPServer(('127.0.0.1', 0), h)\n"
+            "print(s.server_address[1], flush=True)\n"
+            "s.serve_forever()\n";
         prozess_.setProgram(QStringLiteral("python3"));
-        prozess_.setArguments({QStringLiteral("-m"), QStringLiteral("http.server"), QStringLiteral("--bind"),
-                               QStringLiteral("127.0.0.1"), QString::number(port_), QStringLiteral("--directory"),
-                               ordner_.path()});
-        prozess_.setStandardOutputFile(QProcess::nullDevice());
+        prozess_.setArguments({QStringLiteral("-c"), QString::fromLatin1(kSkript), ordner_.path()});
         prozess_.setStandardErrorFile(QProcess::nullDevice());
         prozess_.start();
-        if (!prozess_.waitForStarted(5000))
-            return;
         QElapsedTimer uhr;
         uhr.start();
-        while (uhr.elapsed() < 10000) {
-            QTcpSocket probe;
-            probe.connectToHost(QHostAddress::LocalHost, port_);
-            if (probe.waitForConnected(200)) {
-                bereit_ = true;
-                return;
-            }
-            if (prozess_.state() != QProcess::Running)
-                return;
-            QCoreApplication::processEvents();
-        }
+        while (!prozess_.canReadLine() && prozess_.state() != QProcess::NotRunning && uhr.elapsed() < kWarteMs)
+            prozess_.waitForReadyRead(1000);
+        if (!prozess_.canReadLine())
+            return;
+        bool zahl = false;
+        const int port = QString::fromLatin1(prozess_.readLine().trimmed()).toInt(&zahl);
+        if (!zahl || port <= 0 || port > 65535)
+            return;
+        port_ = static_cast<quint16>(port);
+        bereit_ = true;
     }
     ~HttpServer()
     {
@@ -79,6 +81,7 @@ public:
     void entfernen(const QString& relativ) const { QFile::remove(ordner_.path() + QLatin1Char('/') + relativ); }
 
 private:
+    static constexpr qint64 kWarteMs = 120000;
     QTemporaryDir ordner_;
     QProcess prozess_;
     quint16 port_ = 0;

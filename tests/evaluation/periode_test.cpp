@@ -357,6 +357,35 @@ TEST(Periode, TippPassLottoPlusUndListenGrenze)
     EXPECT_EQ(e.besterTipp, 32736);
 }
 
+// Lotto Plus keeps its four classes in the 6 aus 45 columns 1, 3, 5 and 7:
+// the count mode finds the best tip of each, the 3er in column 7 as well.
+TEST(Periode, TippPassLottoPlusZaehltInAllenAchtSpalten)
+{
+    const std::vector<PeriodenZiehung> z = {ziehung(1, QDate(2024, 1, 3), {1, 2, 3, 4, 5, 6, -1})};
+    const TippListe t = evaluation::tippsAusSaetzen(3, saetze({
+        tippSatz({1, 2, 3, 40, 41, 42, 0}), // 1 3er
+        tippSatz({1, 2, 3, 4, 41, 42, 0}),  // 2 4er
+        tippSatz({1, 2, 3, 4, 5, 42, 0}),   // 3 5er
+        tippSatz({1, 2, 3, 4, 5, 6, 0}),    // 4 6er
+    }), false);
+    const struct {
+        int klasse;
+        qint64 bester;
+    } faelle[] = {{7, 1}, {5, 2}, {3, 3}, {1, 4}};
+    for (const auto& f : faelle) {
+        evaluation::TippErgebnis e;
+        evaluation::tippsAuswerten(t, z, {false, false, f.klasse}, e);
+        EXPECT_EQ(e.besterTipp, f.bester) << "Klasse " << f.klasse;
+        EXPECT_EQ(e.anzahl[f.klasse], 1) << "Klasse " << f.klasse;
+    }
+    // One tip alone, three hits in one draw.
+    evaluation::TippErgebnis e;
+    evaluation::tippsAuswerten(evaluation::tippsAusSaetzen(3, tippSatz({1, 2, 3, 40, 41, 42, 0}), false), z,
+                               {false, false, 7}, e);
+    EXPECT_EQ(e.besterTipp, 1);
+    EXPECT_EQ(e.anzahl[7], 1);
+}
+
 TEST(Periode, TopTippUeberDiePeriode)
 {
     testhilfe::TestOrdner o;
@@ -547,10 +576,14 @@ TEST(Periode, TeilmengenAbbruchBeimZaehlen)
     EXPECT_EQ(s.gelaufen, 0);
     EXPECT_EQ(gefragt, 2);
     EXPECT_EQ(s.summe, (std::array<std::int64_t, 14>{}));
-    // Not stopped, the game of 177,100 tips goes through the table by itself.
+    // Not stopped, the game of 177,100 tips goes through the table by itself
+    // over 200 draws; over 40 the direct pass is the faster one.
     evaluation::periodeAuswerten(tipps, std::vector<PeriodenZiehung>(200, z[0]), s);
     EXPECT_TRUE(s.teilmengen);
     EXPECT_EQ(s.summe[1], 200);
+    evaluation::periodeAuswerten(tipps, std::vector<PeriodenZiehung>(40, z[0]), s);
+    EXPECT_FALSE(s.teilmengen);
+    EXPECT_EQ(s.summe[1], 40);
 }
 
 namespace {

@@ -178,6 +178,7 @@ TEST(Uebertragung, UnbrauchbareTagDateiWirdVerweigert)
         {"Zahl 0", AT, tipp({0, 2, 3, 4, 5, 6}), [](auto&) {}, "Tipp 1"},
         {"Stern 13", EU, gut + tipp({1, 2, 3, 4, 5, 1, 13}), [](auto&) {}, "Tipp 1"},
         {"Zahl 51", EU, tipp({1, 2, 3, 4, 51, 1, 2}), [](auto&) {}, "Tipp 1"},
+        {"erster Stern 13", EU, tipp({1, 2, 3, 4, 5, 1, 2}) + QByteArray("01020304051301"), [](auto&) {}, "Tipp 2"},
         {"Feld ohne Ziffern", AT, QByteArray("01 2030405060700"), [](auto&) {}, "Tipp 1"},
         {"ohne Tipps", AT, QByteArray(), [](auto&) {}, "keine Tipps"},
         {"EuroDreams", DR, gut, [](auto&) {}, "keine Direkt"},
@@ -201,13 +202,15 @@ TEST(Uebertragung, TippGrenzenJeSpiel)
         {EU, {1, 2, 3, 4, 50, 11, 12}, true},
         {EU, {1, 2, 3, 4, 50, 1, 12}, true},
         {EU, {1, 2, 3, 4, 5, 12, 13}, false},
+        {EU, {1, 2, 3, 4, 5, 13, 1}, false}, // the first star is bounded by 12 as well
+        {EU, {1, 2, 3, 4, 5, 0, 1}, false},
         {EU, {1, 2, 3, 4, 51, 1, 2}, false},
         {AT, {1, 2, 3, 4, 5, 45}, true},
         {AT, {1, 2, 3, 4, 5, 46}, false},
         {LP, {40, 41, 42, 43, 44, 45}, true},
     };
     for (const auto& f : faelle)
-        EXPECT_EQ(output::tagTippGueltig(f.spiel, tipp(f.zahlen)), f.gueltig) << f.spiel << " " << f.zahlen.back();
+        EXPECT_EQ(output::tagTippGueltig(f.spiel, tipp(f.zahlen)), f.gueltig) << f.spiel << " " << testing::PrintToString(f.zahlen);
 
     // A EuroMillionen tip with star 12 goes into the file.
     Spiel s(tipp({3, 14, 25, 36, 50, 11, 12}));

@@ -271,6 +271,49 @@ TEST_F(Engine, ReihenfolgeUndZaehlerBeiderModi)
     }
 }
 
+// Five bankers, the most the filter set holds: a tip lacking any one of them
+// fails, the fifth as well, in both modes of filterPruefen and in the prepared
+// filter by numbers and by mask.
+TEST_F(Engine, JedeDerFuenfBankzahlenZaehlt)
+{
+    struct Bankfall {
+        int spiel;
+        Tipp tipp;
+        bool haelt;
+    };
+    const Bankfall faelle[] = {
+        {1, {1, 2, 3, 4, 5, 9}, true},
+        {1, {1, 2, 3, 4, 6, 9}, false}, // the fifth missing
+        {1, {2, 3, 4, 5, 6, 9}, false}, // the first missing
+        {1, {1, 2, 4, 5, 6, 9}, false},
+        {2, {1, 2, 3, 4, 5}, true},
+        {2, {1, 2, 3, 4, 6}, false},
+        {4, {1, 2, 3, 4, 5, 40}, true},
+        {4, {1, 2, 3, 4, 39, 40}, false},
+    };
+    const FilterWerte f = werte({{1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}}, 7);
+    int spiel = 0;
+    for (const Bankfall& b : faelle) {
+        SCOPED_TRACE(testing::Message() << "Spiel " << b.spiel << " Tipp " << testing::PrintToString(b.tipp));
+        if (b.spiel != spiel) {
+            core::modul().dateienSchliessen();
+            starten(b.spiel, fixture(b.spiel));
+            spiel = b.spiel;
+        }
+        FilterZaehler z{};
+        pool::filterPruefen(zahlen(b.tipp), f, CountAll, z, 1);
+        EXPECT_EQ(z[pool::Bankers], b.haelt ? 1 : 0);
+        FilterZaehler s{};
+        EXPECT_EQ(pool::filterPruefen(zahlen(b.tipp), f, StopAtFirst, s, 1), b.haelt ? 0 : 1);
+
+        pool::VorbereiteterFilter vorbereitet(f);
+        EXPECT_EQ(vorbereitet.nimmt(zahlen(b.tipp)), b.haelt);
+        std::uint64_t maske = 0;
+        ASSERT_TRUE(pool::tippMaske(zahlen(b.tipp), vorbereitet.zahlen(), maske));
+        EXPECT_EQ(vorbereitet.nimmt(maske), b.haelt);
+    }
+}
+
 TEST_F(Engine, LeererFilterUndZaehlerUeberMehrereAufrufe)
 {
     starten(1, fixture(1));
