@@ -6,7 +6,8 @@
 # files come from the CSVs given (zifferon-csv-import); a game without a CSV gets
 # empty files. The pages are those made from site/ into build/site (target seiten).
 # ZIFFERON_BAU (build folder) and ZIFFERON_WEBSEITE (site folder) change the places;
-# ZIFFERON_NICHT_BAUEN=1 takes the built files as they are.
+# ZIFFERON_NICHT_BAUEN=1 takes the built files as they are. PORT 0 lets the
+# system pick a free port; the server's line "Serving HTTP on ... port N" names it.
 set -euo pipefail
 quelle="$(cd "$(dirname "$0")/.." && pwd)"
 bau="${ZIFFERON_BAU:-$quelle/build}"
@@ -17,7 +18,7 @@ csv_eu="${3:-}"
 case "$port" in
   ''|*[!0-9]*) echo "Aufruf: bash tools/serve.sh [PORT] [CSV-6aus45] [CSV-EuroMillionen]" >&2; exit 2 ;;
 esac
-if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
+if [ "$port" != 0 ] && (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
   echo "Auf 127.0.0.1:$port antwortet bereits ein Server; bitte einen anderen Port angeben." >&2
   exit 1
 fi
@@ -66,7 +67,9 @@ trap - EXIT
 rm -rf "$ziel"
 mv "$neu" "$ziel"
 
-echo "ZIFFERON-Webseite: http://127.0.0.1:$port/ (Ordner $ziel)"
-echo "Serveradresse für das Programm (Info - Hinweis): http://127.0.0.1:$port"
+if [ "$port" != 0 ]; then
+  echo "ZIFFERON-Webseite: http://127.0.0.1:$port/ (Ordner $ziel)"
+  echo "Serveradresse für das Programm (Info - Hinweis): http://127.0.0.1:$port"
+fi
 cd "$ziel"
-exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$ziel"
+exec python3 -u -m http.server "$port" --bind 127.0.0.1 --directory "$ziel"

@@ -25,8 +25,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
@@ -34,14 +32,6 @@
 using namespace testhilfe;
 
 namespace {
-
-quint16 freierPort()
-{
-    QTcpServer s;
-    if (!s.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    return s.serverPort();
-}
 
 // Five draws of 6 aus 45 as a published CSV (header, ISO dates, numbers in drawing order).
 const char* const kCsv6aus45 =
@@ -52,13 +42,12 @@ const char* const kCsv6aus45 =
     "2025-05-14,6,13,21,29,36,42,25\n"
     "2025-05-18,8,14,23,30,37,41,4\n";
 
-// tools/serve.sh on a free port, with the site assembled into a temporary
+// tools/serve.sh on a port the system picks (port 0; the server names it), with the site assembled into a temporary
 // folder from the built manual and CSV import (it builds nothing itself here).
 class Webseite {
 public:
     explicit Webseite(const QByteArray& csv6aus45 = kCsv6aus45)
     {
-        port_ = freierPort();
         const QString csv = tmp_.filePath(QStringLiteral("lotto.csv"));
         QFile f(csv);
         if (f.open(QIODevice::WriteOnly))
@@ -70,20 +59,22 @@ public:
         env.insert(QStringLiteral("ZIFFERON_NICHT_BAUEN"), QStringLiteral("1"));
         prozess_.setProcessEnvironment(env);
         prozess_.setProgram(QStringLiteral("bash"));
-        prozess_.setArguments({QStringLiteral(ZIFFERON_QUELLE "/tools/serve.sh"), QString::number(port_), csv, QString()});
+        prozess_.setArguments({QStringLiteral(ZIFFERON_QUELLE "/tools/serve.sh"), QStringLiteral("0"), csv, QString()});
         prozess_.setProcessChannelMode(QProcess::MergedChannels);
         prozess_.start();
         QElapsedTimer uhr;
         uhr.start();
-        while (uhr.elapsed() < 60000 && prozess_.state() != QProcess::NotRunning) {
-            QTcpSocket probe;
-            probe.connectToHost(QHostAddress::LocalHost, port_);
-            if (probe.waitForConnected(200)) {
+        // As long as a loaded machine needs; ends as soon as the server names its port.
+        static const QRegularExpression portZeile(QStringLiteral("Serving HTTP on \\S+ port (\\d+)"));
+        while (uhr.elapsed() < 120000 && prozess_.state() != QProcess::NotRunning) {
+            prozess_.waitForReadyRead(200);
+            ausgabe_ += prozess_.readAll();
+            const QRegularExpressionMatch m = portZeile.match(QString::fromUtf8(ausgabe_));
+            if (m.hasMatch()) {
+                port_ = static_cast<quint16>(m.captured(1).toUInt());
                 bereit_ = true;
                 break;
             }
-            prozess_.waitForReadyRead(100);
-            ausgabe_ += prozess_.readAll();
         }
         ausgabe_ += prozess_.readAll();
     }
