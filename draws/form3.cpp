@@ -160,10 +160,10 @@ QWidget* Form3::kopfzeileAnlegen(QWidget* eltern)
                                    {QStringLiteral("Tag"), 13, 22, false},
                                    {QStringLiteral("Woche"), 24, 25, false}};
     if (core::hatSterne(spielArt_)) {
-        spalten.push_back({QStringLiteral("G e w i n n z a h l e n"), 32, 45, true});
+        spalten.push_back({QStringLiteral("G e w i n n z a h l e n"), 32, 45, false});
         spalten.push_back({QStringLiteral("Sternzahlen"), 52, 56, true});
     } else {
-        spalten.push_back({QStringLiteral("G e w i n n z a h l e n"), 32, 48, true});
+        spalten.push_back({QStringLiteral("G e w i n n z a h l e n"), 32, 48, false});
         if (core::hatZusatzzahl(spielArt_)) {
             spalten.push_back({QStringLiteral("ZZ"), 52, 53, true});
             spalten.push_back({QStringLiteral("Jokerzahlen"), 62, 72, true});
@@ -179,13 +179,16 @@ QWidget* Form3::kopfzeileAnlegen(QWidget* eltern)
     const QFontMetricsF fest(list1_->font());
     const auto spaltenX = [&](int spalte) { return links + qRound(fest.horizontalAdvance(QString(spalte, u'0'))); };
     int hoehe = 0;
+    int frei = 0; // where the previous heading ends, with a gap
     for (std::size_t i = 0; i < spalten.size(); ++i) {
         const Spalte& s = spalten[i];
         QLabel* l = platform::neuesLabel(kopfzeile, platform::indexName("Kopf", static_cast<int>(i) + 1), s.text);
         l->adjustSize();
         const int x = spaltenX(s.von);
         const int breite = spaltenX(s.bis + 1) - x;
-        l->move(s.mitte ? x + (breite - l->width()) / 2 : x, 0);
+        // A heading wider than its column moves right rather than onto the one before.
+        l->move(std::max(s.mitte ? x + (breite - l->width()) / 2 : x, frei), 0);
+        frei = l->x() + l->width() + 8;
         hoehe = std::max(hoehe, l->height());
     }
     kopfzeile->setFixedHeight(hoehe);

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -318,5 +319,14 @@ TEST(Form3, KoepfeUeberIhrenSpaltenUndFesteBreite)
             EXPECT_GE(std::min<double>(von + wertBreite, kopfX + kopfBreite) - std::max<double>(von, kopfX),
                       std::min(wertBreite, kopfBreite) - 3) << fall.spiel << " " << text.toStdString();
         }
+        // No heading runs into the next.
+        std::vector<QLabel*> alle;
+        for (QLabel* l : w.f.findChildren<QLabel*>())
+            if (l->objectName().startsWith(QLatin1String("Kopf")))
+                alle.push_back(l);
+        std::sort(alle.begin(), alle.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+        for (std::size_t i = 1; i < alle.size(); ++i)
+            EXPECT_LT(alle[i - 1]->x() + alle[i - 1]->fontMetrics().horizontalAdvance(alle[i - 1]->text()), alle[i]->x())
+                << fall.spiel << " " << alle[i]->text().toStdString();
     }
 }
