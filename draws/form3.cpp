@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace draws {
@@ -64,29 +65,16 @@ Form3::Form3()
     kopf->addSpacing(12);
     kopf->addWidget(label1_1_);
     kopf->addStretch();
+    // Room for the longest position, so that nothing beside it moves when it is filled.
+    label5_->setMinimumWidth(label5_->fontMetrics().horizontalAdvance(uebersichtPosition(32767, 0)) + 4);
+    label5_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     kopf->addWidget(label5_);
     kopf->addWidget(zeitraum);
     kopf->addWidget(ziehung_);
 
-    auto* kopfzeile = new QHBoxLayout;
-    f1->addLayout(kopfzeile);
-    auto* label1_0 = platform::neuesLabel(frame1, QStringLiteral("Label1_0"),
-                                QStringLiteral("   Datum               Tag            Woche          G e w i n n z a h l e n"));
-    QString extraKopf = QStringLiteral("ZZ                  Jokerzahlen   ");
-    if (core::hatSterne(spielArt_))
-        extraKopf = QStringLiteral("Sternzahlen");
-    else if (core::ohneExtra(spielArt_))
-        extraKopf.clear();
-    else if (core::hatTraumzahl(spielArt_))
-        extraKopf = QStringLiteral("Traumzahl");
-    auto* label6 = platform::neuesLabel(frame1, QStringLiteral("Label6"), extraKopf);
-    kopfzeile->addWidget(label1_0);
-    kopfzeile->addSpacing(20);
-    kopfzeile->addWidget(label6);
-    kopfzeile->addStretch();
-
     list1_ = platform::neueListe(frame1, QStringLiteral("List1"));
     list1_->setFont(fest);
+    f1->addWidget(kopfzeileAnlegen(frame1));
     list1_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list1_->setMinimumSize(640, 360);
     list1_->installEventFilter(this);
@@ -156,6 +144,55 @@ Form3::Form3()
     connect(list1_, &QListWidget::itemSelectionChanged, this, [this] { label5_->setText(gesamt()); });
 
     kopfFuellen();
+}
+
+QWidget* Form3::kopfzeileAnlegen(QWidget* eltern)
+{
+    // Each heading over its column of the list's fixed-width lines (see uebersichtZeile):
+    // the first character of the column, its last, and whether the heading is centred on them.
+    struct Spalte {
+        QString text;
+        int von;
+        int bis;
+        bool mitte;
+    };
+    std::vector<Spalte> spalten = {{QStringLiteral("Datum"), 1, 10, false},
+                                   {QStringLiteral("Tag"), 13, 22, false},
+                                   {QStringLiteral("Woche"), 24, 25, false}};
+    if (core::hatSterne(spielArt_)) {
+        spalten.push_back({QStringLiteral("G e w i n n z a h l e n"), 32, 45, false});
+        spalten.push_back({QStringLiteral("Sternzahlen"), 52, 56, true});
+    } else {
+        spalten.push_back({QStringLiteral("G e w i n n z a h l e n"), 32, 48, false});
+        if (core::hatZusatzzahl(spielArt_)) {
+            spalten.push_back({QStringLiteral("ZZ"), 52, 53, true});
+            spalten.push_back({QStringLiteral("Jokerzahlen"), 62, 72, true});
+        } else if (core::hatTraumzahl(spielArt_)) {
+            spalten.push_back({QStringLiteral("Traumzahl"), 52, 53, true});
+        }
+    }
+    auto* kopfzeile = new QWidget(eltern);
+    kopfzeile->setObjectName(QStringLiteral("Kopfzeile"));
+    // Where the list's text begins: its frame and the item's text margin.
+    list1_->ensurePolished();
+    const int links = list1_->frameWidth() + list1_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list1_) + 1;
+    const QFontMetricsF fest(list1_->font());
+    const auto spaltenX = [&](int spalte) { return links + qRound(fest.horizontalAdvance(QString(spalte, u'0'))); };
+    int hoehe = 0;
+    int frei = 0; // where the previous heading ends, with a gap
+    for (std::size_t i = 0; i < spalten.size(); ++i) {
+        const Spalte& s = spalten[i];
+        QLabel* l = platform::neuesLabel(kopfzeile, platform::indexName("Kopf", static_cast<int>(i) + 1), s.text);
+        l->adjustSize();
+        const int x = spaltenX(s.von);
+        const int breite = spaltenX(s.bis + 1) - x;
+        // A heading wider than its column moves right rather than onto the one before.
+        l->move(std::max(s.mitte ? x + (breite - l->width()) / 2 : x, frei), 0);
+        frei = l->x() + l->width() + 8;
+        hoehe = std::max(hoehe, l->height());
+    }
+    kopfzeile->setFixedHeight(hoehe);
+    return kopfzeile;
 }
 
 void Form3::kopfFuellen()

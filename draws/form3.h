@@ -36,6 +36,8 @@ protected:
 
 private:
     void kopfFuellen();
+    // The headings, each over its column of the list.
+    QWidget* kopfzeileAnlegen(QWidget* eltern);
     void sortOptionGewaehlt(int option);
     void listeFuellen(const QStringList& zeilen);
     QStringList listenZeilen() const;

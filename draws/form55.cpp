@@ -55,7 +55,6 @@ Form55::Form55(QWidget* eltern) : platform::Dialog(eltern)
         l->hide();
         label5_[k] = l;
     }
-    label5_[34]->setWordWrap(true);
     const QMap<int, QString> zeilen = ziehungsInfoZeilen(m.spielArt);
     for (auto it = zeilen.cbegin(); it != zeilen.cend(); ++it) {
         label5_[it.key()]->setText(it.value());
@@ -86,7 +85,8 @@ Form55::Form55(QWidget* eltern) : platform::Dialog(eltern)
     tage->addWidget(label5_[2], 0, 0);
     tage->addWidget(label5_[3], 0, 1);
     tage->addWidget(label5_[4], 1, 1);
-    tage->addWidget(label5_[34], 0, 2, 2, 1);
+    // The Austrian start of Euro-Lotto in one line under the draw days.
+    tage->addWidget(label5_[34], 2, 1);
     tage->setColumnStretch(1, 1);
 
     auto* links = new QVBoxLayout;

@@ -134,8 +134,10 @@ bool Form6::eventFilter(QObject* ziel, QEvent* ereignis)
     const bool gefiltert = feld != text3_; // the TopTipp box has no key filter
     if (key == Qt::Key_Backspace)
         return gefiltert;
+    // Ctrl+A comes with a control character as its text: select all and copy are no typing.
     if (key == Qt::Key_Delete || zeichen.isEmpty() || key == Qt::Key_Return || key == Qt::Key_Enter
-        || key == Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        || key == Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab
+        || taste->matches(QKeySequence::SelectAll) || taste->matches(QKeySequence::Copy))
         return false;
     if (gefiltert && !(zeichen.size() == 1 && preisZeichen(zeichen[0])))
         return true;

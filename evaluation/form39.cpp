@@ -92,6 +92,9 @@ void Form39::aufbauen()
         auto* t = new QVBoxLayout(top);
         list3_ = platform::neueListe(top, QStringLiteral("List3"));
         label21_ = platform::neuesLabel(top, QStringLiteral("Label21"));
+        // Room for a long result from the start; a longer one never widens the window.
+        label21_->setMinimumWidth(label21_->fontMetrics().horizontalAdvance(QStringLiteral(" 9999999 / 99.999.999,00 ")));
+        label21_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         t->addWidget(list3_);
         t->addWidget(label21_);
         links->addWidget(top);
@@ -127,7 +130,9 @@ void Form39::aufbauen()
     for (int k = 1; k <= 13; ++k) {
         caption_[k] = platform::neuesLabel(rang, platform::indexName("Label3", k),
                                            k <= texte.size() ? texte[k - 1] : QString());
-        summe_[k] = wertLabel(rang, platform::indexName("Label9", k), 80);
+        // Room for a nine-digit total (a large system over the whole history).
+        summe_[k] = wertLabel(rang, platform::indexName("Label9", k),
+                              rang->fontMetrics().horizontalAdvance(QStringLiteral("999.999.999 ")) + 12);
         r->addWidget(caption_[k], k, 0);
         r->addWidget(summe_[k], k, 1);
         caption_[k]->setVisible(k <= zeilen());

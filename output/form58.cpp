@@ -60,7 +60,8 @@ public:
     explicit EckBild(QWidget* eltern) : QWidget(eltern)
     {
         setObjectName(QStringLiteral("Picture1(0)"));
-        setFixedSize(150, 130);
+        // Four rows of cells from the marker's home position, whole, with a margin below.
+        setFixedSize(150, 140);
     }
 
 protected:

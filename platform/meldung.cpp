@@ -31,27 +31,59 @@ Beender& beender()
 bool beendet = false;
 bool sanduhrAn = false;
 
+} // namespace
+
+namespace {
 // A message box widens to its longest unbroken word, so a long file name or path
-// would make it wider than the screen: such a word is broken after every
-// kUmbruch characters.
+// would make it wider than the screen: such a word is broken into lines of at
+// most kUmbruch characters, a path only after a "/" (a part longer than that
+// stays whole), any other word after every kUmbruch characters.
 constexpr int kUmbruch = 60;
-QString langeWoerterUmbrechen(const QString& text)
+
+QString wortUmbrechen(const QString& wort)
 {
+    if (wort.size() <= kUmbruch)
+        return wort;
     QString out;
-    out.reserve(text.size() + text.size() / kUmbruch);
-    int lauf = 0;
-    for (const QChar c : text) {
-        if (c.isSpace()) {
-            lauf = 0;
-        } else if (++lauf > kUmbruch) {
+    if (!wort.contains(u'/')) {
+        for (qsizetype i = 0; i < wort.size(); i += kUmbruch)
+            out += (i > 0 ? QStringLiteral("\n") : QString()) + wort.mid(i, kUmbruch);
+        return out;
+    }
+    qsizetype zeile = 0; // characters in the current line
+    qsizetype von = 0;
+    while (von < wort.size()) {
+        const qsizetype strich = wort.indexOf(u'/', von);
+        const qsizetype bis = strich < 0 ? wort.size() : strich + 1; // a part ends after its "/"
+        const QStringView teil = QStringView(wort).mid(von, bis - von);
+        if (zeile > 0 && zeile + teil.size() > kUmbruch) {
             out += QLatin1Char('\n');
-            lauf = 1;
+            zeile = 0;
         }
-        out += c;
+        out += teil;
+        zeile += teil.size();
+        von = bis;
     }
     return out;
 }
 } // namespace
+
+QString langeWoerterUmbrechen(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / kUmbruch);
+    qsizetype i = 0;
+    while (i < text.size()) {
+        qsizetype j = i;
+        const bool leer = text[i].isSpace();
+        while (j < text.size() && text[j].isSpace() == leer)
+            ++j;
+        const QString stueck = text.mid(i, j - i);
+        out += leer ? stueck : wortUmbrechen(stueck);
+        i = j;
+    }
+    return out;
+}
 
 void setMeldungsBeantworter(MeldungsBeantworter b) { beantworter() = std::move(b); }
 void setShellOeffner(ShellOeffner o) { oeffner() = std::move(o); }

@@ -15,6 +15,9 @@ enum MessageAnswer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 // Beeps, then shows a modal box: "Frage" with Ja/Nein (Escape: Nein) or with
 // Ja/Nein/Abbrechen (Escape: Abbrechen), "Information" or "Fehler" with OK.
 int meldung(int art, const QString& text);
+// The text as the box shows it: a word too long for one line broken into lines,
+// a path only after a "/".
+QString langeWoerterUmbrechen(const QString& text);
 int abbrechenFrage();                          // "Wollen Sie wirklich abbrechen "
 void meldungGespeichert(const QString& name);  // "Spiel '" name "' gespeichert "
 void nichtVerfuegbar();

@@ -161,17 +161,20 @@ void Form30::aufbauen()
 
     // The display table of the chosen numbers.
     auto* anzeige = new QVBoxLayout;
+    // Numbers and stars at one fixed gap, so that no circles touch.
+    constexpr int kKreisAbstand = 6;
     auto* ag = new QGridLayout;
-    ag->setSpacing(2);
+    ag->setSpacing(kKreisAbstand);
     for (int k = 1; k <= 50; ++k) {
         zah_[k] = anzeigeFeld(platform::indexName("Zah", k), this);
         zah_[k]->installEventFilter(this);
         ag->addWidget(zah_[k], (k - 1) / 10, (k - 1) % 10);
         zah_[k]->setVisible(k <= max_);
     }
+    ag->setColumnStretch(10, 1);
     anzeige->addLayout(ag);
     auto* sa = new QHBoxLayout;
-    sa->setSpacing(2);
+    sa->setSpacing(kKreisAbstand);
     for (int k = 1; k <= 12; ++k) {
         stZah_[k] = anzeigeFeld(platform::indexName("StZah", k), this);
         stZah_[k]->installEventFilter(this);

@@ -183,6 +183,8 @@ void Form31::aufbauen()
     connect(list1_, &QListWidget::currentRowChanged, this, &Form31::list1Klick);
     connect(list1_, &QListWidget::itemDoubleClicked, this, [this] { gesamt(); });
     kl->addWidget(list1_, 0, 2, 9, 1);
+    // The rows start at the top in every game; the space left goes below them.
+    kl->setRowStretch(8, 1);
     inhalt->addWidget(klassen);
 
     // Right: the balls of the picked draw and the extra-number counts.

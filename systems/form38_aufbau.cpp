@@ -178,6 +178,10 @@ QWidget* Spielbauer::garantieRahmenBauen()
     check2_ = platform::neuesKaestchen(garantie_, QStringLiteral("Check2"));
     check2_->setToolTip(QStringLiteral("Garantiespiel"));
     connect(check2_, &QCheckBox::clicked, this, &Spielbauer::check2Klick);
+    // Hidden without the filter, it keeps its room: nothing in the frame moves.
+    QSizePolicy platzHalten = check2_->sizePolicy();
+    platzHalten.setRetainSizeWhenHidden(true);
+    check2_->setSizePolicy(platzHalten);
     gLayout->addWidget(check2_);
     if (art_.eigeneSystemListe) {
         list2_ = platform::neueListe(garantie_, QStringLiteral("List2"), QStringLiteral("gespeicherte Platzhalter"));
@@ -268,6 +272,8 @@ void Spielbauer::ergebnisRahmenBauen(QBoxLayout* haupt)
     ergebnis->addWidget(text3_);
     ergebnis->addWidget(neuesLabel(this, platform::indexName("Label3", 1), QStringLiteral("von")));
     label9_4_ = neuesLabel(this, platform::indexName("Label9", 4), QStringLiteral(" "));
+    // Room for the largest count, so that the stake beside it stays in place.
+    label9_4_->setMinimumWidth(label9_4_->fontMetrics().horizontalAdvance(QStringLiteral(" ") + anzahlText(999'999'999)));
     ergebnis->addWidget(label9_4_);
     ergebnis->addWidget(neuesLabel(this, platform::indexName("Label3", 2), QStringLiteral("Einsatz in Euro")));
     text2_ = platform::neuesFeld(this, QStringLiteral("Text2"), QStringLiteral("0,00 "));

@@ -5,6 +5,7 @@
 #include "core/module1.h"
 #include "core/routines.h"
 #include "platform/steuerelemente.h"
+#include "stats/numbers/zellenreihe.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,26 +33,43 @@ Form29::Form29(QWidget* parent) : Statistikrahmen(QStringLiteral("Form29"), pare
     // The results follow the thumb only when it is released.
     ziehungSchieber_->setTracking(false);
     f2->addWidget(ziehungSchieber_, 0, 0, 1, 7);
+    // Date, week and day in one row of their own, each pair apart from the next.
+    auto* datumZeile = new QHBoxLayout;
     datum_[0] = neuesLabel(frame2, QStringLiteral("Label1_0"));
-    f2->addWidget(datum_[0], 1, 0, 1, 2);
-    f2->addWidget(neuesLabel(frame2, QStringLiteral("Label4_0"), QStringLiteral("Woche:")), 1, 2);
+    datumZeile->addWidget(datum_[0]);
+    datumZeile->addSpacing(12);
+    datumZeile->addWidget(neuesLabel(frame2, QStringLiteral("Label4_0"), QStringLiteral("Woche:")));
     datum_[1] = neuesLabel(frame2, QStringLiteral("Label1_1"));
-    f2->addWidget(datum_[1], 1, 3);
-    f2->addWidget(neuesLabel(frame2, QStringLiteral("Label4_1"), QStringLiteral("Tag:")), 1, 4);
+    datumZeile->addWidget(datum_[1]);
+    datumZeile->addSpacing(12);
+    datumZeile->addWidget(neuesLabel(frame2, QStringLiteral("Label4_1"), QStringLiteral("Tag:")));
     datum_[2] = neuesLabel(frame2, QStringLiteral("Label1_2"));
-    f2->addWidget(datum_[2], 1, 5, 1, 2);
+    datumZeile->addWidget(datum_[2]);
+    datumZeile->addStretch();
+    f2->addLayout(datumZeile, 1, 0, 1, 7);
+    // Each cell with its mark below it in one column, so the marks follow the cells' gap.
+    QList<QWidget*> spalten;
     for (int i = 1; i <= 7; ++i) {
-        zahlen_[static_cast<std::size_t>(i)] = neuesLabel(frame2, indexName("Label8", i));
+        auto* spalte = new QWidget(frame2);
+        auto* untereinander = new QVBoxLayout(spalte);
+        untereinander->setContentsMargins(0, 0, 0, 0);
+        zahlen_[static_cast<std::size_t>(i)] = neuesLabel(spalte, indexName("Label8", i));
         zahlen_[static_cast<std::size_t>(i)]->setFixedSize(28, 28);
         zahlen_[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
-        f2->addWidget(zahlen_[static_cast<std::size_t>(i)], 2, i - 1);
+        untereinander->addWidget(zahlen_[static_cast<std::size_t>(i)]);
         if (i <= 6) {
-            marke_[static_cast<std::size_t>(i)] = neuesLabel(frame2, indexName("Picture2", i), QStringLiteral("▲"));
+            marke_[static_cast<std::size_t>(i)] = neuesLabel(spalte, indexName("Picture2", i), QStringLiteral("▲"));
             marke_[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
+            marke_[static_cast<std::size_t>(i)]->setFixedWidth(28);
             marke_[static_cast<std::size_t>(i)]->setVisible(false);
-            f2->addWidget(marke_[static_cast<std::size_t>(i)], 3, i - 1);
+            untereinander->addWidget(marke_[static_cast<std::size_t>(i)]);
         }
+        untereinander->addStretch();
+        spalten << spalte;
     }
+    zellenReihe_ = new QHBoxLayout;
+    stats::zellenReiheBauen(zellenReihe_, spalten);
+    f2->addLayout(zellenReihe_, 2, 0, 2, 7);
     oben->addWidget(frame2);
 
     auto* frame3 = neueGruppe(QStringLiteral("Frame3"));
@@ -135,7 +153,8 @@ void Form29::spielEinrichten()
         const bool stern = (core::hatSterne(art) && i >= 6) || (core::hatTraumzahl(art) && i == 7);
         zahlen_[static_cast<std::size_t>(i)]->setStyleSheet(kZelle.arg(stern ? platform::kSternGelb : QStringLiteral("white")));
     }
-    zahlen_[7]->setVisible(!core::ohneExtra(art));
+    zahlen_[7]->parentWidget()->setVisible(!core::ohneExtra(art)); // its column
+    stats::zellenLueckeSetzen(zellenReihe_, art);
 }
 
 // The latest selected draw with its results (at load and after the period dialog).

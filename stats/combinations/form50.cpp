@@ -15,21 +15,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace stats {
 
 Form50::Form50(QWidget* parent) : Statistikrahmen(QStringLiteral("Form50"), parent)
 {
-    // Four columns: 1-12, 13-24, 25-36, and 37-49 with cell 37 one row above the rest.
-    for (int i = 1; i <= 50; ++i) {
-        int zeile = (i - 1) % 12 + 1;
-        int spalte = (i - 1) / 12;
-        if (i >= 37) {
-            zeile = i - 37;
-            spalte = 3;
-        }
-        gitterLayout()->addWidget(zelle(i), zeile, spalte);
-    }
+    // Four columns: 1-12, 13-24, 25-36 and the rest; spielEinrichten places the fourth.
+    for (int i = 1; i <= 36; ++i)
+        gitterLayout()->addWidget(zelle(i), (i - 1) % 12 + 1, (i - 1) / 12);
     auto* zeile = new QHBoxLayout;
     auto* gruppe = new QButtonGroup(this);
     // Label indices as designed: 1 and 3 before 2.
@@ -58,6 +52,13 @@ void Form50::spielEinrichten()
         if (!core::hatSterne(art))
             sichtbar = i != 37 && i <= 45 && (!core::hatTraumzahl(art) || i <= 40);
         zelle(i)->setVisible(sichtbar);
+    }
+    // The fourth column starts in the first row like the others: with cell 37 in
+    // Euro-Lotto (13 cells, one row longer), with cell 38 where 37 is not shown.
+    const int erste = zelle(37)->isVisibleTo(this) ? 37 : 38;
+    for (int i = 37; i <= 50; ++i) {
+        gitterLayout()->removeWidget(zelle(i));
+        gitterLayout()->addWidget(zelle(i), std::max(i - erste, 0) + 1, 3);
     }
 }
 

@@ -68,15 +68,14 @@ Form54::Form54(QWidget* parent) : Statistikrahmen(QStringLiteral("Form54"), pare
     list1_->setMinimumHeight(260);
     inhalt()->addWidget(list1_);
 
-    auto* fortschrittZeile = new QHBoxLayout;
+    // "0%" and "100%" at the two ends of the progress bar.
     auto* null = new QLabel(QStringLiteral("0%"), frame1());
     null->setObjectName(QStringLiteral("Label1_3"));
     auto* hundert = new QLabel(QStringLiteral("100%"), frame1());
     hundert->setObjectName(QStringLiteral("Label1_2"));
-    fortschrittZeile->addWidget(null);
-    fortschrittZeile->addStretch();
-    fortschrittZeile->addWidget(hundert);
-    inhalt()->addLayout(fortschrittZeile);
+    const int balken = steuerZeile()->indexOf(fortschritt());
+    steuerZeile()->insertWidget(balken + 1, hundert);
+    steuerZeile()->insertWidget(balken, null);
 
     connect(gruppe, &QButtonGroup::idClicked, this, [this](int i) {
         k_ = i;

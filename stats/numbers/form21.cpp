@@ -3,6 +3,7 @@
 #include "core/gameprofile.h"
 #include "core/routines.h"
 #include "platform/steuerelemente.h"
+#include "stats/numbers/zellenreihe.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -21,7 +22,8 @@ Form21::Form21(QWidget* parent) : Statistikrahmen(QStringLiteral("Form21"), pare
     using platform::neuesLabel;
     auto* oben = new QHBoxLayout;
     auto* frame2 = neueGruppe(QStringLiteral("Frame2"), QStringLiteral("Zahlen-Durchschnitt"));
-    auto* f2 = new QHBoxLayout(frame2);
+    f2_ = new QHBoxLayout(frame2);
+    QList<QWidget*> zellen;
     for (int i = 1; i <= 7; ++i) {
         auto* form = new QFrame(frame2);
         form->setObjectName(indexName("Shape1", i - 1));
@@ -32,11 +34,9 @@ Form21::Form21(QWidget* parent) : Statistikrahmen(QStringLiteral("Form21"), pare
         mittel_[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
         l->addWidget(mittel_[static_cast<std::size_t>(i)]);
         mittelZelle_[static_cast<std::size_t>(i - 1)] = form;
-        f2->addWidget(form);
-        if (i == 6)
-            f2->addSpacing(8);
+        zellen << form;
     }
-    f2->addStretch();
+    stats::zellenReiheBauen(f2_, zellen);
     oben->addWidget(frame2);
     auto* frame4 = neueGruppe(QStringLiteral("Frame4"), QStringLiteral("Ziehungs-Durchschnitt pro Zahl"));
     auto* f4 = new QHBoxLayout(frame4);
@@ -74,6 +74,7 @@ void Form21::spielEinrichten()
         mittelZelle_[static_cast<std::size_t>(i)]->setVisible(!(core::ohneExtra(art) && i == 6));
     }
     line3_->setVisible(!core::hatSterne(art));
+    stats::zellenLueckeSetzen(f2_, art);
 }
 
 void Form21::leeren()

@@ -7,6 +7,7 @@
 #include <array>
 
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 
 namespace stats {
@@ -29,6 +30,7 @@ private:
     std::array<QLabel*, 51> unter_{}; // Label3_i: the numbers drawn less often than expected
     QLabel* erwartung_ = nullptr; // Label1: the expected count per number
     QFrame* line3_ = nullptr; // Line3: hidden for Euro-Lotto
+    QHBoxLayout* f2_ = nullptr; // the row of average cells in Frame2
 };
 
 } // namespace stats

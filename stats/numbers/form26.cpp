@@ -7,6 +7,7 @@
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
 #include "platform/textluecke.h"
+#include "stats/numbers/zellenreihe.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -71,14 +72,16 @@ Form26::Form26(QWidget* parent) : Statistikrahmen(QStringLiteral("Form26"), pare
         f2->addWidget(extremWerte_[static_cast<std::size_t>(2 * zeile + 1)], 2 * zeile, 1);
         f2->addWidget(extremWerte_[static_cast<std::size_t>(2 * zeile + 2)], 2 * zeile, 2, 1, 3);
         auto* reihe = new QHBoxLayout;
+        QList<QWidget*> zellen;
         for (int i = 1; i <= 7; ++i) {
             QLabel* l = neuesLabel(frame2_, indexName(zeile == 0 ? "Label8" : "Label10", i));
             l->setFixedSize(28, 28);
             l->setAlignment(Qt::AlignCenter);
             (zeile == 0 ? niedrigsteZiehung_ : hoechsteZiehung_)[static_cast<std::size_t>(i)] = l;
-            reihe->addWidget(l);
+            zellen << l;
         }
-        reihe->addStretch();
+        stats::zellenReiheBauen(reihe, zellen);
+        zellenReihen_[static_cast<std::size_t>(zeile)] = reihe;
         f2->addLayout(reihe, 2 * zeile + 1, 0, 1, 5);
     }
     f2->addWidget(neuesLabel(frame2_, QStringLiteral("Label1_2"), QStringLiteral("Durchschnitt")), 4, 0);
@@ -129,6 +132,8 @@ void Form26::spielEinrichten()
     }
     niedrigsteZiehung_[7]->setVisible(!core::ohneExtra(spiel));
     hoechsteZiehung_[7]->setVisible(!core::ohneExtra(spiel));
+    for (QHBoxLayout* reihe : zellenReihen_)
+        stats::zellenLueckeSetzen(reihe, spiel);
     const auto [wenigste, meiste] = moeglicheSummen(spiel, modus());
     moeglich_[1]->setText(QString::number(wenigste));
     moeglich_[2]->setText(QString::number(meiste));

@@ -7,6 +7,8 @@
 
 #include <array>
 
+class QHBoxLayout;
+
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -42,6 +44,7 @@ private:
     std::array<QLabel*, 6> extremWerte_{}; // Label9_1..5: lowest sum and date, highest sum and date, average
     std::array<QLabel*, 8> niedrigsteZiehung_{}; // Label8_i: the numbers of the draw with the lowest sum
     std::array<QLabel*, 8> hoechsteZiehung_{}; // Label10_i: the numbers of the draw with the highest sum
+    std::array<QHBoxLayout*, 2> zellenReihen_{}; // the two rows of cells above
     std::array<QLabel*, 2> vorschlagText_{}; // Label15_0/1: the suggested bounds
     std::array<QString, 2> vorschlag_{}; // the suggested sums shown in Label15_0/1
     std::array<QLabel*, 3> moeglich_{}; // Label13_1/2: the lowest and highest possible sum

@@ -5,6 +5,7 @@
 #include "core/routines.h"
 #include "platform/steuerelemente.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -89,6 +90,12 @@ Form8::Form8(QWidget* parent) : Statistikrahmen(QStringLiteral("Form8"), parent)
     for (int i = 0; i < 2; ++i)
         connect(check2_[static_cast<std::size_t>(i)], &QCheckBox::clicked, this, [this] { leer(); });
     connect(sterne_, &QCheckBox::clicked, this, [this] { check3Klick(); });
+    // The short views (stars, Traumzahl) stand at the top of the frame and leave their
+    // room at its bottom, not between the period row and the footer.
+    if (auto* haupt = qobject_cast<QBoxLayout*>(layout()))
+        haupt->setStretchFactor(frame1(), 1);
+    if (auto* innen = qobject_cast<QBoxLayout*>(frame1()->layout()))
+        innen->addStretch(1);
 
     spielEinrichten();
     wieoft(1);

@@ -7,6 +7,7 @@
 #include "platform/fenster.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
+#include "stats/numbers/zellenreihe.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -96,16 +97,17 @@ Trefferliste::Trefferliste(QWidget* eltern, TrefferlistenArt art)
     auto* reihe = new QHBoxLayout(zellenZeile_);
     reihe->setContentsMargins(0, 0, 0, 0);
     const int anzahl = art_.joker ? 6 : 7;
+    QList<QWidget*> zellen;
     for (int i = 1; i <= anzahl; ++i) {
         zellen_[i] = platform::neuesLabel(zellenZeile_, platform::indexName(art_.zellen, i));
         zellen_[i]->setFixedSize(28, 28);
         zellen_[i]->setAlignment(Qt::AlignCenter);
         zellen_[i]->setStyleSheet(kZelle.arg(kWeiss, QStringLiteral("black")));
-        reihe->addWidget(zellen_[i]);
-        if (!art_.joker && i == 5)
-            reihe->addSpacing(8);
+        zellen << zellen_[i];
     }
-    reihe->addStretch();
+    zellenReiheBauen(reihe, zellen);
+    if (!art_.joker)
+        zellenLueckeSetzen(reihe, spielArt_);
     connect(list1_, &QListWidget::currentRowChanged, this, [this](int j) {
         if (j >= 0)
             zeileZeigen(j);
@@ -133,6 +135,7 @@ void Trefferliste::spielEinrichten(int spielArt)
     spielArt_ = spielArt;
     if (art_.joker)
         return;
+    zellenLueckeSetzen(static_cast<QHBoxLayout*>(zellenZeile_->layout()), spielArt);
     for (int i = 1; i <= 7; ++i) {
         const bool stern = sternFeld(spielArt, i);
         zellen_[i]->setStyleSheet(kZelle.arg(stern ? platform::kSternGelb : kWeiss, QStringLiteral("black")));

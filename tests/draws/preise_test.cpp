@@ -5,6 +5,7 @@
 #include "core/routines.h"
 #include "drawshilfe.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -198,6 +199,18 @@ TEST(Form6, TastenfilterUndVierZeichen)
     t2->clear();
     QTest::keyClicks(t2, QStringLiteral("x2,-5"));
     EXPECT_EQ(t2->text(), QStringLiteral("2,5"));
+
+    // Ctrl+A selects the whole price, so typing replaces it; as the platform sends it,
+    // with the control character as its text, and as QTest sends it.
+    QKeyEvent strgA(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
+    QCoreApplication::sendEvent(t1, &strgA);
+    EXPECT_EQ(t1->selectedText(), QStringLiteral("9"));
+    QTest::keyClicks(t1, QStringLiteral("3,1"));
+    EXPECT_EQ(t1->text(), QStringLiteral("3,1"));
+    QTest::keyClick(t2, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(t2->selectedText(), QStringLiteral("2,5"));
+    QTest::keyClicks(t2, QStringLiteral("4"));
+    EXPECT_EQ(t2->text(), QStringLiteral("4"));
 
     QLineEdit* t3 = w.text(3); // no key filter, but four characters
     t3->clear();

@@ -10,8 +10,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace testhilfe;
 
@@ -256,3 +259,74 @@ TEST(Form3, PickHandsTheDrawBackAndAGameSwitchBlocksTheSave)
 }
 
 } // namespace
+
+// Each heading stands over its column of the list in every game, and filling
+// the list moves nothing in the head row nor widens the window.
+TEST(Form3, KoepfeUeberIhrenSpaltenUndFesteBreite)
+{
+    struct Fall {
+        int spiel;
+        std::vector<int> zahlen;
+        std::vector<std::tuple<QString, int, int>> koepfe; // heading, first and last character of its value in the line
+    };
+    const Fall faelle[] = {
+        {1, {3, 11, 19, 27, 35, 43, 7}, {{"Datum", 1, 10}, {"Tag", 13, 19}, {"Woche", 24, 24}, {"ZZ", 52, 53}, {"Jokerzahlen", 62, 72}}},
+        {2, {4, 15, 23, 38, 50, 3, 11}, {{"Datum", 1, 10}, {"Sternzahlen", 52, 56}}},
+        {3, {5, 10, 15, 20, 25, 30, -1}, {{"Datum", 1, 10}, {"Woche", 24, 24}}},
+        {4, {2, 9, 17, 22, 31, 40, 3}, {{"Datum", 1, 10}, {"Traumzahl", 52, 53}}},
+    };
+    for (const Fall& fall : faelle) {
+        TestOrdner o;
+        o.spielSetzen(fall.spiel);
+        // Enough draws for a three-digit position, the last one shown first.
+        std::vector<Ziehung> ziehungen;
+        for (int i = 0; i < 150; ++i)
+            ziehungen.push_back({QDate(2021, 1, 1).addDays(7 * i), fall.zahlen});
+        ziehungen.push_back({QDate(2024, 1, 17), fall.zahlen});
+        o.ziehungenSchreiben(fall.spiel, ziehungen);
+        if (core::hatZusatzzahl(fall.spiel)) {
+            QByteArray z;
+            for (const Ziehung& e : ziehungen)
+                z += satz(e.datum, e.zahlen, "654321").encode();
+            o.schreiben(QStringLiteral("/Ziehungen/Zifferon_AT.dat"), z);
+        }
+        o.starten();
+        Fenster w;
+        w.f.show();
+        QCoreApplication::processEvents();
+        const int breite = w.f.width();
+        const int zeitraumX = w.knopf("Zeitraum")->x();
+        w.knopf("ok")->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.f.width(), breite) << fall.spiel;
+        EXPECT_EQ(w.knopf("Zeitraum")->x(), zeitraumX) << fall.spiel;
+        ASSERT_EQ(w.liste->count(), 151);
+        const QString zeile = w.liste->item(0)->text();
+        const QFontMetricsF fm(w.liste->font());
+        const int rand = w.liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w.liste) + 1;
+        const int textX = w.liste->viewport()->mapTo(&w.f, w.liste->visualItemRect(w.liste->item(0)).topLeft()).x() + rand;
+        for (const auto& [text, spalte, bis] : fall.koepfe) {
+            QLabel* kopf = nullptr;
+            for (QLabel* l : w.f.findChildren<QLabel*>())
+                if (l->text() == text && l->objectName().startsWith(QLatin1String("Kopf")))
+                    kopf = l;
+            ASSERT_NE(kopf, nullptr) << text.toStdString();
+            const int wertBreite = static_cast<int>(fm.horizontalAdvance(zeile.mid(spalte, bis - spalte + 1)));
+            const double von = textX + fm.horizontalAdvance(zeile.left(spalte));
+            const int kopfX = kopf->mapTo(&w.f, QPoint()).x();
+            const int kopfBreite = kopf->fontMetrics().horizontalAdvance(text);
+            // The value lies within the heading's span, or the heading within the value's.
+            EXPECT_GE(std::min<double>(von + wertBreite, kopfX + kopfBreite) - std::max<double>(von, kopfX),
+                      std::min(wertBreite, kopfBreite) - 3) << fall.spiel << " " << text.toStdString();
+        }
+        // No heading runs into the next.
+        std::vector<QLabel*> alle;
+        for (QLabel* l : w.f.findChildren<QLabel*>())
+            if (l->objectName().startsWith(QLatin1String("Kopf")))
+                alle.push_back(l);
+        std::sort(alle.begin(), alle.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+        for (std::size_t i = 1; i < alle.size(); ++i)
+            EXPECT_LT(alle[i - 1]->x() + alle[i - 1]->fontMetrics().horizontalAdvance(alle[i - 1]->text()), alle[i]->x())
+                << fall.spiel << " " << alle[i]->text().toStdString();
+    }
+}

@@ -338,3 +338,31 @@ TEST(Dialog, EscapeSchliesstNichtDieTitelleisteSchon)
         EXPECT_FALSE(d.isVisible());
     }
 }
+
+// A long path in a message breaks only after a "/", each line at most 60
+// characters unless one part is longer; other long words every 60 characters.
+TEST(MeldungUmbruch, PfadeNurNachSchraegstrich)
+{
+    const QString kurz = QStringLiteral("Die Liste steht in /tmp/a.pdf ");
+    EXPECT_EQ(platform::langeWoerterUmbrechen(kurz), kurz);
+
+    const QString pfad = QStringLiteral("/home/benutzerin/Dokumente/Zifferon/Export/Spiele/AT_Beispiel-Wettscheine.pdf");
+    const QString text = QStringLiteral("Die Wettscheine stehen in ") + pfad + QStringLiteral(" ");
+    const QString gebrochen = platform::langeWoerterUmbrechen(text);
+    EXPECT_EQ(QString(gebrochen).remove(u'\n'), text);
+    const QStringList zeilen = gebrochen.split(u'\n');
+    ASSERT_GT(zeilen.size(), 1);
+    for (qsizetype i = 0; i + 1 < zeilen.size(); ++i)
+        EXPECT_TRUE(zeilen[i].endsWith(u'/')) << zeilen[i].toStdString();
+    EXPECT_EQ(zeilen.last(), QStringLiteral("AT_Beispiel-Wettscheine.pdf "));
+    for (const QString& z : zeilen)
+        EXPECT_LE(z.section(u' ', -1).size(), 60);
+
+    // A part longer than a line stays whole.
+    const QString langerName = QStringLiteral("/tmp/") + QString(70, u'x') + QStringLiteral(".pdf");
+    EXPECT_EQ(platform::langeWoerterUmbrechen(langerName), QStringLiteral("/tmp/\n") + QString(70, u'x') + QStringLiteral(".pdf"));
+
+    // A long word without "/" as before.
+    const QString wort(130, u'a');
+    EXPECT_EQ(platform::langeWoerterUmbrechen(wort), QString(60, u'a') + u'\n' + QString(60, u'a') + u'\n' + QString(10, u'a'));
+}

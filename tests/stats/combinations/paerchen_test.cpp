@@ -255,3 +255,22 @@ TEST(Form14Filtereditor, DoppelklickAufFeld18Und19)
             << feld;
     }
 }
+
+// The fourth column of runs starts in the first row like the other three, in every game.
+TEST(Form50Raster, VierteSpalteBeginntObenWieDieAnderen)
+{
+    for (int spiel = 1; spiel <= 4; ++spiel) {
+        statshilfe::Umgebung u(spiel);
+        auto* w = qobject_cast<Form50*>(platform::fensterZeigen(QStringLiteral("Form50")));
+        ASSERT_NE(w, nullptr);
+        w->layout()->activate();
+        QCoreApplication::processEvents();
+        const auto zelle = [w](int i) { return statshilfe::kind<QWidget>(w, statshilfe::n("Shape1", i)); };
+        const int erste = core::hatSterne(spiel) ? 37 : 38;
+        EXPECT_EQ(zelle(erste)->y(), zelle(1)->y()) << spiel;
+        EXPECT_EQ(zelle(erste + 1)->y(), zelle(2)->y()) << spiel;
+        EXPECT_GT(zelle(erste)->x(), zelle(25)->x()) << spiel;
+        platform::alleFensterSchliessen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
