@@ -208,7 +208,8 @@ bool alleBilder(QScrollBar* spielwahl, const QString& ziel)
                     break;
                 }
             }
-            w->close();
+            // A window keeps the game it was made in; the next one starts afresh.
+            platform::alleFensterSchliessen();
             warten();
         }
     }
