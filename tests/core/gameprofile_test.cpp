@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // The values the filter, the sum statistics and the entry windows work with,
@@ -34,33 +36,30 @@ TEST(SpielProfil, WerteJeSpiel)
     }
 }
 
+namespace {
+
+// The smallest and the largest digit sum of n different numbers out of ab..h,
+// by trying every choice.
+std::pair<int, int> durchprobiert(int n, int ab, int h)
+{
+    if (n == 0)
+        return {0, 0};
+    std::pair<int, int> r{1000, 0};
+    for (int x = ab; x <= h - n + 1; ++x) {
+        const auto [wenigste, meiste] = durchprobiert(n - 1, x + 1, h);
+        r.first = std::min(r.first, x / 10 + x % 10 + wenigste);
+        r.second = std::max(r.second, x / 10 + x % 10 + meiste);
+    }
+    return r;
+}
+
+} // namespace
+
 // The digit-sum range is the one of the real tips: every tip of 5 out of 50
 // (Euro-Lotto) and of 6 out of 40 (EuroDreams) lies in it, and both ends are reached.
 TEST(SpielProfil, QuersummenBereichAusAllenTipps)
 {
-    for (int spiel : {2, 4}) {
-        const int n = core::hauptZahlen(spiel);
-        const int h = core::hoechsteZahl(spiel);
-        int wenigste = 1000, meiste = 0;
-        int t[6] = {};
-        // Every ascending choice of n numbers out of 1..h.
-        for (int i = 0; i < n; ++i)
-            t[i] = i + 1;
-        for (;;) {
-            int q = 0;
-            for (int i = 0; i < n; ++i)
-                q += t[i] / 10 + t[i] % 10;
-            wenigste = std::min(wenigste, q);
-            meiste = std::max(meiste, q);
-            int i = n - 1;
-            while (i >= 0 && t[i] == h - (n - 1 - i))
-                --i;
-            if (i < 0)
-                break;
-            ++t[i];
-            for (int j = i + 1; j < n; ++j)
-                t[j] = t[j - 1] + 1;
-        }
-        EXPECT_EQ(core::quersummenBereich(spiel), std::make_pair(wenigste, meiste)) << spiel;
-    }
+    for (int spiel : {2, 4})
+        EXPECT_EQ(core::quersummenBereich(spiel), durchprobiert(core::hauptZahlen(spiel), 1, core::hoechsteZahl(spiel)))
+            << spiel;
 }
