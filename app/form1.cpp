@@ -6,6 +6,7 @@
 #include "core/module1.h"
 #include "core/restdateien.h"
 #include "core/routines.h"
+#include "core/version.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
@@ -62,7 +63,7 @@ const Aussehen& aussehen(int spiel)
 Form1::Form1(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("ZIFFERON   Version 12.01      - die Lotto-Software"));
+    setWindowTitle(QStringLiteral("ZIFFERON   Version %1      - die Lotto-Software").arg(QLatin1String(core::kVersion)));
     platform::fensterRegistrieren(QStringLiteral("Form44"), [] { return new Form44; }, true);
 
     auto* mitte = new QWidget(this);

@@ -2,8 +2,10 @@
 // The four games and their constants. Whatever differs between the games is answered here,
 // so that a change to a game touches this table only.
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace core {
 
@@ -25,6 +27,7 @@ struct GameProfile {
     const char* dataFolder;       // "AT" ...
     const char* drawsFile;        // in /Ziehungen/
     const char* winnersFile;
+    const char16_t* infoKennung;  // the tag of the game's data in the draw info
     int priceRecord;
     int printRecord;
     int tipsPerSlip;
@@ -32,18 +35,38 @@ struct GameProfile {
     bool europaFlagge;
     int tippStellen;              // places of a tip: main numbers and the stars or Traumzahl
     int ziehungsStellen;          // places of a draw: with the Zusatzzahl, Lotto Plus without
+    int niedrigUnter;             // main numbers below it count as low (filter, groups statistics)
 };
 
 inline constexpr std::array<GameProfile, 4> kSpielProfile = {{
-    {GameKind::Lotto6Aus45, u"     SPIEL: 6 aus 45", u"6 aus 45", 45, 6, ExtraNumbers::Zusatzzahl, 45, 4, 1,
-     "AT_", "AT", "Zifferon_AT.dat", "Zifferon_AT1.dat", 1, 8, 12, 8, false, 6, 7},
-    {GameKind::EuroMillionen, u"     SPIEL: EURO-LOTTO", u"Euro-Lotto", 50, 5, ExtraNumbers::ZweiSterne, 12, 3, 6,
-     "EU_", "EU", "Zifferon_EU.dat", "Zifferon_EU1.dat", 2, 9, 7, 13, true, 7, 7},
-    {GameKind::LottoPlus, u"     SPIEL: 6 aus 45  PLUS", u"Lotto Plus", 45, 6, ExtraNumbers::Keine, 0, 4, 1,
-     "LP_", "LP", "Zifferon_AT2.dat", "Zifferon_AT3.dat", 1, 8, 12, 4, false, 6, 6},
-    {GameKind::EuroDreams, u"     SPIEL: EuroDreams", u"EuroDreams", 40, 6, ExtraNumbers::Traumzahl, 5, 2, 5,
-     "DR_", "DR", "Zifferon_DR.dat", "Zifferon_DR1.dat", 4, 7, 7, 6, true, 7, 7},
+    {.kind = GameKind::Lotto6Aus45, .banner = u"     SPIEL: 6 aus 45", .name = u"6 aus 45",
+     .highestNumber = 45, .numbersPerTip = 6, .extra = ExtraNumbers::Zusatzzahl, .hoechsteExtraZahl = 45,
+     .ersterZiehungstag = 4, .zweiterZiehungstag = 1,
+     .filePrefix = "AT_", .dataFolder = "AT", .drawsFile = "Zifferon_AT.dat", .winnersFile = "Zifferon_AT1.dat",
+     .infoKennung = u"AT_xxxx", .priceRecord = 1, .printRecord = 8, .tipsPerSlip = 12, .prizeClassCount = 8,
+     .europaFlagge = false, .tippStellen = 6, .ziehungsStellen = 7, .niedrigUnter = 24},
+    {.kind = GameKind::EuroMillionen, .banner = u"     SPIEL: EURO-LOTTO", .name = u"Euro-Lotto",
+     .highestNumber = 50, .numbersPerTip = 5, .extra = ExtraNumbers::ZweiSterne, .hoechsteExtraZahl = 12,
+     .ersterZiehungstag = 3, .zweiterZiehungstag = 6,
+     .filePrefix = "EU_", .dataFolder = "EU", .drawsFile = "Zifferon_EU.dat", .winnersFile = "Zifferon_EU1.dat",
+     .infoKennung = u"EU_xxxx", .priceRecord = 2, .printRecord = 9, .tipsPerSlip = 7, .prizeClassCount = 13,
+     .europaFlagge = true, .tippStellen = 7, .ziehungsStellen = 7, .niedrigUnter = 26},
+    {.kind = GameKind::LottoPlus, .banner = u"     SPIEL: 6 aus 45  PLUS", .name = u"Lotto Plus",
+     .highestNumber = 45, .numbersPerTip = 6, .extra = ExtraNumbers::Keine, .hoechsteExtraZahl = 0,
+     .ersterZiehungstag = 4, .zweiterZiehungstag = 1,
+     .filePrefix = "LP_", .dataFolder = "LP", .drawsFile = "Zifferon_AT2.dat", .winnersFile = "Zifferon_AT3.dat",
+     .infoKennung = u"PL_xxxx", .priceRecord = 1, .printRecord = 8, .tipsPerSlip = 12, .prizeClassCount = 4,
+     .europaFlagge = false, .tippStellen = 6, .ziehungsStellen = 6, .niedrigUnter = 24},
+    {.kind = GameKind::EuroDreams, .banner = u"     SPIEL: EuroDreams", .name = u"EuroDreams",
+     .highestNumber = 40, .numbersPerTip = 6, .extra = ExtraNumbers::Traumzahl, .hoechsteExtraZahl = 5,
+     .ersterZiehungstag = 2, .zweiterZiehungstag = 5,
+     .filePrefix = "DR_", .dataFolder = "DR", .drawsFile = "Zifferon_DR.dat", .winnersFile = "Zifferon_DR1.dat",
+     .infoKennung = u"DR_xxxx", .priceRecord = 4, .printRecord = 7, .tipsPerSlip = 7, .prizeClassCount = 6,
+     .europaFlagge = true, .tippStellen = 7, .ziehungsStellen = 7, .niedrigUnter = 24},
 }};
+
+// The stored game number of a game.
+constexpr int nummer(GameKind art) { return static_cast<int>(art); }
 
 // Whether a stored game number names a game (1..4).
 constexpr bool istSpielNummer(int spielArt) { return spielArt >= 1 && spielArt <= 4; }
@@ -102,5 +125,59 @@ constexpr int hoechsteTippExtra(int spielArt)
 constexpr int klassen(int spielArt) { return istSpielNummer(spielArt) ? detail::eintrag(spielArt).prizeClassCount : 0; }
 // Width of a tip row as stored "nn" per place: 12 or 14 digits.
 constexpr int zeilenZiffern(int spielArt) { return istEuro(spielArt) ? 14 : 12; }
+// Places of a draw: 7, for Lotto Plus 6 (7 without a game).
+constexpr int ziehungsStellen(int spielArt)
+{
+    return istSpielNummer(spielArt) ? detail::eintrag(spielArt).ziehungsStellen : 7;
+}
+// Places of a draw taken from the main numbers: 7 with the Zusatzzahl, else the main numbers.
+constexpr int hauptStellen(int spielArt)
+{
+    return hatZusatzzahl(spielArt) ? ziehungsStellen(spielArt) : hauptZahlen(spielArt);
+}
+// Tips on one play slip: 12, 7 for Euro-Lotto and EuroDreams (12 without a game).
+constexpr int tippsJeSchein(int spielArt)
+{
+    return istSpielNummer(spielArt) ? detail::eintrag(spielArt).tipsPerSlip : 12;
+}
+// Main numbers below this one count as low: 24, for Euro-Lotto 26 (24 without a game).
+constexpr int niedrigUnter(int spielArt)
+{
+    return istSpielNummer(spielArt) ? detail::eintrag(spielArt).niedrigUnter : 24;
+}
+// Groups of the low/even statistics: one per pair (low numbers, even numbers) of 0..n each.
+constexpr int niedrigGeradeGruppen(int spielArt)
+{
+    return (hauptZahlen(spielArt) + 1) * (hauptZahlen(spielArt) + 1);
+}
+
+// The smallest and the largest sum of the main numbers of a tip (6 aus 45: 21 and 255).
+constexpr std::pair<int, int> summenBereich(int spielArt)
+{
+    const int n = hauptZahlen(spielArt);
+    const int h = hoechsteZahl(spielArt);
+    return {n * (n + 1) / 2, n * h - n * (n - 1) / 2};
+}
+// The smallest and the largest sum of the digit sums of the main numbers of a tip
+// (6 aus 45: 11 and 64): the n smallest and the n largest digit sums of 1..highest.
+constexpr std::pair<int, int> quersummenBereich(int spielArt)
+{
+    const int n = hauptZahlen(spielArt);
+    std::array<int, 19> je{}; // numbers per digit sum 0..18
+    for (int x = 1; x <= hoechsteZahl(spielArt) && x <= 99; ++x)
+        ++je[static_cast<std::size_t>(x / 10 + x % 10)];
+    int wenigste = 0, meiste = 0;
+    for (int q = 0, rest = n; q <= 18 && rest > 0; ++q) {
+        const int k = std::min(rest, je[static_cast<std::size_t>(q)]);
+        wenigste += k * q;
+        rest -= k;
+    }
+    for (int q = 18, rest = n; q >= 0 && rest > 0; --q) {
+        const int k = std::min(rest, je[static_cast<std::size_t>(q)]);
+        meiste += k * q;
+        rest -= k;
+    }
+    return {wenigste, meiste};
+}
 
 } // namespace core

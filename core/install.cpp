@@ -4,6 +4,7 @@
 #include "core/records.h"
 #include "core/routines.h"
 #include "core/safewrite.h"
+#include "core/version.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,7 +30,7 @@ QByteArray parameterDatei(const QString& serverAdresse)
 {
     ParameterRecord r1 = satz(1.20f, 1.50f);             // 6 aus 45: tip, Joker
     ParameterRecord r2 = satz(2.50f, 1.50f);             // EuroMillionen
-    feldSetzen(r2.textA, QStringLiteral("Version 12.01"));
+    feldSetzen(r2.textA, QStringLiteral("Version %1").arg(QLatin1String(kVersion)));
     feldSetzen(r2.textE, QStringLiteral("1"));           // current game
     feldSetzen(r2.textF, QStringLiteral("12"));          // data version
     ParameterRecord r3 = satz(0.50f, 0.0f);              // Lotto Plus surcharge per tip

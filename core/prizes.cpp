@@ -4,14 +4,9 @@
 
 namespace core {
 
-int anzahlGewinnklassen(int spielArt)
-{
-    return klassen(spielArt);
-}
-
 int quotaSlot(int spielArt, int klasse)
 {
-    if (klasse < 1 || klasse > anzahlGewinnklassen(spielArt))
+    if (klasse < 1 || klasse > klassen(spielArt))
         return 0;
     if (hatSterne(spielArt) && (klasse == 6 || klasse == 7))
         return 13 - klasse;

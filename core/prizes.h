@@ -3,8 +3,7 @@
 // quota (draws file) and winners (winners file).
 namespace core {
 
-// Number of prize classes of game 1..4 (8 / 13 / 4 / 6); 0 otherwise.
-int anzahlGewinnklassen(int spielArt);
+// The number of prize classes is core::klassen (core/gameprofile.h).
 // The QuotaSlot of prize class `klasse`; 0 when the game has no such class.
 // EuroMillionen classes 6 (3+2) and 7 (4+0) stand crosswise in slots 7 and 6.
 int quotaSlot(int spielArt, int klasse);

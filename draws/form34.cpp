@@ -2,6 +2,7 @@
 
 #include "core/recordfile.h"
 #include "core/routines.h"
+#include "core/version.h"
 #include "draws/hinweis.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
@@ -30,7 +31,8 @@ Form34::Form34(QWidget* eltern) : platform::Dialog(eltern)
     gross.setPointSizeF(gross.pointSizeF() * 2);
     gross.setBold(true);
     titel->setFont(gross);
-    QLabel* version = platform::neuesLabel(this, QStringLiteral("lblVersion(1)"), QStringLiteral("Version 12.01"));
+    QLabel* version = platform::neuesLabel(this, QStringLiteral("lblVersion(1)"),
+                                           QStringLiteral("Version %1").arg(QLatin1String(core::kVersion)));
     QLabel* kontakt = platform::neuesLabel(this, QStringLiteral("lblVersion(0)"),
                             QStringLiteral("Zifferon - ein Programm für Spieler\n") + core::homePageAdresse()
                                 + QStringLiteral("\n") + core::supportAdresse());

@@ -58,6 +58,7 @@ void Form47::laden()
     if (geladen_)
         return;
     geladen_ = true;
+    // The server publishes the update page under this fixed name; nothing else leads to it.
     seite_ = serverDateiAdresse(core::modul().serverBaseAddress(), QStringLiteral("Qm4Tz7Rb.htm"));
     if (!seite_.isValid()) {
         webBrowser1_->setPlainText(QStringLiteral("Die Serveradresse ist keine gültige http- oder https-Adresse. "

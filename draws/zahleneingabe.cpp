@@ -10,11 +10,7 @@ ZahlenEingabe::ZahlenEingabe(int spielArt) : spiel_(spielArt) {}
 
 int ZahlenEingabe::limit() const
 {
-    switch (core::artVon(spiel_)) {
-    case core::GameKind::Lotto6Aus45: return 7;
-    case core::GameKind::EuroMillionen: return 5;
-    default: return 6;
-    }
+    return core::hauptStellen(spiel_);
 }
 
 int ZahlenEingabe::sortGroesse() const
@@ -24,14 +20,13 @@ int ZahlenEingabe::sortGroesse() const
 
 int ZahlenEingabe::mindestens() const
 {
-    return core::ohneExtra(spiel_) ? 6 : 7;
+    return core::ziehungsStellen(spiel_);
 }
 
 bool ZahlenEingabe::zahlBelegt(int n) const
 {
     // The places that the number buttons fill; the others hold stars or the Traumzahl.
-    const int plaetze = core::hatZusatzzahl(spiel_) ? 7 : core::hauptZahlen(spiel_);
-    for (int i = 1; i <= plaetze; ++i)
+    for (int i = 1; i <= core::hauptStellen(spiel_); ++i)
         if (zah_[i] == n)
             return true;
     return false;

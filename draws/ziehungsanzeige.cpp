@@ -143,7 +143,7 @@ Gesamt gesamtSumme(int spielArt, const core::DrawRecord& ziehung, const core::Wi
         }
     }
     Gesamt s;
-    const int klassen = core::anzahlGewinnklassen(spielArt);
+    const int klassen = core::klassen(spielArt);
     for (int k = 1; k <= klassen; ++k) {
         if (g[k] > 0) {
             s.geld += g[k];

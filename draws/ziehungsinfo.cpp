@@ -6,13 +6,8 @@ namespace draws {
 
 QString ziehungsInfoKennung(int spielArt)
 {
-    switch (core::artVon(spielArt)) {
-    case core::GameKind::Lotto6Aus45: return QStringLiteral("AT_xxxx");
-    case core::GameKind::EuroMillionen: return QStringLiteral("EU_xxxx");
-    case core::GameKind::LottoPlus: return QStringLiteral("PL_xxxx");
-    case core::GameKind::EuroDreams: return QStringLiteral("DR_xxxx");
-    default: return {};
-    }
+    const core::GameProfile* p = core::profil(spielArt);
+    return p ? QString::fromUtf16(p->infoKennung) : QString();
 }
 
 QMap<int, QString> ziehungsInfoZeilen(int spielArt)

@@ -721,7 +721,7 @@ void RundenFenster::tippZeigen(int zeile)
     // The tip number is kept with the line: its text cuts numbers beyond five digits.
     const qint64 n = item->data(Qt::UserRole).toLongLong();
     const core::Zahlen t = tippFelder(spiel_.lesen(n).gameTip);
-    const int felder = core::hatTraumzahl(spielArt_) ? 7 : 6;
+    const int felder = core::tippStellen(spielArt_);
     QStringList teile;
     for (int k = 1; k <= felder; ++k)
         teile.append(QString::number(t[k]).rightJustified(2, QLatin1Char('0')));

@@ -39,8 +39,7 @@ bool TestZiehung::sternFrei(int i) const
 QString TestZiehung::zahlHinzufuegen(int s)
 {
     // The number buttons take 7 (6 aus 45), 5 (EuroMillionen) or 6 numbers.
-    const int grenze = core::hatZusatzzahl(spielArt_) ? 6 : core::hatSterne(spielArt_) ? 4 : 5;
-    if (n_ > grenze)
+    if (n_ >= core::hauptStellen(spielArt_))
         return core::StandardMessage::bereitsAusgewaehlt(haupt());
     if (!zahlFrei(s))
         return {};

@@ -19,7 +19,7 @@ public:
     int zahl(int position) const { return position >= 1 && position <= 7 ? zahlen_[position] : 0; }
     int haupt() const { return core::hauptZahlen(spielArt_); }
     // Positions a run needs: 7, for Lotto Plus 6.
-    int noetig() const { return core::ohneExtra(spielArt_) ? 6 : 7; }
+    int noetig() const { return core::ziehungsStellen(spielArt_); }
     bool vollstaendig() const { return n_ >= noetig(); }
     // Highest main number and star / Traumzahl buttons of the game.
     int hoechsteZahl() const;

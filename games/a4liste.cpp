@@ -100,7 +100,7 @@ std::vector<DruckBefehl> a4Liste(int spielArt, const ListenKopf& kopf, QByteArra
     const bool vier = !core::istEuro(spielArt);
     const int jeZeile = vier ? 4 : 3;
     const int abstand = vier ? 26 : 33;
-    const int zeichen = vier ? 12 : 14;
+    const int zeichen = core::zeilenZiffern(spielArt);
     const QString maske = vier ? QStringLiteral("0#  0#  0#  0#  0#  0#")
                           : core::hatSterne(spielArt) ? QStringLiteral("0#  0#  0#  0#  0#     0#  0#")
                                           : QStringLiteral("0#  0#  0#  0#  0#  0#     0#");

@@ -148,7 +148,7 @@ void Form32::setZeiten(std::chrono::milliseconds grenze, std::chrono::millisecon
 
 int Form32::standardAnzahl() const
 {
-    return core::istEuro(spielArt_) ? 7 : 12;
+    return core::tippsJeSchein(spielArt_);
 }
 
 void Form32::anzahlGeaendert()

@@ -532,7 +532,7 @@ int Form36::box(int k) const
 
 int Form36::letzteBox() const
 {
-    return core::istOesterreich(spielArt_) ? 6 : 7;
+    return core::tippStellen(spielArt_);
 }
 
 bool Form36::boxLeer() const
@@ -612,10 +612,8 @@ void Form36::boxGeaendert(int k)
     }
     const int wert = box(k);
     int grenze = hoechste_;
-    if (core::hatSterne(spielArt_) && k >= 6)
-        grenze = 12;
-    else if (core::hatTraumzahl(spielArt_) && k == 7)
-        grenze = 5;
+    if ((core::hatSterne(spielArt_) && k >= 6) || (core::hatTraumzahl(spielArt_) && k == 7))
+        grenze = core::hoechsteTippExtra(spielArt_);
     if (wert > grenze) {
         t->clear();
         t->setFocus(Qt::OtherFocusReason);
@@ -1014,11 +1012,12 @@ Form20::Form20(QWidget* eltern) : platform::Dialog(eltern)
         const int schritt = 1 + t % 6;
         for (int k = 1; k <= m; ++k)
             b[static_cast<size_t>(k)] = (t * 5 + k * schritt) % hoechste + 1;
+        const int extra = core::hoechsteTippExtra(spielArt);
         if (core::hatSterne(spielArt)) {
-            b[6] = 1 + t % 11;
+            b[6] = 1 + t % (extra - 1);
             b[7] = b[6] + 1;
         } else if (core::hatTraumzahl(spielArt)) {
-            b[7] = 1 + t % 5;
+            b[7] = 1 + t % extra;
         }
         inhalt += tippSatz(spielArt, b).gameTip;
     }

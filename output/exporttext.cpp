@@ -28,19 +28,11 @@ QString stellen(int anzahl, int abstand)
     return s;
 }
 
-core::GameKind art(int spielArt) { return static_cast<core::GameKind>(spielArt); }
-
 } // namespace
-
-int tippStellen(int spielArt)
-{
-    const auto a = art(spielArt);
-    return a == core::GameKind::Lotto6Aus45 || a == core::GameKind::LottoPlus ? 12 : 14;
-}
 
 QString tippMaske(int spielArt)
 {
-    switch (art(spielArt)) {
+    switch (core::artVon(spielArt)) {
     case core::GameKind::EuroMillionen:
         return blanks(4) + stellen(5, 3) + blanks(6) + stellen(2, 3);
     case core::GameKind::EuroDreams:
@@ -52,7 +44,7 @@ QString tippMaske(int spielArt)
 
 QString ziehungsKopfEnde(int spielArt)
 {
-    switch (art(spielArt)) {
+    switch (core::artVon(spielArt)) {
     case core::GameKind::EuroMillionen:
         return QStringLiteral("     S1  S2");
     case core::GameKind::LottoPlus:
@@ -66,7 +58,7 @@ QString ziehungsKopfEnde(int spielArt)
 
 QString ziehungsMaske(int spielArt)
 {
-    switch (art(spielArt)) {
+    switch (core::artVon(spielArt)) {
     case core::GameKind::EuroMillionen:
         return stellen(5, 2) + blanks(5) + stellen(2, 2);
     case core::GameKind::LottoPlus:
@@ -95,7 +87,7 @@ QByteArray tippZeile(int spielArt, qint64 t, QByteArrayView satz)
         z.append(10 - z.size(), ' ');
     else
         z += kZeilenEnde + QByteArray(10, ' ');
-    z += feldMaske(satz.first(std::min<qsizetype>(tippStellen(spielArt), satz.size())), tippMaske(spielArt));
+    z += feldMaske(satz.first(std::min<qsizetype>(core::zeilenZiffern(spielArt), satz.size())), tippMaske(spielArt));
     return z;
 }
 
@@ -116,7 +108,7 @@ QByteArray ziehungsZeile(int spielArt, const core::DrawRecord& satz)
     QByteArray z = d.isValid() ? core::datumLang(d).toLatin1() : satz.drawDate.leftJustified(10, ' ');
     z += "   ";
     z += feldMaske(QByteArrayView(satz.drawNumbers).first(14), ziehungsMaske(spielArt));
-    if (art(spielArt) == core::GameKind::Lotto6Aus45) {
+    if (core::hatZusatzzahl(spielArt)) { // the Joker
         if (satz.joker.trimmed().isEmpty()) {
             z += satz.joker;
         } else {

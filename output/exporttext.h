@@ -11,7 +11,6 @@
 namespace output {
 
 // The masks of a game's tips and draws.
-int tippStellen(int spielArt);          // 12 or 14 characters of a tip are shown
 QString tippMaske(int spielArt);
 QString ziehungsKopfEnde(int spielArt);
 QString ziehungsMaske(int spielArt);

@@ -55,7 +55,7 @@ Form5::Form5()
     const core::GameProfile* profil = m.profil();
     preisSatz_ = profil ? profil->priceRecord : 1;
     setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Datentransfer - Export]")));
-    const auto art = static_cast<core::GameKind>(spielArt_);
+    const core::GameKind art = core::artVon(spielArt_);
 
     const auto [haupt, oben] = platform::spaltenFenster(this);
     auswahlBauen(oben, haupt);

@@ -74,7 +74,7 @@ void zellenDurchgehen(const SlipLayout& l, int felder, Je&& je)
 
 ScheinTyp scheinTyp(int spielArt)
 {
-    switch (static_cast<core::GameKind>(spielArt)) {
+    switch (core::artVon(spielArt)) {
     case core::GameKind::EuroMillionen:
         return ScheinTyp::Euro;
     case core::GameKind::EuroDreams:

@@ -120,8 +120,7 @@ QByteArray element(const char* name, const QString& text)
 
 bool tagTippGueltig(int spielArt, QByteArrayView satz)
 {
-    const bool euro = core::hatSterne(spielArt);
-    const int felder = euro ? 7 : 6;
+    const int felder = core::tippStellen(spielArt);
     if (satz.size() < felder * 2)
         return false;
     for (int k = 0; k < felder; ++k) {
@@ -129,7 +128,8 @@ bool tagTippGueltig(int spielArt, QByteArrayView satz)
         if (a < '0' || a > '9' || b < '0' || b > '9')
             return false;
         const int v = (a - '0') * 10 + (b - '0');
-        const int hoechste = euro ? (k < 5 ? 50 : 12) : 45;
+        const int hoechste =
+            k < core::hauptZahlen(spielArt) ? core::hoechsteZahl(spielArt) : core::hoechsteTippExtra(spielArt);
         if (v < 1 || v > hoechste)
             return false;
     }
@@ -144,7 +144,7 @@ bool tagDatei(int spielArt, const TagAngaben& angaben, core::SpielDatei& spiel, 
             *fehler = text;
         return false;
     };
-    const auto art = static_cast<core::GameKind>(spielArt);
+    const core::GameKind art = core::artVon(spielArt);
     const core::GameProfile* p = core::profil(spielArt);
     if (!p || art == core::GameKind::EuroDreams)
         return setzeFehler(QStringLiteral("Für dieses Spiel gibt es keine Direktüberspielung. "));
@@ -194,7 +194,7 @@ bool tagDatei(int spielArt, const TagAngaben& angaben, core::SpielDatei& spiel, 
     t += QByteArrayLiteral("<schein>") + kZeilenEnde;
 
     const qint64 n = spiel.anzahl();
-    const int felder = euro ? 7 : 6;
+    const int felder = core::tippStellen(spielArt);
     const int jeSchein = p->tipsPerSlip;
     int imSchein = 0;
     qint64 falsch = 0;

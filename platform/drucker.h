@@ -1,6 +1,7 @@
 #pragma once
 // The program's printer: text at positions in twips, as the slip and list
-// prints use it.
+// prints use it. A twip is a twentieth of a printer's point: 1440 twips make
+// an inch, about 56.7 a millimetre.
 //
 //   platform::Drucker& p = platform::drucker();
 //   p.setSchrift("Arial"); p.setGroesse(10); p.setFett(true);
@@ -10,8 +11,8 @@
 //   p.neueSeite();
 //   p.dokumentEnde();                  // false when the print failed (the user was told why)
 //
-// - Positions are floating twips (1440 per inch, 12,5 mm at 57 twips/mm is
-//   712.5), never rounded to whole twips or device pixels.
+// - Positions are floating twips (12,5 mm at 57 twips/mm is 712.5), never
+//   rounded to whole twips or device pixels.
 // - A text cell has its top-left corner at (x, y): the baseline lies at
 //   y + the font's ascent on the device.
 // - Font name, size (points) and bold stay set between documents; the printer

@@ -2,22 +2,22 @@
 
 #include "core/gameprofile.h"
 
+#include <tuple>
+
 namespace pool {
 
 FilterGrenzen filterGrenzen(int spielArt)
 {
     FilterGrenzen g;
-    switch (core::artVon(spielArt)) {
-    case core::GameKind::EuroMillionen:
-        g = {5, 50, 15, 240, 8, 59, u'5', QStringLiteral("(15-240)"), QStringLiteral("(8-59)"), QStringLiteral("(1-36)")};
-        break;
-    case core::GameKind::EuroDreams:
-        g = {6, 40, 21, 225, 11, 64, u'6', QStringLiteral("(21-225)"), QStringLiteral("(11-64)"), QStringLiteral("(1-49)")};
-        break;
-    default:
-        g = {6, 45, 21, 255, 11, 64, u'6', QStringLiteral("(21-255)"), QStringLiteral("(11-64)"), QStringLiteral("(1-49)")};
-        break;
-    }
+    g.n = core::hauptZahlen(spielArt);
+    g.h = core::hoechsteZahl(spielArt);
+    std::tie(g.summeMin, g.summeMax) = core::summenBereich(spielArt);
+    std::tie(g.quersummeMin, g.quersummeMax) = core::quersummenBereich(spielArt);
+    g.hoechsteTaste = QChar(u'0' + g.n);
+    const auto bereich = [](int von, int bis) { return QStringLiteral("(%1-%2)").arg(von).arg(bis); };
+    g.hinweisSumme = bereich(g.summeMin, g.summeMax);
+    g.hinweisQuersumme = bereich(g.quersummeMin, g.quersummeMax);
+    g.hinweisGruppen = bereich(1, core::niedrigGeradeGruppen(spielArt));
     return g;
 }
 

@@ -25,11 +25,10 @@ struct SpielWerte {
 
 SpielWerte spielWerte(int spielArt)
 {
-    switch (core::artVon(spielArt)) {
-    case core::GameKind::EuroMillionen: return {5, 15, 240, 8, 59, 26};
-    case core::GameKind::EuroDreams: return {6, 21, 225, 11, 64, 24};
-    default: return {6, 21, 255, 11, 64, 24};
-    }
+    const auto [kleinsteSumme, groessteSumme] = core::summenBereich(spielArt);
+    const auto [kleinsteQuersumme, groessteQuersumme] = core::quersummenBereich(spielArt);
+    return {core::hauptZahlen(spielArt), kleinsteSumme, groessteSumme, kleinsteQuersumme, groessteQuersumme,
+            core::niedrigUnter(spielArt)};
 }
 
 // Digit sum of a number written with at least two digits ("0#").

@@ -50,7 +50,7 @@ Form30::Form30(QWidget* parent) : platform::Dialog(parent)
     spielArt_ = m.spielArt;
     max_ = std::clamp(m.hoechsteZahl(), 0, 50);
     k_ = m.zahlenJeTipp();
-    sternMax_ = hoechsteSternZahl(spielArt_);
+    sternMax_ = core::hoechsteTippExtra(spielArt_);
     wahl_.assign(51, 0);
     aufbauen();
 

@@ -73,7 +73,7 @@ Form31::Form31(QWidget* parent) : platform::Dialog(parent)
 void Form31::aufbauen()
 {
     setObjectName(QStringLiteral("Form31"));
-    const bool sterne = hoechsteSternZahl(spielArt_) > 0;
+    const bool sterne = core::hoechsteTippExtra(spielArt_) > 0;
     auto* haupt = new QVBoxLayout(this);
     auto* rahmen = new QGroupBox(QStringLiteral("SPIELZAHLEN-AUSWERTUNG"), this);
     auto* inhalt = new QHBoxLayout(rahmen);
@@ -283,7 +283,7 @@ void Form31::poolZeigen()
     for (const int z : pool_.zahlen)
         zah_[z]->setText(QString::number(z));
     label1_->setText(QString::number(pool_.zahlen.size()));
-    if (hoechsteSternZahl(spielArt_) > 0)
+    if (core::hoechsteTippExtra(spielArt_) > 0)
         label4_->setText(QString::number(pool_.sterne.size()));
 }
 

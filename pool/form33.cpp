@@ -524,7 +524,9 @@ bool Form33::bankerPruefen()
 void Form33::doppelklick(int k)
 {
     const QString name = statistikFenster(k);
-    // Windows not yet part of the program are not registered: nothing to show.
+    // The statistics windows belong to libraries above this one and are registered by
+    // the program (app/fensterliste.cpp); without that list, as in a test of this
+    // library alone, a field opens nothing.
     if (name.isEmpty() || !platform::fensterRegistriert(name))
         return;
     platform::fensterModal(name);

@@ -74,7 +74,7 @@ TestErgebnis poolTesten(const Periode& periode, const Zahlenpool& pool, int spie
 std::array<bool, 8> kugelMarken(const core::Zahlen& zahlen, const Zahlenpool& pool, int spielArt)
 {
     std::array<bool, 8> marke{};
-    const int bis = core::hatZusatzzahl(spielArt) ? 7 : core::hauptZahlen(spielArt);
+    const int bis = core::hauptStellen(spielArt);
     for (int b = 1; b <= bis; ++b)
         marke[b] = enthaelt(pool.zahlen, zahlen[b]);
     if (core::hatSterne(spielArt)) {

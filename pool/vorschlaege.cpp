@@ -277,11 +277,9 @@ std::vector<int> faellig(const Periode& p, Spielmasse s)
 
 Gruppen sysGruppen(int spielArt)
 {
-    switch (core::artVon(spielArt)) {
-    case core::GameKind::EuroMillionen: return {10, 26};
-    case core::GameKind::EuroDreams: return {8, 21}; // 1-8 .. 33-40; 20 low and 20 even numbers as in the other games
-    default: return {9, 23};
-    }
+    // Five groups of equal width (1-9 .. 37-45); the lower half of the numbers is low.
+    const int hoechste = core::hoechsteZahl(spielArt);
+    return {hoechste / 5, hoechste / 2 + 1};
 }
 
 std::array<int, 5> gruppenAnteile(int n)

@@ -39,19 +39,7 @@ QString zahlenDatei(int spielArt)
 
 QString sterneDatei(int spielArt)
 {
-    return hoechsteSternZahl(spielArt) > 0 ? ordnerTeil(spielArt) + QStringLiteral("Stzahlen.dat") : QString();
-}
-
-int hoechsteSternZahl(int spielArt)
-{
-    const core::GameProfile* p = core::profil(spielArt);
-    if (!p)
-        return 0;
-    switch (p->extra) {
-    case core::ExtraNumbers::ZweiSterne:
-    case core::ExtraNumbers::Traumzahl: return p->hoechsteExtraZahl;
-    default: return 0;
-    }
+    return core::hoechsteTippExtra(spielArt) > 0 ? ordnerTeil(spielArt) + QStringLiteral("Stzahlen.dat") : QString();
 }
 
 std::vector<int> zahlenAusText(const QByteArray& inhalt, int hoechste)
@@ -96,7 +84,7 @@ Zahlenpool poolLaden(const QString& ordner, int spielArt)
     if (!profil)
         return p;
     p.zahlen = zahlenLesen(ordner + zahlenDatei(spielArt), profil->highestNumber);
-    if (const int s = hoechsteSternZahl(spielArt); s > 0)
+    if (const int s = core::hoechsteTippExtra(spielArt); s > 0)
         p.sterne = zahlenLesen(ordner + sterneDatei(spielArt), s);
     return p;
 }
@@ -108,7 +96,7 @@ bool poolSpeichern(const QString& ordner, int spielArt, const Zahlenpool& p, QSt
             *fehler = QStringLiteral("kein Spiel gewählt");
         return false;
     }
-    if (hoechsteSternZahl(spielArt) == 0)
+    if (core::hoechsteTippExtra(spielArt) == 0)
         return zahlenSchreiben(ordner + zahlenDatei(spielArt), p.zahlen, fehler);
     // Both files complete before either is replaced: a pool is never half new.
     return core::dateienSicherSchreiben({{ordner + zahlenDatei(spielArt), zahlenText(p.zahlen)},
@@ -166,7 +154,7 @@ namespace {
 class ZahlenSammler {
 public:
     explicit ZahlenSammler(int spielArt)
-        : profil_(core::profil(spielArt)), sternMax_(hoechsteSternZahl(spielArt)),
+        : profil_(core::profil(spielArt)), sternMax_(core::hoechsteTippExtra(spielArt)),
           zahlDa_(profil_ ? profil_->highestNumber + 1 : 0, false), sternDa_(sternMax_ + 1, false)
     {
     }

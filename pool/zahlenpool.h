@@ -27,8 +27,6 @@ struct Zahlenpool {
 // 6 aus 45 and Lotto Plus, which keep no extra numbers.
 QString zahlenDatei(int spielArt);
 QString sterneDatei(int spielArt);
-// Highest star / Traumzahl of a game: 12, 5, 0 for the games without.
-int hoechsteSternZahl(int spielArt);
 
 // The numbers of a pool file in file order. Lines that are no whole number,
 // values outside 1..hoechste and repeats are skipped, so a damaged file never

@@ -4,6 +4,8 @@
 // a star pair). The window reads its names, sizes, files and the few rules that
 // differ from here, so that a change to one of them touches one table.
 
+#include "core/gameprofile.h"
+
 namespace systems {
 
 struct BauerArt {
@@ -21,7 +23,7 @@ struct BauerArt {
     // Pool frame.
     const char* poolTitel;
     const char* zellName;          // the number cells, "Zah_i" / "Zahlen_i"
-    int zellen;
+    int zellen;                    // number cells: the highest number of the window's games
     int rasterBreite;
     int sterne;                    // star cells (Form38: the Traumzahlen of EuroDreams)
     bool sternZaehler;             // counters "Wahl"/"Stern" instead of "Spiel mit ... Zahlen"
@@ -38,21 +40,29 @@ struct BauerArt {
 };
 
 inline constexpr BauerArt kForm38{
-    "Form38", false, 0, 6, 3,
-    "/Spiele/temp.dat", "/Spiele/temp1.dat",
-    "/Garantie", "*.gar*",
-    "SPIEL erstellen", "Zah", 45, 6, 5, false,
-    true, "Fremdsystem", "gespeicherte Fremdsysteme", "List4", 45, true,
-    true, true,
+    .name = "Form38", .euro = false, .festesSpiel = 0,
+    .felder = core::hauptZahlen(core::nummer(core::GameKind::Lotto6Aus45)), .kleinsteKlasse = 3,
+    .arbeitsDatei = "/Spiele/temp.dat", .reduktionsDatei = "/Spiele/temp1.dat",
+    .garantieOrdner = "/Garantie", .garantieMuster = "*.gar*",
+    .poolTitel = "SPIEL erstellen", .zellName = "Zah",
+    .zellen = core::hoechsteZahl(core::nummer(core::GameKind::Lotto6Aus45)), .rasterBreite = 6,
+    .sterne = core::hoechsteTippExtra(core::nummer(core::GameKind::EuroDreams)), .sternZaehler = false,
+    .eigeneSystemListe = true, .fremdTitel = "Fremdsystem", .fremdTip = "gespeicherte Fremdsysteme",
+    .spieleListe = "List4", .tippZeichen = 45, .warteLabel = true,
+    .einsatzPruefen = true, .escapeBeendet = true,
 };
 
 inline constexpr BauerArt kForm48{
-    "Form48", true, 2, 5, 2,
-    "/Spiele/tempeu.dat", "/Spiele/tempeu1.dat",
-    "/Garantie/EU", "*.ega*",
-    "Wahlzahlen", "Zahlen", 50, 5, 12, true,
-    false, "", "gespeicherte Platzhalter", "List2", 39, false,
-    false, false,
+    .name = "Form48", .euro = true, .festesSpiel = core::nummer(core::GameKind::EuroMillionen),
+    .felder = core::hauptZahlen(core::nummer(core::GameKind::EuroMillionen)), .kleinsteKlasse = 2,
+    .arbeitsDatei = "/Spiele/tempeu.dat", .reduktionsDatei = "/Spiele/tempeu1.dat",
+    .garantieOrdner = "/Garantie/EU", .garantieMuster = "*.ega*",
+    .poolTitel = "Wahlzahlen", .zellName = "Zahlen",
+    .zellen = core::hoechsteZahl(core::nummer(core::GameKind::EuroMillionen)), .rasterBreite = 5,
+    .sterne = core::hoechsteTippExtra(core::nummer(core::GameKind::EuroMillionen)), .sternZaehler = true,
+    .eigeneSystemListe = false, .fremdTitel = "", .fremdTip = "gespeicherte Platzhalter",
+    .spieleListe = "List2", .tippZeichen = 39, .warteLabel = false,
+    .einsatzPruefen = false, .escapeBeendet = false,
 };
 
 } // namespace systems

@@ -93,11 +93,11 @@ void Spielbauer::oeffnen()
     spielArt_ = art_.festesSpiel ? art_.festesSpiel : mod.spielArt;
     const core::GameProfile* p = core::profil(spielArt_);
     praefix_ = p ? QString::fromLatin1(p->filePrefix) : QString();
-    hoechste_ = p ? p->highestNumber : 45;
+    hoechste_ = core::hoechsteZahl(spielArt_);
     // Lotto Plus tips cost the 6 aus 45 price plus the surcharge, as in every other window.
     preisCent_ = mod.spielArt == spielArt_ ? (core::tippPreisVon(spielArt_) + 50) / 100 : 0;
-    traum_ = p && p->extra == core::ExtraNumbers::Traumzahl;
-    satzLaenge_ = (art_.euro || traum_) ? 14 : 12;
+    traum_ = core::hatTraumzahl(spielArt_);
+    satzLaenge_ = core::zeilenZiffern(spielArt_);
     geladen_ = false;
 
     setWindowTitle(QStringLiteral("ZIFFERON   [Spiel erstellen]") + (p ? QString::fromUtf16(p->banner) : QString()));
@@ -129,9 +129,9 @@ void Spielbauer::oeffnen()
     systemListe()->addItems(ordnerNamen(garantieOrdner(), QLatin1String(art_.garantieMuster)));
 
     if (!art_.euro) {
-        for (int i = 41; i <= 45; ++i)
-            zah_[i]->setVisible(!traum_);
-        for (int i = 1; i <= 5; ++i)
+        for (int i = 1; i <= art_.zellen; ++i)
+            zah_[i]->setVisible(i <= hoechste_);
+        for (int i = 1; i <= art_.sterne; ++i)
             stZahlen_[i]->setVisible(traum_);
     }
     zellenLeeren();

@@ -3,6 +3,7 @@
 #include "systems/abdeckung.h"
 
 #include "core/format.h"
+#include "core/gameprofile.h"
 #include "core/records.h"
 #include "core/restdateien.h"
 #include "core/routines.h"
@@ -800,7 +801,8 @@ QString tippZeile(const char* satz14, bool euro, bool mitFeld7)
     QString s;
     s.reserve(48);
     auto zwei = [&](int f) { s += QLatin1String(satz14 + 2 * f, 2); };
-    const int felder = euro ? 5 : 6;
+    const int felder =
+        core::hauptZahlen(core::nummer(euro ? core::GameKind::EuroMillionen : core::GameKind::Lotto6Aus45));
     for (int f = 0; f < felder; ++f) {
         s += QLatin1String("  ");
         zwei(f);

@@ -14,6 +14,8 @@
 // levels 1 and 2 make the table of contents; their pages are taken from the
 // laid-out chapters, and the contents then fill as many pages as they need.
 // ZIEL.pdf.inhalt lists the table as text: page, level and heading per line.
+#include "core/version.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
@@ -341,7 +343,7 @@ void seiteZeichnen(QPainter& p, QTextDocument& doc, int seite, int nummer)
     const double y = kHoehe - kRandUnten + 30;
     p.drawLine(QPointF(kRandLinks, y), QPointF(kBreite - kRandRechts, y));
     p.drawText(QRectF(kRandLinks, y + 4, kSatzBreite, 20), Qt::AlignLeft | Qt::AlignTop,
-               QStringLiteral("ZIFFERON 12.01 – Programm-Beschreibung"));
+               QStringLiteral("ZIFFERON %1 – Programm-Beschreibung").arg(QLatin1String(core::kVersion)));
     p.drawText(QRectF(kRandLinks, y + 4, kSatzBreite, 20), Qt::AlignRight | Qt::AlignTop,
                QStringLiteral("Seite %1").arg(nummer));
     p.restore();

@@ -30,8 +30,9 @@ fehler=0
 ctest --output-on-failure -j"$(nproc)" --timeout 600 || fehler=1
 alle_programme tests 300 "alle Tests in einem Prozess" ", alle Tests in einem Prozess"
 
-# The sanitizer build: tests only, -O0 without debug information (assertions
-# on), which keeps it short: with UBSan, -O1 takes twice as long to compile,
+# The sanitizer build: everything but the benchmarks (program, tools, pages and
+# manual as well), of which only the test programs run; -O0 without debug
+# information (assertions on), which keeps it short: with UBSan, -O1 takes twice as long to compile,
 # more than the faster tests win back. LeakSanitizer stays on as well:
 # Qt's own caches are still reachable at exit and not reported, so no
 # suppression file is needed and a leak report points at our code.

@@ -50,7 +50,7 @@ Form19::Form19(QWidget* parent) : Statistikrahmen(QStringLiteral("Form19"), pare
 
 void Form19::spielEinrichten()
 {
-    const int gruppen = core::hatSterne(spielArt()) ? 36 : 49;
+    const int gruppen = core::niedrigGeradeGruppen(spielArt());
     for (int i = 1; i <= 50; ++i)
         zelle(i)->setVisible(i <= gruppen);
     anzahlSetzen();

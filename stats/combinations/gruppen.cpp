@@ -11,7 +11,7 @@ namespace stats {
 GruppenErgebnis gruppenZaehlen(const Periode& p)
 {
     const int b = p.zahlenJeTipp;
-    const int grenze = core::hatSterne(p.spielArt) ? 26 : 24;
+    const int grenze = core::niedrigUnter(p.spielArt);
     std::array<std::array<int, 7>, 7> tabelle{};
     GruppenErgebnis e;
     for (const PeriodenZiehung& d : p.ziehungen) {

@@ -42,14 +42,11 @@ Form12::Form12(QWidget* parent) : platform::Dialog(parent)
     haupt->addLayout(unten);
     connect(ende, &QPushButton::clicked, this, &QWidget::close);
 
-    // Width and scroll range by the game current at load.
-    int maximum = 23;
-    switch (core::artVon(core::modul().spielArt)) {
-    case core::GameKind::EuroMillionen: breite_ = 25; maximum = 25; break;
-    case core::GameKind::EuroDreams: breite_ = 20; maximum = 20; break;
-    default: breite_ = 22; maximum = 23; break;
-    }
-    maximum = std::min(maximum, 50 - breite_);
+    // Width and scroll range by the game current at load: half the numbers at a time,
+    // scrolling on until the highest number is shown.
+    const int hoechste = core::hoechsteZahl(core::modul().spielArt);
+    breite_ = hoechste / 2;
+    const int maximum = std::min(hoechste - breite_, 50 - breite_);
     hScroll1_->setRange(1, maximum);
     hScroll1_->setValue(1);
     // valueChanged also fires while the thumb is dragged (tracking), so the chart follows it.

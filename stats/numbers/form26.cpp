@@ -40,10 +40,10 @@ Form26::Form26(QWidget* parent) : Statistikrahmen(QStringLiteral("Form26"), pare
     auto* frame4 = neueGruppe(QStringLiteral("Frame4"), QStringLiteral("Möglichkeit"));
     auto* f4 = new QGridLayout(frame4);
     f4->addWidget(neuesLabel(frame4, QStringLiteral("Label6_0"), QStringLiteral("niedrigste Summe = ")), 0, 0);
-    moeglich_[1] = neuesLabel(frame4, QStringLiteral("Label13_1"), QStringLiteral("21"));
+    moeglich_[1] = neuesLabel(frame4, QStringLiteral("Label13_1"));
     f4->addWidget(moeglich_[1], 0, 1);
     f4->addWidget(neuesLabel(frame4, QStringLiteral("Label6_1"), QStringLiteral("höchste Summe = ")), 1, 0);
-    moeglich_[2] = neuesLabel(frame4, QStringLiteral("Label13_2"), QStringLiteral("255"));
+    moeglich_[2] = neuesLabel(frame4, QStringLiteral("Label13_2"));
     f4->addWidget(moeglich_[2], 1, 1);
     oben->addWidget(frame4);
     oben->addStretch();

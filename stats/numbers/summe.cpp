@@ -20,14 +20,7 @@ int summenWert(const core::Zahlen& z, int N, int modus)
 
 std::pair<int, int> moeglicheSummen(int spielArt, int modus)
 {
-    if (modus == 1) {
-        switch (core::artVon(spielArt)) {
-        case core::GameKind::EuroMillionen: return {15, 240};
-        case core::GameKind::EuroDreams: return {21, 225};
-        default: return {21, 255};
-        }
-    }
-    return core::hatSterne(spielArt) ? std::pair{8, 59} : std::pair{11, 64};
+    return modus == 1 ? core::summenBereich(spielArt) : core::quersummenBereich(spielArt);
 }
 
 SummenErgebnis summen(const Periode& p, int modus)

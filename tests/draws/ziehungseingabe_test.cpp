@@ -244,7 +244,7 @@ TEST(Quotenraster, JederGezeigteRangStehtImSlotSeinerGewinnklasse)
             EXPECT_EQ(klasse, klassen) << spiel << " " << b;
             EXPECT_EQ(boxSlot(spiel, b), core::quotaSlot(spiel, klasse)) << spiel << " " << b;
         }
-        EXPECT_EQ(klassen, core::anzahlGewinnklassen(spiel)) << spiel;
+        EXPECT_EQ(klassen, core::klassen(spiel)) << spiel;
     }
     EXPECT_EQ(zeilenText(2, 6), QStringLiteral("6      3 + 2"));
     EXPECT_EQ(boxSlot(2, 6), 7);

@@ -45,8 +45,8 @@ TEST(PoolDatei, PfadeJeSpiel)
     EXPECT_EQ(pool::sterneDatei(4), QStringLiteral("/Daten/DR/Stzahlen.dat"));
     EXPECT_TRUE(pool::sterneDatei(1).isEmpty());
     EXPECT_TRUE(pool::sterneDatei(3).isEmpty());
-    EXPECT_EQ(pool::hoechsteSternZahl(2), 12);
-    EXPECT_EQ(pool::hoechsteSternZahl(4), 5);
+    EXPECT_EQ(core::hoechsteTippExtra(2), 12);
+    EXPECT_EQ(core::hoechsteTippExtra(4), 5);
 }
 
 TEST(PoolDatei, SpeichernUndLadenJeSpiel)
@@ -71,7 +71,7 @@ TEST(PoolDatei, SpeichernUndLadenJeSpiel)
         EXPECT_EQ(o.lesen(pool::zahlenDatei(f.spiel)), f.zahlen);
         Zahlenpool erwartet;
         erwartet.zahlen = pool::zahlenAusText(f.zahlen, 50);
-        if (pool::hoechsteSternZahl(f.spiel) > 0) {
+        if (core::hoechsteTippExtra(f.spiel) > 0) {
             EXPECT_EQ(o.lesen(pool::sterneDatei(f.spiel)), f.sterne);
             erwartet.sterne = pool::zahlenAusText(f.sterne, 12);
         }
