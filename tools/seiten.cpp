@@ -8,13 +8,16 @@
 // lines before the first such line describe the file and are not used, and
 // empty lines at the end of a part are dropped, so parts may stand apart.
 // In a part, {{wert}} stands for the value given in the line that takes it in,
-// and {{code}} for the page's file name without extension. A part may take in
-// other parts the same way.
+// and {{code}} for the page's file name without extension. {{version}} stands
+// for the program's version, in a part and in a page. A part may take in other
+// parts the same way.
 //
 // A part that is missing, a placeholder without a value, a value no part uses
 // or a "{{" left in a finished page stops the run with the page and line, so a
 // broken page never reaches the site. ZIEL is replaced as a whole: a page
 // removed from QUELLE disappears from ZIEL as well.
+#include "core/version.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -67,7 +70,8 @@ public:
     // The finished page; ort names the page in messages.
     QString seite(const QString& text, const QString& ort, const QString& code)
     {
-        const QString fertig = einsetzen(text, ort, code, {});
+        QString fertig = einsetzen(text, ort, code, {});
+        fertig.replace(QStringLiteral("{{version}}"), QLatin1String(core::kVersion));
         const qsizetype rest = fertig.indexOf(QStringLiteral("{{"));
         if (rest >= 0)
             throw Fehler{ort + QStringLiteral(": Platzhalter ohne Wert: ") + fertig.mid(rest, 40).section(QLatin1Char('\n'), 0, 0)};
@@ -126,6 +130,8 @@ private:
                 benutzt.insert(schluessel, true);
             } else if (schluessel == QLatin1String("code")) {
                 aus += code;
+            } else if (schluessel == QLatin1String("version")) {
+                aus += QLatin1String(core::kVersion);
             } else {
                 throw Fehler{stelle + QStringLiteral(": Teil ") + name + QStringLiteral(" braucht einen Wert für {{") + schluessel + QStringLiteral("}}")};
             }
