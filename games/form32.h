@@ -2,9 +2,11 @@
 // The quick-tips window: random tips of the game it was opened for, evenly
 // spread or through the filter set, shown on the number grid with the numbers
 // they use, and saved as a game.
+#include "core/records.h"
 #include "games/fensterhilfe.h"
 
 #include <QDialog>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -44,6 +46,7 @@ private:
     void nameVerlassen();
 
     int spielArt_ = 0;
+    std::vector<core::GameRecord> tipps_; // the tips of the last run, as List1 shows them
     int hoechste_ = 45;
     std::chrono::milliseconds zeitGrenze_{std::chrono::minutes(2)};
     std::chrono::milliseconds sackgasse_{std::chrono::seconds(1)};

@@ -73,6 +73,26 @@ QString tippZeile(int spielArt, const core::Zahlen& t)
     return core::formatMaske(wert, tippMaske(spielArt));
 }
 
+core::GameRecord spielSatz(int spielArt, const core::Zahlen& t)
+{
+    // Field by field what spielSatzAusZeile reads from the tip's line.
+    core::GameRecord satz;
+    const int n = zahlenJeTipp(spielArt);
+    if (n == 0)
+        return satz;
+    for (int k = 1; k <= n; ++k)
+        satz.setZahl(k, t[k]);
+    if (core::istOesterreich(spielArt)) {
+        satz.setZahl(7, 0);
+    } else if (core::hatSterne(spielArt)) {
+        satz.setZahl(6, t[6]);
+        satz.setZahl(7, t[7]);
+    } else if (core::hatTraumzahl(spielArt)) {
+        satz.setZahl(7, t[7]);
+    }
+    return satz;
+}
+
 core::Zahlen zeileZahlen(int spielArt, const QString& zeile)
 {
     core::Zahlen t{};
