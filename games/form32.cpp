@@ -118,6 +118,7 @@ Form32::Form32(QWidget* eltern) : TippFenster(eltern)
 
     connect(option0_, &QRadioButton::clicked, this, [this] { modus(false); });
     connect(option1_, &QRadioButton::clicked, this, [this] { modus(true); });
+    connect(option1_, &QRadioButton::toggled, this, &Form32::filterModusMelden);
     connect(check1_, &QCheckBox::clicked, this, &Form32::leer);
     connect(filter_, &QPushButton::clicked, this, [] { platform::fensterModal(QStringLiteral("Form33")); });
     connect(text2_, &QLineEdit::textChanged, this, &Form32::anzahlGeaendert);
@@ -138,6 +139,23 @@ Form32::Form32(QWidget* eltern) : TippFenster(eltern)
     connect(beendenKnopf, &QPushButton::clicked, this, [this] { beenden(); });
 
     text2_->setText(QString::number(standardAnzahl()));
+}
+
+Form32::~Form32()
+{
+    core::modul().schnelltippsMitFilter = false;
+}
+
+void Form32::setVisible(bool sichtbar)
+{
+    TippFenster::setVisible(sichtbar);
+    filterModusMelden();
+}
+
+void Form32::filterModusMelden()
+{
+    // The filter editor reads the mode from the shared module, also when another window opened it.
+    core::modul().schnelltippsMitFilter = isVisible() && option1_->isChecked();
 }
 
 void Form32::setZeiten(std::chrono::milliseconds grenze, std::chrono::milliseconds sackgasse)

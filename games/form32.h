@@ -23,6 +23,8 @@ class Form32 : public TippFenster {
     Q_OBJECT
 public:
     explicit Form32(QWidget* eltern = nullptr);
+    ~Form32() override;
+    void setVisible(bool sichtbar) override;
 
     // "OK": one run of the generator.
     void lauf();
@@ -44,6 +46,7 @@ private:
     void speichernKlick();
     void nameEnter();
     void nameVerlassen();
+    void filterModusMelden();
 
     int spielArt_ = 0;
     std::vector<core::GameRecord> tipps_; // the tips of the last run, as List1 shows them

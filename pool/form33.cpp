@@ -11,7 +11,6 @@
 #include "pool/filterpool.h"
 
 #include <QApplication>
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -256,13 +255,8 @@ void Form33::fokus(int k, int richtung)
 
 bool Form33::schnelltippsMitFilter() const
 {
-    // The quick tips' mode "Zufall-Tipps mit Filter", read from the open window by
-    // name (pool knows nothing of the games library); a closed window counts as off.
-    const QWidget* schnelltipps = platform::offenesFenster(QStringLiteral("Form32"));
-    if (!schnelltipps || !schnelltipps->isVisible())
-        return false;
-    const auto* mitFilter = schnelltipps->findChild<const QAbstractButton*>(QStringLiteral("Option1_1"));
-    return mitFilter && mitFilter->isChecked();
+    // Set by the quick-tips window while it is shown in that mode.
+    return core::modul().schnelltippsMitFilter;
 }
 
 // --- change rules ------------------------------------------------------------
