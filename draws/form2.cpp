@@ -326,10 +326,10 @@ void Form2::quotenBauen(QBoxLayout* oben)
     frame5_->setObjectName(QStringLiteral("Frame5"));
     frame5_->setFrameShape(QFrame::StyledPanel);
     auto* f5 = new QVBoxLayout(frame5_);
-    auto* label20 = platform::neuesLabel(frame5_, QStringLiteral("Label2(0)"), QString());
-    label20->setAlignment(Qt::AlignCenter);
-    label20->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14pt;"));
-    f5->addWidget(label20);
+    spielName_ = platform::neuesLabel(frame5_, QStringLiteral("Label2(0)"), QString());
+    spielName_->setAlignment(Qt::AlignCenter);
+    spielName_->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14pt;"));
+    f5->addWidget(spielName_);
     frame5_->hide();
     auto* knoepfe = new QHBoxLayout;
     treff_ = platform::neuerKnopf(frame4_, QStringLiteral("treff"), QStringLiteral("Treffer"));
@@ -403,8 +403,7 @@ void Form2::spielLayout()
         ++zeile;
     }
     if (core::ohneExtra(spiel_) || core::hatTraumzahl(spiel_)) {
-        frame5_->findChild<QLabel*>(QStringLiteral("Label2(0)"))
-            ->setText(core::ohneExtra(spiel_) ? QStringLiteral("LOTTO PLUS ") : QStringLiteral("EuroDreams"));
+        spielName_->setText(core::ohneExtra(spiel_) ? QStringLiteral("LOTTO PLUS ") : QStringLiteral("EuroDreams"));
         fg->addWidget(frame5_, zeileRechts, 2, 3, 2);
         frame5_->show();
     }
@@ -953,10 +952,11 @@ void Form2::letzteEingabeZeigen()
     const int anzahl = m.spielArt == spiel_ ? m.anzahlZiehungen() : 0;
     label6_->setText(anzahl > 0 ? letzteEingabeText(m.ziehungLesen(anzahl).datum())
                                 : QStringLiteral(" keine Ziehung gespeichert"));
-    const QString gewaehlt = combo1_->currentText();
+    const QVariant gewaehlt = combo1_->currentData();
     combo1_->clear();
-    combo1_->addItems(loeschAnzahlen(anzahl));
-    const int i = combo1_->findText(gewaehlt);
+    for (const QString& n : loeschAnzahlen(anzahl))
+        combo1_->addItem(n, n.toInt());
+    const int i = gewaehlt.isValid() ? combo1_->findData(gewaehlt) : -1;
     combo1_->setCurrentIndex(i >= 0 ? i : 0);
     loeschenFreigeben();
 }
@@ -988,15 +988,15 @@ void Form2::loeschenKlick()
 {
     if (!gebunden() || combo1_->count() == 0)
         return;
-    const QString anzahlText = combo1_->currentText();
-    if (platform::meldung(platform::Question, QStringLiteral("Wollen Sie die letzte(n) ") + anzahlText
+    const int anzahl = combo1_->currentData().toInt();
+    if (platform::meldung(platform::Question, QStringLiteral("Wollen Sie die letzte(n) ") + QString::number(anzahl)
                                                   + QStringLiteral(" Ziehung(en) wirklich löschen "))
         != platform::Yes)
         return;
     formLeeren();
     QString fehler;
     platform::sanduhr(1);
-    const bool gut = letzteZiehungenLoeschen(static_cast<int>(core::wertVon(anzahlText)), &fehler);
+    const bool gut = letzteZiehungenLoeschen(anzahl, &fehler);
     platform::sanduhr(2);
     dateiStandUebernehmen();
     letzteEingabeZeigen();

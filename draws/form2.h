@@ -147,6 +147,7 @@ private:
     std::array<QLabel*, kBoxen + 1> label18_{};
     std::array<QLineEdit*, kBoxen + 1> boxen_{};
     QFrame* frame5_ = nullptr;
+    QLabel* spielName_ = nullptr; // Label2(0): "LOTTO PLUS " or "EuroDreams" beside the quotas
     QPushButton* treff_ = nullptr;
     QPushButton* speichern_ = nullptr;
 };

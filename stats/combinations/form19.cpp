@@ -16,7 +16,7 @@ namespace stats {
 
 Form19::Form19(QWidget* parent) : Statistikrahmen(QStringLiteral("Form19"), parent)
 {
-    gezaehlt_ = findChild<QLabel*>(QStringLiteral("Label8"));
+    gezaehlt_ = anzahlLabel();
     for (int i = 1; i <= 49; ++i) {
         zahl(i)->setToolTip(QStringLiteral("Gruppe") + core::strZahl(i));
         zahl(i)->setMinimumWidth(80);
