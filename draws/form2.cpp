@@ -190,7 +190,7 @@ void Form2::gewinnZahlenBauen(QBoxLayout* mitte)
     auto* raster = new QGridLayout;
     raster->setSpacing(2);
     for (int n = 1; n <= 50; ++n) {
-        zahl_[n] = platform::neuerKnopf(gewinn, QStringLiteral("Zahl(%1)").arg(n), QString::number(n));
+        zahl_[n] = platform::neuerKnopf(gewinn, platform::indexName("Zahl", n), QString::number(n));
         zahl_[n]->setFixedSize(30, 26);
         connect(zahl_[n], &QPushButton::clicked, this, [this, n] { zahlKlick(n); });
         raster->addWidget(zahl_[n], (n - 1) / 10, (n - 1) % 10);
@@ -199,7 +199,7 @@ void Form2::gewinnZahlenBauen(QBoxLayout* mitte)
     auto* sterne = new QHBoxLayout;
     sterne->setSpacing(2);
     for (int n = 1; n <= 12; ++n) {
-        stZahl_[n] = platform::neuerKnopf(gewinn, QStringLiteral("StZahl(%1)").arg(n), QString::number(n));
+        stZahl_[n] = platform::neuerKnopf(gewinn, platform::indexName("StZahl", n), QString::number(n));
         stZahl_[n]->setFixedSize(26, 24);
         stZahl_[n]->setStyleSheet(QStringLiteral("QPushButton { background: %1; }").arg(platform::kSternGelb));
         connect(stZahl_[n], &QPushButton::clicked, this, [this, n] { sternKlick(n); });
@@ -209,7 +209,7 @@ void Form2::gewinnZahlenBauen(QBoxLayout* mitte)
     gg->addLayout(sterne);
     auto* plaetze = new QHBoxLayout;
     for (int i = 1; i <= 7; ++i) {
-        zah_[i] = platform::neuesLabel(gewinn, QStringLiteral("Zah(%1)").arg(i), QString());
+        zah_[i] = platform::neuesLabel(gewinn, platform::indexName("Zah", i), QString());
         zah_[i]->setFixedSize(30, 30);
         zah_[i]->setAlignment(Qt::AlignCenter);
         zah_[i]->setStyleSheet(kBallStil.arg(kBallWeiss, i == 7 ? QStringLiteral("black") : QStringLiteral("#0000c0")));
@@ -238,13 +238,13 @@ void Form2::gewinnZahlenBauen(QBoxLayout* mitte)
     jokerFrame->setObjectName(QStringLiteral("Frame3"));
     auto* jg = new QGridLayout(jokerFrame);
     for (int d = 0; d <= 9; ++d) {
-        jokerTasten_[d] = platform::neuerKnopf(jokerFrame, QStringLiteral("Joker(%1)").arg(d), QString::number(d));
+        jokerTasten_[d] = platform::neuerKnopf(jokerFrame, platform::indexName("Joker", d), QString::number(d));
         jokerTasten_[d]->setFixedSize(28, 24);
         connect(jokerTasten_[d], &QPushButton::clicked, this, [this, d] { jokerKlick(d); });
         jg->addWidget(jokerTasten_[d], 0, d);
     }
     for (int i = 1; i <= 6; ++i) {
-        jok_[i] = platform::neuesLabel(jokerFrame, QStringLiteral("Jok(%1)").arg(i), QString());
+        jok_[i] = platform::neuesLabel(jokerFrame, platform::indexName("Jok", i), QString());
         jok_[i]->setFixedSize(28, 26);
         jok_[i]->setAlignment(Qt::AlignCenter);
         jok_[i]->setFrameShape(QFrame::Box);
@@ -296,23 +296,23 @@ void Form2::quotenBauen(QBoxLayout* oben)
     connect(check1_, &QCheckBox::toggled, this, &Form2::jackpotBild);
     auto* jackpotZeile = new QHBoxLayout;
     jackpotZeile->addWidget(check1_);
-    jackpotZeile->addWidget(platform::neuesLabel(frame4_, QStringLiteral("Label1(3)"), QStringLiteral("Jackpot")));
-    jackpotZeile->addWidget(platform::neuesLabel(frame4_, QStringLiteral("Label18(0)"), QStringLiteral("(Rang 1)")));
+    jackpotZeile->addWidget(platform::neuesLabel(frame4_, platform::indexName("Label1", 3), QStringLiteral("Jackpot")));
+    jackpotZeile->addWidget(platform::neuesLabel(frame4_, platform::indexName("Label18", 0), QStringLiteral("(Rang 1)")));
     jackpotBild_ = platform::neuesLabel(frame4_, QStringLiteral("Image1"), QStringLiteral("JACKPOT"));
     jackpotBild_->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     jackpotBild_->hide();
     jackpotZeile->addWidget(jackpotBild_);
     jackpotZeile->addStretch();
     fg->addLayout(jackpotZeile, 0, 0, 1, 4);
-    fg->addWidget(platform::neuesLabel(frame4_, QStringLiteral("Label1(0)"), QStringLiteral("Rang")), 1, 0);
-    kopfLinks_ = platform::neuesLabel(frame4_, QStringLiteral("Label1(1)"), ansichtName());
+    fg->addWidget(platform::neuesLabel(frame4_, platform::indexName("Label1", 0), QStringLiteral("Rang")), 1, 0);
+    kopfLinks_ = platform::neuesLabel(frame4_, platform::indexName("Label1", 1), ansichtName());
     fg->addWidget(kopfLinks_, 1, 1);
-    rangRechts_ = platform::neuesLabel(frame4_, QStringLiteral("Label1(2)"), QStringLiteral("Rang"));
+    rangRechts_ = platform::neuesLabel(frame4_, platform::indexName("Label1", 2), QStringLiteral("Rang"));
     fg->addWidget(rangRechts_, 1, 2);
-    kopfRechts_ = platform::neuesLabel(frame4_, QStringLiteral("Label2(1)"), ansichtName());
+    kopfRechts_ = platform::neuesLabel(frame4_, platform::indexName("Label2", 1), ansichtName());
     fg->addWidget(kopfRechts_, 1, 3);
     for (int b = 1; b <= kBoxen; ++b) {
-        label18_[b] = platform::neuesLabel(frame4_, QStringLiteral("Label18(%1)").arg(b), QString());
+        label18_[b] = platform::neuesLabel(frame4_, platform::indexName("Label18", b), QString());
         boxen_[b] = new QLineEdit(frame4_);
         boxen_[b]->setObjectName(boxName(b));
         boxen_[b]->setAlignment(Qt::AlignRight);
@@ -326,7 +326,7 @@ void Form2::quotenBauen(QBoxLayout* oben)
     frame5_->setObjectName(QStringLiteral("Frame5"));
     frame5_->setFrameShape(QFrame::StyledPanel);
     auto* f5 = new QVBoxLayout(frame5_);
-    spielName_ = platform::neuesLabel(frame5_, QStringLiteral("Label2(0)"), QString());
+    spielName_ = platform::neuesLabel(frame5_, platform::indexName("Label2", 0), QString());
     spielName_->setAlignment(Qt::AlignCenter);
     spielName_->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14pt;"));
     f5->addWidget(spielName_);

@@ -241,8 +241,8 @@ private:
     QLabel* auswahl_ = nullptr;            // art_.auswahlLabel: the selection
     QLabel* anzahl_ = nullptr;             // art_.anzahlLabel: the count of selected draws
     QLabel* fuss_ = nullptr;               // Label100
-    QLabel* flaggeAt_ = nullptr;           // Picture1(1)
-    QLabel* flaggeEu_ = nullptr;           // Picture1(2)
+    QLabel* flaggeAt_ = nullptr;           // Picture1_1
+    QLabel* flaggeEu_ = nullptr;           // Picture1_2
     QCheckBox* zzBox_ = nullptr;           // art_.zzBox
     QLabel* zzLabel_ = nullptr;            // art_.zzLabel, "mit  ZZ"
     QPushButton* numerisch_ = nullptr;     // numerisch (Form54: its own numm)

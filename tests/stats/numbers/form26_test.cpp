@@ -242,8 +242,8 @@ TEST_F(Form27Test, ZwanzigZiehungenUndLeer)
     EXPECT_EQ(t("Zahl_1"), "");
     EXPECT_EQ(knopf("numerisch")->text(), "nach Datum");
     oeffnen("Form27", 4, {});
-    EXPECT_TRUE(statshilfe::kind<QWidget>(f, "Picture1(1)")->isVisibleTo(f));
-    EXPECT_FALSE(statshilfe::kind<QWidget>(f, "Picture1(2)")->isVisibleTo(f));
+    EXPECT_TRUE(statshilfe::kind<QWidget>(f, "Picture1_1")->isVisibleTo(f));
+    EXPECT_FALSE(statshilfe::kind<QWidget>(f, "Picture1_2")->isVisibleTo(f));
     EXPECT_EQ(t("Label2"), "");
     knopf("numerisch")->click();
     EXPECT_EQ(t("Zahl_1"), "");
