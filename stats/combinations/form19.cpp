@@ -95,7 +95,7 @@ void Form19::leer()
 pool::FilterTexte Form19::vorschlagTexte() const
 {
     pool::FilterTexte t;
-    t[31] = vorschlag_.right(2);
+    t[pool::topGroups] = vorschlag_.right(2);
     return t;
 }
 } // namespace stats

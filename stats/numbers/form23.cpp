@@ -138,8 +138,9 @@ void Form23::wieoft()
 pool::FilterTexte Form23::vorschlagTexte() const
 {
     pool::FilterTexte t;
+    // Proposal i (1..12) is "von" and "bis" of positions 1..6 in turn, as the filter set keeps them.
     for (std::size_t i = 1; i <= 12; ++i)
-        t[i + 5] = vorschlag_[i];
+        t[pool::pos1From + i - 1] = vorschlag_[i];
     return t;
 }
 } // namespace stats
