@@ -145,7 +145,7 @@ TEST_F(Form19Test, ModiVorschlagUndAlleZiehungenDesZeitraums)
     // "speichern" writes the last two characters of "Gruppe 2" into entry 31 only.
     const pool::FilterTexte alt = statshilfe::filterVorbelegen(1);
     knopf("vorschl")->click();
-    statshilfe::nurDieseGeaendert(1, alt, {{31, " 2"}});
+    statshilfe::nurDieseGeaendert(1, alt, {{pool::topGroups, " 2"}});
 }
 
 TEST_F(Form19Test, EuroLotto36Gruppen)
