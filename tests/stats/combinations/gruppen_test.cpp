@@ -79,7 +79,7 @@ TEST(Gruppen, EchteHistorieWieDerFilter)
     const GruppenErgebnis e = gruppenZaehlen(periode());
     EXPECT_EQ(e.n, core::modul().zeitraumBis - core::modul().zeitraumVon + 1);
     pool::FilterWerte f{};
-    f[31] = 49;
+    f[pool::topGroups] = 49;
     pool::FilterZaehler z{};
     const core::Zahlen tipp = {0, 1, 2, 3, 4, 5, 6, 0};
     pool::filterPruefen(tipp, f, 1, z, 1);

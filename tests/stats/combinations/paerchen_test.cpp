@@ -186,8 +186,8 @@ TEST_F(Form14Test, BewertungNeinUndLeereHistorie)
     EXPECT_EQ(text(f, "Label11_3"), "Ja");
     knopf("vorschl")->click();
     const pool::FilterDatei neu = pool::filterDateiLesen(pool::filterDateiPfad(1));
-    EXPECT_EQ(neu.texte[18], "N");
-    EXPECT_EQ(neu.texte[19], "J");
+    EXPECT_EQ(neu.texte[pool::twoPairs], "N");
+    EXPECT_EQ(neu.texte[pool::triplets], "J");
     oeffnen("Form14", 1, {});
     knopf("ok")->click();
     EXPECT_EQ(text(f, "Label9_4"), "");
