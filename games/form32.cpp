@@ -249,7 +249,7 @@ void Form32::lauf()
     zeilen.reserve(static_cast<qsizetype>(ergebnis.tipps.size()));
     for (const core::Zahlen& t : ergebnis.tipps) {
         tipps_.push_back(spielSatz(spielArt_, t));
-        zeilen.append(zeileAusSpielSatz(spielArt_, tipps_.back()));
+        zeilen.append(tippZeile(spielArt_, t)); // the line of that record, straight from the numbers
     }
     list1_->addItems(zeilen);
     if (ergebnis.ende == LaufEnde::KeineTipps)
