@@ -67,19 +67,19 @@ pool::FilterWerte filterAus(std::initializer_list<std::pair<int, const char*>> e
 pool::FilterWerte vollerFilter()
 {
     return filterAus({
-        {1, "17"},
-        {6, "1"}, {7, "12"}, {8, "3"}, {9, "20"}, {10, "8"}, {11, "28"},
-        {12, "15"}, {13, "35"}, {14, "22"}, {15, "42"}, {16, "30"}, {17, "45"},
-        {18, "N"}, {19, "N"}, {20, "90"}, {21, "190"}, {22, "3"}, {23, "4"}, {24, "3"}, {25, "3"},
-        {26, "2"}, {27, "2"}, {28, "3"}, {29, "4"}, {30, "2"}, {31, "20"}, {32, "4"}, {33, "4"},
-        {34, "20"}, {35, "50"},
+        {pool::banker1, "17"},
+        {pool::pos1From, "1"}, {pool::pos1To, "12"}, {pool::pos2From, "3"}, {pool::pos2To, "20"}, {pool::pos3From, "8"}, {pool::pos3To, "28"},
+        {pool::pos4From, "15"}, {pool::pos4To, "35"}, {pool::pos5From, "22"}, {pool::pos5To, "42"}, {pool::pos6From, "30"}, {pool::pos6To, "45"},
+        {pool::twoPairs, "N"}, {pool::triplets, "N"}, {pool::sumFrom, "90"}, {pool::sumTo, "190"}, {pool::perDecadeMax, "3"}, {pool::alternatingMax, "4"}, {pool::evenRunMax, "3"}, {pool::oddRunMax, "3"},
+        {pool::lastDrawMax, "2"}, {pool::sameColumnMax, "2"}, {pool::spanCount, "3"}, {pool::spanWidth, "4"}, {pool::sameLastDigitMax, "2"}, {pool::topGroups, "20"}, {pool::leftSideMax, "4"}, {pool::rightSideMax, "4"},
+        {pool::digitSumFrom, "20"}, {pool::digitSumTo, "50"},
     });
 }
 
 pool::FilterWerte ohneBankzahl()
 {
     pool::FilterWerte f = vollerFilter();
-    f[1] = 0;
+    f[pool::banker1] = 0;
     return f;
 }
 

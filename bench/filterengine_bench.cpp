@@ -77,22 +77,22 @@ ZF_POPCNT std::int64_t schleifeZaehlen(const pool::FilterWerte& f)
     const int von = std::max<int>(m.zeitraumVon, 1), bis = std::min<int>(m.zeitraumBis, m.ziehungen.anzahl());
 
     std::uint64_t bank = 0;
-    for (int k = 1; k <= 5 && f[1] > 0 && f[k] != 0; ++k)
+    for (int k = 1; k <= 5 && f[pool::banker1] > 0 && f[k] != 0; ++k)
         bank |= f[k] >= 1 && f[k] <= 63 ? std::uint64_t(1) << f[k] : 1;
     int posVon[7] = {}, posBis[7] = {};
     for (int i = 1; i <= 6; ++i) {
-        posVon[i] = f[2 * i + 4] > 0 ? f[2 * i + 4] : 0;
-        posBis[i] = f[2 * i + 4] > 0 && f[2 * i + 5] > 0 ? f[2 * i + 5] : kFrei;
+        posVon[i] = f[pool::posFromPlatz(i)] > 0 ? f[pool::posFromPlatz(i)] : 0;
+        posBis[i] = f[pool::posFromPlatz(i)] > 0 && f[pool::posToPlatz(i)] > 0 ? f[pool::posToPlatz(i)] : kFrei;
     }
-    const bool summeAn = f[20] > 21 && f[21] < 255, querAn = f[34] > 11 && f[35] < 64;
-    const int summeBis = f[21] > 0 ? f[21] : kFrei, querBis = f[35] > 0 ? f[35] : kFrei;
-    const int zehner = f[22], wechsel = f[23] >= 1 ? f[23] : 6;
-    const int gerade = f[24] >= 1 ? f[24] : 6, ungerade = f[25] >= 1 ? f[25] : 6;
-    const bool laeufe = f[23] >= 1 || f[24] >= 1 || f[25] >= 1;
-    const int spalte = f[27], einer = f[30];
-    const bool seiten = f[32] >= 1 || f[33] >= 1;
-    const int links = f[32] >= 1 ? f[32] : 6, rechts = f[33] >= 1 ? f[33] : 6;
-    const int bereichK = f[28], bereichW = f[29];
+    const bool summeAn = f[pool::sumFrom] > 21 && f[pool::sumTo] < 255, querAn = f[pool::digitSumFrom] > 11 && f[pool::digitSumTo] < 64;
+    const int summeBis = f[pool::sumTo] > 0 ? f[pool::sumTo] : kFrei, querBis = f[pool::digitSumTo] > 0 ? f[pool::digitSumTo] : kFrei;
+    const int zehner = f[pool::perDecadeMax], wechsel = f[pool::alternatingMax] >= 1 ? f[pool::alternatingMax] : 6;
+    const int gerade = f[pool::evenRunMax] >= 1 ? f[pool::evenRunMax] : 6, ungerade = f[pool::oddRunMax] >= 1 ? f[pool::oddRunMax] : 6;
+    const bool laeufe = f[pool::alternatingMax] >= 1 || f[pool::evenRunMax] >= 1 || f[pool::oddRunMax] >= 1;
+    const int spalte = f[pool::sameColumnMax], einer = f[pool::sameLastDigitMax];
+    const bool seiten = f[pool::leftSideMax] >= 1 || f[pool::rightSideMax] >= 1;
+    const int links = f[pool::leftSideMax] >= 1 ? f[pool::leftSideMax] : 6, rechts = f[pool::rightSideMax] >= 1 ? f[pool::rightSideMax] : 6;
+    const int bereichK = f[pool::spanCount], bereichW = f[pool::spanWidth];
 
     std::array<std::uint64_t, 5> zehnerBits{};
     for (int g = 0; g < 5; ++g)
@@ -108,11 +108,11 @@ ZF_POPCNT std::int64_t schleifeZaehlen(const pool::FilterWerte& f)
     const std::uint64_t geradeBits = bits([](int x, int) { return x % 2 == 0; }, 0);
 
     std::uint64_t letzte = 0;
-    if (f[26] > 0 && m.zeitraumBis >= 1 && m.zeitraumBis <= m.ziehungen.anzahl())
+    if (f[pool::lastDrawMax] > 0 && m.zeitraumBis >= 1 && m.zeitraumBis <= m.ziehungen.anzahl())
         for (int x : ziehung(m.zeitraumBis))
             letzte |= std::uint64_t(1) << x;
 
-    // The low/even groups of the period by frequency; a tip's group must be among the first f[31].
+    // The low/even groups of the period by frequency; a tip's group must be among the first f[pool::topGroups].
     bool gruppeGut[7][7];
     {
         int anzahl[7][7] = {};
@@ -131,8 +131,8 @@ ZF_POPCNT std::int64_t schleifeZaehlen(const pool::FilterWerte& f)
                     gruppen.push_back({anzahl[nd][gr], nd, gr});
         std::stable_sort(gruppen.begin(), gruppen.end(), [](const auto& x, const auto& y) { return x[0] > y[0]; });
         for (auto& zeile : gruppeGut)
-            std::fill(std::begin(zeile), std::end(zeile), f[31] <= 0);
-        for (int p = 0; p < static_cast<int>(gruppen.size()) && p < f[31]; ++p)
+            std::fill(std::begin(zeile), std::end(zeile), f[pool::topGroups] <= 0);
+        for (int p = 0; p < static_cast<int>(gruppen.size()) && p < f[pool::topGroups]; ++p)
             gruppeGut[gruppen[p][1]][gruppen[p][2]] = true;
     }
 
@@ -159,9 +159,9 @@ ZF_POPCNT std::int64_t schleifeZaehlen(const pool::FilterWerte& f)
             gezogen[k / 64] |= std::uint64_t(1) << (k % 64);
         }
 
-    const bool bankAn = f[1] > 0, posAn = posVon[1] + posVon[2] + posVon[3] + posVon[4] + posVon[5] + posVon[6] > 0;
-    const bool paare = f[18] == 1, drillinge = f[19] == 1, gruppenAn = f[31] > 0;
-    const int summeVon = f[20], querVon = f[34], letzteMax = f[26];
+    const bool bankAn = f[pool::banker1] > 0, posAn = posVon[1] + posVon[2] + posVon[3] + posVon[4] + posVon[5] + posVon[6] > 0;
+    const bool paare = f[pool::twoPairs] == 1, drillinge = f[pool::triplets] == 1, gruppenAn = f[pool::topGroups] > 0;
+    const int summeVon = f[pool::sumFrom], querVon = f[pool::digitSumFrom], letzteMax = f[pool::lastDrawMax];
     auto nimmt = [&](std::uint64_t mk, const int* t) __attribute__((always_inline)) {
         if (bankAn && (bank & ~mk))
             return false;

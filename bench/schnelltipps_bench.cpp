@@ -23,11 +23,16 @@ void schnelltipps(benchmark::State& state)
     std::size_t tipps = 0;
     for (auto _ : state) {
         const games::TippLauf l = games::tipps(a);
-        // The lines as the window lists them.
+        // The records the window keeps and the lines it lists them by.
+        std::vector<core::GameRecord> saetze;
+        saetze.reserve(l.tipps.size());
         QStringList zeilen;
-        for (const core::Zahlen& t : l.tipps)
+        for (const core::Zahlen& t : l.tipps) {
+            saetze.push_back(games::spielSatz(1, t));
             zeilen.append(games::tippZeile(1, t));
+        }
         tipps = l.tipps.size();
+        benchmark::DoNotOptimize(saetze);
         benchmark::DoNotOptimize(zeilen);
     }
     state.counters["Tipps"] = static_cast<double>(tipps);

@@ -141,6 +141,9 @@ public:
     std::array<std::int32_t, 51> diagrammWerte{};
     void diagrammDaten(const std::vector<std::int32_t>& zahlen, const std::vector<std::int32_t>& werte);
     bool ohneGezogene = false; // Form33's Check1: the filter also rejects rows already drawn
+    // Form32 is shown in its mode "Zufall-Tipps mit Filter": Form33 then loads no
+    // pool, and bankers need not be in it.
+    bool schnelltippsMitFilter = false;
 
 private:
     std::int16_t zeitraumVon_ = 1;

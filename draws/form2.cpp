@@ -190,7 +190,7 @@ void Form2::gewinnZahlenBauen(QBoxLayout* mitte)
     auto* raster = new QGridLayout;
     raster->setSpacing(2);
     for (int n = 1; n <= 50; ++n) {
-        zahl_[n] = platform::neuerKnopf(gewinn, QStringLiteral("Zahl(%1)").arg(n), QString::number(n));
+        zahl_[n] = platform::neuerKnopf(gewinn, platform::indexName("Zahl", n), QString::number(n));
         zahl_[n]->setFixedSize(30, 26);
         connect(zahl_[n], &QPushButton::clicked, this, [this, n] { zahlKlick(n); });
         raster->addWidget(zahl_[n], (n - 1) / 10, (n - 1) % 10);
@@ -199,7 +199,7 @@ void Form2::gewinnZahlenBauen(QBoxLayout* mitte)
     auto* sterne = new QHBoxLayout;
     sterne->setSpacing(2);
     for (int n = 1; n <= 12; ++n) {
-        stZahl_[n] = platform::neuerKnopf(gewinn, QStringLiteral("StZahl(%1)").arg(n), QString::number(n));
+        stZahl_[n] = platform::neuerKnopf(gewinn, platform::indexName("StZahl", n), QString::number(n));
         stZahl_[n]->setFixedSize(26, 24);
         stZahl_[n]->setStyleSheet(QStringLiteral("QPushButton { background: %1; }").arg(platform::kSternGelb));
         connect(stZahl_[n], &QPushButton::clicked, this, [this, n] { sternKlick(n); });
@@ -209,7 +209,7 @@ void Form2::gewinnZahlenBauen(QBoxLayout* mitte)
     gg->addLayout(sterne);
     auto* plaetze = new QHBoxLayout;
     for (int i = 1; i <= 7; ++i) {
-        zah_[i] = platform::neuesLabel(gewinn, QStringLiteral("Zah(%1)").arg(i), QString());
+        zah_[i] = platform::neuesLabel(gewinn, platform::indexName("Zah", i), QString());
         zah_[i]->setFixedSize(30, 30);
         zah_[i]->setAlignment(Qt::AlignCenter);
         zah_[i]->setStyleSheet(kBallStil.arg(kBallWeiss, i == 7 ? QStringLiteral("black") : QStringLiteral("#0000c0")));
@@ -238,13 +238,13 @@ void Form2::gewinnZahlenBauen(QBoxLayout* mitte)
     jokerFrame->setObjectName(QStringLiteral("Frame3"));
     auto* jg = new QGridLayout(jokerFrame);
     for (int d = 0; d <= 9; ++d) {
-        jokerTasten_[d] = platform::neuerKnopf(jokerFrame, QStringLiteral("Joker(%1)").arg(d), QString::number(d));
+        jokerTasten_[d] = platform::neuerKnopf(jokerFrame, platform::indexName("Joker", d), QString::number(d));
         jokerTasten_[d]->setFixedSize(28, 24);
         connect(jokerTasten_[d], &QPushButton::clicked, this, [this, d] { jokerKlick(d); });
         jg->addWidget(jokerTasten_[d], 0, d);
     }
     for (int i = 1; i <= 6; ++i) {
-        jok_[i] = platform::neuesLabel(jokerFrame, QStringLiteral("Jok(%1)").arg(i), QString());
+        jok_[i] = platform::neuesLabel(jokerFrame, platform::indexName("Jok", i), QString());
         jok_[i]->setFixedSize(28, 26);
         jok_[i]->setAlignment(Qt::AlignCenter);
         jok_[i]->setFrameShape(QFrame::Box);
@@ -296,23 +296,23 @@ void Form2::quotenBauen(QBoxLayout* oben)
     connect(check1_, &QCheckBox::toggled, this, &Form2::jackpotBild);
     auto* jackpotZeile = new QHBoxLayout;
     jackpotZeile->addWidget(check1_);
-    jackpotZeile->addWidget(platform::neuesLabel(frame4_, QStringLiteral("Label1(3)"), QStringLiteral("Jackpot")));
-    jackpotZeile->addWidget(platform::neuesLabel(frame4_, QStringLiteral("Label18(0)"), QStringLiteral("(Rang 1)")));
+    jackpotZeile->addWidget(platform::neuesLabel(frame4_, platform::indexName("Label1", 3), QStringLiteral("Jackpot")));
+    jackpotZeile->addWidget(platform::neuesLabel(frame4_, platform::indexName("Label18", 0), QStringLiteral("(Rang 1)")));
     jackpotBild_ = platform::neuesLabel(frame4_, QStringLiteral("Image1"), QStringLiteral("JACKPOT"));
     jackpotBild_->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     jackpotBild_->hide();
     jackpotZeile->addWidget(jackpotBild_);
     jackpotZeile->addStretch();
     fg->addLayout(jackpotZeile, 0, 0, 1, 4);
-    fg->addWidget(platform::neuesLabel(frame4_, QStringLiteral("Label1(0)"), QStringLiteral("Rang")), 1, 0);
-    kopfLinks_ = platform::neuesLabel(frame4_, QStringLiteral("Label1(1)"), ansichtName());
+    fg->addWidget(platform::neuesLabel(frame4_, platform::indexName("Label1", 0), QStringLiteral("Rang")), 1, 0);
+    kopfLinks_ = platform::neuesLabel(frame4_, platform::indexName("Label1", 1), ansichtName());
     fg->addWidget(kopfLinks_, 1, 1);
-    rangRechts_ = platform::neuesLabel(frame4_, QStringLiteral("Label1(2)"), QStringLiteral("Rang"));
+    rangRechts_ = platform::neuesLabel(frame4_, platform::indexName("Label1", 2), QStringLiteral("Rang"));
     fg->addWidget(rangRechts_, 1, 2);
-    kopfRechts_ = platform::neuesLabel(frame4_, QStringLiteral("Label2(1)"), ansichtName());
+    kopfRechts_ = platform::neuesLabel(frame4_, platform::indexName("Label2", 1), ansichtName());
     fg->addWidget(kopfRechts_, 1, 3);
     for (int b = 1; b <= kBoxen; ++b) {
-        label18_[b] = platform::neuesLabel(frame4_, QStringLiteral("Label18(%1)").arg(b), QString());
+        label18_[b] = platform::neuesLabel(frame4_, platform::indexName("Label18", b), QString());
         boxen_[b] = new QLineEdit(frame4_);
         boxen_[b]->setObjectName(boxName(b));
         boxen_[b]->setAlignment(Qt::AlignRight);
@@ -326,10 +326,10 @@ void Form2::quotenBauen(QBoxLayout* oben)
     frame5_->setObjectName(QStringLiteral("Frame5"));
     frame5_->setFrameShape(QFrame::StyledPanel);
     auto* f5 = new QVBoxLayout(frame5_);
-    auto* label20 = platform::neuesLabel(frame5_, QStringLiteral("Label2(0)"), QString());
-    label20->setAlignment(Qt::AlignCenter);
-    label20->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14pt;"));
-    f5->addWidget(label20);
+    spielName_ = platform::neuesLabel(frame5_, platform::indexName("Label2", 0), QString());
+    spielName_->setAlignment(Qt::AlignCenter);
+    spielName_->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14pt;"));
+    f5->addWidget(spielName_);
     frame5_->hide();
     auto* knoepfe = new QHBoxLayout;
     treff_ = platform::neuerKnopf(frame4_, QStringLiteral("treff"), QStringLiteral("Treffer"));
@@ -403,8 +403,7 @@ void Form2::spielLayout()
         ++zeile;
     }
     if (core::ohneExtra(spiel_) || core::hatTraumzahl(spiel_)) {
-        frame5_->findChild<QLabel*>(QStringLiteral("Label2(0)"))
-            ->setText(core::ohneExtra(spiel_) ? QStringLiteral("LOTTO PLUS ") : QStringLiteral("EuroDreams"));
+        spielName_->setText(core::ohneExtra(spiel_) ? QStringLiteral("LOTTO PLUS ") : QStringLiteral("EuroDreams"));
         fg->addWidget(frame5_, zeileRechts, 2, 3, 2);
         frame5_->show();
     }
@@ -953,10 +952,11 @@ void Form2::letzteEingabeZeigen()
     const int anzahl = m.spielArt == spiel_ ? m.anzahlZiehungen() : 0;
     label6_->setText(anzahl > 0 ? letzteEingabeText(m.ziehungLesen(anzahl).datum())
                                 : QStringLiteral(" keine Ziehung gespeichert"));
-    const QString gewaehlt = combo1_->currentText();
+    const QVariant gewaehlt = combo1_->currentData();
     combo1_->clear();
-    combo1_->addItems(loeschAnzahlen(anzahl));
-    const int i = combo1_->findText(gewaehlt);
+    for (const QString& n : loeschAnzahlen(anzahl))
+        combo1_->addItem(n, n.toInt());
+    const int i = gewaehlt.isValid() ? combo1_->findData(gewaehlt) : -1;
     combo1_->setCurrentIndex(i >= 0 ? i : 0);
     loeschenFreigeben();
 }
@@ -988,15 +988,15 @@ void Form2::loeschenKlick()
 {
     if (!gebunden() || combo1_->count() == 0)
         return;
-    const QString anzahlText = combo1_->currentText();
-    if (platform::meldung(platform::Question, QStringLiteral("Wollen Sie die letzte(n) ") + anzahlText
+    const int anzahl = combo1_->currentData().toInt();
+    if (platform::meldung(platform::Question, QStringLiteral("Wollen Sie die letzte(n) ") + QString::number(anzahl)
                                                   + QStringLiteral(" Ziehung(en) wirklich löschen "))
         != platform::Yes)
         return;
     formLeeren();
     QString fehler;
     platform::sanduhr(1);
-    const bool gut = letzteZiehungenLoeschen(static_cast<int>(core::wertVon(anzahlText)), &fehler);
+    const bool gut = letzteZiehungenLoeschen(anzahl, &fehler);
     platform::sanduhr(2);
     dateiStandUebernehmen();
     letzteEingabeZeigen();

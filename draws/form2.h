@@ -141,12 +141,13 @@ private:
     QGroupBox* frame4_ = nullptr;
     QCheckBox* check1_ = nullptr;
     QLabel* jackpotBild_ = nullptr;
-    QLabel* kopfLinks_ = nullptr;  // Label1(1)
-    QLabel* kopfRechts_ = nullptr; // Label2(1)
-    QLabel* rangRechts_ = nullptr; // Label1(2)
+    QLabel* kopfLinks_ = nullptr;  // Label1_1
+    QLabel* kopfRechts_ = nullptr; // Label2_1
+    QLabel* rangRechts_ = nullptr; // Label1_2
     std::array<QLabel*, kBoxen + 1> label18_{};
     std::array<QLineEdit*, kBoxen + 1> boxen_{};
     QFrame* frame5_ = nullptr;
+    QLabel* spielName_ = nullptr; // Label2_0: "LOTTO PLUS " or "EuroDreams" beside the quotas
     QPushButton* treff_ = nullptr;
     QPushButton* speichern_ = nullptr;
 };

@@ -31,9 +31,9 @@ Form34::Form34(QWidget* eltern) : platform::Dialog(eltern)
     gross.setPointSizeF(gross.pointSizeF() * 2);
     gross.setBold(true);
     titel->setFont(gross);
-    QLabel* version = platform::neuesLabel(this, QStringLiteral("lblVersion(1)"),
+    QLabel* version = platform::neuesLabel(this, platform::indexName("lblVersion", 1),
                                            QStringLiteral("Version %1").arg(QLatin1String(core::kVersion)));
-    QLabel* kontakt = platform::neuesLabel(this, QStringLiteral("lblVersion(0)"),
+    QLabel* kontakt = platform::neuesLabel(this, platform::indexName("lblVersion", 0),
                             QStringLiteral("Zifferon - ein Programm für Spieler\n") + core::homePageAdresse()
                                 + QStringLiteral("\n") + core::supportAdresse());
     QLabel* hinweis = platform::neuesLabel(
@@ -54,7 +54,7 @@ Form34::Form34(QWidget* eltern) : platform::Dialog(eltern)
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
 
     auto* server = new QHBoxLayout;
-    server->addWidget(platform::neuesLabel(this, QStringLiteral("lblVersion(2)"), QStringLiteral("Server:")));
+    server->addWidget(platform::neuesLabel(this, platform::indexName("lblVersion", 2), QStringLiteral("Server:")));
     server->addWidget(text1_, 1);
     auto* unten = new QHBoxLayout;
     unten->addWidget(label2_);

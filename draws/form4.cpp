@@ -75,12 +75,12 @@ Form4::Form4(QWidget* eltern) : platform::Dialog(eltern)
 
     auto* raster = new QGridLayout(frame4_);
     raster->addWidget(vScroll1_, 0, 0, 4, 1);
-    raster->addWidget(platform::neuesLabel(frame4_, QStringLiteral("Label5(0)"), QStringLiteral("von")), 0, 1);
+    raster->addWidget(platform::neuesLabel(frame4_, platform::indexName("Label5", 0), QStringLiteral("von")), 0, 1);
     raster->addWidget(label3_, 1, 1);
     raster->addWidget(platform::neuesLabel(frame4_, QStringLiteral("Label9"), QStringLiteral("Runde")), 2, 1);
     raster->addWidget(label15_, 3, 1);
     raster->addWidget(vScroll2_, 0, 2, 4, 1);
-    raster->addWidget(platform::neuesLabel(frame4_, QStringLiteral("Label6(0)"), QStringLiteral("bis")), 0, 3);
+    raster->addWidget(platform::neuesLabel(frame4_, platform::indexName("Label6", 0), QStringLiteral("bis")), 0, 3);
     raster->addWidget(label4_, 1, 3);
     raster->addWidget(platform::neuesLabel(frame4_, QStringLiteral("Label14"), QStringLiteral("Runde")), 2, 3);
     raster->addWidget(label16_, 3, 3);
@@ -93,7 +93,7 @@ Form4::Form4(QWidget* eltern) : platform::Dialog(eltern)
     auto* runden = new QHBoxLayout;
     runden->addWidget(platform::neuesLabel(frame1_, QStringLiteral("Label1"), QStringLiteral("Ziehungs-Runden:")));
     runden->addWidget(label7_);
-    runden->addWidget(platform::neuesLabel(frame1_, QStringLiteral("Label5(1)"), QStringLiteral("von")));
+    runden->addWidget(platform::neuesLabel(frame1_, platform::indexName("Label5", 1), QStringLiteral("von")));
     runden->addWidget(label10_);
     runden->addStretch();
 
@@ -105,18 +105,18 @@ Form4::Form4(QWidget* eltern) : platform::Dialog(eltern)
     label13_ = platform::neuesLabel(frame1_, QStringLiteral("Label13"));
     label12_ = platform::neuesLabel(frame1_, QStringLiteral("Label12"));
     label2_ = platform::neuesLabel(frame1_, QStringLiteral("Label2"));
-    label8_[1] = platform::neuesLabel(frame1_, QStringLiteral("Label8(1)"), kPfeil);
-    label8_[2] = platform::neuesLabel(frame1_, QStringLiteral("Label8(2)"), kPfeil);
-    label8_[3] = platform::neuesLabel(frame1_, QStringLiteral("Label8(3)"), kPfeil);
-    label8_[4] = platform::neuesLabel(frame1_, QStringLiteral("Label8(4)"), kBonusPfeil);
-    label8_[0] = platform::neuesLabel(frame1_, QStringLiteral("Label8(0)"), kAllePfeil);
+    label8_[1] = platform::neuesLabel(frame1_, platform::indexName("Label8", 1), kPfeil);
+    label8_[2] = platform::neuesLabel(frame1_, platform::indexName("Label8", 2), kPfeil);
+    label8_[3] = platform::neuesLabel(frame1_, platform::indexName("Label8", 3), kPfeil);
+    label8_[4] = platform::neuesLabel(frame1_, platform::indexName("Label8", 4), kBonusPfeil);
+    label8_[0] = platform::neuesLabel(frame1_, platform::indexName("Label8", 0), kAllePfeil);
     QLabel* beschriftung[6] = {nullptr, label13_, label12_, label2_, nullptr, nullptr};
     QLabel* pfeil[6] = {nullptr, label8_[1], label8_[2], label8_[3], label8_[4], label8_[0]};
     auto* zeilen = new QGridLayout;
     for (int c = 1; c <= 5; ++c) {
         wota_[c] = new QRadioButton(frame1_);
-        wota_[c]->setObjectName(QStringLiteral("wota(%1)").arg(c));
-        label11_[c] = platform::neuesLabel(frame1_, QStringLiteral("Label11(%1)").arg(c));
+        wota_[c]->setObjectName(platform::indexName("wota", c));
+        label11_[c] = platform::neuesLabel(frame1_, platform::indexName("Label11", c));
         label11_[c]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label11_[c]->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00.000.000 ")));
         zeilen->addWidget(wota_[c], c, 0);

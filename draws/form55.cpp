@@ -50,7 +50,7 @@ Form55::Form55(QWidget* eltern) : platform::Dialog(eltern)
     label3->setToolTip(QStringLiteral("Anzahl der Ziehungen"));
 
     for (int k : kZiehungsInfoIndizes) {
-        QLabel* l = platform::neuesLabel(this, QStringLiteral("Label5(%1)").arg(k));
+        QLabel* l = platform::neuesLabel(this, platform::indexName("Label5", k));
         faerben(l, istUeberschrift(k) ? QColor(255, 0, 0) : QColor(0, 0, 0));
         l->hide();
         label5_[k] = l;

@@ -4,6 +4,7 @@
 #include "core/module1.h"
 #include "core/recordfile.h"
 #include "core/routines.h"
+#include "platform/steuerelemente.h"
 #include "draws/preise.h"
 #include "platform/meldung.h"
 
@@ -47,7 +48,7 @@ Form6::Form6(QWidget* eltern) : platform::Dialog(eltern), spielArt_(core::modul(
     beschriftung_ = {QStringLiteral("Tipp-Preis"), QStringLiteral("Joker-Preis"), QStringLiteral("TopTipp")};
     for (int i = 0; i < 3; ++i) {
         label3_[i] = new QLabel(beschriftung_[i], this);
-        label3_[i]->setObjectName(QStringLiteral("Label3(%1)").arg(i));
+        label3_[i]->setObjectName(platform::indexName("Label3", i));
     }
     text1_ = preisFeld(this, QStringLiteral("Text1"));
     text2_ = preisFeld(this, QStringLiteral("Text2"));

@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/gameprofile.h"
+#include "platform/steuerelemente.h"
 
 #include <array>
 #include <cmath>
@@ -47,7 +48,7 @@ int letzteBox(int spielArt)
 
 QString boxName(int b)
 {
-    return b <= 5 ? QStringLiteral("Quoten(%1)").arg(b + 2) : QStringLiteral("Treffer(%1)").arg(b - 3);
+    return b <= 5 ? platform::indexName("Quoten", b + 2) : platform::indexName("Treffer", b - 3);
 }
 
 bool boxSichtbar(int spielArt, int b)

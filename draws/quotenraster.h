@@ -14,7 +14,7 @@ namespace draws {
 
 constexpr int kBoxen = 13;
 
-QString boxName(int b);                  // "Quoten(3)" .. "Treffer(10)"
+QString boxName(int b);                  // "Quoten_3" .. "Treffer_10"
 bool boxSichtbar(int spielArt, int b);   // the game shows this row
 int boxSlot(int spielArt, int b);        // its QuotaSlot; EuroMillionen rows 6 and 7 crosswise
 QString zeilenText(int spielArt, int b); // caption of Label18(b); empty where the game has no row

@@ -103,9 +103,9 @@ private:
     QProgressBar* fortschritt_ = nullptr;
     QRadioButton* mit_ = nullptr;
     QRadioButton* ohne_ = nullptr;
-    QLabel* stakeKopf_ = nullptr;        // Form52 Label8(2)
-    QLabel* wort_ = nullptr;             // Label3(0)
-    QLabel* betrag_ = nullptr;           // Label3(1)
+    QLabel* stakeKopf_ = nullptr;        // Form52 Label8_2
+    QLabel* wort_ = nullptr;             // Label3_0
+    QLabel* betrag_ = nullptr;           // Label3_1
     QWidget* frame10_ = nullptr;
     QRadioButton* at_ = nullptr;
     QRadioButton* lp_ = nullptr;

@@ -20,6 +20,7 @@ public:
 
     int fuellung() const { return fuellung_; }
     int box(int k) const { return box_[k]; } // 1..7, 0 = empty
+    const core::Zahlen& tipp() const { return box_; }
     bool zahlAktiv(int z) const { return z >= 1 && z <= h_ && !gewaehlt_[z]; }
     bool zusatzAktiv(int k) const;
     bool okAktiv() const { return ok_; }

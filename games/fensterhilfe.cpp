@@ -245,13 +245,14 @@ bool gespeichertLoeschen(QListWidget* liste, const std::function<QString(const Q
     return true;
 }
 
-bool tippsVerwerfenErlaubt(const QListWidget* tipps)
+bool tippsVerwerfenErlaubt(std::size_t anzahl)
 {
-    return tipps->count() == 0
+    return anzahl == 0
            || platform::meldung(platform::Question, core::StandardMessage::tippsVerwerfen) == platform::Yes;
 }
 
-std::optional<QString> alsSpielSpeichern(int spielArt, NamensFeld* name, const QListWidget* tipps, QListWidget* spiele)
+std::optional<QString> alsSpielSpeichern(int spielArt, NamensFeld* name, const std::vector<core::GameRecord>& tipps,
+                                         QListWidget* spiele)
 {
     const QString getippt = name->text();
     if (getippt.isEmpty())
@@ -262,13 +263,10 @@ std::optional<QString> alsSpielSpeichern(int spielArt, NamensFeld* name, const Q
     }
     if (!platform::spielUnveraendert(spielArt))
         return std::nullopt;
-    QStringList zeilen;
-    for (int i = 0; i < tipps->count(); ++i)
-        zeilen.append(tipps->item(i)->text());
     QStringList liste;
     for (int i = 0; i < spiele->count(); ++i)
         liste.append(spiele->item(i)->text());
-    const SpielSichern e = tippsAlsSpielSpeichern(spielArt, getippt, zeilen, liste, [] {
+    const SpielSichern e = tippsAlsSpielSpeichern(spielArt, getippt, tipps, liste, [] {
         return platform::meldung(platform::Question, core::StandardMessage::ueberschreiben) == platform::Yes;
     });
     if (e.art != SpielSichern::Gespeichert) {

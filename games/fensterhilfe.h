@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 class QBoxLayout;
 class QHBoxLayout;
@@ -102,15 +103,16 @@ QHBoxLayout* spielSpeichernZeile(QWidget* eltern, const QString& hinweisName, QL
 bool gespeichertLoeschen(QListWidget* liste, const std::function<QString(const QString&)>& pfad,
                          const std::function<bool()>& darf = {});
 
-// Whether the listed tips may go ("Startseite", the title bar's close): none
-// listed, or the player agrees to drop them.
-bool tippsVerwerfenErlaubt(const QListWidget* tipps);
+// Whether the window's `anzahl` tips may go ("Startseite", the title bar's
+// close): none, or the player agrees to drop them.
+bool tippsVerwerfenErlaubt(std::size_t anzahl);
 
-// Enter in `name`: saves the lines of `tipps` as the game typed there, asking
+// Enter in `name`: saves the records `tipps` as the game typed there, asking
 // before overwriting; the entries the save replaced leave `spiele`. The name it
 // was saved under. Nothing typed or another game current: nothing happens. A
 // save refused or failed (the failure is shown) leaves the focus in `name`.
-std::optional<QString> alsSpielSpeichern(int spielArt, NamensFeld* name, const QListWidget* tipps, QListWidget* spiele);
+std::optional<QString> alsSpielSpeichern(int spielArt, NamensFeld* name, const std::vector<core::GameRecord>& tipps,
+                                         QListWidget* spiele);
 
 } // namespace teile
 

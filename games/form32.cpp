@@ -118,6 +118,7 @@ Form32::Form32(QWidget* eltern) : TippFenster(eltern)
 
     connect(option0_, &QRadioButton::clicked, this, [this] { modus(false); });
     connect(option1_, &QRadioButton::clicked, this, [this] { modus(true); });
+    connect(option1_, &QRadioButton::toggled, this, &Form32::filterModusMelden);
     connect(check1_, &QCheckBox::clicked, this, &Form32::leer);
     connect(filter_, &QPushButton::clicked, this, [] { platform::fensterModal(QStringLiteral("Form33")); });
     connect(text2_, &QLineEdit::textChanged, this, &Form32::anzahlGeaendert);
@@ -138,6 +139,23 @@ Form32::Form32(QWidget* eltern) : TippFenster(eltern)
     connect(beendenKnopf, &QPushButton::clicked, this, [this] { beenden(); });
 
     text2_->setText(QString::number(standardAnzahl()));
+}
+
+Form32::~Form32()
+{
+    core::modul().schnelltippsMitFilter = false;
+}
+
+void Form32::setVisible(bool sichtbar)
+{
+    TippFenster::setVisible(sichtbar);
+    filterModusMelden();
+}
+
+void Form32::filterModusMelden()
+{
+    // The filter editor reads the mode from the shared module, also when another window opened it.
+    core::modul().schnelltippsMitFilter = isVisible() && option1_->isChecked();
 }
 
 void Form32::setZeiten(std::chrono::milliseconds grenze, std::chrono::milliseconds sackgasse)
@@ -184,6 +202,7 @@ void Form32::modus(bool filter)
 
 void Form32::leer()
 {
+    tipps_.clear();
     list1_->clear();
     combo1_->clear();
     label1_1_->clear();
@@ -203,6 +222,7 @@ void Form32::lauf()
         return;
     for (int n = 1; n <= 50; ++n)
         verwendet_.zellen[n]->clear();
+    tipps_.clear();
     list1_->clear();
     combo1_->clear();
     speichern_->setEnabled(true);
@@ -224,16 +244,19 @@ void Form32::lauf()
         a.abbrechen = [&schleife] { return schleife.abbrechen(); };
         ergebnis = tipps(a);
     }
+    tipps_.reserve(ergebnis.tipps.size());
     QStringList zeilen;
     zeilen.reserve(static_cast<qsizetype>(ergebnis.tipps.size()));
-    for (const core::Zahlen& t : ergebnis.tipps)
-        zeilen.append(tippZeile(spielArt_, t));
+    for (const core::Zahlen& t : ergebnis.tipps) {
+        tipps_.push_back(spielSatz(spielArt_, t));
+        zeilen.append(tippZeile(spielArt_, t)); // the line of that record, straight from the numbers
+    }
     list1_->addItems(zeilen);
     if (ergebnis.ende == LaufEnde::KeineTipps)
         platform::meldung(platform::Information, core::StandardMessage::keineTipps);
 
     // The labels tell what is listed, also after a run that ended early.
-    const int anzahl = list1_->count();
+    const int anzahl = static_cast<int>(tipps_.size());
     label1_0_->setText(core::strZahl(anzahl) + QStringLiteral(" Zufall-Tipps"));
     label7_->setText(core::strZahl(scheine(spielArt_, anzahl)) + QStringLiteral(" Schein(e)"));
     zahlen();
@@ -248,8 +271,10 @@ void Form32::zahlen()
 {
     std::array<int, 51> anzahl{};
     int verschieden = 0;
-    for (int i = 0; i < list1_->count(); ++i)
-        for (int z : zeileHauptzahlen(spielArt_, list1_->item(i)->text())) {
+    const int m = core::hauptZahlen(spielArt_);
+    for (const core::GameRecord& satz : tipps_)
+        for (int k = 1; k <= m; ++k) {
+            const int z = satz.zahl(k);
             if (z < 1 || z > 50)
                 continue;
             // Both callers clear the grid first: a number is new while it has no count.
@@ -269,12 +294,13 @@ void Form32::zahlen()
 
 void Form32::zeigen(int zeile)
 {
-    if (zeile < 0 || zeile >= list1_->count())
+    if (zeile < 0 || zeile >= static_cast<int>(tipps_.size()))
         return;
     for (int n = 1; n <= 50; ++n)
         raster_.marken[n]->hide();
-    for (int z : zeileHauptzahlen(spielArt_, list1_->item(zeile)->text()))
-        if (z >= 1 && z <= 50)
+    const core::GameRecord& satz = tipps_[static_cast<std::size_t>(zeile)];
+    for (int k = 1; k <= core::hauptZahlen(spielArt_); ++k)
+        if (const int z = satz.zahl(k); z >= 1 && z <= 50)
             raster_.marken[z]->show();
     frame2_->setTitle(QStringLiteral("Tipp") + core::strZahl(zeile + 1));
 }
@@ -282,16 +308,17 @@ void Form32::zeigen(int zeile)
 void Form32::tippLoeschen()
 {
     const int zeile = gewaehlteZeile(list1_);
-    if (list1_->count() <= 1 || zeile < 0)
+    if (tipps_.size() <= 1 || zeile < 0)
         return;
     if (platform::meldung(platform::Question, core::StandardMessage::tippLoeschen) != platform::Yes)
         return;
     const int danach = zeile > 0 ? zeile - 1 : 0;
+    tipps_.erase(tipps_.begin() + zeile);
     delete list1_->takeItem(zeile);
     combo1_->clear();
     for (int n = 1; n <= 50; ++n)
         verwendet_.zellen[n]->clear();
-    const int anzahl = list1_->count();
+    const int anzahl = static_cast<int>(tipps_.size());
     label1_0_->setText(QString::number(anzahl) + QStringLiteral(" Zufall-Tipps"));
     label7_->setText(core::strZahl(scheine(spielArt_, anzahl)) + QStringLiteral(" Schein(e)"));
     zahlen();
@@ -319,7 +346,7 @@ void Form32::speichernKlick()
 
 void Form32::nameEnter()
 {
-    const std::optional<QString> name = teile::alsSpielSpeichern(spielArt_, text1_, list1_, list2_);
+    const std::optional<QString> name = teile::alsSpielSpeichern(spielArt_, text1_, tipps_, list2_);
     if (!name)
         return;
     list2_->addItem(*name);
@@ -342,7 +369,7 @@ void Form32::nameVerlassen()
 
 bool Form32::tippsVerwerfen()
 {
-    if (!teile::tippsVerwerfenErlaubt(list1_))
+    if (!teile::tippsVerwerfenErlaubt(tipps_.size()))
         return false;
     core::modul().ohneGezogene = false;
     return true;

@@ -2,9 +2,11 @@
 // The quick-tips window: random tips of the game it was opened for, evenly
 // spread or through the filter set, shown on the number grid with the numbers
 // they use, and saved as a game.
+#include "core/records.h"
 #include "games/fensterhilfe.h"
 
 #include <QDialog>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -21,6 +23,8 @@ class Form32 : public TippFenster {
     Q_OBJECT
 public:
     explicit Form32(QWidget* eltern = nullptr);
+    ~Form32() override;
+    void setVisible(bool sichtbar) override;
 
     // "OK": one run of the generator.
     void lauf();
@@ -42,8 +46,10 @@ private:
     void speichernKlick();
     void nameEnter();
     void nameVerlassen();
+    void filterModusMelden();
 
     int spielArt_ = 0;
+    std::vector<core::GameRecord> tipps_; // the tips of the last run, as List1 shows them
     int hoechste_ = 45;
     std::chrono::milliseconds zeitGrenze_{std::chrono::minutes(2)};
     std::chrono::milliseconds sackgasse_{std::chrono::seconds(1)};

@@ -183,7 +183,7 @@ void Form42::anzeigen()
 
 void Form42::summeZeigen()
 {
-    const int anzahl = list1_->count();
+    const int anzahl = static_cast<int>(tipps_.size());
     label5_->setText(core::formatMaske(anzahl, QStringLiteral("##,###,### ")));
     label18_->setText(core::formatMaske(core::currencyZuWert(einsatz(spielArt_, anzahl)), QStringLiteral("##,###,##0.00 ")));
     speichern_->setEnabled(anzahl != 0);
@@ -191,10 +191,10 @@ void Form42::summeZeigen()
 
 void Form42::uebernehmen()
 {
-    const QString zeile = eingabe_.uebernehmen();
-    if (zeile.isEmpty())
+    if (!eingabe_.okAktiv())
         return;
-    list1_->addItem(zeile);
+    tipps_.push_back(spielSatz(spielArt_, eingabe_.tipp()));
+    list1_->addItem(eingabe_.uebernehmen());
     anzeigen();
     summeZeigen();
 }
@@ -206,6 +206,7 @@ void Form42::tippLoeschen()
         return;
     if (platform::meldung(platform::Question, core::StandardMessage::tippLoeschen) != platform::Yes)
         return;
+    tipps_.erase(tipps_.begin() + zeile);
     delete list1_->takeItem(zeile);
     summeZeigen();
 }
@@ -217,7 +218,7 @@ void Form42::spielLoeschen()
 
 void Form42::speichernKlick()
 {
-    if (list1_->count() == 0)
+    if (tipps_.empty())
         return;
     text1_->setEnabled(true);
     text1_->setFocus(Qt::OtherFocusReason);
@@ -226,12 +227,13 @@ void Form42::speichernKlick()
 
 void Form42::nameEnter()
 {
-    const std::optional<QString> name = teile::alsSpielSpeichern(spielArt_, text1_, list1_, list2_);
+    const std::optional<QString> name = teile::alsSpielSpeichern(spielArt_, text1_, tipps_, list2_);
     if (!name)
         return;
     platform::meldungGespeichert(*name);
     list2_->addItem(*name);
     text1_->clear();
+    tipps_.clear();
     list1_->clear();
     label5_->clear();
     label18_->clear();
@@ -244,12 +246,12 @@ void Form42::nameVerlassen()
 {
     text1_->clear();
     text1_->setEnabled(false);
-    speichern_->setEnabled(list1_->count() != 0);
+    speichern_->setEnabled(!tipps_.empty());
 }
 
 bool Form42::tippsVerwerfen()
 {
-    return teile::tippsVerwerfenErlaubt(list1_);
+    return teile::tippsVerwerfenErlaubt(tipps_.size());
 }
 
 } // namespace games

@@ -2,10 +2,12 @@
 // The manual-entry window: tips put together number by number (buttons,
 // pattern grid, random pick), listed with count and stake, saved as a game of
 // the game the window was opened for.
+#include "core/records.h"
 #include "games/eingabe.h"
 #include "games/fensterhilfe.h"
 
 #include <QDialog>
+#include <vector>
 
 class QCheckBox;
 class QListWidget;
@@ -36,6 +38,7 @@ private:
 
     int spielArt_ = 0;
     TippEingabe eingabe_;
+    std::vector<core::GameRecord> tipps_; // the tips made, as List1 shows them
 
     std::array<QLabel*, 8> zah_{};
     QLabel* label1_ = nullptr;

@@ -120,7 +120,7 @@ void Form49::anlegen()
     zufall_->setEnabled(true);
     zahlleeren_->setEnabled(true);
     list2_->setEnabled(false);
-    list1_->clear();
+    listeLeeren();
     anlegen_->setEnabled(false);
     // The list no longer shows a file: F2 on a TopTipp rewrites nothing now.
     gezeigt_.clear();
@@ -189,7 +189,8 @@ void Form49::uebernehmen()
 {
     if (eingabe_.anzahl() == 0)
         return;
-    list1_->addItem(topTippZeile(eingabe_.zahlen()));
+    tipps_.push_back(TopTippRecord::ausZahlen(eingabe_.zahlen()));
+    list1_->addItem(tipps_.back().listenZeile());
     for (int z : eingabe_.zahlen())
         zahl_[z]->setEnabled(true);
     eingabe_.leeren();
@@ -197,13 +198,13 @@ void Form49::uebernehmen()
     ok_->setEnabled(false);
     zufall_->setEnabled(true);
     label1_->clear();
-    summeZeigen(list1_->count());
+    summeZeigen(static_cast<int>(tipps_.size()));
     speichern_->setEnabled(true);
 }
 
 void Form49::speichernKlick()
 {
-    if (list1_->count() < 1)
+    if (tipps_.empty())
         return;
     text1_->setEnabled(true);
     speichern_->setEnabled(false);
@@ -211,12 +212,10 @@ void Form49::speichernKlick()
     text1_->setFocus(Qt::OtherFocusReason);
 }
 
-std::vector<TopTippRecord> Form49::listenTipps() const
+void Form49::listeLeeren()
 {
-    std::vector<TopTippRecord> tipps;
-    for (int i = 0; i < list1_->count(); ++i)
-        tipps.push_back(TopTippRecord::ausListenZeile(list1_->item(i)->text()));
-    return tipps;
+    tipps_.clear();
+    list1_->clear();
 }
 
 void Form49::nameEnter()
@@ -238,7 +237,7 @@ void Form49::nameEnter()
     const SpielSichern e = namensgleichSpeichern(
         topTippOrdner(), name, liste,
         [] { return platform::meldung(platform::Question, core::StandardMessage::ueberschreiben) == platform::Yes; },
-        [&](QString* grund) { return topTippDateiSchreiben(topTippDateiPfad(name), listenTipps(), grund); });
+        [&](QString* grund) { return topTippDateiSchreiben(topTippDateiPfad(name), tipps_, grund); });
     if (e.art == SpielSichern::NichtGewollt)
         return;
     if (e.art == SpielSichern::Fehler) {
@@ -254,7 +253,7 @@ void Form49::nameEnter()
     label5_->clear();
     label18_->clear();
     text1_->clear();
-    list1_->clear();
+    listeLeeren();
     beenden_->setFocus(Qt::OtherFocusReason);
     text1_->setEnabled(false);
 }
@@ -263,7 +262,7 @@ void Form49::nameVerlassen()
 {
     text1_->clear();
     text1_->setEnabled(false);
-    speichern_->setEnabled(list1_->count() != 0);
+    speichern_->setEnabled(!tipps_.empty());
 }
 
 void Form49::dateiWaehlen(int zeile)
@@ -272,7 +271,7 @@ void Form49::dateiWaehlen(int zeile)
         return;
     const QString name = list2_->item(zeile)->text();
     const TopTippDatei d = topTippDateiLesen(topTippDateiPfad(name));
-    list1_->clear();
+    listeLeeren();
     gezeigt_.clear();
     if (!d.ok) {
         label5_->clear();
@@ -281,9 +280,13 @@ void Form49::dateiWaehlen(int zeile)
         return;
     }
     summeZeigen(static_cast<int>(d.tipps.size()));
+    // The window holds each TopTipp as the list shows it (its numbers in order):
+    // deleting one rewrites the others in that form.
     QStringList zeilen;
-    for (const TopTippRecord& r : d.tipps)
-        zeilen.append(r.listenZeile());
+    for (const TopTippRecord& r : d.tipps) {
+        tipps_.push_back(TopTippRecord::ausZahlen(r.zahlen()));
+        zeilen.append(tipps_.back().listenZeile());
+    }
     list1_->addItems(zeilen);
     gezeigt_ = name;
 }
@@ -292,7 +295,7 @@ void Form49::dateiLoeschen()
 {
     if (!list2_->isEnabled() || !teile::gespeichertLoeschen(list2_, topTippDateiPfad))
         return;
-    list1_->clear();
+    listeLeeren();
     label5_->clear();
     label18_->clear();
     gezeigt_.clear();
@@ -301,15 +304,19 @@ void Form49::dateiLoeschen()
 void Form49::tippLoeschen()
 {
     const int zeile = gewaehlteZeile(list1_);
-    if (list1_->count() < 2 || zeile < 0)
+    if (tipps_.size() < 2 || zeile < 0)
         return;
     if (platform::meldung(platform::Question, core::StandardMessage::tippLoeschen) != platform::Yes)
         return;
+    const auto stelle = tipps_.begin() + zeile;
+    const TopTippRecord geloescht = *stelle;
+    tipps_.erase(stelle);
     QListWidgetItem* weg = list1_->takeItem(zeile);
     if (!gezeigt_.isEmpty()) {
         QString grund;
-        if (!topTippDateiSchreiben(topTippDateiPfad(gezeigt_), listenTipps(), &grund)) {
-            // The file stays as it was, and so does the list that shows it.
+        if (!topTippDateiSchreiben(topTippDateiPfad(gezeigt_), tipps_, &grund)) {
+            // The file stays as it was, and so do the TopTipps and the list that shows them.
+            tipps_.insert(tipps_.begin() + zeile, geloescht);
             list1_->insertItem(zeile, weg);
             platform::meldung(platform::Error,
                               QStringLiteral("Die TopTipps '%1' konnten nicht gespeichert werden (%2). ").arg(gezeigt_, grund));
@@ -317,12 +324,12 @@ void Form49::tippLoeschen()
         }
     }
     delete weg;
-    summeZeigen(list1_->count());
+    summeZeigen(static_cast<int>(tipps_.size()));
 }
 
 bool Form49::tippsVerwerfen()
 {
-    return teile::tippsVerwerfenErlaubt(list1_);
+    return teile::tippsVerwerfenErlaubt(tipps_.size());
 }
 
 } // namespace games

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <array>
+#include <vector>
 
 class QLabel;
 class QListWidget;
@@ -39,9 +40,10 @@ private:
     void dateiWaehlen(int zeile);
     void dateiLoeschen();
     void tippLoeschen();
-    std::vector<TopTippRecord> listenTipps() const;
+    void listeLeeren();
 
     TopTippEingabe eingabe_;
+    std::vector<TopTippRecord> tipps_; // the TopTipps List1 shows
     core::Currency preis_ = 0;  // topTippPrice, read once when the window opens
     QString gezeigt_;           // the file the list shows; empty while a new list is made
 

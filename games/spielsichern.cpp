@@ -4,7 +4,6 @@
 #include "core/gameprofile.h"
 #include "core/module1.h"
 #include "core/spieldatei.h"
-#include "games/tipzeile.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,7 +51,7 @@ SpielSichern namensgleichSpeichern(const QString& ordner, const QString& name, c
     return e;
 }
 
-SpielSichern tippsAlsSpielSpeichern(int spielArt, const QString& getippt, const QStringList& zeilen,
+SpielSichern tippsAlsSpielSpeichern(int spielArt, const QString& getippt, const std::vector<core::GameRecord>& tipps,
                                     const QStringList& liste, const std::function<bool()>& ueberschreiben)
 {
     const core::GameProfile* profil = core::profil(spielArt);
@@ -65,10 +64,7 @@ SpielSichern tippsAlsSpielSpeichern(int spielArt, const QString& getippt, const 
     }
     SpielSichern e = namensgleichSpeichern(core::modul().pfad(QStringLiteral("/Spiele")), name, liste, ueberschreiben,
                                            [&](QString* grund) {
-                                               core::SpielDateiSchreiber schreiber(core::spielDateiPfad(name));
-                                               for (const QString& zeile : zeilen)
-                                                   schreiber.schreiben(spielSatzAusZeile(spielArt, zeile));
-                                               return schreiber.abschliessen(grund);
+                                               return core::spielSpeichern(core::spielDateiPfad(name), tipps, grund);
                                            });
     if (e.art == SpielSichern::Fehler)
         e.fehler = core::spielNichtGespeichert(name, e.fehler);

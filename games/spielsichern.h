@@ -1,9 +1,12 @@
 #pragma once
-// Saving the tip list of the quick-tips or manual-entry window as a game of
-// the game the window was opened for, and deleting a listed game.
+// Saving the tips of the quick-tips or manual-entry window as a game of the
+// game the window was opened for, and deleting a listed game.
+#include "core/records.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 namespace games {
 
@@ -23,12 +26,12 @@ SpielSichern namensgleichSpeichern(const QString& ordner, const QString& name, c
                                    const std::function<bool()>& ueberschreiben,
                                    const std::function<bool(QString* grund)>& schreiben);
 
-// Writes one record per line as "/Spiele/" prefix name ".dat" of game
+// Writes the records `tipps` as "/Spiele/" prefix name ".dat" of game
 // `spielArt`. A name already listed, or a file of that name in any letter
 // case, asks `ueberschreiben` first (No: nothing is touched). The new file
 // replaces the old one as a whole; a file of the name in another letter case
 // is removed only once the new one is in place.
-SpielSichern tippsAlsSpielSpeichern(int spielArt, const QString& getippt, const QStringList& zeilen,
+SpielSichern tippsAlsSpielSpeichern(int spielArt, const QString& getippt, const std::vector<core::GameRecord>& tipps,
                                     const QStringList& liste, const std::function<bool()>& ueberschreiben);
 
 // Files of `ordner` whose name equals `dateiname` ignoring letter case.

@@ -73,6 +73,36 @@ QString tippZeile(int spielArt, const core::Zahlen& t)
     return core::formatMaske(wert, tippMaske(spielArt));
 }
 
+core::GameRecord spielSatz(int spielArt, const core::Zahlen& t)
+{
+    // Field by field what spielSatzAusZeile reads from the tip's line, written
+    // in place: the quick tips make tens of thousands of them at once.
+    core::GameRecord satz;
+    const int n = zahlenJeTipp(spielArt);
+    if (n == 0)
+        return satz;
+    char* p = satz.gameTip.data();
+    auto feldSetzen = [&satz, p](int k, int v) {
+        if (v < 0 || v > 99) {
+            satz.setZahl(k, v);
+            return;
+        }
+        p[2 * (k - 1)] = static_cast<char>('0' + v / 10);
+        p[2 * (k - 1) + 1] = static_cast<char>('0' + v % 10);
+    };
+    for (int k = 1; k <= n; ++k)
+        feldSetzen(k, t[k]);
+    if (core::istOesterreich(spielArt)) {
+        feldSetzen(7, 0);
+    } else if (core::hatSterne(spielArt)) {
+        feldSetzen(6, t[6]);
+        feldSetzen(7, t[7]);
+    } else if (core::hatTraumzahl(spielArt)) {
+        feldSetzen(7, t[7]);
+    }
+    return satz;
+}
+
 core::Zahlen zeileZahlen(int spielArt, const QString& zeile)
 {
     core::Zahlen t{};

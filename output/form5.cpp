@@ -124,26 +124,26 @@ void Form5::auswahlBauen(QBoxLayout* oben, QBoxLayout* haupt)
 {
     auto* auswahl = new QGridLayout;
     oben->addLayout(auswahl);
-    option1_1_ = platform::neueWahl(this, QStringLiteral("Option1(1)"));
-    option1_2_ = platform::neueWahl(this, QStringLiteral("Option1(2)"));
-    option3_2_ = platform::neueWahl(this, QStringLiteral("Option3(2)"));
-    option3_3_ = platform::neueWahl(this, QStringLiteral("Option3(3)"));
+    option1_1_ = platform::neueWahl(this, platform::indexName("Option1", 1));
+    option1_2_ = platform::neueWahl(this, platform::indexName("Option1", 2));
+    option3_2_ = platform::neueWahl(this, platform::indexName("Option3", 2));
+    option3_3_ = platform::neueWahl(this, platform::indexName("Option3", 3));
     auto* gruppe1 = new QButtonGroup(this);
     gruppe1->addButton(option1_1_);
     gruppe1->addButton(option1_2_);
     auto* gruppe3 = new QButtonGroup(this);
     gruppe3->addButton(option3_2_);
     gruppe3->addButton(option3_3_);
-    label3_2_ = platform::neuesLabel(this, QStringLiteral("Label3(2)"),
+    label3_2_ = platform::neuesLabel(this, platform::indexName("Label3", 2),
                                      QStringLiteral("USB-Stick oder Direktüberspielung  (pcs)"));
     label11_ = platform::neuesLabel(this, QStringLiteral("Label11"), QStringLiteral("*"));
     auswahl->addWidget(option1_1_, 0, 0);
-    auswahl->addWidget(platform::neuesLabel(this, QStringLiteral("Label2(0)"), kSpiele), 0, 1);
+    auswahl->addWidget(platform::neuesLabel(this, platform::indexName("Label2", 0), kSpiele), 0, 1);
     auswahl->addWidget(option1_2_, 1, 0);
-    auswahl->addWidget(platform::neuesLabel(this, QStringLiteral("Label2(1)"), kZiehungen), 1, 1);
+    auswahl->addWidget(platform::neuesLabel(this, platform::indexName("Label2", 1), kZiehungen), 1, 1);
     auswahl->addWidget(option3_2_, 2, 0);
     auswahl->addWidget(
-        platform::neuesLabel(this, QStringLiteral("Label3(1)"), QStringLiteral("txt-Format (z.B. für Word, Excel)")), 2, 1);
+        platform::neuesLabel(this, platform::indexName("Label3", 1), QStringLiteral("txt-Format (z.B. für Word, Excel)")), 2, 1);
     auswahl->addWidget(option3_3_, 3, 0);
     auswahl->addWidget(label3_2_, 3, 1);
     auswahl->addWidget(label11_, 3, 2);
@@ -168,7 +168,7 @@ void Form5::auswahlBauen(QBoxLayout* oben, QBoxLayout* haupt)
     auto* ort = new QHBoxLayout;
     haupt->addLayout(ort);
     label9_ = platform::neuesLabel(this, QStringLiteral("Label9"));
-    ort->addWidget(platform::neuesLabel(this, QStringLiteral("Label2(2)"), QStringLiteral("Speicherort:")));
+    ort->addWidget(platform::neuesLabel(this, platform::indexName("Label2", 2), QStringLiteral("Speicherort:")));
     ort->addWidget(label9_, 1);
 }
 
@@ -179,7 +179,7 @@ void Form5::zeitraumRahmenBauen(QBoxLayout* haupt)
     auto* f3 = new QGridLayout(frame3_);
     zeitraum_ = new QPushButton(QStringLiteral("Zeitraum"), frame3_);
     zeitraum_->setObjectName(QStringLiteral("Zeitraum"));
-    label2_6_ = platform::neuesLabel(frame3_, QStringLiteral("Label2(6)"));
+    label2_6_ = platform::neuesLabel(frame3_, platform::indexName("Label2", 6));
     label12_ = platform::neuesLabel(frame3_, QStringLiteral("Label12"));
     label10_ = platform::neuesLabel(frame3_, QStringLiteral("Label10"));
     f3->addWidget(zeitraum_, 0, 0, 3, 1);
@@ -209,7 +209,7 @@ void Form5::direktRahmenBauen(QBoxLayout* haupt)
         {u"max. Joker", u"Gesamtanzahl der Joker im Spiel (max. 3000).", 4, u""},
     };
     for (int i = 0; i < 5; ++i) {
-        auto* box = platform::neuesFeld(frame9_, QStringLiteral("Text1(%1)").arg(i + 2),
+        auto* box = platform::neuesFeld(frame9_, platform::indexName("Text1", i + 2),
                                         QString::fromUtf16(boxen[i].anfang));
         box->setAlignment(Qt::AlignCenter);
         box->setMaxLength(boxen[i].laenge);
@@ -223,9 +223,9 @@ void Form5::direktRahmenBauen(QBoxLayout* haupt)
     const core::ParameterRecord& satz = m.parameterLesen(preisSatz_);
     const QString versionsNr = core::feldLesen(satz.textC).trimmed();
     const QString wsArt = core::feldLesen(satz.textB).trimmed();
-    text3_1_ = platform::neuesFeld(frame9_, QStringLiteral("Text3(1)"));
+    text3_1_ = platform::neuesFeld(frame9_, platform::indexName("Text3", 1));
     text3_1_->setToolTip(QStringLiteral("Versionsnummer der Schnittstelle"));
-    text3_2_ = platform::neuesFeld(frame9_, QStringLiteral("Text3(2)"));
+    text3_2_ = platform::neuesFeld(frame9_, platform::indexName("Text3", 2));
     text3_2_->setToolTip(QStringLiteral("Wettscheinart"));
     for (auto [box, wert] : {std::pair{text3_1_, versionsNr}, std::pair{text3_2_, wsArt}}) {
         box->setMaxLength(std::max<int>(4, wert.size())); // a longer stored value is shown whole
@@ -237,7 +237,7 @@ void Form5::direktRahmenBauen(QBoxLayout* haupt)
     f9->addWidget(new QLabel(QStringLiteral("*  wsArt"), frame9_), 2, 1);
     f9->addWidget(text3_2_, 3, 1);
     check1_ = platform::neuesKaestchen(frame9_, QStringLiteral("Check1"));
-    label2_3_ = platform::neuesLabel(frame9_, QStringLiteral("Label2(3)"), QStringLiteral("Lotto Plus"));
+    label2_3_ = platform::neuesLabel(frame9_, platform::indexName("Label2", 3), QStringLiteral("Lotto Plus"));
     f9->addWidget(check1_, 3, 2, Qt::AlignRight);
     f9->addWidget(label2_3_, 3, 3);
     label4_ = platform::neuesLabel(frame9_, QStringLiteral("Label4"));

@@ -59,7 +59,7 @@ class EckBild : public QWidget {
 public:
     explicit EckBild(QWidget* eltern) : QWidget(eltern)
     {
-        setObjectName(QStringLiteral("Picture1(0)"));
+        setObjectName(platform::indexName("Picture1", 0));
         // Four rows of cells from the marker's home position, whole, with a margin below.
         setFixedSize(150, 140);
     }
@@ -113,7 +113,7 @@ Form58::Form58()
     auto* sf = new QVBoxLayout(spielFrame);
     list2_ = platform::neueListe(spielFrame, QStringLiteral("List2"), QStringLiteral("gespeicherte Spiele"));
     label7_ = platform::neuesLabel(spielFrame, QStringLiteral("Label7"));
-    label5_2_ = platform::neuesLabel(spielFrame, QStringLiteral("Label5(2)"));
+    label5_2_ = platform::neuesLabel(spielFrame, platform::indexName("Label5", 2));
     sf->addWidget(list2_);
     sf->addWidget(label7_);
     sf->addWidget(label5_2_);
@@ -137,8 +137,8 @@ Form58::Form58()
     // The slip range.
     drucke_ = platform::neuerRahmen(this, QStringLiteral("drucke"), QStringLiteral("drucke"));
     auto* df = new QGridLayout(drucke_);
-    text3_1_ = neueBox(drucke_, QStringLiteral("Text3(1)"), QStringLiteral("[0-9]*"));
-    text3_2_ = neueBox(drucke_, QStringLiteral("Text3(2)"), QStringLiteral("[0-9]*"));
+    text3_1_ = neueBox(drucke_, platform::indexName("Text3", 1), QStringLiteral("[0-9]*"));
+    text3_2_ = neueBox(drucke_, platform::indexName("Text3", 2), QStringLiteral("[0-9]*"));
     auto* command3 = platform::neuerKnopf(drucke_, QStringLiteral("Command3"), QStringLiteral("alle"), QStringLiteral("alle Scheine"));
     df->addWidget(new QLabel(QStringLiteral("Schein"), drucke_), 0, 0);
     df->addWidget(text3_1_, 0, 1);
@@ -155,7 +155,7 @@ Form58::Form58()
     const char16_t* beschriftung[4][2] = {
         {u"Rand oben", u""}, {u"Rand links", u""}, {u"Zeilen-", u"Abstand"}, {u"Zeichen-", u"Abstand"}};
     for (int i = 0; i < 4; ++i) {
-        text4_[i] = neueBox(frame6_, QStringLiteral("Text4(%1)").arg(i + 1), QStringLiteral("[0-9,]*"));
+        text4_[i] = neueBox(frame6_, platform::indexName("Text4", i + 1), QStringLiteral("[0-9,]*"));
         ef->addWidget(new QLabel(QString::fromUtf16(beschriftung[i][0]), frame6_), 0, i);
         ef->addWidget(new QLabel(QString::fromUtf16(beschriftung[i][1]), frame6_), 1, i);
         ef->addWidget(text4_[i], 2, i);
@@ -168,7 +168,7 @@ Form58::Form58()
     frame6_->hide();
 
     auto* zahlen = new QHBoxLayout;
-    label1_1_ = platform::neuesLabel(this, QStringLiteral("Label1(1)"));
+    label1_1_ = platform::neuesLabel(this, platform::indexName("Label1", 1));
     label1_1_->setMinimumWidth(30);
     label1_1_->setAlignment(Qt::AlignCenter);
     zahlen->addWidget(new QLabel(QStringLiteral("Spiel mit"), this));

@@ -107,7 +107,7 @@ Wettschein::Wettschein(ScheinTyp typ) : typ_(typ)
 
     auto* haupt = new QHBoxLayout(this);
     auto* spalte = platform::neueSpalte(haupt);
-    spalte->addWidget(platform::neuesLabel(this, typ == ScheinTyp::Lotto ? QStringLiteral("Label15(0)")
+    spalte->addWidget(platform::neuesLabel(this, typ == ScheinTyp::Lotto ? platform::indexName("Label15", 0)
                                                                           : QStringLiteral("Label19"),
                                            QStringLiteral("Schein")));
     label16_ = platform::neuesLabel(this, QStringLiteral("Label16"));
@@ -130,7 +130,7 @@ Wettschein::Wettschein(ScheinTyp typ) : typ_(typ)
     QFont fett = font();
     fett.setBold(true);
     auto zelleAnlegen = [&](int controlNr, int index, int f, Zelle z) {
-        auto* c = platform::neuesLabel(bild, QStringLiteral("Label%1(%2)").arg(controlNr).arg(index));
+        auto* c = platform::neuesLabel(bild, platform::indexName(QStringLiteral("Label%1").arg(controlNr), index));
         c->setFont(fett);
         c->setAlignment(Qt::AlignCenter);
         c->setAttribute(Qt::WA_TransparentForMouseEvents);

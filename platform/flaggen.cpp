@@ -2,6 +2,7 @@
 
 #include "core/gameprofile.h"
 #include "core/module1.h"
+#include "platform/steuerelemente.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -54,11 +55,11 @@ Flaggen flaggenAnlegen(QWidget* eltern, QSize groesse)
 {
     Flaggen f;
     f.oesterreich = new QLabel(eltern);
-    f.oesterreich->setObjectName(QStringLiteral("Picture1(1)"));
+    f.oesterreich->setObjectName(platform::indexName("Picture1", 1));
     f.oesterreich->setPixmap(flaggeBild(false, groesse));
     f.oesterreich->hide();
     f.europa = new QLabel(eltern);
-    f.europa->setObjectName(QStringLiteral("Picture1(2)"));
+    f.europa->setObjectName(platform::indexName("Picture1", 2));
     f.europa->setPixmap(flaggeBild(true, groesse));
     f.europa->hide();
     return f;

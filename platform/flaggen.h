@@ -8,7 +8,7 @@ namespace platform {
 
 QPixmap flaggeBild(bool europa, QSize groesse = QSize(60, 40));
 
-// The two flag pictures "Picture1(1)" (Austria) and "Picture1(2)" (Europe),
+// The two flag pictures "Picture1_1" (Austria) and "Picture1_2" (Europe),
 // both hidden; flaggeZeigen shows the one of the current game.
 struct Flaggen {
     QLabel* oesterreich = nullptr;

@@ -133,7 +133,7 @@ FilterWerte filterWerte(const FilterTexte& texte)
 {
     FilterWerte w{};
     for (int k = 1; k <= kFilterEintraege; ++k) {
-        if ((k == 18 || k == 19) && texte[k] == QLatin1String("N"))
+        if ((k == twoPairs || k == triplets) && texte[k] == QLatin1String("N"))
             w[k] = 1;
         else
             w[k] = filterWert(texte[k]);

@@ -17,6 +17,38 @@ namespace pool {
 
 constexpr int kFilterEintraege = 35;
 
+// The places of the 35 entries: entry k is line k of the file and place k of
+// FilterTexte and FilterWerte. Place 0 is none of them (FilterWerte: the value
+// a criterion that is not set counts with).
+enum FilterEntry : int {
+    banker1 = 1, banker2, banker3, banker4, banker5, // every banker must be in the tip; the list ends at a 0
+    pos1From, pos1To, pos2From, pos2To, pos3From, pos3To, // range of the 1st .. 6th smallest number
+    pos4From, pos4To, pos5From, pos5To, pos6From, pos6To,
+    twoPairs,         // "N": no two separate pairs of consecutive numbers
+    triplets,         // "N": no three consecutive numbers
+    sumFrom, sumTo,   // range of the sum of the numbers
+    perDecadeMax,     // most numbers in one group of ten
+    alternatingMax,   // most consecutive numbers alternating odd and even
+    evenRunMax,       // most consecutive even numbers
+    oddRunMax,        // most consecutive odd numbers
+    lastDrawMax,      // most numbers in common with the last draw
+    sameColumnMax,    // most numbers in one column of the number table
+    spanCount,        // no spanCount consecutive numbers within spanWidth
+    spanWidth,
+    sameLastDigitMax, // most numbers with the same last digit
+    topGroups,        // the low/even group among this many most frequent groups
+    leftSideMax,      // most numbers on the left side of the number table
+    rightSideMax,     // most numbers on the right side
+    digitSumFrom, digitSumTo, // range of the digit sum
+};
+static_assert(digitSumTo == kFilterEintraege);
+
+// Banker i (1..5).
+constexpr int bankerPlatz(int i) { return banker1 + i - 1; }
+// The range of the k-th smallest number (k = 1..6).
+constexpr int posFromPlatz(int k) { return pos1From + 2 * (k - 1); }
+constexpr int posToPlatz(int k) { return pos1To + 2 * (k - 1); }
+
 // Places 1..35 hold the items; place 0 is unused.
 using FilterTexte = std::array<QString, kFilterEintraege + 1>;
 // The engine's value array: places 1..35 from the file, place 0 set by the caller.

@@ -1,5 +1,7 @@
 #include "pool/filtereingabe.h"
 
+#include "pool/filter.h"
+
 #include "core/gameprofile.h"
 
 #include <tuple>
@@ -26,9 +28,9 @@ enum class Tasten { Ziffern, JaNein, Einstellig };
 
 Tasten tasten(int k)
 {
-    if (k == 18 || k == 19)
+    if (k == twoPairs || k == triplets)
         return Tasten::JaNein;
-    if ((k >= 22 && k <= 28) || k == 32 || k == 33)
+    if ((k >= perDecadeMax && k <= spanCount) || k == leftSideMax || k == rightSideMax)
         return Tasten::Einstellig;
     return Tasten::Ziffern;
 }
@@ -36,7 +38,7 @@ Tasten tasten(int k)
 
 int eintragLaenge(int k)
 {
-    if (k == 20 || k == 21)
+    if (k == sumFrom || k == sumTo)
         return 3;
     if (tasten(k) == Tasten::Ziffern)
         return 2;
@@ -55,49 +57,49 @@ bool tasteErlaubt(int k, QChar c, const FilterGrenzen& g)
 
 bool hatZaehlGrenze(int k)
 {
-    return (k >= 22 && k <= 28) || k == 30 || k == 32 || k == 33;
+    return (k >= perDecadeMax && k <= spanCount) || k == sameLastDigitMax || k == leftSideMax || k == rightSideMax;
 }
 
 int zaehlMinimum(int k)
 {
     // One number alone always lies within any width: a span count of 1 would reject every tip.
-    return k == 28 ? 2 : 1;
+    return k == spanCount ? 2 : 1;
 }
 
 int zaehlMaximum(int k, const FilterGrenzen& g)
 {
-    return k == 22 ? 5 : g.n;
+    return k == perDecadeMax ? 5 : g.n;
 }
 
 bool summeVonGueltig(int k, int v, const FilterGrenzen& g)
 {
-    return k == 20 ? v >= g.summeMin && v <= g.summeMax : v >= g.quersummeMin && v <= g.quersummeMax;
+    return k == sumFrom ? v >= g.summeMin && v <= g.summeMax : v >= g.quersummeMin && v <= g.quersummeMax;
 }
 
 bool summeBisGueltig(int k, int von, int bis, const FilterGrenzen& g)
 {
-    const int max = k == 21 ? g.summeMax : g.quersummeMax;
+    const int max = k == sumTo ? g.summeMax : g.quersummeMax;
     return bis != 0 && bis <= max && bis >= von;
 }
 
 QString statistikFenster(int k)
 {
     switch (k) {
-    case 1: return QStringLiteral("Form8");
-    case 6: return QStringLiteral("Form23");
-    case 18:
-    case 19: return QStringLiteral("Form14");
-    case 20:
-    case 34: return QStringLiteral("Form26");
-    case 22: return QStringLiteral("Form10");
-    case 23:
-    case 24: return QStringLiteral("Form15");
-    case 26: return QStringLiteral("Form28");
-    case 27: return QStringLiteral("Form18");
-    case 28: return QStringLiteral("Form25");
-    case 30: return QStringLiteral("Form17");
-    case 31: return QStringLiteral("Form19");
-    case 32: return QStringLiteral("Form46");
+    case banker1: return QStringLiteral("Form8");
+    case pos1From: return QStringLiteral("Form23");
+    case twoPairs:
+    case triplets: return QStringLiteral("Form14");
+    case sumFrom:
+    case digitSumFrom: return QStringLiteral("Form26");
+    case perDecadeMax: return QStringLiteral("Form10");
+    case alternatingMax:
+    case evenRunMax: return QStringLiteral("Form15");
+    case lastDrawMax: return QStringLiteral("Form28");
+    case sameColumnMax: return QStringLiteral("Form18");
+    case spanCount: return QStringLiteral("Form25");
+    case sameLastDigitMax: return QStringLiteral("Form17");
+    case topGroups: return QStringLiteral("Form19");
+    case leftSideMax: return QStringLiteral("Form46");
     default: return {};
     }
 }

@@ -27,9 +27,9 @@ bool hatZaehlGrenze(int k);
 int zaehlMinimum(int k);
 int zaehlMaximum(int k, const FilterGrenzen& g);
 
-// The "von" box of the sum (20) or digit sum (34): whether v lies within the game's range.
+// The "von" box of the sum (sumFrom) or digit sum (digitSumFrom): whether v lies within the game's range.
 bool summeVonGueltig(int k, int v, const FilterGrenzen& g);
-// The "bis" box of the sum (21) or digit sum (35): a value from `von` up to the game's maximum.
+// The "bis" box of the sum (sumTo) or digit sum (digitSumTo): a value from `von` up to the game's maximum.
 bool summeBisGueltig(int k, int von, int bis, const FilterGrenzen& g);
 
 // The statistics window whose proposal belongs to box k, or an empty name.

@@ -528,29 +528,32 @@ Regeln regelnAus(const FilterWerte& f, int spielArt)
     const int n = r.n = r.sp.n;
     r.nichtGesetzt = f[0];
 
-    r.bankzahlenAn = f[1] > 0;
-    for (int k = 1; r.bankzahlenAn && k <= 5 && f[k] != 0; ++k) {
-        r.banker[r.bankerAnzahl++] = f[k];
-        r.bankzahlen |= f[k] >= 1 && f[k] <= 63 ? std::uint64_t(1) << f[k] : 1;
+    r.bankzahlenAn = f[banker1] > 0;
+    for (int k = 1; r.bankzahlenAn && k <= 5 && f[bankerPlatz(k)] != 0; ++k) {
+        const int b = f[bankerPlatz(k)];
+        r.banker[r.bankerAnzahl++] = b;
+        r.bankzahlen |= b >= 1 && b <= 63 ? std::uint64_t(1) << b : 1;
     }
     for (int i = 1; i <= n; ++i) {
-        const int von = f[2 * i + 4];
-        const int bis = f[2 * i + 5] > 0 ? f[2 * i + 5] : kKeinLimit;
+        const int von = f[posFromPlatz(i)];
+        const int bis = f[posToPlatz(i)] > 0 ? f[posToPlatz(i)] : kKeinLimit;
         if (von > 0)
             r.position[r.positionen++] = {i, von, bis, bereichBits(0, von - 1), bereichBits(0, bis)};
     }
-    r.summeAn = f[20] > r.sp.kleinsteSumme && f[21] < r.sp.groessteSumme;
-    r.summeVon = f[20];
-    r.summeBis = f[21] > 0 ? f[21] : kKeinLimit;
-    r.quersummeAn = f[34] > r.sp.kleinsteQuersumme && f[35] < r.sp.groessteQuersumme;
-    r.quersummeVon = f[34];
-    r.quersummeBis = f[35] > 0 ? f[35] : kKeinLimit;
-    r.paareAn = f[18] == 1;
-    r.drillingeAn = f[19] == 1;
-    r.zehnerMax = f[22] > 0 ? f[22] : 0;
+    r.summeAn = f[sumFrom] > r.sp.kleinsteSumme && f[sumTo] < r.sp.groessteSumme;
+    r.summeVon = f[sumFrom];
+    r.summeBis = f[sumTo] > 0 ? f[sumTo] : kKeinLimit;
+    r.quersummeAn = f[digitSumFrom] > r.sp.kleinsteQuersumme && f[digitSumTo] < r.sp.groessteQuersumme;
+    r.quersummeVon = f[digitSumFrom];
+    r.quersummeBis = f[digitSumTo] > 0 ? f[digitSumTo] : kKeinLimit;
+    r.paareAn = f[twoPairs] == 1;
+    r.drillingeAn = f[triplets] == 1;
+    r.zehnerMax = f[perDecadeMax] > 0 ? f[perDecadeMax] : 0;
 
+    // Alternating, even and odd runs, in the order of their entries.
+    static_assert(evenRunMax == alternatingMax + 1 && oddRunMax == alternatingMax + 2);
     for (int k = 0; k < 3; ++k)
-        r.laufMax[k] = f[23 + k] >= 1 ? f[23 + k] : 0;
+        r.laufMax[k] = f[alternatingMax + k] >= 1 ? f[alternatingMax + k] : 0;
     for (unsigned w = 0; w < (1u << n); ++w) {
         const std::array<int, 3> l = laengsteLaeufe(w, n);
         for (int k = 0; k < 3; ++k)
@@ -560,17 +563,17 @@ Regeln regelnAus(const FilterWerte& f, int spielArt)
     r.laeufeAn = r.laufMax[0] || r.laufMax[1] || r.laufMax[2];
     r.laeufeSchlecht = r.laufSchlecht[0] | r.laufSchlecht[1] | r.laufSchlecht[2];
 
-    r.letzteMax = f[26] > 0 ? f[26] : 0;
-    r.spaltenMax = f[27] >= 1 ? f[27] : 0;
+    r.letzteMax = f[lastDrawMax] > 0 ? f[lastDrawMax] : 0;
+    r.spaltenMax = f[sameColumnMax] >= 1 ? f[sameColumnMax] : 0;
     r.spalten = gruppenBits<6>([n](int x) { return spalteVon(x, n); });
-    r.bereichK = f[28] >= 1 ? f[28] : 0;
-    r.bereichW = f[29];
-    r.einerMax = f[30] >= 1 ? f[30] : 0;
-    r.gruppenMax = f[31] > 0 ? f[31] : 0;
+    r.bereichK = f[spanCount] >= 1 ? f[spanCount] : 0;
+    r.bereichW = f[spanWidth];
+    r.einerMax = f[sameLastDigitMax] >= 1 ? f[sameLastDigitMax] : 0;
+    r.gruppenMax = f[topGroups] > 0 ? f[topGroups] : 0;
     r.niedrig = zahlenBits([g = r.sp.niedrigGrenze](int x) { return x < g; });
-    r.seitenAn = f[32] >= 1 || f[33] >= 1;
-    r.linksMax = f[32] >= 1 ? f[32] : kKeinLimit;
-    r.rechtsMax = f[33] >= 1 ? f[33] : kKeinLimit;
+    r.seitenAn = f[leftSideMax] >= 1 || f[rightSideMax] >= 1;
+    r.linksMax = f[leftSideMax] >= 1 ? f[leftSideMax] : kKeinLimit;
+    r.rechtsMax = f[rightSideMax] >= 1 ? f[rightSideMax] : kKeinLimit;
     return r;
 }
 

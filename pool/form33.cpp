@@ -11,7 +11,6 @@
 #include "pool/filterpool.h"
 
 #include <QApplication>
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -31,8 +30,9 @@ namespace {
 
 const QString kBankzahlFehler = QStringLiteral("die Bankzahl muss in den Spielzahlen enthalten sein ");
 
-bool istVon(int k) { return k >= 6 && k <= 16 && k % 2 == 0; }
-bool istBis(int k) { return k >= 7 && k <= 17 && k % 2 == 1; }
+bool istVon(int k) { return k >= pos1From && k <= pos6From && (k - pos1From) % 2 == 0; }
+bool istBis(int k) { return k >= pos1To && k <= pos6To && (k - pos1To) % 2 == 0; }
+bool istBanker(int k) { return k >= banker1 && k <= banker5; }
 
 QLabel* text(const QString& t, QWidget* eltern)
 {
@@ -61,7 +61,7 @@ Form33::Form33(QWidget* eltern) : platform::Dialog(eltern)
         b->installEventFilter(this);
         if (!statistikFenster(k).isEmpty()) {
             b->setCursor(Qt::WhatsThisCursor);
-            if (k != 24)
+            if (k != evenRunMax)
                 b->setToolTip(QStringLiteral("Statistik-Info"));
         }
         boxen_[k] = b;
@@ -84,7 +84,7 @@ Form33::Form33(QWidget* eltern) : platform::Dialog(eltern)
 
     auto* bankRahmen = new QHBoxLayout;
     bankRahmen->addWidget(text(QStringLiteral("Bankzahlen:"), rahmen));
-    for (int k = 1; k <= 5; ++k)
+    for (int k = banker1; k <= banker5; ++k)
         bankRahmen->addWidget(box(k));
     bankRahmen->addStretch();
     links->addLayout(bankRahmen);
@@ -96,11 +96,11 @@ Form33::Form33(QWidget* eltern) : platform::Dialog(eltern)
         z->setContentsMargins(0, 0, 0, 0);
         z->addWidget(text(QStringLiteral("%1. Zahl").arg(i), zeile));
         z->addWidget(text(QStringLiteral("von"), zeile));
-        box(2 * i + 4)->setParent(zeile);
-        z->addWidget(box(2 * i + 4));
+        box(posFromPlatz(i))->setParent(zeile);
+        z->addWidget(box(posFromPlatz(i)));
         z->addWidget(text(QStringLiteral("bis"), zeile));
-        box(2 * i + 5)->setParent(zeile);
-        z->addWidget(box(2 * i + 5));
+        box(posToPlatz(i))->setParent(zeile);
+        z->addWidget(box(posToPlatz(i)));
         z->addStretch();
         if (i < 6) {
             positionen->addWidget(zeile, i - 1, 0);
@@ -124,9 +124,9 @@ Form33::Form33(QWidget* eltern) : platform::Dialog(eltern)
     fix->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     paareRaster->addWidget(fix, 0, 1, Qt::AlignCenter);
     paareRaster->addWidget(text(QStringLiteral("2 Pärchen           (j/n)"), paare), 1, 0);
-    paareRaster->addWidget(box(18), 1, 1);
+    paareRaster->addWidget(box(twoPairs), 1, 1);
     paareRaster->addWidget(text(QStringLiteral("Drillinge              (j/n)"), paare), 2, 0);
-    paareRaster->addWidget(box(19), 2, 1);
+    paareRaster->addWidget(box(triplets), 2, 1);
     links->addWidget(paare);
 
     auto* poolRahmen = new QGroupBox(rahmen);
@@ -140,7 +140,7 @@ Form33::Form33(QWidget* eltern) : platform::Dialog(eltern)
     links->addStretch();
     innen->addLayout(links, 0, 0);
 
-    // Right: entries 20 to 35.
+    // Right: entries sumFrom to digitSumTo.
     auto* rechts = new QGridLayout;
     int r = 0;
     auto zeile = [&](std::initializer_list<QWidget*> teile) {
@@ -156,20 +156,20 @@ Form33::Form33(QWidget* eltern) : platform::Dialog(eltern)
     hinweisQuersumme->setObjectName(QStringLiteral("Label1_2"));
     auto* hinweisGruppen = text(g_.hinweisGruppen, rahmen);
     hinweisGruppen->setObjectName(QStringLiteral("Label1_3"));
-    zeile({text(QStringLiteral("Zahlensumme von"), rahmen), box(20), text(QStringLiteral("bis"), rahmen), box(21), hinweisSumme});
+    zeile({text(QStringLiteral("Zahlensumme von"), rahmen), box(sumFrom), text(QStringLiteral("bis"), rahmen), box(sumTo), hinweisSumme});
     const std::pair<int, const char16_t*> maxima[] = {
-        {22, u"Zahlen je 10er Gruppe"},        {23, u"gerade, ungerade abwechselnd"},
-        {24, u"gerade nachfolgende Zahlen"},   {25, u"ungerade nachfolgende Zahlen"},
-        {26, u"Zahlen der letzten Runde"},     {27, u"Zahlen in einer Linie"},
+        {perDecadeMax, u"Zahlen je 10er Gruppe"},    {alternatingMax, u"gerade, ungerade abwechselnd"},
+        {evenRunMax, u"gerade nachfolgende Zahlen"}, {oddRunMax, u"ungerade nachfolgende Zahlen"},
+        {lastDrawMax, u"Zahlen der letzten Runde"},  {sameColumnMax, u"Zahlen in einer Linie"},
     };
     for (const auto& [k, t] : maxima)
         zeile({text(QStringLiteral("max."), rahmen), box(k), text(QString::fromUtf16(t), rahmen)});
-    zeile({box(28), text(QStringLiteral("Zahlen nicht im Bereich von"), rahmen), box(29)});
-    zeile({text(QStringLiteral("max. "), rahmen), box(30), text(QStringLiteral("gleiche Einerstellen"), rahmen)});
-    zeile({text(QStringLiteral("nur die häufigsten"), rahmen), box(31), text(QStringLiteral("Gruppen"), rahmen), hinweisGruppen});
-    zeile({text(QStringLiteral("max."), rahmen), box(32), text(QStringLiteral("linke Seite,"), rahmen), box(33),
+    zeile({box(spanCount), text(QStringLiteral("Zahlen nicht im Bereich von"), rahmen), box(spanWidth)});
+    zeile({text(QStringLiteral("max. "), rahmen), box(sameLastDigitMax), text(QStringLiteral("gleiche Einerstellen"), rahmen)});
+    zeile({text(QStringLiteral("nur die häufigsten"), rahmen), box(topGroups), text(QStringLiteral("Gruppen"), rahmen), hinweisGruppen});
+    zeile({text(QStringLiteral("max."), rahmen), box(leftSideMax), text(QStringLiteral("linke Seite,"), rahmen), box(rightSideMax),
            text(QStringLiteral("rechte Seite"), rahmen)});
-    zeile({text(QStringLiteral("Ziffernsumme  von"), rahmen), box(34), text(QStringLiteral("bis"), rahmen), box(35),
+    zeile({text(QStringLiteral("Ziffernsumme  von"), rahmen), box(digitSumFrom), text(QStringLiteral("bis"), rahmen), box(digitSumTo),
            hinweisQuersumme});
     rechts->setRowStretch(r, 1);
     innen->addLayout(rechts, 0, 1);
@@ -248,21 +248,16 @@ bool Form33::leer(int k) const
 void Form33::fokus(int k, int richtung)
 {
     // Boxes hidden for this game (the sixth position of EuroMillionen) are passed over.
-    while (k >= 1 && k <= kFilterEintraege && !box(k)->isVisibleTo(this))
+    while (k >= banker1 && k <= kFilterEintraege && !box(k)->isVisibleTo(this))
         k += richtung;
-    if (k >= 1 && k <= kFilterEintraege)
+    if (k >= banker1 && k <= kFilterEintraege)
         box(k)->setFocus(Qt::OtherFocusReason);
 }
 
 bool Form33::schnelltippsMitFilter() const
 {
-    // The quick tips' mode "Zufall-Tipps mit Filter", read from the open window by
-    // name (pool knows nothing of the games library); a closed window counts as off.
-    const QWidget* schnelltipps = platform::offenesFenster(QStringLiteral("Form32"));
-    if (!schnelltipps || !schnelltipps->isVisible())
-        return false;
-    const auto* mitFilter = schnelltipps->findChild<const QAbstractButton*>(QStringLiteral("Option1_1"));
-    return mitFilter && mitFilter->isChecked();
+    // Set by the quick-tips window while it is shown in that mode.
+    return core::modul().schnelltippsMitFilter;
 }
 
 // --- change rules ------------------------------------------------------------
@@ -271,12 +266,12 @@ void Form33::aenderung(int k)
 {
     QLineEdit* b = box(k);
     const QString t = b->text();
-    if (k <= 17) {
+    if (k <= pos6To) {
         if (wert(k) > g_.h) {
             b->setText(QString::number(g_.h));
             return;
         }
-    } else if (k == 18 || k == 19) {
+    } else if (k == twoPairs || k == triplets) {
         if (t != t.toUpper()) {
             b->setText(t.toUpper());
             return;
@@ -288,12 +283,12 @@ void Form33::aenderung(int k)
             return;
         }
         // Left and right maximum together must allow a whole tip; without a left maximum the left side is free.
-        if (k == 33 && !t.isEmpty() && wert(32) >= 1 && wert(32) + v < g_.n) {
+        if (k == rightSideMax && !t.isEmpty() && wert(leftSideMax) >= 1 && wert(leftSideMax) + v < g_.n) {
             b->clear();
             return;
         }
-    } else if (k == 29 || k == 31) {
-        if (wert(k) > (k == 29 ? g_.h : 49)) {
+    } else if (k == spanWidth || k == topGroups) {
+        if (wert(k) > (k == spanWidth ? g_.h : 49)) {
             b->clear();
             b->setFocus(Qt::OtherFocusReason);
             return;
@@ -333,7 +328,7 @@ bool Form33::eventFilter(QObject* ziel, QEvent* e)
         return tasteGedrueckt(k, static_cast<QKeyEvent*>(e));
     case QEvent::KeyRelease: {
         auto* taste = static_cast<QKeyEvent*>(e);
-        if (taste->key() == Qt::Key_Up && !taste->isAutoRepeat() && k > 1) {
+        if (taste->key() == Qt::Key_Up && !taste->isAutoRepeat() && k > banker1) {
             fokus(k - 1, -1);
             return true;
         }
@@ -404,9 +399,9 @@ void Form33::einfuegen(int k)
 void Form33::enter(int k)
 {
     QLineEdit* b = box(k);
-    if (k <= 5) {
+    if (istBanker(k)) {
         if (leer(k)) {
-            fokus(6);
+            fokus(pos1From);
             return;
         }
         if (!schnelltippsMitFilter() && !bankerImPool(k))
@@ -418,13 +413,13 @@ void Form33::enter(int k)
         fokus(leer(k) ? k + 2 : k + 1);
         return;
     }
-    if (k == 20 || k == 34) {
+    if (k == sumFrom || k == digitSumFrom) {
         if (!summeVonGueltig(k, wert(k), g_))
             b->clear();
         fokus(k + 1);
         return;
     }
-    if (k == 21 || k == 35) {
+    if (k == sumTo || k == digitSumTo) {
         if (summeBisPruefen(k) && k < kFilterEintraege)
             fokus(k + 1);
         return;
@@ -438,7 +433,7 @@ void Form33::enter(int k)
 void Form33::fokusErhalten(int k)
 {
     // Bankers are filled from the left, a "bis" only after its "von".
-    if (((k >= 2 && k <= 5) || istBis(k)) && wert(k - 1) == 0)
+    if (((k > banker1 && istBanker(k)) || istBis(k)) && wert(k - 1) == 0)
         box(k - 1)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -447,10 +442,10 @@ void Form33::fokusVerloren(int k)
     QLineEdit* b = box(k);
     if (b->text() == QLatin1String("0"))
         b->clear();
-    if (k <= 5) {
+    if (istBanker(k)) {
         if (leer(k))
             return;
-        for (int j = 1; j < k; ++j) {
+        for (int j = banker1; j < k; ++j) {
             if (b->text() == box(j)->text()) {
                 b->clear();
                 b->setFocus(Qt::OtherFocusReason);
@@ -474,12 +469,12 @@ void Form33::fokusVerloren(int k)
         }
         return;
     }
-    if (k == 20 || k == 34) {
+    if (k == sumFrom || k == digitSumFrom) {
         if (!leer(k) && !summeVonGueltig(k, wert(k), g_))
             b->clear();
         return;
     }
-    if (k == 21 || k == 35)
+    if (k == sumTo || k == digitSumTo)
         summeBisPruefen(k);
 }
 
@@ -513,7 +508,7 @@ bool Form33::bankerPruefen()
 {
     if (schnelltippsMitFilter())
         return true;
-    for (int k = 1; k <= 5; ++k)
+    for (int k = banker1; k <= banker5; ++k)
         if (wert(k) > 0 && !bankerImPool(k))
             return false;
     return true;
@@ -586,7 +581,7 @@ void Form33::leerenKlick()
     leeren_->setEnabled(false);
     pruefen_->setEnabled(false);
     beenden_->setEnabled(true);
-    box(1)->setFocus(Qt::OtherFocusReason);
+    box(banker1)->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace pool

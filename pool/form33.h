@@ -58,7 +58,7 @@ private:
     std::array<QLineEdit*, 36> boxen_{};
     QLineEdit* pool_ = nullptr;       // Text2
     QCheckBox* ohneGezogene_ = nullptr; // Check1
-    QLabel* ohneText_ = nullptr;      // Label4(14)
+    QLabel* ohneText_ = nullptr;      // Label4_14
     QPushButton* laden_ = nullptr;
     QPushButton* pruefen_ = nullptr;
     QPushButton* leeren_ = nullptr;

@@ -254,12 +254,12 @@ int main(int argc, char** argv)
     // Twelve numbers to play and a filter with a few values, as a player would have them.
     pool::poolSpeichern(ordner, 1, pool::Zahlenpool{{3, 7, 12, 18, 22, 27, 31, 34, 36, 40, 41, 44}, {}});
     pool::FilterTexte filter{};
-    filter[18] = QStringLiteral("J");
-    filter[19] = QStringLiteral("N");
-    filter[20] = QStringLiteral("92");
-    filter[21] = QStringLiteral("184");
-    filter[22] = QStringLiteral("3");
-    filter[26] = QStringLiteral("2");
+    filter[pool::twoPairs] = QStringLiteral("J");
+    filter[pool::triplets] = QStringLiteral("N");
+    filter[pool::sumFrom] = QStringLiteral("92");
+    filter[pool::sumTo] = QStringLiteral("184");
+    filter[pool::perDecadeMax] = QStringLiteral("3");
+    filter[pool::lastDrawMax] = QStringLiteral("2");
     core::dateiSicherSchreiben(QDir(ordner).filePath(pool::filterDateiRelativ(1).mid(1)), pool::filterDateiInhalt(filter));
     // Messages that a window might show answer themselves: Yes to questions, OK otherwise.
     platform::setMeldungsBeantworter([](int art, const QString&) { return art == platform::Question ? platform::No : platform::Ok; });

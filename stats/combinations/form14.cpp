@@ -130,8 +130,8 @@ void Form14::leeren()
 pool::FilterTexte Form14::vorschlagTexte() const
 {
     pool::FilterTexte t;
-    t[18] = bewertung_[2].left(1);
-    t[19] = bewertung_[3].left(1);
+    t[pool::twoPairs] = bewertung_[2].left(1);
+    t[pool::triplets] = bewertung_[3].left(1);
     return t;
 }
 } // namespace stats

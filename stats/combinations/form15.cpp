@@ -146,10 +146,10 @@ pool::FilterTexte Form15::vorschlagTexte() const
 {
     pool::FilterTexte t;
     if (modus() == ParitaetModus::Abwechselnd) {
-        t[23] = vorschlagWert(1);
+        t[pool::alternatingMax] = vorschlagWert(1);
     } else if (modus() == ParitaetModus::Nachfolgend) {
-        t[24] = vorschlagWert(1);
-        t[25] = vorschlagWert(2);
+        t[pool::evenRunMax] = vorschlagWert(1);
+        t[pool::oddRunMax] = vorschlagWert(2);
     }
     return t;
 }

@@ -16,7 +16,7 @@ namespace stats {
 
 Form19::Form19(QWidget* parent) : Statistikrahmen(QStringLiteral("Form19"), parent)
 {
-    gezaehlt_ = findChild<QLabel*>(QStringLiteral("Label8"));
+    gezaehlt_ = anzahlLabel();
     for (int i = 1; i <= 49; ++i) {
         zahl(i)->setToolTip(QStringLiteral("Gruppe") + core::strZahl(i));
         zahl(i)->setMinimumWidth(80);
@@ -95,7 +95,7 @@ void Form19::leer()
 pool::FilterTexte Form19::vorschlagTexte() const
 {
     pool::FilterTexte t;
-    t[31] = vorschlag_.right(2);
+    t[pool::topGroups] = vorschlag_.right(2);
     return t;
 }
 } // namespace stats

@@ -106,8 +106,8 @@ void Form46::leer()
 pool::FilterTexte Form46::vorschlagTexte() const
 {
     pool::FilterTexte t;
-    t[32] = vorschlagWert(1);
-    t[33] = vorschlagWert(2);
+    t[pool::leftSideMax] = vorschlagWert(1);
+    t[pool::rightSideMax] = vorschlagWert(2);
     return t;
 }
 } // namespace stats

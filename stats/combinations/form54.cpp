@@ -29,14 +29,16 @@ Form54::Form54(QWidget* parent) : Statistikrahmen(QStringLiteral("Form54"), pare
     auto* optionen = new QHBoxLayout;
     auto* gruppe = new QButtonGroup(this);
     for (int i = 2; i <= 6; ++i) {
+        QLabel* text = nullptr;
         auto* o = knopfMitText<QRadioButton>(frame1(), optionen, indexName("Option1", i), indexName("Label3", i - 2),
-                                             QStringLiteral("%1 Zahlen").arg(i));
+                                             QStringLiteral("%1 Zahlen").arg(i), &text);
+        if (i == 6)
+            sechsZahlen_ = text;
         gruppe->addButton(o, i);
         optionen->addSpacing(10);
         option1_[static_cast<std::size_t>(i)] = o;
     }
     option1_[2]->setChecked(true);
-    sechsZahlen_ = findChild<QLabel*>(QStringLiteral("Label3_4"));
     optionen->addStretch();
     inhalt()->addLayout(optionen);
 

@@ -23,11 +23,11 @@ KategorienArt kategorienArt(const QString& name)
 {
     static const std::vector<KategorienArt> t = {
         {.name = "Form17", .zaehlMaske = "####0 ", .vorschlagSatz = " Vorschlag: max.        gleiche Einerstellen",
-         .eintrag = 30, .bisKategorie = 5},
+         .eintrag = pool::sameLastDigitMax, .bisKategorie = 5},
         {.name = "Form18", .zaehlMaske = "####0 ", .vorschlagSatz = " Vorschlag: max.     Zahlen in einer Linie",
-         .eintrag = 27, .listeVerstecken = true},
+         .eintrag = pool::sameColumnMax, .listeVerstecken = true},
         {.name = "Form28", .zaehlMaske = "###0 ", .vorschlagSatz = " Vorschlag: max.      Zahlen der letzten Runde",
-         .eintrag = 26},
+         .eintrag = pool::lastDrawMax},
     };
     for (const KategorienArt& a : t)
         if (a.name == name)

@@ -126,7 +126,7 @@ void Form10::wieoft()
 pool::FilterTexte Form10::vorschlagTexte() const
 {
     pool::FilterTexte t;
-    t[22] = vorschlag_;
+    t[pool::perDecadeMax] = vorschlag_;
     return t;
 }
 } // namespace stats

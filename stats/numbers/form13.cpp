@@ -204,7 +204,7 @@ void Form13::berechnen()
     const Periode& p = *geladen;
     trefferliste()->leeren();
     ergebnis_ = jokerEndungen(p, eingabe);
-    findChild<QLabel*>(art().anzahlLabel)->setText(QString::number(ergebnis_.abLetzterOhne));
+    anzahlLabel()->setText(QString::number(ergebnis_.abLetzterOhne));
     for (int k = 1; k <= 6; ++k) {
         const std::size_t i = static_cast<std::size_t>(k);
         treffer_[i]->clear();

@@ -35,13 +35,19 @@ Form23::Form23(QWidget* parent) : Statistikrahmen(QStringLiteral("Form23"), pare
     const int streifen = tabelle->fontMetrics().horizontalAdvance(QStringLiteral("00 ").repeated(20));
     for (int p = 1; p <= 6; ++p) {
         const std::size_t i = static_cast<std::size_t>(p);
-        g->addWidget(neuesLabel(tabelle, indexName("Label3", p - 1), QStringLiteral("%1. Zahl   von").arg(p)), p, 0);
+        QLabel* von = neuesLabel(tabelle, indexName("Label3", p - 1), QStringLiteral("%1. Zahl   von").arg(p));
+        g->addWidget(von, p, 0);
         niedrigste_[i] = kasten(tabelle, indexName("Label2", p), 28);
         g->addWidget(niedrigste_[i], p, 1);
         streifen_[2 * i - 1] = neuesLabel(tabelle, indexName("Label9", 2 * p - 1));
         streifen_[2 * i - 1]->setMinimumWidth(streifen);
         g->addWidget(streifen_[2 * i - 1], p, 2);
-        g->addWidget(neuesLabel(tabelle, indexName("Label4", p - 1), QStringLiteral("bis")), p, 3);
+        QLabel* bis = neuesLabel(tabelle, indexName("Label4", p - 1), QStringLiteral("bis"));
+        g->addWidget(bis, p, 3);
+        if (p == 6) {
+            sechsteVon_ = von;
+            sechsteBis_ = bis;
+        }
         hoechste_[i] = kasten(tabelle, indexName("Label8", p), 28);
         g->addWidget(hoechste_[i], p, 4);
         streifen_[2 * i] = neuesLabel(tabelle, indexName("Label9", 2 * p));
@@ -72,7 +78,7 @@ void Form23::spielEinrichten()
     frame5_->setVisible(euro);
     for (QWidget* w : {static_cast<QWidget*>(niedrigste_[6]), static_cast<QWidget*>(hoechste_[6]), static_cast<QWidget*>(streifen_[11]),
                        static_cast<QWidget*>(streifen_[12]), static_cast<QWidget*>(vorschlagText_[11]), static_cast<QWidget*>(vorschlagText_[12]),
-                       findChild<QWidget*>(QStringLiteral("Label3_5")), findChild<QWidget*>(QStringLiteral("Label4_5"))})
+                       static_cast<QWidget*>(sechsteVon_), static_cast<QWidget*>(sechsteBis_)})
         w->setVisible(!euro);
     fortschritt()->setRange(0, 2 * core::modul().zahlenJeTipp());
 }
@@ -98,8 +104,8 @@ void Form23::wieoft()
     if (!geladen)
         return;
     const Periode& p = *geladen;
-    auto* beenden = findChild<QPushButton*>(QStringLiteral("beenden"));
-    auto* zeitraum = findChild<QPushButton*>(QStringLiteral("Zeitraum"));
+    QPushButton* beenden = beendenKnopf();
+    QPushButton* zeitraum = zeitraumKnopf();
     platform::sanduhr(1);
     ok()->setEnabled(false);
     beenden->setEnabled(false);
@@ -132,8 +138,9 @@ void Form23::wieoft()
 pool::FilterTexte Form23::vorschlagTexte() const
 {
     pool::FilterTexte t;
+    // Proposal i (1..12) is "von" and "bis" of positions 1..6 in turn, as the filter set keeps them.
     for (std::size_t i = 1; i <= 12; ++i)
-        t[i + 5] = vorschlag_[i];
+        t[pool::pos1From + i - 1] = vorschlag_[i];
     return t;
 }
 } // namespace stats

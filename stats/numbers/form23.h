@@ -30,6 +30,8 @@ private:
     std::array<QLabel*, 13> vorschlagText_{}; // Label10_i: the suggested bounds
     std::array<QString, 13> vorschlag_{}; // the suggested bounds shown in Label10_i
     QWidget* frame5_ = nullptr; // Frame5: covers the sixth row for Euro-Lotto
+    QLabel* sechsteVon_ = nullptr; // Label3_5: "6. Zahl   von", hidden for Euro-Lotto
+    QLabel* sechsteBis_ = nullptr; // Label4_5: its "bis"
 };
 
 } // namespace stats

@@ -134,8 +134,8 @@ void Form25::wieoft(int modus)
 pool::FilterTexte Form25::vorschlagTexte() const
 {
     pool::FilterTexte t;
-    t[28] = QString::number(hscroll1_->value());
-    t[29] = vorschlag_;
+    t[pool::spanCount] = QString::number(hscroll1_->value());
+    t[pool::spanWidth] = vorschlag_;
     return t;
 }
 } // namespace stats

@@ -224,9 +224,9 @@ void Form26::wieoft()
 pool::FilterTexte Form26::vorschlagTexte() const
 {
     pool::FilterTexte t;
-    const std::size_t von = vorschlagModus_ == 1 ? 20 : 34;
-    t[von] = vorschlag_[0].trimmed();
-    t[von + 1] = vorschlag_[1].trimmed();
+    const bool summe = vorschlagModus_ == 1;
+    t[summe ? pool::sumFrom : pool::digitSumFrom] = vorschlag_[0].trimmed();
+    t[summe ? pool::sumTo : pool::digitSumTo] = vorschlag_[1].trimmed();
     return t;
 }
 } // namespace stats

@@ -27,7 +27,7 @@ QString summenZeitraum(const Periode& p)
 Form27::Form27(QWidget* parent) : Statistikrahmen(QStringLiteral("Form27"), parent)
 {
     using platform::neuesLabel;
-    findChild<QLabel*>(QStringLiteral("RahmenZeitraum"))->setVisible(false);
+    zeitraumLabel()->setVisible(false);
     auto* oben = new QHBoxLayout;
     label2_ = neuesLabel(frame1(), QStringLiteral("Label2"));
     label10_ = neuesLabel(frame1(), QStringLiteral("Label10_0"));
@@ -55,8 +55,8 @@ void Form27::spielEinrichten()
 {
     frame1()->setTitle(core::hatSterne(spielArt()) ? art().titel + QStringLiteral(" (ohne Sternzahlen)") : art().titel);
     // This window shows the European flag for Euro-Lotto only (EuroDreams too gets the Austrian one).
-    findChild<QLabel*>(QStringLiteral("Picture1(1)"))->setVisible(!core::hatSterne(spielArt()));
-    findChild<QLabel*>(QStringLiteral("Picture1(2)"))->setVisible(core::hatSterne(spielArt()));
+    flaggeAt()->setVisible(!core::hatSterne(spielArt()));
+    flaggeEu()->setVisible(core::hatSterne(spielArt()));
     const Periode& p = periode();
     label2_->setText(summenZeitraum(p));
     label10_->setText(letzteText(p.n()));

@@ -330,16 +330,16 @@ Statistikrahmen::Statistikrahmen(const QString& name, QWidget* parent) : platfor
     unten->addWidget(flaggeAt_);
     unten->addWidget(flaggeEu_);
     if (art_.zeitraumKnopf) {
-        auto* z = platform::neuerKnopf(this, QStringLiteral("Zeitraum"), QStringLiteral("Zeitraum"));
-        unten->addWidget(z);
-        connect(z, &QPushButton::clicked, this, [this] { zeitraumKlick(); });
+        zeitraumKnopf_ = platform::neuerKnopf(this, QStringLiteral("Zeitraum"), QStringLiteral("Zeitraum"));
+        unten->addWidget(zeitraumKnopf_);
+        connect(zeitraumKnopf_, &QPushButton::clicked, this, [this] { zeitraumKlick(); });
     }
     auto* anl = platform::neuerKnopf(this, QStringLiteral("Anl"), QStringLiteral("?"));
     unten->addWidget(anl);
     connect(anl, &QPushButton::clicked, this, [this] { platform::hilfeOnline(art_.hilfe); });
-    auto* beenden = platform::neuerKnopf(this, QStringLiteral("beenden"), art_.beendenText);
-    unten->addWidget(beenden);
-    connect(beenden, &QPushButton::clicked, this, &QWidget::close);
+    beenden_ = platform::neuerKnopf(this, QStringLiteral("beenden"), art_.beendenText);
+    unten->addWidget(beenden_);
+    connect(beenden_, &QPushButton::clicked, this, &QWidget::close);
     haupt->addLayout(unten);
     fuss_ = platform::neuesLabel(this, QStringLiteral("Label100"));
     haupt->addWidget(fuss_);

@@ -129,12 +129,16 @@ QScrollBar* schieberAnlegen(QWidget* eltern, const QString& name);
 // A check box or radio button `name` in `eltern` with its caption beside it as
 // a label of its own (`textName`), both added to `zeile`.
 template <typename Knopf>
-Knopf* knopfMitText(QWidget* eltern, QBoxLayout* zeile, const QString& name, const QString& textName, const QString& text)
+Knopf* knopfMitText(QWidget* eltern, QBoxLayout* zeile, const QString& name, const QString& textName, const QString& text,
+                    QLabel** beschriftung = nullptr)
 {
     auto* k = new Knopf(eltern);
     k->setObjectName(name);
     zeile->addWidget(k);
-    zeile->addWidget(platform::neuesLabel(eltern, textName, text));
+    QLabel* l = platform::neuesLabel(eltern, textName, text);
+    zeile->addWidget(l);
+    if (beschriftung)
+        *beschriftung = l;
     return k;
 }
 
@@ -207,6 +211,12 @@ protected:
     bool ordnungErster() const { return ordnungErster_; }
     QPushButton* ok() const { return ok_; }
     QPushButton* vorschl() const { return vorschl_; }
+    QPushButton* zeitraumKnopf() const { return zeitraumKnopf_; }
+    QPushButton* beendenKnopf() const { return beenden_; }
+    QLabel* zeitraumLabel() const { return zeitraum_; }
+    QLabel* anzahlLabel() const { return anzahl_; }
+    QLabel* flaggeAt() const { return flaggeAt_; }
+    QLabel* flaggeEu() const { return flaggeEu_; }
     QLabel* warte() const { return warte_; }
     QProgressBar* fortschritt() const { return fortschritt_; }
     QPushButton* diagramm() const { return diagramm_; }
@@ -248,8 +258,8 @@ private:
     QLabel* auswahl_ = nullptr;            // art_.auswahlLabel: the selection
     QLabel* anzahl_ = nullptr;             // art_.anzahlLabel: the count of selected draws
     QLabel* fuss_ = nullptr;               // Label100
-    QLabel* flaggeAt_ = nullptr;           // Picture1(1)
-    QLabel* flaggeEu_ = nullptr;           // Picture1(2)
+    QLabel* flaggeAt_ = nullptr;           // Picture1_1
+    QLabel* flaggeEu_ = nullptr;           // Picture1_2
     QCheckBox* zzBox_ = nullptr;           // art_.zzBox
     QLabel* zzLabel_ = nullptr;            // art_.zzLabel, "mit  ZZ"
     QPushButton* numerisch_ = nullptr;     // numerisch (Form54: its own numm)
@@ -258,6 +268,8 @@ private:
     bool ordnungErster_ = false;           // ordnung_ shows the first order
     QPushButton* ok_ = nullptr;            // ok
     QPushButton* vorschl_ = nullptr;       // vorschl, "speichern"
+    QPushButton* zeitraumKnopf_ = nullptr; // Zeitraum (none without art_.zeitraumKnopf)
+    QPushButton* beenden_ = nullptr;       // beenden
     QLabel* warte_ = nullptr;              // art_.warteName
     QProgressBar* fortschritt_ = nullptr;  // ProgressBar1
     QPushButton* diagramm_ = nullptr;      // Diagramm

@@ -68,17 +68,17 @@ public:
     void zahlen(std::initializer_list<int> liste) const
     {
         for (int n : liste)
-            klick(QStringLiteral("Zahl(%1)").arg(n));
+            klick(QStringLiteral("Zahl_%1").arg(n));
     }
     void sterne(std::initializer_list<int> liste) const
     {
         for (int n : liste)
-            klick(QStringLiteral("StZahl(%1)").arg(n));
+            klick(QStringLiteral("StZahl_%1").arg(n));
     }
     void joker(const char* ziffern) const
     {
         for (const char* z = ziffern; *z; ++z)
-            klick(QStringLiteral("Joker(%1)").arg(*z - '0'));
+            klick(QStringLiteral("Joker_%1").arg(*z - '0'));
     }
     bool offen() const { return f_ && f_->isVisible(); }
     draws::Form2* fenster() const { return f_; }
@@ -176,7 +176,7 @@ TEST_F(Form2Neu, Lotto6Aus45MitJokerJackpotUndQuoten)
     EXPECT_TRUE(e.offen());
     EXPECT_TRUE(e.box(QStringLiteral("tage"))->isEnabled());
     EXPECT_TRUE(e.box(QStringLiteral("tage"))->text().isEmpty());
-    EXPECT_TRUE(e.text(QStringLiteral("Zah(1)")).isEmpty());
+    EXPECT_TRUE(e.text(QStringLiteral("Zah_1")).isEmpty());
     EXPECT_FALSE(e.aktiv(QStringLiteral("speichern")));
     EXPECT_EQ(e.text(QStringLiteral("Label6")), QStringLiteral(" Sonntag, 14.01.2024"));
     EXPECT_EQ(core::modul().zeitraumBis, 4);
@@ -190,13 +190,13 @@ TEST_F(Form2Neu, EuroMillionenSterneBonusnummerUndGetauschteSlots)
     starten(2, euroZiehung());
     Editor e;
     e.datum("12", "01", "2024");
-    EXPECT_FALSE(e.aktiv(QStringLiteral("StZahl(4)")));
+    EXPECT_FALSE(e.aktiv(QStringLiteral("StZahl_4")));
     e.zahlen({50, 3, 22, 7, 41});
     e.sterne({9, 4});
-    e.klick(QStringLiteral("StZahl(1)"));
+    e.klick(QStringLiteral("StZahl_1"));
     EXPECT_EQ(meldungen.letzte(), QStringLiteral("Es sind bereits 2 Zahlen ausgewählt "));
-    EXPECT_EQ(e.text(QStringLiteral("Zah(6)")), QStringLiteral("4"));
-    EXPECT_EQ(e.text(QStringLiteral("Zah(7)")), QStringLiteral("9"));
+    EXPECT_EQ(e.text(QStringLiteral("Zah_6")), QStringLiteral("4"));
+    EXPECT_EQ(e.text(QStringLiteral("Zah_7")), QStringLiteral("9"));
     QLineEdit* bonus = e.box(QStringLiteral("Bonus"));
     bonus->setText(QStringLiteral("1234567890"));
     QTest::keyClick(bonus, Qt::Key_Return);
@@ -205,7 +205,7 @@ TEST_F(Form2Neu, EuroMillionenSterneBonusnummerUndGetauschteSlots)
     e.rang(6)->setText(QStringLiteral("100")); // "6      3 + 2"
     e.rang(7)->setText(QStringLiteral("50"));  // "7      4 + 0"
     e.rang(13)->setText(QStringLiteral("4,2"));
-    EXPECT_EQ(e.text(QStringLiteral("Label18(6)")), QStringLiteral("6      3 + 2"));
+    EXPECT_EQ(e.text(QStringLiteral("Label18_6")), QStringLiteral("6      3 + 2"));
     e.klick(QStringLiteral("speichern"));
 
     core::DrawRecord r = testhilfe::ziehungSatz({QDate(2024, 1, 12), {3, 7, 22, 41, 50, 4, 9}});
@@ -222,15 +222,15 @@ TEST_F(Form2Neu, EuroMillionenSterneBonusnummerUndGetauschteSlots)
     EXPECT_EQ(e.rang(6)->text(), QStringLiteral("100,00 "));
     EXPECT_EQ(e.rang(7)->text(), QStringLiteral("50,00 "));
     EXPECT_EQ(bonus->text(), QStringLiteral("123 456 7890"));
-    EXPECT_TRUE(e.aktiv(QStringLiteral("StZahl(1)")));
-    EXPECT_FALSE(e.aktiv(QStringLiteral("StZahl(4)")));
+    EXPECT_TRUE(e.aktiv(QStringLiteral("StZahl_1")));
+    EXPECT_FALSE(e.aktiv(QStringLiteral("StZahl_4")));
 }
 
 TEST_F(Form2Neu, LottoPlusOhneZusatzzahlUndVerborgeneRaenge)
 {
     starten(3, plusZiehung());
     Editor e;
-    EXPECT_FALSE(e.kind<QLabel>(QStringLiteral("Zah(7)"))->isVisible());
+    EXPECT_FALSE(e.kind<QLabel>(QStringLiteral("Zah_7"))->isVisible());
     EXPECT_FALSE(e.rang(2)->isVisible());
     e.datum("07", "01", "2024");
     e.zahlen({45, 1, 20, 33, 12, 8});
@@ -252,10 +252,10 @@ TEST_F(Form2Neu, EuroDreamsTraumzahlUndRentenInDenSlotsAchtUndNeun)
     Editor e;
     e.datum("08", "01", "2024");
     e.zahlen({40, 3, 22, 9, 31});
-    EXPECT_FALSE(e.aktiv(QStringLiteral("StZahl(2)")));
+    EXPECT_FALSE(e.aktiv(QStringLiteral("StZahl_2")));
     e.zahlen({14});
     e.sterne({2});
-    EXPECT_FALSE(e.aktiv(QStringLiteral("StZahl(3)")));
+    EXPECT_FALSE(e.aktiv(QStringLiteral("StZahl_3")));
     e.rang(1)->setText(QStringLiteral("20000"));
     e.rang(2)->setText(QStringLiteral("2000"));
     e.rang(6)->setText(QStringLiteral("3"));
@@ -288,12 +288,12 @@ TEST_F(Form2Aendern, KorrekturPerDatumSchreibtNurDiesenSatz)
     e.datum("07", "01", "2024");
     EXPECT_EQ(e.text(QStringLiteral("Label15")), QStringLiteral(" ändern "));
     EXPECT_EQ(e.rang(1)->text(), QStringLiteral("1.000.000,00 "));
-    EXPECT_EQ(e.text(QStringLiteral("Zah(7)")), QStringLiteral("44"));
-    EXPECT_EQ(e.text(QStringLiteral("Jok(6)")), QStringLiteral("2"));
+    EXPECT_EQ(e.text(QStringLiteral("Zah_7")), QStringLiteral("44"));
+    EXPECT_EQ(e.text(QStringLiteral("Jok_6")), QStringLiteral("2"));
     EXPECT_TRUE(e.aktiv(QStringLiteral("treff")));
-    EXPECT_FALSE(e.aktiv(QStringLiteral("Zahl(44)")));
+    EXPECT_FALSE(e.aktiv(QStringLiteral("Zahl_44")));
     e.klick(QStringLiteral("zahlleeren"));
-    EXPECT_TRUE(e.aktiv(QStringLiteral("Zahl(44)")));
+    EXPECT_TRUE(e.aktiv(QStringLiteral("Zahl_44")));
     e.zahlen({1});
     e.rang(1)->setText(QStringLiteral("1000000,5"));
     e.klick(QStringLiteral("speichern"));
@@ -474,8 +474,8 @@ TEST_F(Form2Aendern, GeoeffnetVomZiehungsbrowser)
         EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("tage"))->text(), QStringLiteral("07"));
         EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("jahr"))->text(), QStringLiteral("2024"));
         EXPECT_FALSE(w->findChild<QLineEdit*>(QStringLiteral("tage"))->isEnabled());
-        EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Zah(1)"))->text(), QStringLiteral("2"));
-        EXPECT_FALSE(w->findChild<QAbstractButton*>(QStringLiteral("Zahl(2)"))->isEnabled());
+        EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Zah_1"))->text(), QStringLiteral("2"));
+        EXPECT_FALSE(w->findChild<QAbstractButton*>(QStringLiteral("Zahl_2"))->isEnabled());
         EXPECT_FALSE(w->findChild<QAbstractButton*>(QStringLiteral("löschen"))->isEnabled());
         w->findChild<QAbstractButton*>(QStringLiteral("enden"))->click();
         geprueft = true;
@@ -514,7 +514,7 @@ TEST_P(Form2Ablehnung, BeendetNieDasProgramm)
     EXPECT_TRUE(e.box(QStringLiteral("tage"))->text().isEmpty());
     EXPECT_TRUE(e.text(QStringLiteral("Label15")).isEmpty());
     EXPECT_FALSE(e.aktiv(QStringLiteral("speichern")));
-    EXPECT_FALSE(e.aktiv(QStringLiteral("Zahl(1)")));
+    EXPECT_FALSE(e.aktiv(QStringLiteral("Zahl_1")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -798,7 +798,7 @@ TEST_F(Form2Bindung, SpielwechselOderNeueZiehungsdateiVerweigernDasSpeichern)
         EXPECT_EQ(meldungen.anzahl(platform::Question), 0);
         EXPECT_EQ(o.lesen(ziehungsDatei(1)), lotto);
         EXPECT_EQ(o.lesen(ziehungsDatei(3)), plus);
-        EXPECT_EQ(e.text(QStringLiteral("Zah(7)")), QStringLiteral("7")); // nothing typed is lost
+        EXPECT_EQ(e.text(QStringLiteral("Zah_7")), QStringLiteral("7")); // nothing typed is lost
         e.klick(QStringLiteral("leer"));
         meldungen.liste.clear();
         e.klick(QStringLiteral("löschen"));
@@ -834,10 +834,10 @@ TEST_F(Form2Bindung, NummernknoepfeBleibenDieDesEigenenSpiels)
     core::modul().spielWechseln(4);
     e.zahlen({3});
     for (int n = 41; n <= 50; ++n)
-        EXPECT_TRUE(e.aktiv(QStringLiteral("Zahl(%1)").arg(n))) << n;
+        EXPECT_TRUE(e.aktiv(QStringLiteral("Zahl_%1").arg(n))) << n;
     e.zahlen({50, 22, 7, 41});
     e.sterne({9, 4});
-    EXPECT_EQ(e.text(QStringLiteral("Zah(5)")), QStringLiteral("50"));
+    EXPECT_EQ(e.text(QStringLiteral("Zah_5")), QStringLiteral("50"));
     e.klick(QStringLiteral("speichern"));
     EXPECT_EQ(meldungen.letzte(), core::StandardMessage::spielGewechselt);
     EXPECT_EQ(o.lesen(ziehungsDatei(2)), euro);

@@ -28,14 +28,14 @@ struct Dialog {
     QScrollBar* bis() { return f.findChild<QScrollBar*>(QStringLiteral("VScroll2")); }
     QLabel* label(const QString& name) { return f.findChild<QLabel*>(name); }
     QString text(const QString& name) { return label(name)->text(); }
-    QRadioButton* wota(int c) { return f.findChild<QRadioButton*>(QStringLiteral("wota(%1)").arg(c)); }
+    QRadioButton* wota(int c) { return f.findChild<QRadioButton*>(QStringLiteral("wota_%1").arg(c)); }
     QPushButton* knopf(const QString& name) { return f.findChild<QPushButton*>(name); }
     QGroupBox* rahmen(const QString& name) { return f.findChild<QGroupBox*>(name); }
     QStringList zahlen()
     {
         QStringList z;
         for (int c = 1; c <= 5; ++c)
-            z << text(QStringLiteral("Label11(%1)").arg(c));
+            z << text(QStringLiteral("Label11_%1").arg(c));
         return z;
     }
     bool sichtbar(const QString& name) { return !f.findChild<QWidget*>(name)->isHidden(); }
@@ -76,8 +76,8 @@ TEST_P(Form4Oeffnen, ZeigtDenZeitraumUndDieZahlenJeAuswahl)
               QStringLiteral("ZEITRAUM") + QString::fromUtf16(core::profil(p.spiel)->banner));
     EXPECT_EQ(d.rahmen(QStringLiteral("Frame4"))->title(), QStringLiteral("alle Ziehungen"));
     const bool europa = p.spiel == 2 || p.spiel == 4;
-    EXPECT_EQ(d.sichtbar(QStringLiteral("Picture1(1)")), !europa);
-    EXPECT_EQ(d.sichtbar(QStringLiteral("Picture1(2)")), europa);
+    EXPECT_EQ(d.sichtbar(QStringLiteral("Picture1_1")), !europa);
+    EXPECT_EQ(d.sichtbar(QStringLiteral("Picture1_2")), europa);
 
     EXPECT_EQ(d.von()->minimum(), 1);
     EXPECT_EQ(d.von()->maximum(), n);
@@ -98,9 +98,9 @@ TEST_P(Form4Oeffnen, ZeigtDenZeitraumUndDieZahlenJeAuswahl)
         EXPECT_EQ(d.text(QStringLiteral("Label2")), p.beide);
     }
     EXPECT_EQ(d.knopf(QStringLiteral("Command1"))->text(), p.knopf);
-    for (const char* name : {"wota(3)", "wota(4)", "Label8(3)", "Label8(4)", "Label11(3)", "Label11(4)"})
+    for (const char* name : {"wota_3", "wota_4", "Label8_3", "Label8_4", "Label11_3", "Label11_4"})
         EXPECT_EQ(d.sichtbar(QString::fromLatin1(name)), p.zeilen34) << name;
-    for (const char* name : {"wota(1)", "wota(2)", "wota(5)", "Label8(0)", "Label8(1)", "Label8(2)", "Label11(5)"})
+    for (const char* name : {"wota_1", "wota_2", "wota_5", "Label8_0", "Label8_1", "Label8_2", "Label11_5"})
         EXPECT_TRUE(d.sichtbar(QString::fromLatin1(name))) << name;
     EXPECT_EQ(d.zahlen(), p.zahlen);
 }
@@ -258,7 +258,7 @@ TEST(Form4Euro, AbBeginnInOesterreichUndZurueckZuAllen)
     EXPECT_EQ(d.bis()->value(), 40);
     EXPECT_EQ(d.text(QStringLiteral("Label3")), core::datumLang(euroReihe(40)[34]));
     EXPECT_EQ(d.text(QStringLiteral("Label7")), QStringLiteral("6"));
-    EXPECT_EQ(d.text(QStringLiteral("Label11(5)")), QStringLiteral("6 "));
+    EXPECT_EQ(d.text(QStringLiteral("Label11_5")), QStringLiteral("6 "));
     EXPECT_EQ(knopf->text(), QStringLiteral("alle Ziehungen"));
     EXPECT_EQ(d.rahmen(QStringLiteral("Frame4"))->title(), QStringLiteral("ab Beginn in Österreich"));
 
@@ -268,7 +268,7 @@ TEST(Form4Euro, AbBeginnInOesterreichUndZurueckZuAllen)
     EXPECT_EQ(d.von()->minimum(), 1);
     EXPECT_EQ(d.bis()->value(), 40);
     EXPECT_EQ(d.text(QStringLiteral("Label10")), QStringLiteral("40"));
-    EXPECT_EQ(d.text(QStringLiteral("Label11(1)")), QStringLiteral("20 "));
+    EXPECT_EQ(d.text(QStringLiteral("Label11_1")), QStringLiteral("20 "));
     EXPECT_EQ(knopf->text(), QStringLiteral("ab Beginn in Österreich"));
     EXPECT_EQ(d.rahmen(QStringLiteral("Frame4"))->title(), QStringLiteral("alle Ziehungen"));
     EXPECT_TRUE(meldungen.liste.empty());
@@ -353,7 +353,7 @@ TEST(Form4Verzeichnis, AufruferLesenDenNeuenZeitraum)
             EXPECT_EQ(d->findChild<QScrollBar*>(QStringLiteral("VScroll1"))->value(), runde == 0 ? 1 : 2);
             d->findChild<QScrollBar*>(QStringLiteral("VScroll1"))->setValue(2);
             d->findChild<QScrollBar*>(QStringLiteral("VScroll2"))->setValue(5 - runde);
-            d->findChild<QRadioButton*>(QStringLiteral("wota(3)"))->click();
+            d->findChild<QRadioButton*>(QStringLiteral("wota_3"))->click();
             d->findChild<QPushButton*>(QStringLiteral("OK"))->click();
             bedient = true;
         });

@@ -21,7 +21,7 @@ struct Fenster {
     {
         std::map<int, QString> z;
         for (int k = 3; k <= 34; ++k)
-            if (QLabel* l = label(QStringLiteral("Label5(%1)").arg(k)); l && !l->isHidden() && k != 5)
+            if (QLabel* l = label(QStringLiteral("Label5_%1").arg(k)); l && !l->isHidden() && k != 5)
                 z[k] = l->text();
         return z;
     }
@@ -51,12 +51,12 @@ TEST_P(Form55JeSpiel, ZeigtSpielZeitraumUndFakten)
     EXPECT_EQ(w.text(QStringLiteral("Label1")), p.kennung);
     EXPECT_EQ(w.text(QStringLiteral("Label2")), core::modul().zeitraumText);
     EXPECT_EQ(w.text(QStringLiteral("Label3")), QString::number(tageFuer(p.spiel).size()));
-    EXPECT_EQ(w.text(QStringLiteral("Label5(2)")), QStringLiteral("Ziehungstage:"));
-    EXPECT_EQ(w.text(QStringLiteral("Label5(5)")), p.trennlinie ? QString(77, u'-') : QString());
+    EXPECT_EQ(w.text(QStringLiteral("Label5_2")), QStringLiteral("Ziehungstage:"));
+    EXPECT_EQ(w.text(QStringLiteral("Label5_5")), p.trennlinie ? QString(77, u'-') : QString());
     EXPECT_EQ(w.zeilen(), p.zeilen);
     const bool europa = p.spiel == 2 || p.spiel == 4;
-    EXPECT_EQ(!w.label(QStringLiteral("Picture1(1)"))->isHidden(), !europa);
-    EXPECT_EQ(!w.label(QStringLiteral("Picture1(2)"))->isHidden(), europa);
+    EXPECT_EQ(!w.label(QStringLiteral("Picture1_1"))->isHidden(), !europa);
+    EXPECT_EQ(!w.label(QStringLiteral("Picture1_2"))->isHidden(), europa);
 }
 
 const QColor kRot(255, 0, 0);

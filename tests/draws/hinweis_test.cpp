@@ -48,7 +48,7 @@ TEST_F(Form34Test, ZeigtAdresseUndDatenversion)
     EXPECT_EQ(w.f.windowTitle(), QStringLiteral("ZIFFERON   [Hinweis]"));
     EXPECT_EQ(w.text1()->text(), core::standardServerAdresse()); // without the padding blanks
     EXPECT_EQ(w.label(QStringLiteral("Label2")), QStringLiteral("12/ Version 12.01"));
-    EXPECT_EQ(w.label(QStringLiteral("lblVersion(2)")), QStringLiteral("Server:"));
+    EXPECT_EQ(w.label(QStringLiteral("lblVersion_2")), QStringLiteral("Server:"));
     EXPECT_EQ(w.label(QStringLiteral("lblTitle")), QStringLiteral("ZIFFERON"));
 }
 

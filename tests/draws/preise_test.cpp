@@ -103,12 +103,12 @@ TEST_P(Form6JeSpiel, SchreibtNurDieEigenenPreisBytes)
     EXPECT_EQ(w.label(QStringLiteral("Label2"))->text(), p.name);
     EXPECT_EQ(w.text(1)->text(), p.tipp);
     EXPECT_TRUE(w.sichtbar(QStringLiteral("Text1")));
-    for (const char* name : {"Text2", "Label3(1)", "Text3"})
+    for (const char* name : {"Text2", "Label3_1", "Text3"})
         EXPECT_EQ(w.sichtbar(QString::fromLatin1(name)), p.joker) << name;
-    EXPECT_EQ(w.sichtbar(QStringLiteral("Label3(2)")), p.joker || p.spiel == 3);
+    EXPECT_EQ(w.sichtbar(QStringLiteral("Label3_2")), p.joker || p.spiel == 3);
     const bool europa = p.spiel == 2 || p.spiel == 4;
-    EXPECT_EQ(w.sichtbar(QStringLiteral("Picture1(1)")), !europa);
-    EXPECT_EQ(w.sichtbar(QStringLiteral("Picture1(2)")), europa);
+    EXPECT_EQ(w.sichtbar(QStringLiteral("Picture1_1")), !europa);
+    EXPECT_EQ(w.sichtbar(QStringLiteral("Picture1_2")), europa);
 
     w.text(1)->setText(QStringLiteral("3,456"));
     if (p.joker) {
@@ -157,8 +157,8 @@ TEST(Form6, LottoPlusZeigtDenAufschlagUndDenGrundpreis)
     o.starten();
     Fenster w;
     EXPECT_EQ(w.text(1)->text(), QStringLiteral("0,50"));
-    EXPECT_EQ(w.label(QStringLiteral("Label3(0)"))->text(), QStringLiteral("Tipp-Preis"));
-    EXPECT_EQ(w.label(QStringLiteral("Label3(2)"))->text(), QStringLiteral("plus Preis von 6 aus 45 (1,20)"));
+    EXPECT_EQ(w.label(QStringLiteral("Label3_0"))->text(), QStringLiteral("Tipp-Preis"));
+    EXPECT_EQ(w.label(QStringLiteral("Label3_2"))->text(), QStringLiteral("plus Preis von 6 aus 45 (1,20)"));
 }
 
 TEST(Form6, VersteckterJokerpreisWirdGerundetZurueckgeschrieben)

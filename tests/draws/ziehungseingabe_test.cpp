@@ -248,9 +248,9 @@ TEST(Quotenraster, JederGezeigteRangStehtImSlotSeinerGewinnklasse)
     }
     EXPECT_EQ(zeilenText(2, 6), QStringLiteral("6      3 + 2"));
     EXPECT_EQ(boxSlot(2, 6), 7);
-    EXPECT_EQ(boxName(1), QStringLiteral("Quoten(3)"));
-    EXPECT_EQ(boxName(6), QStringLiteral("Treffer(3)"));
-    EXPECT_EQ(boxName(13), QStringLiteral("Treffer(10)"));
+    EXPECT_EQ(boxName(1), QStringLiteral("Quoten_3"));
+    EXPECT_EQ(boxName(6), QStringLiteral("Treffer_3"));
+    EXPECT_EQ(boxName(13), QStringLiteral("Treffer_10"));
 }
 
 TEST(Quotenraster, EnterUndPfeilHoch)

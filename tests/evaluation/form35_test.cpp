@@ -583,9 +583,9 @@ TEST(Form35, EchteGeschichteVollesSystemFilterUndTopTipps)
     testhilfe::spielSchreiben(o, QStringLiteral("AT_zwanzig"), system);
     testhilfe::topTippsSchreiben(o, QStringLiteral("fuenf"), {{1}, {1, 3}, {1, 3, 24}, {5}, {37}});
     pool::FilterTexte filter;
-    filter[26] = QStringLiteral("1");
-    filter[20] = QStringLiteral("100");
-    filter[21] = QStringLiteral("130");
+    filter[pool::lastDrawMax] = QStringLiteral("1");
+    filter[pool::sumFrom] = QStringLiteral("100");
+    filter[pool::sumTo] = QStringLiteral("130");
     o.schreiben(pool::filterDateiRelativ(1), pool::filterDateiInhalt(filter));
     o.starten();
 

@@ -51,6 +51,9 @@ TEST(TippZeile, JeSpielZeileUndSatz)
         EXPECT_EQ(games::spielSatzAusZeile(f.spiel, zeile).gameTip, QByteArray(f.satz));
         EXPECT_EQ(games::zeileZahlen(f.spiel, zeile), f.tipp);
         EXPECT_EQ(games::zeileAusSpielSatz(f.spiel, games::spielSatzAusZeile(f.spiel, zeile)), zeile);
+        // The windows hold the record of the tip and list its line.
+        EXPECT_EQ(games::spielSatz(f.spiel, f.tipp).gameTip, QByteArray(f.satz));
+        EXPECT_EQ(games::zeileAusSpielSatz(f.spiel, games::spielSatz(f.spiel, f.tipp)), zeile);
     }
 }
 
@@ -512,12 +515,20 @@ TEST(Namen, FilterUndRegeln)
 class Sichern : public ::testing::Test {
 protected:
     void SetUp() override { o.starten(); }
+    static core::Zahlen tipp(int i) { return zahlen({1 + i % 30, 31, 32, 33, 34, 35 + i % 10}); }
     QStringList zeilen(int n, int spiel = 1)
     {
         QStringList z;
         for (int i = 0; i < n; ++i)
-            z.append(games::tippZeile(spiel, zahlen({1 + i % 30, 31, 32, 33, 34, 35 + i % 10})));
+            z.append(games::tippZeile(spiel, tipp(i)));
         return z;
+    }
+    std::vector<core::GameRecord> saetze(int n, int spiel = 1)
+    {
+        std::vector<core::GameRecord> s;
+        for (int i = 0; i < n; ++i)
+            s.push_back(games::spielSatz(spiel, tipp(i)));
+        return s;
     }
     qint64 groesse(const QString& name) const { return QFile(o.pfad(QStringLiteral("/Spiele/") + name)).size(); }
     TestOrdner o;
@@ -529,7 +540,7 @@ protected:
 TEST_F(Sichern, DreizehnTippsAlsTest)
 {
     const QStringList z = zeilen(13);
-    const games::SpielSichern e = games::tippsAlsSpielSpeichern(1, QStringLiteral("Test"), z, {}, ja);
+    const games::SpielSichern e = games::tippsAlsSpielSpeichern(1, QStringLiteral("Test"), saetze(13), {}, ja);
     ASSERT_EQ(e.art, games::SpielSichern::Gespeichert);
     EXPECT_EQ(e.name, QStringLiteral("AT_Test"));
     EXPECT_EQ(fragen, 0);
@@ -541,19 +552,19 @@ TEST_F(Sichern, DreizehnTippsAlsTest)
 
 TEST_F(Sichern, UeberschreibenGelistetUngelistetAndereSchreibweise)
 {
-    ASSERT_EQ(games::tippsAlsSpielSpeichern(1, QStringLiteral("Alt"), zeilen(30), {}, ja).art, games::SpielSichern::Gespeichert);
+    ASSERT_EQ(games::tippsAlsSpielSpeichern(1, QStringLiteral("Alt"), saetze(30), {}, ja).art, games::SpielSichern::Gespeichert);
     // Listed, answered No: nothing touched.
-    games::SpielSichern e = games::tippsAlsSpielSpeichern(1, QStringLiteral("Alt"), zeilen(20), {QStringLiteral("AT_Alt")}, nein);
+    games::SpielSichern e = games::tippsAlsSpielSpeichern(1, QStringLiteral("Alt"), saetze(20), {QStringLiteral("AT_Alt")}, nein);
     EXPECT_EQ(e.art, games::SpielSichern::NichtGewollt);
     EXPECT_EQ(groesse(QStringLiteral("AT_Alt.dat")), 30 * 14);
     // Yes: exactly the 20 tips.
-    e = games::tippsAlsSpielSpeichern(1, QStringLiteral("Alt"), zeilen(20), {QStringLiteral("AT_Alt")}, ja);
+    e = games::tippsAlsSpielSpeichern(1, QStringLiteral("Alt"), saetze(20), {QStringLiteral("AT_Alt")}, ja);
     EXPECT_EQ(e.art, games::SpielSichern::Gespeichert);
     EXPECT_EQ(e.entfernt, QStringList{QStringLiteral("AT_Alt")});
     EXPECT_EQ(groesse(QStringLiteral("AT_Alt.dat")), 20 * 14);
     // Not listed (saved elsewhere since), other letter case: asked, and Yes replaces it.
     fragen = 0;
-    e = games::tippsAlsSpielSpeichern(1, QStringLiteral("alt"), zeilen(5), {}, ja);
+    e = games::tippsAlsSpielSpeichern(1, QStringLiteral("alt"), saetze(5), {}, ja);
     EXPECT_EQ(fragen, 1);
     EXPECT_EQ(e.art, games::SpielSichern::Gespeichert);
     EXPECT_EQ(QDir(o.pfad(QStringLiteral("/Spiele"))).entryList({QStringLiteral("AT_*")}, QDir::Files),
@@ -561,16 +572,16 @@ TEST_F(Sichern, UeberschreibenGelistetUngelistetAndereSchreibweise)
     EXPECT_EQ(groesse(QStringLiteral("AT_alt.dat")), 5 * 14);
     // Other games are not the same name.
     fragen = 0;
-    EXPECT_EQ(games::tippsAlsSpielSpeichern(3, QStringLiteral("alt"), zeilen(2, 3), {}, ja).art, games::SpielSichern::Gespeichert);
+    EXPECT_EQ(games::tippsAlsSpielSpeichern(3, QStringLiteral("alt"), saetze(2, 3), {}, ja).art, games::SpielSichern::Gespeichert);
     EXPECT_EQ(fragen, 0);
 }
 
 TEST_F(Sichern, SchreibfehlerLaesstAltesUndMeldetGrund)
 {
-    ASSERT_EQ(games::tippsAlsSpielSpeichern(1, QStringLiteral("Alt"), zeilen(30), {}, ja).art, games::SpielSichern::Gespeichert);
+    ASSERT_EQ(games::tippsAlsSpielSpeichern(1, QStringLiteral("Alt"), saetze(30), {}, ja).art, games::SpielSichern::Gespeichert);
     const QString spiele = o.pfad(QStringLiteral("/Spiele"));
     auto fehlschlag = [&] {
-        const games::SpielSichern e = games::tippsAlsSpielSpeichern(1, QStringLiteral("Alt"), zeilen(20), {QStringLiteral("AT_Alt")}, ja);
+        const games::SpielSichern e = games::tippsAlsSpielSpeichern(1, QStringLiteral("Alt"), saetze(20), {QStringLiteral("AT_Alt")}, ja);
         EXPECT_EQ(e.art, games::SpielSichern::Fehler);
         EXPECT_TRUE(e.fehler.startsWith(QStringLiteral("Das Spiel 'AT_Alt' konnte nicht gespeichert werden ("))) << qPrintable(e.fehler);
         EXPECT_TRUE(e.entfernt.isEmpty());
@@ -585,7 +596,7 @@ TEST_F(Sichern, SchreibfehlerLaesstAltesUndMeldetGrund)
     EXPECT_EQ(groesse(QStringLiteral("AT_Alt.dat")), 30 * 14);
     // The game's name taken by a folder: the rename fails whoever runs the test.
     ASSERT_TRUE(QDir(spiele).mkdir(QStringLiteral("AT_Neu.dat")));
-    const games::SpielSichern e = games::tippsAlsSpielSpeichern(1, QStringLiteral("Neu"), zeilen(3), {}, ja);
+    const games::SpielSichern e = games::tippsAlsSpielSpeichern(1, QStringLiteral("Neu"), saetze(3), {}, ja);
     EXPECT_EQ(e.art, games::SpielSichern::Fehler);
     EXPECT_TRUE(QFileInfo(spiele + QStringLiteral("/AT_Neu.dat")).isDir());
     EXPECT_EQ(QDir(spiele).entryList(QDir::Files), QStringList{QStringLiteral("AT_Alt.dat")});
@@ -594,7 +605,7 @@ TEST_F(Sichern, SchreibfehlerLaesstAltesUndMeldetGrund)
 TEST_F(Sichern, UngueltigerNameSchreibtNichts)
 {
     for (const char* name : {"../Ziehungen/Zifferon_AT", "a b", ""}) {
-        const games::SpielSichern e = games::tippsAlsSpielSpeichern(1, QString::fromLatin1(name), zeilen(2), {}, ja);
+        const games::SpielSichern e = games::tippsAlsSpielSpeichern(1, QString::fromLatin1(name), saetze(2), {}, ja);
         EXPECT_EQ(e.art, games::SpielSichern::Fehler) << name;
     }
     EXPECT_TRUE(QDir(o.pfad(QStringLiteral("/Spiele"))).entryList(QDir::Files).isEmpty());

@@ -148,9 +148,9 @@ TEST_F(Form58Test, SpieleScheineUndBereich)
         oeffnen(c.spiel, {{name, tipps(c.spiel, c.tipps)}});
         waehlen(praefix(c.spiel) + name);
         EXPECT_EQ(label("Label7")->text(), QStringLiteral(" %1 Tipps").arg(c.tipps));
-        EXPECT_EQ(label("Label5(2)")->text(), QLatin1String(c.label5));
-        EXPECT_EQ(box("Text3(1)")->text(), QStringLiteral("1"));
-        EXPECT_EQ(box("Text3(2)")->text(), QLatin1String(c.bis));
+        EXPECT_EQ(label("Label5_2")->text(), QLatin1String(c.label5));
+        EXPECT_EQ(box("Text3_1")->text(), QStringLiteral("1"));
+        EXPECT_EQ(box("Text3_2")->text(), QLatin1String(c.bis));
     }
 }
 
@@ -160,8 +160,8 @@ TEST_F(Form58Test, KnoepfeFolgenWahlUndOk)
     EXPECT_TRUE(f->windowTitle().startsWith(QStringLiteral("ZIFFERON   [Druck auf orig. Wettscheine]     SPIEL: 6 aus 45")));
     for (const char* k : {"Command1", "Command2", "druck", "Schein", "ok"})
         EXPECT_FALSE(knopf(k)->isEnabled()) << k;
-    EXPECT_TRUE(kind<QWidget>(QStringLiteral("Picture1(1)"))->isVisibleTo(f));
-    EXPECT_FALSE(kind<QWidget>(QStringLiteral("Picture1(2)"))->isVisibleTo(f));
+    EXPECT_TRUE(kind<QWidget>(QStringLiteral("Picture1_1"))->isVisibleTo(f));
+    EXPECT_FALSE(kind<QWidget>(QStringLiteral("Picture1_2"))->isVisibleTo(f));
     waehlen(QStringLiteral("AT_A"));
     EXPECT_TRUE(knopf("Schein")->isEnabled());
     EXPECT_TRUE(knopf("ok")->isEnabled());
@@ -195,21 +195,21 @@ TEST_F(Form58Test, PreisUndZahlenDesEigenenSpiels)
     neu();
     waehlen(QStringLiteral("LP_Plus"));
     EXPECT_EQ(label("Label13")->text(), QStringLiteral("18,00 "));
-    EXPECT_EQ(label("Label1(1)")->text(), QStringLiteral("15")); // numbers 1..15 in the ten tips
+    EXPECT_EQ(label("Label1_1")->text(), QStringLiteral("15")); // numbers 1..15 in the ten tips
 
     // A game switch on the main window changes neither the price nor the slips.
     core::modul().spielWechseln(EU);
     waehlen(QStringLiteral("LP_Plus"));
     EXPECT_EQ(label("Label13")->text(), QStringLiteral("18,00 "));
-    EXPECT_EQ(label("Label5(2)")->text(), QStringLiteral(" 10 Tipps =  1 Schein(e)"));
+    EXPECT_EQ(label("Label5_2")->text(), QStringLiteral(" 10 Tipps =  1 Schein(e)"));
 }
 
 TEST_F(Form58Test, BereichsregelnUndFokus)
 {
     oeffnen(AT, {{QStringLiteral("Zwei"), tipps(AT, 24)}, {QStringLiteral("Leer"), QByteArray()}});
     waehlenUndOk(QStringLiteral("AT_Zwei"));
-    QLineEdit* von = box("Text3(1)");
-    QLineEdit* bis = box("Text3(2)");
+    QLineEdit* von = box("Text3_1");
+    QLineEdit* bis = box("Text3_2");
 
     // Above the slips: emptied, the focus stays; leaving fills in 1.
     tippen(von, QStringLiteral("5"));
@@ -236,16 +236,16 @@ TEST_F(Form58Test, BereichsregelnUndFokus)
     o.schreiben(QStringLiteral("/Spiele/AT_Vier.dat"), tipps(AT, 48));
     neu();
     waehlenUndOk(QStringLiteral("AT_Vier"));
-    tippen(box("Text3(1)"), QStringLiteral("4"));
+    tippen(box("Text3_1"), QStringLiteral("4"));
     waehlenUndOk(QStringLiteral("AT_Zwei"));
-    EXPECT_EQ(box("Text3(1)")->text(), QStringLiteral("4"));
-    EXPECT_EQ(box("Text3(2)")->text(), QString());
+    EXPECT_EQ(box("Text3_1")->text(), QStringLiteral("4"));
+    EXPECT_EQ(box("Text3_2")->text(), QString());
     f->druckKlick();
     EXPECT_TRUE(druck.dokumente.empty());
     // ... until the first slip is 2 and a range box is left.
-    tippen(box("Text3(1)"), QStringLiteral("2"));
-    box("Text3(2)")->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(box("Text3(2)")->text(), QStringLiteral("2"));
+    tippen(box("Text3_1"), QStringLiteral("2"));
+    box("Text3_2")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(box("Text3_2")->text(), QStringLiteral("2"));
     f->druckKlick();
     ASSERT_EQ(druck.dokumente.size(), 1u);
     EXPECT_EQ(druck.dokumente[0].seiten.size(), 1u);
@@ -256,9 +256,9 @@ TEST_F(Form58Test, SpielOhneTippsHaeltDenFokusNichtFest)
     oeffnen(AT, {{QStringLiteral("Leer"), QByteArray()}});
     waehlenUndOk(QStringLiteral("AT_Leer"));
     EXPECT_EQ(label("Label7")->text(), QStringLiteral(" 0 Tipps"));
-    EXPECT_EQ(label("Label5(2)")->text(), QStringLiteral(" 0 Tipps =  0 Schein(e)"));
-    QLineEdit* von = box("Text3(1)");
-    QLineEdit* bis = box("Text3(2)");
+    EXPECT_EQ(label("Label5_2")->text(), QStringLiteral(" 0 Tipps =  0 Schein(e)"));
+    QLineEdit* von = box("Text3_1");
+    QLineEdit* bis = box("Text3_2");
     EXPECT_EQ(von->text(), QString());
     EXPECT_EQ(bis->text(), QString());
     von->setFocus(Qt::TabFocusReason);
@@ -285,39 +285,39 @@ TEST_F(Form58Test, MarkerFolgtDenRaendern)
     });
     core::modul().dateienSchliessen();
     oeffnen(AT, {});
-    EXPECT_EQ(box("Text4(1)")->text(), QStringLiteral("12,5"));
-    EXPECT_EQ(box("Text4(2)")->text(), QStringLiteral("5"));
-    EXPECT_EQ(box("Text4(3)")->text(), QStringLiteral("4,23"));
-    EXPECT_EQ(box("Text4(4)")->text(), QStringLiteral("4,80"));
+    EXPECT_EQ(box("Text4_1")->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(box("Text4_2")->text(), QStringLiteral("5"));
+    EXPECT_EQ(box("Text4_3")->text(), QStringLiteral("4,23"));
+    EXPECT_EQ(box("Text4_4")->text(), QStringLiteral("4,80"));
     EXPECT_EQ(f->marker(), QPointF(765, 1200));
 
-    box("Text4(1)")->setText(QStringLiteral("13,5"));
+    box("Text4_1")->setText(QStringLiteral("13,5"));
     EXPECT_EQ(f->marker(), QPointF(765, 1257));
-    box("Text4(1)")->setText(QStringLiteral("12,5"));
+    box("Text4_1")->setText(QStringLiteral("12,5"));
     EXPECT_EQ(f->marker(), QPointF(765, 1200));
-    box("Text4(1)")->clear(); // an emptied box reads "0" at once
-    EXPECT_EQ(box("Text4(1)")->text(), QStringLiteral("0"));
+    box("Text4_1")->clear(); // an emptied box reads "0" at once
+    EXPECT_EQ(box("Text4_1")->text(), QStringLiteral("0"));
     EXPECT_EQ(f->marker(), QPointF(765, 1200 - 57 * 12.5));
-    box("Text4(1)")->setText(QStringLiteral(",")); // no number: counts 0
+    box("Text4_1")->setText(QStringLiteral(",")); // no number: counts 0
     EXPECT_EQ(f->marker(), QPointF(765, 1200 - 57 * 12.5));
-    box("Text4(2)")->setText(QStringLiteral("6"));
+    box("Text4_2")->setText(QStringLiteral("6"));
     EXPECT_EQ(f->marker(), QPointF(822, 1200 - 57 * 12.5));
-    box("Text4(3)")->setText(QStringLiteral("9"));
+    box("Text4_3")->setText(QStringLiteral("9"));
     EXPECT_EQ(f->marker(), QPointF(822, 1200 - 57 * 12.5));
 
     // After a save the marker is at home and moves from the stored margins.
-    box("Text4(1)")->setText(QStringLiteral("13,5"));
+    box("Text4_1")->setText(QStringLiteral("13,5"));
     f->speichernKlick();
     EXPECT_EQ(f->marker(), QPointF(765, 1200));
-    box("Text4(1)")->setText(QStringLiteral("14,5"));
+    box("Text4_1")->setText(QStringLiteral("14,5"));
     EXPECT_EQ(f->marker(), QPointF(765, 1257));
 
     // Only digits and the comma; Enter walks through the four boxes.
-    tippen(box("Text4(2)"), QStringLiteral("a1,5x"));
-    EXPECT_EQ(box("Text4(2)")->text(), QStringLiteral("1,5"));
-    QTest::keyClick(box("Text4(2)"), Qt::Key_Backspace);
-    EXPECT_EQ(box("Text4(2)")->text(), QStringLiteral("1,5"));
-    for (const char* naechste : {"Text4(3)", "Text4(4)", "Text4(1)"}) {
+    tippen(box("Text4_2"), QStringLiteral("a1,5x"));
+    EXPECT_EQ(box("Text4_2")->text(), QStringLiteral("1,5"));
+    QTest::keyClick(box("Text4_2"), Qt::Key_Backspace);
+    EXPECT_EQ(box("Text4_2")->text(), QStringLiteral("1,5"));
+    for (const char* naechste : {"Text4_3", "Text4_4", "Text4_1"}) {
         QTest::keyClick(fokus(), Qt::Key_Return);
         EXPECT_EQ(fokus(), box(naechste));
     }
@@ -327,10 +327,10 @@ TEST_F(Form58Test, SpeichernByteGenauImSatzDesEigenenSpiels)
 {
     oeffnen(AT, {});
     const QByteArray vorher = o.lesen(QStringLiteral("/Zifferon.par"));
-    box("Text4(1)")->setText(QStringLiteral("12,5"));
-    box("Text4(2)")->setText(QStringLiteral("7"));
-    box("Text4(3)")->setText(QStringLiteral("4,5"));
-    box("Text4(4)")->setText(QStringLiteral("5,1"));
+    box("Text4_1")->setText(QStringLiteral("12,5"));
+    box("Text4_2")->setText(QStringLiteral("7"));
+    box("Text4_3")->setText(QStringLiteral("4,5"));
+    box("Text4_4")->setText(QStringLiteral("5,1"));
     // The window's game is 6 aus 45 even after a switch: record 8, never 9.
     core::modul().spielWechseln(EU);
     const QByteArray nachWechsel = o.lesen(QStringLiteral("/Zifferon.par"));
@@ -349,10 +349,10 @@ TEST_F(Form58Test, SpeichernByteGenauImSatzDesEigenenSpiels)
     // A restart shows what was stored.
     core::modul().spielWechseln(AT);
     neu();
-    EXPECT_EQ(box("Text4(1)")->text(), QStringLiteral("12,5"));
-    EXPECT_EQ(box("Text4(2)")->text(), QStringLiteral("7"));
-    EXPECT_EQ(box("Text4(3)")->text(), QStringLiteral("4,5"));
-    EXPECT_EQ(box("Text4(4)")->text(), QStringLiteral("5,1"));
+    EXPECT_EQ(box("Text4_1")->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(box("Text4_2")->text(), QStringLiteral("7"));
+    EXPECT_EQ(box("Text4_3")->text(), QStringLiteral("4,5"));
+    EXPECT_EQ(box("Text4_4")->text(), QStringLiteral("5,1"));
 }
 
 TEST_F(Form58Test, FalscheEinstellungWirdNichtGespeichertNochGedruckt)
@@ -365,8 +365,8 @@ TEST_F(Form58Test, FalscheEinstellungWirdNichtGespeichertNochGedruckt)
         const char* box;
         const char* text;
     };
-    for (const Fall& c : {Fall{"Text4(3)", "1,2,3"}, Fall{"Text4(1)", ","},
-                          Fall{"Text4(2)", "9999999999999999999999999999999999999999"}}) {
+    for (const Fall& c : {Fall{"Text4_3", "1,2,3"}, Fall{"Text4_1", ","},
+                          Fall{"Text4_2", "9999999999999999999999999999999999999999"}}) {
         const QString alt = box(c.box)->text();
         box(c.box)->setText(QLatin1String(c.text));
         for (auto klick : {&output::Form58::speichernKlick, &output::Form58::druckKlick,
@@ -398,7 +398,7 @@ TEST_F(Form58Test, DruckenMitDenEingegebenenWerten)
     EXPECT_TRUE(druck.dokumente.empty());
     meldungen.antwort = platform::Yes;
 
-    box("Text4(2)")->setText(QStringLiteral("10")); // not saved: the print takes it as it stands
+    box("Text4_2")->setText(QStringLiteral("10")); // not saved: the print takes it as it stands
     f->druckKlick();
     EXPECT_TRUE(meldungen.enthaelt(platform::Question, QStringLiteral("Spiel wird auf Wettscheine gedruckt. Drucker bereit  ")));
     ASSERT_EQ(druck.dokumente.size(), 1u);
@@ -502,13 +502,13 @@ TEST_F(Form58Test, OhneDruckerPdfImExportOrdnerUndGemeldet)
 
 int zellen(QWidget* w)
 {
-    static const QRegularExpression name(QStringLiteral("^Label\\d+\\(\\d+\\)$"));
+    static const QRegularExpression name(QStringLiteral("^Label\\d+_\\d+$"));
     return static_cast<int>(w->findChild<QWidget*>(QStringLiteral("Picture1"))->findChildren<QLabel*>(name).size());
 }
 
 QStringList markiert(output::Wettschein* w)
 {
-    static const QRegularExpression name(QStringLiteral("^Label\\d+\\(\\d+\\)$"));
+    static const QRegularExpression name(QStringLiteral("^Label\\d+_\\d+$"));
     QStringList l;
     for (QLabel* c : w->findChild<QWidget*>(QStringLiteral("Picture1"))->findChildren<QLabel*>(name))
         if (!c->text().isEmpty())
@@ -556,9 +556,9 @@ TEST_F(Form58Test, VorschauDreizehnTippsUndLottoPlus)
     scroll->setValue(2);
     EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label16"))->text(), QStringLiteral("2"));
     // Tip 13 in field 1; its field 7 ("07") is not read.
-    EXPECT_EQ(markiert(w), (QStringList{QStringLiteral("Label1(1)"), QStringLiteral("Label1(17)"),
-                                        QStringLiteral("Label1(25)"), QStringLiteral("Label1(33)"),
-                                        QStringLiteral("Label1(45)"), QStringLiteral("Label1(9)")}));
+    EXPECT_EQ(markiert(w), (QStringList{QStringLiteral("Label1_1"), QStringLiteral("Label1_17"),
+                                        QStringLiteral("Label1_25"), QStringLiteral("Label1_33"),
+                                        QStringLiteral("Label1_45"), QStringLiteral("Label1_9")}));
     // Every step of a dragged thumb redraws.
     scroll->setSliderDown(true);
     scroll->setSliderPosition(1);
@@ -574,10 +574,10 @@ TEST_F(Form58Test, VorschauSterneUndTraumzahlen)
     f->scheinKlick();
     output::Wettschein* w = vorschau("Form60");
     ASSERT_TRUE(w);
-    EXPECT_EQ(markiert(w), (QStringList{QStringLiteral("Label1(1)"), QStringLiteral("Label1(2)"),
-                                        QStringLiteral("Label1(3)"), QStringLiteral("Label1(4)"),
-                                        QStringLiteral("Label1(5)"), QStringLiteral("Label8(10)"),
-                                        QStringLiteral("Label8(4)")}));
+    EXPECT_EQ(markiert(w), (QStringList{QStringLiteral("Label1_1"), QStringLiteral("Label1_2"),
+                                        QStringLiteral("Label1_3"), QStringLiteral("Label1_4"),
+                                        QStringLiteral("Label1_5"), QStringLiteral("Label8_10"),
+                                        QStringLiteral("Label8_4")}));
     // Star 4: column 5 of the ring's second row; star 10: column 1 of its fourth row.
     EXPECT_EQ(w->zelle(1, 4, true)->x(), w->zelle(1, 5)->x());
     EXPECT_EQ(w->zelle(1, 4, true)->y(), w->zelle(1, 12, true)->y());
@@ -679,7 +679,7 @@ TEST_F(Form58Test, PfeiltastenImSpieleListeWaehlenDasSpiel)
     QTest::keyClick(l, Qt::Key_Down);
     ASSERT_EQ(l->currentRow(), 1);
     EXPECT_EQ(label("Label7")->text(), QStringLiteral(" 25 Tipps"));
-    EXPECT_EQ(box("Text3(2)")->text(), QStringLiteral("3"));
+    EXPECT_EQ(box("Text3_2")->text(), QStringLiteral("3"));
     knopf("ok")->click();
     knopf("druck")->click();
     ASSERT_EQ(druck.dokumente.size(), 1u);

@@ -94,8 +94,8 @@ protected:
     // Prescribed values that make a usable tag file.
     void vorgaben(const QString& vers = QStringLiteral("1.0"), const QString& ws = QStringLiteral("L12"))
     {
-        box("Text3(1)")->setText(vers);
-        box("Text3(2)")->setText(ws);
+        box("Text3_1")->setText(vers);
+        box("Text3_2")->setText(ws);
     }
     template <class T> T* kind(const char* name) const { return testhilfe::kind<T>(f.data(), QString::fromLatin1(name)); }
     QLabel* label(const char* n) const { return kind<QLabel>(n); }
@@ -136,8 +136,8 @@ TEST_F(Form5Test, OeffnenJeSpiel)
     EXPECT_EQ(f->windowTitle(), QStringLiteral("ZIFFERON   [Datentransfer - Export]     SPIEL: 6 aus 45"));
     EXPECT_EQ(eintraege("List1"), (QStringList{"AT_a", "AT_b"}));
     EXPECT_EQ(eintraege("List2"), (QStringList{"AT_a.txt", "AT_b.pcs"}));
-    EXPECT_TRUE(knopf("Option1(1)")->isChecked());
-    EXPECT_TRUE(knopf("Option3(3)")->isChecked());
+    EXPECT_TRUE(knopf("Option1_1")->isChecked());
+    EXPECT_TRUE(knopf("Option3_3")->isChecked());
     EXPECT_TRUE(sichtbar("Frame9"));
     EXPECT_FALSE(sichtbar("Frame3"));
     EXPECT_FALSE(knopf("ok")->isEnabled());
@@ -147,19 +147,19 @@ TEST_F(Form5Test, OeffnenJeSpiel)
     EXPECT_FALSE(knopf("Check1")->isChecked());
     EXPECT_FALSE(sichtbar("Label8"));
     EXPECT_EQ(label("Label10")->text(), QStringLiteral("3"));
-    EXPECT_EQ(label("Label2(6)")->text(), core::modul().zeitraumText);
+    EXPECT_EQ(label("Label2_6")->text(), core::modul().zeitraumText);
     EXPECT_EQ(label("Label100")->text(), core::fussText());
-    EXPECT_EQ(box("Text1(2)")->text(), QStringLiteral("1"));
-    EXPECT_EQ(box("Text1(5)")->text(), QString());
+    EXPECT_EQ(box("Text1_2")->text(), QStringLiteral("1"));
+    EXPECT_EQ(box("Text1_5")->text(), QString());
 
     // "Ziehungen" lists the draws exports.
-    knopf("Option1(2)")->click();
+    knopf("Option1_2")->click();
     EXPECT_EQ(eintraege("List2"), (QStringList{"AT_001-0003.txt"}));
     EXPECT_EQ(kind<QGroupBox>("Frame6")->title(), QStringLiteral("Export - Ziehungen"));
     // Back to "Spiele".
-    knopf("Option1(1)")->click();
+    knopf("Option1_1")->click();
     EXPECT_EQ(eintraege("List2"), (QStringList{"AT_a.txt", "AT_b.pcs"}));
-    EXPECT_TRUE(knopf("Option3(3)")->isChecked());
+    EXPECT_TRUE(knopf("Option3_3")->isChecked());
     EXPECT_TRUE(liste("List1")->isEnabled());
 }
 
@@ -174,9 +174,9 @@ TEST_F(Form5Test, NurExportNamenInDerListe)
         o.schreiben(QStringLiteral("/Export/Ziehungen/") + QLatin1String(name), "x");
     oeffnen(AT, dreiZiehungen());
     EXPECT_EQ(eintraege("List2"), (QStringList{"AT_a.txt", "AT_b.pcs"}));
-    knopf("Option1(2)")->click();
+    knopf("Option1_2")->click();
     EXPECT_EQ(eintraege("List2"), (QStringList{"AT_001-0003.txt"}));
-    knopf("Option1(1)")->click();
+    knopf("Option1_1")->click();
     liste("List2")->setCurrentRow(0);
     QTest::keyClick(liste("List2"), Qt::Key_F2);
     EXPECT_EQ(eintraege("List2"), (QStringList{"AT_b.pcs"}));
@@ -189,23 +189,23 @@ TEST_F(Form5Test, SpielartenLottoPlusEuroMillionenEuroDreams)
     EXPECT_TRUE(knopf("Check1")->isChecked());
     EXPECT_FALSE(knopf("Check1")->isEnabled());
     // The Lotto Plus box stays ticked through both formats.
-    knopf("Option3(2)")->click();
-    knopf("Option3(3)")->click();
+    knopf("Option3_2")->click();
+    knopf("Option3_3")->click();
     EXPECT_TRUE(knopf("Check1")->isChecked());
 
     core::modul().spielWechseln(EU);
     neu();
     EXPECT_FALSE(sichtbar("Check1"));
-    EXPECT_FALSE(sichtbar("Label2(3)"));
-    knopf("Option3(2)")->click();
-    knopf("Option3(3)")->click();
+    EXPECT_FALSE(sichtbar("Label2_3"));
+    knopf("Option3_2")->click();
+    knopf("Option3_3")->click();
     EXPECT_FALSE(sichtbar("Check1"));
 
     core::modul().spielWechseln(DR);
     neu();
-    EXPECT_TRUE(knopf("Option3(2)")->isChecked());
-    EXPECT_FALSE(knopf("Option3(3)")->isEnabled());
-    EXPECT_FALSE(label("Label3(2)")->isEnabled());
+    EXPECT_TRUE(knopf("Option3_2")->isChecked());
+    EXPECT_FALSE(knopf("Option3_3")->isEnabled());
+    EXPECT_FALSE(label("Label3_2")->isEnabled());
     EXPECT_TRUE(sichtbar("Frame3"));
     EXPECT_FALSE(sichtbar("Frame9"));
     for (const char* n : {"Label8", "Label11", "Label13"})
@@ -213,10 +213,10 @@ TEST_F(Form5Test, SpielartenLottoPlusEuroMillionenEuroDreams)
     EXPECT_EQ(label("Label8")->text(),
               QStringLiteral("Eine Direktüberspielung wird derzeit von der Lottogesellschaft nicht angeboten"));
     // Switching the export keeps EuroDreams in the text format.
-    knopf("Option1(2)")->click();
-    knopf("Option1(1)")->click();
-    EXPECT_TRUE(knopf("Option3(2)")->isChecked());
-    EXPECT_FALSE(knopf("Option3(3)")->isEnabled());
+    knopf("Option1_2")->click();
+    knopf("Option1_1")->click();
+    EXPECT_TRUE(knopf("Option3_2")->isChecked());
+    EXPECT_FALSE(knopf("Option3_3")->isEnabled());
 }
 
 // The arrow keys choose the game they highlight, as a click does.
@@ -248,9 +248,9 @@ TEST_F(Form5Test, SpielAlsTagDateiUndAlsTextDannDoppelt)
     f->list1Doppelklick(zeile("List1", QStringLiteral("AT_gezogen")));
     EXPECT_EQ(label("Label9")->text(), o.pfad(QStringLiteral("/Export/Spiele/AT_gezogen.pcs")));
     // The game and the settings are fixed now.
-    for (const char* n : {"Text1(2)", "Text1(6)", "Check1", "Option3(2)", "Option3(3)", "List1"})
+    for (const char* n : {"Text1_2", "Text1_6", "Check1", "Option3_2", "Option3_3", "List1"})
         EXPECT_FALSE(kind<QWidget>(n)->isEnabled()) << n;
-    EXPECT_TRUE(box("Text3(2)")->isEnabled());
+    EXPECT_TRUE(box("Text3_2")->isEnabled());
     knopf("ok")->click();
     EXPECT_EQ(meldungen.letzte(), QStringLiteral("Datei wurde erfolgreich kopiert "));
     EXPECT_EQ(o.lesen(QStringLiteral("/Export/Spiele/AT_gezogen.pcs")),
@@ -259,14 +259,14 @@ TEST_F(Form5Test, SpielAlsTagDateiUndAlsTextDannDoppelt)
               "<lottoTipp>01,02,03,04,05,06</lottoTipp>\r\n<lottoTipp>07,12,19,23,40,45</lottoTipp>\r\n"
               "</schein>\r\n</oelg>\r\n");
     EXPECT_EQ(eintraege("List2"), (QStringList{"AT_gezogen.pcs"}));
-    for (const char* n : {"ok", "Option1(1)", "Option1(2)", "Zeitraum"})
+    for (const char* n : {"ok", "Option1_1", "Option1_2", "Zeitraum"})
         EXPECT_FALSE(knopf(n)->isEnabled()) << n;
 
     // The same game as text in a window opened anew.
     meldungen.antwort = platform::No;
     f->close();
     neu();
-    knopf("Option3(2)")->click();
+    knopf("Option3_2")->click();
     spielWaehlen(QStringLiteral("AT_gezogen"));
     knopf("ok")->click();
     EXPECT_EQ(meldungen.letzte(), QStringLiteral("Datei wurde erfolgreich kopiert "));
@@ -279,9 +279,9 @@ TEST_F(Form5Test, SpielAlsTagDateiUndAlsTextDannDoppelt)
     f->close();
     o.schreiben(QStringLiteral("/Export/Spiele/AT_gezogen.txt"), "alt");
     neu();
-    knopf("Option3(2)")->click();
+    knopf("Option3_2")->click();
     spielWaehlen(QStringLiteral("AT_gezogen"));
-    box("Text3(2)")->setText(QStringLiteral("neu"));
+    box("Text3_2")->setText(QStringLiteral("neu"));
     const std::size_t vorher = meldungen.liste.size();
     knopf("ok")->click();
     ASSERT_EQ(meldungen.liste.size(), vorher + 2);
@@ -296,12 +296,12 @@ TEST_F(Form5Test, ZiehungenDerPeriodeNeuesteZuerst)
 {
     oeffnen(AT, dreiZiehungen());
     core::zufallSetzen(7);
-    knopf("Option1(2)")->click();
+    knopf("Option1_2")->click();
     EXPECT_FALSE(liste("List1")->isEnabled());
     EXPECT_FALSE(sichtbar("Frame9"));
     EXPECT_TRUE(sichtbar("Frame3"));
-    EXPECT_TRUE(knopf("Option3(2)")->isChecked());
-    EXPECT_FALSE(knopf("Option3(3)")->isEnabled());
+    EXPECT_TRUE(knopf("Option3_2")->isChecked());
+    EXPECT_FALSE(knopf("Option3_3")->isEnabled());
     EXPECT_TRUE(knopf("Zeitraum")->isEnabled());
     EXPECT_TRUE(knopf("ok")->isEnabled());
     const QString name = f->zielName();
@@ -319,7 +319,7 @@ TEST_F(Form5Test, ZiehungenDerPeriodeNeuesteZuerst)
     f->close();
     neu();
     core::zufallSetzen(7);
-    knopf("Option1(2)")->click();
+    knopf("Option1_2")->click();
     EXPECT_NE(f->zielName(), name);
     EXPECT_TRUE(f->zielName().endsWith(QStringLiteral("-0003.txt")));
 }
@@ -328,10 +328,10 @@ TEST_F(Form5Test, ZeitraumUndLeereHistorie)
 {
     oeffnen(AT, dreiZiehungen());
     platform::fensterRegistrieren(QStringLiteral("Form4"), [] { return new Zeitraum2; }, true);
-    knopf("Option1(2)")->click();
+    knopf("Option1_2")->click();
     knopf("Zeitraum")->click();
     EXPECT_EQ(label("Label10")->text(), QStringLiteral("2"));
-    EXPECT_EQ(label("Label2(6)")->text(), QStringLiteral("07.01.2024  -  10.01.2024"));
+    EXPECT_EQ(label("Label2_6")->text(), QStringLiteral("07.01.2024  -  10.01.2024"));
     EXPECT_TRUE(f->zielName().endsWith(QStringLiteral("-0002.txt")));
     knopf("ok")->click();
     const QByteArray text = o.lesen(QStringLiteral("/Export/Ziehungen/") + f->zielName());
@@ -342,7 +342,7 @@ TEST_F(Form5Test, ZeitraumUndLeereHistorie)
     f->close();
     core::modul().spielWechseln(LP);
     neu();
-    knopf("Option1(2)")->click();
+    knopf("Option1_2")->click();
     EXPECT_TRUE(f->zielName().startsWith(QStringLiteral("LP_")));
     EXPECT_TRUE(f->zielName().endsWith(QStringLiteral("-0000.txt")));
     knopf("ok")->click();
@@ -385,17 +385,17 @@ TEST_F(Form5Test, VerlassenSpeichertVorgegebeneWerte)
     EXPECT_TRUE(meldungen.liste.empty());
 
     neu();
-    box("Text3(1)")->setText(QStringLiteral("2.1"));
-    box("Text3(2)")->setText(QStringLiteral("L6"));
+    box("Text3_1")->setText(QStringLiteral("2.1"));
+    box("Text3_2")->setText(QStringLiteral("L6"));
     meldungen.antwort = platform::No;
     QTest::keyClick(f.data(), Qt::Key_Escape);
     EXPECT_EQ(meldungen.letzte(), QStringLiteral("Vers.Nr. oder wsArt wurde geändert. Wollen Sie diese Werte speichern"));
     EXPECT_EQ(parameter(), vorher);
 
     neu();
-    EXPECT_EQ(box("Text3(2)")->text(), QString());
-    box("Text3(1)")->setText(QStringLiteral("2.1"));
-    box("Text3(2)")->setText(QStringLiteral("L6"));
+    EXPECT_EQ(box("Text3_2")->text(), QString());
+    box("Text3_1")->setText(QStringLiteral("2.1"));
+    box("Text3_2")->setText(QStringLiteral("L6"));
     meldungen.antwort = platform::Yes;
     f->close(); // the title bar
     QByteArray erwartet = vorher;
@@ -405,16 +405,16 @@ TEST_F(Form5Test, VerlassenSpeichertVorgegebeneWerte)
     EXPECT_EQ(parameter(), erwartet);
 
     neu();
-    EXPECT_EQ(box("Text3(1)")->text(), QStringLiteral("2.1"));
-    EXPECT_EQ(box("Text3(2)")->text(), QStringLiteral("L6"));
+    EXPECT_EQ(box("Text3_1")->text(), QStringLiteral("2.1"));
+    EXPECT_EQ(box("Text3_2")->text(), QStringLiteral("L6"));
     f->close();
 
     // EuroMillionen keeps its own values in record 2.
     core::modul().spielWechseln(EU);
     const QByteArray vorEu = parameter();
     neu();
-    EXPECT_EQ(box("Text3(2)")->text(), QString());
-    box("Text3(2)")->setText(QStringLiteral("E1"));
+    EXPECT_EQ(box("Text3_2")->text(), QString());
+    box("Text3_2")->setText(QStringLiteral("E1"));
     f->close();
     const QByteArray nachEu = parameter();
     EXPECT_EQ(nachEu.mid(135 + textB, 30), QByteArray("E1").leftJustified(30, ' '));
@@ -422,7 +422,7 @@ TEST_F(Form5Test, VerlassenSpeichertVorgegebeneWerte)
 
     // After the fatal-error exit nothing is asked.
     neu();
-    box("Text3(2)")->setText(QStringLiteral("X"));
+    box("Text3_2")->setText(QStringLiteral("X"));
     platform::setBeender([](int) {});
     platform::fehlerBeenden(75);
     const std::size_t n = meldungen.liste.size();
@@ -434,7 +434,7 @@ TEST_F(Form5Test, EinstellungenTastenPruefungenUndPreis)
 {
     o.schreiben(QStringLiteral("/Spiele/AT_zwoelf.dat"), tipps(12));
     oeffnen(AT);
-    QLineEdit* kunden = box("Text1(2)");
+    QLineEdit* kunden = box("Text1_2");
     kunden->setFocus();
     kunden->selectAll();
     QTest::keyClicks(kunden, QStringLiteral("0"));
@@ -445,7 +445,7 @@ TEST_F(Form5Test, EinstellungenTastenPruefungenUndPreis)
     QTest::keyClick(kunden, Qt::Key_Backspace);
     EXPECT_EQ(kunden->text(), QStringLiteral("123"));
 
-    QLineEdit* dauer = box("Text1(4)");
+    QLineEdit* dauer = box("Text1_4");
     dauer->setCursorPosition(1);
     QTest::keyClick(dauer, Qt::Key_1);
     EXPECT_EQ(dauer->text(), QStringLiteral("1"));
@@ -463,15 +463,15 @@ TEST_F(Form5Test, EinstellungenTastenPruefungenUndPreis)
 
     f->list1Klick(zeile("List1", QStringLiteral("AT_zwoelf")));
     EXPECT_EQ(label("Label4")->text(), QStringLiteral("28,80  €"));
-    QTest::keyClicks(box("Text1(5)"), QStringLiteral("4"));
-    EXPECT_EQ(box("Text1(5)")->text(), QString());
-    QTest::keyClicks(box("Text1(5)"), QStringLiteral("3"));
-    EXPECT_EQ(box("Text1(6)")->text(), QStringLiteral("3"));
+    QTest::keyClicks(box("Text1_5"), QStringLiteral("4"));
+    EXPECT_EQ(box("Text1_5")->text(), QString());
+    QTest::keyClicks(box("Text1_5"), QStringLiteral("3"));
+    EXPECT_EQ(box("Text1_6")->text(), QStringLiteral("3"));
     EXPECT_EQ(label("Label4")->text(), QStringLiteral("33,30  €"));
     knopf("Check1")->click(); // 12 x 0.50 x 2 on top
     EXPECT_EQ(label("Label4")->text(), QStringLiteral("45,30  €"));
-    box("Text1(5)")->clear();
-    EXPECT_EQ(box("Text1(6)")->text(), QString());
+    box("Text1_5")->clear();
+    EXPECT_EQ(box("Text1_6")->text(), QString());
     EXPECT_EQ(label("Label4")->text(), QStringLiteral("40,80  €"));
 }
 
@@ -480,7 +480,7 @@ TEST_F(Form5Test, FehlgeschlagenesSchreibenLaesstAllesWieEsWar)
     o.schreiben(QStringLiteral("/Spiele/AT_g.dat"), tipps(3));
     oeffnen(AT);
     ASSERT_TRUE(QDir(o.pfad(QStringLiteral("/Export/Spiele"))).removeRecursively());
-    knopf("Option3(2)")->click();
+    knopf("Option3_2")->click();
     spielWaehlen(QStringLiteral("AT_g"));
     knopf("ok")->click();
     EXPECT_EQ(meldungen.liste.back().first, platform::Error);
@@ -488,7 +488,7 @@ TEST_F(Form5Test, FehlgeschlagenesSchreibenLaesstAllesWieEsWar)
     EXPECT_FALSE(meldungen.enthaelt(QStringLiteral("Datei wurde erfolgreich kopiert ")));
     EXPECT_TRUE(eintraege("List2").isEmpty());
     EXPECT_TRUE(knopf("ok")->isEnabled());
-    EXPECT_TRUE(knopf("Option1(2)")->isEnabled());
+    EXPECT_TRUE(knopf("Option1_2")->isEnabled());
     // Once the folder is back, OK writes.
     ASSERT_TRUE(QDir(o.pfad()).mkpath(QStringLiteral("Export/Spiele")));
     knopf("ok")->click();
@@ -545,7 +545,7 @@ TEST_F(Form5Test, NachSpielwechselWirdNichtsGeschrieben)
     EXPECT_FALSE(QFile::exists(o.pfad(QStringLiteral("/Export/Spiele/AT_g.pcs"))));
     EXPECT_TRUE(knopf("ok")->isEnabled());
 
-    knopf("Option1(2)")->click();
+    knopf("Option1_2")->click();
     knopf("Zeitraum")->click();
     EXPECT_EQ(zeitraumGeoeffnet, 0);
     knopf("ok")->click();
@@ -553,7 +553,7 @@ TEST_F(Form5Test, NachSpielwechselWirdNichtsGeschrieben)
     EXPECT_TRUE(QDir(o.pfad(QStringLiteral("/Export/Ziehungen"))).isEmpty());
 
     // Leaving stores into the record of the window's own game.
-    box("Text3(2)")->setText(QStringLiteral("W"));
+    box("Text3_2")->setText(QStringLiteral("W"));
     meldungen.antwort = platform::Yes;
     f->close();
     EXPECT_EQ(parameter().mid(8 + 30, 30), QByteArray("W").leftJustified(30, ' '));
@@ -584,7 +584,7 @@ TEST(Form5Menue, DatenExportOeffnetUndProgrammendeFragtNachDenWerten)
     QPointer<QWidget> fenster = platform::offenesFenster(QStringLiteral("Form5"));
     ASSERT_TRUE(fenster);
     EXPECT_TRUE(fenster->isVisible());
-    fenster->findChild<QLineEdit*>(QStringLiteral("Text3(1)"))->setText(QStringLiteral("7"));
+    fenster->findChild<QLineEdit*>(QStringLiteral("Text3_1"))->setText(QStringLiteral("7"));
     w.menueAktion(QStringLiteral("Ende"))->trigger();
     EXPECT_TRUE(m.enthaelt(platform::Question,
                            QStringLiteral("Vers.Nr. oder wsArt wurde geändert. Wollen Sie diese Werte speichern")));

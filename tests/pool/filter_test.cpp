@@ -58,8 +58,8 @@ TEST(FilterDatei, LiestUndSchreibtZurueck)
     FilterTexte t;
     for (int k = 1; k <= 35; ++k)
         t[k] = k % 3 ? QString::number(k) : QString();
-    t[18] = QStringLiteral("J");
-    t[19] = QStringLiteral("N");
+    t[pool::twoPairs] = QStringLiteral("J");
+    t[pool::triplets] = QStringLiteral("N");
     ASSERT_TRUE(pool::filterDateiSchreiben(pfad, t));
     const QByteArray bytes = o.lesen(QStringLiteral("/Daten/AT/filter.dat"));
     d = pool::filterDateiLesen(pfad);
@@ -112,18 +112,18 @@ TEST(FilterDatei, WerteWieDieLeser)
         EXPECT_EQ(pool::filterWert(QString::fromLatin1(text)), wert) << text;
 
     FilterTexte t;
-    t[18] = QStringLiteral("N");
-    t[19] = QStringLiteral("J");
-    t[20] = QStringLiteral("N");
-    t[1] = QStringLiteral(" 3");
+    t[pool::twoPairs] = QStringLiteral("N");
+    t[pool::triplets] = QStringLiteral("J");
+    t[pool::sumFrom] = QStringLiteral("N");
+    t[pool::banker1] = QStringLiteral(" 3");
     pool::FilterWerte w = pool::filterWerte(t);
     EXPECT_EQ(w[0], 0);
-    EXPECT_EQ(w[1], 3);
-    EXPECT_EQ(w[18], 1);
-    EXPECT_EQ(w[19], 0);
-    EXPECT_EQ(w[20], 0); // "N" counts only in entries 18 and 19
-    t[18] = QStringLiteral("n");
-    EXPECT_EQ(pool::filterWerte(t)[18], 0);
+    EXPECT_EQ(w[pool::banker1], 3);
+    EXPECT_EQ(w[pool::twoPairs], 1);
+    EXPECT_EQ(w[pool::triplets], 0);
+    EXPECT_EQ(w[pool::sumFrom], 0); // "N" counts only in twoPairs and triplets
+    t[pool::twoPairs] = QStringLiteral("n");
+    EXPECT_EQ(pool::filterWerte(t)[pool::twoPairs], 0);
 }
 
 // Whatever a filter file holds, saving what was read keeps every value, and a
@@ -191,37 +191,37 @@ TEST(FilterUebernehmen, FuelltNurLeerePlaetze)
     // A stored set of five items: the rest is written empty.
     o.schreiben(QStringLiteral("/Daten/AT/filter.dat"), "\"7\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
     FilterTexte vorschlag;
-    vorschlag[20] = QStringLiteral("100");
-    vorschlag[21] = QStringLiteral("180");
+    vorschlag[pool::sumFrom] = QStringLiteral("100");
+    vorschlag[pool::sumTo] = QStringLiteral("180");
     EXPECT_TRUE(pool::filterUebernehmen(vorschlag, 1));
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].first, platform::Information);
     EXPECT_EQ(meldungen[0].second, QStringLiteral("Filter übernommen "));
-    EXPECT_EQ(vorschlag[1], QStringLiteral("7"));
+    EXPECT_EQ(vorschlag[pool::banker1], QStringLiteral("7"));
     FilterTexte erwartet;
-    erwartet[1] = QStringLiteral("7");
-    erwartet[20] = QStringLiteral("100");
-    erwartet[21] = QStringLiteral("180");
+    erwartet[pool::banker1] = QStringLiteral("7");
+    erwartet[pool::sumFrom] = QStringLiteral("100");
+    erwartet[pool::sumTo] = QStringLiteral("180");
     EXPECT_EQ(o.lesen(QStringLiteral("/Daten/AT/filter.dat")), pool::filterDateiInhalt(erwartet));
 
-    // Entries 18/19 and the digit-sum entries: a proposal replaces, an empty place keeps.
+    // twoPairs/triplets and the digit-sum entries: a proposal replaces, an empty place keeps.
     FilterTexte paare;
-    paare[18] = QStringLiteral("N");
+    paare[pool::twoPairs] = QStringLiteral("N");
     o.schreiben(QStringLiteral("/Daten/AT/filter.dat"),
                 pool::filterDateiInhalt([] {
                     FilterTexte t;
-                    t[18] = QStringLiteral("J");
-                    t[19] = QStringLiteral("N");
-                    t[34] = QStringLiteral("20");
-                    t[35] = QStringLiteral("50");
+                    t[pool::twoPairs] = QStringLiteral("J");
+                    t[pool::triplets] = QStringLiteral("N");
+                    t[pool::digitSumFrom] = QStringLiteral("20");
+                    t[pool::digitSumTo] = QStringLiteral("50");
                     return t;
                 }()));
     EXPECT_TRUE(pool::filterUebernehmen(paare, 1));
     const pool::FilterDatei d = pool::filterDateiLesen(pool::filterDateiPfad(1));
-    EXPECT_EQ(d.texte[18], QStringLiteral("N"));
-    EXPECT_EQ(d.texte[19], QStringLiteral("N"));
-    EXPECT_EQ(d.texte[34], QStringLiteral("20"));
-    EXPECT_EQ(d.texte[35], QStringLiteral("50"));
+    EXPECT_EQ(d.texte[pool::twoPairs], QStringLiteral("N"));
+    EXPECT_EQ(d.texte[pool::triplets], QStringLiteral("N"));
+    EXPECT_EQ(d.texte[pool::digitSumFrom], QStringLiteral("20"));
+    EXPECT_EQ(d.texte[pool::digitSumTo], QStringLiteral("50"));
 
     // Nothing proposed: the file is written unchanged and the message still comes.
     const QByteArray vorher = o.lesen(QStringLiteral("/Daten/AT/filter.dat"));
@@ -239,10 +239,10 @@ TEST(FilterUebernehmen, FehlendeDateiIstLeer)
     o.starten();
     testhilfe::Meldungen aufzeichnung;
     FilterTexte vorschlag;
-    vorschlag[22] = QStringLiteral(" 3");
+    vorschlag[pool::perDecadeMax] = QStringLiteral(" 3");
     EXPECT_TRUE(pool::filterUebernehmen(vorschlag, 4));
     FilterTexte erwartet;
-    erwartet[22] = QStringLiteral(" 3");
+    erwartet[pool::perDecadeMax] = QStringLiteral(" 3");
     EXPECT_EQ(o.lesen(QStringLiteral("/Daten/DR/filter.dat")), pool::filterDateiInhalt(erwartet));
 }
 
@@ -257,7 +257,7 @@ TEST(FilterUebernehmen, VerweigertAnderesSpielUndMeldetSchreibfehler)
 
     // Computed for EuroMillionen, the current game is 6 aus 45 meanwhile.
     FilterTexte vorschlag;
-    vorschlag[31] = QStringLiteral("12");
+    vorschlag[pool::topGroups] = QStringLiteral("12");
     EXPECT_FALSE(pool::filterUebernehmen(vorschlag, 2));
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].first, platform::Error);

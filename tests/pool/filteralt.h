@@ -246,7 +246,7 @@ inline void vorbereiten(Vorbereitet& v, const FilterWerte& f, int spielArt)
     v.sp = spielWerte(spielArt);
     const int n = v.sp.n;
 
-    v.bankerAn = f[1] > 0;
+    v.bankerAn = f[pool::banker1] > 0;
     if (v.bankerAn) {
         v.bankerMaskeGueltig = true;
         for (int k = 1; k <= 5 && f[k] != 0; ++k) {
@@ -258,32 +258,32 @@ inline void vorbereiten(Vorbereitet& v, const FilterWerte& f, int spielArt)
         }
     }
     for (int i = 1; i <= n; ++i) {
-        const int von = f[2 * i + 4];
-        const int bis = f[2 * i + 5];
+        const int von = f[pool::posFromPlatz(i)];
+        const int bis = f[pool::posToPlatz(i)];
         if (von > 0)
             v.position[v.positionen++] = {i, von, bis > 0 ? bis : kKeinLimit};
     }
-    v.summeAn = f[20] > v.sp.kleinsteSumme && f[21] < v.sp.groessteSumme;
-    v.summeVon = f[20];
-    v.summeBis = f[21] > 0 ? f[21] : kKeinLimit;
-    v.quersummeAn = f[34] > v.sp.kleinsteQuersumme && f[35] < v.sp.groessteQuersumme;
-    v.quersummeVon = f[34];
-    v.quersummeBis = f[35] > 0 ? f[35] : kKeinLimit;
-    v.paareAn = f[18] == 1;
-    v.drillingeAn = f[19] == 1;
-    v.zehner = f[22] > 0 ? f[22] : 0;
-    v.wechsel = f[23] >= 1 ? f[23] : 0;
-    v.geradeLauf = f[24] >= 1 ? f[24] : 0;
-    v.ungeradeLauf = f[25] >= 1 ? f[25] : 0;
-    v.letzteRunde = f[26] > 0 ? f[26] : 0;
-    v.spalte = f[27] >= 1 ? f[27] : 0;
-    v.bereichK = f[28] >= 1 ? f[28] : 0;
-    v.bereichW = f[29];
-    v.einer = f[30] >= 1 ? f[30] : 0;
-    v.gruppen = f[31] > 0 ? f[31] : 0;
-    v.seitenAn = f[32] >= 1 || f[33] >= 1;
-    v.links = f[32] >= 1 ? f[32] : kKeinLimit;
-    v.rechts = f[33] >= 1 ? f[33] : kKeinLimit;
+    v.summeAn = f[pool::sumFrom] > v.sp.kleinsteSumme && f[pool::sumTo] < v.sp.groessteSumme;
+    v.summeVon = f[pool::sumFrom];
+    v.summeBis = f[pool::sumTo] > 0 ? f[pool::sumTo] : kKeinLimit;
+    v.quersummeAn = f[pool::digitSumFrom] > v.sp.kleinsteQuersumme && f[pool::digitSumTo] < v.sp.groessteQuersumme;
+    v.quersummeVon = f[pool::digitSumFrom];
+    v.quersummeBis = f[pool::digitSumTo] > 0 ? f[pool::digitSumTo] : kKeinLimit;
+    v.paareAn = f[pool::twoPairs] == 1;
+    v.drillingeAn = f[pool::triplets] == 1;
+    v.zehner = f[pool::perDecadeMax] > 0 ? f[pool::perDecadeMax] : 0;
+    v.wechsel = f[pool::alternatingMax] >= 1 ? f[pool::alternatingMax] : 0;
+    v.geradeLauf = f[pool::evenRunMax] >= 1 ? f[pool::evenRunMax] : 0;
+    v.ungeradeLauf = f[pool::oddRunMax] >= 1 ? f[pool::oddRunMax] : 0;
+    v.letzteRunde = f[pool::lastDrawMax] > 0 ? f[pool::lastDrawMax] : 0;
+    v.spalte = f[pool::sameColumnMax] >= 1 ? f[pool::sameColumnMax] : 0;
+    v.bereichK = f[pool::spanCount] >= 1 ? f[pool::spanCount] : 0;
+    v.bereichW = f[pool::spanWidth];
+    v.einer = f[pool::sameLastDigitMax] >= 1 ? f[pool::sameLastDigitMax] : 0;
+    v.gruppen = f[pool::topGroups] > 0 ? f[pool::topGroups] : 0;
+    v.seitenAn = f[pool::leftSideMax] >= 1 || f[pool::rightSideMax] >= 1;
+    v.links = f[pool::leftSideMax] >= 1 ? f[pool::leftSideMax] : kKeinLimit;
+    v.rechts = f[pool::rightSideMax] >= 1 ? f[pool::rightSideMax] : kKeinLimit;
 }
 
 // Record numbers of the period that the draws file really holds.

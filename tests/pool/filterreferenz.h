@@ -104,7 +104,7 @@ int pruefen(const Tipp& t, const pool::FilterWerte& f, int modus, pool::FilterZa
     };
 
     // Bankers
-    if (f[1] <= 0) {
+    if (f[pool::banker1] <= 0) {
         nichtGesetzt(1);
     } else {
         bool fehl = false;
@@ -122,12 +122,12 @@ int pruefen(const Tipp& t, const pool::FilterWerte& f, int modus, pool::FilterZa
     // Positions (an empty upper bound is no upper limit)
     {
         auto haelt = [&](int i) {
-            const int von = f[2 * i + 4], bis = f[2 * i + 5];
+            const int von = f[pool::posFromPlatz(i)], bis = f[pool::posToPlatz(i)];
             return t[i] >= von && (bis <= 0 || t[i] <= bis);
         };
         bool fehl = false;
         for (int i = 1; i <= n; ++i)
-            if (f[2 * i + 4] > 0 && !haelt(i)) {
+            if (f[pool::posFromPlatz(i)] > 0 && !haelt(i)) {
                 fehl = true;
                 break;
             }
@@ -136,15 +136,15 @@ int pruefen(const Tipp& t, const pool::FilterWerte& f, int modus, pool::FilterZa
         if (!fehl)
             gehalten(2);
         for (int i = 1; i <= n; ++i)
-            if (f[2 * i + 4] > 0 && haelt(i))
+            if (f[pool::posFromPlatz(i)] > 0 && haelt(i))
                 z[16 + i] += 1;
     }
     // NumberSum
-    if (f[20] > minSumme && f[21] < maxSumme) {
+    if (f[pool::sumFrom] > minSumme && f[pool::sumTo] < maxSumme) {
         int s = 0;
         for (int j = 1; j <= n; ++j)
             s += t[j];
-        if (s < f[20] || (f[21] > 0 && s > f[21])) {
+        if (s < f[pool::sumFrom] || (f[pool::sumTo] > 0 && s > f[pool::sumTo])) {
             if (stop)
                 return 1;
         } else {
@@ -154,13 +154,13 @@ int pruefen(const Tipp& t, const pool::FilterWerte& f, int modus, pool::FilterZa
         nichtGesetzt(5);
     }
     // DigitSum
-    if (f[34] > minQuer && f[35] < maxQuer) {
+    if (f[pool::digitSumFrom] > minQuer && f[pool::digitSumTo] < maxQuer) {
         int s = 0;
         for (int j = 1; j <= n; ++j)
             for (QChar c : core::formatMaske(int(t[j]), QStringLiteral("0#")))
                 if (c.isDigit())
                     s += c.digitValue();
-        if (s < f[34] || (f[35] > 0 && s > f[35])) {
+        if (s < f[pool::digitSumFrom] || (f[pool::digitSumTo] > 0 && s > f[pool::digitSumTo])) {
             if (stop)
                 return 1;
         } else {
@@ -170,7 +170,7 @@ int pruefen(const Tipp& t, const pool::FilterWerte& f, int modus, pool::FilterZa
         nichtGesetzt(16);
     }
     // TwoPairs
-    if (f[18] == 1) {
+    if (f[pool::twoPairs] == 1) {
         auto paar = [&](int a) { return t[a + 1] == t[a] + 1; };
         std::vector<std::pair<int, int>> saetze = {{1, 3}, {1, 4}, {2, 4}};
         if (n == 6)
@@ -187,7 +187,7 @@ int pruefen(const Tipp& t, const pool::FilterWerte& f, int modus, pool::FilterZa
         nichtGesetzt(3);
     }
     // Triplets
-    if (f[19] == 1) {
+    if (f[pool::triplets] == 1) {
         bool fehl = false;
         for (int i = 1; i <= n - 2; ++i)
             if (t[i + 2] == t[i] + 2)
@@ -200,7 +200,7 @@ int pruefen(const Tipp& t, const pool::FilterWerte& f, int modus, pool::FilterZa
         nichtGesetzt(4);
     }
     // DecadeGroups
-    if (f[22] <= 0) {
+    if (f[pool::perDecadeMax] <= 0) {
         nichtGesetzt(6);
     } else {
         const int von[5] = {1, 10, 20, 30, 40}, bis[5] = {9, 19, 29, 39, 49};
@@ -210,7 +210,7 @@ int pruefen(const Tipp& t, const pool::FilterWerte& f, int modus, pool::FilterZa
             for (int j = 1; j <= n; ++j)
                 if (t[j] >= von[g] && t[j] <= bis[g])
                     ++a;
-            if (a > f[22])
+            if (a > f[pool::perDecadeMax])
                 fehl = true;
         }
         if (!fehl)
@@ -219,15 +219,15 @@ int pruefen(const Tipp& t, const pool::FilterWerte& f, int modus, pool::FilterZa
             return 1;
     }
     // Alternating
-    if (f[23] < 1) {
+    if (f[pool::alternatingMax] < 1) {
         nichtGesetzt(8);
     } else {
         QString paritaet;
         for (int j = 1; j <= n; ++j)
             paritaet += t[j] % 2 != 0 ? QStringLiteral("1") : QStringLiteral("2");
-        const int l = f[23] + 1;
+        const int l = f[pool::alternatingMax] + 1;
         bool fehl = false;
-        for (int j = 1; j <= n - f[23]; ++j) {
+        for (int j = 1; j <= n - f[pool::alternatingMax]; ++j) {
             const QString stueck = paritaet.mid(j - 1, l);
             if (stueck == QStringLiteral("1212121").left(l) || stueck == QStringLiteral("2121212").left(l))
                 fehl = true;
@@ -259,7 +259,7 @@ int pruefen(const Tipp& t, const pool::FilterWerte& f, int modus, pool::FilterZa
             return 1;
     }
     // LastDraw: generators against the last draw of the period, tests against the draw before
-    if (f[26] <= 0) {
+    if (f[pool::lastDrawMax] <= 0) {
         nichtGesetzt(11);
     } else {
         const int vergleich = stop ? m.zeitraumBis : letzteRunde;
@@ -276,14 +276,14 @@ int pruefen(const Tipp& t, const pool::FilterWerte& f, int modus, pool::FilterZa
                 for (int j = 1; j <= n; ++j)
                     if (d[i] == t[j])
                         ++paare;
-            if (paare <= f[26])
+            if (paare <= f[pool::lastDrawMax])
                 gehalten(11);
             else if (stop)
                 return 1;
         }
     }
     // SameColumn
-    if (f[27] < 1) {
+    if (f[pool::sameColumnMax] < 1) {
         nichtGesetzt(12);
     } else {
         bool fehl = false;
@@ -292,7 +292,7 @@ int pruefen(const Tipp& t, const pool::FilterWerte& f, int modus, pool::FilterZa
             for (int j = 1; j <= n; ++j)
                 if (t[j] >= 1 && (t[j] - 1) % n + 1 == c)
                     ++a;
-            if (a > f[27])
+            if (a > f[pool::sameColumnMax])
                 fehl = true;
         }
         if (!fehl)
@@ -301,10 +301,10 @@ int pruefen(const Tipp& t, const pool::FilterWerte& f, int modus, pool::FilterZa
             return 1;
     }
     // NumberRange
-    if (f[28] < 1) {
+    if (f[pool::spanCount] < 1) {
         nichtGesetzt(14);
     } else {
-        const int k = f[28], w = f[29];
+        const int k = f[pool::spanCount], w = f[pool::spanWidth];
         bool fehl = false;
         for (int i = 1; i <= n + 1 - k; ++i)
             if (t[i + k - 1] - t[i] <= w)
@@ -315,7 +315,7 @@ int pruefen(const Tipp& t, const pool::FilterWerte& f, int modus, pool::FilterZa
             return 1;
     }
     // SameLastDigit
-    if (f[30] < 1) {
+    if (f[pool::sameLastDigitMax] < 1) {
         nichtGesetzt(7);
     } else {
         bool fehl = false;
@@ -324,7 +324,7 @@ int pruefen(const Tipp& t, const pool::FilterWerte& f, int modus, pool::FilterZa
             for (int i = 1; i <= n; ++i)
                 if (t[i] % 10 == t[j] % 10)
                     ++a;
-            if (a > f[30])
+            if (a > f[pool::sameLastDigitMax])
                 fehl = true;
         }
         if (!fehl)
@@ -333,7 +333,7 @@ int pruefen(const Tipp& t, const pool::FilterWerte& f, int modus, pool::FilterZa
             return 1;
     }
     // TableSides (a side without a limit is free)
-    if (f[32] < 1 && f[33] < 1) {
+    if (f[pool::leftSideMax] < 1 && f[pool::rightSideMax] < 1) {
         nichtGesetzt(15);
     } else {
         auto istLinks = [](int x) {
@@ -349,14 +349,14 @@ int pruefen(const Tipp& t, const pool::FilterWerte& f, int modus, pool::FilterZa
             else if (t[j] >= 1)
                 ++rechts;
         }
-        const bool fehl = (f[32] >= 1 && links > f[32]) || (f[33] >= 1 && rechts > f[33]);
+        const bool fehl = (f[pool::leftSideMax] >= 1 && links > f[pool::leftSideMax]) || (f[pool::rightSideMax] >= 1 && rechts > f[pool::rightSideMax]);
         if (!fehl)
             gehalten(15);
         else if (stop)
             return 1;
     }
     // FrequentGroups
-    if (f[31] <= 0) {
+    if (f[pool::topGroups] <= 0) {
         nichtGesetzt(13);
         if (!stop)
             return 0;
@@ -372,7 +372,7 @@ int pruefen(const Tipp& t, const pool::FilterWerte& f, int modus, pool::FilterZa
         }
         const QString schluessel = gruppenSchluessel(niedrig, gerade);
         bool gefunden = false;
-        for (int p = 1; p <= std::min(f[31], std::int16_t(49)); ++p)
+        for (int p = 1; p <= std::min(f[pool::topGroups], std::int16_t(49)); ++p)
             if (liste[p] == schluessel)
                 gefunden = true;
         if (!gefunden)

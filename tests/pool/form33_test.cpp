@@ -281,7 +281,7 @@ TEST_F(Editor, BankzahlenVonLinksUndNullen)
     EXPECT_EQ(fehlerMeldungen(), 0);
     ASSERT_EQ(f->speichern(), pool::Form33::Speichern::Gespeichert);
     EXPECT_EQ(fehlerMeldungen(), 0);
-    EXPECT_EQ(pool::filterDateiLesen(o.pfad(pool::filterDateiRelativ(1))).texte[2], QStringLiteral("00"));
+    EXPECT_EQ(pool::filterDateiLesen(o.pfad(pool::filterDateiRelativ(1))).texte[pool::banker2], QStringLiteral("00"));
     tippen(29, QStringLiteral("0"));
     taste(29, Qt::Key_Tab);
     EXPECT_EQ(box(29)->text(), QString());
@@ -469,7 +469,7 @@ TEST_F(Editor, DoppelklickOeffnetDieStatistikUndLaedtNeu)
             geoeffnet << name;
             if (name == QLatin1String("Form10")) {
                 pool::FilterTexte vorschlag;
-                vorschlag[22] = QStringLiteral("2");
+                vorschlag[pool::perDecadeMax] = QStringLiteral("2");
                 pool::filterUebernehmen(vorschlag, core::modul().spielArt);
             }
         });

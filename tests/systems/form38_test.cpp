@@ -1021,7 +1021,7 @@ TEST_F(Bauer, ReduzierenZeigenVerwerfenUebernehmen)
     meldungen.antwort = platform::Yes;
 
     // A filter that passes every tip, then one that passes none: nothing reduced.
-    for (const QByteArray& f : {filterDatei({}), filterDatei({{20, "200"}, {21, "250"}})}) {
+    for (const QByteArray& f : {filterDatei({}), filterDatei({{pool::sumFrom, "200"}, {pool::sumTo, "250"}})}) {
         o.schreiben(pool::filterDateiRelativ(1), f);
         meldungen.liste.clear();
         klick(w, "reduzieren");
@@ -1035,7 +1035,7 @@ TEST_F(Bauer, ReduzierenZeigenVerwerfenUebernehmen)
     }
 
     // 40 of 100 pass: the user decides.
-    o.schreiben(pool::filterDateiRelativ(1), filterDatei({{20, "50"}, {21, "70"}}));
+    o.schreiben(pool::filterDateiRelativ(1), filterDatei({{pool::sumFrom, "50"}, {pool::sumTo, "70"}}));
     klick(w, "reduzieren");
     ASSERT_EQ(l1->count(), 40);
     EXPECT_EQ(l1->item(0)->text(), "  01  02  03  04  05  45");
@@ -1062,7 +1062,7 @@ TEST_F(Bauer, ReduzierenZeigenVerwerfenUebernehmen)
     // A second "reduzieren" while undecided starts afresh from the work file.
     klick(w, "reduzieren");
     ASSERT_EQ(l1->count(), 40);
-    o.schreiben(pool::filterDateiRelativ(1), filterDatei({{16, "1"}, {17, "10"}}));
+    o.schreiben(pool::filterDateiRelativ(1), filterDatei({{pool::pos6From, "1"}, {pool::pos6To, "10"}}));
     klick(w, "reduzieren");
     ASSERT_EQ(l1->count(), 60);
     EXPECT_EQ(o.lesen("/Spiele/temp1.dat"), QByteArray("010203040506").repeated(60));
@@ -1081,7 +1081,7 @@ TEST_F(Bauer, ReduzierenZeigenVerwerfenUebernehmen)
 TEST_F(Bauer, MisslungenesOKBehaeltDieArbeitsdatei)
 {
     auto* w = hundertTippsGeladen();
-    o.schreiben(pool::filterDateiRelativ(1), filterDatei({{20, "50"}, {21, "70"}}));
+    o.schreiben(pool::filterDateiRelativ(1), filterDatei({{pool::sumFrom, "50"}, {pool::sumTo, "70"}}));
     klick(w, "reduzieren");
     ASSERT_EQ(liste(w, "List1")->count(), 40);
     QFile::remove(o.pfad("/Spiele/temp1.dat"));
@@ -1106,7 +1106,7 @@ TEST_F(Bauer, EuroReduktionBehaeltDieSternpaare)
     auto* w = oeffnen(true);
     auto* l2 = liste(w, "List2");
     laden(l2, "EU_Zehn");
-    o.schreiben(pool::filterDateiRelativ(2), filterDatei({{14, "1"}, {15, "10"}}));
+    o.schreiben(pool::filterDateiRelativ(2), filterDatei({{pool::pos5From, "1"}, {pool::pos5To, "10"}}));
     klick(w, "reduzieren");
     auto* l1 = liste(w, "List1");
     ASSERT_EQ(l1->count(), 5);

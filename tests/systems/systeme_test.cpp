@@ -701,8 +701,8 @@ pool::FilterWerte filter(std::initializer_list<std::pair<int, const char*>> eint
     return f;
 }
 
-const pool::FilterWerte kSumme50bis70 = filter({{20, "50"}, {21, "70"}});
-const pool::FilterWerte kSechsteBis10 = filter({{16, "1"}, {17, "10"}});
+const pool::FilterWerte kSumme50bis70 = filter({{pool::sumFrom, "50"}, {pool::sumTo, "70"}});
+const pool::FilterWerte kSechsteBis10 = filter({{pool::pos6From, "1"}, {pool::pos6To, "10"}});
 
 } // namespace
 
@@ -728,7 +728,7 @@ TEST(Reduktion, NurWasDenFilterBestehtInSeinerFolge)
 
     // Every tip or none.
     EXPECT_EQ(systems::reduzieren(arbeit, red, 12, 6, filter({})).behalten, 100);
-    EXPECT_EQ(systems::reduzieren(arbeit, red, 12, 6, filter({{20, "200"}, {21, "250"}})).behalten, 0);
+    EXPECT_EQ(systems::reduzieren(arbeit, red, 12, 6, filter({{pool::sumFrom, "200"}, {pool::sumTo, "250"}})).behalten, 0);
 
     // Accepting renames the reduction over the work file; without one the work file stays.
     systems::reduzieren(arbeit, red, 12, 6, kSumme50bis70);
@@ -752,7 +752,7 @@ TEST(Reduktion, SterneUndTraumzahlenGehenMit)
     for (int i = 0; i < 10; ++i)
         euro += QByteArray(i % 2 ? "0102030445" : "0102030405") + QByteArray::number(i + 1).rightJustified(2, '0') + "12";
     o.schreiben("/Spiele/temp.dat", euro);
-    auto r = systems::reduzieren(arbeit, red, 14, 5, filter({{14, "1"}, {15, "10"}}));
+    auto r = systems::reduzieren(arbeit, red, 14, 5, filter({{pool::pos5From, "1"}, {pool::pos5To, "10"}}));
     EXPECT_EQ(r.behalten, 5);
     EXPECT_EQ(o.lesen("/Spiele/temp1.dat"),
               QByteArray("01020304050112") + "01020304050312" + "01020304050512" + "01020304050712" +

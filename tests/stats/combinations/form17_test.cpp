@@ -185,7 +185,7 @@ TEST_F(Form17Test, SpeichernNurEintrag30UndNurEinmal)
     EXPECT_TRUE(meldungen->enthaelt(platform::Information, "Filter übernommen "));
     EXPECT_FALSE(knopf("vorschl")->isEnabled());
     EXPECT_EQ(f->zustand(), Statistikrahmen::Gespeichert);
-    statshilfe::nurDieseGeaendert(1, alt, {{30, "3"}});
+    statshilfe::nurDieseGeaendert(1, alt, {{pool::sameLastDigitMax, "3"}});
 }
 
 // A proposal goes only into the game it was computed for.

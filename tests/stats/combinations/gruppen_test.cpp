@@ -79,7 +79,7 @@ TEST(Gruppen, EchteHistorieWieDerFilter)
     const GruppenErgebnis e = gruppenZaehlen(periode());
     EXPECT_EQ(e.n, core::modul().zeitraumBis - core::modul().zeitraumVon + 1);
     pool::FilterWerte f{};
-    f[31] = 49;
+    f[pool::topGroups] = 49;
     pool::FilterZaehler z{};
     const core::Zahlen tipp = {0, 1, 2, 3, 4, 5, 6, 0};
     pool::filterPruefen(tipp, f, 1, z, 1);
@@ -145,7 +145,7 @@ TEST_F(Form19Test, ModiVorschlagUndAlleZiehungenDesZeitraums)
     // "speichern" writes the last two characters of "Gruppe 2" into entry 31 only.
     const pool::FilterTexte alt = statshilfe::filterVorbelegen(1);
     knopf("vorschl")->click();
-    statshilfe::nurDieseGeaendert(1, alt, {{31, " 2"}});
+    statshilfe::nurDieseGeaendert(1, alt, {{pool::topGroups, " 2"}});
 }
 
 TEST_F(Form19Test, EuroLotto36Gruppen)

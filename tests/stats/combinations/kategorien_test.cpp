@@ -192,7 +192,7 @@ TEST_F(Form28Test, EineZiehung)
 // Fields 26 and 27 of the filter editor open their window modally and show the saved proposal.
 TEST(KategorienFiltereditor, DoppelklickAufFeld26Und27)
 {
-    for (const auto& [feld, name, erwartet] : {std::tuple{26, "Form28", "3"}, std::tuple{27, "Form18", "3"}}) {
+    for (const auto& [feld, name, erwartet] : {std::tuple{pool::lastDrawMax, "Form28", "3"}, std::tuple{pool::sameColumnMax, "Form18", "3"}}) {
         Umgebung u(1, feld == 26 ? vorrunden() : spalten());
         testhilfe::Meldungen m;
         EXPECT_EQ(statshilfe::doppelklick(feld, QString::fromLatin1(name), statshilfe::rechnenUndSpeichern), erwartet) << name;

@@ -162,7 +162,7 @@ TEST_F(Form14Test, ZaehlenAnteileBewertungUndVorschlag)
     EXPECT_EQ(liste()->count(), 1);
     const pool::FilterTexte alt = statshilfe::filterVorbelegen(1, QStringLiteral("N"));
     knopf("vorschl")->click();
-    statshilfe::nurDieseGeaendert(1, alt, {{18, "J"}, {19, "J"}});
+    statshilfe::nurDieseGeaendert(1, alt, {{pool::twoPairs, "J"}, {pool::triplets, "J"}});
     // The period button clears; the chosen category comes back with the next computation.
     f->leer();
     EXPECT_FALSE(knopf("Option1_3")->isEnabled());
@@ -186,8 +186,8 @@ TEST_F(Form14Test, BewertungNeinUndLeereHistorie)
     EXPECT_EQ(text(f, "Label11_3"), "Ja");
     knopf("vorschl")->click();
     const pool::FilterDatei neu = pool::filterDateiLesen(pool::filterDateiPfad(1));
-    EXPECT_EQ(neu.texte[18], "N");
-    EXPECT_EQ(neu.texte[19], "J");
+    EXPECT_EQ(neu.texte[pool::twoPairs], "N");
+    EXPECT_EQ(neu.texte[pool::triplets], "J");
     oeffnen("Form14", 1, {});
     knopf("ok")->click();
     EXPECT_EQ(text(f, "Label9_4"), "");

@@ -111,7 +111,7 @@ TEST_F(Form15Test, DreiModiUndIhreVorschlaege)
     EXPECT_EQ(text(f, "Label9_6"), "1 ");
     EXPECT_EQ(text(f, "Label8_0"), " Vorschlag: max. 6 abwechselnde Zahlen");
     knopf("vorschl")->click();
-    statshilfe::nurDieseGeaendert(1, alt, {{23, "6"}});
+    statshilfe::nurDieseGeaendert(1, alt, {{pool::alternatingMax, "6"}});
 
     // "nachfolgend": entries 24 and 25 only.
     statshilfe::filterVorbelegen(1);
@@ -120,7 +120,7 @@ TEST_F(Form15Test, DreiModiUndIhreVorschlaege)
     knopf("ok")->click();
     EXPECT_EQ(text(f, "Label8_0"), " Vorschlag: max. 4 gerade, 5 ungerade nachfolgende");
     knopf("vorschl")->click();
-    statshilfe::nurDieseGeaendert(1, alt, {{24, "4"}, {25, "5"}});
+    statshilfe::nurDieseGeaendert(1, alt, {{pool::evenRunMax, "4"}, {pool::oddRunMax, "5"}});
 }
 
 TEST_F(Form15Test, EuroLottoOhneSpalte6)

@@ -102,7 +102,7 @@ TEST_F(Form46Test, VorschlagNachDerFilterregel)
     EXPECT_EQ(text(f, "Label8_2"), "4");
     const pool::FilterTexte alt = statshilfe::filterVorbelegen(2);
     knopf("vorschl")->click();
-    statshilfe::nurDieseGeaendert(2, alt, {{32, "3"}, {33, "4"}});
+    statshilfe::nurDieseGeaendert(2, alt, {{pool::leftSideMax, "3"}, {pool::rightSideMax, "4"}});
 }
 
 // EuroDreams 1, 2, 3, 4, 39, 40 ten times: the window sees L = 2, R = 4; the engine L = 4, R = 2.

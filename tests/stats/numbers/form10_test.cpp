@@ -69,7 +69,7 @@ TEST_F(Form10Test, TabelleUndSpeichernNurEintrag22)
     EXPECT_EQ(t("Label3_7"), "2"); // no draw with 3 in a group
     knopf("vorschl")->click();
     EXPECT_FALSE(knopf("vorschl")->isEnabled());
-    statshilfe::nurDieseGeaendert(1, alt, {{22, "2"}});
+    statshilfe::nurDieseGeaendert(1, alt, {{pool::perDecadeMax, "2"}});
     // Euro-Lotto: the sixth row hidden; the engine's groups in the proposal.
     oeffnen("Form10", 2, statshilfe::taeglich(std::vector<std::vector<int>>(10, {1, 11, 40, 45, 50, 1, 2})));
     EXPECT_FALSE(statshilfe::kind<QLabel>(f, "Label3_5")->isVisibleTo(f));

@@ -109,16 +109,16 @@ TEST_F(Form23Test, RechnenUndSpeichernEintraege6Bis17)
     EXPECT_TRUE(knopf("Zeitraum")->isEnabled());
     knopf("vorschl")->click();
     statshilfe::nurDieseGeaendert(1, alt,
-                                  {{6, "1"}, {7, "8"}, {8, "40"}, {9, "40"}, {10, "41"}, {11, "41"}, {12, "42"}, {13, "42"},
-                                   {14, "43"}, {15, "43"}, {16, "45"}, {17, "45"}});
-    // Euro-Lotto: row six covered; entries 16 and 17 keep their stored values.
+                                  {{pool::pos1From, "1"}, {pool::pos1To, "8"}, {pool::pos2From, "40"}, {pool::pos2To, "40"}, {pool::pos3From, "41"}, {pool::pos3To, "41"}, {pool::pos4From, "42"}, {pool::pos4To, "42"},
+                                   {pool::pos5From, "43"}, {pool::pos5To, "43"}, {pool::pos6From, "45"}, {pool::pos6To, "45"}});
+    // Euro-Lotto: row six covered; pos6From and pos6To keep their stored values.
     oeffnen("Form23", 2, statshilfe::taeglich({{1, 2, 3, 4, 50, 1, 2}}));
     const pool::FilterTexte altEu = statshilfe::filterVorbelegen(2);
     EXPECT_TRUE(statshilfe::kind<QWidget>(f, "Frame5")->isVisibleTo(f));
     knopf("ok")->click();
     knopf("vorschl")->click();
     statshilfe::nurDieseGeaendert(2, altEu,
-                                  {{6, "1"}, {7, "1"}, {8, "2"}, {9, "2"}, {10, "3"}, {11, "3"}, {12, "4"}, {13, "4"}, {14, "50"}, {15, "50"}});
+                                  {{pool::pos1From, "1"}, {pool::pos1To, "1"}, {pool::pos2From, "2"}, {pool::pos2To, "2"}, {pool::pos3From, "3"}, {pool::pos3To, "3"}, {pool::pos4From, "4"}, {pool::pos4To, "4"}, {pool::pos5From, "50"}, {pool::pos5To, "50"}});
     // No draw: empty results, no proposal.
     oeffnen("Form23", 1, {});
     knopf("ok")->click();

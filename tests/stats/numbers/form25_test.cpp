@@ -74,7 +74,7 @@ TEST_F(Form25Test, RechnenUmschaltenSpeichern)
     EXPECT_EQ(t("Label6"), "Datum");
     EXPECT_EQ(t("Zahl_1"), "24");
     knopf("vorschl")->click();
-    statshilfe::nurDieseGeaendert(1, alt, {{28, "4"}, {29, "3"}});
+    statshilfe::nurDieseGeaendert(1, alt, {{pool::spanCount, "4"}, {pool::spanWidth, "3"}});
     // Moving the scroll bar empties grid and proposal.
     statshilfe::kind<QScrollBar>(f, "HScroll1")->setValue(2);
     EXPECT_EQ(t("Label4"), " 2 Zahlen");

@@ -135,7 +135,7 @@ TEST_F(Form26Test, RechnenModiSpeichern)
     EXPECT_EQ(t("Label15_1"), " 21");
     EXPECT_TRUE(knopf("Detail")->isEnabled());
     knopf("vorschl")->click();
-    statshilfe::nurDieseGeaendert(1, alt, {{20, "21"}, {21, "21"}});
+    statshilfe::nurDieseGeaendert(1, alt, {{pool::sumFrom, "21"}, {pool::sumTo, "21"}});
     // The digit-sum mode clears, then writes 34 and 35 only.
     knopf("Option1_2")->click();
     EXPECT_EQ(t("Label9_1"), "");
@@ -146,7 +146,7 @@ TEST_F(Form26Test, RechnenModiSpeichern)
     EXPECT_EQ(statshilfe::kind<QGroupBox>(f, "Frame2")->title(), "Quersumme der Ziffern");
     knopf("ok")->click();
     knopf("vorschl")->click();
-    statshilfe::nurDieseGeaendert(1, alt, {{20, "21"}, {21, "21"}, {34, "21"}, {35, "21"}});
+    statshilfe::nurDieseGeaendert(1, alt, {{pool::sumFrom, "21"}, {pool::sumTo, "21"}, {pool::digitSumFrom, "21"}, {pool::digitSumTo, "21"}});
     EXPECT_EQ(t("Label9_3"), "44");
 }
 
@@ -242,8 +242,8 @@ TEST_F(Form27Test, ZwanzigZiehungenUndLeer)
     EXPECT_EQ(t("Zahl_1"), "");
     EXPECT_EQ(knopf("numerisch")->text(), "nach Datum");
     oeffnen("Form27", 4, {});
-    EXPECT_TRUE(statshilfe::kind<QWidget>(f, "Picture1(1)")->isVisibleTo(f));
-    EXPECT_FALSE(statshilfe::kind<QWidget>(f, "Picture1(2)")->isVisibleTo(f));
+    EXPECT_TRUE(statshilfe::kind<QWidget>(f, "Picture1_1")->isVisibleTo(f));
+    EXPECT_FALSE(statshilfe::kind<QWidget>(f, "Picture1_2")->isVisibleTo(f));
     EXPECT_EQ(t("Label2"), "");
     knopf("numerisch")->click();
     EXPECT_EQ(t("Zahl_1"), "");
