@@ -187,24 +187,8 @@ void Form2::gewinnZahlenBauen(QBoxLayout* mitte)
     auto* gewinn = new QGroupBox(QStringLiteral("Gewinn-Zahlen"), this);
     gewinn->setObjectName(QStringLiteral("Frame1"));
     auto* gg = new QVBoxLayout(gewinn);
-    auto* raster = new QGridLayout;
-    raster->setSpacing(2);
-    for (int n = 1; n <= 50; ++n) {
-        zahl_[n] = platform::neuerKnopf(gewinn, platform::indexName("Zahl", n), QString::number(n));
-        zahl_[n]->setFixedSize(30, 26);
-        connect(zahl_[n], &QPushButton::clicked, this, [this, n] { zahlKlick(n); });
-        raster->addWidget(zahl_[n], (n - 1) / 10, (n - 1) % 10);
-    }
-    gg->addLayout(raster);
-    auto* sterne = new QHBoxLayout;
-    sterne->setSpacing(2);
-    for (int n = 1; n <= 12; ++n) {
-        stZahl_[n] = platform::neuerKnopf(gewinn, platform::indexName("StZahl", n), QString::number(n));
-        stZahl_[n]->setFixedSize(26, 24);
-        stZahl_[n]->setStyleSheet(QStringLiteral("QPushButton { background: %1; }").arg(platform::kSternGelb));
-        connect(stZahl_[n], &QPushButton::clicked, this, [this, n] { sternKlick(n); });
-        sterne->addWidget(stZahl_[n]);
-    }
+    gg->addLayout(platform::zahlenRaster(gewinn, zahl_, [this](int n) { zahlKlick(n); }));
+    auto* sterne = platform::sternReihe(gewinn, stZahl_, 26, 24, [this](int n) { sternKlick(n); });
     sterne->addStretch();
     gg->addLayout(sterne);
     auto* plaetze = new QHBoxLayout;

@@ -8,6 +8,8 @@
 #include <QMap>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -57,6 +59,14 @@ void fensterRegistrieren(const QString& name, FensterFabrik fabrik, bool neuBeiM
 bool fensterRegistriert(const QString& name)
 {
     return verzeichnis().contains(name);
+}
+
+QStringList registrierteFenster()
+{
+    QStringList namen = verzeichnis().keys();
+    std::stable_sort(namen.begin(), namen.end(),
+                     [](const QString& a, const QString& b) { return a.size() < b.size(); });
+    return namen;
 }
 
 QWidget* offenesFenster(const QString& name)

@@ -3,6 +3,7 @@
 // factory registered under its name, and is shown without blocking or as a
 // modal dialog. Windows open each other only through this directory.
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -13,6 +14,8 @@ using FensterFabrik = std::function<QWidget*()>;
 // `neuBeiModal`: a modal opening starts the window afresh (deleted when it closes).
 void fensterRegistrieren(const QString& name, FensterFabrik fabrik, bool neuBeiModal = false);
 bool fensterRegistriert(const QString& name);
+// The registered names, "Form2" before "Form10".
+QStringList registrierteFenster();
 // The open instance, or nullptr.
 QWidget* offenesFenster(const QString& name);
 // Shows the window without blocking; an open one is brought to the front.

@@ -108,19 +108,8 @@ private:
     // go on to the window, whose handling may move the row without choosing anything.
     static bool bewegt(const QKeyEvent& k)
     {
-        switch (k.key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-        case Qt::Key_Home:
-        case Qt::Key_End:
+        if (zeilenTaste(k.key()))
             return true;
-        default:
-            break;
-        }
         // Typing the start of an entry jumps to it.
         const QString text = k.text();
         return !text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace()
@@ -162,6 +151,23 @@ void festeZeilen(QListWidget* liste, int zeichen, const QString& farbe)
     fest.setStyleHint(QFont::TypeWriter);
     liste->setMinimumWidth(QFontMetrics(fest).horizontalAdvance(QString(zeichen, QLatin1Char('0')))
                            + liste->verticalScrollBar()->sizeHint().width() + 2 * liste->frameWidth());
+}
+
+bool zeilenTaste(int taste)
+{
+    switch (taste) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace platform

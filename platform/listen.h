@@ -23,6 +23,9 @@ enum class ListenMaus {
 void beiListenKlick(QListWidget* liste, QObject* kontext, std::function<void(int zeile)> waehlen,
                     ListenMaus maus = ListenMaus::Klick);
 
+// Whether `taste` moves a list's current row by itself (arrows, Page Up/Down, Home/End).
+bool zeilenTaste(int taste);
+
 // A list of fixed-width lines: the monospace font (its text in `farbe` when
 // given), rows of one height, and wide enough that `zeichen` characters stand
 // whole beside the vertical scroll bar.

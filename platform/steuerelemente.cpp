@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -69,6 +70,43 @@ QVBoxLayout* neueSpalte(QBoxLayout* zeile, int dehnung)
     auto* spalte = new QVBoxLayout;
     zeile->addLayout(spalte, dehnung);
     return spalte;
+}
+
+namespace {
+QPushButton* zahlKnopf(QWidget* eltern, const char* name, int n, int breite, int hoehe,
+                       const std::function<void(int)>& klick)
+{
+    auto* k = neuerKnopf(eltern, indexName(name, n), QString::number(n));
+    k->setFixedSize(breite, hoehe);
+    QObject::connect(k, &QPushButton::clicked, k, [klick, n] { klick(n); });
+    return k;
+}
+} // namespace
+
+QGridLayout* zahlenRaster(QWidget* eltern, std::span<QPushButton*> knoepfe, const std::function<void(int)>& klick)
+{
+    auto* raster = new QGridLayout;
+    raster->setSpacing(2);
+    for (int n = 1; n < static_cast<int>(knoepfe.size()); ++n) {
+        QPushButton* k = zahlKnopf(eltern, "Zahl", n, 30, 26, klick);
+        knoepfe[static_cast<std::size_t>(n)] = k;
+        raster->addWidget(k, (n - 1) / 10, (n - 1) % 10);
+    }
+    return raster;
+}
+
+QHBoxLayout* sternReihe(QWidget* eltern, std::span<QPushButton*> knoepfe, int breite, int hoehe,
+                        const std::function<void(int)>& klick)
+{
+    auto* reihe = new QHBoxLayout;
+    reihe->setSpacing(2);
+    for (int n = 1; n < static_cast<int>(knoepfe.size()); ++n) {
+        QPushButton* k = zahlKnopf(eltern, "StZahl", n, breite, hoehe, klick);
+        k->setStyleSheet(QStringLiteral("QPushButton { background: %1; }").arg(kSternGelb));
+        knoepfe[static_cast<std::size_t>(n)] = k;
+        reihe->addWidget(k);
+    }
+    return reihe;
 }
 
 } // namespace platform

@@ -5,9 +5,13 @@
 #include <QPushButton>
 #include <QString>
 
+#include <functional>
+#include <span>
+
 class QBoxLayout;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QLineEdit;
@@ -59,6 +63,14 @@ QCheckBox* neuesKaestchen(QWidget* eltern, const QString& name, const QString& t
 QRadioButton* neueWahl(QWidget* eltern, const QString& name, const QString& text = QString());
 QLineEdit* neuesFeld(QWidget* eltern, const QString& name, const QString& text = QString());
 QComboBox* neueAuswahl(QWidget* eltern, const QString& name);
+
+// The number buttons 1..knoepfe.size()-1 of a number panel ("Zahl_n", 30 x 26),
+// ten a row; a click calls `klick(n)`.
+QGridLayout* zahlenRaster(QWidget* eltern, std::span<QPushButton*> knoepfe, const std::function<void(int)>& klick);
+// The star buttons 1..knoepfe.size()-1 ("StZahl_n", star yellow, `breite` x `hoehe`)
+// in a row; a click calls `klick(n)`.
+QHBoxLayout* sternReihe(QWidget* eltern, std::span<QPushButton*> knoepfe, int breite, int hoehe,
+                        const std::function<void(int)>& klick);
 
 // The layout of a window of columns: `oben` holds the columns side by side,
 // `haupt` takes the rows under them (buttons, footer).

@@ -123,26 +123,12 @@ void Form30::aufbauen()
 
     // Number buttons, extra-number buttons, "A" and "?".
     auto* wahl = new QVBoxLayout;
-    auto* zg = new QGridLayout;
-    zg->setSpacing(2);
-    for (int k = 1; k <= 50; ++k) {
-        zahl_[k] = platform::neuerKnopf(this, platform::indexName("Zahl", k), QString::number(k));
-        zahl_[k]->setFixedSize(30, 26);
-        connect(zahl_[k], &QPushButton::clicked, this, [this, k] { zahlKlick(k); });
-        zg->addWidget(zahl_[k], (k - 1) / 10, (k - 1) % 10);
+    wahl->addLayout(platform::zahlenRaster(this, zahl_, [this](int k) { zahlKlick(k); }));
+    auto* sg = platform::sternReihe(this, stZahl_, 30, 26, [this](int k) { stZahlKlick(k); });
+    for (int k = 1; k <= 50; ++k)
         zahl_[k]->setVisible(k <= max_);
-    }
-    wahl->addLayout(zg);
-    auto* sg = new QHBoxLayout;
-    sg->setSpacing(2);
-    for (int k = 1; k <= 12; ++k) {
-        stZahl_[k] = platform::neuerKnopf(this, platform::indexName("StZahl", k), QString::number(k));
-        stZahl_[k]->setFixedSize(30, 26);
-        stZahl_[k]->setStyleSheet(QStringLiteral("QPushButton { background: %1; }").arg(platform::kSternGelb));
-        connect(stZahl_[k], &QPushButton::clicked, this, [this, k] { stZahlKlick(k); });
-        sg->addWidget(stZahl_[k]);
+    for (int k = 1; k <= 12; ++k)
         stZahl_[k]->setVisible(k <= sternMax_);
-    }
     sg->addStretch();
     wahl->addLayout(sg);
     auto* az = new QHBoxLayout;

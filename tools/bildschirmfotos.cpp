@@ -189,10 +189,7 @@ bool alleBilder(QScrollBar* spielwahl, const QString& ziel)
     for (int spiel = 1; spiel <= 4; ++spiel) {
         spielwahl->setValue(spiel);
         warten();
-        for (int n = 2; n <= 60; ++n) {
-            const QString name = QStringLiteral("Form%1").arg(n);
-            if (!platform::fensterRegistriert(name))
-                continue;
+        for (const QString& name : platform::registrierteFenster()) {
             QWidget* w = platform::fensterZeigen(name);
             if (!w)
                 continue;

@@ -3,8 +3,10 @@
 zifferon_pakete() {
   local pakete="g++ make cmake qt6-base-dev qt6-charts-dev qt6-qpa-plugins qt6-translations-l10n libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation python3"
   # One query for all: a second start should not wait for a dozen dpkg calls.
+  # dpkg-query fails when a name is not known at all (a fresh machine): under
+  # pipefail that must not end the caller.
   local da
-  da=" $(dpkg-query -W -f='${Package} ${db:Status-Abbrev}\n' $pakete 2>/dev/null | awk '$2 == "ii" { print $1 }' | tr '\n' ' ') "
+  da=" $({ dpkg-query -W -f='${Package} ${db:Status-Abbrev}\n' $pakete 2>/dev/null || true; } | awk '$2 == "ii" { print $1 }' | tr '\n' ' ') "
   local fehlt=""
   for p in $pakete; do
     case "$da" in

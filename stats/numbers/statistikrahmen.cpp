@@ -4,6 +4,7 @@
 #include "core/routines.h"
 #include "platform/fenster.h"
 #include "platform/flaggen.h"
+#include "platform/listen.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
 #include "stats/numbers/form12.h"
@@ -65,22 +66,10 @@ bool tasteKlickt(const QAbstractButton* b, const QKeyEvent* k)
 // Whether key `k` on a list would choose another line or open the line's draw.
 bool tasteWaehlt(const QKeyEvent* k)
 {
-    switch (k->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Enter:
-    case Qt::Key_Return:
+    if (platform::zeilenTaste(k->key()) || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Return)
         return true;
-    default:
-        // Typing searches the lines.
-        return !k->text().isEmpty() && k->text().front().isPrint();
-    }
+    // Typing searches the lines.
+    return !k->text().isEmpty() && k->text().front().isPrint();
 }
 
 // Whether event `e` on `ziel` uses a guarded control: what would click a

@@ -25,28 +25,6 @@ using testhilfe::Ziehung;
 
 namespace {
 
-// A few draws on the game's draw days (EuroMillionen: five numbers and two stars).
-std::vector<Ziehung> ziehungen(int spiel)
-{
-    std::vector<Ziehung> z;
-    QDate d(2024, 1, spiel == 2 ? 2 : 3);
-    for (int i = 0; i < 8; ++i) {
-        const int a = 1 + i % 5;
-        Ziehung e;
-        e.datum = d;
-        if (spiel == 2)
-            e.zahlen = {a, a + 7, a + 14, a + 21, a + 28, 1 + i % 11, 12};
-        else if (spiel == 4)
-            e.zahlen = {a, a + 6, a + 12, a + 18, a + 24, a + 30, 1 + i % 5};
-        else
-            e.zahlen = {a, a + 6, a + 12, a + 18, a + 24, a + 30, a + 36};
-        e.joker = QStringLiteral("12345") + QString::number(i);
-        z.push_back(e);
-        d = d.addDays(i % 2 == 0 ? 3 : 4);
-    }
-    return z;
-}
-
 void allesSchliessen()
 {
     platform::alleFensterSchliessen();
@@ -89,7 +67,7 @@ TEST(Fensterregeln, EscapeSchliesstNurWoEsGemeintIst)
     for (int spiel = 1; spiel <= 4; ++spiel) {
         TestOrdner o;
         o.spielSetzen(spiel);
-        o.ziehungenSchreiben(spiel, ziehungen(spiel));
+        o.ziehungenSchreiben(spiel, testhilfe::wenigeZiehungen(spiel));
         o.starten();
         Meldungen m;
         app::fensterlisteRegistrieren();
@@ -137,8 +115,8 @@ TEST(Fensterregeln, StatistikfensterBehaltenIhrSpiel)
                            {"Form46", nullptr}, {"Form50", nullptr}, {"Form54", nullptr}};
     TestOrdner o;
     o.spielSetzen(1);
-    o.ziehungenSchreiben(1, ziehungen(1));
-    o.ziehungenSchreiben(2, ziehungen(2));
+    o.ziehungenSchreiben(1, testhilfe::wenigeZiehungen(1));
+    o.ziehungenSchreiben(2, testhilfe::wenigeZiehungen(2));
     o.starten();
     app::fensterlisteRegistrieren();
     Meldungen m;

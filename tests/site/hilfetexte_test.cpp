@@ -91,25 +91,6 @@ QSet<QString> fensterTexte(QWidget* w)
     return t;
 }
 
-std::vector<Ziehung> ziehungen(int spiel)
-{
-    std::vector<Ziehung> z;
-    QDate d(2024, 1, spiel == 2 ? 2 : 3);
-    for (int i = 0; i < 8; ++i) {
-        const int a = 1 + i % 5;
-        Ziehung e;
-        e.datum = d;
-        if (spiel == 2)
-            e.zahlen = {a, a + 7, a + 14, a + 21, a + 28, 1 + i % 11, 12};
-        else
-            e.zahlen = {a, a + 6, a + 12, a + 18, a + 24, a + 30, a + 36};
-        e.joker = QStringLiteral("12345") + QString::number(i);
-        z.push_back(e);
-        d = d.addDays(i % 2 == 0 ? 3 : 4);
-    }
-    return z;
-}
-
 // The texts of the windows by the help code their "?" buttons hand over, over
 // 6 aus 45 and Euro-Lotto.
 QMap<QString, QSet<QString>> texteJeCode()
@@ -118,17 +99,14 @@ QMap<QString, QSet<QString>> texteJeCode()
     for (int spiel : {1, 2}) {
         TestOrdner o;
         o.spielSetzen(spiel);
-        o.ziehungenSchreiben(1, ziehungen(1));
-        o.ziehungenSchreiben(2, ziehungen(2));
+        o.ziehungenSchreiben(1, testhilfe::wenigeZiehungen(1));
+        o.ziehungenSchreiben(2, testhilfe::wenigeZiehungen(2));
         o.starten();
         Meldungen m; // "Sie benötigen eine Internetverbindung": Yes
         QStringList geoeffnet;
         platform::setShellOeffner([&](const QUrl& u) { geoeffnet.append(u.fileName()); });
         app::fensterlisteRegistrieren();
-        for (int n = 1; n <= 60; ++n) {
-            const QString name = QStringLiteral("Form%1").arg(n);
-            if (!platform::fensterRegistriert(name))
-                continue;
+        for (const QString& name : platform::registrierteFenster()) {
             QWidget* w = platform::fensterZeigen(name);
             if (!w)
                 continue;

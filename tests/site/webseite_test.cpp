@@ -318,10 +318,7 @@ TEST(Webseite, EveryHelpButtonOfEveryWindowOpensAPageOfTheSite)
     int knoepfe = 0;
     for (int spiel : {1, 2}) {
         core::modul().spielWechseln(spiel);
-        for (int n = 1; n <= 60; ++n) {
-            const QString name = QStringLiteral("Form%1").arg(n);
-            if (!platform::fensterRegistriert(name))
-                continue;
+        for (const QString& name : platform::registrierteFenster()) {
             QWidget* w = platform::fensterZeigen(name);
             ASSERT_NE(w, nullptr) << qPrintable(name);
             for (QPushButton* k : w->findChildren<QPushButton*>()) {

@@ -127,4 +127,25 @@ std::vector<Ziehung> echteZiehungen(int spiel, int hoechstens)
     return out;
 }
 
+std::vector<Ziehung> wenigeZiehungen(int spiel)
+{
+    std::vector<Ziehung> z;
+    QDate d(2024, 1, spiel == 2 ? 2 : 3);
+    for (int i = 0; i < 8; ++i) {
+        const int a = 1 + i % 5;
+        Ziehung e;
+        e.datum = d;
+        if (spiel == 2)
+            e.zahlen = {a, a + 7, a + 14, a + 21, a + 28, 1 + i % 11, 12};
+        else if (spiel == 4)
+            e.zahlen = {a, a + 6, a + 12, a + 18, a + 24, a + 30, 1 + i % 5};
+        else
+            e.zahlen = {a, a + 6, a + 12, a + 18, a + 24, a + 30, a + 36};
+        e.joker = QStringLiteral("12345") + QString::number(i);
+        z.push_back(e);
+        d = d.addDays(i % 2 == 0 ? 3 : 4);
+    }
+    return z;
+}
+
 } // namespace testhilfe

@@ -59,5 +59,8 @@ QString echteDaten(const QString& datei);
 // `spiel` 1 reads the 6 aus 45 results, 2 the EuroMillionen results.
 std::vector<Ziehung> echteZiehungen(int spiel, int hoechstens = 32767);
 bool echteDatenVorhanden();
+// Eight made-up draws on the game's draw days from January 2024 (EuroMillionen:
+// five numbers and two stars; EuroDreams: six numbers and a Traumzahl).
+std::vector<Ziehung> wenigeZiehungen(int spiel);
 
 } // namespace testhilfe

@@ -101,6 +101,13 @@ protected:
         ASSERT_EQ(t.size(), 1) << name.toStdString();
         l->setCurrentItem(t[0]);
     }
+    // F2 on system `name` in the list of systems, the question answered with `antwort`.
+    void systemLoeschen(const QString& name, int antwort)
+    {
+        auswaehlen(name);
+        meldungen.antwort = antwort;
+        QTest::keyClick(liste("List2"), Qt::Key_F2);
+    }
     void doppelklick(const QString& name)
     {
         auswaehlen(name);
@@ -370,12 +377,9 @@ TEST_F(Editor, EigenesSystemLoeschen)
     o.schreiben("/Fremd/EU_074-100.frd", "0102030405  ");
     oeffnen(1);
     ASSERT_EQ(liste("List2")->count(), 1);
-    auswaehlen("AT_074-100");
-    meldungen.antwort = platform::No;
-    QTest::keyClick(liste("List2"), Qt::Key_F2);
+    systemLoeschen("AT_074-100", platform::No);
     EXPECT_TRUE(QFile::exists(o.pfad("/Fremd/AT_074-100.frd")));
-    meldungen.antwort = platform::Yes;
-    QTest::keyClick(liste("List2"), Qt::Key_F2);
+    systemLoeschen("AT_074-100", platform::Yes);
     EXPECT_TRUE(meldungen.enthaelt(platform::Question, core::StandardMessage::spielLoeschen));
     EXPECT_FALSE(QFile::exists(o.pfad("/Fremd/AT_074-100.frd")));
     EXPECT_TRUE(QFile::exists(o.pfad("/Fremd/EU_074-100.frd")));
@@ -390,9 +394,7 @@ TEST_F(Editor, RestdateiZeigtKeinenZweitenEintrag)
     o.schreiben("/Fremd/AT_074-100.frd.grjkMT", "010203040506");
     oeffnen(1);
     EXPECT_EQ(liste("List2")->count(), 1);
-    auswaehlen("AT_074-100");
-    meldungen.antwort = platform::Yes;
-    QTest::keyClick(liste("List2"), Qt::Key_F2);
+    systemLoeschen("AT_074-100", platform::Yes);
     EXPECT_FALSE(QFile::exists(o.pfad("/Fremd/AT_074-100.frd")));
     EXPECT_EQ(liste("List2")->count(), 0);
 }

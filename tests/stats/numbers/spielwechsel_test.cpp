@@ -241,6 +241,13 @@ void ok(QWidget* f)
     klick(f, "ok");
 }
 
+// A hit list of two lines: OK, then the options of the first row.
+void trefferliste(QWidget* f)
+{
+    ok(f);
+    zweiTreffer(f, "Option1");
+}
+
 std::vector<Fall> faelle()
 {
     const auto numerisch = [](QWidget* f) { klick(f, "numerisch"); };
@@ -263,27 +270,27 @@ std::vector<Fall> faelle()
         {"Form13", 1, "HScroll1", Art::Ziehen},
         {"Form13", 1, "Check1", Art::Klick},
         {"Form13", 1, "Option1_?", Art::Klick, ok},
-        {"Form13", 1, "List1", Art::Zeile, [](QWidget* f) { ok(f); zweiTreffer(f, "Option1"); }},
+        {"Form13", 1, "List1", Art::Zeile, trefferliste},
         // Zahlenkombination
         {"Form14", 1, "ok", Art::Klick},
         {"Form14", 1, "Option1_?", Art::Klick, ok},
-        {"Form14", 1, "List1", Art::Zeile, [](QWidget* f) { ok(f); zweiTreffer(f, "Option1"); }},
-        {"Form14", 1, "List1", Art::Runter, [](QWidget* f) { ok(f); zweiTreffer(f, "Option1"); }},
+        {"Form14", 1, "List1", Art::Zeile, trefferliste},
+        {"Form14", 1, "List1", Art::Runter, trefferliste},
         {"Form15", 1, "ok", Art::Klick},
         {"Form15", 1, "Option1_?", Art::Klick, ok},
         {"Form15", 1, "Option2_?", Art::Klick, ok},
-        {"Form15", 1, "List1", Art::Zeile, [](QWidget* f) { ok(f); zweiTreffer(f, "Option1"); }},
+        {"Form15", 1, "List1", Art::Zeile, trefferliste},
         {"Form16", 1, "Check1", Art::Klick, [](QWidget* f) {
              klick(f, "Zahl_7");
              ok(f);
          }},
         {"Form17", 1, "Option1_?", Art::Klick, ok},
-        {"Form17", 1, "List1", Art::Zeile, [](QWidget* f) { ok(f); zweiTreffer(f, "Option1"); }},
+        {"Form17", 1, "List1", Art::Zeile, trefferliste},
         {"Form18", 2, "Option1_?", Art::Klick, ok},
         {"Form19", 1, "ok", Art::Klick},
         {"Form46", 1, "Option1_?", Art::Klick, ok},
         {"Form46", 1, "Option2_?", Art::Klick, ok},
-        {"Form46", 1, "List1", Art::Zeile, [](QWidget* f) { ok(f); zweiTreffer(f, "Option1"); }},
+        {"Form46", 1, "List1", Art::Zeile, trefferliste},
         {"Form50", 1, "numerisch", Art::Klick},
         {"Form54", 1, "numm", Art::Klick, ok},
         // Durchschnitt, zuletzt gezogen, Zahlenanalyse, Bereich, Summe
@@ -301,7 +308,7 @@ std::vector<Fall> faelle()
         {"Form27", 1, "numerisch", Art::Klick},
         // Rundenvergleiche
         {"Form28", 1, "Option1_?", Art::Klick, ok},
-        {"Form28", 1, "List1", Art::Zeile, [](QWidget* f) { ok(f); zweiTreffer(f, "Option1"); }},
+        {"Form28", 1, "List1", Art::Zeile, trefferliste},
         {"Form29", 1, "HScroll1", Art::Pfeil},
         {"Form29", 1, "HScroll1", Art::Ziehen},
         {"Form29", 1, "HScroll2", Art::Pfeil},
