@@ -102,15 +102,9 @@ Form2::Form2(QWidget* parent) : QWidget(parent)
 
 void Form2::aufbauen()
 {
-    auto* haupt = new QVBoxLayout(this);
-    auto* oben = new QHBoxLayout;
-    haupt->addLayout(oben);
-    auto* links = new QVBoxLayout;
-    oben->addLayout(links);
-    ziehungsRahmenBauen(links);
-    auto* mitte = new QVBoxLayout;
-    oben->addLayout(mitte);
-    gewinnZahlenBauen(mitte);
+    const auto [haupt, oben] = platform::spaltenFenster(this);
+    ziehungsRahmenBauen(platform::neueSpalte(oben));
+    gewinnZahlenBauen(platform::neueSpalte(oben));
     quotenBauen(oben);
     auto* fuss = platform::neuesLabel(this, QStringLiteral("Label100"), core::fussText());
     haupt->addWidget(fuss);
@@ -398,15 +392,27 @@ void Form2::spielLayout()
 // ---------------------------------------------------------------------------
 // events
 
+namespace {
+// Backspace empties the whole box (date and prize boxes).
+bool rueckTasteLeert(QLineEdit* box, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Backspace)
+        return false;
+    box->clear();
+    return true;
+}
+} // namespace
+
 bool Form2::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (objekt == tage_ || objekt == monat_ || objekt == jahr_)
-        return datumsTaste(static_cast<QLineEdit*>(objekt), ereignis);
+        return rueckTasteLeert(static_cast<QLineEdit*>(objekt), ereignis)
+            || datumsTaste(static_cast<QLineEdit*>(objekt), ereignis);
     if (objekt == bonusBox_)
         return bonusTaste(ereignis);
     for (int b = 1; b <= kBoxen; ++b)
         if (objekt == boxen_[b])
-            return boxTaste(b, ereignis);
+            return rueckTasteLeert(boxen_[b], ereignis) || boxTaste(b, ereignis);
     return QWidget::eventFilter(objekt, ereignis);
 }
 
@@ -422,10 +428,6 @@ bool Form2::datumsTaste(QLineEdit* box, QEvent* e)
     switch (e->type()) {
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Backspace) {
-            box->clear();
-            return true;
-        }
         if (platform::istEnter(k->key())) {
             if (box == tage_ && core::wertVon(tage_->text()) > 0)
                 monat_->setFocus(Qt::TabFocusReason);
@@ -709,10 +711,6 @@ bool Form2::boxTaste(int b, QEvent* e)
     switch (e->type()) {
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Backspace) {
-            box->clear();
-            return true;
-        }
         if (platform::istEnter(k->key())) {
             boxFokus(boxNachEnter(spiel_, b, rangEinsGesperrt()));
             return true;

@@ -173,8 +173,8 @@ Form4::Form4(QWidget* eltern) : platform::Dialog(eltern)
     aussen->addWidget(frame1_);
     aussen->addLayout(unten);
 
-    connect(vScroll1_, &QScrollBar::valueChanged, this, [this] { ziehungVon(); });
-    connect(vScroll2_, &QScrollBar::valueChanged, this, [this] { ziehungBis(); });
+    connect(vScroll1_, &QScrollBar::valueChanged, this, [this] { endeGeaendert(vScroll1_, label3_, label15_); });
+    connect(vScroll2_, &QScrollBar::valueChanged, this, [this] { endeGeaendert(vScroll2_, label4_, label16_); });
     connect(command1_, &QPushButton::clicked, this, [this] { zeitraumKnopf(); });
     connect(ok_, &QPushButton::clicked, this, [this] { ok(); });
 
@@ -250,20 +250,11 @@ void Form4::endeZeigen(int wert, QLabel* datum, QLabel* runde)
     runde->setText(QString::number(wert));
 }
 
-void Form4::ziehungVon()
+void Form4::endeGeaendert(const QScrollBar* schieber, QLabel* datum, QLabel* runde)
 {
     if (pruefend_ || keinZeitraum())
         return;
-    endeZeigen(vScroll1_->value(), label3_, label15_);
-    label7_->setText(QString::number(vScroll2_->value() - vScroll1_->value() + 1));
-    ziehungen();
-}
-
-void Form4::ziehungBis()
-{
-    if (pruefend_ || keinZeitraum())
-        return;
-    endeZeigen(vScroll2_->value(), label4_, label16_);
+    endeZeigen(schieber->value(), datum, runde);
     label7_->setText(QString::number(vScroll2_->value() - vScroll1_->value() + 1));
     ziehungen();
 }

@@ -30,8 +30,8 @@ public:
 
 private:
     void oeffnen();
-    void ziehungVon();
-    void ziehungBis();
+    // A moved end of the period: its date and draw in `datum` and `runde`, the count, the list.
+    void endeGeaendert(const QScrollBar* schieber, QLabel* datum, QLabel* runde);
     void endeZeigen(int wert, QLabel* datum, QLabel* runde);
     void ziehungen();
     bool zeitraumPruefen();

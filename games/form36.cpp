@@ -55,15 +55,9 @@ Form36::Form36(QWidget* eltern) : platform::Dialog(eltern), spiel_(core::kGameRe
     jeTipp_ = m.zahlenJeTipp();
     setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [gespeicherte Spiele]")));
 
-    auto* haupt = new QVBoxLayout(this);
-    auto* oben = new QHBoxLayout;
-    haupt->addLayout(oben);
-    auto* links = new QVBoxLayout;
-    oben->addLayout(links);
-    spielSpalteBauen(links);
-    auto* rechts = new QVBoxLayout;
-    oben->addLayout(rechts);
-    werkzeugSpalteBauen(rechts);
+    const auto [haupt, oben] = platform::spaltenFenster(this);
+    spielSpalteBauen(platform::neueSpalte(oben));
+    werkzeugSpalteBauen(platform::neueSpalte(oben));
     knopfLeisteBauen(haupt);
 
     zu();

@@ -243,6 +243,17 @@ protected:
         server_->ablegen(ordner_ + QStringLiteral("/Zifferon_AT1.dat"), treffer);
     }
 
+    // Three local draws; the server's copy holds five, with winners of seven classes.
+    // Returns the server's draws and winners files.
+    std::pair<QByteArray, QByteArray> neuereServerKopie(TestOrdner& o)
+    {
+        lokalAnlegen(o, mittwochSonntag(3));
+        const QByteArray z = ziehungsBytes(mittwochSonntag(5));
+        const QByteArray t = trefferBytes(5, 7);
+        servieren(z, t);
+        return {z, t};
+    }
+
     static HttpServer* server_;
     static int zaehler_;
     QString ordner_;
@@ -253,10 +264,7 @@ int Download::zaehler_ = 0;
 TEST_F(Download, NewerServerCopyReplacesBothFiles)
 {
     TestOrdner o;
-    lokalAnlegen(o, mittwochSonntag(3));
-    const QByteArray z = ziehungsBytes(mittwochSonntag(5));
-    const QByteArray t = trefferBytes(5, 7);
-    servieren(z, t);
+    const auto [z, t] = neuereServerKopie(o);
     Meldungen meldungen;
 
     draws::Form45 f;
@@ -285,10 +293,7 @@ TEST_F(Download, NewerServerCopyReplacesBothFiles)
 TEST_F(Download, UpdateCutShortBetweenTheTwoFilesIsCompletedByTheNext)
 {
     TestOrdner o;
-    lokalAnlegen(o, mittwochSonntag(3));
-    const QByteArray z = ziehungsBytes(mittwochSonntag(5));
-    const QByteArray t = trefferBytes(5, 7);
-    servieren(z, t);
+    const auto [z, t] = neuereServerKopie(o);
     Meldungen meldungen;
     auto& m = core::modul();
     QByteArray zHalb, tHalb; // the files on disk at the moment of the stop
