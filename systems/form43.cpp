@@ -366,13 +366,25 @@ void Form43::okKlick()
 {
     if (static_cast<int>(gewaehlt_.size()) != felder_)
         return;
-    list1_->addItem(fremdZeile(gewaehlt_));
+    reiheAnhaengen(gewaehlt_);
     for (int p : gewaehlt_)
         zahl_[p]->setEnabled(true);
     reiheVerwerfen();
     speichern_->setEnabled(true);
     leeren_->setEnabled(true);
     summenZeigen(list1_->count());
+}
+
+void Form43::reiheAnhaengen(std::vector<int> reihe)
+{
+    list1_->addItem(fremdZeile(reihe));
+    reihen_.push_back(std::move(reihe));
+}
+
+void Form43::reihenLeeren()
+{
+    list1_->clear();
+    reihen_.clear();
 }
 
 void Form43::summenZeigen(qint64 zeilen)
@@ -394,8 +406,8 @@ void Form43::speichernKlick()
         return;
     }
     QByteArray inhalt;
-    for (int i = 0; i < list1_->count(); ++i)
-        inhalt += fremdSatz(list1_->item(i)->text());
+    for (const std::vector<int>& reihe : reihen_)
+        inhalt += fremdSatz(reihe);
     QString fehler;
     if (!core::dateiSicherSchreiben(core::fremdSystemPfad(name), inhalt, &fehler)) {
         platform::meldung(platform::Error, QStringLiteral("Das System '") + name +
@@ -437,7 +449,7 @@ void Form43::laden()
     const QString name = it->text();
     const QString pfad = systemPfad(name);
     list2_->setEnabled(false);
-    list1_->clear();
+    reihenLeeren();
     const qint64 zeilen = systemZeilen(pfad);
     if (zeilen > kListenZeilen)
         platform::meldung(platform::Information, core::StandardMessage::nurErste32730);
@@ -452,17 +464,19 @@ void Form43::laden()
     const QByteArray d = f.read(zeigen * kSystemSatz);
     QStringList zeilenText;
     zeilenText.reserve(zeigen);
+    std::vector<std::vector<int>> reihen;
+    reihen.reserve(static_cast<std::size_t>(zeigen));
     {
         platform::LangeSchleife schleife;
         for (qint64 r = 0; r * kSystemSatz + kSystemSatz <= d.size(); ++r) {
-            if ((r & 1023) == 0 && schleife.abbrechen()) {
-                list1_->clear();
+            if ((r & 1023) == 0 && schleife.abbrechen())
                 return;
-            }
-            zeilenText.append(fremdZeileAusSatz(d.constData() + r * kSystemSatz, felder_));
+            reihen.push_back(fremdReihe(d.constData() + r * kSystemSatz, felder_));
+            zeilenText.append(fremdZeile(reihen.back()));
         }
     }
     list1_->addItems(zeilenText);
+    reihen_ = std::move(reihen);
     geladen_ = eigenerModus();
     text2_->setEnabled(false);
     dateiNameZeigen(name);
@@ -509,6 +523,7 @@ void Form43::zeileLoeschen()
         return;
     }
     delete list1_->takeItem(zeile);
+    reihen_.erase(reihen_.begin() + zeile);
     const qint64 rest = systemZeilen(pfad);
     if (rest == 0) {
         QFile::remove(pfad);
@@ -520,7 +535,7 @@ void Form43::zeileLoeschen()
     if (rest >= kListenZeilen && list1_->count() < kListenZeilen) {
         const QByteArray s = arbeitsBlock(pfad, kSystemSatz, kListenZeilen - 1, 1);
         if (s.size() == kSystemSatz)
-            list1_->addItem(fremdZeileAusSatz(s.constData(), felder_));
+            reiheAnhaengen(fremdReihe(s.constData(), felder_));
     }
     const bool aus = !list2_->isEnabled();
     listeFuellen();
@@ -538,7 +553,7 @@ void Form43::dateiNameZeigen(const QString& name)
 
 void Form43::leeren()
 {
-    list1_->clear();
+    reihenLeeren();
     list2_->clearSelection();
     list2_->setCurrentItem(nullptr);
     text1_->clear();

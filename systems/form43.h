@@ -47,6 +47,9 @@ private:
     // The row being picked goes: its boxes and its count empty, "OK" off.
     void reiheVerwerfen();
     void okKlick();
+    // Rows of List1: held in reihen_, shown as their lines.
+    void reiheAnhaengen(std::vector<int> reihe);
+    void reihenLeeren();
     void speichernKlick();
     void list2Klick();
     void laden();
@@ -66,6 +69,7 @@ private:
     qint64 preisCent_ = 0;
     bool geladen_ = false;        // List1 shows a stored own system
     std::vector<int> gewaehlt_;   // the row being picked, in click order
+    std::vector<std::vector<int>> reihen_; // the rows List1 shows, in its order
     std::function<QTime()> uhr_;
 
     QLineEdit* text2_ = nullptr;  // N

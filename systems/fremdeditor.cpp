@@ -43,20 +43,23 @@ QString fremdZeile(const std::vector<int>& positionen)
     return s;
 }
 
-QByteArray fremdSatz(const QString& zeile)
+QByteArray fremdSatz(const std::vector<int>& positionen)
 {
     QByteArray satz;
-    for (int f = 0; f < 6; ++f) {
-        const QString feld = zeile.mid(2 + 5 * f, 2);
-        satz += feld.size() == 2 ? feld.toLatin1() : QByteArray("  ");
-    }
-    return satz;
+    for (int p : positionen)
+        satz += QByteArray::number(p).rightJustified(2, '0');
+    return satz.leftJustified(kSystemSatz, ' ');
+}
+
+std::vector<int> fremdReihe(const char* satz, int felder)
+{
+    const auto p = systemZeile(satz, felder);
+    return std::vector<int>(p.begin(), p.begin() + felder);
 }
 
 QString fremdZeileAusSatz(const char* satz, int felder)
 {
-    const auto p = systemZeile(satz, felder);
-    return fremdZeile(std::vector<int>(p.begin(), p.begin() + felder));
+    return fremdZeile(fremdReihe(satz, felder));
 }
 
 QStringList eigeneSysteme(const QString& fremdOrdner, const QString& praefix)

@@ -20,10 +20,12 @@ QString freierFremdName(const QString& fremdOrdner, const QString& name);
 
 // A row line: two blanks, then the positions as "0#" fields, three blanks between.
 QString fremdZeile(const std::vector<int>& positionen);
-// The system record (12 bytes) of a row line: the characters 3-4, 8-9, 13-14, ...
-// of the line; a row of five gets two blanks.
-QByteArray fremdSatz(const QString& zeile);
-// The row line of a stored record, `felder` positions (a blank field reads 0).
+// The system record (12 bytes) of a row: each position as two digits; a row
+// of five gets two blanks.
+QByteArray fremdSatz(const std::vector<int>& positionen);
+// The `felder` positions of a stored record (a blank field reads 0).
+std::vector<int> fremdReihe(const char* satz, int felder);
+// The row line of a stored record.
 QString fremdZeileAusSatz(const char* satz, int felder);
 
 // The own systems of a game (names of "/Fremd/" with its prefix) and the fixed

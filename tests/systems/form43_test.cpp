@@ -30,8 +30,9 @@ TEST(Fremdeditor, NamenZeilenUndSaetze)
     EXPECT_EQ(systems::fremdName("AT_", 12, 4, QTime(14, 35, 27)), "AT_124-527");
     EXPECT_EQ(systems::fremdName("EU_", 8, 0, QTime(9, 5, 7)), "EU_080-507");
     EXPECT_EQ(systems::fremdZeile({1, 12, 3, 4, 5, 6}), "  01   12   03   04   05   06");
-    EXPECT_EQ(systems::fremdSatz("  01   12   03   04   05   06"), "011203040506");
-    EXPECT_EQ(systems::fremdSatz("  01   03   05   07   09"), "0103050709  ");
+    EXPECT_EQ(systems::fremdSatz({1, 12, 3, 4, 5, 6}), "011203040506");
+    EXPECT_EQ(systems::fremdSatz({1, 3, 5, 7, 9}), "0103050709  ");
+    EXPECT_EQ(systems::fremdReihe("01  050709  ", 5), (std::vector<int>{1, 0, 5, 7, 9}));
     EXPECT_EQ(systems::fremdZeileAusSatz("0103050709  ", 5), "  01   03   05   07   09");
 
     TestOrdner o;
