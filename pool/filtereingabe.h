@@ -6,12 +6,13 @@
 
 namespace pool {
 
+// A game's limits for the filter boxes, from its profile (filterGrenzen).
 struct FilterGrenzen {
-    int n = 6;                  // numbers per tip
-    int h = 45;                 // highest number
-    int summeMin = 21, summeMax = 255;
-    int quersummeMin = 11, quersummeMax = 64;
-    QChar hoechsteTaste = u'6'; // highest key of the one-digit boxes
+    int n = 0;                  // numbers per tip
+    int h = 0;                  // highest number
+    int summeMin = 0, summeMax = 0;
+    int quersummeMin = 0, quersummeMax = 0;
+    QChar hoechsteTaste;        // highest key of the one-digit boxes
     QString hinweisSumme, hinweisQuersumme, hinweisGruppen;
 };
 FilterGrenzen filterGrenzen(int spielArt);
