@@ -217,6 +217,7 @@ void Form3::leeren()
     label5_->clear();
     list1_->clear();
     zeilenZiehung_.assign(1, 0);
+    ziehungen_.clear();
     sortieren_->setEnabled(false);
     ziehung_->setEnabled(false);
     frame2_->hide();
@@ -231,16 +232,11 @@ QString Form3::gesamt() const
     return uebersichtPosition(n, std::max(0, list1_->currentRow()));
 }
 
-QStringList Form3::listenZeilen() const
+void Form3::listeFuellen()
 {
     QStringList zeilen;
-    for (int i = 0; i < list1_->count(); ++i)
-        zeilen.append(list1_->item(i)->text());
-    return zeilen;
-}
-
-void Form3::listeFuellen(const QStringList& zeilen)
-{
+    for (const core::DrawRecord& z : ziehungen_)
+        zeilen.append(uebersichtZeile(spielArt_, z));
     const QSignalBlocker sperre(list1_);
     list1_->clear();
     list1_->addItems(zeilen);
@@ -267,18 +263,18 @@ void Form3::zeigen()
     };
     const int auswahl = m.ziehungsAuswahl;
     const int n = m.anzahlAusgewaehlt(auswahl);
-    QStringList zeilen;
     zeilenZiehung_.assign(1, 0);
+    ziehungen_.clear();
     for (int i = n; i >= 1; --i) {
         const int r = m.ziehungsListen(i, auswahl);
         if (r < 1 || r > anzahl || !jackpotFilterPasst(r, option, jackpotFeld))
             continue;
-        zeilen.append(uebersichtZeile(spielArt_, m.ziehungLesen(r)));
+        ziehungen_.push_back(m.ziehungLesen(r));
         zeilenZiehung_.push_back(static_cast<std::int16_t>(r));
     }
-    listeFuellen(zeilen);
+    listeFuellen();
     ok_->setEnabled(false);
-    const bool da = !zeilen.isEmpty();
+    const bool da = !ziehungen_.empty();
     sortieren_->setEnabled(da);
     ziehung_->setEnabled(da);
     platform::sanduhr(2);
@@ -288,15 +284,11 @@ void Form3::zeigen()
 
 void Form3::sortierenKlick()
 {
-    QStringList zeilen;
-    std::vector<std::int16_t> saetze;
-    for (int i = 0; i < list1_->count() && zeilen.size() < kHoechstensSortiert; ++i) {
-        if (list1_->item(i)->isSelected()) {
-            zeilen.append(list1_->item(i)->text());
-            saetze.push_back(zeilenZiehung_[i + 1]);
-        }
-    }
-    if (zeilen.size() < 2) {
+    std::vector<int> markiert;
+    for (int i = 0; i < list1_->count() && static_cast<int>(markiert.size()) < kHoechstensSortiert; ++i)
+        if (list1_->item(i)->isSelected())
+            markiert.push_back(i);
+    if (markiert.size() < 2) {
         platform::meldung(platform::Error, QStringLiteral("Es müssen mind. 2 Ziehungsrunden markiert sein "));
         return;
     }
@@ -306,10 +298,9 @@ void Form3::sortierenKlick()
             option1_[o]->hide();
         sortieren_->setEnabled(false);
     }
-    zeilenSortieren(zeilen, saetze, sortOption_);
-    zeilenZiehung_.assign(1, 0);
-    zeilenZiehung_.insert(zeilenZiehung_.end(), saetze.begin(), saetze.end());
-    listeFuellen(zeilen);
+    ziehungenOrdnen(markiert);
+    ziehungenOrdnen(sortOrdnung(spielArt_, ziehungen_, sortOption_));
+    listeFuellen();
     ziehung_->setEnabled(true);
 }
 
@@ -317,12 +308,20 @@ void Form3::sortOptionGewaehlt(int option)
 {
     sortOption_ = option;
     label7_->setText(sortName(option));
-    QStringList zeilen = listenZeilen();
-    std::vector<std::int16_t> saetze(zeilenZiehung_.begin() + 1, zeilenZiehung_.end());
-    zeilenSortieren(zeilen, saetze, option);
-    zeilenZiehung_.assign(1, 0);
-    zeilenZiehung_.insert(zeilenZiehung_.end(), saetze.begin(), saetze.end());
-    listeFuellen(zeilen);
+    ziehungenOrdnen(sortOrdnung(spielArt_, ziehungen_, option));
+    listeFuellen();
+}
+
+void Form3::ziehungenOrdnen(const std::vector<int>& ordnung)
+{
+    std::vector<core::DrawRecord> ziehungen;
+    std::vector<std::int16_t> saetze{0};
+    for (int i : ordnung) {
+        ziehungen.push_back(ziehungen_[static_cast<std::size_t>(i)]);
+        saetze.push_back(zeilenZiehung_[static_cast<std::size_t>(i) + 1]);
+    }
+    ziehungen_ = std::move(ziehungen);
+    zeilenZiehung_ = std::move(saetze);
 }
 
 void Form3::ziehungKlick()
@@ -333,7 +332,7 @@ void Form3::ziehungKlick()
     const QString pfad = m.pfad(QStringLiteral("/Spiele/") + m.spielPraefix() + QStringLiteral("gezogen.dat"));
     platform::sanduhr(1);
     QString fehler;
-    const bool gut = core::dateiSicherSchreiben(pfad, gezogenSpiel(spielArt_, listenZeilen()), &fehler);
+    const bool gut = core::dateiSicherSchreiben(pfad, gezogenSpiel(spielArt_, ziehungen_), &fehler);
     platform::sanduhr(2);
     if (!gut) {
         platform::meldung(platform::Error,

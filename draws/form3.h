@@ -3,7 +3,9 @@
 // lines, newest first, with jackpot filters, a sort of marked lines, the saved
 // game "gezogen" made from the listed draws, and a picked draw handed back to
 // the draw browser through anzeigeZiehung.
+#include "core/records.h"
 #include "platform/dialog.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -39,12 +41,15 @@ private:
     // The headings, each over its column of the list.
     QWidget* kopfzeileAnlegen(QWidget* eltern);
     void sortOptionGewaehlt(int option);
-    void listeFuellen(const QStringList& zeilen);
-    QStringList listenZeilen() const;
+    // The list shows the lines of ziehungen_.
+    void listeFuellen();
+    // Keeps the draws at `ordnung` (indices into the listed draws), in that order.
+    void ziehungenOrdnen(const std::vector<int>& ordnung);
 
     int spielArt_ = 0;
     int sortOption_ = 1;
     std::vector<std::int16_t> zeilenZiehung_{0};
+    std::vector<core::DrawRecord> ziehungen_; // the draw of each list line, in list order
     QListWidget* list1_ = nullptr;
     QLabel* label2_ = nullptr;
     QLabel* label12_ = nullptr;

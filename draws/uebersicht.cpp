@@ -25,12 +25,6 @@ bool nurZiffern(const QByteArray& b)
     return !b.isEmpty() && std::all_of(b.begin(), b.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Columns counted from 1 as in the line layout.
-QString spalten(const QString& zeile, int von, int bis)
-{
-    return zeile.mid(von - 1, bis - von + 1);
-}
-
 } // namespace
 
 QString uebersichtZeile(int spielArt, const core::DrawRecord& z)
@@ -82,33 +76,33 @@ QString sortName(int option)
     return QString::number(option) + QStringLiteral(". Zahl");
 }
 
-QString sortSchluessel(const QString& zeile, int option)
+std::int64_t sortSchluessel(int spielArt, const core::DrawRecord& z, int option)
 {
+    const auto zahl = [&z](int k) -> std::int64_t { return std::clamp(z.zahl(k), 0, 99); };
+    const core::GameKind art = core::artVon(spielArt);
     if (option == 0)
-        return spalten(zeile, 63, 73);
-    if (option == 7)
-        return spalten(zeile, 53, 54);
-    const int von = 33 + 3 * (option - 1);
-    return spalten(zeile, von, von + 1);
+        return core::hatZusatzzahl(spielArt) && nurZiffern(z.joker) ? z.joker.toLongLong() : -1;
+    if (option == 7) {
+        // The column after the sixth number: the first star, or nothing in Lotto Plus.
+        if (art == core::GameKind::EuroMillionen)
+            return zahl(6);
+        return art == core::GameKind::LottoPlus ? -1 : zahl(7);
+    }
+    if (option == 6 && art == core::GameKind::EuroMillionen)
+        return -1; // five numbers: the sixth column is blank
+    return zahl(option);
 }
 
-void zeilenSortieren(QStringList& zeilen, std::vector<std::int16_t>& saetze, int option)
+std::vector<int> sortOrdnung(int spielArt, const std::vector<core::DrawRecord>& ziehungen, int option)
 {
-    std::vector<int> ordnung(zeilen.size());
+    std::vector<std::int64_t> schluessel;
+    schluessel.reserve(ziehungen.size());
+    for (const core::DrawRecord& z : ziehungen)
+        schluessel.push_back(sortSchluessel(spielArt, z, option));
+    std::vector<int> ordnung(ziehungen.size());
     std::iota(ordnung.begin(), ordnung.end(), 0);
-    QStringList schluessel;
-    for (const QString& z : zeilen)
-        schluessel.append(sortSchluessel(z, option));
-    std::stable_sort(ordnung.begin(), ordnung.end(),
-                     [&](int a, int b) { return QString::compare(schluessel[a], schluessel[b], Qt::CaseSensitive) < 0; });
-    QStringList neueZeilen;
-    std::vector<std::int16_t> neueSaetze;
-    for (int i : ordnung) {
-        neueZeilen.append(zeilen[i]);
-        neueSaetze.push_back(i < static_cast<int>(saetze.size()) ? saetze[i] : 0);
-    }
-    zeilen = neueZeilen;
-    saetze = neueSaetze;
+    std::stable_sort(ordnung.begin(), ordnung.end(), [&](int a, int b) { return schluessel[a] < schluessel[b]; });
+    return ordnung;
 }
 
 QString uebersichtPosition(int zeilen, int aktuell)
@@ -116,28 +110,29 @@ QString uebersichtPosition(int zeilen, int aktuell)
     return QStringLiteral(" ") + QString::number(zeilen - aktuell) + QStringLiteral("/ ") + QString::number(zeilen);
 }
 
-QByteArray gezogenTipp(int spielArt, const QString& zeile)
+QByteArray gezogenTipp(int spielArt, const core::DrawRecord& z)
 {
+    const auto zwei = [&z](int k) { return core::formatMaske(std::clamp(z.zahl(k), 0, 99), QStringLiteral("00")); };
     QString tipp;
     if (core::hatSterne(spielArt)) {
-        for (int c : {33, 36, 39, 42, 45, 53, 56})
-            tipp += spalten(zeile, c, c + 1);
+        for (int k = 1; k <= 7; ++k)
+            tipp += zwei(k);
     } else {
-        for (int c : {33, 36, 39, 42, 45, 48})
-            tipp += spalten(zeile, c, c + 1);
+        for (int k = 1; k <= 6; ++k)
+            tipp += zwei(k);
         if (core::hatTraumzahl(spielArt))
-            tipp += core::formatMaske(static_cast<std::int64_t>(core::wertVon(spalten(zeile, 53, 54))), QStringLiteral("0#"));
+            tipp += core::formatMaske(std::clamp(z.zahl(7), 0, 99), QStringLiteral("0#"));
         else
             tipp += QStringLiteral("00");
     }
     return tipp.toLatin1().leftJustified(core::kGameRecordLaenge, ' ', true);
 }
 
-QByteArray gezogenSpiel(int spielArt, const QStringList& zeilen)
+QByteArray gezogenSpiel(int spielArt, const std::vector<core::DrawRecord>& ziehungen)
 {
     QByteArray inhalt;
-    inhalt.reserve(zeilen.size() * core::kGameRecordLaenge);
-    for (const QString& z : zeilen)
+    inhalt.reserve(static_cast<qsizetype>(ziehungen.size()) * core::kGameRecordLaenge);
+    for (const core::DrawRecord& z : ziehungen)
         inhalt += gezogenTipp(spielArt, z);
     return inhalt;
 }

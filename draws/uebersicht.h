@@ -1,12 +1,11 @@
 #pragma once
 // The draw overview without widgets: one fixed-pitch line per draw, the
-// jackpot filters, the sort of marked lines by a column and the saved game
-// "gezogen" made from the listed lines.
+// jackpot filters, the sort of marked draws by a column and the saved game
+// "gezogen" made from the listed draws.
 #include "core/records.h"
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -23,17 +22,19 @@ bool jackpotFilterPasst(int satz, int option, const std::function<char(int)>& ja
 
 // The name of sort key `option` shown beside "nach" ("1. Zahl", ..., "Z. Zahl", "Joker").
 QString sortName(int option);
-// The key text of a line for sort option 0 (Joker) or 1..7.
-QString sortSchluessel(const QString& zeile, int option);
-// Ascending by key; lines with equal keys keep their order. `saetze` moves along.
-void zeilenSortieren(QStringList& zeilen, std::vector<std::int16_t>& saetze, int option);
+// The sort key of a draw for option 0 (Joker) or 1..7: the value its line
+// shows in that column (numbers clamped to 0..99 as shown), -1 where the
+// line leaves the column empty (no Joker, no such number in the game).
+std::int64_t sortSchluessel(int spielArt, const core::DrawRecord& ziehung, int option);
+// The order (indices into `ziehungen`) ascending by key; equal keys keep their order.
+std::vector<int> sortOrdnung(int spielArt, const std::vector<core::DrawRecord>& ziehungen, int option);
 
 // The position text: lines minus the current index, "/", lines (" 5/ 5" at the top).
 QString uebersichtPosition(int zeilen, int aktuell);
 
-// The 14 characters of the tip made from one line.
-QByteArray gezogenTipp(int spielArt, const QString& zeile);
-// The saved game of all lines, one tip per line in list order.
-QByteArray gezogenSpiel(int spielArt, const QStringList& zeilen);
+// The 14 characters of the tip made from a draw, as its line shows the numbers.
+QByteArray gezogenTipp(int spielArt, const core::DrawRecord& ziehung);
+// The saved game of the listed draws, one tip per draw in list order.
+QByteArray gezogenSpiel(int spielArt, const std::vector<core::DrawRecord>& ziehungen);
 
 } // namespace draws

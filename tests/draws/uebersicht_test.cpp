@@ -1,4 +1,6 @@
 #include "core/module1.h"
+#include "core/format.h"
+#include "core/gameprofile.h"
 #include "core/routines.h"
 #include "draws/form3.h"
 #include "draws/uebersicht.h"
@@ -13,6 +15,8 @@
 #include <QStyle>
 #include <QTest>
 #include <algorithm>
+#include <numeric>
+#include <random>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -61,21 +65,32 @@ TEST(Uebersicht, JackpotFilters)
     EXPECT_FALSE(draws::jackpotFilterPasst(3, 4, j));
 }
 
+// Sorts `ziehungen` and their record numbers by `option` as the window does.
+void sortieren(std::vector<core::DrawRecord>& ziehungen, std::vector<std::int16_t>& saetze, int option)
+{
+    std::vector<core::DrawRecord> z;
+    std::vector<std::int16_t> s;
+    for (int i : draws::sortOrdnung(1, ziehungen, option)) {
+        z.push_back(ziehungen[static_cast<std::size_t>(i)]);
+        s.push_back(saetze[static_cast<std::size_t>(i)]);
+    }
+    ziehungen = z;
+    saetze = s;
+}
+
 TEST(Uebersicht, SortIsStableAndJokerlessLinesComeFirst)
 {
-    auto zeile = [](int tag, std::vector<int> z, const char* joker) {
-        return draws::uebersichtZeile(1, satz(QDate(2024, 1, tag), std::move(z), joker));
-    };
-    QStringList zeilen = {zeile(3, {5, 9, 20, 30, 40, 45, 1}, "900000"), zeile(7, {1, 8, 20, 31, 41, 44, 2}, "      "),
-                          zeile(10, {2, 9, 11, 32, 42, 43, 3}, "100009"), zeile(14, {3, 7, 20, 33, 39, 40, 4}, "100000")};
+    std::vector<core::DrawRecord> ziehungen = {
+        satz(QDate(2024, 1, 3), {5, 9, 20, 30, 40, 45, 1}, "900000"), satz(QDate(2024, 1, 7), {1, 8, 20, 31, 41, 44, 2}, "      "),
+        satz(QDate(2024, 1, 10), {2, 9, 11, 32, 42, 43, 3}, "100009"), satz(QDate(2024, 1, 14), {3, 7, 20, 33, 39, 40, 4}, "100000")};
     std::vector<std::int16_t> saetze = {1, 2, 3, 4};
-    draws::zeilenSortieren(zeilen, saetze, 3); // 3. Zahl: 20, 20, 11, 20
+    sortieren(ziehungen, saetze, 3); // 3. Zahl: 20, 20, 11, 20
     EXPECT_EQ(saetze, (std::vector<std::int16_t>{3, 1, 2, 4}));
-    draws::zeilenSortieren(zeilen, saetze, 1);
+    sortieren(ziehungen, saetze, 1);
     EXPECT_EQ(saetze, (std::vector<std::int16_t>{2, 3, 4, 1}));
-    draws::zeilenSortieren(zeilen, saetze, 0); // Joker: all six digits; none first
+    sortieren(ziehungen, saetze, 0); // Joker: all six digits; none first
     EXPECT_EQ(saetze, (std::vector<std::int16_t>{2, 4, 3, 1}));
-    draws::zeilenSortieren(zeilen, saetze, 7);
+    sortieren(ziehungen, saetze, 7);
     EXPECT_EQ(saetze, (std::vector<std::int16_t>{1, 2, 3, 4}));
     EXPECT_EQ(draws::sortName(0), QStringLiteral("Joker"));
     EXPECT_EQ(draws::sortName(4), QStringLiteral("4. Zahl"));
@@ -87,12 +102,78 @@ TEST(Uebersicht, SortIsStableAndJokerlessLinesComeFirst)
 TEST(Uebersicht, TipsOfTheSavedGamePerGame)
 {
     auto tipp = [](int spiel, std::vector<int> z) {
-        return draws::gezogenTipp(spiel, draws::uebersichtZeile(spiel, satz(QDate(2024, 1, 3), std::move(z), "123456")));
+        return draws::gezogenTipp(spiel, satz(QDate(2024, 1, 3), std::move(z), "123456"));
     };
     EXPECT_EQ(tipp(1, {3, 11, 19, 27, 35, 43, 7}), QByteArray("03111927354300"));
     EXPECT_EQ(tipp(3, {5, 10, 15, 20, 25, 30, -1}), QByteArray("05101520253000"));
     EXPECT_EQ(tipp(2, {4, 15, 23, 38, 50, 3, 11}), QByteArray("04152338500311"));
     EXPECT_EQ(tipp(4, {2, 9, 17, 22, 31, 40, 3}), QByteArray("02091722314003"));
+}
+
+// What a line shows in columns von..bis (counted from 1): the window once read
+// its sort keys and the saved game's tips from its list lines this way. Kept
+// as the reference for the keys and tips the window now takes from the draws.
+QString spalten(const QString& zeile, int von, int bis)
+{
+    return zeile.mid(von - 1, bis - von + 1);
+}
+QString zeilenSchluessel(const QString& zeile, int option)
+{
+    if (option == 0)
+        return spalten(zeile, 63, 73);
+    if (option == 7)
+        return spalten(zeile, 53, 54);
+    const int von = 33 + 3 * (option - 1);
+    return spalten(zeile, von, von + 1);
+}
+QByteArray zeilenTipp(int spiel, const QString& zeile)
+{
+    QString tipp;
+    if (core::hatSterne(spiel)) {
+        for (int c : {33, 36, 39, 42, 45, 53, 56})
+            tipp += spalten(zeile, c, c + 1);
+    } else {
+        for (int c : {33, 36, 39, 42, 45, 48})
+            tipp += spalten(zeile, c, c + 1);
+        if (core::hatTraumzahl(spiel))
+            tipp += core::formatMaske(static_cast<std::int64_t>(core::wertVon(spalten(zeile, 53, 54))), QStringLiteral("0#"));
+        else
+            tipp += QStringLiteral("00");
+    }
+    return tipp.toLatin1().leftJustified(core::kGameRecordLaenge, ' ', true);
+}
+
+// Keys and tips from the draws order and read as the lines show them, in all
+// four games, over odd values: numbers out of range or blank, Jokers blank,
+// short, with a blank or a letter, and ties.
+TEST(Uebersicht, KeysAndTipsAsTheLinesShowThem)
+{
+    std::mt19937 zufall(4711);
+    const char* joker[] = {"      ", "000000", "999999", "123456", "12345 ", " 12345", "1234a6", "000001", "500000"};
+    for (int spiel = 1; spiel <= 4; ++spiel) {
+        std::vector<core::DrawRecord> ziehungen;
+        for (int i = 0; i < 400; ++i) {
+            std::vector<int> z;
+            for (int k = 0; k < 7; ++k) {
+                const int w = static_cast<int>(zufall() % 60);
+                z.push_back(w < 50 ? w % 6 + 1 : w < 55 ? w - 55 : w + 50); // mostly 1..6 (ties), some -5..-1 and 100..109
+            }
+            ziehungen.push_back(satz(QDate(2024, 1, 1).addDays(i), z, joker[zufall() % std::size(joker)]));
+        }
+        QStringList zeilen;
+        for (const core::DrawRecord& z : ziehungen) {
+            zeilen.append(draws::uebersichtZeile(spiel, z));
+            ASSERT_EQ(draws::gezogenTipp(spiel, z), zeilenTipp(spiel, zeilen.back())) << spiel << " " << qPrintable(zeilen.back());
+        }
+        for (int option = 0; option <= 7; ++option) {
+            std::vector<int> erwartet(ziehungen.size());
+            std::iota(erwartet.begin(), erwartet.end(), 0);
+            std::stable_sort(erwartet.begin(), erwartet.end(), [&](int a, int b) {
+                return QString::compare(zeilenSchluessel(zeilen[a], option), zeilenSchluessel(zeilen[b], option)) < 0;
+            });
+            EXPECT_EQ(draws::sortOrdnung(spiel, ziehungen, option), erwartet) << "Spiel " << spiel << ", Option " << option;
+        }
+    }
 }
 
 // ---- the window -------------------------------------------------------------
