@@ -11,6 +11,17 @@
 
 namespace core {
 
+QStringList programmUnterordner()
+{
+    QStringList ordner = {QStringLiteral("Ziehungen"), QStringLiteral("Daten")};
+    for (const GameProfile& p : kSpielProfile)
+        ordner.append(QStringLiteral("Daten/") + QLatin1String(p.dataFolder));
+    ordner += {QStringLiteral("Spiele"), QStringLiteral("Spiele/TOP"), QStringLiteral("Garantie"),
+               QStringLiteral("Garantie/EU"), QStringLiteral("Fremd"), QStringLiteral("Export"),
+               QStringLiteral("Export/Ziehungen"), QStringLiteral("Export/Spiele")};
+    return ordner;
+}
+
 QString standardServerAdresse()
 {
     return QStringLiteral("https://www.zifferon.at");
@@ -66,11 +77,7 @@ InstallErgebnis installieren(const QString& ordner, QString* fehler, const QStri
     }
     if (QFile::exists(wurzel.filePath(QStringLiteral("Zifferon.par"))))
         return InstallErgebnis::BereitsVorhanden;
-    const QStringList ordnerListe = {
-        QStringLiteral("Ziehungen"), QStringLiteral("Daten/AT"), QStringLiteral("Daten/EU"), QStringLiteral("Daten/LP"),
-        QStringLiteral("Daten/DR"), QStringLiteral("Spiele/TOP"), QStringLiteral("Garantie/EU"), QStringLiteral("Fremd"),
-        QStringLiteral("Export/Ziehungen"), QStringLiteral("Export/Spiele")};
-    for (const QString& o : ordnerListe)
+    for (const QString& o : programmUnterordner())
         if (!wurzel.mkpath(o)) {
             if (fehler)
                 *fehler = QStringLiteral("Ordner kann nicht angelegt werden: ") + wurzel.filePath(o);

@@ -1,10 +1,15 @@
 #pragma once
 // A fresh program folder: the folder tree, the parameter file and empty draw files.
 #include <QString>
+#include <QStringList>
 
 namespace core {
 
 enum class InstallErgebnis { Angelegt, BereitsVorhanden, Fehler };
+
+// The folders of a program folder, relative to it, each after the folder it
+// lies in ("Spiele" before "Spiele/TOP"); the program folder itself is not listed.
+QStringList programmUnterordner();
 
 // The default server base address of a fresh installation.
 QString standardServerAdresse();

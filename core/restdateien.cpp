@@ -1,5 +1,5 @@
 #include "core/restdateien.h"
-#include "core/gameprofile.h"
+#include "core/install.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,28 +17,10 @@ bool istRestDatei(const QString& name)
     return muster.match(name).hasMatch();
 }
 
-QStringList programmOrdner()
-{
-    QStringList ordner = {QString(),
-                          QStringLiteral("Ziehungen"),
-                          QStringLiteral("Daten"),
-                          QStringLiteral("Spiele"),
-                          QStringLiteral("Spiele/TOP"),
-                          QStringLiteral("Garantie"),
-                          QStringLiteral("Garantie/EU"),
-                          QStringLiteral("Fremd"),
-                          QStringLiteral("Export"),
-                          QStringLiteral("Export/Ziehungen"),
-                          QStringLiteral("Export/Spiele")};
-    for (const GameProfile& p : kSpielProfile)
-        ordner.append(QStringLiteral("Daten/") + QLatin1String(p.dataFolder));
-    return ordner;
-}
-
 int restDateienEntfernen(const QString& wurzel, const QDateTime& bis)
 {
     int entfernt = 0;
-    for (const QString& o : programmOrdner()) {
+    for (const QString& o : QStringList{QString()} + programmUnterordner()) {
         const QDir ordner(QDir(wurzel).filePath(o));
         // Hidden: the printer's work file begins with a dot.
         const QFileInfoList dateien = ordner.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);

@@ -14,9 +14,6 @@ namespace core {
 // Qt's six-character suffix, or the printer's work file.
 bool istRestDatei(const QString& name);
 
-// The program's folders that its writers write into, relative to the program folder.
-QStringList programmOrdner();
-
 // Removes from the program's folders under `wurzel` the temporary files last
 // changed before `bis` (another running copy may be writing the younger ones).
 // Returns how many were removed.

@@ -14,12 +14,6 @@ int zahlenJeTipp(int spielArt)
     return p ? p->numbersPerTip : 0;
 }
 
-int feld(const QString& zeile, int stelle)
-{
-    // Two characters from a 1-based position; a line too short reads 0.
-    return static_cast<int>(core::wertVon(zeile.mid(stelle - 1, 2)));
-}
-
 } // namespace
 
 QString tippMaske(int spielArt)
@@ -29,26 +23,6 @@ QString tippMaske(int spielArt)
     case core::GameKind::LottoPlus: return QStringLiteral("  0#    0#    0#    0#    0#    0#");
     case core::GameKind::EuroMillionen: return QStringLiteral("  0#  0#  0#  0#  0#      0#  0#");
     case core::GameKind::EuroDreams: return QStringLiteral("  0#  0#  0#  0#  0#  0#      0#");
-    default: return {};
-    }
-}
-
-std::vector<int> hauptStellen(int spielArt)
-{
-    switch (core::artVon(spielArt)) {
-    case core::GameKind::Lotto6Aus45:
-    case core::GameKind::LottoPlus: return {3, 9, 15, 21, 27, 33};
-    case core::GameKind::EuroMillionen: return {3, 7, 11, 15, 19};
-    case core::GameKind::EuroDreams: return {3, 7, 11, 15, 19, 23};
-    default: return {};
-    }
-}
-
-std::vector<int> zusatzStellen(int spielArt)
-{
-    switch (core::artVon(spielArt)) {
-    case core::GameKind::EuroMillionen: return {27, 31};
-    case core::GameKind::EuroDreams: return {31};
     default: return {};
     }
 }
@@ -75,8 +49,7 @@ QString tippZeile(int spielArt, const core::Zahlen& t)
 
 core::GameRecord spielSatz(int spielArt, const core::Zahlen& t)
 {
-    // Field by field what spielSatzAusZeile reads from the tip's line, written
-    // in place: the quick tips make tens of thousands of them at once.
+    // Each field written in place: the quick tips make tens of thousands of them at once.
     core::GameRecord satz;
     const int n = zahlenJeTipp(spielArt);
     if (n == 0)
@@ -101,59 +74,6 @@ core::GameRecord spielSatz(int spielArt, const core::Zahlen& t)
         feldSetzen(7, t[7]);
     }
     return satz;
-}
-
-core::Zahlen zeileZahlen(int spielArt, const QString& zeile)
-{
-    core::Zahlen t{};
-    int k = 1;
-    for (int s : hauptStellen(spielArt))
-        t[k++] = static_cast<std::int16_t>(feld(zeile, s));
-    if (core::hatSterne(spielArt)) {
-        t[6] = static_cast<std::int16_t>(feld(zeile, 27));
-        t[7] = static_cast<std::int16_t>(feld(zeile, 31));
-    } else if (core::hatTraumzahl(spielArt)) {
-        t[7] = static_cast<std::int16_t>(feld(zeile, 31));
-    }
-    return t;
-}
-
-std::vector<int> zeileHauptzahlen(int spielArt, const QString& zeile)
-{
-    std::vector<int> z;
-    for (int s : hauptStellen(spielArt))
-        z.push_back(feld(zeile, s));
-    return z;
-}
-
-core::GameRecord spielSatzAusZeile(int spielArt, const QString& zeile)
-{
-    core::GameRecord satz;
-    QByteArray tip;
-    for (int s : hauptStellen(spielArt))
-        tip += zeile.mid(s - 1, 2).toLatin1();
-    if (core::istOesterreich(spielArt))
-        tip += "00";
-    for (int s : zusatzStellen(spielArt))
-        tip += zeile.mid(s - 1, 2).toLatin1();
-    tip = tip.leftJustified(core::kGameRecordLaenge, ' ', true);
-    satz.gameTip = tip;
-    return satz;
-}
-
-QString zeileAusSpielSatz(int spielArt, const core::GameRecord& satz)
-{
-    core::Zahlen t{};
-    const int n = zahlenJeTipp(spielArt);
-    for (int k = 1; k <= n; ++k)
-        t[k] = static_cast<std::int16_t>(satz.zahl(k));
-    if (core::hatSterne(spielArt)) {
-        t[6] = static_cast<std::int16_t>(satz.zahl(6));
-        t[7] = static_cast<std::int16_t>(satz.zahl(7));
-    } else if (core::hatTraumzahl(spielArt)) {
-        t[7] = static_cast<std::int16_t>(satz.zahl(7));
-    }
-    return tippZeile(spielArt, t);
 }
 
 int scheine(int spielArt, int tipps)

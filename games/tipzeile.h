@@ -1,8 +1,7 @@
 #pragma once
 // The text line of one tip in the lists of the quick-tips and manual-entry
 // windows, and its 14-byte record in a saved game. The windows hold the
-// records and show each as its line; the way back from a line to its numbers
-// is for readers of a listed line.
+// records and show each as its line.
 //
 //   6 aus 45, Lotto Plus  "  0#    0#    0#    0#    0#    0#"  34 characters
 //   EuroMillionen         "  0#  0#  0#  0#  0#      0#  0#"    32, stars at 27 and 31
@@ -19,27 +18,12 @@ namespace games {
 
 // The mask of a game's line (empty for an unknown game).
 QString tippMaske(int spielArt);
-// 1-based first characters of the main-number fields of a line.
-std::vector<int> hauptStellen(int spielArt);
-// 1-based first characters of the stars (EuroMillionen) or the Traumzahl (EuroDreams); none for the others.
-std::vector<int> zusatzStellen(int spielArt);
-
 // The line of tip t (t[1..zahlenJeTipp] main numbers ascending; EuroMillionen
 // stars in 6 and 7, EuroDreams Traumzahl in 7).
 QString tippZeile(int spielArt, const core::Zahlen& t);
-// The record of tip t as a saved game holds it (the record of its line).
+// The record of tip t as a saved game holds it: the numbers of its line, and
+// "00" after the six numbers of 6 aus 45 and Lotto Plus.
 core::GameRecord spielSatz(int spielArt, const core::Zahlen& t);
-// The tip of a line in the same places (0 where the line holds no number).
-core::Zahlen zeileZahlen(int spielArt, const QString& zeile);
-// The main numbers of a line in their order.
-std::vector<int> zeileHauptzahlen(int spielArt, const QString& zeile);
-
-// The game record of a line: the six numbers and "00" (6 aus 45, Lotto Plus),
-// five numbers and the two stars, six numbers and the Traumzahl.
-core::GameRecord spielSatzAusZeile(int spielArt, const QString& zeile);
-// The line of a stored record: how the tip windows list the tips they hold.
-QString zeileAusSpielSatz(int spielArt, const core::GameRecord& satz);
-
 // Sorts places 1..n (at most 7) of a tip ascending (the extra numbers after them
 // stay): a core::Zahlen or the boxes of a typed tip.
 template <typename Zahl> void hauptzahlenSortieren(std::array<Zahl, 8>& t, int n)

@@ -28,16 +28,6 @@ TopTippRecord TopTippRecord::decode(QByteArrayView bytes)
     return r;
 }
 
-TopTippRecord TopTippRecord::ausListenZeile(const QString& zeile)
-{
-    QByteArray s;
-    for (int stelle = 3; stelle <= 23; stelle += 5)
-        s += zeile.mid(stelle - 1, 2).toLatin1();
-    TopTippRecord r;
-    r.satz = s.leftJustified(kTopTippRecordLaenge, ' ', true);
-    return r;
-}
-
 std::vector<int> TopTippRecord::zahlen() const
 {
     std::vector<int> z;

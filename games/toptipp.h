@@ -22,8 +22,6 @@ struct TopTippRecord {
     // The numbers in the given order (callers keep them ascending), at most five.
     static TopTippRecord ausZahlen(const std::vector<int>& zahlen);
     static TopTippRecord decode(QByteArrayView bytes);
-    // The record of a list line: the two characters at 3, 8, 13, 18 and 23.
-    static TopTippRecord ausListenZeile(const QString& zeile);
     QByteArray encode() const { return satz; }
 
     // Every field whose value is above 0, in record order.

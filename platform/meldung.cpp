@@ -31,9 +31,6 @@ Beender& beender()
 bool beendet = false;
 bool sanduhrAn = false;
 
-} // namespace
-
-namespace {
 // A message box widens to its longest unbroken word, so a long file name or path
 // would make it wider than the screen: such a word is broken into lines of at
 // most kUmbruch characters, a path only after a "/" (a part longer than that

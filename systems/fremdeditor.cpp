@@ -57,11 +57,6 @@ std::vector<int> fremdReihe(const char* satz, int felder)
     return std::vector<int>(p.begin(), p.begin() + felder);
 }
 
-QString fremdZeileAusSatz(const char* satz, int felder)
-{
-    return fremdZeile(fremdReihe(satz, felder));
-}
-
 QStringList eigeneSysteme(const QString& fremdOrdner, const QString& praefix)
 {
     QStringList out;

@@ -25,8 +25,6 @@ QString fremdZeile(const std::vector<int>& positionen);
 QByteArray fremdSatz(const std::vector<int>& positionen);
 // The `felder` positions of a stored record (a blank field reads 0).
 std::vector<int> fremdReihe(const char* satz, int felder);
-// The row line of a stored record.
-QString fremdZeileAusSatz(const char* satz, int felder);
 
 // The own systems of a game (names of "/Fremd/" with its prefix) and the fixed
 // ones (the guarantee systems: "/Garantie/" up to `hoechste` numbers, for

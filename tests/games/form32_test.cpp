@@ -6,6 +6,7 @@
 #include "games/tipzeile.h"
 #include "pool/filter.h"
 #include "pool/form33.h"
+#include "zeilelesen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -118,7 +119,7 @@ TEST_F(Schnelltipps, LaufZeigtTippsScheineUndVerwendeteZahlen)
     EXPECT_EQ(c<QGroupBox>(QStringLiteral("Frame2"))->title(), QStringLiteral("Tipp 2"));
     QTest::keyClick(list1(), Qt::Key_Down);
     EXPECT_EQ(c<QGroupBox>(QStringLiteral("Frame2"))->title(), QStringLiteral("Tipp 3"));
-    const std::vector<int> tipp = games::zeileHauptzahlen(1, list1()->item(2)->text());
+    const std::vector<int> tipp = zeilelesen::zeileHauptzahlen(1, list1()->item(2)->text());
     for (int z = 1; z <= 45; ++z)
         EXPECT_EQ(c<QLabel>(n("Image1", z))->isVisibleTo(fenster), std::count(tipp.begin(), tipp.end(), z) == 1) << z;
     QTest::keyClick(list1(), Qt::Key_End);
@@ -159,7 +160,7 @@ TEST_F(Schnelltipps, DreizehnTippsAlsTestGespeichert)
     const QByteArray inhalt = o.lesen(QStringLiteral("/Spiele/AT_Test.dat"));
     ASSERT_EQ(inhalt.size(), 13 * 14);
     for (int i = 0; i < 13; ++i)
-        EXPECT_EQ(inhalt.mid(i * 14, 14), games::spielSatzAusZeile(1, list1()->item(i)->text()).gameTip);
+        EXPECT_EQ(inhalt.mid(i * 14, 14), zeilelesen::spielSatzAusZeile(1, list1()->item(i)->text()).gameTip);
     EXPECT_TRUE(meldungen->enthaelt(platform::Information, QStringLiteral("Spiel 'AT_Test' gespeichert ")));
     EXPECT_EQ(zeilen(list2()), QStringList{QStringLiteral("AT_Test")});
     EXPECT_FALSE(text1()->isEnabled());

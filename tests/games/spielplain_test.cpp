@@ -13,6 +13,7 @@
 #include "pool/filter.h"
 #include "pool/filterengine.h"
 #include "testordner.h"
+#include "zeilelesen.h"
 #include "zahlen.h"
 
 #include <QDir>
@@ -48,12 +49,12 @@ TEST(TippZeile, JeSpielZeileUndSatz)
         const QString zeile = games::tippZeile(f.spiel, f.tipp);
         EXPECT_EQ(zeile, QString::fromLatin1(f.zeile));
         EXPECT_EQ(zeile.size(), f.spiel == 1 || f.spiel == 3 ? 34 : 32);
-        EXPECT_EQ(games::spielSatzAusZeile(f.spiel, zeile).gameTip, QByteArray(f.satz));
-        EXPECT_EQ(games::zeileZahlen(f.spiel, zeile), f.tipp);
-        EXPECT_EQ(games::zeileAusSpielSatz(f.spiel, games::spielSatzAusZeile(f.spiel, zeile)), zeile);
+        EXPECT_EQ(zeilelesen::spielSatzAusZeile(f.spiel, zeile).gameTip, QByteArray(f.satz));
+        EXPECT_EQ(zeilelesen::zeileZahlen(f.spiel, zeile), f.tipp);
+        EXPECT_EQ(zeilelesen::zeileAusSpielSatz(f.spiel, zeilelesen::spielSatzAusZeile(f.spiel, zeile)), zeile);
         // The windows hold the record of the tip and list its line.
         EXPECT_EQ(games::spielSatz(f.spiel, f.tipp).gameTip, QByteArray(f.satz));
-        EXPECT_EQ(games::zeileAusSpielSatz(f.spiel, games::spielSatz(f.spiel, f.tipp)), zeile);
+        EXPECT_EQ(zeilelesen::zeileAusSpielSatz(f.spiel, games::spielSatz(f.spiel, f.tipp)), zeile);
     }
 }
 
@@ -98,7 +99,7 @@ protected:
         for (const core::Zahlen& t : tipps) {
             const QString zeile = games::tippZeile(spiel, t);
             ASSERT_EQ(zeile.size(), spiel == 1 || spiel == 3 ? 34 : 32);
-            const std::vector<int> h = games::zeileHauptzahlen(spiel, zeile);
+            const std::vector<int> h = zeilelesen::zeileHauptzahlen(spiel, zeile);
             ASSERT_EQ(static_cast<int>(h.size()), p->numbersPerTip);
             for (std::size_t i = 0; i < h.size(); ++i) {
                 ASSERT_GE(h[i], 1);
@@ -457,7 +458,7 @@ TEST(TopTipp, SatzUndZeileInBeideRichtungen)
         EXPECT_EQ(r.satz, QByteArray(f.satz));
         EXPECT_EQ(r.listenZeile(), QString::fromLatin1(f.zeile));
         EXPECT_EQ(r.zahlen(), f.zahlen);
-        EXPECT_EQ(games::TopTippRecord::ausListenZeile(r.listenZeile()), r);
+        EXPECT_EQ(zeilelesen::topTippAusZeile(r.listenZeile()), r);
         EXPECT_EQ(games::TopTippRecord::decode(f.satz).zahlen(), f.zahlen);
     }
 }
@@ -546,7 +547,7 @@ TEST_F(Sichern, DreizehnTippsAlsTest)
     EXPECT_EQ(fragen, 0);
     const QByteArray inhalt = o.lesen(QStringLiteral("/Spiele/AT_Test.dat"));
     ASSERT_EQ(inhalt.size(), 13 * 14);
-    EXPECT_EQ(inhalt.left(14), games::spielSatzAusZeile(1, z[0]).gameTip);
+    EXPECT_EQ(inhalt.left(14), zeilelesen::spielSatzAusZeile(1, z[0]).gameTip);
     EXPECT_TRUE(inhalt.left(14).endsWith("00"));
 }
 

@@ -33,7 +33,7 @@ TEST(Fremdeditor, NamenZeilenUndSaetze)
     EXPECT_EQ(systems::fremdSatz({1, 12, 3, 4, 5, 6}), "011203040506");
     EXPECT_EQ(systems::fremdSatz({1, 3, 5, 7, 9}), "0103050709  ");
     EXPECT_EQ(systems::fremdReihe("01  050709  ", 5), (std::vector<int>{1, 0, 5, 7, 9}));
-    EXPECT_EQ(systems::fremdZeileAusSatz("0103050709  ", 5), "  01   03   05   07   09");
+    EXPECT_EQ(systems::fremdZeile(systems::fremdReihe("0103050709  ", 5)), "  01   03   05   07   09");
 
     TestOrdner o;
     const QString fremd = o.pfad("/Fremd");
