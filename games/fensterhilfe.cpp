@@ -94,14 +94,17 @@ ZahlenRaster zahlenRasterErzeugen(QWidget* eltern, int hoechste, const QString& 
         r.zellen[n] = zelle;
         raster->addWidget(zelle, (n - 1) / 10, (n - 1) % 10);
         if (marken) {
-            auto* marke = new QLabel(QStringLiteral("X"), r.widget);
+            // Inside its cell, over the number: a mark shown or hidden never moves the grid.
+            auto* marke = new QLabel(QStringLiteral("X"), zelle);
             marke->setObjectName(QStringLiteral("Image1_") + QString::number(n));
             marke->setAlignment(Qt::AlignCenter);
             marke->setStyleSheet(QStringLiteral("color: rgb(200, 0, 0); font-weight: bold;"));
             marke->setAttribute(Qt::WA_TransparentForMouseEvents);
+            auto* ueber = new QHBoxLayout(zelle);
+            ueber->setContentsMargins(0, 0, 0, 0);
+            ueber->addWidget(marke);
             marke->hide();
             r.marken[n] = marke;
-            raster->addWidget(marke, (n - 1) / 10, (n - 1) % 10);
         }
     }
     return r;

@@ -7,6 +7,7 @@
 #include "platform/steuerelemente.h"
 #include "stats/numbers/zellenreihe.h"
 
+#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +16,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace stats {
 
@@ -44,6 +47,12 @@ Form29::Form29(QWidget* parent) : Statistikrahmen(QStringLiteral("Form29"), pare
     datumZeile->addSpacing(12);
     datumZeile->addWidget(neuesLabel(frame2, QStringLiteral("Label4_1"), QStringLiteral("Tag:")));
     datum_[2] = neuesLabel(frame2, QStringLiteral("Label1_2"));
+    // Room for the longest week and weekday: the row keeps its width from draw to draw.
+    datum_[1]->setMinimumWidth(datum_[1]->fontMetrics().horizontalAdvance(QStringLiteral("53")));
+    int tagBreite = 0;
+    for (int t = 0; t < 7; ++t)
+        tagBreite = std::max(tagBreite, datum_[2]->fontMetrics().horizontalAdvance(core::wochentagText(QDate(2024, 1, 1).addDays(t))));
+    datum_[2]->setMinimumWidth(tagBreite);
     datumZeile->addWidget(datum_[2]);
     datumZeile->addStretch();
     f2->addLayout(datumZeile, 1, 0, 1, 7);

@@ -129,6 +129,24 @@ TEST_F(Schnelltipps, LaufZeigtTippsScheineUndVerwendeteZahlen)
     EXPECT_EQ(label(QStringLiteral("Label7")), QStringLiteral(" 1 Schein(e)"));
 }
 
+// The marks of the shown tip lie over their cells: the grid and what stands below it keep their place.
+TEST_F(Schnelltipps, MarkenVeraendernDasRasterNicht)
+{
+    for (int spiel : {1, 2}) {
+        SCOPED_TRACE(spiel);
+        oeffnen(spiel);
+        auto* rahmen = c<QGroupBox>(QStringLiteral("Frame2"));
+        const QSize vorher = rahmen->sizeHint();
+        laufen(3);
+        ASSERT_TRUE(c<QLabel>(n("Image1", zeilelesen::zeileHauptzahlen(spiel, list1()->item(0)->text()).front()))
+                        ->isVisibleTo(fenster));
+        EXPECT_EQ(rahmen->sizeHint(), vorher);
+        meldungen->antwort = platform::Yes;
+        fenster->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(Schnelltipps, F2LoeschtTippsBisAufEinen)
 {
     oeffnen(1);

@@ -4,6 +4,7 @@
 
 #include "tests/stats/numbers/fenstertest.h"
 
+#include <QGroupBox>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -94,6 +95,18 @@ TEST_F(Form29Test, OeffnetAufDerLetztenZiehung)
     EXPECT_EQ(t("Label1_0"), datum);
     ASSERT_EQ(liste->count(), 1);
     EXPECT_EQ(liste->item(0)->text(), erste);
+}
+
+// The row of date, week and day keeps its width from a Sunday to a Wednesday draw.
+TEST_F(Form29Test, DatumszeileBehaeltIhreBreite)
+{
+    oeffnen("Form29", 1, beispiel());
+    auto* rahmen = statshilfe::kind<QGroupBox>(f, "Frame2");
+    auto* scroll = statshilfe::kind<QScrollBar>(f, "HScroll1");
+    const int breite = rahmen->sizeHint().width();
+    scroll->setValue(2);
+    ASSERT_EQ(t("Label1_2"), "Sonntag");
+    EXPECT_EQ(rahmen->sizeHint().width(), breite);
 }
 
 TEST_F(Form29Test, SpieleUndLeereHistorie)
