@@ -6,26 +6,54 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <unistd.h>
+
 namespace core {
+
+namespace {
+constexpr char kZeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+} // namespace
+
+QString arbeitsDateiName(quint64 zufall)
+{
+    QString name = QStringLiteral(".zifferon-neu-");
+    for (int i = 0; i < 6; ++i, zufall /= 62)
+        name += QLatin1Char(kZeichen[zufall % 62]);
+    return name;
+}
 
 bool istRestDatei(const QString& name)
 {
-    // QSaveFile appends "." and six random characters to the name of the file
-    // it replaces; the printer names its work file itself.
-    static const QRegularExpression muster(QStringLiteral(
-        "^(?:[^/]+\\.(?:dat|par|frd|gar|ega|txt|pcs)\\.[A-Za-z0-9]{6}|\\.zifferon-druck-[A-Za-z0-9]{6}\\.pdf)$"));
+    // The printer's work file comes from QTemporaryFile, whose six characters are letters and digits too.
+    static const QRegularExpression muster(
+        QStringLiteral("^\\.zifferon-(?:neu-[A-Za-z0-9]{6}|druck-[A-Za-z0-9]{6}\\.pdf)$"));
     return muster.match(name).hasMatch();
+}
+
+bool keinListenEintrag(const QString& name)
+{
+    // The temporary names of the writers before the mark: still hidden, no longer removed.
+    static const QRegularExpression kopie(
+        QStringLiteral("^[^/]+\\.(?:dat|par|frd|gar|ega|txt|pcs)\\.[A-Za-z0-9]{6}$"));
+    return istRestDatei(name) || kopie.match(name).hasMatch();
 }
 
 int restDateienEntfernen(const QString& wurzel, const QDateTime& bis)
 {
+    const QString echteWurzel = QFileInfo(wurzel).canonicalFilePath();
+    if (echteWurzel.isEmpty())
+        return 0;
     int entfernt = 0;
     for (const QString& o : QStringList{QString()} + programmUnterordner()) {
-        const QDir ordner(QDir(wurzel).filePath(o));
-        // Hidden: the printer's work file begins with a dot.
-        const QFileInfoList dateien = ordner.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+        const QString pfad = o.isEmpty() ? echteWurzel : echteWurzel + QLatin1Char('/') + o;
+        // A folder that is a link, or lies behind one, holds the user's files, not ours.
+        if (QFileInfo(pfad).canonicalFilePath() != pfad)
+            continue;
+        // Hidden: the work files begin with a dot.
+        const QFileInfoList dateien = QDir(pfad).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
         for (const QFileInfo& d : dateien)
-            if (istRestDatei(d.fileName()) && d.lastModified() < bis && QFile::remove(d.filePath()))
+            if (istRestDatei(d.fileName()) && !d.isSymLink() && d.isFile() && d.ownerId() == ::getuid()
+                && d.permission(QFileDevice::WriteOwner) && d.lastModified() < bis && QFile::remove(d.filePath()))
                 ++entfernt;
     }
     return entfernt;

@@ -1,22 +1,31 @@
 #pragma once
-// Temporary files that an interrupted write left behind: the safe writer's
-// "<name>.XXXXXX" beside the file it replaces, the printer's
+// Work files that an interrupted write left behind: the safe writer's
+// ".zifferon-neu-XXXXXX" beside the file it replaces, the printer's
 // ".zifferon-druck-XXXXXX.pdf" beside a PDF. A kill between writing and
-// renaming keeps them for good; no folder list may show them.
+// renaming keeps them for good. Both names are hidden and carry the program's
+// name, so no name a user gives a file is ever taken for one.
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 namespace core {
 
+// The name of a new work file, its six characters taken from `zufall`.
+QString arbeitsDateiName(quint64 zufall);
+
 // Whether `name` (a file name without its folder) is one the program's writers
-// give a temporary file: a name of one of the program's file kinds followed by
-// Qt's six-character suffix, or the printer's work file.
+// give a work file.
 bool istRestDatei(const QString& name);
 
-// Removes from the program's folders under `wurzel` the temporary files last
+// Whether a folder list leaves `name` out: a work file, or a name as older
+// versions gave theirs ("AT_1.frd.grjkMT"), which would show a system twice.
+bool keinListenEintrag(const QString& name);
+
+// Removes from the program's folders under `wurzel` the work files last
 // changed before `bis` (another running copy may be writing the younger ones).
-// Returns how many were removed.
+// A folder reached through a link is not entered, and only the user's own
+// writable plain files are taken. Returns how many were removed.
 int restDateienEntfernen(const QString& wurzel, const QDateTime& bis);
 // The same for files older than ten minutes.
 int restDateienEntfernen(const QString& wurzel);

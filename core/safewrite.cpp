@@ -1,9 +1,16 @@
 #include "core/safewrite.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "core/restdateien.h"
 
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace core {
 
@@ -20,48 +27,159 @@ void setUmbenennenPruefer(std::function<bool(std::size_t)> pruefer)
     umbenennenPruefer() = std::move(pruefer);
 }
 
+namespace {
+// A link names the file it points to: that file is replaced, the link stays.
+QString echtesZiel(const QString& ziel)
+{
+    const QFileInfo fi(ziel);
+    return fi.isSymLink() ? fi.symLinkTarget() : fi.absoluteFilePath();
+}
+
+std::function<void()>& vorDemUmbenennen()
+{
+    static std::function<void()> naht;
+    return naht;
+}
+
+QString neuerArbeitsName(const QString& ordner)
+{
+    // Not the games' random source: a file name must not change the tips that follow.
+    return ordner + QLatin1Char('/') + arbeitsDateiName(QRandomGenerator::system()->generate64());
+}
+} // namespace
+
+void setVorDemUmbenennen(std::function<void()> naht)
+{
+    vorDemUmbenennen() = std::move(naht);
+}
+
+ErsatzDatei::ErsatzDatei(const QString& ziel)
+    : ziel_(echtesZiel(ziel))
+{
+}
+
+ErsatzDatei::~ErsatzDatei()
+{
+    verwerfen();
+}
+
+bool ErsatzDatei::oeffnen()
+{
+    const QFileInfo alt(ziel_);
+    // Write-protected by its bits too: root may write anything, yet the user marked it read-only.
+    constexpr auto schreiben = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (alt.exists() && (!alt.isWritable() || !(alt.permissions() & schreiben))) {
+        eigenerFehler_ = QFileDevice::WriteError;
+        return false;
+    }
+    const QString ordner = alt.absolutePath();
+    // Without a name until it is whole where the file system allows it: a kill
+    // while writing then leaves nothing behind.
+    const int ohneNamen = ::open(QFile::encodeName(ordner).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (ohneNamen >= 0) {
+        if (!open(ohneNamen, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(ohneNamen);
+            return false;
+        }
+    } else {
+        for (int versuch = 0; versuch < 100 && arbeit_.isEmpty(); ++versuch) {
+            const QString name = neuerArbeitsName(ordner);
+            setFileName(name);
+            if (open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                arbeit_ = name;
+            else if (!exists())
+                return false; // not a name taken by chance: the folder refuses
+        }
+        if (arbeit_.isEmpty())
+            return false;
+    }
+    // The old file's rights, not those of a new file.
+    struct stat st;
+    if (::stat(QFile::encodeName(ziel_).constData(), &st) == 0)
+        ::fchmod(handle(), st.st_mode & 07777);
+    return true;
+}
+
+bool ErsatzDatei::festschreiben()
+{
+    if (!isOpen() || !flush())
+        return false;
+    if (arbeit_.isEmpty()) {
+        // A rename needs a name: the unnamed file gets one of the program's own first.
+        const QByteArray quelle = QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(handle());
+        const QString ordner = QFileInfo(ziel_).absolutePath();
+        for (int versuch = 0; versuch < 100 && arbeit_.isEmpty(); ++versuch) {
+            const QString name = neuerArbeitsName(ordner);
+            if (::linkat(AT_FDCWD, quelle.constData(), AT_FDCWD, QFile::encodeName(name).constData(), AT_SYMLINK_FOLLOW) == 0)
+                arbeit_ = name;
+            else if (errno != EEXIST) {
+                eigenerFehler_ = errno == ENOSPC ? QFileDevice::ResourceError : QFileDevice::RenameError;
+                return false;
+            }
+        }
+        if (arbeit_.isEmpty()) {
+            eigenerFehler_ = QFileDevice::RenameError;
+            return false;
+        }
+    }
+    close();
+    if (error() != QFileDevice::NoError)
+        return false;
+    if (vorDemUmbenennen())
+        vorDemUmbenennen()();
+    if (std::rename(QFile::encodeName(arbeit_).constData(), QFile::encodeName(ziel_).constData()) != 0) {
+        eigenerFehler_ = errno == ENOSPC ? QFileDevice::ResourceError : QFileDevice::RenameError;
+        return false;
+    }
+    arbeit_.clear(); // nothing left to remove
+    return true;
+}
+
+void ErsatzDatei::verwerfen()
+{
+    if (isOpen())
+        close(); // an unnamed work file is gone with its handle
+    if (!arbeit_.isEmpty()) {
+        QFile::remove(arbeit_);
+        arbeit_.clear();
+    }
+}
+
+QFileDevice::FileError ErsatzDatei::fehler() const
+{
+    return eigenerFehler_ != QFileDevice::NoError ? eigenerFehler_ : error();
+}
+
+QString ErsatzDatei::fehlerText() const
+{
+    return eigenerFehler_ != QFileDevice::NoError ? dateiFehlerText(eigenerFehler_) : schreibFehlerText(*this);
+}
+
 bool dateiSicherSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler)
 {
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly)) {
-        if (fehler)
-            *fehler = dateiFehlerText(datei.error());
-        return false;
-    }
-    // flush() first: commit() does not notice when the last buffered bytes fail
-    // to reach the disk (disk full) and would put a cut-off file in place.
-    if (datei.write(inhalt) != inhalt.size() || !datei.flush()) {
-        if (fehler)
-            *fehler = schreibFehlerText(datei);
-        datei.cancelWriting();
-        return false;
-    }
-    if (!datei.commit()) {
-        if (fehler)
-            *fehler = dateiFehlerText(datei.error());
-        return false;
-    }
-    return true;
+    ErsatzDatei datei(pfad);
+    if (datei.oeffnen() && datei.write(inhalt) == inhalt.size() && datei.festschreiben())
+        return true;
+    if (fehler)
+        *fehler = datei.fehlerText();
+    return false;
 }
 
 bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fehler, const Umbenennen& umbenennen)
 {
-    std::vector<std::unique_ptr<QSaveFile>> neu;
+    std::vector<std::unique_ptr<ErsatzDatei>> neu;
     auto abbrechen = [&](const QString& grund) {
         if (fehler)
             *fehler = grund;
         for (auto& f : neu)
-            if (f->isOpen())
-                f->cancelWriting(); // the temporary file goes with the object
+            f->verwerfen();
         return false;
     };
     for (const DateiInhalt& d : dateien) {
-        auto f = std::make_unique<QSaveFile>(d.pfad);
-        // Never write in place: each file must stay whole until its rename.
-        f->setDirectWriteFallback(false);
-        const bool offen = f->open(QIODevice::WriteOnly);
-        const bool gut = offen && f->write(d.inhalt) == d.inhalt.size() && f->flush();
-        const QString grund = offen ? schreibFehlerText(*f) : dateiFehlerText(f->error());
+        auto f = std::make_unique<ErsatzDatei>(d.pfad);
+        // Each file whole on disk before the first rename.
+        const bool gut = f->oeffnen() && f->write(d.inhalt) == d.inhalt.size() && f->flush();
+        const QString grund = f->fehlerText();
         neu.push_back(std::move(f));
         if (!gut)
             return abbrechen(grund);
@@ -90,13 +208,11 @@ bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fe
     for (std::size_t r = 0; r < reihe.size(); ++r) {
         const std::size_t i = reihe[r];
         const bool erlaubt = !umbenennenPruefer() || umbenennenPruefer()(r);
-        if (erlaubt && neu[i]->commit())
+        if (erlaubt && neu[i]->festschreiben())
             continue;
-        const QString grund = erlaubt ? dateiFehlerText(neu[i]->error()) : dateiFehlerText(QFileDevice::RenameError);
-        if (!erlaubt)
-            neu[i]->cancelWriting();
-        for (std::size_t k = r + 1; k < reihe.size(); ++k)
-            neu[reihe[k]]->cancelWriting(); // the temporary file goes with the object
+        const QString grund = erlaubt ? neu[i]->fehlerText() : dateiFehlerText(QFileDevice::RenameError);
+        for (std::size_t k = r; k < reihe.size(); ++k)
+            neu[reihe[k]]->verwerfen();
         for (std::size_t k = 0; k < r; ++k) {
             const std::size_t j = reihe[k];
             if (alt[j].vorhanden)

@@ -2,13 +2,49 @@
 // The one way a whole file is rewritten: into a temporary file beside it, then
 // renamed over the old one, so that a crash never leaves a half-written file.
 #include <QByteArray>
-#include <QFileDevice>
+#include <QFile>
 #include <QString>
 #include <cstddef>
 #include <functional>
 #include <vector>
 
 namespace core {
+
+// The work file of one whole-file write, beside the file it replaces: without
+// a name while it is written (where the file system allows it), then under a
+// hidden name of the program's own (".zifferon-neu-XXXXXX"), which no user gives
+// a file, renamed over the old file in one step. Only a kill right before that
+// rename leaves it behind, and the start-up removes it by that name. Written
+// like any QFile; until festschreiben() the old file stays as it was, and
+// without it (or after verwerfen()) the work file goes.
+class ErsatzDatei : public QFile {
+public:
+    explicit ErsatzDatei(const QString& ziel);
+    ~ErsatzDatei() override;
+
+    // Creates the work file, with the rights of the file it replaces. A
+    // read-only old file is refused (WriteError), as is a folder without rights.
+    bool oeffnen();
+    // Writes what is buffered, closes and renames over the old file. flush()
+    // is checked on its own first: a failed last write must never be renamed.
+    bool festschreiben();
+    void verwerfen();
+    // RenameError after the rename failed, otherwise the file's own error.
+    QFileDevice::FileError fehler() const;
+    // The German reason after a failed oeffnen(), write, flush or festschreiben().
+    QString fehlerText() const;
+
+private:
+    QString ziel_;
+    // What QFile cannot hold itself: a refused old file or a failed rename.
+    QFileDevice::FileError eigenerFehler_ = QFileDevice::NoError;
+    QString arbeit_; // the work file's name once it has one, until the rename
+
+};
+
+// Test seam: called by festschreiben() right before its rename, when the work
+// file has its name. Empty (the default): nothing.
+void setVorDemUmbenennen(std::function<void()> naht);
 
 // On failure `fehler` gets the German reason (dateiFehlerText).
 bool dateiSicherSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr);

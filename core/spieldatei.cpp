@@ -160,20 +160,15 @@ QString spielSchreibfehler()
 } // namespace
 
 SpielDateiSchreiber::SpielDateiSchreiber(const QString& pfad)
-    : datei_(std::make_unique<QSaveFile>(pfad)),
+    : datei_(std::make_unique<ErsatzDatei>(pfad)),
       saetze_(*datei_, kGameRecordLaenge, spielSchreibfehler())
 {
-    // Never write in place: a failure must leave the old game as it was.
-    datei_->setDirectWriteFallback(false);
-    if (!datei_->open(QIODevice::WriteOnly))
+    // Never in place: a failure must leave the old game as it was.
+    if (!datei_->oeffnen())
         saetze_.scheitern(QStringLiteral("Datei kann nicht angelegt werden"));
 }
 
-SpielDateiSchreiber::~SpielDateiSchreiber()
-{
-    if (datei_)
-        datei_->cancelWriting();
-}
+SpielDateiSchreiber::~SpielDateiSchreiber() = default; // an unfinished work file goes with datei_
 
 void SpielDateiSchreiber::schreiben(QByteArrayView satz)
 {
@@ -198,12 +193,11 @@ bool SpielDateiSchreiber::abschliessen(QString* fehler)
             *fehler = saetze_.grund();
         return false;
     }
-    // flush() before commit(): commit() alone did not notice a failed last write.
-    if (saetze_.leeren() && (!datei_->flush() || !datei_->commit()))
+    if (saetze_.leeren() && !datei_->festschreiben())
         saetze_.scheitern(spielSchreibfehler());
     const bool erfolg = saetze_.ok();
     if (!erfolg) {
-        datei_->cancelWriting();
+        datei_->verwerfen();
         if (fehler)
             *fehler = saetze_.grund();
     }

@@ -4,10 +4,10 @@
 // 8,145,060 tips, 114 MB), so they are read and written in blocks, never held
 // whole unless a window chooses to.
 #include "core/records.h"
+#include "core/safewrite.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -121,7 +121,7 @@ public:
     bool abschliessen(QString* fehler = nullptr);
 
 private:
-    std::unique_ptr<QSaveFile> datei_;
+    std::unique_ptr<ErsatzDatei> datei_;
     SatzBlockSchreiber saetze_; // writes into *datei_; failed for good once datei_ is gone
 };
 

@@ -139,7 +139,7 @@ QStringList gespeicherteSpiele(const QString& ordner, const QString& praefix)
                                                  QDir::Files | QDir::CaseSensitive, QDir::Name);
     for (const QString& datei : dateien) {
         // Only prefix, name and ".dat": a temporary file left by a broken save
-        // ("AT_x.dat.XXXXXX") or any other file is no game.
+        // or a copy ("AT_x.dat.bak") is no game.
         if (!datei.startsWith(praefix, Qt::CaseSensitive) || !datei.endsWith(endung, Qt::CaseSensitive))
             continue;
         const QString name = datei.sliced(praefix.size(), datei.size() - praefix.size() - endung.size());

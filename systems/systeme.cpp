@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -86,11 +85,16 @@ QString nichtGeschrieben(const QString& pfad, const QString& grund)
     return QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: %2 ").arg(QDir::toNativeSeparators(pfad), grund);
 }
 
-// After a failed write, flush or commit of `datei`; before cancelWriting(), which sets an error of its own.
+// After a failed write or flush of `datei`.
 QString nichtGeschrieben(const QString& pfad, const QFileDevice& datei)
 {
-    return nichtGeschrieben(pfad, datei.error() == QFileDevice::RenameError ? core::dateiFehlerText(datei.error())
-                                                                             : core::schreibFehlerText(datei));
+    return nichtGeschrieben(pfad, core::schreibFehlerText(datei));
+}
+
+// After a failed open, write or rename of the work file, before verwerfen().
+QString nichtGeschrieben(const QString& pfad, const core::ErsatzDatei& datei)
+{
+    return nichtGeschrieben(pfad, datei.fehlerText());
 }
 
 } // namespace
@@ -111,7 +115,7 @@ QStringList ordnerNamen(const QString& ordner, const QString& muster)
     QStringList out;
     const QStringList dateien = QDir(ordner).entryList({muster}, QDir::Files, QDir::Name);
     for (const QString& d : dateien)
-        if (!core::istRestDatei(d)) // the pattern also takes "AT_124-527.frd.XXXXXX"
+        if (!core::keinListenEintrag(d)) // the pattern also takes "AT_124-527.frd.grjkMT"
             out.append(d.left(d.indexOf(QLatin1Char('.'))));
     return out;
 }
@@ -173,13 +177,12 @@ BauErgebnis systemBauen(int n, int t, int k, const QString& pfad, QString* fehle
     QByteArray gedeckt;
     if (k < t && !garantieZeilen(n, t, k, gedeckt, fortschritt))
         return BauErgebnis::Abgebrochen;
-    // Through the safe writer's temporary file, which has no name until the
-    // commit: a kill or a failure at any moment leaves no partial system behind.
-    QSaveFile datei(pfad);
-    datei.setDirectWriteFallback(false);
-    if (!datei.open(QIODevice::WriteOnly)) {
+    // Through the safe writer's work file, which gets the system's name only
+    // at the end: a kill or a failure at any moment leaves no partial system behind.
+    core::ErsatzDatei datei(pfad);
+    if (!datei.oeffnen()) {
         if (fehler)
-            *fehler = nichtGeschrieben(pfad, core::dateiFehlerText(datei.error()));
+            *fehler = nichtGeschrieben(pfad, datei);
         return BauErgebnis::Fehler;
     }
     bool ok = true;
@@ -233,15 +236,11 @@ BauErgebnis systemBauen(int n, int t, int k, const QString& pfad, QString* fehle
         if (ok && !abgebrochen && imPuffer > 0)
             ok = datei.write(puffer.constData(), imPuffer * kSystemSatz) == imPuffer * kSystemSatz;
     }
-    if (abgebrochen) {
-        datei.cancelWriting();
-        return BauErgebnis::Abgebrochen;
-    }
-    // flush() before commit(): commit() alone does not notice a failed last write.
-    if (!ok || !datei.flush() || !datei.commit()) {
+    if (abgebrochen)
+        return BauErgebnis::Abgebrochen; // the work file goes with `datei`
+    if (!ok || !datei.festschreiben()) {
         if (fehler)
             *fehler = nichtGeschrieben(pfad, datei);
-        datei.cancelWriting();
         return BauErgebnis::Fehler;
     }
     return BauErgebnis::Gebaut;
@@ -343,11 +342,10 @@ bool arbeitsTippLoeschen(const QString& pfad, int satzLaenge, qint64 t, QString*
             *fehler = nichtGeoeffnet(pfad);
         return false;
     }
-    QSaveFile aus(pfad);
-    aus.setDirectWriteFallback(false);
-    if (!aus.open(QIODevice::WriteOnly)) {
+    core::ErsatzDatei aus(pfad);
+    if (!aus.oeffnen()) {
         if (fehler)
-            *fehler = nichtGeschrieben(pfad, core::dateiFehlerText(aus.error()));
+            *fehler = nichtGeschrieben(pfad, aus);
         return false;
     }
     const qint64 gesamt = ein.size() / satzLaenge;
@@ -366,14 +364,10 @@ bool arbeitsTippLoeschen(const QString& pfad, int satzLaenge, qint64 t, QString*
         ok = aus.write(d) == d.size();
         r += n;
     }
-    // flush() first: commit() misses a failure of the last buffered bytes.
-    ok = ok && aus.flush() && aus.commit();
-    if (!ok) {
-        if (fehler)
-            *fehler = gelesen ? nichtGeschrieben(pfad, aus) : nichtGeschrieben(pfad, core::dateiFehlerText(QFileDevice::ReadError));
-        aus.cancelWriting();
-    }
-    return ok;
+    ok = ok && aus.festschreiben();
+    if (!ok && fehler)
+        *fehler = gelesen ? nichtGeschrieben(pfad, aus) : nichtGeschrieben(pfad, core::dateiFehlerText(QFileDevice::ReadError));
+    return ok; // a work file left after a failure goes with `aus`
 }
 
 namespace {
@@ -903,8 +897,8 @@ bool spielAusArbeit(const QString& arbeitPfad, int satzLaenge, const QString& sp
         if (wahl.empty())
             wahl = {1, 2, 3, 4, 5};
     }
-    // The writer's temporary file has no name before its commit (or one no list of
-    // saved games shows), so a kill leaves neither a half nor a stray game.
+    // The writer's work file has a hidden name until it is complete, which no
+    // list of saved games shows, so a kill leaves neither a half nor a stray game.
     core::SpielDateiSchreiber aus(spielPfad);
     const qint64 gesamt = ein.size() / satzLaenge;
     qint64 r = 0;

@@ -72,15 +72,17 @@ TEST(Form1Start, AlteRestdateienVerschwinden)
         ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-sekundenAlt), QFileDevice::FileModificationTime));
     };
     anlegen("/Fremd/AT_10001.frd", 3600);
-    anlegen("/Fremd/AT_10001.frd.grjkMT", 3600);
+    anlegen("/Fremd/.zifferon-neu-grjkMT", 3600);
     anlegen("/Export/Spiele/.zifferon-druck-AbCdEf.pdf", 3600);
-    anlegen("/Spiele/AT_f.dat.AbCdEf", 30);
+    anlegen("/Spiele/.zifferon-neu-AbCdEf", 30);
+    anlegen("/Spiele/AT_meins.dat.backup", 3600); // the user's copy
     app::Form1 w;
     ASSERT_TRUE(w.starten(o.pfad()));
     EXPECT_TRUE(QFile::exists(o.pfad("/Fremd/AT_10001.frd")));
-    EXPECT_FALSE(QFile::exists(o.pfad("/Fremd/AT_10001.frd.grjkMT")));
+    EXPECT_FALSE(QFile::exists(o.pfad("/Fremd/.zifferon-neu-grjkMT")));
     EXPECT_FALSE(QFile::exists(o.pfad("/Export/Spiele/.zifferon-druck-AbCdEf.pdf")));
-    EXPECT_TRUE(QFile::exists(o.pfad("/Spiele/AT_f.dat.AbCdEf")));
+    EXPECT_TRUE(QFile::exists(o.pfad("/Spiele/.zifferon-neu-AbCdEf")));
+    EXPECT_TRUE(QFile::exists(o.pfad("/Spiele/AT_meins.dat.backup")));
     EXPECT_TRUE(m.liste.empty());
 }
 

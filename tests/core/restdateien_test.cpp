@@ -1,82 +1,192 @@
 #include "core/restdateien.h"
+#include "core/safewrite.h"
+#include "core/spieldatei.h"
 #include "testordner.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using testhilfe::TestOrdner;
 
 namespace {
 
-TEST(RestDateien, NurDieNamenDerEigenenSchreiber)
+// A file with content "x", last changed `sekundenAlt` seconds ago.
+void anlegen(const QString& pfad, qint64 sekundenAlt)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << qPrintable(pfad);
+    ASSERT_EQ(f.write("x"), 1);
+    ASSERT_TRUE(f.flush()); // a write at close would set the time anew
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-sekundenAlt), QFileDevice::FileModificationTime));
+}
+
+void altern(const QString& pfad)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite)) << qPrintable(pfad);
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+}
+
+QStringList arbeitsDateien(const QString& ordner)
+{
+    QStringList out;
+    for (const QString& d : QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (core::istRestDatei(d))
+            out.append(d);
+    return out;
+}
+
+TEST(RestDateien, NurDieMarkeDesProgramms)
 {
     const struct {
         const char* name;
-        bool rest;
+        bool rest;  // the start-up may remove it
+        bool liste; // no folder list shows it
     } faelle[] = {
-        {"AT_10001.frd.grjkMT", true},
-        {"AT_f.dat.AbCdEf", true},
-        {"Zifferon_AT1.dat.xYzAbC", true},
-        {"T1.dat.abcdef", true},
-        {"AT_Spiel.txt.QwErTy", true},
-        {"AT_Spiel.pcs.QwErTy", true},
-        {"146.gar.abcdef", true},
-        {"065.ega.abcdef", true},
-        {"Zifferon.par.abcdef", true},
-        {".zifferon-druck-AbCdEf.pdf", true},
-        {"AT_10001.frd", false},
-        {"AT_f.dat", false},
-        {"Zifferon.par", false},
-        {"AT_f.pdf", false},
-        {"AT_f.dat.bak", false},
-        {"AT_f.dat.abcdefg", false},
-        {"AT_f.dat.abc-ef", false},
-        {"Bericht.backup", false},
-        {"Brief.doc.abcdef", false},
-        {".dat.abcdef", false},
-        {".zifferon-druck-AbCdE.pdf", false},
-        {"zifferon-druck-AbCdEf.pdf", false},
+        {".zifferon-neu-AbCdEf", true, true},
+        {".zifferon-neu-000000", true, true},
+        {".zifferon-druck-AbCdEf.pdf", true, true},
+        // Names users give their copies, and what older versions left: never removed.
+        {"AT_meins.dat.backup", false, true},
+        {"Zifferon.par.backup", false, true},
+        {"125.gar.sicher", false, true},
+        {"liste.txt.261212", false, true},
+        {"AT_10001.frd.grjkMT", false, true},
+        {"AT_f.dat.bak", false, false},
+        {"AT_f.dat", false, false},
+        {"Zifferon.par", false, false},
+        {"Bericht.txt", false, false},
+        {"zifferon-neu-AbCdEf", false, false},
+        {".zifferon-neu-AbCdE", false, false},
+        {".zifferon-neu-AbCdEfG", false, false},
+        {".zifferon-neu-AbCdEf.dat", false, false},
+        {".Zifferon-neu-AbCdEf", false, false},
+        {".zifferon-druck-AbCdE.pdf", false, false},
+        {"zifferon-druck-AbCdEf.pdf", false, false},
     };
-    for (const auto& f : faelle)
+    for (const auto& f : faelle) {
         EXPECT_EQ(core::istRestDatei(QString::fromLatin1(f.name)), f.rest) << f.name;
+        EXPECT_EQ(core::keinListenEintrag(QString::fromLatin1(f.name)), f.liste) << f.name;
+    }
+    // Whatever the random value, the writer's name carries the mark.
+    for (const quint64 z : {quint64{0}, quint64{61}, quint64{62}, ~quint64{0}})
+        EXPECT_TRUE(core::istRestDatei(core::arbeitsDateiName(z))) << qPrintable(core::arbeitsDateiName(z));
 }
 
-// Left-overs older than the limit go from every folder of the program; younger
-// ones (another copy may be writing them), real files, folders and files of
-// other folders stay.
-TEST(RestDateien, AlteResteInDenProgrammordnernWerdenEntfernt)
+// Old left-overs in the program's folders go; the user's files stay, whatever
+// their name, their rights or the folder the user made for them; young
+// left-overs (another running copy may be writing them) stay too.
+TEST(RestDateien, NurEigeneAlteResteWerdenEntfernt)
 {
-    testhilfe::TestOrdner o;
-    const QDateTime jetzt = QDateTime::currentDateTime();
-    const QDateTime alt = jetzt.addSecs(-3600);
-    auto anlegen = [&](const QString& relativ, const QDateTime& zeit) {
-        o.schreiben(relativ, "x");
-        QFile f(o.pfad(relativ));
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(zeit, QFileDevice::FileModificationTime));
-    };
-    const QStringList weg = {"/Fremd/AT_10001.frd.grjkMT",     "/Spiele/AT_f.dat.AbCdEf",
-                             "/Ziehungen/Zifferon_AT1.dat.xYzAbC", "/Spiele/TOP/T1.dat.abcdef",
-                             "/Export/Spiele/AT_f.txt.QwErTy", "/Export/.zifferon-druck-AbCdEf.pdf",
-                             "/Export/Spiele/.zifferon-druck-AbCdEf.pdf", "/Zifferon.par.abcdef",
-                             "/Garantie/EU/065.ega.abcdef", "/Daten/DR/zahlen.dat.abcdef"};
-    const QStringList bleibt = {"/Fremd/AT_10001.frd", "/Spiele/AT_f.dat", "/Spiele/AT_g.dat.bak",
-                                "/Export/Spiele/AT_f.pdf", "/Anderes/AT_f.dat.AbCdEf"};
-    ASSERT_TRUE(QDir(o.pfad()).mkpath("Anderes"));
-    for (const QString& d : weg + bleibt)
-        anlegen(d, alt);
-    anlegen("/Spiele/AT_jung.dat.AbCdEf", jetzt.addSecs(-60));
-    ASSERT_TRUE(QDir(o.pfad()).mkpath("Spiele/AT_ordner.dat.AbCdEf"));
+    TestOrdner o;
+    const QStringList weg = {"/.zifferon-neu-AbCdEf",           "/Spiele/.zifferon-neu-AbCdEf",
+                             "/Spiele/TOP/.zifferon-neu-xYz012", "/Ziehungen/.zifferon-neu-QwErTy",
+                             "/Fremd/.zifferon-neu-grjkMT",      "/Garantie/EU/.zifferon-neu-abcdef",
+                             "/Daten/DR/.zifferon-neu-abcdef",   "/Export/.zifferon-druck-AbCdEf.pdf",
+                             "/Export/Spiele/.zifferon-druck-AbCdEf.pdf"};
+    const QStringList nutzer = {"/Spiele/AT_meins.dat.backup",         "/Zifferon.par.backup",
+                                "/Garantie/125.gar.sicher",            "/Export/Ziehungen/liste.txt.261212",
+                                "/Fremd/AT_10001.frd.grjkMT",          "/Spiele/AT_f.dat.AbCdEf",
+                                "/Spiele/Sicherung/.zifferon-neu-AbCdEf", "/Anderes/.zifferon-neu-AbCdEf",
+                                "/Export/Spiele/Alt/.zifferon-druck-AbCdEf.pdf"};
+    const QStringList schreibgeschuetzt = {"/Spiele/AT_alt.dat.sicher", "/Ziehungen/.zifferon-neu-Lesen1"};
+    for (const char* ordner : {"Spiele/Sicherung", "Anderes", "Export/Spiele/Alt"})
+        ASSERT_TRUE(QDir(o.pfad()).mkpath(QString::fromLatin1(ordner)));
+    for (const QString& d : weg + nutzer + schreibgeschuetzt)
+        anlegen(o.pfad(d), 3600);
+    for (const QString& d : schreibgeschuetzt)
+        ASSERT_TRUE(QFile::setPermissions(o.pfad(d), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    anlegen(o.pfad("/Spiele/.zifferon-neu-jung01"), 60);
+    ASSERT_TRUE(QDir(o.pfad()).mkpath("Spiele/.zifferon-neu-Ordner"));
 
-    EXPECT_EQ(core::restDateienEntfernen(o.pfad(), jetzt.addSecs(-600)), weg.size());
+    EXPECT_EQ(core::restDateienEntfernen(o.pfad()), weg.size());
     for (const QString& d : weg)
         EXPECT_FALSE(QFile::exists(o.pfad(d))) << qPrintable(d);
-    for (const QString& d : bleibt)
+    for (const QString& d : nutzer + schreibgeschuetzt)
         EXPECT_TRUE(QFile::exists(o.pfad(d))) << qPrintable(d);
-    EXPECT_TRUE(QFile::exists(o.pfad("/Spiele/AT_jung.dat.AbCdEf")));
-    EXPECT_TRUE(QFileInfo(o.pfad("/Spiele/AT_ordner.dat.AbCdEf")).isDir());
-    // The program's own limit: ten minutes.
+    EXPECT_TRUE(QFile::exists(o.pfad("/Spiele/.zifferon-neu-jung01")));
+    EXPECT_TRUE(QFileInfo(o.pfad("/Spiele/.zifferon-neu-Ordner")).isDir());
+}
+
+// A program folder the user points elsewhere by a link (Export/Spiele to a
+// folder of his, or Export as a whole): the clean-up does not enter it, nor
+// follow a link that carries the mark.
+TEST(RestDateien, NieHinterEinemLink)
+{
+    TestOrdner o;
+    QTemporaryDir draussen;
+    ASSERT_TRUE(QDir(draussen.path()).mkpath("Spiele"));
+    ASSERT_TRUE(QDir(draussen.path()).mkpath("Export/Ziehungen"));
+    const QStringList dort = {"/Spiele/.zifferon-neu-AbCdEf", "/Spiele/.zifferon-druck-AbCdEf.pdf",
+                              "/Spiele/Bericht.txt.backup", "/Export/Ziehungen/.zifferon-neu-AbCdEf",
+                              "/Brief.txt"};
+    for (const QString& d : dort)
+        anlegen(draussen.path() + d, 3600);
+
+    ASSERT_TRUE(QDir(o.pfad("/Export/Spiele")).removeRecursively());
+    ASSERT_TRUE(QFile::link(draussen.path() + "/Spiele", o.pfad("/Export/Spiele")));
+    ASSERT_TRUE(QFile::link(draussen.path() + "/Brief.txt", o.pfad("/Spiele/.zifferon-neu-Link01")));
+    altern(o.pfad("/Spiele/.zifferon-neu-Link01"));
     EXPECT_EQ(core::restDateienEntfernen(o.pfad()), 0);
-    EXPECT_TRUE(QFile::exists(o.pfad("/Spiele/AT_jung.dat.AbCdEf")));
+
+    // Export itself a link: Export/Ziehungen lies behind it.
+    ASSERT_TRUE(QFile::remove(o.pfad("/Export/Spiele")));
+    ASSERT_TRUE(QDir(o.pfad("/Export")).removeRecursively());
+    ASSERT_TRUE(QFile::link(draussen.path() + "/Export", o.pfad("/Export")));
+    EXPECT_EQ(core::restDateienEntfernen(o.pfad()), 0);
+
+    for (const QString& d : dort)
+        EXPECT_TRUE(QFile::exists(draussen.path() + d)) << qPrintable(d);
+    EXPECT_TRUE(QFileInfo(o.pfad("/Spiele/.zifferon-neu-Link01")).isSymLink());
+}
+
+// The real thing: a writer killed right before its rename leaves its work file
+// (and the old file whole); the start-up leaves it while it is young and
+// removes it once it is older than the limit.
+TEST(RestDateien, EinGekillterSchreiberHinterlaesstDieMarke)
+{
+    TestOrdner o;
+    o.schreiben("/Spiele/AT_alt.dat", "01020304050600");
+    o.schreiben("/Daten/AT/filter.dat", "alt");
+    const struct {
+        const char* ordner;
+        const char* datei;
+        std::function<void(const QString&)> schreiben;
+    } schreiber[] = {
+        {"/Spiele", "/Spiele/AT_alt.dat",
+         [](const QString& p) { core::spielSpeichern(p, std::vector<core::GameRecord>(3)); }},
+        {"/Daten/AT", "/Daten/AT/filter.dat", [](const QString& p) { core::dateiSicherSchreiben(p, "neu"); }},
+    };
+    for (const auto& s : schreiber) {
+        SCOPED_TRACE(s.datei);
+        const QByteArray alt = o.lesen(QString::fromLatin1(s.datei));
+        const pid_t kind = fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            core::setVorDemUmbenennen([] { raise(SIGKILL); });
+            s.schreiben(o.pfad(QString::fromLatin1(s.datei)));
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(kind, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(o.lesen(QString::fromLatin1(s.datei)), alt);
+        const QString ordner = o.pfad(QString::fromLatin1(s.ordner));
+        const QStringList reste = arbeitsDateien(ordner);
+        ASSERT_EQ(reste.size(), 1);
+        EXPECT_EQ(core::restDateienEntfernen(o.pfad()), 0); // another copy may still be writing it
+        altern(ordner + '/' + reste.front());
+        EXPECT_EQ(core::restDateienEntfernen(o.pfad()), 1);
+        EXPECT_EQ(arbeitsDateien(ordner), QStringList{});
+        EXPECT_EQ(o.lesen(QString::fromLatin1(s.datei)), alt);
+    }
 }
 
 } // namespace

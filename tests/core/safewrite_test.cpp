@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -75,7 +76,7 @@ TEST_F(SicherSchreiben, VolleFestplatteSagtEs)
                 EXPECT_EQ(grund, voll) << f.groesse;
             }
         }
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{}) << f.groesse;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{}) << f.groesse;
     }
 }
 
@@ -121,7 +122,7 @@ TEST_F(SicherSchreiben, DateienZusammenOderKeine)
     const QString d = dir.filePath(QStringLiteral("d.dat"));
     EXPECT_FALSE(core::dateienSicherSchreiben({{d, "neu d"}, {c, "neu c"}}, &fehler));
     EXPECT_FALSE(QFile::exists(d));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{QStringLiteral("a.dat"), QStringLiteral("b.dat")}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{QStringLiteral("a.dat"), QStringLiteral("b.dat")}));
 }
 
 TEST_F(SicherSchreiben, ScheitertDasZweiteUmbenennenBleibtDasErsteAlt)
@@ -143,7 +144,7 @@ TEST_F(SicherSchreiben, ScheitertDasZweiteUmbenennenBleibtDasErsteAlt)
     EXPECT_FALSE(core::dateienSicherSchreiben({{neuDa, "neu"}, {b, "neu b"}}, &fehler));
     EXPECT_FALSE(QFile::exists(neuDa));
     EXPECT_EQ(lesen(b), "alt b");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{QStringLiteral("a.dat"), QStringLiteral("b.dat")}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{QStringLiteral("a.dat"), QStringLiteral("b.dat")}));
 }
 
 // A pair renamed in an order of its own: the writes keep the given order, the
@@ -182,4 +183,29 @@ TEST_F(SicherSchreiben, UmbenennenInEigenerReihenfolge)
     EXPECT_FALSE(core::dateienSicherSchreiben({{a, "neu a"}, {dir.filePath(QStringLiteral("fehlt/c.dat")), "c"}}, nullptr, u));
     EXPECT_EQ(vorher, 0);
     EXPECT_EQ(lesen(a), "alt a");
+}
+
+// The new file keeps the old one's rights, a link keeps pointing at the file it
+// names, and a read-only file is refused and stays as it was.
+TEST_F(SicherSchreiben, RechteLinksUndSchreibschutzBleiben)
+{
+    ASSERT_TRUE(core::dateiSicherSchreiben(a, "alt a"));
+    const auto rechte = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(a, rechte));
+    ASSERT_TRUE(core::dateiSicherSchreiben(a, "neu a"));
+    EXPECT_EQ(QFile::permissions(a) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), rechte);
+
+    const QString link = dir.filePath(QStringLiteral("link.dat"));
+    ASSERT_TRUE(QFile::link(a, link));
+    ASSERT_TRUE(core::dateiSicherSchreiben(link, "durch den Link"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(lesen(a), "durch den Link");
+
+    ASSERT_TRUE(QFile::setPermissions(a, QFileDevice::ReadOwner));
+    QString fehler;
+    EXPECT_FALSE(core::dateiSicherSchreiben(a, "neuer a", &fehler));
+    EXPECT_EQ(fehler, core::dateiFehlerText(QFileDevice::WriteError));
+    EXPECT_EQ(lesen(a), "durch den Link");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{QStringLiteral("a.dat"), QStringLiteral("link.dat")}));
 }

@@ -154,7 +154,7 @@ TEST(SpielDatei, KurzerBlockSchreibvorgangLaesstDasAlteSpiel)
         EXPECT_FALSE(gut);
         EXPECT_TRUE(grund.contains(QStringLiteral("voll"))) << qPrintable(grund);
         EXPECT_TRUE(testhilfe::gleicheBytes(ordner.lesen("/Spiele/AT_alt.dat"), tipp(7)));
-        EXPECT_EQ(QDir(ordner.pfad("/Spiele")).entryList(QDir::Files), QStringList{QStringLiteral("AT_alt.dat")});
+        EXPECT_EQ(QDir(ordner.pfad("/Spiele")).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("AT_alt.dat")});
     }
 }
 

@@ -1,4 +1,5 @@
 #include "app/fensterliste.h"
+#include "core/restdateien.h"
 #include "core/datum.h"
 #include "core/module1.h"
 #include "core/records.h"
@@ -616,8 +617,8 @@ TEST(ZiehungsDateienErsetzen, AFileThatCannotBeWrittenLeavesBothAsTheyWere)
         o.schreiben(versperrt, alt);
         EXPECT_EQ(m.anzahlZiehungen(), 3);
         EXPECT_EQ(m.zeitraumBis, 3);
-        EXPECT_TRUE(QDir(o.pfad(QStringLiteral("/Ziehungen"))).entryList(QDir::Files).filter(QStringLiteral(".dat.")).isEmpty())
-            << "temporary files left behind";
+        for (const QString& d : QDir(o.pfad(QStringLiteral("/Ziehungen"))).entryList(QDir::Files | QDir::Hidden))
+            EXPECT_FALSE(core::istRestDatei(d)) << "work file left behind: " << qPrintable(d);
     }
 }
 

@@ -321,7 +321,7 @@ TEST_F(Browser, TippLoeschenVerdichtet)
     EXPECT_EQ(datei("AT_A"), fuenf.left(28) + fuenf.mid(42));
     EXPECT_EQ(list1()->count(), 4);
     EXPECT_EQ(label("Label7"), QStringLiteral(" 4 Tipps"));
-    EXPECT_EQ(QDir(o.pfad(QStringLiteral("/Spiele"))).entryList(QDir::Files),
+    EXPECT_EQ(QDir(o.pfad(QStringLiteral("/Spiele"))).entryList(QDir::Files | QDir::Hidden),
               (QStringList{QStringLiteral("AT_A.dat"), QStringLiteral("AT_Eins.dat")}));
     EXPECT_EQ(verwendet(), (QStringList{"1", "2", "4", "5", "10", "20", "30", "40", "45"}));
 }
@@ -400,7 +400,7 @@ TEST_F(Browser, SpieleVerbinden)
     EXPECT_TRUE(meldungen->enthaelt(platform::Error, QStringLiteral("Der Name ist zu lang (260 Zeichen). Erlaubt sind "
                                                                     "höchstens 200 Zeichen. ")));
     EXPECT_EQ(text2->text(), lang);
-    EXPECT_EQ(QDir(o.pfad(QStringLiteral("/Spiele"))).entryList(QDir::Files).size(), 4);
+    EXPECT_EQ(QDir(o.pfad(QStringLiteral("/Spiele"))).entryList(QDir::Files | QDir::Hidden).size(), 4);
     text2->setText(QStringLiteral("Neu"));
     QTest::keyClick(text2, Qt::Key_Return);
     EXPECT_EQ(datei("AT_Neu"), a + b);
@@ -629,7 +629,7 @@ TEST_F(Browser, FehlgeschlagenesVerdichtenLaesstDasSpiel)
     EXPECT_EQ(datei("AT_A"), inhalt);
     EXPECT_EQ(list1()->count(), 600);
     EXPECT_EQ(label("Label7"), QStringLiteral(" 600 Tipps"));
-    EXPECT_EQ(QDir(o.pfad(QStringLiteral("/Spiele"))).entryList(QDir::Files), QStringList{QStringLiteral("AT_A.dat")});
+    EXPECT_EQ(QDir(o.pfad(QStringLiteral("/Spiele"))).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("AT_A.dat")});
 }
 
 TEST_F(Browser, EscapeBeiGleichenTippsUndDruckereinrichtung)

@@ -133,7 +133,7 @@ TEST_F(TopTippFenster, AndereSchreibweiseUndSchreibfehler)
     topTipp({3, 4});
     speichernAls(QStringLiteral("abc"));
     EXPECT_EQ(meldungen->anzahl(platform::Question), 1);
-    EXPECT_EQ(QDir(o.pfad(QStringLiteral("/Spiele/TOP"))).entryList(QDir::Files), QStringList{QStringLiteral("abc.dat")});
+    EXPECT_EQ(QDir(o.pfad(QStringLiteral("/Spiele/TOP"))).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("abc.dat")});
     EXPECT_EQ(lesen(QStringLiteral("abc")), QByteArray("0304      "));
 
     ASSERT_TRUE(QDir(o.pfad(QStringLiteral("/Spiele/TOP"))).mkdir(QStringLiteral("Ordner.dat")));
@@ -151,7 +151,7 @@ TEST_F(TopTippFenster, AndereSchreibweiseUndSchreibfehler)
                                                                         "sind höchstens 200 Zeichen. ")
                                                              .arg(laenge)));
     }
-    EXPECT_EQ(QDir(o.pfad(QStringLiteral("/Spiele/TOP"))).entryList(QDir::Files), QStringList{QStringLiteral("abc.dat")});
+    EXPECT_EQ(QDir(o.pfad(QStringLiteral("/Spiele/TOP"))).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("abc.dat")});
     speichernAls(QString(200, QLatin1Char('t')));
     EXPECT_TRUE(QFile::exists(o.pfad(QStringLiteral("/Spiele/TOP/") + QString(200, QLatin1Char('t')) + ".dat")));
 }

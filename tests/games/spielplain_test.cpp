@@ -600,7 +600,7 @@ TEST_F(Sichern, SchreibfehlerLaesstAltesUndMeldetGrund)
     const games::SpielSichern e = games::tippsAlsSpielSpeichern(1, QStringLiteral("Neu"), saetze(3), {}, ja);
     EXPECT_EQ(e.art, games::SpielSichern::Fehler);
     EXPECT_TRUE(QFileInfo(spiele + QStringLiteral("/AT_Neu.dat")).isDir());
-    EXPECT_EQ(QDir(spiele).entryList(QDir::Files), QStringList{QStringLiteral("AT_Alt.dat")});
+    EXPECT_EQ(QDir(spiele).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("AT_Alt.dat")});
 }
 
 TEST_F(Sichern, UngueltigerNameSchreibtNichts)
@@ -609,7 +609,7 @@ TEST_F(Sichern, UngueltigerNameSchreibtNichts)
         const games::SpielSichern e = games::tippsAlsSpielSpeichern(1, QString::fromLatin1(name), saetze(2), {}, ja);
         EXPECT_EQ(e.art, games::SpielSichern::Fehler) << name;
     }
-    EXPECT_TRUE(QDir(o.pfad(QStringLiteral("/Spiele"))).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(o.pfad(QStringLiteral("/Spiele"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 } // namespace

@@ -272,7 +272,7 @@ TEST_F(SpielDateien, OhneGeloeschteSchreibenBehaeltDieReihenfolge)
     QString fehler;
     EXPECT_EQ(games::spielOhneGeloeschteSchreiben(p, inhalt, &weg, &fehler), 2);
     EXPECT_EQ(lesen(p), spiel({"01020304050600", "02030405060700"}));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("AT_a.dat")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("AT_a.dat")});
 }
 
 TEST_F(SpielDateien, FehlgeschlagenesSchreibenLaesstDasAlteSpiel)

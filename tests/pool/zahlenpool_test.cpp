@@ -81,7 +81,7 @@ TEST(PoolDatei, SpeichernUndLadenJeSpiel)
     EXPECT_FALSE(QFile::exists(o.pfad(QStringLiteral("/Daten/AT/Stzahlen.dat"))));
     EXPECT_FALSE(QFile::exists(o.pfad(QStringLiteral("/Daten/LP/Stzahlen.dat"))));
     // Replaced through a temporary file: nothing else is left in the folder.
-    EXPECT_EQ(QDir(o.pfad(QStringLiteral("/Daten/EU"))).entryList(QDir::Files),
+    EXPECT_EQ(QDir(o.pfad(QStringLiteral("/Daten/EU"))).entryList(QDir::Files | QDir::Hidden),
               (QStringList{QStringLiteral("Stzahlen.dat"), QStringLiteral("zahlen.dat")}));
 }
 
@@ -122,7 +122,7 @@ TEST(PoolDatei, ScheitertEineDateiBleibenBeideAlt)
     EXPECT_FALSE(pool::poolSpeichern(o.pfad(), 2, neu, &fehler));
     EXPECT_FALSE(fehler.isEmpty());
     EXPECT_EQ(o.lesen(zahlen), zahlenAlt);
-    EXPECT_EQ(QDir(o.pfad(QStringLiteral("/Daten/EU"))).entryList(QDir::Files), QStringList{QStringLiteral("zahlen.dat")});
+    EXPECT_EQ(QDir(o.pfad(QStringLiteral("/Daten/EU"))).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("zahlen.dat")});
 
     // With both writable, both change.
     ASSERT_TRUE(QDir(o.pfad(sterne)).removeRecursively());

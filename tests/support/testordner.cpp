@@ -36,6 +36,7 @@ void nahtstellenZuruecksetzen()
     core::modul().dateienSchliessen();
     core::modul().spielArt = 0;
     core::setUmbenennenPruefer({});
+    core::setVorDemUmbenennen({});
     platform::setMeldungsBeantworter({});
     platform::setShellOeffner({});
     platform::setBeender({});

@@ -208,14 +208,14 @@ TEST(Garantie, AbbruchUndSchreibfehlerLassenNichtsZurueck)
               systems::BauErgebnis::Abgebrochen);
     EXPECT_GE(gemeldet, 2'000'000);
     EXPECT_LT(gemeldet, 8'145'060);
-    EXPECT_TRUE(QDir(g).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(g).entryList(QDir::Files | QDir::Hidden).isEmpty());
 
     // A file that cannot be written: an error, nothing left.
     QDir().mkpath(g + "124.gar");
     QString fehler;
     EXPECT_EQ(systems::systemBauen(12, 6, 4, g + "124.gar", &fehler), systems::BauErgebnis::Fehler);
     EXPECT_TRUE(fehler.contains("124.gar"));
-    EXPECT_TRUE(QDir(g).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(g).entryList(QDir::Files | QDir::Hidden).isEmpty());
     QDir(g + "124.gar").removeRecursively();
 
     // The next build starts anew from the first candidate.
@@ -223,5 +223,5 @@ TEST(Garantie, AbbruchUndSchreibfehlerLassenNichtsZurueck)
     EXPECT_EQ(o.lesen("/Garantie/124.gar"), zeileFuerZeile(12, 6, 4));
     EXPECT_EQ(systems::systemBauen(8, 5, 3, o.pfad("/Garantie/EU/083.ega")), systems::BauErgebnis::Gebaut);
     EXPECT_EQ(o.lesen("/Garantie/EU/083.ega"), reihen({"0102030405", "0102060708"}));
-    EXPECT_EQ(QDir(g).entryList(QDir::Files), QStringList{"124.gar"});
+    EXPECT_EQ(QDir(g).entryList(QDir::Files | QDir::Hidden), QStringList{"124.gar"});
 }

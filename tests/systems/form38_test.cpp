@@ -773,7 +773,7 @@ TEST_F(Bauer, EscapeBrichtBauUndAnwendenOhneRestAb)
     klick(w, "starten");
     EXPECT_TRUE(meldungen.enthaelt(platform::Question, core::StandardMessage::abbrechen));
     EXPECT_TRUE(meldungen.enthaelt(platform::Information, core::StandardMessage::keineTipps));
-    EXPECT_TRUE(QDir(o.pfad("/Garantie")).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(o.pfad("/Garantie")).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_EQ(liste(w, "List1")->count(), 0);
 
     // Applying a stored system: cancelled, no tip remains.
@@ -866,7 +866,7 @@ TEST_F(Bauer, EscapeBeimGarantiebauLaesstWederDateiNochEintrag)
     klick(w, "starten");
     EXPECT_TRUE(meldungen.enthaelt(platform::Question, core::StandardMessage::abbrechen));
     EXPECT_TRUE(meldungen.enthaelt(platform::Information, core::StandardMessage::keineTipps));
-    EXPECT_TRUE(QDir(o.pfad("/Garantie")).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(o.pfad("/Garantie")).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_TRUE(liste(w, "List2")->findItems("455", Qt::MatchExactly).isEmpty());
     EXPECT_EQ(liste(w, "List1")->count(), 0);
 }
@@ -898,7 +898,7 @@ TEST_F(Bauer, GarantieUeberDieGefiltertenKombinationen)
     ASSERT_EQ(liste(w, "List1")->count(), 10);
     EXPECT_EQ(text(w, "Text3"), "10 ");
     EXPECT_EQ(text(w, "Label9_4"), "924 ");
-    EXPECT_TRUE(QDir(o.pfad("/Garantie")).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(o.pfad("/Garantie")).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_TRUE(c<QPushButton>(w, "speichern")->isEnabled());
 
     // EuroMillionen: every tip gets a star pair; the examined count shows at the end.

@@ -359,7 +359,7 @@ TEST_F(Editor, NachSpielwechselVerweigert)
     core::modul().spielWechseln(4);
     klick("speichern");
     EXPECT_TRUE(meldungen.enthaelt(platform::Error, core::StandardMessage::spielGewechselt));
-    EXPECT_EQ(QDir(o.pfad("/Fremd")).entryList(QDir::Files), QStringList{"AT_074-100.frd"});
+    EXPECT_EQ(QDir(o.pfad("/Fremd")).entryList(QDir::Files | QDir::Hidden), QStringList{"AT_074-100.frd"});
     klick("leeren");
     meldungen.liste.clear();
     doppelklick("AT_074-100");

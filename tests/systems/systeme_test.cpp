@@ -146,7 +146,7 @@ TEST(Systembau, VollesSystemLexikographischOhneReste)
     // A cancel leaves no file, neither the system nor its temporary.
     EXPECT_EQ(systems::systemBauen(30, 6, 6, g + "306.gar", nullptr, [](qint64, qint64) { return false; }),
               systems::BauErgebnis::Abgebrochen);
-    EXPECT_EQ(QDir(g).entryList(QDir::Files), (QStringList{"056.gar", "066.gar", "126.gar"}));
+    EXPECT_EQ(QDir(g).entryList(QDir::Files | QDir::Hidden), (QStringList{"056.gar", "066.gar", "126.gar"}));
     // A folder that cannot take the file is an error, not an empty system.
     QString fehler;
     EXPECT_EQ(systems::systemBauen(8, 6, 6, o.pfad("/fehlt/086.gar"), &fehler), systems::BauErgebnis::Fehler);
@@ -911,6 +911,6 @@ TEST(Arbeitsdatei, VolleFestplatteWirdBeimNamenGenannt)
     EXPECT_EQ(fehlerLoeschen, QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: %2 ").arg(QDir::toNativeSeparators(temp), voll));
     EXPECT_EQ(o.lesen("/Garantie/306.gar"), "alt");
     EXPECT_TRUE(testhilfe::gleicheBytes(o.lesen("/Spiele/temp.dat"), arbeit));
-    EXPECT_EQ(QDir(o.pfad("/Garantie")).entryList(QDir::Files), QStringList{"306.gar"});
-    EXPECT_EQ(QDir(o.pfad("/Spiele")).entryList(QDir::Files), QStringList{"temp.dat"});
+    EXPECT_EQ(QDir(o.pfad("/Garantie")).entryList(QDir::Files | QDir::Hidden), QStringList{"306.gar"});
+    EXPECT_EQ(QDir(o.pfad("/Spiele")).entryList(QDir::Files | QDir::Hidden), QStringList{"temp.dat"});
 }

@@ -146,7 +146,7 @@ TEST(CsvImportTool, BadRowWritesNothingAndFails)
     const QByteArray alt(3 * core::kDrawRecordLaenge, '7');
     o.schreiben(at, alt);
     o.schreiben(at1, "alt");
-    const QStringList vorher = QDir(o.pfad(QStringLiteral("/Ziehungen"))).entryList(QDir::Files);
+    const QStringList vorher = QDir(o.pfad(QStringLiteral("/Ziehungen"))).entryList(QDir::Files | QDir::Hidden);
 
     o.schreiben(QStringLiteral("/bad.csv"), kKopfAT + "2024-01-03,1,2,3,4,5,6,7\n2024-01-07,1,2,3,4,5,99,7\n");
     const Lauf l = importieren(o.pfad(QStringLiteral("/bad.csv")), o.pfad());
@@ -154,7 +154,7 @@ TEST(CsvImportTool, BadRowWritesNothingAndFails)
     EXPECT_TRUE(l.fehler.contains(QStringLiteral("Zeile 3: Die Zahl 99 liegt nicht zwischen 1 und 45."))) << qPrintable(l.fehler);
     EXPECT_EQ(o.lesen(at), alt);
     EXPECT_EQ(o.lesen(at1), QByteArray("alt"));
-    EXPECT_EQ(QDir(o.pfad(QStringLiteral("/Ziehungen"))).entryList(QDir::Files), vorher);
+    EXPECT_EQ(QDir(o.pfad(QStringLiteral("/Ziehungen"))).entryList(QDir::Files | QDir::Hidden), vorher);
 
     o.schreiben(QStringLiteral("/gut.csv"), kKopfAT + "2024-01-03,1,2,3,4,5,6,7\n2024-01-07,9,35,24,40,13,7,31\n");
     const Lauf g = importieren(o.pfad(QStringLiteral("/gut.csv")), o.pfad());
