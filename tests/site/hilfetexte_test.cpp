@@ -3,15 +3,22 @@
 //
 // The rule a page keeps: the table under "Aufbau und Bedienelemente" names the
 // window's controls, and every „…“ in it (either column) is a text the window
-// shows when it is opened in 6 aus 45 or Euro-Lotto: its title, a label, a
-// button, a check or option box, a frame title, a list or column entry, a tool
-// tip, or a caption of the order toggle of a statistics window. Inside a quote,
-// "…" stands for a value the window fills in. A quote that is no such text is
-// set apart: a message in <b>…</b> (as in the list of messages), anything else
-// - a value shown after computing, a caption shown only in another state, a
-// field of another window - in <i>…</i>. Captions compare without the "&" of an
+// shows when it is opened in each game in which a user opens it (a game whose
+// menu opens another window, or refuses the item, does not read the page for
+// it): its title, a label, a button, a check or option box, a frame title, a
+// list or column entry, a tool tip, or a caption of the order toggle of a
+// statistics window. A text only some games show stands in
+// <span data-spiel="Euro-Lotto">…</span> (games by their names, ", " between
+// them) and is checked against those games' windows. Inside a quote, "…"
+// stands for a value the window fills in. A quote that is no such text is set
+// apart: a message in <b>…</b> (as in the list of messages), anything else - a
+// value shown after computing, a caption shown only in another state, a field
+// of another window - in <i>…</i>. Captions compare without the "&" of an
 // access key and with runs of blanks as one.
 #include "app/fensterliste.h"
+#include "app/menue.h"
+#include "core/datum.h"
+#include "core/gameprofile.h"
 #include "core/routines.h"
 #include "meldungen.h"
 #include "platform/fenster.h"
@@ -91,22 +98,68 @@ QSet<QString> fensterTexte(QWidget* w)
     return t;
 }
 
-// The texts of the windows by the help code their "?" buttons hand over, over
-// 6 aus 45 and Euro-Lotto.
-QMap<QString, QSet<QString>> texteJeCode()
+// The windows a user opens in a game: every window but those that the menu opens
+// only in other games (Form52 takes Form35's item in Euro-Lotto) or refuses here.
+QSet<QString> fensterDesSpiels(int spiel)
 {
-    QMap<QString, QSet<QString>> je;
-    for (int spiel : {1, 2}) {
+    QSet<QString> vomMenue;
+    QSet<QString> hier;
+    for (const app::MenuePunkt& p : app::menuePunkte()) {
+        if (p.aktion != app::Aktion::Fenster && p.aktion != app::Aktion::FensterModal)
+            continue;
+        vomMenue.insert(QString::fromLatin1(p.fenster));
+        for (int s = 1; s <= 4; ++s) {
+            const app::Wirkung w = app::wirkung(p, s);
+            const bool oeffnet = w.art == app::Wirkung::Oeffnen || w.art == app::Wirkung::Modal;
+            if (oeffnet)
+                vomMenue.insert(w.fenster);
+            if (oeffnet && s == spiel)
+                hier.insert(w.fenster);
+        }
+    }
+    QSet<QString> fenster;
+    for (const QString& name : platform::registrierteFenster())
+        if (!vomMenue.contains(name) || hier.contains(name))
+            fenster.insert(name);
+    return fenster;
+}
+
+// A few draws on the game's own draw days, so that no draw is a Bonus draw
+// (its title would differ from the everyday one the page quotes).
+std::vector<Ziehung> ziehungenAnZiehungstagen(int spiel)
+{
+    std::vector<Ziehung> z = testhilfe::wenigeZiehungen(spiel);
+    const core::GameProfile& p = *core::profil(spiel);
+    QDate d(2024, 1, 1);
+    for (Ziehung& e : z) {
+        while (core::wochentag(d) != p.ersterZiehungstag && core::wochentag(d) != p.zweiterZiehungstag)
+            d = d.addDays(1);
+        e.datum = d;
+        d = d.addDays(1);
+    }
+    return z;
+}
+
+// The texts of the windows by the help code their "?" buttons hand over, and by
+// the game (1..4) in which a user opens them.
+using TexteJeSpiel = QMap<int, QSet<QString>>;
+QMap<QString, TexteJeSpiel> texteJeCode()
+{
+    QMap<QString, TexteJeSpiel> je;
+    for (int spiel = 1; spiel <= 4; ++spiel) {
         TestOrdner o;
         o.spielSetzen(spiel);
-        o.ziehungenSchreiben(1, testhilfe::wenigeZiehungen(1));
-        o.ziehungenSchreiben(2, testhilfe::wenigeZiehungen(2));
+        for (int s = 1; s <= 4; ++s)
+            o.ziehungenSchreiben(s, ziehungenAnZiehungstagen(s));
         o.starten();
         Meldungen m; // "Sie benötigen eine Internetverbindung": Yes
         QStringList geoeffnet;
         platform::setShellOeffner([&](const QUrl& u) { geoeffnet.append(u.fileName()); });
         app::fensterlisteRegistrieren();
+        const QSet<QString> fenster = fensterDesSpiels(spiel);
         for (const QString& name : platform::registrierteFenster()) {
+            if (!fenster.contains(name))
+                continue;
             QWidget* w = platform::fensterZeigen(name);
             if (!w)
                 continue;
@@ -123,7 +176,7 @@ QMap<QString, QSet<QString>> texteJeCode()
                 geoeffnet.clear();
                 k->click();
                 for (const QString& seite : geoeffnet)
-                    je[seite.chopped(4)] += texte;
+                    je[seite.chopped(4)][spiel] += texte;
             }
             platform::alleFensterSchliessen();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -141,7 +194,8 @@ QString seite(const QString& code)
 
 struct Zitat {
     QString text;
-    QString zeile; // the row's first cell, for the failure message
+    QString zeile;     // the row's first cell, for the failure message
+    QStringList spiele; // the games of its <span data-spiel>; empty: every game
 };
 
 // The quotes of the table under "Aufbau und Bedienelemente".
@@ -157,14 +211,34 @@ std::vector<Zitat> zitate(const QString& html)
                                           QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression zitat(QStringLiteral("„([^“]*)“"));
     static const QRegularExpression keinText(QStringLiteral("<(b|i)>.*?</\\1>"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression nurIn(QStringLiteral("<span data-spiel=\"([^\"]*)\">(.*?)</span>"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    const auto lesen = [&](QString teil, const QString& zeile, const QStringList& spiele) {
+        for (auto q = zitat.globalMatch(teil.remove(keinText)); q.hasNext();)
+            z.push_back({lesbar(QTextDocumentFragment::fromHtml(q.next().captured(1)).toPlainText()), zeile, spiele});
+    };
     for (auto it = zelle.globalMatch(tabelle); it.hasNext();) {
         const auto m = it.next();
-        for (int s = 1; s <= 2; ++s)
-            for (auto q = zitat.globalMatch(m.captured(s).remove(keinText)); q.hasNext();)
-                z.push_back({lesbar(QTextDocumentFragment::fromHtml(q.next().captured(1)).toPlainText()),
-                             lesbar(QTextDocumentFragment::fromHtml(m.captured(1)).toPlainText())});
+        const QString zeile = lesbar(QTextDocumentFragment::fromHtml(m.captured(1)).toPlainText());
+        for (int s = 1; s <= 2; ++s) {
+            QString rest = m.captured(s);
+            for (auto n = nurIn.globalMatch(rest); n.hasNext();) {
+                const auto g = n.next();
+                lesen(g.captured(2), zeile, g.captured(1).split(QStringLiteral(", ")));
+            }
+            lesen(rest.remove(nurIn), zeile, {});
+        }
     }
     return z;
+}
+
+// The game number of a game's name; 0 for no game.
+int spielNummer(const QString& name)
+{
+    for (int s = 1; s <= 4; ++s)
+        if (name == QString::fromUtf16(core::profil(s)->name))
+            return s;
+    return 0;
 }
 
 bool gefunden(const QString& zitat, const QSet<QString>& texte)
@@ -192,7 +266,7 @@ bool gefunden(const QString& zitat, const QSet<QString>& texte)
 
 } // namespace
 
-// The rule on a made-up page: what counts, what is set apart, what "…" and "&" do.
+// The rule on a made-up page: what counts, what is set apart, what "…", "&" and a game's mark do.
 TEST(Hilfetexte, TheRuleOnAMadeUpPage)
 {
     const QString html = QStringLiteral(
@@ -200,24 +274,31 @@ TEST(Hilfetexte, TheRuleOnAMadeUpPage)
         "<h2>Aufbau und Bedienelemente</h2>\n<table>\n<tr><th>Element</th><th>Bedeutung</th></tr>\n"
         "<tr><td>„OK“, „Probedruck“</td><td>meldet <b>„Die Liste steht in …“</b>, zeigt <i>„12 x“</i>.</td></tr>\n"
         "<tr><td>„Spiel mit … Zahlen“</td><td>„… Ziehungsrunden mit Treffer“, „Drucker“</td></tr>\n"
+        "<tr><td><span data-spiel=\"Euro-Lotto, EuroDreams\">„Sterne“ <i>„7 x“</i></span></td><td>„Zahlen“</td></tr>\n"
         "</table>\n<p>„Nach der Tabelle“</p>");
     const QSet<QString> texte = {QStringLiteral("OK"), QStringLiteral("Spiel mit"), QStringLiteral("Zahlen"),
                                  QStringLiteral("12 Ziehungsrunden mit Treffer"), lesbar(QStringLiteral("&Drucker"))};
     QStringList fehlend;
     QStringList alle;
     for (const Zitat& z : zitate(html)) {
-        alle << z.text;
+        alle << z.text + (z.spiele.isEmpty() ? QString() : QStringLiteral(" [") + z.spiele.join(QLatin1Char('/')) + QLatin1Char(']'));
         if (!gefunden(z.text, texte))
             fehlend << z.text;
     }
     EXPECT_EQ(alle, QStringList({QStringLiteral("OK"), QStringLiteral("Probedruck"), QStringLiteral("Spiel mit … Zahlen"),
-                                 QStringLiteral("… Ziehungsrunden mit Treffer"), QStringLiteral("Drucker")}));
-    EXPECT_EQ(fehlend, QStringList{QStringLiteral("Probedruck")});
+                                 QStringLiteral("… Ziehungsrunden mit Treffer"), QStringLiteral("Drucker"),
+                                 QStringLiteral("Sterne [Euro-Lotto/EuroDreams]"), QStringLiteral("Zahlen")}));
+    EXPECT_EQ(fehlend, QStringList({QStringLiteral("Probedruck"), QStringLiteral("Sterne")}));
+    EXPECT_EQ(spielNummer(QStringLiteral("EuroDreams")), 4);
+    EXPECT_EQ(spielNummer(QStringLiteral("Euro Lotto")), 0);
 }
 
+// Each quote against the window of each game in which the page is read, not
+// against the texts of all games or of every window sharing the code together:
+// "Gewinn Zahlen" of the Euro-Lotto window is no text of 6 aus 45's window.
 TEST(Hilfetexte, EveryQuoteInTheControlsTableIsATextOfTheWindowThatOpensThePage)
 {
-    const QMap<QString, QSet<QString>> je = texteJeCode();
+    const QMap<QString, TexteJeSpiel> je = texteJeCode();
     for (const auto& e : core::HelpTopic::kTabelle)
         EXPECT_TRUE(je.contains(core::HelpTopic::thema(e.code))) << e.fenster << ": kein \"?\" öffnet " << e.code;
     for (auto it = je.begin(); it != je.end(); ++it) {
@@ -225,9 +306,22 @@ TEST(Hilfetexte, EveryQuoteInTheControlsTableIsATextOfTheWindowThatOpensThePage)
         ASSERT_FALSE(html.isEmpty()) << qPrintable(it.key());
         const std::vector<Zitat> liste = zitate(html);
         EXPECT_FALSE(liste.empty()) << qPrintable(it.key()) << ": keine Tabelle der Bedienelemente";
-        for (const Zitat& z : liste)
-            EXPECT_TRUE(gefunden(z.text, it.value()))
-                << qPrintable(it.key()) << ", Zeile " << qPrintable(z.zeile) << ": „" << qPrintable(z.text)
-                << "“ ist kein Text des Fensters";
+        for (const Zitat& z : liste) {
+            QList<int> spiele = it.value().keys();
+            if (!z.spiele.isEmpty()) {
+                spiele.clear();
+                for (const QString& name : z.spiele) {
+                    const int s = spielNummer(name);
+                    EXPECT_TRUE(it.value().contains(s))
+                        << qPrintable(it.key()) << ", Zeile " << qPrintable(z.zeile) << ": „" << qPrintable(name)
+                        << "“ ist kein Spiel, in dem die Seite gelesen wird";
+                    spiele.append(s);
+                }
+            }
+            for (int s : spiele)
+                EXPECT_TRUE(gefunden(z.text, it.value().value(s)))
+                    << qPrintable(it.key()) << ", Zeile " << qPrintable(z.zeile) << ": „" << qPrintable(z.text)
+                    << "“ ist kein Text des Fensters in " << qPrintable(QString::fromUtf16(core::profil(std::max(s, 1))->name));
+        }
     }
 }
