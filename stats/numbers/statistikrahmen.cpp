@@ -34,19 +34,15 @@ namespace stats {
 
 namespace {
 
-// Whether `name` is one of `namen`, or an element "name_i" of an array named there.
-bool benannt(const QString& name, const QStringList& namen)
+// Whether object name `name` is `n`, or an element "n_i" of an array named so.
+bool benannt(const QString& name, const QString& n)
 {
-    for (const QString& n : namen) {
-        if (name == n)
-            return true;
-        bool index = false;
-        if (name.startsWith(n + QLatin1Char('_')))
-            name.mid(n.size() + 1).toInt(&index);
-        if (index)
-            return true;
-    }
-    return false;
+    if (name == n)
+        return true;
+    bool index = false;
+    if (name.startsWith(n + QLatin1Char('_')))
+        name.mid(n.size() + 1).toInt(&index);
+    return index;
 }
 
 // Whether key `k` would click button `b`.
@@ -55,8 +51,11 @@ bool tasteKlickt(const QAbstractButton* b, const QKeyEvent* k)
     const int t = k->key();
     if (t == Qt::Key_Space || t == Qt::Key_Select)
         return true;
-    if (t == Qt::Key_Enter || t == Qt::Key_Return)
-        return qobject_cast<const QPushButton*>(b) != nullptr;
+    if (t == Qt::Key_Enter || t == Qt::Key_Return) {
+        // Only a button that may be the window's default button takes Enter; others pass it on.
+        const auto* p = qobject_cast<const QPushButton*>(b);
+        return p && (p->autoDefault() || p->isDefault());
+    }
     // An arrow on the chosen option of a group chooses its neighbour.
     const bool pfeil = t == Qt::Key_Left || t == Qt::Key_Right || t == Qt::Key_Up || t == Qt::Key_Down;
     const bool exklusiv = b->group() ? b->group()->exclusive() : b->autoExclusive();
@@ -133,6 +132,7 @@ private:
     QSet<const QObject*> bewacht_;
     bool meldet_ = false;
     bool zurueck_ = false;
+    int taste_ = 0; // the key whose press was taken last, while it is held
 };
 
 void Spielwache::bewachen(QWidget* w)
@@ -158,8 +158,25 @@ void Spielwache::bewachen(QWidget* w)
 
 bool Spielwache::eventFilter(QObject* ziel, QEvent* e)
 {
+    if (e->type() == QEvent::KeyRelease) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (!k->isAutoRepeat() && k->key() == taste_)
+            taste_ = 0;
+        return false;
+    }
     if (!benutzt(ziel, e) || !gewechselt())
         return false;
+    if (e->type() == QEvent::KeyPress) {
+        // A held key repeats its press: the repeats belong to the use its first
+        // press made, which has had its message (the box may have taken the
+        // release and the repeats in between).
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->isAutoRepeat() && k->key() == taste_)
+            return true;
+        taste_ = k->key();
+    } else {
+        taste_ = 0;
+    }
     melden();
     return true;
 }
@@ -342,13 +359,23 @@ void Statistikrahmen::showEvent(QShowEvent* e)
         wache_ = new Spielwache(this);
     if (numerisch_)
         wache_->bewachen(numerisch_);
+    if (zzBox_)
+        wache_->bewachen(zzBox_);
     if (liste_)
         wache_->bewachen(liste_->liste());
-    if (!art_.rechnend.isEmpty())
-        for (QWidget* w : findChildren<QWidget*>())
-            if (benannt(w->objectName(), art_.rechnend))
-                wache_->bewachen(w);
+    for (const QString& name : art_.rechnend)
+        for (QWidget* w : steuerungenNamens(name))
+            wache_->bewachen(w);
     platform::Dialog::showEvent(e);
+}
+
+QList<QWidget*> Statistikrahmen::steuerungenNamens(const QString& name) const
+{
+    QList<QWidget*> steuerungen;
+    for (QWidget* w : findChildren<QWidget*>())
+        if (benannt(w->objectName(), name))
+            steuerungen << w;
+    return steuerungen;
 }
 
 void Statistikrahmen::laden()

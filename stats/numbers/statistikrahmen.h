@@ -35,12 +35,13 @@
 // cells stay as set at load. Once another game is current, every computation,
 // the order toggle, "Zeitraum", "Diagramm", "speichern" and the draw browser of
 // the hit list say core::StandardMessage::spielGewechselt and change nothing.
-// The controls that compute as they are used (RahmenArt::rechnend, the order
-// toggle, the lines of the hit list) are guarded by the frame: a click, a
-// press on a scroll bar's arrow or thumb, the wheel or a key that would move
-// one shows the message once and never reaches the control, so its value,
-// option, captions and the results stay as they were, and a scroll bar starts
-// no repeat behind the message box.
+// The controls that compute, clear the results or open a window as they are
+// used (RahmenArt::rechnend, the order toggle, "mit  ZZ", the lines of the hit
+// list) are guarded by the frame: a click, a press on a scroll bar's arrow or
+// thumb, the wheel or a key that would move one shows the message once and
+// never reaches the control, so its value, option, captions and the results
+// stay as they were, and a scroll bar starts no repeat behind the message box.
+// A key held down is one use: its repeats show no further message.
 //
 // Every computation starts with rechnenVorbereiten(): null after that message
 // (the computation ends at once), otherwise the three period labels are set anew
@@ -57,6 +58,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QGridLayout;
@@ -114,14 +116,17 @@ struct RahmenArt {
     QString nullProzent{};                            // "0%" before the progress bar (object name; none when empty)
     QString hundertProzent{};                         // "100%" after it
     bool diagramm = false;
-    // The window's own controls whose use computes or reads draws, by object
-    // name; "Option1" also names every Option1_i. The order toggle and the hit
-    // list count without being named.
+    // The window's own controls whose use computes, reads draws, clears the
+    // results or opens a window on the current game, by object name; "Option1"
+    // also names every Option1_i. The order toggle, the "mit  ZZ" box and the
+    // hit list count without being named.
     QStringList rechnend{};
 };
 
 // The entry of window `name` in the table (an empty entry of that name when it has none).
 RahmenArt rahmenArt(const QString& name);
+// Every entry of the table.
+const std::vector<RahmenArt>& rahmenArten();
 
 // A horizontal scroll bar `name` in `eltern`.
 QScrollBar* schieberAnlegen(QWidget* eltern, const QString& name);
@@ -157,6 +162,8 @@ public:
     // The hit list (null when the window has none) and its draw browser, as Enter opens it.
     Trefferliste* trefferliste() const { return liste_; }
     void gesamt();
+    // The window's controls that `name` of RahmenArt::rechnend stands for.
+    QList<QWidget*> steuerungenNamens(const QString& name) const;
     // The clear method of the window.
     virtual void leer() = 0;
 

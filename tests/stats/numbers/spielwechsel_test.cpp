@@ -1,7 +1,9 @@
 // After a game switch on the main window every control of a statistics window
-// that would compute says so once per use and stays as it was: scroll bars
-// (also with the arrow held past the repeat delay), options, check boxes, the
-// order toggle, the hit list and the compute button.
+// that would compute, clear its results or open a window for the new game says
+// so once per use and stays as it was: scroll bars (also with the arrow held past
+// the repeat delay), options, check boxes, the order toggle, the hit list, the
+// compute button and the buttons that open a detail window. A key held down is
+// one use however often it repeats.
 #include "stats/numbers/statistikrahmen.h"
 
 #include "core/routines.h"
@@ -68,10 +70,10 @@ std::vector<testhilfe::Ziehung> ziehungen(int spiel)
     return v;
 }
 
-// What the user sees of a window: every label, button, option, scroll bar, list and field.
+// What the user sees of a window: its size, every label, button, option, scroll bar, list and field.
 QStringList ansicht(const QWidget* f)
 {
-    QStringList z{f->windowTitle()};
+    QStringList z{f->windowTitle(), QStringLiteral("%1x%2").arg(f->width()).arg(f->height())};
     if (auto* r = qobject_cast<const Statistikrahmen*>(f))
         z << QStringLiteral("Zustand %1").arg(r->zustand());
     for (const QWidget* w : f->findChildren<QWidget*>()) {
@@ -105,9 +107,28 @@ enum class Art {
     Ziehen, // the scroll bar's thumb dragged
     Rad,    // the mouse wheel over the scroll bar
     Zeile,  // a click on another line of the list
-    Leer,   // the space bar on a button
-    Runter, // an arrow key: the next line of a list, the neighbour of the chosen option
+    Leer,    // the space bar on a button, option or check box
+    Runter,  // an arrow key: the next line of a list, the neighbour of the chosen option
+    Eingabe, // Enter on a button that takes it
 };
+
+// Key `taste` on `w` as the keyboard sends it: pressed, held through
+// `wiederholungen` auto-repeats (each a release and a press marked as repeated,
+// as under X11), released.
+void tasteHalten(QWidget* w, Qt::Key taste, int wiederholungen)
+{
+    const QString text = taste == Qt::Key_Space ? QStringLiteral(" ") : taste == Qt::Key_Return ? QStringLiteral("\r") : QString();
+    const auto senden = [&](QEvent::Type art, bool wiederholt) {
+        QKeyEvent e(art, taste, Qt::NoModifier, text, wiederholt);
+        QApplication::sendEvent(w, &e);
+    };
+    senden(QEvent::KeyPress, false);
+    for (int i = 0; i < wiederholungen; ++i) {
+        senden(QEvent::KeyRelease, true);
+        senden(QEvent::KeyPress, true);
+    }
+    senden(QEvent::KeyRelease, false);
+}
 
 QRect teilRechteck(QScrollBar* s, QStyle::SubControl teil)
 {
@@ -137,8 +158,9 @@ QPoint klickPunkt(QAbstractButton* b)
     return b->rect().center();
 }
 
-// Does what the user does with control `name` of `f`; false when the control cannot take it.
-::testing::AssertionResult handeln(QWidget* f, const QString& name, Art art)
+// Does what the user does with control `name` of `f`, a key held through
+// `wiederholungen` auto-repeats; false when the control cannot take it.
+::testing::AssertionResult handeln(QWidget* f, const QString& name, Art art, int wiederholungen)
 {
     if (art == Art::Klick) {
         auto* b = kind<QAbstractButton>(f, name);
@@ -147,12 +169,16 @@ QPoint klickPunkt(QAbstractButton* b)
         QTest::mouseClick(b, Qt::LeftButton, {}, klickPunkt(b));
         return ::testing::AssertionSuccess();
     }
-    if (art == Art::Leer || art == Art::Runter) {
+    if (art == Art::Leer || art == Art::Runter || art == Art::Eingabe) {
         auto* w = kind<QWidget>(f, name);
         if (!w || !w->isVisible() || !w->isEnabled())
             return ::testing::AssertionFailure() << qPrintable(name) << " takes no key";
         w->setFocus();
-        QTest::keyClick(w, art == Art::Leer ? Qt::Key_Space : qobject_cast<QListWidget*>(w) ? Qt::Key_Down : Qt::Key_Right);
+        const Qt::Key taste = art == Art::Leer      ? Qt::Key_Space
+                              : art == Art::Eingabe ? Qt::Key_Return
+                              : qobject_cast<QListWidget*>(w) ? Qt::Key_Down
+                                                              : Qt::Key_Right;
+        tasteHalten(w, taste, wiederholungen);
         return ::testing::AssertionSuccess();
     }
     if (art == Art::Zeile) {
@@ -260,12 +286,22 @@ std::vector<Fall> faelle()
         {"Form8", 2, "numerisch", Art::Klick},
         {"Form8", 2, "Check3", Art::Klick},
         {"Form8", 4, "Check3", Art::Klick},
+        {"Form8", 1, "numerisch", Art::Leer, numerisch},
+        {"Form8", 1, "Check2_0", Art::Klick},
+        {"Form8", 4, "Check2_0", Art::Leer},
+        {"Form8", 1, "Check2_1", Art::Klick, [](QWidget* f) { kind<QScrollBar>(f, "HScroll1")->setValue(1); }},
+        {"Form8", 1, "Check2_2", Art::Klick},
         {"Form9", 1, "numerisch", Art::Klick, [](QWidget* f) {
              kind<QLineEdit>(f, "Text1")->setText("7");
              klick(f, "numerisch");
          }},
+        {"Form9", 1, "wahl_2", Art::Klick},
+        {"Form9", 1, "Check2", Art::Klick},
+        {"Form9", 1, "Check1", Art::Klick},
         {"Form10", 1, "ok", Art::Klick},
         {"Form11", 1, "ok", Art::Klick},
+        {"Form11", 1, "HScroll1", Art::Pfeil},
+        {"Form11", 1, "Check2", Art::Klick},
         {"Form13", 1, "HScroll1", Art::Pfeil},
         {"Form13", 1, "HScroll1", Art::Ziehen},
         {"Form13", 1, "Check1", Art::Klick},
@@ -276,23 +312,35 @@ std::vector<Fall> faelle()
         {"Form14", 1, "Option1_?", Art::Klick, ok},
         {"Form14", 1, "List1", Art::Zeile, trefferliste},
         {"Form14", 1, "List1", Art::Runter, trefferliste},
+        {"Form14", 1, "detail1", Art::Klick},
+        {"Form14", 1, "detail1", Art::Eingabe},
         {"Form15", 1, "ok", Art::Klick},
         {"Form15", 1, "Option1_?", Art::Klick, ok},
         {"Form15", 1, "Option2_?", Art::Klick, ok},
         {"Form15", 1, "List1", Art::Zeile, trefferliste},
+        {"Form15", 1, "Option3_?", Art::Klick},
+        {"Form15", 1, "Option3_0", Art::Runter, [](QWidget* f) { klick(f, "Option3_0"); }},
         {"Form16", 1, "Check1", Art::Klick, [](QWidget* f) {
              klick(f, "Zahl_7");
              ok(f);
          }},
+        {"Form16", 1, "gleiche", Art::Klick},
         {"Form17", 1, "Option1_?", Art::Klick, ok},
+        {"Form17", 1, "Check1", Art::Klick, ok},
         {"Form17", 1, "List1", Art::Zeile, trefferliste},
         {"Form18", 2, "Option1_?", Art::Klick, ok},
+        {"Form18", 1, "Check1", Art::Klick, ok},
         {"Form19", 1, "ok", Art::Klick},
+        {"Form19", 1, "Check1", Art::Klick, ok},
+        {"Form19", 1, "Check2", Art::Leer, ok},
         {"Form46", 1, "Option1_?", Art::Klick, ok},
         {"Form46", 1, "Option2_?", Art::Klick, ok},
         {"Form46", 1, "List1", Art::Zeile, trefferliste},
         {"Form50", 1, "numerisch", Art::Klick},
         {"Form54", 1, "numm", Art::Klick, ok},
+        {"Form54", 1, "numm", Art::Eingabe, ok},
+        {"Form54", 1, "Option1_?", Art::Klick, ok},
+        {"Form54", 1, "Option1_2", Art::Runter},
         // Durchschnitt, zuletzt gezogen, Zahlenanalyse, Bereich, Summe
         {"Form21", 2, "ok", Art::Klick},
         {"Form22", 1, "numerisch", Art::Klick, numerisch},
@@ -301,14 +349,23 @@ std::vector<Fall> faelle()
              klick(f, "Check2");
              klick(f, "Option1_1");
          }},
+        {"Form22", 1, "Check2", Art::Klick, numerisch},
+        {"Form22", 1, "Check2", Art::Leer},
+        {"Form22", 1, "Check1", Art::Klick, numerisch},
         {"Form23", 1, "ok", Art::Klick},
         {"Form24", 4, "numerisch", Art::Klick},
+        {"Form24", 1, "Check1", Art::Klick, numerisch},
         {"Form25", 1, "numerisch", Art::Klick},
+        {"Form25", 1, "HScroll1", Art::Pfeil, numerisch},
+        {"Form25", 1, "HScroll1", Art::Rad},
         {"Form26", 1, "ok", Art::Klick},
+        {"Form26", 1, "Option1_2", Art::Klick, ok},
+        {"Form26", 1, "Detail", Art::Klick, ok},
         {"Form27", 1, "numerisch", Art::Klick},
         // Rundenvergleiche
         {"Form28", 1, "Option1_?", Art::Klick, ok},
         {"Form28", 1, "List1", Art::Zeile, trefferliste},
+        {"Form28", 1, "Check1", Art::Klick, ok},
         {"Form29", 1, "HScroll1", Art::Pfeil},
         {"Form29", 1, "HScroll1", Art::Ziehen},
         {"Form29", 1, "HScroll2", Art::Pfeil},
@@ -336,6 +393,34 @@ protected:
         for (const auto& [art, text] : meldungen->liste)
             n += art == platform::Error && text == core::StandardMessage::spielGewechselt ? 1 : 0;
         return n;
+    }
+};
+
+// The windows shown, by name.
+QStringList fensterListe()
+{
+    QStringList namen;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            namen << w->objectName();
+    namen.sort();
+    return namen;
+}
+
+// Closes every modal window that opens while it lives, and names it: a test
+// that expects none fails instead of waiting for a window nobody closes.
+struct ModalFaenger {
+    QStringList geoeffnet;
+    QTimer takt;
+    ModalFaenger()
+    {
+        QObject::connect(&takt, &QTimer::timeout, [this] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                geoeffnet << w->objectName();
+                w->close();
+            }
+        });
+        takt.start(10);
     }
 };
 
@@ -370,13 +455,18 @@ void Spielwechsel::pruefen(const Fall& fall)
     ASSERT_EQ(meldungen->liste.size(), 0u) << qPrintable(meldungen->letzte());
     const QString steuerung = steuerungIn(f, QString::fromLatin1(fall.steuerung));
     const QStringList vorher = ansicht(f);
+    const QStringList fenster = fensterListe();
     core::modul().spielWechseln(neu);
+    ModalFaenger modal;
+    // First a key held down, then a key tapped: each one use.
     for (int mal = 1; mal <= 2; ++mal) {
-        ASSERT_TRUE(handeln(f, steuerung, fall.art));
+        ASSERT_TRUE(handeln(f, steuerung, fall.art, mal == 1 ? 5 : 0));
         QCoreApplication::processEvents();
         EXPECT_EQ(gewechselt(), mal);
         EXPECT_EQ(static_cast<int>(meldungen->liste.size()), mal) << qPrintable(meldungen->letzte());
         EXPECT_EQ(unterschiede(vorher, ansicht(f)), QString()) << "after use " << mal;
+        EXPECT_EQ(fensterListe(), fenster);
+        EXPECT_EQ(modal.geoeffnet, QStringList());
     }
 }
 
@@ -478,4 +568,81 @@ TEST_F(Spielwechsel, EchteMeldungBeiGehaltenemPfeil)
         EXPECT_EQ(boxen.hoechstensZugleich, 1);
         EXPECT_EQ(unterschiede(vorher, ansicht(f)), QString());
     }
+}
+
+// Enter on a button that is no default button does nothing, in the old game
+// as after the switch: no message for a key that would not click.
+TEST_F(Spielwechsel, EnterAufKnopfOhneStandardMeldetNichts)
+{
+    oeffnenMitZweitemSpiel("Form8", 1, 2);
+    const QStringList vorher = ansicht(f);
+    for (int spiel : {1, 2}) {
+        core::modul().spielWechseln(spiel);
+        ASSERT_TRUE(handeln(f, QStringLiteral("numerisch"), Art::Eingabe, 3));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(meldungen->liste.size(), 0u) << qPrintable(meldungen->letzte());
+        EXPECT_EQ(unterschiede(vorher, ansicht(f)), QString()) << spiel;
+    }
+}
+
+// As a user holds a key: "Häufigkeit" clicked, the game switched, Space held
+// for 1.5 s while the real box is answered after 0.6 s. The keyboard sends
+// every repeat to the focused widget: the box's button while it is open, the
+// window's button again after it. One box, and the window as it was.
+TEST_F(Spielwechsel, EchteMeldungBeiGehaltenerTaste)
+{
+    oeffnenMitZweitemSpiel("Form8", 1, 2);
+    klick(f, "numerisch");
+    auto* knopf = kind<QPushButton>(f, "numerisch");
+    ASSERT_NE(knopf, nullptr);
+    knopf->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), knopf);
+    platform::setMeldungsBeantworter({});
+    Meldungsfenster boxen(600);
+    const QStringList vorher = ansicht(f);
+    core::modul().spielWechseln(2);
+    // The window of the focus: the box while it is open, then this window again
+    // (the offscreen platform activates no window when the box closes).
+    const auto senden = [this](QEvent::Type art, bool wiederholt) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (QWidget* ziel = (modal ? modal : f.data())->focusWidget()) {
+            QKeyEvent e(art, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), wiederholt);
+            QApplication::sendEvent(ziel, &e);
+        }
+    };
+    QTimer wiederholung;
+    QObject::connect(&wiederholung, &QTimer::timeout, [&] {
+        senden(QEvent::KeyRelease, true);
+        senden(QEvent::KeyPress, true);
+    });
+    wiederholung.start(40);
+    senden(QEvent::KeyPress, false); // returns when the box is answered
+    QTest::qWait(1500);
+    wiederholung.stop();
+    senden(QEvent::KeyRelease, false);
+    QTest::qWait(100);
+    EXPECT_EQ(boxen.anzahl, 1);
+    EXPECT_EQ(boxen.hoechstensZugleich, 1);
+    EXPECT_EQ(unterschiede(vorher, ansicht(f)), QString());
+}
+
+// The guard finds a window's own controls by the names in its row of the
+// table: a name that matches no control of the window (a control renamed)
+// would leave that control unguarded.
+TEST_F(Spielwechsel, JederBewachteNameTrifftEineSteuerung)
+{
+    int fenster = 0;
+    for (const RahmenArt& art : rahmenArten()) {
+        if (art.rechnend.isEmpty())
+            continue;
+        SCOPED_TRACE(qPrintable(art.name));
+        oeffnen(art.name, 1, ziehungen(1));
+        auto* r = qobject_cast<Statistikrahmen*>(f.data());
+        ASSERT_NE(r, nullptr);
+        ++fenster;
+        for (const QString& name : art.rechnend)
+            EXPECT_FALSE(r->steuerungenNamens(name).isEmpty()) << qPrintable(name);
+    }
+    EXPECT_GE(fenster, 10);
 }
