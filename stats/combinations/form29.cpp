@@ -103,6 +103,8 @@ Form29::Form29(QWidget* parent) : Statistikrahmen(QStringLiteral("Form29"), pare
         tabelle->addWidget(nachfolger_[static_cast<std::size_t>(i)], (i - 1) / 6, (i - 1) % 6);
     }
     f3->addLayout(tabelle);
+    // The head and its scroll bar stay at the top above the shorter tables of 40 numbers.
+    f3->addStretch(1);
     oben->addWidget(frame3);
 
     auto* rechts = new QVBoxLayout;
