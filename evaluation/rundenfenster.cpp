@@ -13,6 +13,7 @@
 #include "platform/schleife.h"
 #include "platform/steuerelemente.h"
 #include "platform/tasten.h"
+#include "platform/zellenreihe.h"
 #include "pool/zahlenpool.h"
 
 #include <QElapsedTimer>
@@ -154,23 +155,30 @@ void RundenFenster::ziehungBauen(QBoxLayout* oben)
     datum->addWidget(label7_, 1, 1);
     datum->addWidget(new QLabel(QStringLiteral("Woche:"), ziehRahmen), 2, 0);
     datum->addWidget(label12_, 2, 1);
+    // The date is written after a blank: day and week begin where its digits do.
+    const int blank = label7_->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    label13_->setIndent(blank);
+    label12_->setIndent(blank);
     ziehInnen->addLayout(datum);
+    // The cells with the extra numbers set apart as in every window that shows a draw.
     auto* kugeln = new QGridLayout;
+    auto spalte = [this](int k) { return platform::zellenSpalte(k, spielArt_); };
     if (euro_) {
-        kugeln->addWidget(new QLabel(QStringLiteral("Gewinn Zahlen"), ziehRahmen), 0, 0, 1, 5);
-        kugeln->addWidget(new QLabel(QStringLiteral("Stern Zahlen"), ziehRahmen), 0, 5, 1, 2);
+        kugeln->addWidget(new QLabel(QStringLiteral("Gewinn Zahlen"), ziehRahmen), 0, spalte(1), 1, spalte(5) - spalte(1) + 1);
+        kugeln->addWidget(new QLabel(QStringLiteral("Stern Zahlen"), ziehRahmen), 0, spalte(6), 1, spalte(7) - spalte(6) + 1);
     }
     for (int k = 1; k <= 7; ++k) {
         zah_[k] = wertLabel(ziehRahmen, platform::indexName(euro_ ? "Label1" : "Zah", k), 32);
         zah_[k]->setAlignment(Qt::AlignCenter);
-        kugeln->addWidget(zah_[k], 1, k - 1);
+        kugeln->addWidget(zah_[k], 1, spalte(k));
         if (!euro_) {
             marke_[k] = platform::neuesLabel(ziehRahmen, platform::indexName("Picture2", k), QStringLiteral("✔"));
             marke_[k]->setAlignment(Qt::AlignCenter);
             marke_[k]->hide();
-            kugeln->addWidget(marke_[k], 2, k - 1);
+            kugeln->addWidget(marke_[k], 2, spalte(k));
         }
     }
+    platform::zellenLueckeSetzen(kugeln, spielArt_);
     if (core::hatTraumzahl(spielArt_) && !euro_)
         zah_[7]->setStyleSheet(QStringLiteral("background-color: %1;").arg(platform::kSternGelb));
     if (core::ohneExtra(spielArt_) && !euro_)

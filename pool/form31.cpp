@@ -6,6 +6,7 @@
 #include "platform/fenster.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
+#include "platform/zellenreihe.h"
 
 #include <QButtonGroup>
 #include <QFile>
@@ -189,24 +190,37 @@ void Form31::aufbauen()
 
     // Right: the balls of the picked draw and the extra-number counts.
     auto* rechts = new QVBoxLayout;
-    auto* kugeln = new QGridLayout;
+    // Each ball with its hit mark above it in one column; the columns in the row
+    // of every draw's cells, the extra number set apart.
+    QList<QWidget*> spalten;
     for (int b = 1; b <= 7; ++b) {
-        picture1_[b] = new QLabel(QStringLiteral("▼"), rahmen);
+        auto* spalte = new QWidget(rahmen);
+        auto* untereinander = new QVBoxLayout(spalte);
+        untereinander->setContentsMargins(0, 0, 0, 0);
+        picture1_[b] = new QLabel(QStringLiteral("▼"), spalte);
         picture1_[b]->setObjectName(platform::indexName("Picture1", b));
         picture1_[b]->setAlignment(Qt::AlignCenter);
         picture1_[b]->setStyleSheet(QStringLiteral("QLabel { color: gray; }"));
+        // The mark keeps its room while hidden, so the balls do not move when it shows.
+        QSizePolicy politik = picture1_[b]->sizePolicy();
+        politik.setRetainSizeWhenHidden(true);
+        picture1_[b]->setSizePolicy(politik);
         picture1_[b]->hide();
-        label8_[b] = new QLabel(rahmen);
+        label8_[b] = new QLabel(spalte);
         label8_[b]->setObjectName(platform::indexName("Label8", b));
         label8_[b]->setFixedSize(30, 30);
         label8_[b]->setAlignment(Qt::AlignCenter);
         const bool extra = (core::hatSterne(spielArt_) && b >= 6) || (core::hatTraumzahl(spielArt_) && b == 7);
         label8_[b]->setStyleSheet(kKugel.arg(extra ? platform::kSternGelb : QStringLiteral("white")));
-        kugeln->addWidget(picture1_[b], 0, b - 1);
-        kugeln->addWidget(label8_[b], 1, b - 1);
+        untereinander->addWidget(picture1_[b]);
+        untereinander->addWidget(label8_[b]);
+        spalten << spalte;
     }
     if (core::ohneExtra(spielArt_)) // Lotto Plus draws no seventh number
-        label8_[7]->hide();
+        spalten.back()->hide();
+    auto* kugeln = new QHBoxLayout;
+    platform::zellenReiheBauen(kugeln, spalten);
+    platform::zellenLueckeSetzen(kugeln, spielArt_);
     rechts->addLayout(kugeln);
     label5_ = new QLabel(rahmen);
     label5_->setObjectName(QStringLiteral("Label5"));

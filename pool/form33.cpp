@@ -24,6 +24,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace pool {
 
 namespace {
@@ -162,13 +164,24 @@ Form33::Form33(QWidget* eltern) : platform::Dialog(eltern)
         {evenRunMax, u"gerade nachfolgende Zahlen"}, {oddRunMax, u"ungerade nachfolgende Zahlen"},
         {lastDrawMax, u"Zahlen der letzten Runde"},  {sameColumnMax, u"Zahlen in einer Linie"},
     };
+    // Every "max." is as wide as the widest, so that their boxes stand in one column.
+    QList<QLabel*> maxTexte;
+    auto maxText = [&](const QString& t) {
+        maxTexte << text(t, rahmen);
+        return maxTexte.back();
+    };
     for (const auto& [k, t] : maxima)
-        zeile({text(QStringLiteral("max."), rahmen), box(k), text(QString::fromUtf16(t), rahmen)});
+        zeile({maxText(QStringLiteral("max.")), box(k), text(QString::fromUtf16(t), rahmen)});
     zeile({box(spanCount), text(QStringLiteral("Zahlen nicht im Bereich von"), rahmen), box(spanWidth)});
-    zeile({text(QStringLiteral("max. "), rahmen), box(sameLastDigitMax), text(QStringLiteral("gleiche Einerstellen"), rahmen)});
+    zeile({maxText(QStringLiteral("max. ")), box(sameLastDigitMax), text(QStringLiteral("gleiche Einerstellen"), rahmen)});
     zeile({text(QStringLiteral("nur die häufigsten"), rahmen), box(topGroups), text(QStringLiteral("Gruppen"), rahmen), hinweisGruppen});
-    zeile({text(QStringLiteral("max."), rahmen), box(leftSideMax), text(QStringLiteral("linke Seite,"), rahmen), box(rightSideMax),
+    zeile({maxText(QStringLiteral("max.")), box(leftSideMax), text(QStringLiteral("linke Seite,"), rahmen), box(rightSideMax),
            text(QStringLiteral("rechte Seite"), rahmen)});
+    int maxBreite = 0;
+    for (QLabel* l : maxTexte)
+        maxBreite = std::max(maxBreite, l->sizeHint().width());
+    for (QLabel* l : maxTexte)
+        l->setFixedWidth(maxBreite);
     zeile({text(QStringLiteral("Ziffernsumme  von"), rahmen), box(digitSumFrom), text(QStringLiteral("bis"), rahmen), box(digitSumTo),
            hinweisQuersumme});
     rechts->setRowStretch(r, 1);

@@ -5,7 +5,7 @@
 #include "core/module1.h"
 #include "core/routines.h"
 #include "platform/steuerelemente.h"
-#include "stats/numbers/zellenreihe.h"
+#include "platform/zellenreihe.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -77,7 +77,7 @@ Form29::Form29(QWidget* parent) : Statistikrahmen(QStringLiteral("Form29"), pare
         spalten << spalte;
     }
     zellenReihe_ = new QHBoxLayout;
-    stats::zellenReiheBauen(zellenReihe_, spalten);
+    platform::zellenReiheBauen(zellenReihe_, spalten);
     f2->addLayout(zellenReihe_, 2, 0, 2, 7);
     oben->addWidget(frame2);
 
@@ -103,6 +103,8 @@ Form29::Form29(QWidget* parent) : Statistikrahmen(QStringLiteral("Form29"), pare
         tabelle->addWidget(nachfolger_[static_cast<std::size_t>(i)], (i - 1) / 6, (i - 1) % 6);
     }
     f3->addLayout(tabelle);
+    // The head and its scroll bar stay at the top above the shorter tables of 40 numbers.
+    f3->addStretch(1);
     oben->addWidget(frame3);
 
     auto* rechts = new QVBoxLayout;
@@ -163,7 +165,7 @@ void Form29::spielEinrichten()
         zahlen_[static_cast<std::size_t>(i)]->setStyleSheet(kZelle.arg(stern ? platform::kSternGelb : QStringLiteral("white")));
     }
     zahlen_[7]->parentWidget()->setVisible(!core::ohneExtra(art)); // its column
-    stats::zellenLueckeSetzen(zellenReihe_, art);
+    platform::zellenLueckeSetzen(zellenReihe_, art);
 }
 
 // The latest selected draw with its results (at load and after the period dialog).

@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace stats {
 
 namespace {
@@ -146,9 +148,14 @@ void Form54::listeFuellen(const std::vector<Teilmenge>& eintraege, bool mitBlank
     list1_->clear();
     QStringList zeilen;
     const int anzahl = std::min(static_cast<int>(eintraege.size()), kHoechstZeilen);
+    // The counts right-aligned in the places of the largest one.
+    int groesste = 0;
+    for (const Teilmenge& t : eintraege)
+        groesste = std::max(groesste, t.anzahl);
+    const int stellen = static_cast<int>(core::formatMaske(groesste, QStringLiteral("######")).size());
     zeilen.reserve(anzahl);
     for (int i = 0; i < anzahl; ++i)
-        zeilen << teilmengenZeile(eintraege[static_cast<std::size_t>(i)], k_, mitBlankAmEnde);
+        zeilen << teilmengenZeile(eintraege[static_cast<std::size_t>(i)], k_, mitBlankAmEnde, stellen);
     list1_->addItems(zeilen);
 }
 

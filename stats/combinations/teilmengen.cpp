@@ -183,7 +183,7 @@ std::uint64_t schluesselAus(const std::vector<int>& zahlen)
     return s;
 }
 
-QString teilmengenZeile(const Teilmenge& t, int k, bool mitBlankAmEnde)
+QString teilmengenZeile(const Teilmenge& t, int k, bool mitBlankAmEnde, int stellen)
 {
     static const char* masken[] = {"", "", " 0# 0# = ", " 0# 0# 0# =  ", " 0# 0# 0# 0# = ", " 0# 0# 0# 0# 0# = ",
                                    " 0# 0# 0# 0# 0# 0# = "};
@@ -191,8 +191,9 @@ QString teilmengenZeile(const Teilmenge& t, int k, bool mitBlankAmEnde)
     std::int64_t wert = 0;
     for (int z : schluesselZahlen(t.schluessel, k))
         wert = wert * 100 + z;
-    return core::formatMaske(wert, QString::fromLatin1(masken[k])) +
-           core::formatMaske(t.anzahl, mitBlankAmEnde ? QStringLiteral(" ###### x ") : QStringLiteral(" ###### x"));
+    return core::formatMaske(wert, QString::fromLatin1(masken[k])) + QLatin1Char(' ') +
+           core::formatMaske(t.anzahl, QStringLiteral("######")).rightJustified(stellen) +
+           (mitBlankAmEnde ? QStringLiteral(" x ") : QStringLiteral(" x"));
 }
 
 } // namespace stats

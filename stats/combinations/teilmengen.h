@@ -43,7 +43,8 @@ std::vector<int> schluesselZahlen(std::uint64_t schluessel, int k);
 std::uint64_t schluesselAus(const std::vector<int>& zahlen);
 
 // A result line: the key with the mask of k and the count with " ###### x "
-// (numerisch) or " ###### x" (after a re-sort).
-QString teilmengenZeile(const Teilmenge& t, int k, bool mitBlankAmEnde);
+// (numerisch) or " ###### x" (after a re-sort), the count right-aligned in
+// `stellen` places so that the counts of one list stand under each other.
+QString teilmengenZeile(const Teilmenge& t, int k, bool mitBlankAmEnde, int stellen = 1);
 
 } // namespace stats

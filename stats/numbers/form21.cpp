@@ -3,7 +3,7 @@
 #include "core/gameprofile.h"
 #include "core/routines.h"
 #include "platform/steuerelemente.h"
-#include "stats/numbers/zellenreihe.h"
+#include "platform/zellenreihe.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -36,7 +36,7 @@ Form21::Form21(QWidget* parent) : Statistikrahmen(QStringLiteral("Form21"), pare
         mittelZelle_[static_cast<std::size_t>(i - 1)] = form;
         zellen << form;
     }
-    stats::zellenReiheBauen(f2_, zellen);
+    platform::zellenReiheBauen(f2_, zellen);
     oben->addWidget(frame2);
     auto* frame4 = neueGruppe(QStringLiteral("Frame4"), QStringLiteral("Ziehungs-Durchschnitt pro Zahl"));
     auto* f4 = new QHBoxLayout(frame4);
@@ -74,7 +74,7 @@ void Form21::spielEinrichten()
         mittelZelle_[static_cast<std::size_t>(i)]->setVisible(!(core::ohneExtra(art) && i == 6));
     }
     line3_->setVisible(!core::hatSterne(art));
-    stats::zellenLueckeSetzen(f2_, art);
+    platform::zellenLueckeSetzen(f2_, art);
 }
 
 void Form21::leeren()

@@ -7,7 +7,7 @@
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
 #include "platform/textluecke.h"
-#include "stats/numbers/zellenreihe.h"
+#include "platform/zellenreihe.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -80,7 +80,7 @@ Form26::Form26(QWidget* parent) : Statistikrahmen(QStringLiteral("Form26"), pare
             (zeile == 0 ? niedrigsteZiehung_ : hoechsteZiehung_)[static_cast<std::size_t>(i)] = l;
             zellen << l;
         }
-        stats::zellenReiheBauen(reihe, zellen);
+        platform::zellenReiheBauen(reihe, zellen);
         zellenReihen_[static_cast<std::size_t>(zeile)] = reihe;
         f2->addLayout(reihe, 2 * zeile + 1, 0, 1, 5);
     }
@@ -133,7 +133,7 @@ void Form26::spielEinrichten()
     niedrigsteZiehung_[7]->setVisible(!core::ohneExtra(spiel));
     hoechsteZiehung_[7]->setVisible(!core::ohneExtra(spiel));
     for (QHBoxLayout* reihe : zellenReihen_)
-        stats::zellenLueckeSetzen(reihe, spiel);
+        platform::zellenLueckeSetzen(reihe, spiel);
     const auto [wenigste, meiste] = moeglicheSummen(spiel, modus());
     moeglich_[1]->setText(QString::number(wenigste));
     moeglich_[2]->setText(QString::number(meiste));

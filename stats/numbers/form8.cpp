@@ -25,6 +25,13 @@ Form8::Form8(QWidget* parent) : Statistikrahmen(QStringLiteral("Form8"), parent)
     ansichtSchieber_ = schieberAnlegen(frame1(), QStringLiteral("HScroll1"));
     ansichtSchieber_->setRange(0, 8);
     ansichtSchieber_->setMinimumWidth(160);
+    // Hidden in the star and Traumzahl modes, it keeps its place: the controls
+    // beside it stay under the pointer.
+    {
+        QSizePolicy politik = ansichtSchieber_->sizePolicy();
+        politik.setRetainSizeWhenHidden(true);
+        ansichtSchieber_->setSizePolicy(politik);
+    }
     ansichtText_ = platform::neuesLabel(frame1(), QStringLiteral("Label8"), QStringLiteral("je Zahl"));
     ansichtText_->setMinimumWidth(80);
     oben->addWidget(ansichtSchieber_);

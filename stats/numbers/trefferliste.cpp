@@ -7,7 +7,7 @@
 #include "platform/fenster.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
-#include "stats/numbers/zellenreihe.h"
+#include "platform/zellenreihe.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -105,9 +105,9 @@ Trefferliste::Trefferliste(QWidget* eltern, TrefferlistenArt art)
         zellen_[i]->setStyleSheet(kZelle.arg(kWeiss, QStringLiteral("black")));
         zellen << zellen_[i];
     }
-    zellenReiheBauen(reihe, zellen);
+    platform::zellenReiheBauen(reihe, zellen);
     if (!art_.joker)
-        zellenLueckeSetzen(reihe, spielArt_);
+        platform::zellenLueckeSetzen(reihe, spielArt_);
     connect(list1_, &QListWidget::currentRowChanged, this, [this](int j) {
         if (j >= 0)
             zeileZeigen(j);
@@ -135,7 +135,7 @@ void Trefferliste::spielEinrichten(int spielArt)
     spielArt_ = spielArt;
     if (art_.joker)
         return;
-    zellenLueckeSetzen(static_cast<QHBoxLayout*>(zellenZeile_->layout()), spielArt);
+    platform::zellenLueckeSetzen(static_cast<QHBoxLayout*>(zellenZeile_->layout()), spielArt);
     for (int i = 1; i <= 7; ++i) {
         const bool stern = sternFeld(spielArt, i);
         zellen_[i]->setStyleSheet(kZelle.arg(stern ? platform::kSternGelb : kWeiss, QStringLiteral("black")));

@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -125,6 +127,30 @@ TEST(Form35, PfeiltastenWaehlenSpielUndGewinntipp)
     EXPECT_EQ(text(w, QStringLiteral("Label21")), zwoelf);
     QTest::keyClick(treffer, Qt::Key_Down);
     EXPECT_EQ(text(w, QStringLiteral("Label21")), dreizehn);
+}
+
+// The values beside "Tag:", "Datum:" and "Woche:" begin in one column as the user
+// sees them: the first drawn pixel of each, the date's leading blank not counted.
+TEST(Form35, DatumStehtUnterTagUndWoche)
+{
+    Fixture6aus45 f;
+    evaluation::Form35 w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QImage bild = w.grab().toImage();
+    auto ersteTinte = [&](const char* name) {
+        auto* l = kind<QLabel>(w, QString::fromLatin1(name));
+        const QRect r(l->mapTo(&w, QPoint()), l->size());
+        for (int x = r.left(); x <= r.right(); ++x)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                if (qGray(bild.pixel(x, y)) < 128)
+                    return x;
+        return -1;
+    };
+    const int tag = ersteTinte("Label13"), datum = ersteTinte("Label7"), woche = ersteTinte("Label12");
+    ASSERT_GE(tag, 0);
+    EXPECT_NEAR(datum, tag, 1);
+    EXPECT_NEAR(woche, tag, 1);
 }
 
 TEST(Form35, SechsAus45ZaehltListetUndRechnet)

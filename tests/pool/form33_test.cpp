@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest/QTest>
@@ -498,4 +499,19 @@ TEST_F(Editor, FiltertestUndSpielzahlen)
 
     knopf(QStringLiteral("Spielzahl"))->click();
     EXPECT_EQ(f->findChild<QLineEdit*>(QStringLiteral("Text2"))->text(), QStringLiteral(" 1, 5,"));
+}
+
+// The boxes after "max." stand in one column, "max. [ ] gleiche Einerstellen" included.
+TEST_F(Editor, MaxBoxenUntereinander)
+{
+    for (int spiel = 1; spiel <= 4; ++spiel) {
+        oeffnen(spiel);
+        f->layout()->activate();
+        QCoreApplication::processEvents();
+        const int x = box(pool::perDecadeMax)->mapTo(f.get(), QPoint()).x();
+        for (int k : {pool::alternatingMax, pool::evenRunMax, pool::oddRunMax, pool::lastDrawMax, pool::sameColumnMax,
+                      pool::sameLastDigitMax, pool::leftSideMax})
+            EXPECT_EQ(box(k)->mapTo(f.get(), QPoint()).x(), x) << "Spiel " << spiel << " Eintrag " << k;
+        f.reset();
+    }
 }

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <map>
+
 using namespace stats;
 
 namespace {
@@ -107,6 +109,23 @@ TEST_F(Form29Test, DatumszeileBehaeltIhreBreite)
     scroll->setValue(2);
     ASSERT_EQ(t("Label1_2"), "Sonntag");
     EXPECT_EQ(rahmen->sizeHint().width(), breite);
+}
+
+// "nach der Zahl ... wurde gezogen" and its scroll bar stand at the top of their
+// frame in every game, also above the short table of EuroDreams.
+TEST_F(Form29Test, KopfDerNachfolgerObenImRahmen)
+{
+    std::map<int, std::pair<int, int>> orte;
+    for (int spiel = 1; spiel <= 4; ++spiel) {
+        oeffnen("Form29", spiel, statshilfe::taeglich({{1, 2, 3, 4, 5, 6, 3}, {7, 8, 9, 10, 11, 12, 2}}));
+        f->layout()->activate();
+        QCoreApplication::processEvents();
+        auto* rahmen = statshilfe::kind<QGroupBox>(f, "Frame3");
+        orte[spiel] = {statshilfe::kind<QWidget>(f, "Label9")->mapTo(rahmen, QPoint()).y(),
+                       statshilfe::kind<QWidget>(f, "HScroll2")->mapTo(rahmen, QPoint()).y()};
+    }
+    for (int spiel = 2; spiel <= 4; ++spiel)
+        EXPECT_EQ(orte[spiel], orte[1]) << "Spiel " << spiel;
 }
 
 TEST_F(Form29Test, SpieleUndLeereHistorie)

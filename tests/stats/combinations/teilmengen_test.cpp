@@ -254,6 +254,36 @@ TEST_F(Form16Test, MitZZOhneZahlNurLeeren)
     EXPECT_FALSE(knopf("ok")->isEnabled());
 }
 
+// Counts of one and two digits stand right-aligned under each other, so that
+// "7 x" does not stand under the tens digit of "12 x", by number and by frequency.
+TEST_F(Form16Test, Form54ZaehlerRechtsbuendig)
+{
+    std::vector<std::vector<int>> z;
+    for (int i = 0; i < 12; ++i)
+        z.push_back({1, 2, i < 7 ? 14 : 15, 20 + i, 40, 41, 3});
+    oeffnen("Form16", 1, statshilfe::mittwochSonntag(z));
+    knopf("gleiche")->click();
+    auto* w = qobject_cast<Form54*>(platform::offenesFenster(QStringLiteral("Form54")));
+    ASSERT_NE(w, nullptr);
+    auto* l = kind<QListWidget>(w, "List1");
+    auto pruefen = [&](const char* ordnung, const QString& ende) {
+        QStringList zeilen;
+        for (int i = 0; i < l->count(); ++i)
+            zeilen << l->item(i)->text();
+        ASSERT_TRUE(zeilen.contains(" 01 02 =  12 x" + ende)) << ordnung << " " << qPrintable(zeilen.join(u'|'));
+        ASSERT_TRUE(zeilen.contains(" 01 14 =   7 x" + ende)) << ordnung << " " << qPrintable(zeilen.join(u'|'));
+        for (const QString& zeile : zeilen)
+            EXPECT_EQ(zeile.size(), zeilen.front().size()) << ordnung << " " << qPrintable(zeile);
+    };
+    kind<QPushButton>(w, "ok")->click();
+    pruefen("numerisch", " ");
+    kind<QPushButton>(w, "numm")->click();
+    pruefen("Häufigkeit", "");
+    // Single digits only: nothing is padded.
+    EXPECT_EQ(teilmengenZeile({schluesselAus({1, 2}), 7}, 2, false, 1), " 01 02 =  7 x");
+    EXPECT_EQ(teilmengenZeile({schluesselAus({1, 2}), 7}, 2, true, 3), " 01 02 =    7 x ");
+}
+
 // "Kombinationen" opens Form54 without blocking; the window counts, re-sorts and stops on Escape.
 TEST_F(Form16Test, Form54OhneBlockierenUndEscape)
 {

@@ -158,6 +158,34 @@ TEST_F(Form8Test, SternUndTraumzahlModus)
     EXPECT_FALSE(knopf("Diagramm")->isEnabled());
 }
 
+// Ticking and clearing "Sternz." / "TZ" keeps every control of the top row where
+// it stood, under the pointer; the hidden scroll bar leaves its place empty.
+TEST_F(Form8Test, ObereZeileBleibtBeimUmschalten)
+{
+    for (int spiel : {2, 4}) {
+        oeffnen("Form8", spiel, statshilfe::taeglich({{1, 2, 3, 4, 5, 6, 3}, {7, 8, 9, 10, 11, 12, 2}}));
+        f->layout()->activate();
+        const char* namen[] = {"Label8", "Check2_0", "Label4_0", "Check2_1", "Label4_1", "Check3", "Label4_2"};
+        auto orte = [&] {
+            QCoreApplication::processEvents();
+            std::vector<QPoint> o;
+            for (const char* name : namen)
+                o.push_back(kind<QWidget>(f, name)->mapTo(f, QPoint()));
+            return o;
+        };
+        const std::vector<QPoint> vorher = orte();
+        kind<QCheckBox>(f, "Check3")->click();
+        ASSERT_FALSE(kind<QWidget>(f, "HScroll1")->isVisibleTo(f));
+        const std::vector<QPoint> an = orte();
+        kind<QCheckBox>(f, "Check3")->click();
+        const std::vector<QPoint> aus = orte();
+        for (std::size_t i = 0; i < std::size(namen); ++i) {
+            EXPECT_EQ(an[i], vorher[i]) << "Spiel " << spiel << " " << namen[i];
+            EXPECT_EQ(aus[i], vorher[i]) << "Spiel " << spiel << " " << namen[i];
+        }
+    }
+}
+
 // The period button clears, shows the new labels and computes nothing.
 TEST_F(Form8Test, ZeitraumLeertUndSetztLabels)
 {

@@ -1,12 +1,14 @@
 // The seven number cells of a draw stand at one spacing, with one wider gap
 // after the last main number when an extra number follows: in every window
 // that shows them and in every game.
-#include "stats/numbers/zellenreihe.h"
+#include "platform/zellenreihe.h"
 
 #include "core/gameprofile.h"
 #include "tests/stats/numbers/fenstertest.h"
 
 #include <QLayout>
+
+#include <vector>
 
 namespace {
 
@@ -14,32 +16,35 @@ struct Reihe {
     const char* fenster;
     const char* zelle; // cells zelle_1..7 (Shape1_0..6 for Form21)
     int erste;
+    std::vector<int> spiele = {1, 2, 3, 4};
 };
 
 const Reihe kReihen[] = {
     {"Form14", "Label8", 1}, {"Form15", "Label3", 1}, {"Form17", "Label3", 1}, {"Form18", "Label3", 1},
     {"Form28", "Label3", 1}, {"Form46", "Label3", 1}, {"Form21", "Shape1", 0}, {"Form26", "Label8", 1},
     {"Form26", "Label10", 1}, {"Form29", "Label8", 1},
+    // The result circles of the pool test and of the round evaluation (Form52 for Euro-Lotto).
+    {"Form31", "Label8", 1}, {"Form35", "Zah", 1, {1, 3, 4}}, {"Form52", "Label1", 1, {2}},
 };
 
 using ZellenReihe = statshilfe::FensterTest<QWidget>;
 
 TEST(ZellenLuecke, NachDerLetztenHauptzahl)
 {
-    EXPECT_EQ(stats::zellenLuecke(1), 6); // 6 aus 45: before the Zusatzzahl
-    EXPECT_EQ(stats::zellenLuecke(2), 5); // Euro-Lotto: before the two stars
-    EXPECT_EQ(stats::zellenLuecke(3), 0); // Lotto Plus: nothing follows
-    EXPECT_EQ(stats::zellenLuecke(4), 6); // EuroDreams: before the Traumzahl
+    EXPECT_EQ(platform::zellenLuecke(1), 6); // 6 aus 45: before the Zusatzzahl
+    EXPECT_EQ(platform::zellenLuecke(2), 5); // Euro-Lotto: before the two stars
+    EXPECT_EQ(platform::zellenLuecke(3), 0); // Lotto Plus: nothing follows
+    EXPECT_EQ(platform::zellenLuecke(4), 6); // EuroDreams: before the Traumzahl
 }
 
 TEST_F(ZellenReihe, EineLueckeVorDerZusatzzahl)
 {
     for (const Reihe& r : kReihen) {
-        for (int spiel = 1; spiel <= 4; ++spiel) {
+        for (int spiel : r.spiele) {
             oeffnen(QString::fromLatin1(r.fenster), spiel, {});
             f->layout()->activate();
             QCoreApplication::processEvents();
-            const int luecke = stats::zellenLuecke(spiel);
+            const int luecke = platform::zellenLuecke(spiel);
             std::vector<int> abstand; // abstand[i]: between cell i+1 and i+2
             for (int i = 1; i < 7; ++i) {
                 QWidget* a = statshilfe::kind<QWidget>(f, testhilfe::n(r.zelle, i - 1 + r.erste));

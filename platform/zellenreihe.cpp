@@ -1,12 +1,13 @@
-#include "stats/numbers/zellenreihe.h"
+#include "platform/zellenreihe.h"
 
 #include "core/gameprofile.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QSpacerItem>
 #include <QWidget>
 
-namespace stats {
+namespace platform {
 
 namespace {
 constexpr int kLuecke = 8;
@@ -43,4 +44,17 @@ void zellenLueckeSetzen(QHBoxLayout* reihe, int spielArt)
     reihe->invalidate();
 }
 
-} // namespace stats
+int zellenSpalte(int i, int spielArt)
+{
+    const int luecke = zellenLuecke(spielArt);
+    return luecke > 0 && i > luecke ? i : i - 1;
+}
+
+void zellenLueckeSetzen(QGridLayout* raster, int spielArt)
+{
+    // An empty column adds its width but no spacing of its own.
+    if (const int luecke = zellenLuecke(spielArt); luecke > 0)
+        raster->setColumnMinimumWidth(luecke, kLuecke);
+}
+
+} // namespace platform
