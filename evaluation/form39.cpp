@@ -157,6 +157,9 @@ void Form39::aufbauen()
     unten->addWidget(ohne_);
     unten->addWidget(platform::neuesLabel(this, QStringLiteral("Label6_1"), QStringLiteral("ohne Spieleinsatz")));
     label13_ = platform::neuesLabel(this, QStringLiteral("Label13"));
+    // Room for the longer result word from the start: "=" and the amount never move.
+    label13_->setMinimumWidth(std::max(label13_->fontMetrics().horizontalAdvance(ergebnisWort({.gewinn = true})),
+                                       label13_->fontMetrics().horizontalAdvance(ergebnisWort({.gewinn = false}))));
     label14_ = wertLabel(this, QStringLiteral("Label14"), 120);
     unten->addWidget(label13_);
     unten->addWidget(platform::neuesLabel(this, QStringLiteral("Label11_1"), QStringLiteral("=")));

@@ -208,7 +208,7 @@ bool fensterBild(const QString& name, const QString& ziel, const char* knopf = n
 // click, that double click.
 bool alleBilder(QScrollBar* spielwahl, const QString& ziel, const QStringList& nur)
 {
-    static const char* const knoepfe[] = {"ok", "starten", "Command1", "berechnen"};
+    static const char* const knoepfe[] = {"ok", "starten", "Command1", "berechnen", "numerisch"};
     // Windows that compute on a double click on a list, not on a button.
     static const std::map<QString, QString> doppelklick = {{QStringLiteral("Form39"), QStringLiteral("List2")}};
     bool gut = true;

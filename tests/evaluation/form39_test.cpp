@@ -474,3 +474,23 @@ TEST(Form39, KlassenzeilenStehenUntereinander)
     }
     EXPECT_EQ(std::set<int>(abstand.begin(), abstand.end()).size(), 1u);
 }
+
+// The result word ("Gewinn", "Verlust") appears in room kept for it: the "="
+// and the amount beside it stay where they are.
+TEST(Form39, ErgebnisZeileSpringtNicht)
+{
+    At f;
+    evaluation::Form39 w;
+    w.show();
+    QCoreApplication::sendPostedEvents();
+    const auto* gleich = kind<QLabel>(w, "Label11_1");
+    const QPoint vorher = gleich->mapTo(&w, QPoint(0, 0));
+    w.spielWaehlen(0);
+    w.starten();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_FALSE(text(w, "Label13").isEmpty());
+    EXPECT_EQ(gleich->mapTo(&w, QPoint(0, 0)), vorher);
+    // "Verlust", the longer word, fits too.
+    const auto* wort = kind<QLabel>(w, "Label13");
+    EXPECT_GE(wort->width(), wort->fontMetrics().horizontalAdvance(QStringLiteral("Verlust")));
+}
