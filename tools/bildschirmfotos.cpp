@@ -210,7 +210,10 @@ bool alleBilder(QScrollBar* spielwahl, const QString& ziel, const QStringList& n
 {
     static const char* const knoepfe[] = {"ok", "starten", "Command1", "berechnen", "numerisch"};
     // Windows that compute on a double click on a list, not on a button.
-    static const std::map<QString, QString> doppelklick = {{QStringLiteral("Form39"), QStringLiteral("List2")}};
+    static const std::map<QString, QString> doppelklick = {{QStringLiteral("Form35"), QStringLiteral("List2")},
+                                                           {QStringLiteral("Form36"), QStringLiteral("List2")},
+                                                           {QStringLiteral("Form39"), QStringLiteral("List2")},
+                                                           {QStringLiteral("Form52"), QStringLiteral("List1")}};
     bool gut = true;
     for (int spiel = 1; spiel <= 4; ++spiel) {
         spielwahl->setValue(spiel);
