@@ -22,6 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -111,7 +112,7 @@ void Form39::aufbauen()
     mitte->addWidget(kopfLabel);
     list1_ = platform::neueListe(this, QStringLiteral("List1"));
     list1_->setFont(fest);
-    list1_->setMinimumWidth(QFontMetrics(fest).horizontalAdvance(QString(kopf(spielArt_).size() + 4, QLatin1Char('0'))));
+    listenBreiteSetzen();
     list1_->installEventFilter(this);
     mitte->addWidget(list1_, 1);
     connect(list1_, &QListWidget::itemDoubleClicked, this, [this] {
@@ -138,6 +139,8 @@ void Form39::aufbauen()
         caption_[k]->setVisible(k <= zeilen());
         summe_[k]->setVisible(k <= zeilen());
     }
+    // The rows of a game with few classes stand at the top, not spread over the frame.
+    r->setRowStretch(14, 1);
     oben->addWidget(rang);
 
     // --- stake and result -----------------------------------------------------------
@@ -154,6 +157,9 @@ void Form39::aufbauen()
     unten->addWidget(ohne_);
     unten->addWidget(platform::neuesLabel(this, QStringLiteral("Label6_1"), QStringLiteral("ohne Spieleinsatz")));
     label13_ = platform::neuesLabel(this, QStringLiteral("Label13"));
+    // Room for the longer result word from the start: "=" and the amount never move.
+    label13_->setMinimumWidth(std::max(label13_->fontMetrics().horizontalAdvance(ergebnisWort({.gewinn = true})),
+                                       label13_->fontMetrics().horizontalAdvance(ergebnisWort({.gewinn = false}))));
     label14_ = wertLabel(this, QStringLiteral("Label14"), 120);
     unten->addWidget(label13_);
     unten->addWidget(platform::neuesLabel(this, QStringLiteral("Label11_1"), QStringLiteral("=")));
@@ -174,6 +180,30 @@ void Form39::aufbauen()
     fort->addWidget(label7_);
     teile::periodenKnoepfe(this, haupt, core::HelpTopic::Form39, [this] { zeitraum(); }, zeitraum_, beenden_);
     leer();
+}
+
+// The list is as wide as its widest line beside the vertical scroll bar, so it
+// never scrolls sideways: the headings above it do not scroll. The widest line
+// has seven digits in the last column (no class of any game wins more often in
+// one draw, even with the largest full system); the inner columns are far
+// enough apart for their values.
+void Form39::listenBreiteSetzen()
+{
+    QString breiteste;
+    for (std::size_t k = 1; k <= 13; ++k) {
+        std::array<std::int64_t, 14> anzahl{};
+        anzahl[k] = 9'999'999;
+        const QString z = ergebnisZeile(spielArt_, QByteArrayLiteral("00.00.00"), anzahl);
+        if (z.size() > breiteste.size())
+            breiteste = z;
+    }
+    list1_->ensurePolished();
+    list1_->addItem(breiteste);
+    const int zeile = list1_->sizeHintForColumn(0);
+    list1_->clear();
+    list1_->setMinimumWidth(zeile + 2 * list1_->frameWidth()
+                            + list1_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list1_));
+    list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 teile::SpielListe Form39::spielListe()

@@ -42,6 +42,7 @@ protected:
 
 private:
     void aufbauen();
+    void listenBreiteSetzen();
     void ergebnis();
     int zeilen() const { return rangZeilen(spielArt_); }
 

@@ -10,6 +10,7 @@
 #include "platform/steuerelemente.h"
 
 #include <QButtonGroup>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -137,7 +138,8 @@ void Form51::aufbauen()
     r->addWidget(platform::neuesLabel(frame3_, QStringLiteral("Label1_0"), QStringLiteral("Rang")), 0, 0);
     kopfLinks_ = platform::neuesLabel(frame3_, QStringLiteral("Label1_2"), QStringLiteral("Quoten in Euro"));
     r->addWidget(kopfLinks_, 0, 1);
-    r->addWidget(platform::neuesLabel(frame3_, QStringLiteral("Label1_3"), QStringLiteral("Rang")), 0, 2);
+    auto* rangRechts = platform::neuesLabel(frame3_, QStringLiteral("Label1_3"), QStringLiteral("Rang"));
+    r->addWidget(rangRechts, 0, 2);
     kopfRechts_ = platform::neuesLabel(frame3_, QStringLiteral("Label1_4"), QStringLiteral("Quoten in Euro"));
     r->addWidget(kopfRechts_, 0, 3);
     for (int k = 0; k <= 13; ++k) {
@@ -163,7 +165,10 @@ void Form51::aufbauen()
     frame5_ = platform::neuesLabel(frame3_, QStringLiteral("Frame5"));
     r->addWidget(frame5_, 7, 2, 2, 2);
     frame5_->setVisible(!core::hatSterne(spielArt_));
-    frame6_ = new QWidget(frame3_);
+    // A panel, so that it covers the rows it spans.
+    auto* banner = new QFrame(frame3_);
+    banner->setFrameShape(QFrame::StyledPanel);
+    frame6_ = banner;
     frame6_->setObjectName(QStringLiteral("Frame6"));
     auto* f6 = new QHBoxLayout(frame6_);
     auto* label4 = platform::neuesLabel(frame6_, QStringLiteral("Label4"),
@@ -171,11 +176,17 @@ void Form51::aufbauen()
                                                                       : QStringLiteral("LOTTO PLUS"));
     label4->setAlignment(Qt::AlignCenter);
     f6->addWidget(label4);
-    // Lotto Plus: the banner over the whole right column; EuroDreams: below row 6.
-    if (core::hatTraumzahl(spielArt_))
+    // Lotto Plus: the banner covers the whole right column, its headings too
+    // (it has no class there); EuroDreams: below row 6.
+    if (core::hatTraumzahl(spielArt_)) {
         r->addWidget(frame6_, 2, 2, 5, 2);
-    else
-        r->addWidget(frame6_, 1, 2, 6, 2);
+    } else {
+        r->addWidget(frame6_, 0, 2, 9, 2);
+        if (core::ohneExtra(spielArt_)) {
+            rangRechts->hide();
+            kopfRechts_->hide();
+        }
+    }
     frame6_->setVisible(core::ohneExtra(spielArt_) || core::hatTraumzahl(spielArt_));
     mitte->addWidget(frame3_, 1);
 

@@ -161,7 +161,8 @@ QHBoxLayout* tippKaesten(QWidget* eltern, std::span<QLabel*> zah)
         QLabel* z = platform::neuesLabel(eltern, platform::indexName("Zah", static_cast<int>(k)));
         z->setFrameShape(QFrame::Box);
         z->setAlignment(Qt::AlignCenter);
-        z->setMinimumSize(34, 28);
+        // Two digits fit; the boxes keep their size whatever room the row has.
+        z->setFixedSize(34, 28);
         zah[k] = z;
         boxen->addWidget(z);
     }

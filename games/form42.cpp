@@ -98,8 +98,14 @@ Form42::Form42(QWidget* eltern) : TippFenster(eltern), spielArt_(core::modul().s
     auto* musterLayout = new QVBoxLayout(muster_);
     raster_ = zahlenRasterErzeugen(muster_, hoechste, QStringLiteral("Label3"), true, true);
     musterLayout->addWidget(raster_.widget);
+    // The window has room for the grid from the start: ticking "Muster zeichnen" never grows it.
+    QSizePolicy platzHalten = muster_->sizePolicy();
+    platzHalten.setRetainSizeWhenHidden(true);
+    muster_->setSizePolicy(platzHalten);
     muster_->hide();
     links->addWidget(muster_);
+    // What room is left stays below the grid, the boxes above keep their size.
+    links->addStretch();
     for (int z = 1; z <= 50; ++z)
         new ZellenKlick(raster_.zellen[z], [this, z] { melden(eingabe_.zahl(z)); });
 

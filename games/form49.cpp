@@ -50,6 +50,8 @@ Form49::Form49(QWidget* eltern) : TippFenster(eltern)
         connect(b, &QPushButton::clicked, this, [this, z] { spZahl(z); });
     }
     links->addWidget(frameZahlen);
+    // What room the list beside leaves stays above the buttons; the boxes keep their size.
+    links->addStretch();
 
     auto* eingabeKnoepfe = new QHBoxLayout;
     ok_ = platform::neuerKnopf(this, QStringLiteral("ok"), QStringLiteral("OK"));

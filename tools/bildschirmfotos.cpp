@@ -1,7 +1,8 @@
 // zifferon-bildschirmfotos ZIELORDNER: pictures of the main windows for the manual.
-// zifferon-bildschirmfotos --alle ZIELORDNER: every registered window in each of
-// the four games, as opened and after its computing button, to check the layout
-// of all of them by eye and to compare two builds picture by picture (cmp).
+// zifferon-bildschirmfotos --alle ZIELORDNER [FormN ...]: every registered window
+// (or those named) in each of the four games, as opened and after its computing
+// step, to check the layout of all of them by eye and to compare two builds
+// picture by picture (cmp). Windows have the size they have on a 1600x1000 screen.
 // Runs the real windows in a fresh installation in a temporary folder, filled
 // with made-up draws from a fixed seed, and saves each window as PNG. Every
 // picture is the same on every run: fixed style and font, the clock and today's
@@ -22,6 +23,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QLabel>
 #include <QListWidget>
@@ -32,6 +34,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <map>
 #include <vector>
 
 namespace {
@@ -109,21 +113,34 @@ void ziehungenAnlegen(const QString& ordner, int spiel, QDate datum, int anzahl,
     core::dateiSicherSchreiben(d.filePath(QLatin1String(p->winnersFile)), t);
 }
 
-void spielAnlegen(const QString& ordner, const QString& name, int anzahl, quint32 saat)
+// A saved game of `anzahl` random tips of game `spiel` (stars or Traumzahl in places 6-7 or 7).
+void spielAnlegen(const QString& ordner, int spiel, const QString& name, int anzahl, quint32 saat)
 {
     Folge f{saat};
+    const int haupt = core::hauptZahlen(spiel);
     QByteArray inhalt;
     for (int i = 0; i < anzahl; ++i) {
-        std::vector<int> tipp = f.ziehen(6, 45);
+        std::vector<int> tipp = f.ziehen(haupt, core::hoechsteZahl(spiel));
         std::sort(tipp.begin(), tipp.end());
+        if (core::hatSterne(spiel)) {
+            std::vector<int> sterne = f.ziehen(2, 12);
+            std::sort(sterne.begin(), sterne.end());
+            tipp.insert(tipp.end(), sterne.begin(), sterne.end());
+        } else {
+            tipp.push_back(core::hatTraumzahl(spiel) ? f.naechste(5) : 0);
+        }
         core::GameRecord g;
-        for (int k = 1; k <= 6; ++k)
+        for (int k = 1; k <= 7; ++k)
             g.setZahl(k, tipp[static_cast<std::size_t>(k - 1)]);
-        g.setZahl(7, 0);
         inhalt += g.encode();
     }
-    core::dateiSicherSchreiben(QDir(ordner).filePath(QStringLiteral("Spiele/") + name), inhalt);
+    const QString datei = QStringLiteral("Spiele/") + QLatin1String(core::profil(spiel)->filePrefix) + name;
+    core::dateiSicherSchreiben(QDir(ordner).filePath(datei), inhalt);
 }
+
+// The screen of the offscreen platform: as large as a usual desktop, at 96 dpi.
+constexpr const char* kBildschirm =
+    R"({"screens": [{"name": "Bildschirm", "x": 0, "y": 0, "width": 1600, "height": 1000, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.0}]})";
 
 // The offscreen platform says for every shown window what it cannot do; that is no news here.
 void meldungFiltern(QtMsgType art, const QMessageLogContext& kontext, const QString& text)
@@ -152,6 +169,16 @@ bool speichern(QWidget* w, const QString& datei)
     return gut;
 }
 
+// The first entry of a list opened as a double click does (a saved game in List2).
+void ersteZeileDoppelklicken(QWidget* w, const QString& liste)
+{
+    if (auto* l = w->findChild<QListWidget*>(liste); l && l->count() > 0) {
+        l->setCurrentRow(0);
+        emit l->itemClicked(l->item(0));
+        emit l->itemDoubleClicked(l->item(0));
+    }
+}
+
 // A window of the directory, shown, optionally with a button pressed first
 // ("List2": the first saved game of the list opened by a double click).
 bool fensterBild(const QString& name, const QString& ziel, const char* knopf = nullptr)
@@ -163,12 +190,7 @@ bool fensterBild(const QString& name, const QString& ziel, const char* knopf = n
     }
     warten();
     if (knopf && QLatin1String(knopf) == QLatin1String("List2")) {
-        // The first saved game, opened as a double click does.
-        if (auto* l = w->findChild<QListWidget*>(QStringLiteral("List2")); l && l->count() > 0) {
-            l->setCurrentRow(0);
-            emit l->itemClicked(l->item(0));
-            emit l->itemDoubleClicked(l->item(0));
-        }
+        ersteZeileDoppelklicken(w, QStringLiteral("List2"));
     } else if (knopf) {
         if (auto* k = w->findChild<QPushButton*>(QLatin1String(knopf)); k && k->isEnabled())
             k->click();
@@ -180,29 +202,47 @@ bool fensterBild(const QString& name, const QString& ziel, const char* knopf = n
     return gut;
 }
 
-// Every registered window in every game: spielK-formN.png as opened and
-// spielK-formN-ok.png after its first enabled computing button, if it has one.
-bool alleBilder(QScrollBar* spielwahl, const QString& ziel)
+// Every registered window in every game (or only those of `nur`, if given):
+// spielK-formN.png as opened and spielK-formN-ok.png after its computing step,
+// the first enabled computing button or, for a window that computes on a double
+// click, that double click.
+bool alleBilder(QScrollBar* spielwahl, const QString& ziel, const QStringList& nur)
 {
-    static const char* const knoepfe[] = {"ok", "starten", "Command1", "berechnen"};
+    static const char* const knoepfe[] = {"ok", "starten", "Command1", "berechnen", "numerisch"};
+    // Windows that compute on a double click on a list, not on a button.
+    static const std::map<QString, QString> doppelklick = {{QStringLiteral("Form35"), QStringLiteral("List2")},
+                                                           {QStringLiteral("Form36"), QStringLiteral("List2")},
+                                                           {QStringLiteral("Form39"), QStringLiteral("List2")},
+                                                           {QStringLiteral("Form52"), QStringLiteral("List1")}};
     bool gut = true;
     for (int spiel = 1; spiel <= 4; ++spiel) {
         spielwahl->setValue(spiel);
         warten();
         for (const QString& name : platform::registrierteFenster()) {
+            if (!nur.isEmpty() && !nur.contains(name))
+                continue;
             QWidget* w = platform::fensterZeigen(name);
             if (!w)
                 continue;
             warten();
             const QString stamm = QStringLiteral("spiel%1-%2").arg(spiel).arg(name.toLower());
+            const QString okBild = QDir(ziel).filePath(stamm + QStringLiteral("-ok.png"));
             gut = speichern(w, QDir(ziel).filePath(stamm + QStringLiteral(".png"))) && gut;
-            for (const char* k : knoepfe) {
-                auto* knopf = w->findChild<QPushButton*>(QLatin1String(k));
-                if (knopf && knopf->isEnabled() && knopf->isVisible()) {
-                    knopf->click();
+            if (const auto it = doppelklick.find(name); it != doppelklick.end()) {
+                if (auto* l = w->findChild<QListWidget*>(it->second); l && l->count() > 0) {
+                    ersteZeileDoppelklicken(w, it->second);
                     warten();
-                    gut = speichern(w, QDir(ziel).filePath(stamm + QStringLiteral("-ok.png"))) && gut;
-                    break;
+                    gut = speichern(w, okBild) && gut;
+                }
+            } else {
+                for (const char* k : knoepfe) {
+                    auto* knopf = w->findChild<QPushButton*>(QLatin1String(k));
+                    if (knopf && knopf->isEnabled() && knopf->isVisible()) {
+                        knopf->click();
+                        warten();
+                        gut = speichern(w, okBild) && gut;
+                        break;
+                    }
                 }
             }
             // A window keeps the game it was made in; the next one starts afresh.
@@ -217,16 +257,34 @@ bool alleBilder(QScrollBar* spielwahl, const QString& ziel)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without a screen the windows get the size they would have on a usual
+    // desktop of 1600x1000: the offscreen platform's own screen is 800x800, and
+    // a window's default size is at most two thirds of its screen.
+    QTemporaryDir bildschirm;
+    const QByteArray plattform = qgetenv("QT_QPA_PLATFORM");
+    if (plattform.isEmpty() || plattform == "offscreen") {
+        const QString datei = bildschirm.filePath(QStringLiteral("bildschirm.json"));
+        QFile f(datei);
+        if (!f.open(QIODevice::WriteOnly) || f.write(kBildschirm) != static_cast<qint64>(std::strlen(kBildschirm))) {
+            std::fprintf(stderr, "Bildschirm für die Bilder nicht angelegt: %s\n", qPrintable(datei));
+            return 1;
+        }
+        f.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(datei));
+    }
     qInstallMessageHandler(meldungFiltern);
     QApplication app(argc, argv);
     QStringList argumente = app.arguments();
-    const bool alle = argumente.size() == 3 && argumente.at(1) == QLatin1String("--alle");
-    if (alle)
+    const bool alle = argumente.size() >= 3 && argumente.at(1) == QLatin1String("--alle");
+    QStringList nur; // --alle ZIELORDNER FormN ...: only these windows
+    if (alle) {
         argumente.removeAt(1);
+        nur = argumente.mid(2);
+        argumente = argumente.mid(0, 2);
+    }
     if (argumente.size() != 2) {
-        std::fprintf(stderr, "Aufruf: zifferon-bildschirmfotos [--alle] ZIELORDNER\n");
+        std::fprintf(stderr, "Aufruf: zifferon-bildschirmfotos ZIELORDNER\n"
+                             "       zifferon-bildschirmfotos --alle ZIELORDNER [FormN ...]\n");
         return 2;
     }
     const QString ziel = QDir(argumente.at(1)).absolutePath();
@@ -247,7 +305,11 @@ int main(int argc, char** argv)
     ziehungenAnlegen(ordner, 2, QDate(2024, 1, 2), 100, {2, 5}, 5012);
     ziehungenAnlegen(ordner, 3, QDate(2024, 1, 3), 150, {3, 7}, 4533);
     ziehungenAnlegen(ordner, 4, QDate(2024, 1, 1), 60, {1, 4}, 4044);
-    spielAnlegen(ordner, QStringLiteral("AT_Beispiel.dat"), 24, 777);
+    spielAnlegen(ordner, 1, QStringLiteral("Beispiel.dat"), 24, 777);
+    // A game of the other three too, for the windows that evaluate one.
+    spielAnlegen(ordner, 2, QStringLiteral("Beispiel.dat"), 14, 778);
+    spielAnlegen(ordner, 3, QStringLiteral("Beispiel.dat"), 24, 779);
+    spielAnlegen(ordner, 4, QStringLiteral("Beispiel.dat"), 14, 780);
     // Twelve numbers to play and a filter with a few values, as a player would have them.
     pool::poolSpeichern(ordner, 1, pool::Zahlenpool{{3, 7, 12, 18, 22, 27, 31, 34, 36, 40, 41, 44}, {}});
     pool::FilterTexte filter{};
@@ -276,7 +338,7 @@ int main(int argc, char** argv)
         l->setText(QStringLiteral("14.06.2025"));
     bool gut = speichern(&haupt, QDir(ziel).filePath(QStringLiteral("form1.png")));
     if (alle) {
-        gut = alleBilder(haupt.findChild<QScrollBar*>(QStringLiteral("VScroll1")), ziel);
+        gut = alleBilder(haupt.findChild<QScrollBar*>(QStringLiteral("VScroll1")), ziel, nur);
         platform::alleFensterSchliessen();
         warten();
         core::modul().dateienSchliessen();

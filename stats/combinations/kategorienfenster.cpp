@@ -88,8 +88,13 @@ Kategorienfenster::Kategorienfenster(const QString& name, QWidget* parent)
     inhalt()->addLayout(obenZeile);
 
     inhalt()->addLayout(trefferlisteAnlegen()->nebeneinander());
-    if (kart_.listeVerstecken)
-        trefferliste()->liste()->setVisible(false);
+    if (kart_.listeVerstecken) {
+        // The list takes the place of the row of cells beside it and is never taller:
+        // OK neither grows the window nor moves what stands below.
+        QListWidget* liste = trefferliste()->liste();
+        liste->setSizePolicy(liste->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
+        liste->setVisible(false);
+    }
 
     connect(gruppe, &QButtonGroup::idClicked, this, [this](int k) {
         if (!spielUnveraendert())

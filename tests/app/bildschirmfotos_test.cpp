@@ -20,8 +20,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
+#include <QProcess>
 #include <QListWidget>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 #include <QtTest>
@@ -329,4 +332,32 @@ TEST(Bildschirmfotos, JedesFensterInJedemSpiel)
         platform::fensterVerzeichnisLeeren();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The picture tool shows a window at the size it has on a 1600x1000 X screen,
+// not squeezed to the offscreen platform's own small screen: its default height
+// is at most two thirds of the screen's (666), its default width too (1066).
+// The sizes are those measured on such a screen (Xvfb).
+TEST(Bildschirmfotos, WerkzeugZeigtFensterInEchterGroesse)
+{
+    QTemporaryDir ziel;
+    ASSERT_TRUE(ziel.isValid());
+    QProcess p;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(umgebung);
+    p.start(QStringLiteral(ZIFFERON_BILDSCHIRMFOTOS),
+            {QStringLiteral("--alle"), ziel.path(), QStringLiteral("Form48"), QStringLiteral("Form52"), QStringLiteral("Form39")});
+    ASSERT_TRUE(p.waitForFinished(240000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const auto groesse = [&](const QString& bild) {
+        const QSize s = QImageReader(ziel.filePath(bild)).size();
+        return QStringLiteral("%1x%2").arg(s.width()).arg(s.height());
+    };
+    EXPECT_EQ(groesse(QStringLiteral("spiel2-form48.png")), "1066x605");
+    EXPECT_EQ(groesse(QStringLiteral("spiel2-form52.png")), "817x666");
+    // Only the windows named, and Form39 also after its computing double click on a saved game.
+    EXPECT_FALSE(QFile::exists(ziel.filePath(QStringLiteral("spiel1-form38.png"))));
+    for (int spiel = 1; spiel <= 4; ++spiel)
+        EXPECT_TRUE(QFile::exists(ziel.filePath(QStringLiteral("spiel%1-form39-ok.png").arg(spiel)))) << spiel;
 }

@@ -14,7 +14,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QtTest/QTest>
+#include <set>
 #include <gtest/gtest.h>
 
 using namespace fensterhilfe;
@@ -411,4 +413,84 @@ TEST(Form39, TopTippLaufMitEscape)
     f.meldungen.antwort = platform::No;
     w.topTippAuswerten(0);
     EXPECT_EQ(text(w, "Label21"), QStringLiteral(" 3 / 53,00 "));
+}
+
+// A 20-number full system of Lotto Plus (38,760 tips) against draws of six of
+// its numbers: 7,280 "3er" a draw. The lines with their widest values fit the
+// list beside its vertical scroll bar: no horizontal scroll bar, nothing that
+// could scroll the values away from their headings above the list.
+TEST(Form39, GrosseWertePassenOhneWaagrechtesRollen)
+{
+    TestOrdner o;
+    Meldungen m;
+    o.spielSetzen(3);
+    std::vector<QuotenZiehung> z;
+    for (int i = 0; i < 40; ++i)
+        z.push_back({{QDate(2024, 1, 3).addDays(7 * i), {1, 2, 3, 4, 5, 6, -1}}, {0, 1000000, 5000, 50, 3.5}, {}});
+    testhilfe::quotenZiehungenSchreiben(o, 3, z);
+    std::vector<QByteArray> tipps;
+    std::array<int, 6> t{};
+    for (t[0] = 1; t[0] <= 15; ++t[0])
+        for (t[1] = t[0] + 1; t[1] <= 16; ++t[1])
+            for (t[2] = t[1] + 1; t[2] <= 17; ++t[2])
+                for (t[3] = t[2] + 1; t[3] <= 18; ++t[3])
+                    for (t[4] = t[3] + 1; t[4] <= 19; ++t[4])
+                        for (t[5] = t[4] + 1; t[5] <= 20; ++t[5])
+                            tipps.push_back(tippSatz({t[0], t[1], t[2], t[3], t[4], t[5], 0}));
+    ASSERT_EQ(tipps.size(), 38760u);
+    testhilfe::spielSchreiben(o, QStringLiteral("LP_voll20"), tipps);
+    o.starten();
+    evaluation::Form39 w;
+    w.show();
+    w.spielWaehlen(0);
+    w.starten();
+    QCoreApplication::sendPostedEvents();
+    auto* linien = kind<QListWidget>(w, "List1");
+    ASSERT_EQ(linien->count(), 40);
+    ASSERT_TRUE(linien->item(0)->text().endsWith(QStringLiteral("7280")));
+    EXPECT_TRUE(linien->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(linien->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(linien->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(linien->fontMetrics().horizontalAdvance(linien->item(0)->text()), linien->viewport()->width());
+}
+
+// The class rows stand one below the other from the top of their frame in every
+// game, however few they are (Lotto Plus has four): none floats apart.
+TEST(Form39, KlassenzeilenStehenUntereinander)
+{
+    std::vector<int> abstand;
+    for (int spiel = 1; spiel <= 4; ++spiel) {
+        TestOrdner o;
+        Meldungen m;
+        o.spielSetzen(spiel);
+        o.starten();
+        evaluation::Form39 w;
+        w.show();
+        QCoreApplication::sendPostedEvents();
+        const int oben = kind<QLabel>(w, "Label9_1")->y();
+        abstand.push_back(kind<QLabel>(w, "Label9_2")->y() - oben);
+        EXPECT_EQ(kind<QLabel>(w, "Label9_4")->y() - oben, 3 * abstand.back()) << spiel;
+        EXPECT_LT(oben, 2 * abstand.back()) << spiel;
+    }
+    EXPECT_EQ(std::set<int>(abstand.begin(), abstand.end()).size(), 1u);
+}
+
+// The result word ("Gewinn", "Verlust") appears in room kept for it: the "="
+// and the amount beside it stay where they are.
+TEST(Form39, ErgebnisZeileSpringtNicht)
+{
+    At f;
+    evaluation::Form39 w;
+    w.show();
+    QCoreApplication::sendPostedEvents();
+    const auto* gleich = kind<QLabel>(w, "Label11_1");
+    const QPoint vorher = gleich->mapTo(&w, QPoint(0, 0));
+    w.spielWaehlen(0);
+    w.starten();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_FALSE(text(w, "Label13").isEmpty());
+    EXPECT_EQ(gleich->mapTo(&w, QPoint(0, 0)), vorher);
+    // "Verlust", the longer word, fits too.
+    const auto* wort = kind<QLabel>(w, "Label13");
+    EXPECT_GE(wort->width(), wort->fontMetrics().horizontalAdvance(QStringLiteral("Verlust")));
 }

@@ -180,3 +180,29 @@ TEST(Form51, EuroMillionenHundertZwanzigMillionenUndEuroDreams)
         EXPECT_EQ(text(w, "Label8_0"), QStringLiteral("5.280.025,00 "));
     }
 }
+
+// Lotto Plus has no right column of classes: its banner covers that column
+// whole, from the heading row to the last row, and no heading stands over it.
+TEST(Form51, LottoPlusBannerDecktDieRechteSpalte)
+{
+    TestOrdner o;
+    Meldungen meldungen;
+    o.spielSetzen(3);
+    o.starten();
+    evaluation::Form51 w;
+    w.show();
+    QCoreApplication::sendPostedEvents();
+    const auto* rahmen = kind<QGroupBox>(w, "Frame3_0");
+    const QRect raster = rahmen->layout()->contentsRect();
+    const auto* banner = kind<QWidget>(w, "Frame6");
+    ASSERT_TRUE(banner->isVisible());
+    EXPECT_EQ(text(w, "Label4"), QStringLiteral("LOTTO PLUS"));
+    EXPECT_FALSE(kind<QLabel>(w, "Label1_3")->isVisible());
+    EXPECT_FALSE(kind<QLabel>(w, "Label1_4")->isVisible());
+    const QRect b = banner->geometry();
+    EXPECT_EQ(b.top(), raster.top());
+    EXPECT_EQ(b.right(), raster.right());
+    EXPECT_EQ(b.bottom(), raster.bottom());
+    // Right of the left column's values, which it leaves alone.
+    EXPECT_GT(b.left(), wert(w, 1)->geometry().right());
+}

@@ -67,6 +67,33 @@ TEST_F(Handeingabe, SechsAus45KnoepfeUndMuster)
     EXPECT_FALSE(c<QLabel>(n("Image1", 40))->isVisibleTo(fenster));
 }
 
+// At the default size the tip boxes keep their size in every game, and the
+// pattern grid opens in the room the window has: it neither grows the window
+// nor covers the buttons below it.
+TEST_F(Handeingabe, KaestchenUngedehntUndMusterOhneWachsen)
+{
+    const auto masse = [](const QWidget* w) { return QStringLiteral("%1x%2").arg(w->width()).arg(w->height()).toStdString(); };
+    for (int spiel = 1; spiel <= 4; ++spiel) {
+        oeffnen(spiel);
+        QCoreApplication::sendPostedEvents();
+        for (int k = 1; k <= core::tippStellen(spiel); ++k)
+            EXPECT_EQ(masse(c<QLabel>(n("Zah", k))), "34x28") << spiel << ' ' << k;
+        const std::string groesse = masse(fenster);
+        c<QCheckBox>(QStringLiteral("Check1"))->click();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(masse(fenster), groesse) << spiel;
+        const auto* muster = c<QGroupBox>(QStringLiteral("Frame2_1"));
+        const int musterUnten = muster->mapTo(fenster, QPoint(0, muster->height())).y();
+        EXPECT_LE(musterUnten, knopf(QStringLiteral("ok"))->mapTo(fenster, QPoint(0, 0)).y()) << spiel;
+        // Its last number is there whole.
+        const auto* letzte = c<QLabel>(n("Label3", core::hoechsteZahl(spiel)));
+        EXPECT_TRUE(muster->rect().contains(QRect(letzte->mapTo(muster, QPoint(0, 0)), letzte->size()))) << spiel;
+        meldungen->antwort = platform::Yes;
+        fenster->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(Handeingabe, EuroMillionenSterneUndL)
 {
     oeffnen(2);

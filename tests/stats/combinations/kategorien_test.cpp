@@ -6,6 +6,7 @@
 #include "tests/stats/numbers/fenstertest.h"
 
 #include <QListWidget>
+#include <map>
 #include <QTest>
 
 using namespace stats;
@@ -149,6 +150,38 @@ TEST_F(Form18Test, ListeVerstecktBisOkUndVorschlagEintrag27)
     EXPECT_EQ(text(f, "Label9_3"), "");
     EXPECT_EQ(text(f, "Label9_4"), "1 ");
     nurEintrag(27, "2");
+}
+
+// The hit list takes the place of the row of empty cells: OK neither grows the
+// window nor makes the row taller, in every game.
+TEST_F(Form18Test, ListeNichtHoeherAlsDieZellenzeile)
+{
+    const std::map<int, std::vector<std::vector<int>>> ziehungen = {
+        {1, {{1, 7, 13, 20, 26, 40, 3}, {1, 7, 14, 21, 30, 41, 4}}},
+        {2, {{1, 7, 13, 20, 26, 3, 4}, {1, 7, 14, 21, 30, 5, 9}}},
+        {3, {{1, 7, 13, 20, 26, 40}, {1, 7, 14, 21, 30, 41}}},
+        {4, {{1, 7, 13, 20, 26, 40, 3}, {1, 7, 14, 21, 30, 39, 4}}},
+    };
+    for (const auto& [spiel, zahlen] : ziehungen) {
+        oeffnen("Form18", spiel, statshilfe::taeglich(zahlen));
+        QCoreApplication::sendPostedEvents();
+        const int hoehe = f->height();
+        // From the top of the summary to the bottom of the cells: the row's height.
+        const auto zeile = [this] {
+            const QWidget* summe = kind<QWidget>(f, "Label1");
+            const QWidget* zelle = kind<QWidget>(f, "Label3_1");
+            return std::pair{summe->mapTo(f, QPoint(0, 0)).y(), zelle->mapTo(f, QPoint(0, zelle->height())).y()};
+        };
+        const auto [oben, unten] = zeile();
+        knopf("ok")->click();
+        QCoreApplication::sendPostedEvents();
+        ASSERT_TRUE(liste()->isVisible()) << spiel;
+        EXPECT_EQ(f->height(), hoehe) << spiel;
+        EXPECT_EQ(zeile(), std::pair(oben, unten)) << spiel;
+        const int listeOben = liste()->mapTo(f, QPoint(0, 0)).y();
+        EXPECT_GE(listeOben, oben) << spiel;
+        EXPECT_LE(listeOben + liste()->height(), unten) << spiel;
+    }
 }
 
 TEST_F(Form18Test, EuroLottoOhneKategorie6UndLeereHistorie)
