@@ -80,6 +80,12 @@ QString nichtGeoeffnet(const QString& pfad)
     return QStringLiteral("Die Datei '%1' kann nicht geöffnet werden ").arg(QDir::toNativeSeparators(pfad));
 }
 
+// A file that ends before its size says (a damaged disk, another program shortening it).
+QString nichtGelesen(const QString& pfad)
+{
+    return QStringLiteral("Die Datei '%1' kann nicht gelesen werden ").arg(QDir::toNativeSeparators(pfad));
+}
+
 // With the reason, so that a full disk is named as such.
 QString nichtGeschrieben(const QString& pfad, const QString& grund)
 {
@@ -335,14 +341,8 @@ QByteArray listenBlock(const QString& pfad, int satzLaenge, qint64 ab, qint64 wi
     return breit;
 }
 
-bool arbeitsTippLoeschen(const QString& pfad, int satzLaenge, qint64 t, QString* fehler)
+bool arbeitsTippLoeschen(QIODevice& ein, const QString& pfad, int satzLaenge, qint64 t, QString* fehler)
 {
-    QFile ein(pfad);
-    if (!ein.open(QIODevice::ReadOnly)) {
-        if (fehler)
-            *fehler = nichtGeoeffnet(pfad);
-        return false;
-    }
     QSaveFile aus(pfad);
     aus.setDirectWriteFallback(false);
     if (!aus.open(QIODevice::WriteOnly)) {
@@ -370,10 +370,21 @@ bool arbeitsTippLoeschen(const QString& pfad, int satzLaenge, qint64 t, QString*
     ok = ok && aus.flush() && aus.commit();
     if (!ok) {
         if (fehler)
-            *fehler = gelesen ? nichtGeschrieben(pfad, aus) : nichtGeschrieben(pfad, core::dateiFehlerText(QFileDevice::ReadError));
+            *fehler = gelesen ? nichtGeschrieben(pfad, aus) : nichtGelesen(pfad);
         aus.cancelWriting();
     }
     return ok;
+}
+
+bool arbeitsTippLoeschen(const QString& pfad, int satzLaenge, qint64 t, QString* fehler)
+{
+    QFile ein(pfad);
+    if (!ein.open(QIODevice::ReadOnly)) {
+        if (fehler)
+            *fehler = nichtGeoeffnet(pfad);
+        return false;
+    }
+    return arbeitsTippLoeschen(ein, pfad, satzLaenge, t, fehler);
 }
 
 namespace {
