@@ -490,10 +490,10 @@ std::vector<int> zahlenNachPosition(const std::vector<int>& pool)
 class TippLauf {
 public:
     TippLauf(const QString& arbeitPfad, const Anwendung& a)
-        : aus(arbeitPfad, a.satzLaenge), felder(std::clamp(a.felder, 1, 6)), a_(a)
+        : aus(arbeitPfad, a.satzLaenge), felder(std::clamp(a.felder, 1, 6)), a_(a),
+          sterne_(a.satzLaenge == 14 && felder == 5 && !a.sterne.empty() ? std::optional<SternPaare>(std::in_place, a.sterne)
+                                                                         : std::nullopt)
     {
-        if (a.satzLaenge == 14 && felder == 5 && !a.sterne.empty())
-            sterne_.emplace(a.sterne);
         if (a.mitFilter)
             filter_.emplace(a.filter);
         std::memset(satz_, '0', sizeof satz_);
