@@ -53,7 +53,49 @@ ZF_POPCNT void restZaehlen(const std::uint64_t* haupt, const std::uint64_t* extr
                                         ((extra[i] >> d.extra2) & 1))]];
 }
 
+// The counters of a table over `nz` numbers and `ns` stars: every set of up
+// to t numbers, each with every star set of up to two stars.
+std::uint64_t zaehlerAnzahl(int art, int nz, int ns)
+{
+    std::uint64_t saetze = 0;
+    for (int k = 0; k <= core::hauptZahlen(art); ++k)
+        saetze += kBinom(nz, k);
+    return saetze * (core::hatSterne(art) ? 1 + static_cast<std::uint64_t>(ns) + kBinom(ns, 2) : 1);
+}
+
+// The table's memory: its counters, and EuroDreams' sorted list of the tips.
+std::uint64_t tabellenBytes(int art, std::uint64_t eintraege, std::uint64_t tipps)
+{
+    return eintraege * sizeof(std::uint32_t) + (core::hatTraumzahl(art) ? tipps * sizeof(std::uint64_t) : 0);
+}
+
 } // namespace
+
+bool tabelleGuenstiger(int spielArt, int zahlen, int sterne, std::uint64_t tipps, std::uint64_t inFolge,
+                       std::uint64_t ziehungen)
+{
+    if (tipps == 0)
+        return false;
+    // Meeting the table's tips in every draw against building the table
+    // once, in units of one tip met in one draw (about 1 ns). Measured on
+    // 6 aus 45, EuroMillionen and EuroDreams games of 10^5 to 10^7 tips:
+    // an entry costs ~50 to allocate, clear and sum down; a tip ~30 to
+    // count in while the table fits the caches, ~130 beyond (a miss each)
+    // and ~15 when the game runs in order (a built system: its tips share
+    // their lowest numbers, so neighbouring counters), EuroDreams' sorted
+    // list ~130 more; a draw's 64 look-ups ~250, ~3,000 beyond the caches.
+    // Draws where both ways take as long, measured: 45 numbers 10^5 tips
+    // ~3,000, 10^6 ~500, 10^7 ~170, the full 45-number system ~100;
+    // 30 numbers 10^6 tips ~60; EuroMillionen 25 numbers and 12 stars 10^6
+    // ~400; EuroDreams 40 numbers 10^6 ~450 (an 8-core machine under load).
+    const std::uint64_t eintraege = zaehlerAnzahl(spielArt, zahlen, sterne);
+    const bool gross = tabellenBytes(spielArt, eintraege, tipps) > (std::uint64_t{8} << 20);
+    const std::uint64_t folgen = std::min(inFolge, tipps);
+    const std::uint64_t jeTipp = (gross ? 15 + 115 * (tipps - folgen) / tipps : 30) +
+                                 (core::hatTraumzahl(spielArt) ? 130 : 0);
+    const std::uint64_t tabelle = eintraege * 50 + tipps * jeTipp + ziehungen * (gross ? 3000 : 250);
+    return tabelle < tipps * ziehungen;
+}
 
 std::uint64_t TeilmengenZaehlung::rang(const int* e, int k) const
 {
@@ -102,32 +144,14 @@ ZF_POPCNT bool TeilmengenZaehlung::aufbauen(const TippListe& tipps, qint64 ziehu
         ab_[static_cast<size_t>(k)] = saetze;
         saetze += kBinom(nz_, k);
     }
-    const std::uint64_t eintraege = saetze * static_cast<std::uint64_t>(qn_);
-    const std::uint64_t bytes = eintraege * sizeof(std::uint32_t) + (core::hatTraumzahl(art_) ? regulaer * sizeof(std::uint64_t) : 0);
+    const std::uint64_t eintraege = zaehlerAnzahl(art_, nz_, ns_);
+    const std::uint64_t bytes = tabellenBytes(art_, eintraege, regulaer);
     // Counts before the division of a level reach (t - k) x tips.
     if (regulaer == 0 || bytes > kGrenzeBytes || regulaer * 6 >= (std::uint64_t{1} << 32))
         return false;
-    if (!erzwingen) {
-        // Meeting the table's tips in every draw against building the table
-        // once, in units of one tip met in one draw (about 1 ns). Measured on
-        // 6 aus 45, EuroMillionen and EuroDreams games of 10^5 to 10^7 tips:
-        // an entry costs ~50 to allocate, clear and sum down; a tip ~30 to
-        // count in while the table fits the caches, ~130 beyond (a miss each)
-        // and ~15 when the game runs in order (a built system: its tips share
-        // their lowest numbers, so neighbouring counters), EuroDreams' sorted
-        // list ~130 more; a draw's 64 look-ups ~250, ~3,000 beyond the caches.
-        // Draws where both ways take as long, measured: 45 numbers 10^5 tips
-        // ~3,000, 10^6 ~500, 10^7 ~170, the full 45-number system ~100;
-        // 30 numbers 10^6 tips ~60; EuroMillionen 25 numbers and 12 stars 10^6
-        // ~400; EuroDreams 40 numbers 10^6 ~450 (an 8-core machine under load).
-        const std::uint64_t d = static_cast<std::uint64_t>(std::max<qint64>(ziehungen, 0));
-        const bool gross = bytes > (std::uint64_t{8} << 20);
-        const std::uint64_t jeTipp = (gross ? 15 + 115 * (regulaer - folgen) / regulaer : 30) +
-                                     (core::hatTraumzahl(art_) ? 130 : 0);
-        const std::uint64_t tabelle = eintraege * 50 + regulaer * jeTipp + d * (gross ? 3000 : 250);
-        if (tabelle >= regulaer * d)
-            return false;
-    }
+    if (!erzwingen
+        && !tabelleGuenstiger(art_, nz_, ns_, regulaer, folgen, static_cast<std::uint64_t>(std::max<qint64>(ziehungen, 0))))
+        return false;
 
     // The highest number in use has place 0: a game in lexicographic order (a
     // built system) then fills its counters from the top down, in order.

@@ -21,6 +21,13 @@
 
 namespace evaluation {
 
+// Whether counting `tipps` tips over `zahlen` numbers (and `sterne` stars) into
+// the table once and looking up `ziehungen` draws is estimated to take less time
+// than meeting every tip in every draw; `inFolge` of the tips share their three
+// lowest numbers with the tip before (a built system runs so).
+bool tabelleGuenstiger(int spielArt, int zahlen, int sterne, std::uint64_t tipps, std::uint64_t inFolge,
+                       std::uint64_t ziehungen);
+
 class TeilmengenZaehlung {
 public:
     // The table may take at most this much memory.

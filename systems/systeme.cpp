@@ -79,6 +79,12 @@ QString nichtGeoeffnet(const QString& pfad)
     return QStringLiteral("Die Datei '%1' kann nicht geöffnet werden ").arg(QDir::toNativeSeparators(pfad));
 }
 
+// A file that ends before its size says (a damaged disk, another program shortening it).
+QString nichtGelesen(const QString& pfad)
+{
+    return QStringLiteral("Die Datei '%1' kann nicht gelesen werden ").arg(QDir::toNativeSeparators(pfad));
+}
+
 // With the reason, so that a full disk is named as such.
 QString nichtGeschrieben(const QString& pfad, const QString& grund)
 {
@@ -334,14 +340,8 @@ QByteArray listenBlock(const QString& pfad, int satzLaenge, qint64 ab, qint64 wi
     return breit;
 }
 
-bool arbeitsTippLoeschen(const QString& pfad, int satzLaenge, qint64 t, QString* fehler)
+bool arbeitsTippLoeschen(QIODevice& ein, const QString& pfad, int satzLaenge, qint64 t, QString* fehler)
 {
-    QFile ein(pfad);
-    if (!ein.open(QIODevice::ReadOnly)) {
-        if (fehler)
-            *fehler = nichtGeoeffnet(pfad);
-        return false;
-    }
     core::ErsatzDatei aus(pfad);
     if (!aus.oeffnen()) {
         if (fehler)
@@ -366,8 +366,19 @@ bool arbeitsTippLoeschen(const QString& pfad, int satzLaenge, qint64 t, QString*
     }
     ok = ok && aus.festschreiben();
     if (!ok && fehler)
-        *fehler = gelesen ? nichtGeschrieben(pfad, aus) : nichtGeschrieben(pfad, core::dateiFehlerText(QFileDevice::ReadError));
+        *fehler = gelesen ? nichtGeschrieben(pfad, aus) : nichtGelesen(pfad);
     return ok; // a work file left after a failure goes with `aus`
+}
+
+bool arbeitsTippLoeschen(const QString& pfad, int satzLaenge, qint64 t, QString* fehler)
+{
+    QFile ein(pfad);
+    if (!ein.open(QIODevice::ReadOnly)) {
+        if (fehler)
+            *fehler = nichtGeoeffnet(pfad);
+        return false;
+    }
+    return arbeitsTippLoeschen(ein, pfad, satzLaenge, t, fehler);
 }
 
 namespace {
@@ -473,10 +484,10 @@ std::vector<int> zahlenNachPosition(const std::vector<int>& pool)
 class TippLauf {
 public:
     TippLauf(const QString& arbeitPfad, const Anwendung& a)
-        : aus(arbeitPfad, a.satzLaenge), felder(std::clamp(a.felder, 1, 6)), a_(a)
+        : aus(arbeitPfad, a.satzLaenge), felder(std::clamp(a.felder, 1, 6)), a_(a),
+          sterne_(a.satzLaenge == 14 && felder == 5 && !a.sterne.empty() ? std::optional<SternPaare>(std::in_place, a.sterne)
+                                                                         : std::nullopt)
     {
-        if (a.satzLaenge == 14 && felder == 5 && !a.sterne.empty())
-            sterne_.emplace(a.sterne);
         if (a.mitFilter)
             filter_.emplace(a.filter);
         std::memset(satz_, '0', sizeof satz_);

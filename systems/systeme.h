@@ -113,6 +113,9 @@ QByteArray listenBlock(const QString& pfad, int satzLaenge, qint64 ab, qint64 wi
 // replaced only when the shortened copy is complete. Rows of a system file
 // (kSystemSatz) are removed the same way.
 bool arbeitsTippLoeschen(const QString& pfad, int satzLaenge, qint64 t, QString* fehler = nullptr);
+// The same with the records read from `ein` (open), which may fail before its
+// end as a damaged disk does; `pfad` is the file replaced.
+bool arbeitsTippLoeschen(QIODevice& ein, const QString& pfad, int satzLaenge, qint64 t, QString* fehler = nullptr);
 
 // --- applying a system to the pool ---------------------------------------------
 

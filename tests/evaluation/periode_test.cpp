@@ -1,4 +1,5 @@
 #include "evaluation/periode.h"
+#include "evaluation/teilmengen.h"
 
 #include "auswertungshilfe.h"
 #include "core/zufall.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 
 using evaluation::PeriodenZiehung;
 using evaluation::TippListe;
@@ -584,6 +586,78 @@ TEST(Periode, TeilmengenAbbruchBeimZaehlen)
     evaluation::periodeAuswerten(tipps, std::vector<PeriodenZiehung>(40, z[0]), s);
     EXPECT_FALSE(s.teilmengen);
     EXPECT_EQ(s.summe[1], 40);
+}
+
+// Table or direct pass by the estimate, well on either side of where both ways
+// take as long. Measured: 45 numbers 10^6 tips 600-650 draws, 10^7 150-180,
+// the full 45-number system in order ~100; 30 numbers 10^6 ~60; EuroMillionen 25
+// numbers and 12 stars 10^6 ~400; EuroDreams 40 numbers 10^6 ~450. A small table
+// over few tips pays only over many draws, its look-ups costing 250 each.
+TEST(Periode, TabelleOderDirektNachDerSchaetzung)
+{
+    struct Fall {
+        int spiel, zahlen, sterne;
+        std::uint64_t tipps, inFolge, ziehungen;
+        bool tabelle;
+    };
+    constexpr std::uint64_t kSystem45 = 8'145'060, kSystem45InFolge = kSystem45 - 11'480; // C(42, 3) lowest triples
+    const Fall faelle[] = {
+        {1, 45, 0, 1'000'000, 0, 300, false},
+        {1, 45, 0, 1'000'000, 0, 1'500, true},
+        {1, 45, 0, 10'000'000, 0, 100, false},
+        {1, 45, 0, 10'000'000, 0, 400, true},
+        {1, 45, 0, kSystem45, kSystem45InFolge, 40, false},
+        {1, 45, 0, kSystem45, kSystem45InFolge, 130, true},
+        {1, 45, 0, kSystem45, 0, 130, false}, // the same tips shuffled
+        {1, 30, 0, 1'000'000, 0, 25, false},
+        {1, 30, 0, 1'000'000, 0, 150, true},
+        {1, 20, 0, 1'000, 0, 1'500, false},
+        {1, 20, 0, 1'000, 0, 12'000, true},
+        {2, 25, 12, 1'000'000, 0, 200, false},
+        {2, 25, 12, 1'000'000, 0, 800, true},
+        {4, 40, 0, 1'000'000, 0, 200, false},
+        {4, 40, 0, 1'000'000, 0, 1'000, true},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(evaluation::tabelleGuenstiger(f.spiel, f.zahlen, f.sterne, f.tipps, f.inFolge, f.ziehungen), f.tabelle)
+            << "Spiel " << f.spiel << ", " << f.zahlen << " Zahlen, " << f.tipps << " Tipps (" << f.inFolge
+            << " in Folge), " << f.ziehungen << " Ziehungen";
+}
+
+// The order is counted from the tips themselves: the full 36-number system as
+// built goes through the table over 130 draws, the same tips shuffled do not.
+TEST(Periode, TabelleErkenntEinenSystemLaufAnSeinerFolge)
+{
+    TippListe geordnet;
+    geordnet.spielArt = 1;
+    int z[6] = {1, 2, 3, 4, 5, 6};
+    for (;;) {
+        std::uint64_t m = 0;
+        for (int v : z)
+            m |= std::uint64_t{1} << v;
+        geordnet.haupt.push_back(m);
+        geordnet.extra.push_back(m);
+        int i = 5;
+        while (i >= 0 && z[i] == 36 - 5 + i)
+            --i;
+        if (i < 0)
+            break;
+        ++z[i];
+        for (int j = i + 1; j < 6; ++j)
+            z[j] = z[j - 1] + 1;
+    }
+    ASSERT_EQ(geordnet.haupt.size(), 1'947'792u);
+    TippListe gemischt = geordnet;
+    std::mt19937_64 zufall(36);
+    std::shuffle(gemischt.haupt.begin(), gemischt.haupt.end(), zufall);
+    gemischt.extra = gemischt.haupt;
+
+    evaluation::TeilmengenZaehlung tabelle;
+    EXPECT_TRUE(tabelle.aufbauen(geordnet, 130, false));
+    EXPECT_FALSE(tabelle.aufbauen(gemischt, 130, false));
+    // Over enough draws both go through the table, over few neither.
+    EXPECT_TRUE(tabelle.aufbauen(gemischt, 400, false));
+    EXPECT_FALSE(tabelle.aufbauen(geordnet, 40, false));
 }
 
 namespace {

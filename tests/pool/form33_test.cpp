@@ -203,6 +203,36 @@ TEST_F(Editor, TastenUndAenderungsregeln)
     EXPECT_EQ(box(20)->text(), QString());
 }
 
+// The one-digit boxes take the keys up to the game's numbers per tip. A higher key
+// is dropped, so the value it would replace stays; the highest is taken (entry 22
+// then removes a 6, above its 5), all without a message.
+TEST_F(Editor, EinstelligeBoxenNehmenTastenBisZurZahlJeTipp)
+{
+    const struct {
+        int spiel;
+        char hoechste;
+    } spiele[] = {{1, '6'}, {2, '5'}, {3, '6'}, {4, '6'}};
+    for (const auto& s : spiele) {
+        f.reset();
+        oeffnen(s.spiel);
+        for (int k : {22, 23, 24, 25, 26, 27, 28, 32, 33}) {
+            for (const char t : {s.hoechste, static_cast<char>(s.hoechste + 1), '9'}) {
+                SCOPED_TRACE(testing::Message() << "Spiel " << s.spiel << ", Box " << k << ", Taste " << t);
+                box(k)->setText(QStringLiteral("3"));
+                box(k)->setFocus(Qt::MouseFocusReason);
+                box(k)->selectAll();
+                QTest::keyClicks(box(k), QString(QLatin1Char(t)));
+                const QString soll = t > s.hoechste ? QStringLiteral("3")
+                                     : k == 22 && t > '5' ? QString()
+                                                          : QString(QLatin1Char(t));
+                EXPECT_EQ(box(k)->text(), soll);
+            }
+            box(k)->clear();
+        }
+        EXPECT_EQ(meldungen->size(), 0u);
+    }
+}
+
 TEST_F(Editor, KnoepfeFolgenDenFeldern)
 {
     oeffnen(1);

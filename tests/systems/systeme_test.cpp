@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <set>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -913,4 +914,66 @@ TEST(Arbeitsdatei, VolleFestplatteWirdBeimNamenGenannt)
     EXPECT_TRUE(testhilfe::gleicheBytes(o.lesen("/Spiele/temp.dat"), arbeit));
     EXPECT_EQ(QDir(o.pfad("/Garantie")).entryList(QDir::Files | QDir::Hidden), QStringList{"306.gar"});
     EXPECT_EQ(QDir(o.pfad("/Spiele")).entryList(QDir::Files | QDir::Hidden), QStringList{"temp.dat"});
+}
+
+namespace {
+
+// Records that break off after `lesbar` bytes while the size still counts them
+// all, as on a damaged disk or under a program that shortens the file.
+class AbbrechendeQuelle : public QIODevice {
+public:
+    AbbrechendeQuelle(QByteArray daten, qint64 lesbar) : daten_(std::move(daten)), lesbar_(lesbar)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return daten_.size(); }
+
+protected:
+    qint64 readData(char* ziel, qint64 hoechstens) override
+    {
+        if (gelesen_ >= lesbar_) {
+            setErrorString(QStringLiteral("Eingabe-/Ausgabefehler"));
+            return -1;
+        }
+        const qint64 n = std::min(hoechstens, lesbar_ - gelesen_);
+        std::memcpy(ziel, daten_.constData() + gelesen_, static_cast<size_t>(n));
+        gelesen_ += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray daten_;
+    qint64 lesbar_ = 0;
+    qint64 gelesen_ = 0;
+};
+
+} // namespace
+
+// A system file that cannot be read to its end while a row is deleted (F2 in the
+// foreign-system editor): the message says so instead of blaming a full disk, and
+// the file stays whole without a temporary file beside it; the break at the start,
+// inside a record, and after a first block already went out.
+TEST(Arbeitsdatei, LesefehlerBeimLoeschenWirdAlsSolcherGenannt)
+{
+    TestOrdner o;
+    QByteArray system;
+    for (int i = 0; i < 70000; ++i)
+        system += zwei(i % 40 + 1) + "0203040506";
+    const QString pfad = o.pfad("/Fremd/AT_6-10.frd");
+    for (const qint64 lesbar : {qint64{0}, qint64{4 * 12 + 7}, qint64{66000 * 12}}) {
+        SCOPED_TRACE(lesbar);
+        o.schreiben("/Fremd/AT_6-10.frd", system);
+        AbbrechendeQuelle ein(system, lesbar);
+        QString fehler;
+        EXPECT_FALSE(systems::arbeitsTippLoeschen(ein, pfad, systems::kSystemSatz, 3, &fehler));
+        EXPECT_EQ(fehler, QStringLiteral("Die Datei '%1' kann nicht gelesen werden ").arg(QDir::toNativeSeparators(pfad)));
+        EXPECT_TRUE(testhilfe::gleicheBytes(o.lesen("/Fremd/AT_6-10.frd"), system));
+        EXPECT_EQ(QDir(o.pfad("/Fremd")).entryList(QDir::Files | QDir::Hidden), QStringList{"AT_6-10.frd"});
+    }
+    // Read whole, the row goes.
+    AbbrechendeQuelle ein(system, system.size());
+    ASSERT_TRUE(systems::arbeitsTippLoeschen(ein, pfad, systems::kSystemSatz, 1, nullptr));
+    EXPECT_TRUE(testhilfe::gleicheBytes(o.lesen("/Fremd/AT_6-10.frd"), system.mid(systems::kSystemSatz)));
 }
