@@ -357,7 +357,7 @@ void Form2::spielLayout()
     const bool bonusRunde = core::istOesterreich(spiel_);
     check2_->setVisible(bonusRunde);
     label20_->setVisible(bonusRunde);
-    jokerStapel_->setCurrentIndex(core::hatZusatzzahl(spiel_) ? 0 : 1);
+    jokerStapel_->setCurrentIndex(core::mitJoker(spiel_) ? 0 : 1);
     frame6_->setVisible(core::hatSterne(spiel_));
     frame8Bild_->setText(core::hatSterne(spiel_) ? QStringLiteral("EuroMillionen") : core::ohneExtra(spiel_) ? QStringLiteral("Lotto Plus")
                                                                                       : QStringLiteral("EuroDreams"));
@@ -842,7 +842,7 @@ bool Form2::eingabePruefen(BoxWerte& werte)
     if (!gebunden())
         return false;
     const int jokerZiffern = static_cast<int>(joker_.text().size());
-    if (core::hatZusatzzahl(spiel_) && jokerZiffern > 0 && jokerZiffern < 6) {
+    if (core::mitJoker(spiel_) && jokerZiffern > 0 && jokerZiffern < 6) {
         platform::meldung(platform::Error, QStringLiteral("Die Joker-Zahl muss sechs Ziffern haben. "));
         return false;
     }
