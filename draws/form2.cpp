@@ -333,7 +333,7 @@ void Form2::designZustand()
         stZahl_[n]->setEnabled(false);
         stZahl_[n]->hide();
     }
-    for (int n = 46; n <= 50; ++n)
+    for (int n = 46; n <= core::kGroessteZahl; ++n)
         zahl_[n]->hide();
     frame6_->hide();
     ansichtBeschriften();
@@ -342,7 +342,7 @@ void Form2::designZustand()
 void Form2::spielLayout()
 {
     const int hoechste = core::modul().hoechsteZahl();
-    for (int n = 1; n <= 50; ++n)
+    for (int n = 1; n <= core::kGroessteZahl; ++n)
         zahl_[n]->setVisible(n <= hoechste);
     const int sterne = core::hoechsteTippExtra(spiel_);
     for (int n = 1; n <= sterne; ++n)
@@ -654,7 +654,7 @@ void Form2::zahlenAktualisieren()
     // The window's own game, not the current one: a game switch must not change its buttons.
     const core::GameProfile* p = core::profil(spiel_);
     const int hoechste = p ? p->highestNumber : 0;
-    for (int n = 1; n <= 50; ++n)
+    for (int n = 1; n <= core::kGroessteZahl; ++n)
         zahl_[n]->setEnabled(eingabeAktiv_ && n <= hoechste && !zahlen_.zahlBelegt(n));
     for (int n = 1; n <= 12; ++n)
         stZahl_[n]->setEnabled(zahlen_.sternAktiv(n));

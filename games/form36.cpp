@@ -342,7 +342,7 @@ void Form36::leeren()
         text1_[static_cast<size_t>(k)]->clear();
         text1_[static_cast<size_t>(k)]->setEnabled(false);
     }
-    for (int z = 1; z <= 50; ++z)
+    for (int z = 1; z <= core::kGroessteZahl; ++z)
         verwendet_.zellen[static_cast<size_t>(z)]->clear();
     tippZeile_ = -1;
     alteZahlSetzen(QString());
@@ -475,7 +475,7 @@ void Form36::zahlen()
     combo1_->clear();
     benutzt_ = verwendeteZahlen(spielArt_, inhalt());
     const VerwendeteZahlen& v = *benutzt_;
-    for (int z = 1; z <= 50; ++z)
+    for (int z = 1; z <= core::kGroessteZahl; ++z)
         verwendet_.zellen[static_cast<size_t>(z)]->setText(
             z <= hoechste_ && v.anzahl[static_cast<size_t>(z)] > 0 ? QString::number(z) : QString());
     for (int z = 1; z <= hoechste_; ++z)

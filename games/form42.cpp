@@ -71,7 +71,7 @@ Form42::Form42(QWidget* eltern) : TippFenster(eltern), spielArt_(core::modul().s
     auto* frameZahlen = platform::neuerRahmen(this, QStringLiteral("Frame2_0"), QStringLiteral("Zahlen"));
     auto* zahlRaster = new QGridLayout(frameZahlen);
     zahlRaster->setSpacing(2);
-    for (int z = 1; z <= 50; ++z) {
+    for (int z = 1; z <= core::kGroessteZahl; ++z) {
         QPushButton* b = teile::zahlKnopf(frameZahlen, "Zahl", z);
         b->setVisible(z <= hoechste);
         zahl_[z] = b;
@@ -100,7 +100,7 @@ Form42::Form42(QWidget* eltern) : TippFenster(eltern), spielArt_(core::modul().s
     musterLayout->addWidget(raster_.widget);
     muster_->hide();
     links->addWidget(muster_);
-    for (int z = 1; z <= 50; ++z)
+    for (int z = 1; z <= core::kGroessteZahl; ++z)
         new ZellenKlick(raster_.zellen[z], [this, z] { melden(eingabe_.zahl(z)); });
 
     auto* eingabeKnoepfe = new QHBoxLayout;
@@ -170,7 +170,7 @@ void Form42::anzeigen()
     for (int k = 1; k <= 7; ++k)
         zah_[k]->setText(eingabe_.box(k) > 0 ? QString::number(eingabe_.box(k)) : QString());
     label1_->setText(eingabe_.fuellung() > 0 ? core::strZahl(eingabe_.fuellung()) : QString());
-    for (int z = 1; z <= 50; ++z) {
+    for (int z = 1; z <= core::kGroessteZahl; ++z) {
         const bool frei = eingabe_.zahlAktiv(z);
         zahl_[z]->setEnabled(frei);
         raster_.marken[z]->setVisible(!frei && z <= eingabe_.hoechsteZahl());

@@ -60,7 +60,7 @@ Form31::Form31(QWidget* parent) : platform::Dialog(parent)
 {
     const core::Module1& m = core::modul();
     spielArt_ = m.spielArt;
-    max_ = std::clamp(m.hoechsteZahl(), 0, 50);
+    max_ = std::clamp(m.hoechsteZahl(), 0, core::kGroessteZahl);
     aufbauen();
 
     // Load.
@@ -106,7 +106,7 @@ void Form31::aufbauen()
 
     auto* tabelle = new QGridLayout;
     tabelle->setSpacing(2);
-    for (int k = 1; k <= 50; ++k) {
+    for (int k = 1; k <= core::kGroessteZahl; ++k) {
         zah_[k] = new QLabel(rahmen);
         zah_[k]->setObjectName(platform::indexName("Zah", k));
         zah_[k]->setFixedSize(24, 24);
@@ -278,7 +278,7 @@ void Form31::zeitraumZeigen()
 
 void Form31::poolZeigen()
 {
-    for (int k = 1; k <= 50; ++k)
+    for (int k = 1; k <= core::kGroessteZahl; ++k)
         zah_[k]->clear();
     for (const int z : pool_.zahlen)
         zah_[z]->setText(QString::number(z));
@@ -396,7 +396,7 @@ void Form31::leeren1()
     klassenZuruecksetzen();
     // Every source brings its own extra numbers: none of the previous one may stay.
     pool_ = Zahlenpool{};
-    for (int k = 1; k <= 50; ++k)
+    for (int k = 1; k <= core::kGroessteZahl; ++k)
         zah_[k]->clear();
 }
 

@@ -36,7 +36,7 @@ Periode periodeBauen()
     core::Module1& m = core::modul();
     Periode p;
     p.spielArt = m.spielArt;
-    p.hoechsteZahl = std::clamp(m.hoechsteZahl(), 0, 50);
+    p.hoechsteZahl = std::clamp(m.hoechsteZahl(), 0, core::kGroessteZahl);
     p.zahlenJeTipp = m.zahlenJeTipp();
     p.zeitraumVon = std::max<int>(m.zeitraumVon, 1);
     p.zeitraumBis = std::clamp<int>(m.zeitraumBis, 0, m.anzahlZiehungen());
