@@ -63,7 +63,7 @@ private:
     std::array<QPushButton*, 13> stern_{};
     std::array<QLabel*, 8> zah_{};
     std::array<QLabel*, 8> marke_{};
-    std::array<QLabel*, 14> anzahl_{};
+    std::array<QLabel*, core::kMeisteKlassen + 1> anzahl_{};
     QListWidget* list1_ = nullptr;
     QListWidget* list2_ = nullptr;
     QLabel* label5_0_ = nullptr;
