@@ -101,7 +101,7 @@ void Form36::spielSpalteBauen(QBoxLayout* links)
         t->setAlignment(Qt::AlignCenter);
         t->setEnabled(false);
         t->installEventFilter(this);
-        const bool extra = (core::hatSterne(spielArt_) && k >= 6) || (core::hatTraumzahl(spielArt_) && k == 7);
+        const bool extra = core::istExtraStelle(spielArt_, k);
         t->setStyleSheet(extra ? QStringLiteral("QLineEdit { background: %1; color: black; }").arg(platform::kSternGelb)
                                : QStringLiteral("QLineEdit { color: red; }"));
         if (core::hatSterne(spielArt_) && k == 6)
@@ -606,7 +606,7 @@ void Form36::boxGeaendert(int k)
     }
     const int wert = box(k);
     int grenze = hoechste_;
-    if ((core::hatSterne(spielArt_) && k >= 6) || (core::hatTraumzahl(spielArt_) && k == 7))
+    if (core::istExtraStelle(spielArt_, k))
         grenze = core::hoechsteTippExtra(spielArt_);
     if (wert > grenze) {
         t->clear();

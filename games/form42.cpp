@@ -60,7 +60,7 @@ Form42::Form42(QWidget* eltern) : TippFenster(eltern), spielArt_(core::modul().s
     const int sichtbar = core::tippStellen(spielArt_);
     for (int k = 1; k <= 7; ++k) {
         zah_[k]->setVisible(k <= sichtbar);
-        if ((core::hatSterne(spielArt_) && k >= 6) || (core::hatTraumzahl(spielArt_) && k == 7))
+        if (core::istExtraStelle(spielArt_, k))
             zah_[k]->setStyleSheet(QStringLiteral("background-color: %1; color: black;").arg(platform::kSternGelb));
     }
     label1_ = platform::neuesLabel(this, QStringLiteral("Label1"));

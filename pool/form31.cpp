@@ -200,7 +200,7 @@ void Form31::aufbauen()
         label8_[b]->setObjectName(platform::indexName("Label8", b));
         label8_[b]->setFixedSize(30, 30);
         label8_[b]->setAlignment(Qt::AlignCenter);
-        const bool extra = (core::hatSterne(spielArt_) && b >= 6) || (core::hatTraumzahl(spielArt_) && b == 7);
+        const bool extra = core::istExtraStelle(spielArt_, b);
         label8_[b]->setStyleSheet(kKugel.arg(extra ? platform::kSternGelb : QStringLiteral("white")));
         kugeln->addWidget(picture1_[b], 0, b - 1);
         kugeln->addWidget(label8_[b], 1, b - 1);

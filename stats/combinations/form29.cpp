@@ -159,7 +159,7 @@ void Form29::spielEinrichten()
         nachfolger_[static_cast<std::size_t>(i)]->setVisible(i <= hoechsteZahl());
     stelleSchieber_->setMaximum(core::modul().zahlenJeTipp());
     for (int i = 1; i <= 7; ++i) {
-        const bool stern = (core::hatSterne(art) && i >= 6) || (core::hatTraumzahl(art) && i == 7);
+        const bool stern = core::istExtraStelle(art, i);
         zahlen_[static_cast<std::size_t>(i)]->setStyleSheet(kZelle.arg(stern ? platform::kSternGelb : QStringLiteral("white")));
     }
     zahlen_[7]->parentWidget()->setVisible(!core::ohneExtra(art)); // its column
