@@ -107,11 +107,11 @@ Wirkung wirkung(const MenuePunkt& punkt, int spielArt)
 {
     const QString item = QString::fromUtf8(punkt.control);
     const bool euro = core::hatSterne(spielArt);
-    if (item == QLatin1String("Joker") && !core::hatZusatzzahl(spielArt))
+    if (item == QLatin1String("Joker") && !core::mitJoker(spielArt))
         return {Wirkung::MeldungA, {}};
     if (item == QLatin1String("fremde") && core::ohneExtra(spielArt))
         return {Wirkung::NichtVerfuegbar, {}};
-    if (item == QLatin1String("TopTipp") && !core::hatZusatzzahl(spielArt))
+    if (item == QLatin1String("TopTipp") && !core::mitTopTipp(spielArt))
         return {Wirkung::NichtVerfuegbar, {}};
     if (item == QLatin1String("beschreib") && (core::ohneExtra(spielArt) || core::hatTraumzahl(spielArt)))
         return {Wirkung::NichtVerfuegbar, {}};

@@ -36,6 +36,9 @@ struct GameProfile {
     int tippStellen;              // places of a tip: main numbers and the stars or Traumzahl
     int ziehungsStellen;          // places of a draw: with the Zusatzzahl, Lotto Plus without
     int niedrigUnter;             // main numbers below it count as low (filter, groups statistics)
+    bool joker;                   // a six-digit Joker number is drawn beside the numbers
+    bool topTipp;                 // the TopTipp side game is played beside it
+    int tabellenBreite;           // numbers per row of the number table split into a left and a right half
 };
 
 inline constexpr std::array<GameProfile, 4> kSpielProfile = {{
@@ -44,26 +47,46 @@ inline constexpr std::array<GameProfile, 4> kSpielProfile = {{
      .ersterZiehungstag = 4, .zweiterZiehungstag = 1,
      .filePrefix = "AT_", .dataFolder = "AT", .drawsFile = "Zifferon_AT.dat", .winnersFile = "Zifferon_AT1.dat",
      .infoKennung = u"AT_xxxx", .priceRecord = 1, .printRecord = 8, .tipsPerSlip = 12, .prizeClassCount = 8,
-     .europaFlagge = false, .tippStellen = 6, .ziehungsStellen = 7, .niedrigUnter = 24},
+     .europaFlagge = false, .tippStellen = 6, .ziehungsStellen = 7, .niedrigUnter = 24,
+     .joker = true, .topTipp = true, .tabellenBreite = 6},
     {.kind = GameKind::EuroMillionen, .banner = u"     SPIEL: EURO-LOTTO", .name = u"Euro-Lotto",
      .highestNumber = 50, .numbersPerTip = 5, .extra = ExtraNumbers::ZweiSterne, .hoechsteExtraZahl = 12,
      .ersterZiehungstag = 3, .zweiterZiehungstag = 6,
      .filePrefix = "EU_", .dataFolder = "EU", .drawsFile = "Zifferon_EU.dat", .winnersFile = "Zifferon_EU1.dat",
      .infoKennung = u"EU_xxxx", .priceRecord = 2, .printRecord = 9, .tipsPerSlip = 7, .prizeClassCount = 13,
-     .europaFlagge = true, .tippStellen = 7, .ziehungsStellen = 7, .niedrigUnter = 26},
+     .europaFlagge = true, .tippStellen = 7, .ziehungsStellen = 7, .niedrigUnter = 26,
+     .joker = false, .topTipp = false, .tabellenBreite = 6},
     {.kind = GameKind::LottoPlus, .banner = u"     SPIEL: 6 aus 45  PLUS", .name = u"Lotto Plus",
      .highestNumber = 45, .numbersPerTip = 6, .extra = ExtraNumbers::Keine, .hoechsteExtraZahl = 0,
      .ersterZiehungstag = 4, .zweiterZiehungstag = 1,
      .filePrefix = "LP_", .dataFolder = "LP", .drawsFile = "Zifferon_AT2.dat", .winnersFile = "Zifferon_AT3.dat",
      .infoKennung = u"PL_xxxx", .priceRecord = 1, .printRecord = 8, .tipsPerSlip = 12, .prizeClassCount = 4,
-     .europaFlagge = false, .tippStellen = 6, .ziehungsStellen = 6, .niedrigUnter = 24},
+     .europaFlagge = false, .tippStellen = 6, .ziehungsStellen = 6, .niedrigUnter = 24,
+     .joker = false, .topTipp = false, .tabellenBreite = 6},
     {.kind = GameKind::EuroDreams, .banner = u"     SPIEL: EuroDreams", .name = u"EuroDreams",
      .highestNumber = 40, .numbersPerTip = 6, .extra = ExtraNumbers::Traumzahl, .hoechsteExtraZahl = 5,
      .ersterZiehungstag = 2, .zweiterZiehungstag = 5,
      .filePrefix = "DR_", .dataFolder = "DR", .drawsFile = "Zifferon_DR.dat", .winnersFile = "Zifferon_DR1.dat",
      .infoKennung = u"DR_xxxx", .priceRecord = 4, .printRecord = 7, .tipsPerSlip = 7, .prizeClassCount = 6,
-     .europaFlagge = true, .tippStellen = 7, .ziehungsStellen = 7, .niedrigUnter = 24},
+     .europaFlagge = true, .tippStellen = 7, .ziehungsStellen = 7, .niedrigUnter = 24,
+     .joker = false, .topTipp = false, .tabellenBreite = 4},
 }};
+
+// The largest main number of all games (50): lists indexed by a number hold kZahlPlaetze entries, 0 unused.
+inline constexpr int kGroessteZahl = [] {
+    int h = 0;
+    for (const GameProfile& p : kSpielProfile)
+        h = std::max(h, p.highestNumber);
+    return h;
+}();
+inline constexpr std::size_t kZahlPlaetze = kGroessteZahl + 1;
+// The most prize classes of a game (13): tables that serve every game have as many rows.
+inline constexpr int kMeisteKlassen = [] {
+    int k = 0;
+    for (const GameProfile& p : kSpielProfile)
+        k = std::max(k, p.prizeClassCount);
+    return k;
+}();
 
 // The stored game number of a game.
 constexpr int nummer(GameKind art) { return static_cast<int>(art); }
@@ -95,8 +118,12 @@ constexpr bool hatExtra(int spielArt, ExtraNumbers e)
 {
     return istSpielNummer(spielArt) && detail::eintrag(spielArt).extra == e;
 }
-// 6 aus 45: a Zusatzzahl is drawn, Joker and Bonus draws exist.
+// 6 aus 45: a Zusatzzahl is drawn with the six numbers.
 constexpr bool hatZusatzzahl(int spielArt) { return hatExtra(spielArt, ExtraNumbers::Zusatzzahl); }
+// 6 aus 45: a six-digit Joker number is drawn with each draw.
+constexpr bool mitJoker(int spielArt) { return istSpielNummer(spielArt) && detail::eintrag(spielArt).joker; }
+// 6 aus 45: TopTipps are played and evaluated beside it.
+constexpr bool mitTopTipp(int spielArt) { return istSpielNummer(spielArt) && detail::eintrag(spielArt).topTipp; }
 // Euro-Lotto: two stars per tip and per draw.
 constexpr bool hatSterne(int spielArt) { return hatExtra(spielArt, ExtraNumbers::ZweiSterne); }
 // Lotto Plus: six numbers, nothing beside them.
@@ -116,6 +143,10 @@ constexpr int hauptZahlen(int spielArt) { return istSpielNummer(spielArt) ? deta
 constexpr int hoechsteZahl(int spielArt) { return istSpielNummer(spielArt) ? detail::eintrag(spielArt).highestNumber : 45; }
 // Places of a tip: 7 where a tip carries stars or a Traumzahl, 6 otherwise.
 constexpr int tippStellen(int spielArt) { return istSpielNummer(spielArt) ? detail::eintrag(spielArt).tippStellen : 6; }
+// Place k (1..7) of a tip holds a number picked beside the main numbers: the stars (6, 7) or the Traumzahl (7).
+constexpr bool istExtraStelle(int spielArt, int k) { return hatTippExtra(spielArt) && k > hauptZahlen(spielArt); }
+// Numbers per row of the number table whose left and right halves are counted: 6, for EuroDreams 4 (6 without a game).
+constexpr int tabellenBreite(int spielArt) { return istSpielNummer(spielArt) ? detail::eintrag(spielArt).tabellenBreite : 6; }
 // The highest number a player picks beside the main numbers: 12 stars, 5 Traumzahlen, else 0.
 constexpr int hoechsteTippExtra(int spielArt)
 {

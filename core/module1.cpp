@@ -348,7 +348,7 @@ void Module1::diagrammDaten(const std::vector<std::int32_t>& zahlen, const std::
     diagrammZahlen.fill(0);
     diagrammWerte.fill(0);
     const int n = hoechsteZahl();
-    for (int i = 1; i <= n && i <= 50; ++i) {
+    for (int i = 1; i <= n && i <= core::kGroessteZahl; ++i) {
         if (i < static_cast<int>(zahlen.size()))
             diagrammZahlen[i] = zahlen[i];
         if (i < static_cast<int>(werte.size()))

@@ -137,8 +137,8 @@ public:
 
     // --- chart hand-over and filter switch ------------------------------------
     // 32-bit: cumulated counts reach 7 x n, ratings n plus the expected count.
-    std::array<std::int32_t, 51> diagrammZahlen{};
-    std::array<std::int32_t, 51> diagrammWerte{};
+    std::array<std::int32_t, core::kZahlPlaetze> diagrammZahlen{};
+    std::array<std::int32_t, core::kZahlPlaetze> diagrammWerte{};
     void diagrammDaten(const std::vector<std::int32_t>& zahlen, const std::vector<std::int32_t>& werte);
     bool ohneGezogene = false; // Form33's Check1: the filter also rejects rows already drawn
     // Form32 is shown in its mode "Zufall-Tipps mit Filter": Form33 then loads no

@@ -57,13 +57,14 @@ DrawRecord DrawRecord::decode(QByteArrayView b)
     Q_ASSERT(b.size() >= kDrawRecordLaenge);
     DrawRecord r;
     const char* p = b.data();
-    r.drawDate = QByteArray(p, 8);
-    r.drawNumbers = QByteArray(p + 8, 15);
-    r.joker = QByteArray(p + 23, 6);
-    r.jackpot = QByteArray(p + 29, 1);
-    r.reserved = lesenLE<std::int16_t>(p + 30);
+    namespace f = ziehungsFeld;
+    r.drawDate = QByteArray(p + f::datum.ab, f::datum.laenge);
+    r.drawNumbers = QByteArray(p + f::zahlen.ab, f::zahlen.laenge);
+    r.joker = QByteArray(p + f::joker.ab, f::joker.laenge);
+    r.jackpot = QByteArray(p + f::jackpot.ab, f::jackpot.laenge);
+    r.reserved = lesenLE<std::int16_t>(p + f::reserviert.ab);
     for (int k = 1; k <= kQuotaSlots; ++k)
-        r.quotas[k] = lesenLE<std::int64_t>(p + 32 + (k - 1) * 8);
+        r.quotas[k] = lesenLE<std::int64_t>(p + f::quoten.ab + (k - 1) * 8);
     return r;
 }
 
@@ -71,10 +72,10 @@ QByteArray DrawRecord::encode() const
 {
     QByteArray out;
     out.reserve(kDrawRecordLaenge);
-    out += pad(drawDate, 8);
-    out += pad(drawNumbers, 15);
-    out += pad(joker, 6);
-    out += pad(jackpot, 1);
+    out += pad(drawDate, ziehungsFeld::datum.laenge);
+    out += pad(drawNumbers, ziehungsFeld::zahlen.laenge);
+    out += pad(joker, ziehungsFeld::joker.laenge);
+    out += pad(jackpot, ziehungsFeld::jackpot.laenge);
     schreibenLE<std::int16_t>(out, reserved);
     for (int k = 1; k <= kQuotaSlots; ++k)
         schreibenLE<std::int64_t>(out, quotas[k]);
@@ -83,14 +84,15 @@ QByteArray DrawRecord::encode() const
 
 int DrawRecord::zahl(int k) const
 {
-    return feldZahl(QByteArrayView(drawNumbers).sliced(2 * (k - 1), 2));
+    const SatzFeld f = ziehungsFeld::zahl(k);
+    return feldZahl(QByteArrayView(drawNumbers).sliced(f.ab - ziehungsFeld::zahlen.ab, f.laenge));
 }
 
 void DrawRecord::setZahl(int k, int v)
 {
     QByteArray f = v < 0 ? QByteArray("  ") : QByteArray::number(v).rightJustified(2, '0');
-    drawNumbers = pad(drawNumbers, 15);
-    drawNumbers.replace(2 * (k - 1), 2, f.left(2));
+    drawNumbers = pad(drawNumbers, ziehungsFeld::zahlen.laenge);
+    drawNumbers.replace(ziehungsFeld::zahl(k).ab - ziehungsFeld::zahlen.ab, 2, f.left(2));
 }
 
 QDate DrawRecord::datum() const

@@ -23,11 +23,27 @@ constexpr int kParameterRecordLaenge = 135;
 constexpr int kGameRecordLaenge = 14;
 constexpr int kQuotaSlots = 15;
 
+// Where the fields of a draw record lie: first byte (from 0) and length.
+struct SatzFeld {
+    int ab;
+    int laenge;
+};
+namespace ziehungsFeld {
+inline constexpr SatzFeld datum{0, 8};       // "dd.mm.yy"
+inline constexpr SatzFeld zahlen{8, 15};     // seven "0#" fields and a blank
+inline constexpr SatzFeld joker{23, 6};
+inline constexpr SatzFeld jackpot{29, 1};
+inline constexpr SatzFeld reserviert{30, 2}; // int16
+inline constexpr SatzFeld quoten{32, 120};   // 15 int64 quota slots
+// Number field k (1..7): two characters.
+constexpr SatzFeld zahl(int k) { return {zahlen.ab + 2 * (k - 1), 2}; }
+} // namespace ziehungsFeld
+
 struct DrawRecord {
-    QByteArray drawDate = QByteArray(8, ' ');      // "dd.mm.yy"
-    QByteArray drawNumbers = QByteArray(15, ' ');  // seven "0#" fields and a blank
-    QByteArray joker = QByteArray(6, ' ');
-    QByteArray jackpot = QByteArray(1, '0');
+    QByteArray drawDate = QByteArray(ziehungsFeld::datum.laenge, ' ');
+    QByteArray drawNumbers = QByteArray(ziehungsFeld::zahlen.laenge, ' ');
+    QByteArray joker = QByteArray(ziehungsFeld::joker.laenge, ' ');
+    QByteArray jackpot = QByteArray(ziehungsFeld::jackpot.laenge, '0');
     std::int16_t reserved = 0;
     std::array<Currency, kQuotaSlots + 1> quotas{}; // slots 1..15, index 0 unused
 

@@ -333,7 +333,7 @@ void Form2::designZustand()
         stZahl_[n]->setEnabled(false);
         stZahl_[n]->hide();
     }
-    for (int n = 46; n <= 50; ++n)
+    for (int n = 46; n <= core::kGroessteZahl; ++n)
         zahl_[n]->hide();
     frame6_->hide();
     ansichtBeschriften();
@@ -342,7 +342,7 @@ void Form2::designZustand()
 void Form2::spielLayout()
 {
     const int hoechste = core::modul().hoechsteZahl();
-    for (int n = 1; n <= 50; ++n)
+    for (int n = 1; n <= core::kGroessteZahl; ++n)
         zahl_[n]->setVisible(n <= hoechste);
     const int sterne = core::hoechsteTippExtra(spiel_);
     for (int n = 1; n <= sterne; ++n)
@@ -357,7 +357,7 @@ void Form2::spielLayout()
     const bool bonusRunde = core::istOesterreich(spiel_);
     check2_->setVisible(bonusRunde);
     label20_->setVisible(bonusRunde);
-    jokerStapel_->setCurrentIndex(core::hatZusatzzahl(spiel_) ? 0 : 1);
+    jokerStapel_->setCurrentIndex(core::mitJoker(spiel_) ? 0 : 1);
     frame6_->setVisible(core::hatSterne(spiel_));
     frame8Bild_->setText(core::hatSterne(spiel_) ? QStringLiteral("EuroMillionen") : core::ohneExtra(spiel_) ? QStringLiteral("Lotto Plus")
                                                                                       : QStringLiteral("EuroDreams"));
@@ -654,7 +654,7 @@ void Form2::zahlenAktualisieren()
     // The window's own game, not the current one: a game switch must not change its buttons.
     const core::GameProfile* p = core::profil(spiel_);
     const int hoechste = p ? p->highestNumber : 0;
-    for (int n = 1; n <= 50; ++n)
+    for (int n = 1; n <= core::kGroessteZahl; ++n)
         zahl_[n]->setEnabled(eingabeAktiv_ && n <= hoechste && !zahlen_.zahlBelegt(n));
     for (int n = 1; n <= 12; ++n)
         stZahl_[n]->setEnabled(zahlen_.sternAktiv(n));
@@ -842,7 +842,7 @@ bool Form2::eingabePruefen(BoxWerte& werte)
     if (!gebunden())
         return false;
     const int jokerZiffern = static_cast<int>(joker_.text().size());
-    if (core::hatZusatzzahl(spiel_) && jokerZiffern > 0 && jokerZiffern < 6) {
+    if (core::mitJoker(spiel_) && jokerZiffern > 0 && jokerZiffern < 6) {
         platform::meldung(platform::Error, QStringLiteral("Die Joker-Zahl muss sechs Ziffern haben. "));
         return false;
     }

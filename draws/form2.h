@@ -5,6 +5,7 @@
 // the game and the draws file it was opened on; the computations live in
 // ziehungsdatum, zahleneingabe, quotenraster, ziehungsspeichern and
 // ziehungenloeschen beside it.
+#include "core/gameprofile.h"
 #include "draws/ziehungsspeichern.h"
 #include "draws/zahleneingabe.h"
 
@@ -125,7 +126,7 @@ private:
     QLabel* label6_ = nullptr;  // last draw of the file
     QComboBox* combo1_ = nullptr;
     QPushButton* loeschen_ = nullptr;
-    std::array<QPushButton*, 51> zahl_{};
+    std::array<QPushButton*, core::kZahlPlaetze> zahl_{};
     std::array<QPushButton*, 13> stZahl_{};
     std::array<QLabel*, 8> zah_{};
     QPushButton* zahlleeren_ = nullptr;

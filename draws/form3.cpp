@@ -96,13 +96,11 @@ Form3::Form3()
     f2->addStretch();
     frame2_->hide();
     f1->addWidget(frame2_);
-    // Lotto Plus has no extra number and no Joker, EuroDreams no Joker.
-    if (core::ohneExtra(spielArt_)) {
+    // Lotto Plus has no extra number.
+    if (core::ohneExtra(spielArt_))
         option1_[7]->hide();
+    if (!core::mitJoker(spielArt_))
         option1_[0]->hide();
-    } else if (core::hatTraumzahl(spielArt_)) {
-        option1_[0]->hide();
-    }
 
     auto* frame3 = platform::neuerRahmen(this, QStringLiteral("Frame3"));
     haupt->addWidget(frame3);
@@ -148,29 +146,8 @@ Form3::Form3()
 
 QWidget* Form3::kopfzeileAnlegen(QWidget* eltern)
 {
-    // Each heading over its column of the list's fixed-width lines (see uebersichtZeile):
-    // the first character of the column, its last, and whether the heading is centred on them.
-    struct Spalte {
-        QString text;
-        int von;
-        int bis;
-        bool mitte;
-    };
-    std::vector<Spalte> spalten = {{QStringLiteral("Datum"), 1, 10, false},
-                                   {QStringLiteral("Tag"), 13, 22, false},
-                                   {QStringLiteral("Woche"), 24, 25, false}};
-    if (core::hatSterne(spielArt_)) {
-        spalten.push_back({QStringLiteral("G e w i n n z a h l e n"), 32, 45, false});
-        spalten.push_back({QStringLiteral("Sternzahlen"), 52, 56, true});
-    } else {
-        spalten.push_back({QStringLiteral("G e w i n n z a h l e n"), 32, 48, false});
-        if (core::hatZusatzzahl(spielArt_)) {
-            spalten.push_back({QStringLiteral("ZZ"), 52, 53, true});
-            spalten.push_back({QStringLiteral("Jokerzahlen"), 62, 72, true});
-        } else if (core::hatTraumzahl(spielArt_)) {
-            spalten.push_back({QStringLiteral("Traumzahl"), 52, 53, true});
-        }
-    }
+    // Each heading over its column of the list's fixed-width lines.
+    const std::vector<UebersichtSpalte> spalten = uebersichtSpalten(spielArt_);
     auto* kopfzeile = new QWidget(eltern);
     kopfzeile->setObjectName(QStringLiteral("Kopfzeile"));
     // Where the list's text begins: its frame and the item's text margin.
@@ -181,8 +158,8 @@ QWidget* Form3::kopfzeileAnlegen(QWidget* eltern)
     int hoehe = 0;
     int frei = 0; // where the previous heading ends, with a gap
     for (std::size_t i = 0; i < spalten.size(); ++i) {
-        const Spalte& s = spalten[i];
-        QLabel* l = platform::neuesLabel(kopfzeile, platform::indexName("Kopf", static_cast<int>(i) + 1), s.text);
+        const UebersichtSpalte& s = spalten[i];
+        QLabel* l = platform::neuesLabel(kopfzeile, platform::indexName("Kopf", static_cast<int>(i) + 1), s.titel);
         l->adjustSize();
         const int x = spaltenX(s.von);
         const int breite = spaltenX(s.bis + 1) - x;
@@ -259,7 +236,7 @@ void Form3::zeigen()
             option = k;
     const int anzahl = m.anzahlZiehungen();
     auto jackpotFeld = [&m, anzahl](int n) -> char {
-        return n >= 1 && n <= anzahl ? m.ziehungen.lesen(n)[29] : '0';
+        return n >= 1 && n <= anzahl ? m.ziehungen.lesen(n)[core::ziehungsFeld::jackpot.ab] : '0';
     };
     const int auswahl = m.ziehungsAuswahl;
     const int n = m.anzahlAusgewaehlt(auswahl);

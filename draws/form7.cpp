@@ -155,7 +155,7 @@ void Form7::aufbauen()
     };
     auto* raster = new QGridLayout;
     f4->addLayout(raster);
-    for (int i = 1; i <= 50; ++i) {
+    for (int i = 1; i <= core::kGroessteZahl; ++i) {
         label3_[i] = rasterKugel("Label3", i);
         raster->addWidget(label3_[i], (i - 1) / 10, (i - 1) % 10);
     }
@@ -282,7 +282,7 @@ void Form7::spielAnordnen()
         }
     };
     const int hoechste = core::modul().hoechsteZahl();
-    for (int i = 1; i <= hoechste && i <= 50; ++i)
+    for (int i = 1; i <= hoechste && i <= core::kGroessteZahl; ++i)
         label3_[i]->show();
     picture1_0_->setText(QString::fromUtf16(core::profil(spielArt_) ? core::profil(spielArt_)->name : u""));
     picture1_0_->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; color: #b00000; }"));
@@ -433,7 +433,7 @@ void Form7::leereAnzeige()
         jok_[i]->clear();
     for (QLabel* l : label8_)
         l->clear();
-    for (int i = 1; i <= 50; ++i)
+    for (int i = 1; i <= core::kGroessteZahl; ++i)
         rasterZahl(label3_[i], false, false);
     for (int i = 1; i <= 12; ++i)
         rasterZahl(label5_[i], false, false);
@@ -471,7 +471,7 @@ void Form7::datschr()
     }
 
     const int hoechste = m.hoechsteZahl();
-    for (int i = 1; i <= hoechste && i <= 50; ++i)
+    for (int i = 1; i <= hoechste && i <= core::kGroessteZahl; ++i)
         rasterZahl(label3_[i], false, false);
     if (core::hatSterne(spielArt_)) {
         zah_[6]->setText(QString::number(z[6]));

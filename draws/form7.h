@@ -2,6 +2,8 @@
 // The draw browser: one draw of the period at a time with its numbers, Joker,
 // jackpot streak and prize table (quotas or winners), a date search, and the
 // way into the draw editor and the draw overview.
+#include "core/gameprofile.h"
+
 #include <QWidget>
 #include <array>
 
@@ -64,7 +66,7 @@ private:
     QLabel* label13_ = nullptr;
     QPushButton* such_ = nullptr;
     QLineEdit* text1_ = nullptr;
-    std::array<QLabel*, 51> label3_{};  // number grid 1..50
+    std::array<QLabel*, core::kZahlPlaetze> label3_{};  // number grid 1..50
     std::array<QLabel*, 8> zah_{};      // drawn balls 1..7
     std::array<QLabel*, 13> label5_{};  // star / Traumzahl grid 1..12
     std::array<QLabel*, 13> jok_{};     // Joker digits 7..12

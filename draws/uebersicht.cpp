@@ -25,33 +25,73 @@ bool nurZiffern(const QByteArray& b)
     return !b.isEmpty() && std::all_of(b.begin(), b.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// Where the fields of an overview line begin (characters from 0).
+namespace spalte {
+constexpr int datum = 1;
+constexpr int tag = 13;
+constexpr int woche = 24;
+constexpr int zahlen = 32;
+constexpr int extra = 52; // Zusatzzahl, stars or Traumzahl
+constexpr int joker = 62;
+} // namespace spalte
+
+// "00 00 ..." for n numbers.
+QString zahlenMaske(int n)
+{
+    return QStringLiteral("00 ").repeated(n).chopped(1);
+}
+
 } // namespace
 
 QString uebersichtZeile(int spielArt, const core::DrawRecord& z)
 {
     const QDate d = z.datum();
-    QString zeile = QStringLiteral(" ") + core::datumLang(d).leftJustified(10, u' ') + QStringLiteral("  ");
+    QString zeile;
+    // Pads (or cuts) the line up to the column where the next field begins.
+    const auto bis = [&zeile](int spalte) { zeile = zeile.leftJustified(spalte, u' ', true); };
+    bis(spalte::datum);
+    zeile += core::datumLang(d).leftJustified(10, u' ');
+    zeile += QStringLiteral("  ");
     zeile += core::wochentagText(d).leftJustified(10, u' ', true);
-    zeile += (d.isValid() ? QStringLiteral(" ") + QString::number(core::kalenderwoche(d)) : QString())
-                 .leftJustified(9, u' ', true);
-    switch (core::artVon(spielArt)) {
-    case core::GameKind::EuroMillionen:
-        zeile += core::formatMaske(zahlenWert(z, 1, 7), QStringLiteral("00 00 00 00 00      00 00"));
-        break;
-    case core::GameKind::LottoPlus:
-        zeile += core::formatMaske(zahlenWert(z, 1, 6), QStringLiteral("00 00 00 00 00 00"));
-        break;
-    default:
-        zeile += core::formatMaske(zahlenWert(z, 1, 7), QStringLiteral("00 00 00 00 00 00   00"));
-        break;
+    if (d.isValid()) {
+        bis(spalte::woche);
+        zeile += QString::number(core::kalenderwoche(d));
     }
-    if (core::hatZusatzzahl(spielArt)) {
-        if (nurZiffern(z.joker))
-            zeile += core::formatMaske(static_cast<std::int64_t>(z.joker.toLongLong()), QStringLiteral("        0 0 0 0 0 0"));
-        else
+    bis(spalte::zahlen);
+    const int haupt = core::hauptZahlen(spielArt);
+    zeile += core::formatMaske(zahlenWert(z, 1, haupt), zahlenMaske(haupt));
+    if (const int extra = core::ziehungsStellen(spielArt) - haupt; extra > 0) {
+        bis(spalte::extra);
+        zeile += core::formatMaske(zahlenWert(z, haupt + 1, haupt + extra), zahlenMaske(extra));
+    }
+    if (core::mitJoker(spielArt)) {
+        if (nurZiffern(z.joker)) {
+            bis(spalte::joker);
+            zeile += core::formatMaske(static_cast<std::int64_t>(z.joker.toLongLong()), QStringLiteral("0 0 0 0 0 0"));
+        } else {
             zeile += QString(6, u' '); // no Joker entered
+        }
     }
     return zeile;
+}
+
+std::vector<UebersichtSpalte> uebersichtSpalten(int spielArt)
+{
+    const int haupt = core::hauptZahlen(spielArt);
+    const int extra = core::ziehungsStellen(spielArt) - haupt;
+    std::vector<UebersichtSpalte> s = {{QStringLiteral("Datum"), spalte::datum, spalte::datum + 9, false},
+                                       {QStringLiteral("Tag"), spalte::tag, spalte::tag + 9, false},
+                                       {QStringLiteral("Woche"), spalte::woche, spalte::woche + 1, false},
+                                       {QStringLiteral("G e w i n n z a h l e n"), spalte::zahlen, spalte::zahlen + 3 * haupt - 2, false}};
+    if (extra > 0) {
+        const QString titel = core::hatSterne(spielArt)       ? QStringLiteral("Sternzahlen")
+                              : core::hatZusatzzahl(spielArt) ? QStringLiteral("ZZ")
+                                                              : QStringLiteral("Traumzahl");
+        s.push_back({titel, spalte::extra, spalte::extra + 3 * extra - 2, true});
+    }
+    if (core::mitJoker(spielArt))
+        s.push_back({QStringLiteral("Jokerzahlen"), spalte::joker, spalte::joker + 10, true});
+    return s;
 }
 
 bool jackpotFilterPasst(int satz, int option, const std::function<char(int)>& jackpotFeld)
@@ -81,7 +121,7 @@ std::int64_t sortSchluessel(int spielArt, const core::DrawRecord& z, int option)
     const auto zahl = [&z](int k) -> std::int64_t { return std::clamp(z.zahl(k), 0, 99); };
     const core::GameKind art = core::artVon(spielArt);
     if (option == 0)
-        return core::hatZusatzzahl(spielArt) && nurZiffern(z.joker) ? z.joker.toLongLong() : -1;
+        return core::mitJoker(spielArt) && nurZiffern(z.joker) ? z.joker.toLongLong() : -1;
     if (option == 7) {
         // The column after the sixth number: the first star, or nothing in Lotto Plus.
         if (art == core::GameKind::EuroMillionen)

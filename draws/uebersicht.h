@@ -15,6 +15,17 @@ namespace draws {
 // Date, weekday, week, the numbers in the game's mask and (6 aus 45) the Joker.
 QString uebersichtZeile(int spielArt, const core::DrawRecord& ziehung);
 
+// A column of the overview line: its heading, its first and last character
+// (counted from 0, the line's leading blank) and whether the heading is centred on it.
+struct UebersichtSpalte {
+    QString titel;
+    int von;
+    int bis;
+    bool mitte;
+};
+// The columns of the game's overview line, left to right.
+std::vector<UebersichtSpalte> uebersichtSpalten(int spielArt);
+
 // Whether record `satz` passes jackpot filter `option` (0 all, 1 jackpot draws,
 // k >= 2 the draw and the k - 1 records before it all jackpot draws).
 // `jackpotFeld(n)` is the jackpot character of record n; anything but '0' counts.

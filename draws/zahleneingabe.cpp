@@ -44,7 +44,7 @@ int ZahlenEingabe::zahlKlick(int n)
     if (anzahl_ >= limit())
         return limit();
     ++anzahl_;
-    if ((core::hatSterne(spiel_) && anzahl_ == 5) || (core::hatTraumzahl(spiel_) && anzahl_ == 6))
+    if (core::hatTippExtra(spiel_) && anzahl_ == core::hauptZahlen(spiel_))
         sterneSetzen(true);
     zah_[anzahl_] = n;
     if (anzahl_ == sortGroesse()) {
@@ -94,12 +94,13 @@ void ZahlenEingabe::letzteEntfernen()
     } else {
         if (core::ohneExtra(spiel_) && anzahl_ == 7)
             anzahl_ = 6;
-        if (core::hatSterne(spiel_) && anzahl_ >= 6 && zah_[anzahl_] >= 1 && zah_[anzahl_] <= 12)
+        if (core::hatSterne(spiel_) && core::istExtraStelle(spiel_, anzahl_) && zah_[anzahl_] >= 1 &&
+            zah_[anzahl_] <= core::hoechsteTippExtra(spiel_))
             stern_[zah_[anzahl_]] = true;
     }
     zah_[anzahl_] = 0;
     --anzahl_;
-    if (core::hatSterne(spiel_) && anzahl_ == 4)
+    if (core::hatSterne(spiel_) && anzahl_ == core::hauptZahlen(spiel_) - 1)
         sterneSetzen(false);
 }
 
@@ -122,8 +123,8 @@ void ZahlenEingabe::ziehungSetzen(const core::DrawRecord& satz)
     if (core::ohneExtra(spiel_))
         zah_[7] = 0; // no seventh number: a save keeps the field blank
     if (core::hatSterne(spiel_))
-        for (int k = 6; k <= 7; ++k)
-            if (zah_[k] >= 1 && zah_[k] <= 12)
+        for (int k = core::hauptZahlen(spiel_) + 1; k <= core::tippStellen(spiel_); ++k)
+            if (zah_[k] >= 1 && zah_[k] <= core::hoechsteTippExtra(spiel_))
                 stern_[zah_[k]] = false;
     anzahl_ = 7;
 }

@@ -88,7 +88,7 @@ void Form39::aufbauen()
     links->addWidget(spiele);
     spielListe().verbinden(this);
 
-    if (core::hatZusatzzahl(spielArt_)) {
+    if (core::mitTopTipp(spielArt_)) {
         auto* top = platform::neuerRahmen(this, QStringLiteral("FrameTopTipp"), QStringLiteral("TopTipp"));
         auto* t = new QVBoxLayout(top);
         list3_ = platform::neueListe(top, QStringLiteral("List3"));

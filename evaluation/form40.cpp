@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QVBoxLayout>
+#include <iterator>
 
 namespace evaluation {
 
@@ -35,9 +36,9 @@ QString klassenText(int spielArt, int k)
     static const char16_t* const dr[] = {u"", u"6 +TZ", u"6er", u"5er", u"4er", u"3er", u"2er"};
     if (core::hatSterne(spielArt))
         return QString::fromUtf16(eu[k]);
-    if (core::ohneExtra(spielArt) && k <= 8)
+    if (core::ohneExtra(spielArt) && k < std::ssize(lp))
         return QString::fromUtf16(lp[k]);
-    if (core::hatTraumzahl(spielArt) && k <= 6)
+    if (core::hatTraumzahl(spielArt) && k < std::ssize(dr))
         return QString::fromUtf16(dr[k]);
     return QString::fromUtf16(at[k]);
 }
@@ -64,7 +65,7 @@ void Form40::aufbauen()
     auto* ein = new QVBoxLayout(eingabe);
     auto* knoepfe = new QGridLayout;
     const int hoechste = ziehung_.hoechsteZahl();
-    for (int s = 1; s <= 50; ++s) {
+    for (int s = 1; s <= core::kGroessteZahl; ++s) {
         zahl_[s] = platform::neuerKnopf(eingabe, platform::indexName("Zahl", s), QString::number(s));
         zahl_[s]->setFixedWidth(34);
         zahl_[s]->setVisible(s <= hoechste);
@@ -121,8 +122,8 @@ void Form40::aufbauen()
     // --- classes ----------------------------------------------------------------
     auto* rang = new QGroupBox(QStringLiteral("Rang       Treffer"), this);
     auto* r = new QGridLayout(rang);
-    for (int k = 1; k <= 13; ++k) {
-        auto* c = platform::neuesLabel(rang, platform::indexName("Label3", k == 13 ? 0 : k),
+    for (int k = 1; k <= core::kMeisteKlassen; ++k) {
+        auto* c = platform::neuesLabel(rang, platform::indexName("Label3", k == core::kMeisteKlassen ? 0 : k),
                                        klassenText(spielArt_, k));
         anzahl_[k] = wertLabel(rang, platform::indexName("Label1", k), 80);
         r->addWidget(c, k, 0);
@@ -172,7 +173,7 @@ void Form40::ziehungZeigen()
 {
     for (int p = 1; p <= 7; ++p)
         zah_[p]->setText(p <= ziehung_.anzahl() ? QString::number(ziehung_.zahl(p)) : QString());
-    for (int s = 1; s <= 50; ++s)
+    for (int s = 1; s <= core::kGroessteZahl; ++s)
         zahl_[s]->setEnabled(ziehung_.zahlFrei(s));
     for (int i = 1; i <= 12; ++i)
         stern_[i]->setEnabled(ziehung_.sternFrei(i));
@@ -225,7 +226,7 @@ bool Form40::eventFilter(QObject* ziel, QEvent* ereignis)
 void Form40::leeren()
 {
     list1_->clear();
-    for (int k = 1; k <= 13; ++k)
+    for (int k = 1; k <= core::kMeisteKlassen; ++k)
         anzahl_[k]->clear();
     for (int p = 1; p <= 7; ++p)
         marke_[p]->hide();
@@ -262,7 +263,7 @@ QString Form40::zeileVon(const QByteArray& satz) const
 void Form40::zaehlerZeigen(const RundenStand& s)
 {
     fortschritt_->setValue(static_cast<int>(std::min<qint64>(s.geprueft, fortschritt_->maximum())));
-    for (int k = 1; k <= 13; ++k)
+    for (int k = 1; k <= core::kMeisteKlassen; ++k)
         if (s.anzahl[k] > 0)
             anzahl_[k]->setText(core::formatMaske(static_cast<std::int64_t>(s.anzahl[k]), QStringLiteral("######## ")));
 }

@@ -2,6 +2,7 @@
 // The test evaluation: the user enters a draw with number buttons (or picks
 // numbers at random) and one saved game is evaluated against it: the winning
 // tips per class and their list, with the test numbers each tip holds marked.
+#include "core/gameprofile.h"
 #include "core/spieldatei.h"
 #include "evaluation/auswertung.h"
 #include "evaluation/testziehung.h"
@@ -58,11 +59,11 @@ private:
     QString spielEintrag_;
     RundenStand stand_;
 
-    std::array<QPushButton*, 51> zahl_{};
+    std::array<QPushButton*, core::kZahlPlaetze> zahl_{};
     std::array<QPushButton*, 13> stern_{};
     std::array<QLabel*, 8> zah_{};
     std::array<QLabel*, 8> marke_{};
-    std::array<QLabel*, 14> anzahl_{};
+    std::array<QLabel*, core::kMeisteKlassen + 1> anzahl_{};
     QListWidget* list1_ = nullptr;
     QListWidget* list2_ = nullptr;
     QLabel* label5_0_ = nullptr;

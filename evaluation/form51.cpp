@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <iterator>
 
 namespace evaluation {
 
@@ -50,7 +51,7 @@ const Wahl* wahlVon(int index)
 }
 
 // Object names of the caption labels of rows 1..13.
-constexpr int kCaptionIndex[14] = {0, 4, 3, 2, 1, 0, 20, 19, 6, 22, 21, 5, 24, 7};
+constexpr int kCaptionIndex[core::kMeisteKlassen + 1] = {0, 4, 3, 2, 1, 0, 20, 19, 6, 22, 21, 5, 24, 7};
 
 QString captionText(int spielArt, int k)
 {
@@ -61,11 +62,11 @@ QString captionText(int spielArt, int k)
                                          u"5      4 + 1", u"6     3 + 2", u"7     4 + 0", u"8     2 + 2"};
     static const char16_t* const lp[] = {u"", u"1     6er", u"2     5er", u"3     4er", u"4     3er"};
     static const char16_t* const dr[] = {u"", u"1      6 +TZ", u"2      6er", u"3      5er", u"4      4er", u"5      3er", u"6     2er"};
-    if (core::hatSterne(spielArt) && k <= 8)
+    if (core::hatSterne(spielArt) && k < std::ssize(eu))
         return QString::fromUtf16(eu[k]);
-    if (core::ohneExtra(spielArt) && k <= 4)
+    if (core::ohneExtra(spielArt) && k < std::ssize(lp))
         return QString::fromUtf16(lp[k]);
-    if (core::hatTraumzahl(spielArt) && k <= 6)
+    if (core::hatTraumzahl(spielArt) && k < std::ssize(dr))
         return QString::fromUtf16(dr[k]);
     return QString::fromUtf16(at[k]);
 }
@@ -142,11 +143,11 @@ void Form51::aufbauen()
     r->addWidget(rangRechts, 0, 2);
     kopfRechts_ = platform::neuesLabel(frame3_, QStringLiteral("Label1_4"), QStringLiteral("Quoten in Euro"));
     r->addWidget(kopfRechts_, 0, 3);
-    for (int k = 0; k <= 13; ++k) {
+    for (int k = 0; k <= core::kMeisteKlassen; ++k) {
         wert_[k] = wertLabel(frame3_, platform::indexName("Label8", k), 140);
         wert_[k]->installEventFilter(this);
     }
-    for (int k = 1; k <= 13; ++k) {
+    for (int k = 1; k <= core::kMeisteKlassen; ++k) {
         caption_[k] = platform::neuesLabel(frame3_, platform::indexName("Label2", kCaptionIndex[k]),
                                            captionText(spielArt_, k));
         const bool links = k <= 5;
@@ -212,7 +213,7 @@ void Form51::aufbauen()
 
 void Form51::leer()
 {
-    for (int k = 0; k <= 13; ++k) {
+    for (int k = 0; k <= core::kMeisteKlassen; ++k) {
         wert_[k]->clear();
         wert_[k]->setToolTip(QString());
         rangZiehung_[k] = 0;
@@ -262,7 +263,7 @@ void Form51::zeigen(QuotenWahl wahl, const QuotenErgebnis& e, const std::vector<
     case QuotenWahl::MeisteTreffer:
     case QuotenWahl::WenigsteTreffer: {
         const QString maske = istQuote(static_cast<int>(wahl)) ? QStringLiteral("###,###,##0.00 ") : QStringLiteral("###,###,##0 ");
-        for (int k = 1; k <= 13; ++k) {
+        for (int k = 1; k <= core::kMeisteKlassen; ++k) {
             const QuotenZeile& z = e.zeilen[k];
             if (!z.gesetzt || z.wert <= 0)
                 continue;
@@ -315,7 +316,7 @@ void Form51::zeitraum()
 void Form51::detail(int k)
 {
     // rangZiehung_ is set with a ranking row's value and date and cleared with them.
-    if (k < 1 || k > 13 || rangZiehung_[k] < 1)
+    if (k < 1 || k > core::kMeisteKlassen || rangZiehung_[k] < 1)
         return;
     if (!platform::spielUnveraendert(spielArt_) || rangZiehung_[k] > core::modul().anzahlZiehungen())
         return;
@@ -325,7 +326,7 @@ void Form51::detail(int k)
 bool Form51::eventFilter(QObject* ziel, QEvent* ereignis)
 {
     if (ereignis->type() == QEvent::MouseButtonRelease)
-        for (int k = 1; k <= 13; ++k)
+        for (int k = 1; k <= core::kMeisteKlassen; ++k)
             if (ziel == wert_[k]) {
                 detail(k);
                 return true;

@@ -39,9 +39,9 @@ private:
     int spielArt_ = 0;
     int rangAnzahl_ = 8;
     int gewaehlt_ = 7;
-    std::array<int, 14> rangZiehung_{};
-    std::array<QLabel*, 14> wert_{};     // Label8(0..13)
-    std::array<QLabel*, 14> caption_{};  // row captions 1..13
+    std::array<int, core::kMeisteKlassen + 1> rangZiehung_{};
+    std::array<QLabel*, core::kMeisteKlassen + 1> wert_{};     // Label8(0..13)
+    std::array<QLabel*, core::kMeisteKlassen + 1> caption_{};  // row captions 1..13
     std::array<QRadioButton*, 10> option6_{};
     teile::PeriodenZeile periode_;
     QLabel* kopfLinks_ = nullptr;

@@ -382,7 +382,7 @@ void RundenFenster::verbinden()
 
 QWidget* RundenFenster::topTippPanelBauen()
 {
-    if (!core::hatZusatzzahl(spielArt_)) {
+    if (!core::mitTopTipp(spielArt_)) {
         auto* deckel = platform::neuerRahmen(this, QStringLiteral("FrameDeckel"));
         auto* l = new QVBoxLayout(deckel);
         auto* t = platform::neuesLabel(deckel, QStringLiteral("LabelDeckel"),

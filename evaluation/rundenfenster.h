@@ -6,6 +6,7 @@
 //
 // A window keeps the game it was set up for: while another game is current,
 // every action says so and does nothing.
+#include "core/gameprofile.h"
 #include "core/spieldatei.h"
 #include "evaluation/auswertung.h"
 
@@ -70,7 +71,8 @@ private:
     void ergebnis();
     void fiTest();
     void leereZiehung();
-    int zeilen() const { return euro_ ? 13 : 8; }
+    // Form52 shows the Euro-Lotto classes, Form35 the rows of the 6 aus 45 classes (Lotto Plus and EuroDreams fill some).
+    int zeilen() const { return core::klassen(core::nummer(euro_ ? core::GameKind::EuroMillionen : core::GameKind::Lotto6Aus45)); }
 
     const bool euro_;
     int spielArt_ = 0;

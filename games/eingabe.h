@@ -46,7 +46,7 @@ private:
     int fuellung_ = 0;
     bool ok_ = false;
     core::Zahlen box_{};
-    std::array<bool, 51> gewaehlt_{};
+    std::array<bool, core::kZahlPlaetze> gewaehlt_{};
     std::array<bool, 13> zusatzGesperrt_{}; // star buttons disabled one by one
 };
 

@@ -84,7 +84,7 @@ ZahlenRaster zahlenRasterErzeugen(QWidget* eltern, int hoechste, const QString& 
     r.widget = new QWidget(eltern);
     auto* raster = new QGridLayout(r.widget);
     raster->setSpacing(2);
-    for (int n = 1; n <= 50; ++n) {
+    for (int n = 1; n <= core::kGroessteZahl; ++n) {
         auto* zelle = new QLabel(mitZahlen ? QString::number(n) : QString(), r.widget);
         zelle->setObjectName(platform::indexName(zellName, n));
         zelle->setAlignment(Qt::AlignCenter);

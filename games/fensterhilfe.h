@@ -2,6 +2,7 @@
 // Small pieces the game windows share: the F2 key and the loss of focus of a
 // list, the number grid with its marks, and telling a close by the user from
 // the end of the program.
+#include "core/gameprofile.h"
 #include "games/namensfeld.h"
 #include "games/spielsichern.h"
 #include "platform/meldung.h"
@@ -40,8 +41,8 @@ int gewaehlteZeile(const QListWidget* liste);
 // when `marken` is set, marks "Image1_n" over them (hidden).
 struct ZahlenRaster {
     QWidget* widget = nullptr;
-    std::array<QLabel*, 51> zellen{};
-    std::array<QLabel*, 51> marken{};
+    std::array<QLabel*, core::kZahlPlaetze> zellen{};
+    std::array<QLabel*, core::kZahlPlaetze> marken{};
 };
 ZahlenRaster zahlenRasterErzeugen(QWidget* eltern, int hoechste, const QString& zellName, bool mitZahlen, bool marken);
 

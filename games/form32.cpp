@@ -210,7 +210,7 @@ void Form32::leer()
     speichern_->setEnabled(false);
     label1_0_->setText(QStringLiteral("Zufall-Tipps"));
     frame2_->setTitle(QStringLiteral("Tipp"));
-    for (int n = 1; n <= 50; ++n) {
+    for (int n = 1; n <= core::kGroessteZahl; ++n) {
         verwendet_.zellen[n]->clear();
         raster_.marken[n]->hide();
     }
@@ -220,7 +220,7 @@ void Form32::lauf()
 {
     if (!platform::spielUnveraendert(spielArt_))
         return;
-    for (int n = 1; n <= 50; ++n)
+    for (int n = 1; n <= core::kGroessteZahl; ++n)
         verwendet_.zellen[n]->clear();
     tipps_.clear();
     list1_->clear();
@@ -269,7 +269,7 @@ void Form32::lauf()
 
 void Form32::zahlen()
 {
-    std::array<int, 51> anzahl{};
+    std::array<int, core::kZahlPlaetze> anzahl{};
     int verschieden = 0;
     const int m = core::hauptZahlen(spielArt_);
     for (const core::GameRecord& satz : tipps_)
@@ -296,11 +296,11 @@ void Form32::zeigen(int zeile)
 {
     if (zeile < 0 || zeile >= static_cast<int>(tipps_.size()))
         return;
-    for (int n = 1; n <= 50; ++n)
+    for (int n = 1; n <= core::kGroessteZahl; ++n)
         raster_.marken[n]->hide();
     const core::GameRecord& satz = tipps_[static_cast<std::size_t>(zeile)];
     for (int k = 1; k <= core::hauptZahlen(spielArt_); ++k)
-        if (const int z = satz.zahl(k); z >= 1 && z <= 50)
+        if (const int z = satz.zahl(k); z >= 1 && z <= core::kGroessteZahl)
             raster_.marken[z]->show();
     frame2_->setTitle(QStringLiteral("Tipp") + core::strZahl(zeile + 1));
 }
@@ -316,7 +316,7 @@ void Form32::tippLoeschen()
     tipps_.erase(tipps_.begin() + zeile);
     delete list1_->takeItem(zeile);
     combo1_->clear();
-    for (int n = 1; n <= 50; ++n)
+    for (int n = 1; n <= core::kGroessteZahl; ++n)
         verwendet_.zellen[n]->clear();
     const int anzahl = static_cast<int>(tipps_.size());
     label1_0_->setText(QString::number(anzahl) + QStringLiteral(" Zufall-Tipps"));

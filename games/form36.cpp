@@ -101,7 +101,7 @@ void Form36::spielSpalteBauen(QBoxLayout* links)
         t->setAlignment(Qt::AlignCenter);
         t->setEnabled(false);
         t->installEventFilter(this);
-        const bool extra = (core::hatSterne(spielArt_) && k >= 6) || (core::hatTraumzahl(spielArt_) && k == 7);
+        const bool extra = core::istExtraStelle(spielArt_, k);
         t->setStyleSheet(extra ? QStringLiteral("QLineEdit { background: %1; color: black; }").arg(platform::kSternGelb)
                                : QStringLiteral("QLineEdit { color: red; }"));
         if (core::hatSterne(spielArt_) && k == 6)
@@ -342,7 +342,7 @@ void Form36::leeren()
         text1_[static_cast<size_t>(k)]->clear();
         text1_[static_cast<size_t>(k)]->setEnabled(false);
     }
-    for (int z = 1; z <= 50; ++z)
+    for (int z = 1; z <= core::kGroessteZahl; ++z)
         verwendet_.zellen[static_cast<size_t>(z)]->clear();
     tippZeile_ = -1;
     alteZahlSetzen(QString());
@@ -475,7 +475,7 @@ void Form36::zahlen()
     combo1_->clear();
     benutzt_ = verwendeteZahlen(spielArt_, inhalt());
     const VerwendeteZahlen& v = *benutzt_;
-    for (int z = 1; z <= 50; ++z)
+    for (int z = 1; z <= core::kGroessteZahl; ++z)
         verwendet_.zellen[static_cast<size_t>(z)]->setText(
             z <= hoechste_ && v.anzahl[static_cast<size_t>(z)] > 0 ? QString::number(z) : QString());
     for (int z = 1; z <= hoechste_; ++z)
@@ -606,7 +606,7 @@ void Form36::boxGeaendert(int k)
     }
     const int wert = box(k);
     int grenze = hoechste_;
-    if ((core::hatSterne(spielArt_) && k >= 6) || (core::hatTraumzahl(spielArt_) && k == 7))
+    if (core::istExtraStelle(spielArt_, k))
         grenze = core::hoechsteTippExtra(spielArt_);
     if (wert > grenze) {
         t->clear();

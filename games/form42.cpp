@@ -60,7 +60,7 @@ Form42::Form42(QWidget* eltern) : TippFenster(eltern), spielArt_(core::modul().s
     const int sichtbar = core::tippStellen(spielArt_);
     for (int k = 1; k <= 7; ++k) {
         zah_[k]->setVisible(k <= sichtbar);
-        if ((core::hatSterne(spielArt_) && k >= 6) || (core::hatTraumzahl(spielArt_) && k == 7))
+        if (core::istExtraStelle(spielArt_, k))
             zah_[k]->setStyleSheet(QStringLiteral("background-color: %1; color: black;").arg(platform::kSternGelb));
     }
     label1_ = platform::neuesLabel(this, QStringLiteral("Label1"));
@@ -71,7 +71,7 @@ Form42::Form42(QWidget* eltern) : TippFenster(eltern), spielArt_(core::modul().s
     auto* frameZahlen = platform::neuerRahmen(this, QStringLiteral("Frame2_0"), QStringLiteral("Zahlen"));
     auto* zahlRaster = new QGridLayout(frameZahlen);
     zahlRaster->setSpacing(2);
-    for (int z = 1; z <= 50; ++z) {
+    for (int z = 1; z <= core::kGroessteZahl; ++z) {
         QPushButton* b = teile::zahlKnopf(frameZahlen, "Zahl", z);
         b->setVisible(z <= hoechste);
         zahl_[z] = b;
@@ -106,7 +106,7 @@ Form42::Form42(QWidget* eltern) : TippFenster(eltern), spielArt_(core::modul().s
     links->addWidget(muster_);
     // What room is left stays below the grid, the boxes above keep their size.
     links->addStretch();
-    for (int z = 1; z <= 50; ++z)
+    for (int z = 1; z <= core::kGroessteZahl; ++z)
         new ZellenKlick(raster_.zellen[z], [this, z] { melden(eingabe_.zahl(z)); });
 
     auto* eingabeKnoepfe = new QHBoxLayout;
@@ -176,7 +176,7 @@ void Form42::anzeigen()
     for (int k = 1; k <= 7; ++k)
         zah_[k]->setText(eingabe_.box(k) > 0 ? QString::number(eingabe_.box(k)) : QString());
     label1_->setText(eingabe_.fuellung() > 0 ? core::strZahl(eingabe_.fuellung()) : QString());
-    for (int z = 1; z <= 50; ++z) {
+    for (int z = 1; z <= core::kGroessteZahl; ++z) {
         const bool frei = eingabe_.zahlAktiv(z);
         zahl_[z]->setEnabled(frei);
         raster_.marken[z]->setVisible(!frei && z <= eingabe_.hoechsteZahl());

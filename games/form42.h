@@ -42,7 +42,7 @@ private:
 
     std::array<QLabel*, 8> zah_{};
     QLabel* label1_ = nullptr;
-    std::array<QPushButton*, 51> zahl_{};
+    std::array<QPushButton*, core::kZahlPlaetze> zahl_{};
     std::array<QPushButton*, 13> stZahl_{};
     QCheckBox* check1_ = nullptr;
     QGroupBox* muster_ = nullptr;

@@ -43,7 +43,7 @@ struct TippLauf {
 };
 
 // Count of each main number in the tips of the run so far (index = number).
-using Verwendung = std::array<int, 51>;
+using Verwendung = std::array<int, core::kZahlPlaetze>;
 
 // The number test of one candidate for the tip being drawn (`imTipp`: bit z set
 // for each number z drawn so far): a number already in the tip is refused; with

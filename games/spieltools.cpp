@@ -29,13 +29,13 @@ int feld(QByteArrayView s, int k)
     return core::feldZahl(s.sliced(2 * (k - 1), 2));
 }
 
-// Binomial coefficients C(n, k) for n <= 50, k <= 6: the rank of a tip among
+// Binomial coefficients C(n, k) for n up to the largest number, k <= 6: the rank of a tip among
 // all tips of its game.
 struct Binome {
-    std::array<std::array<quint32, 7>, 51> c{};
+    std::array<std::array<quint32, 7>, core::kZahlPlaetze> c{};
     Binome()
     {
-        for (int n = 0; n <= 50; ++n) {
+        for (int n = 0; n <= core::kGroessteZahl; ++n) {
             c[n][0] = 1;
             for (int k = 1; k <= 6; ++k)
                 c[n][k] = n == 0 ? 0 : c[n - 1][k - 1] + c[n - 1][k];

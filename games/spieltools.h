@@ -3,6 +3,7 @@
 // line of a record, the used numbers, equal tips, replacing a number, joining
 // games, checking a typed tip and writing a game without its deleted tips.
 // A game's content is its file as it is: consecutive 14-byte records.
+#include "core/gameprofile.h"
 #include "core/records.h"
 
 #include <QByteArray>
@@ -28,7 +29,7 @@ std::array<int, 8> satzBoxen(int spielArt, QByteArrayView satz);
 bool satzGeloescht(QByteArrayView satz);
 
 struct VerwendeteZahlen {
-    std::array<qint64, 51> anzahl{}; // how often number z (1..50) is a main number
+    std::array<qint64, core::kZahlPlaetze> anzahl{}; // how often number z (1..50) is a main number
     int verschieden = 0;
 };
 // Counts the main numbers of every tip. Numbers outside 1..highest (a damaged

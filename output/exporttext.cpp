@@ -108,7 +108,7 @@ QByteArray ziehungsZeile(int spielArt, const core::DrawRecord& satz)
     QByteArray z = d.isValid() ? core::datumLang(d).toLatin1() : satz.drawDate.leftJustified(10, ' ');
     z += "   ";
     z += feldMaske(QByteArrayView(satz.drawNumbers).first(14), ziehungsMaske(spielArt));
-    if (core::hatZusatzzahl(spielArt)) { // the Joker
+    if (core::mitJoker(spielArt)) {
         if (satz.joker.trimmed().isEmpty()) {
             z += satz.joker;
         } else {

@@ -4,6 +4,7 @@
 #include "core/module1.h"
 #include "core/records.h"
 #include "core/routines.h"
+#include "output/druckverbindung.h"
 #include "output/scheindruck.h"
 #include "platform/drucker.h"
 #include "platform/fenster.h"
@@ -91,16 +92,12 @@ QLineEdit* neueBox(QWidget* eltern, const QString& name, const QString& muster)
 
 } // namespace
 
-Form58* Form58::offen()
-{
-    return qobject_cast<Form58*>(platform::offenesFenster(QStringLiteral("Form58")));
-}
-
 Form58::Form58()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     auto& m = core::modul();
     spielArt_ = m.spielArt;
+    DruckVerbindung::verbindung().anbieten(spielArt_, [this](qint64 hoechstens) { return offeneTipps(hoechstens); });
     typ_ = scheinTyp(spielArt_);
     jeSchein_ = slipLayout(typ_).felder;
     setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Druck auf orig. Wettscheine]")));
@@ -238,7 +235,10 @@ Form58::Form58()
     markerSetzen({kMarkerLinks, kMarkerOben});
 }
 
-Form58::~Form58() = default;
+Form58::~Form58()
+{
+    DruckVerbindung::verbindung().zurueckziehen();
+}
 
 QByteArray Form58::offeneTipps(qint64 hoechstens)
 {
@@ -249,9 +249,7 @@ QByteArray Form58::offeneTipps(qint64 hoechstens)
 
 void Form58::vorschauSchliessen()
 {
-    for (const char* name : {"Form59", "Form60", "Form57"})
-        if (QWidget* w = platform::offenesFenster(QLatin1String(name)))
-            w->close();
+    DruckVerbindung::verbindung().vorschauenSchliessen();
 }
 
 void Form58::list2Klick(int zeile)

@@ -26,8 +26,6 @@ public:
     Form58();
     ~Form58() override;
 
-    // The open slip printing window, or nullptr.
-    static Form58* offen();
     // For the slip previews: the game of this window and the first `hoechstens`
     // tips (14-byte records) of the saved game it holds open; empty without one.
     int spielArt() const { return spielArt_; }

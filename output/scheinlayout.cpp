@@ -19,9 +19,15 @@ constexpr std::array<Zelle, 12> kSterne = {{{12, 1}, {12, 2}, {12, 3}, {13, 4}, 
                                             {16, 3}, {16, 2}, {16, 1}, {15, 0}, {14, 0}, {13, 0}}};
 constexpr std::array<Zelle, 5> kTraumzahlen = {{{12, 2}, {12, 3}, {13, 1}, {13, 2}, {13, 3}}};
 
-const SlipLayout kLotto{ScheinTyp::Lotto, 12, 6, 45, 6, 0, true};
-const SlipLayout kEuro{ScheinTyp::Euro, 7, 5, 50, 5, 12, false};
-const SlipLayout kTraum{ScheinTyp::Traum, 7, 4, 40, 6, 5, false};
+// A slip type's own columns and header; fields, numbers and extra numbers are those of the game it is printed for.
+constexpr SlipLayout layoutFuer(ScheinTyp typ, core::GameKind art, int spalten, bool kopfzeile)
+{
+    const int n = core::nummer(art);
+    return {typ, core::tippsJeSchein(n), spalten, core::hoechsteZahl(n), core::hauptZahlen(n), core::hoechsteTippExtra(n), kopfzeile};
+}
+const SlipLayout kLotto = layoutFuer(ScheinTyp::Lotto, core::GameKind::Lotto6Aus45, 6, true);
+const SlipLayout kEuro = layoutFuer(ScheinTyp::Euro, core::GameKind::EuroMillionen, 5, false);
+const SlipLayout kTraum = layoutFuer(ScheinTyp::Traum, core::GameKind::EuroDreams, 4, false);
 
 // The extra cells of row r, left to right: (value, offset).
 std::vector<std::pair<int, int>> extraZellenDerZeile(const SlipLayout& l, int r)

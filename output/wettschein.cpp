@@ -3,7 +3,7 @@
 #include "core/gameprofile.h"
 #include "core/module1.h"
 #include "core/records.h"
-#include "output/form58.h"
+#include "output/druckverbindung.h"
 #include "platform/steuerelemente.h"
 #include "platform/tasten.h"
 
@@ -96,9 +96,10 @@ Wettschein::Wettschein(ScheinTyp typ) : typ_(typ)
 
     // The game of the slip printing window, copied now.
     int spielArt = core::modul().spielArt;
-    if (Form58* druck = Form58::offen(); druck && scheinTyp(druck->spielArt()) == typ) {
-        spielArt = druck->spielArt();
-        tipps_ = druck->offeneTipps(kHoechstens);
+    const DruckVerbindung& druck = DruckVerbindung::verbindung();
+    if (druck.angeboten() && scheinTyp(druck.spielArt()) == typ) {
+        spielArt = druck.spielArt();
+        tipps_ = druck.tipps(kHoechstens);
     }
     tippAnzahl_ = tipps_.size() / core::kGameRecordLaenge;
     const core::GameProfile* profil = core::profil(spielArt);
@@ -124,6 +125,7 @@ Wettschein::Wettschein(ScheinTyp typ) : typ_(typ)
     retour->setAutoDefault(false);
     spalte->addWidget(retour);
     connect(retour, &QPushButton::clicked, this, &QWidget::close);
+    connect(&DruckVerbindung::verbindung(), &DruckVerbindung::schliessen, this, &QWidget::close);
 
     auto* bild = new ScheinBild(l, this);
     haupt->addWidget(bild, 0, Qt::AlignTop);

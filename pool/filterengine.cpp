@@ -64,8 +64,10 @@ constexpr int einerVon(int x) { return x >= 0 && x < 100 ? kZahlen.einer[x] : (x
 // The n main numbers of a draw record, straight from the record bytes.
 void hauptzahlen(QByteArrayView satz, int n, std::int16_t* out)
 {
-    for (int k = 0; k < n; ++k)
-        out[k] = static_cast<std::int16_t>(core::feldZahl(satz.sliced(8 + 2 * k, 2)));
+    for (int k = 0; k < n; ++k) {
+        const core::SatzFeld f = core::ziehungsFeld::zahl(k + 1);
+        out[k] = static_cast<std::int16_t>(core::feldZahl(satz.sliced(f.ab, f.laenge)));
+    }
 }
 
 // A row of distinct numbers 1..63 (in any order) is fully described by its bitmask.

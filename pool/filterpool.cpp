@@ -21,7 +21,7 @@ std::vector<int> poolZahlenLesen(int spielArt)
 
 QString poolHinweis(const std::vector<int>& zahlen)
 {
-    const int anzahl = static_cast<int>(std::min<std::size_t>(zahlen.size(), 50));
+    const int anzahl = static_cast<int>(std::min<std::size_t>(zahlen.size(), static_cast<std::size_t>(core::kGroessteZahl)));
     if (anzahl == 0)
         return {};
     core::IntListe a(anzahl + 1, 0);

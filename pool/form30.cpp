@@ -48,10 +48,10 @@ Form30::Form30(QWidget* parent) : platform::Dialog(parent)
 {
     const core::Module1& m = core::modul();
     spielArt_ = m.spielArt;
-    max_ = std::clamp(m.hoechsteZahl(), 0, 50);
+    max_ = std::clamp(m.hoechsteZahl(), 0, core::kGroessteZahl);
     k_ = m.zahlenJeTipp();
     sternMax_ = core::hoechsteTippExtra(spielArt_);
-    wahl_.assign(51, 0);
+    wahl_.assign(core::kZahlPlaetze, 0);
     aufbauen();
 
     // Opening.
@@ -125,7 +125,7 @@ void Form30::aufbauen()
     auto* wahl = new QVBoxLayout;
     wahl->addLayout(platform::zahlenRaster(this, zahl_, [this](int k) { zahlKlick(k); }));
     auto* sg = platform::sternReihe(this, stZahl_, 30, 26, [this](int k) { stZahlKlick(k); });
-    for (int k = 1; k <= 50; ++k)
+    for (int k = 1; k <= core::kGroessteZahl; ++k)
         zahl_[k]->setVisible(k <= max_);
     for (int k = 1; k <= 12; ++k)
         stZahl_[k]->setVisible(k <= sternMax_);
@@ -151,7 +151,7 @@ void Form30::aufbauen()
     constexpr int kKreisAbstand = 6;
     auto* ag = new QGridLayout;
     ag->setSpacing(kKreisAbstand);
-    for (int k = 1; k <= 50; ++k) {
+    for (int k = 1; k <= core::kGroessteZahl; ++k) {
         zah_[k] = anzeigeFeld(platform::indexName("Zah", k), this);
         zah_[k]->installEventFilter(this);
         ag->addWidget(zah_[k], (k - 1) / 10, (k - 1) % 10);
@@ -243,7 +243,7 @@ void Form30::aufbauen()
 bool Form30::eventFilter(QObject* ziel, QEvent* e)
 {
     if (e->type() == QEvent::MouseButtonDblClick) {
-        for (int k = 1; k <= 50; ++k) {
+        for (int k = 1; k <= core::kGroessteZahl; ++k) {
             if (ziel == zah_[k]) {
                 zahDoppelklick(k);
                 return true;
@@ -297,7 +297,7 @@ void Form30::laden()
 {
     const Zahlenpool p = poolLaden();
     std::fill(wahl_.begin(), wahl_.end(), 0);
-    for (std::size_t i = 0; i < p.zahlen.size() && i < 50; ++i)
+    for (std::size_t i = 0; i < p.zahlen.size() && i < static_cast<std::size_t>(core::kGroessteZahl); ++i)
         wahl_[i + 1] = p.zahlen[i];
     setAnzahl(static_cast<int>(p.zahlen.size()));
     markieren(8);
@@ -316,7 +316,7 @@ void Form30::schreib()
         zahGezeigt_[k] = false;
     }
     const int n = anzahl();
-    for (int i = 1; i <= n && i <= 50; ++i) {
+    for (int i = 1; i <= n && i <= core::kGroessteZahl; ++i) {
         if (wahl_[i] == 0) {
             setAnzahl(i - 1);
             break;
@@ -354,7 +354,7 @@ void Form30::sicht()
     for (int i = 0; i < 10; ++i)
         command1_[i]->setEnabled(true);
     markieren(-1);
-    for (int k = 1; k <= 50; ++k)
+    for (int k = 1; k <= core::kGroessteZahl; ++k)
         zahl_[k]->setEnabled(false);
     text1_->setEnabled(true);
     text1_->clear();
@@ -433,7 +433,7 @@ bool Form30::zurueck()
 void Form30::wahlSetzen(const std::vector<int>& zahlen)
 {
     std::fill(wahl_.begin(), wahl_.end(), 0);
-    for (std::size_t i = 0; i < zahlen.size() && i < 50; ++i)
+    for (std::size_t i = 0; i < zahlen.size() && i < static_cast<std::size_t>(core::kGroessteZahl); ++i)
         wahl_[i + 1] = zahlen[i];
 }
 
@@ -545,7 +545,7 @@ void Form30::zahDoppelklick(int k)
     const int n = anzahl();
     if (n <= 0 || !zahGezeigt_[k])
         return;
-    auto ende = wahl_.begin() + 1 + std::min(n, 50);
+    auto ende = wahl_.begin() + 1 + std::min(n, core::kGroessteZahl);
     auto it = std::find(wahl_.begin() + 1, ende, k);
     if (it != ende) {
         std::move(it + 1, wahl_.end(), it);

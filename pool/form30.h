@@ -5,6 +5,7 @@
 //
 // Every control has an object name for the tests; control arrays are named
 // with their index after an underscore ("Command1_0", "Zahl_7", "Text2_3").
+#include "core/gameprofile.h"
 #include "pool/zahlenpool.h"
 
 #include "platform/dialog.h"
@@ -81,9 +82,9 @@ private:
     QComboBox* combo1_ = nullptr;
     std::array<QPushButton*, 10> command1_{};
     std::array<QLabel*, 10> label12_{};
-    std::array<QPushButton*, 51> zahl_{};
-    std::array<QLabel*, 51> zah_{};
-    std::array<bool, 51> zahGezeigt_{}; // Zah_k shows k
+    std::array<QPushButton*, core::kZahlPlaetze> zahl_{};
+    std::array<QLabel*, core::kZahlPlaetze> zah_{};
+    std::array<bool, core::kZahlPlaetze> zahGezeigt_{}; // Zah_k shows k
     std::array<QPushButton*, 13> stZahl_{};
     std::array<QLabel*, 13> stZah_{};
     QPushButton* alle_ = nullptr;

@@ -61,7 +61,7 @@ Form31::Form31(QWidget* parent) : platform::Dialog(parent)
 {
     const core::Module1& m = core::modul();
     spielArt_ = m.spielArt;
-    max_ = std::clamp(m.hoechsteZahl(), 0, 50);
+    max_ = std::clamp(m.hoechsteZahl(), 0, core::kGroessteZahl);
     aufbauen();
 
     // Load.
@@ -107,7 +107,7 @@ void Form31::aufbauen()
 
     auto* tabelle = new QGridLayout;
     tabelle->setSpacing(2);
-    for (int k = 1; k <= 50; ++k) {
+    for (int k = 1; k <= core::kGroessteZahl; ++k) {
         zah_[k] = new QLabel(rahmen);
         zah_[k]->setObjectName(platform::indexName("Zah", k));
         zah_[k]->setFixedSize(24, 24);
@@ -210,7 +210,7 @@ void Form31::aufbauen()
         label8_[b]->setObjectName(platform::indexName("Label8", b));
         label8_[b]->setFixedSize(30, 30);
         label8_[b]->setAlignment(Qt::AlignCenter);
-        const bool extra = (core::hatSterne(spielArt_) && b >= 6) || (core::hatTraumzahl(spielArt_) && b == 7);
+        const bool extra = core::istExtraStelle(spielArt_, b);
         label8_[b]->setStyleSheet(kKugel.arg(extra ? platform::kSternGelb : QStringLiteral("white")));
         untereinander->addWidget(picture1_[b]);
         untereinander->addWidget(label8_[b]);
@@ -292,7 +292,7 @@ void Form31::zeitraumZeigen()
 
 void Form31::poolZeigen()
 {
-    for (int k = 1; k <= 50; ++k)
+    for (int k = 1; k <= core::kGroessteZahl; ++k)
         zah_[k]->clear();
     for (const int z : pool_.zahlen)
         zah_[z]->setText(QString::number(z));
@@ -410,7 +410,7 @@ void Form31::leeren1()
     klassenZuruecksetzen();
     // Every source brings its own extra numbers: none of the previous one may stay.
     pool_ = Zahlenpool{};
-    for (int k = 1; k <= 50; ++k)
+    for (int k = 1; k <= core::kGroessteZahl; ++k)
         zah_[k]->clear();
 }
 

@@ -52,7 +52,7 @@ private:
     Zahlenpool pool_;              // testZahlen and testSterne
     std::vector<TestZeile> zeilen_; // per line of List1 the listed draw
 
-    std::array<QLabel*, 51> zah_{};
+    std::array<QLabel*, core::kZahlPlaetze> zah_{};
     std::array<QRadioButton*, 8> option1_{};
     std::array<QLabel*, 8> label9_{};
     std::array<QRadioButton*, 3> option3_{};

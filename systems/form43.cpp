@@ -96,8 +96,8 @@ void Form43::aufbauen()
     rahmen_ = platform::neuerRahmen(this, QStringLiteral("Rahmen"), QStringLiteral("FREMDSYSTEME (Platzhalter)"));
     auto* rl = new QVBoxLayout(rahmen_);
     auto* raster = new QGridLayout;
-    zahl_.assign(51, nullptr);
-    for (int p = 1; p <= 50; ++p) {
+    zahl_.assign(core::kZahlPlaetze, nullptr);
+    for (int p = 1; p <= core::kGroessteZahl; ++p) {
         zahl_[p] = platform::neuerKnopf(rahmen_, indexName("Zahl", p), QString::number(p));
         zahl_[p]->setFixedSize(32, 26);
         raster->addWidget(zahl_[p], (p - 1) / 6, (p - 1) % 6);
@@ -220,7 +220,7 @@ void Form43::oeffnen()
         titel += QStringLiteral(" ohne Traumzahl");
     rahmen_->setTitle(titel);
     zah_[6]->setVisible(felder_ >= 6);
-    for (int z = 1; z <= 50; ++z) {
+    for (int z = 1; z <= core::kGroessteZahl; ++z) {
         zahl_[z]->setVisible(z <= hoechste_);
         zahl_[z]->setEnabled(false);
     }
@@ -575,7 +575,7 @@ void Form43::leeren()
         modusKlick(1);
     text2_->setEnabled(true);
     text2_->setFocus();
-    for (int p = 1; p <= hoechste_ && p <= 50; ++p)
+    for (int p = 1; p <= hoechste_ && p <= core::kGroessteZahl; ++p)
         zahl_[p]->setEnabled(false);
 }
 

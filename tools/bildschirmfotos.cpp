@@ -85,7 +85,7 @@ void ziehungenAnlegen(const QString& ordner, int spiel, QDate datum, int anzahl,
             zahlen[6] = f.naechste(5);
         for (int k = 1; k <= 7; ++k)
             r.setZahl(k, zahlen[static_cast<std::size_t>(k - 1)]);
-        if (core::hatZusatzzahl(spiel))
+        if (core::mitJoker(spiel))
             r.joker = QByteArray::number(100000 + f.naechste(899999));
         const bool jackpot = f.naechste(5) == 1;
         r.jackpot = jackpot ? "1" : "0";

@@ -1,5 +1,6 @@
 #include "stats/combinations/fensterteile.h"
 
+#include "core/gameprofile.h"
 #include "platform/steuerelemente.h"
 
 #include <QGridLayout>
@@ -10,7 +11,7 @@ namespace stats {
 
 void zahlentafelAnlegen(QGridLayout* raster, QWidget* eltern)
 {
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < core::kGroessteZahl; ++i) {
         QLabel* l = platform::neuesLabel(eltern, platform::indexName("Label6", i), QString::number(i + 1));
         l->setAlignment(Qt::AlignCenter);
         l->setMinimumWidth(22);

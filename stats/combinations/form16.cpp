@@ -25,7 +25,7 @@ Form16::Form16(QWidget* parent) : Statistikrahmen(QStringLiteral("Form16"), pare
     auto* frame2 = neueGruppe(QStringLiteral("Frame2"));
     auto* brett = new QGridLayout(frame2);
     brett->setSpacing(2);
-    for (int z = 1; z <= 50; ++z) {
+    for (int z = 1; z <= core::kGroessteZahl; ++z) {
         auto* k = new QPushButton(QString::number(z), frame2);
         k->setObjectName(platform::indexName("Zahl", z));
         k->setFixedSize(30, 24);
@@ -92,7 +92,7 @@ int Form16::hoechstens() const
 void Form16::spielEinrichten()
 {
     const int h = core::modul().hoechsteZahl();
-    for (int z = 1; z <= 50; ++z)
+    for (int z = 1; z <= core::kGroessteZahl; ++z)
         zahl_[static_cast<std::size_t>(z)]->setVisible(z <= h);
     zah_[6]->setVisible(!core::hatSterne(spielArt()));
     // Numbers chosen for another game do not carry over.

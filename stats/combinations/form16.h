@@ -33,7 +33,7 @@ private:
     int hoechstens() const;
 
     std::vector<int> gewaehlt_;
-    std::array<QPushButton*, 51> zahl_{};
+    std::array<QPushButton*, core::kZahlPlaetze> zahl_{};
     std::array<QLabel*, 7> zah_{};
     QLabel* label4_ = nullptr;
 };

@@ -51,7 +51,7 @@ Form19::Form19(QWidget* parent) : Statistikrahmen(QStringLiteral("Form19"), pare
 void Form19::spielEinrichten()
 {
     const int gruppen = core::niedrigGeradeGruppen(spielArt());
-    for (int i = 1; i <= 50; ++i)
+    for (int i = 1; i <= core::kGroessteZahl; ++i)
         zelle(i)->setVisible(i <= gruppen);
     anzahlSetzen();
 }
@@ -69,7 +69,7 @@ void Form19::berechnen()
         return;
     const Periode& p = *geladen;
     anzahlSetzen();
-    gitterLeeren(50);
+    gitterLeeren(core::kGroessteZahl);
     vorschlagText_->clear();
     vorschlag_.clear();
     const GruppenErgebnis e = gruppenZaehlen(p);
@@ -88,7 +88,7 @@ void Form19::leer()
 {
     vorschlagText_->clear();
     vorschlag_.clear();
-    gitterLeeren(50);
+    gitterLeeren(core::kGroessteZahl);
     leerRahmen();
 }
 

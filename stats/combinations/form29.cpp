@@ -97,7 +97,7 @@ Form29::Form29(QWidget* parent) : Statistikrahmen(QStringLiteral("Form29"), pare
     stelleSchieber_->setValue(1);
     f3->addWidget(stelleSchieber_);
     auto* tabelle = new QGridLayout;
-    for (int i = 1; i <= 50; ++i) {
+    for (int i = 1; i <= core::kGroessteZahl; ++i) {
         nachfolger_[static_cast<std::size_t>(i)] = neuesLabel(frame3, indexName("Label3", i));
         nachfolger_[static_cast<std::size_t>(i)]->setMinimumWidth(24);
         tabelle->addWidget(nachfolger_[static_cast<std::size_t>(i)], (i - 1) / 6, (i - 1) % 6);
@@ -157,11 +157,11 @@ int Form29::stelle() const
 void Form29::spielEinrichten()
 {
     const int art = spielArt();
-    for (int i = 1; i <= 50; ++i)
+    for (int i = 1; i <= core::kGroessteZahl; ++i)
         nachfolger_[static_cast<std::size_t>(i)]->setVisible(i <= hoechsteZahl());
     stelleSchieber_->setMaximum(core::modul().zahlenJeTipp());
     for (int i = 1; i <= 7; ++i) {
-        const bool stern = (core::hatSterne(art) && i >= 6) || (core::hatTraumzahl(art) && i == 7);
+        const bool stern = core::istExtraStelle(art, i);
         zahlen_[static_cast<std::size_t>(i)]->setStyleSheet(kZelle.arg(stern ? platform::kSternGelb : QStringLiteral("white")));
     }
     zahlen_[7]->parentWidget()->setVisible(!core::ohneExtra(art)); // its column

@@ -41,7 +41,7 @@ private:
     std::array<std::optional<int>, 8> gezogen_{}; // number shown in Label8_i
     std::array<QLabel*, 7> marke_{}; // Picture2_i: the mark under the chosen place
     QHBoxLayout* zellenReihe_ = nullptr; // the columns of cell and mark
-    std::array<QLabel*, 51> nachfolger_{}; // Label3_y: the numbers drawn after it
+    std::array<QLabel*, core::kZahlPlaetze> nachfolger_{}; // Label3_y: the numbers drawn after it
     QLabel* gewaehlt_ = nullptr; // Label9: the chosen number
     QRadioButton* nachZahl_ = nullptr; // Option1_1: the list by number
     QRadioButton* nachHaeufigkeit_ = nullptr; // Option1_2: the list by frequency

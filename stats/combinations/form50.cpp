@@ -47,16 +47,12 @@ Form50::Form50(QWidget* parent) : Statistikrahmen(QStringLiteral("Form50"), pare
 void Form50::spielEinrichten()
 {
     const int art = spielArt();
-    for (int i = 1; i <= 50; ++i) {
-        bool sichtbar = i <= 49;
-        if (!core::hatSterne(art))
-            sichtbar = i != 37 && i <= 45 && (!core::hatTraumzahl(art) || i <= 40);
-        zelle(i)->setVisible(sichtbar);
-    }
+    for (int i = 1; i <= core::kGroessteZahl; ++i)
+        zelle(i)->setVisible(i <= letzteFolgenZelle(art) && i != folgenLuecke(art));
     // The fourth column starts in the first row like the others: with cell 37 in
     // Euro-Lotto (13 cells, one row longer), with cell 38 where 37 is not shown.
     const int erste = zelle(37)->isVisibleTo(this) ? 37 : 38;
-    for (int i = 37; i <= 50; ++i) {
+    for (int i = 37; i <= core::kGroessteZahl; ++i) {
         gitterLayout()->removeWidget(zelle(i));
         gitterLayout()->addWidget(zelle(i), std::max(i - erste, 0) + 1, 3);
     }
@@ -77,7 +73,7 @@ void Form50::berechnen(int modus)
         return;
     const Periode& p = *geladen;
     const int s = laenge();
-    gitterLeeren(49);
+    gitterLeeren(core::kGroessteZahl - 1); // every cell a run of any game can fill
     const std::vector<FolgenZelle> zellen = folgenZellen(folgenZaehlen(p, s), s, p.hoechsteZahl, modus, p.spielArt);
     for (const FolgenZelle& z : zellen)
         zelleSetzen(z.zelle, z.folge, z.anzahl);
@@ -91,6 +87,6 @@ void Form50::berechnen(int modus)
 void Form50::leer()
 {
     ordnungSetzen(QString());
-    gitterLeeren(50);
+    gitterLeeren(core::kGroessteZahl);
 }
 } // namespace stats

@@ -6,9 +6,9 @@
 
 namespace stats {
 
-std::array<std::int16_t, 51> nachfolgende(const Periode& p, int x)
+std::array<std::int16_t, core::kZahlPlaetze> nachfolgende(const Periode& p, int x)
 {
-    std::array<std::int16_t, 51> h{};
+    std::array<std::int16_t, core::kZahlPlaetze> h{};
     if (x < 1)
         return h;
     for (int i = 1; i < p.n(); ++i) {
@@ -17,7 +17,7 @@ std::array<std::int16_t, 51> nachfolgende(const Periode& p, int x)
             if (z[static_cast<std::size_t>(j)] != x)
                 continue;
             const int y = p.gezogen(i + 1).zahlen[static_cast<std::size_t>(j)];
-            if (y >= 1 && y <= 50)
+            if (y >= 1 && y <= core::kGroessteZahl)
                 ++h[static_cast<std::size_t>(y)];
             break;
         }
@@ -25,7 +25,7 @@ std::array<std::int16_t, 51> nachfolgende(const Periode& p, int x)
     return h;
 }
 
-QStringList nachfolgendeZeilen(const std::array<std::int16_t, 51>& haeufigkeit, int hoechste, int modus)
+QStringList nachfolgendeZeilen(const std::array<std::int16_t, core::kZahlPlaetze>& haeufigkeit, int hoechste, int modus)
 {
     core::IntListe werte(haeufigkeit.begin(), haeufigkeit.begin() + hoechste + 1);
     core::IntListe nummern(static_cast<std::size_t>(hoechste) + 1);

@@ -58,22 +58,22 @@ QString paerchenBewertung(int anzahl, int n)
     return anzahl > 0.1 * n ? QStringLiteral("Ja") : QStringLiteral("Nein");
 }
 
-std::array<int, 51> folgenZaehlen(const Periode& p, int s)
+std::array<int, core::kZahlPlaetze> folgenZaehlen(const Periode& p, int s)
 {
-    std::array<int, 51> anzahl{};
+    std::array<int, core::kZahlPlaetze> anzahl{};
     const int m = p.zahlenJeTipp;
     for (int i = 1; i <= p.n(); ++i) {
         const core::Zahlen& z = p.gezogen(i).zahlen;
         for (int j = 1; j + s <= m; ++j) {
             const int a = z[static_cast<std::size_t>(j)];
-            if (a >= 1 && a <= 50 && a + s == z[static_cast<std::size_t>(j + s)])
+            if (a >= 1 && a <= core::kGroessteZahl && a + s == z[static_cast<std::size_t>(j + s)])
                 ++anzahl[static_cast<std::size_t>(a)];
         }
     }
     return anzahl;
 }
 
-std::vector<FolgenZelle> folgenZellen(const std::array<int, 51>& anzahl, int s, int hoechsteZahl, int modus, int spielArt)
+std::vector<FolgenZelle> folgenZellen(const std::array<int, core::kZahlPlaetze>& anzahl, int s, int hoechsteZahl, int modus, int spielArt)
 {
     std::vector<int> start(static_cast<std::size_t>(std::max(0, hoechsteZahl - s)));
     std::iota(start.begin(), start.end(), 1);
@@ -88,8 +88,8 @@ std::vector<FolgenZelle> folgenZellen(const std::array<int, 51>& anzahl, int s, 
         if (n <= 0)
             continue;
         ++c;
-        if (c == 37 && !core::hatSterne(spielArt))
-            c = 38;
+        if (c == folgenLuecke(spielArt))
+            ++c;
         FolgenZelle z;
         z.zelle = c;
         for (int i = 0; i <= s; ++i)

@@ -26,7 +26,13 @@ QString paerchenBewertung(int anzahl, int n);
 
 // Runs of length s + 1 (s = 1..4): per start number a (1..50) the selected draws
 // holding a, a + 1, ..., a + s among their main numbers.
-std::array<int, 51> folgenZaehlen(const Periode& p, int s);
+std::array<int, core::kZahlPlaetze> folgenZaehlen(const Periode& p, int s);
+
+// The cell the runs grid leaves empty so that its fourth column starts at the
+// top: 37, none (0) for Euro-Lotto, whose 49 cells make that column one longer.
+inline int folgenLuecke(int spielArt) { return core::hatSterne(spielArt) ? 0 : 37; }
+// The last cell of the runs grid: one per start number 1..H - 1, and one more past the empty cell.
+inline int letzteFolgenZelle(int spielArt) { return core::hoechsteZahl(spielArt) - 1 + (folgenLuecke(spielArt) > 0 ? 1 : 0); }
 
 struct FolgenZelle {
     int zelle = 0;   // 1..49
@@ -35,7 +41,7 @@ struct FolgenZelle {
 };
 // The filled cells in display order: start numbers 1..H - s, by number (mode 0)
 // or by count descending, equal counts by number (mode 1); runs never drawn are
-// skipped, and cell 37 is left out except for Euro-Lotto.
-std::vector<FolgenZelle> folgenZellen(const std::array<int, 51>& anzahl, int s, int hoechsteZahl, int modus, int spielArt);
+// skipped, and the cell folgenLuecke() is left out.
+std::vector<FolgenZelle> folgenZellen(const std::array<int, core::kZahlPlaetze>& anzahl, int s, int hoechsteZahl, int modus, int spielArt);
 
 } // namespace stats

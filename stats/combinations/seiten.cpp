@@ -10,12 +10,16 @@ bool rechtsImFenster(int z, int spielArt, int hoechsteZahl)
 {
     if (z < 1 || z > hoechsteZahl)
         return true;
-    return core::hatTraumzahl(spielArt) ? (z - 1) % 4 >= 2 : (z - 1) % 6 >= 3;
+    const int breite = core::tabellenBreite(spielArt);
+    return (z - 1) % breite >= breite / 2;
 }
 
 bool rechtsImFilter(int z)
 {
-    return z > 45 || (z >= 1 && (z - 1) % 6 >= 3);
+    // The filter takes the 6 aus 45 table for every game; numbers above it count as right.
+    constexpr int lotto = core::nummer(core::GameKind::Lotto6Aus45);
+    constexpr int hoechste = core::hoechsteZahl(lotto);
+    return z > hoechste || (z >= 1 && rechtsImFenster(z, lotto, hoechste));
 }
 
 SeitenErgebnis seitenZaehlen(const Periode& p, bool filterRegel)

@@ -16,15 +16,15 @@ DreiGruppenErgebnis dreiGruppen(const Periode& p, const Bereiche& b, int N)
 {
     DreiGruppenErgebnis e;
     // Which range each number falls into, once.
-    std::array<int, 51> bereich{};
-    for (int z = 1; z <= 50; ++z)
+    std::array<int, core::kZahlPlaetze> bereich{};
+    for (int z = 1; z <= core::kGroessteZahl; ++z)
         bereich[static_cast<std::size_t>(z)] = bereichVon(b, z);
     for (int k = 1; k <= p.n(); ++k) {
         const core::Zahlen& z = p.gezogen(k).zahlen;
         std::array<int, 4> c{};
         for (int pos = 1; pos <= p.zahlenJeTipp; ++pos) {
             const int v = z[static_cast<std::size_t>(pos)];
-            if (v >= 1 && v <= 50)
+            if (v >= 1 && v <= core::kGroessteZahl)
                 ++c[static_cast<std::size_t>(bereich[static_cast<std::size_t>(v)])];
         }
         e.ziehungen[0] += c[1] >= N;

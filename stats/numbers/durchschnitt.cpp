@@ -19,7 +19,7 @@ Durchschnitt durchschnitt(const Periode& p)
         // The Zusatzzahl, the stars and the Traumzahl enter S(6) or S(7) alone.
         for (std::size_t pos = 1; pos <= 7; ++pos) {
             d.summe[pos] += z[pos];
-            if (pos <= static_cast<std::size_t>(d.N) && z[pos] >= 1 && z[pos] <= 50)
+            if (pos <= static_cast<std::size_t>(d.N) && z[pos] >= 1 && z[pos] <= core::kGroessteZahl)
                 ++d.anzahl[static_cast<std::size_t>(z[pos])];
         }
     }
@@ -62,7 +62,7 @@ std::vector<int> unterDurchschnitt(const Durchschnitt& d)
     if (d.n <= 0)
         return v;
     const double e = erwartung(d);
-    for (int i = 1; i <= d.hoechste && i <= 50; ++i)
+    for (int i = 1; i <= d.hoechste && i <= core::kGroessteZahl; ++i)
         if (d.anzahl[static_cast<std::size_t>(i)] < e)
             v.push_back(i);
     return v;

@@ -16,7 +16,7 @@ struct Durchschnitt {
     int N = 6;
     int hoechste = 45;
     std::array<std::int64_t, 8> summe{};   // S(1..7); 32-bit and more, a full file passes 32,767
-    std::array<int, 51> anzahl{};          // C(1..50): main numbers only
+    std::array<int, core::kZahlPlaetze> anzahl{};          // C(1..50): main numbers only
     int mitSieben = 0;                     // D7: draws whose seventh number is not 0
 };
 Durchschnitt durchschnitt(const Periode& p);

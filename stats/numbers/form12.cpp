@@ -46,7 +46,7 @@ Form12::Form12(QWidget* parent) : platform::Dialog(parent)
     // scrolling on until the highest number is shown.
     const int hoechste = core::hoechsteZahl(core::modul().spielArt);
     breite_ = hoechste / 2;
-    const int maximum = std::min(hoechste - breite_, 50 - breite_);
+    const int maximum = std::min(hoechste - breite_, core::kGroessteZahl - breite_);
     hScroll1_->setRange(1, maximum);
     hScroll1_->setValue(1);
     // valueChanged also fires while the thumb is dragged (tracking), so the chart follows it.
@@ -63,7 +63,7 @@ void Form12::zeigen()
     auto* satz = new QBarSet(QString());
     QStringList kategorien;
     int kleinster = 0, groesster = 0;
-    for (int i = v; i <= v + breite_ && i <= 50; ++i) {
+    for (int i = v; i <= v + breite_ && i <= core::kGroessteZahl; ++i) {
         const QString text = core::strZahl(m.diagrammZahlen[static_cast<std::size_t>(i)]);
         beschriftungen_.append(text);
         const int wert = m.diagrammWerte[static_cast<std::size_t>(i)];

@@ -48,7 +48,7 @@ Form21::Form21(QWidget* parent) : Statistikrahmen(QStringLiteral("Form21"), pare
 
     auto* frame3 = neueGruppe(QStringLiteral("Frame3"), QStringLiteral("Zahlen unter Ziehungs-Durchschnitt"));
     auto* f3 = new QGridLayout(frame3);
-    for (int i = 1; i <= 50; ++i) {
+    for (int i = 1; i <= core::kGroessteZahl; ++i) {
         unter_[static_cast<std::size_t>(i)] = neuesLabel(frame3, indexName("Label3", i));
         unter_[static_cast<std::size_t>(i)]->setMinimumWidth(28);
         unter_[static_cast<std::size_t>(i)]->setVisible(false);
@@ -65,7 +65,7 @@ Form21::Form21(QWidget* parent) : Statistikrahmen(QStringLiteral("Form21"), pare
 void Form21::spielEinrichten()
 {
     const int art = spielArt();
-    for (int i = 1; i <= 50; ++i)
+    for (int i = 1; i <= core::kGroessteZahl; ++i)
         unter_[static_cast<std::size_t>(i)]->setVisible(i <= hoechsteZahl());
     for (int i = 0; i <= 6; ++i) {
         const bool stern = sternFeld(art, i + 1);
@@ -82,7 +82,7 @@ void Form21::leeren()
     erwartung_->clear();
     for (int i = 1; i <= 7; ++i)
         mittel_[static_cast<std::size_t>(i)]->clear();
-    for (int i = 1; i <= 50; ++i)
+    for (int i = 1; i <= core::kGroessteZahl; ++i)
         unter_[static_cast<std::size_t>(i)]->clear();
     leerRahmen();
 }

@@ -27,7 +27,7 @@ protected:
 private:
     std::array<QLabel*, 8> mittel_{}; // Label8_i: the average number at place i
     std::array<QFrame*, 7> mittelZelle_{}; // Shape1_i: the frame around Label8_<i + 1>
-    std::array<QLabel*, 51> unter_{}; // Label3_i: the numbers drawn less often than expected
+    std::array<QLabel*, core::kZahlPlaetze> unter_{}; // Label3_i: the numbers drawn less often than expected
     QLabel* erwartung_ = nullptr; // Label1: the expected count per number
     QFrame* line3_ = nullptr; // Line3: hidden for Euro-Lotto
     QHBoxLayout* f2_ = nullptr; // the row of average cells in Frame2

@@ -139,7 +139,7 @@ void Form8::normalAnsicht()
     ansichtSchieber_->setVisible(true);
     paareRahmen_->setVisible(false);
     extra_->setVisible(false);
-    for (int i = 1; i <= 50; ++i) {
+    for (int i = 1; i <= core::kGroessteZahl; ++i) {
         zelle(i)->setStyleSheet(QString());
         zelle(i)->setMaximumWidth(QWIDGETSIZE_MAX);
         zelle(i)->setMinimumWidth(0);
@@ -178,13 +178,11 @@ void Form8::wieoft(int modus)
         return;
     }
     int erste = 1;
-    int letzte = mitZZ() ? 7 : 6;
-    if (core::hatSterne(spielArt()))
-        letzte = 5;
+    int letzte = mitZZ() ? core::hauptStellen(spielArt()) : core::hauptZahlen(spielArt());
     std::vector<SternPaar> paare;
     if (sterne) {
-        erste = 6;
-        letzte = 7;
+        erste = core::hauptZahlen(spielArt()) + 1;
+        letzte = core::tippStellen(spielArt());
         paare = sternPaare(p);
     }
     const int ansicht = sterne ? 0 : ansichtSchieber_->value();
@@ -222,7 +220,7 @@ void Form8::tz()
         return;
     const Periode& p = *geladen;
     const auto t = traumzahlen(p);
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= core::hoechsteTippExtra(spielArt()); ++i)
         zelleSetzen(i, QString::number(i), QString::number(t[static_cast<std::size_t>(i)]));
     berechnet();
 }
@@ -277,12 +275,12 @@ void Form8::check3Klick()
         extra_->setMinimumWidth(breite);
         gitterLayout()->setAlignment(extra_, Qt::AlignLeft);
         extra_->setVisible(true);
-        for (int i = 10; i <= 50; ++i)
+        for (int i = 10; i <= core::kGroessteZahl; ++i)
             zelle(i)->setVisible(false);
         ordnungSetzen(QStringLiteral("Sternzahlen"));
     } else if (an && core::hatTraumzahl(spielArt())) {
         const int breite = zelle(1)->width();
-        for (int i = 1; i <= 5; ++i) {
+        for (int i = 1; i <= core::hoechsteTippExtra(spielArt()); ++i) {
             zelle(i)->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; }").arg(zelle(i)->objectName(), platform::kSternGelb));
             zelle(i)->setMaximumWidth(breite);
             zelle(i)->setMinimumWidth(breite);
@@ -290,7 +288,7 @@ void Form8::check3Klick()
         }
         ansichtSchieber_->setVisible(false);
         ordnungSetzen(QStringLiteral("Traumzahl"));
-        for (int i = 6; i <= 50; ++i)
+        for (int i = core::hoechsteTippExtra(spielArt()) + 1; i <= core::kGroessteZahl; ++i)
             zelle(i)->setVisible(false);
         numerisch()->setEnabled(false);
         check2_[0]->setChecked(false);

@@ -145,7 +145,7 @@ void Form9::wieoft(int modus)
     Zaehler z = mitZahl(p, nachZahl() ? 1 : 2, wert, p.positionen(mitZZ()));
     const int max = hoechsteZahl();
     const std::vector<int> reihe = reihenfolge(z, max, modus);
-    if (nachZahl() && wert <= 50)
+    if (nachZahl() && wert <= core::kGroessteZahl)
         z[static_cast<std::size_t>(wert)] = 0;
     const std::vector<QString> texte = haeufigkeitsTexte(z, reihe, max, p.n(), prozentuell_->isChecked(), false, QStringLiteral("###0 x"));
     for (int i = 1; i <= max; ++i)

@@ -12,7 +12,7 @@ namespace {
 // A field's number as a counter index; 0 for a blank or damaged field.
 std::size_t feld(int v)
 {
-    return v >= 1 && v <= 50 ? static_cast<std::size_t>(v) : 0;
+    return v >= 1 && v <= core::kGroessteZahl ? static_cast<std::size_t>(v) : 0;
 }
 } // namespace
 

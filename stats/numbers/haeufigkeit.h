@@ -10,7 +10,7 @@
 
 namespace stats {
 
-using Zaehler = std::array<int, 51>;
+using Zaehler = std::array<int, core::kZahlPlaetze>;
 
 // The frequency window's views: 0 all positions erste..letzte, 1..b the v-th
 // position, b + 1 the jackpot draws, b + 2 the draws after a jackpot draw

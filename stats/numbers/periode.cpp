@@ -36,7 +36,7 @@ Periode periodeBauen()
     core::Module1& m = core::modul();
     Periode p;
     p.spielArt = m.spielArt;
-    p.hoechsteZahl = std::clamp(m.hoechsteZahl(), 0, 50);
+    p.hoechsteZahl = std::clamp(m.hoechsteZahl(), 0, core::kGroessteZahl);
     p.zahlenJeTipp = m.zahlenJeTipp();
     p.zeitraumVon = std::max<int>(m.zeitraumVon, 1);
     p.zeitraumBis = std::clamp<int>(m.zeitraumBis, 0, m.anzahlZiehungen());
@@ -59,17 +59,19 @@ Periode periodeBauen()
 
     p.ziehungen.resize(static_cast<std::size_t>(p.zeitraumBis - p.zeitraumVon + 1));
     for (int r = p.zeitraumVon; r <= p.zeitraumBis; ++r) {
-        const char* b = m.ziehungen.lesen(r).data();
+        namespace f = core::ziehungsFeld;
+        const QByteArrayView b = m.ziehungen.lesen(r);
+        const auto feld = [&b](core::SatzFeld s) { return b.sliced(s.ab, s.laenge); };
         PeriodenZiehung& z = p.ziehungen[static_cast<std::size_t>(r - p.zeitraumVon)];
         z.satz = r;
-        std::copy(b, b + 8, z.datum.begin());
-        z.schluessel = core::datumsSchluessel(QByteArrayView(b, 8));
-        z.tag = core::feldZahl(QByteArrayView(b, 2));
+        std::ranges::copy(feld(f::datum), z.datum.begin());
+        z.schluessel = core::datumsSchluessel(feld(f::datum));
+        z.tag = core::feldZahl(feld(f::datum).first(2));
         for (int k = 1; k <= 7; ++k)
-            z.zahlen[k] = static_cast<std::int16_t>(core::feldZahl(QByteArrayView(b + 8 + 2 * (k - 1), 2)));
+            z.zahlen[k] = static_cast<std::int16_t>(core::feldZahl(feld(f::zahl(k))));
         zahlenOrdnen(z.zahlen, p.spielArt);
-        std::copy(b + 23, b + 29, z.joker.begin());
-        z.jackpot = b[29] == '1';
+        std::ranges::copy(feld(f::joker), z.joker.begin());
+        z.jackpot = b[f::jackpot.ab] == '1';
         z.auswahl = mitglied[r];
     }
     // The selected draws exactly as the draw lists hold them.

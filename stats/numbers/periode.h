@@ -84,7 +84,7 @@ void zahlenOrdnen(core::Zahlen& z, int spielArt);
 // (6 and 7) and EuroDreams' Traumzahl (7).
 inline bool sternFeld(int spielArt, int position)
 {
-    return (core::hatSterne(spielArt) && position >= 6) || (core::hatTraumzahl(spielArt) && position == 7);
+    return core::istExtraStelle(spielArt, position);
 }
 
 } // namespace stats

@@ -231,7 +231,7 @@ Statistikrahmen::Statistikrahmen(const QString& name, QWidget* parent) : platfor
         gitterWidget_ = new QWidget(frame1_);
         gitter_ = new QGridLayout(gitterWidget_);
         gitter_->setSpacing(3);
-        for (int i = 1; i <= 50; ++i) {
+        for (int i = 1; i <= core::kGroessteZahl; ++i) {
             auto* z = new QFrame(gitterWidget_);
             z->setObjectName(indexName("Shape1", i));
             z->setFrameShape(QFrame::Box);
@@ -382,7 +382,7 @@ void Statistikrahmen::laden()
 {
     const core::Module1& m = core::modul();
     spielArt_ = m.spielArt;
-    hoechste_ = std::clamp(m.hoechsteZahl(), 0, 50);
+    hoechste_ = std::clamp(m.hoechsteZahl(), 0, core::kGroessteZahl);
     setWindowTitle(platform::fensterTitel(QStringLiteral("ZIFFERON   [Statistik]")));
     zeitraumLabelsSetzen();
     fuss_->setText(core::fussText());
@@ -436,7 +436,7 @@ void Statistikrahmen::zeitraumLabelsSetzen()
 
 void Statistikrahmen::gitterZellenZeigen()
 {
-    for (int i = 1; i <= 50; ++i)
+    for (int i = 1; i <= core::kGroessteZahl; ++i)
         zelle_[i]->setVisible(i <= hoechste_);
 }
 
@@ -540,7 +540,7 @@ void Statistikrahmen::zelleSetzen(int i, const QString& nummer, const QString& w
 
 void Statistikrahmen::gitterLeeren(int bis)
 {
-    for (int i = 1; i <= std::min(bis, 50); ++i) {
+    for (int i = 1; i <= std::min(bis, core::kGroessteZahl); ++i) {
         zahl_[static_cast<std::size_t>(i)]->clear();
         ist_[static_cast<std::size_t>(i)]->clear();
         zahlWert_[static_cast<std::size_t>(i)] = 0;

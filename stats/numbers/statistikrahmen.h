@@ -236,7 +236,7 @@ protected:
     QFrame* zelle(int i) const { return zelle_[static_cast<std::size_t>(i)]; }
     void zelleSetzen(int i, const QString& nummer, const QString& wert);
     // Empties both labels of cells 1..bis (50 by default).
-    void gitterLeeren(int bis = 50);
+    void gitterLeeren(int bis = core::kGroessteZahl);
     // Shows cells 1..hoechsteZahl, hides the rest.
     void gitterZellenZeigen();
     int hoechsteZahl() const { return hoechste_; }
@@ -284,12 +284,12 @@ private:
     Spielwache* wache_ = nullptr;          // guards the controls that compute
     QGridLayout* gitter_ = nullptr;
     QWidget* gitterWidget_ = nullptr;
-    std::array<QLabel*, 51> zahl_{};
-    std::array<QLabel*, 51> ist_{};
+    std::array<QLabel*, core::kZahlPlaetze> zahl_{};
+    std::array<QLabel*, core::kZahlPlaetze> ist_{};
     // What the grid shows, as numbers, for the chart.
-    std::array<int, 51> zahlWert_{};
-    std::array<int, 51> istWert_{};
-    std::array<QFrame*, 51> zelle_{};
+    std::array<int, core::kZahlPlaetze> zahlWert_{};
+    std::array<int, core::kZahlPlaetze> istWert_{};
+    std::array<QFrame*, core::kZahlPlaetze> zelle_{};
 };
 
 } // namespace stats

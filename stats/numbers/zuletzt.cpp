@@ -21,7 +21,7 @@ void gezogeneZahlen(const Periode& p, int positionen, F&& f)
         const PeriodenZiehung& d = p.gezogen(k);
         for (int pos = 1; pos <= positionen; ++pos) {
             const int zahl = d.zahlen[static_cast<std::size_t>(pos)];
-            if (zahl >= 1 && zahl <= 50)
+            if (zahl >= 1 && zahl <= core::kGroessteZahl)
                 f(zahl, k, d);
         }
     }
@@ -45,7 +45,7 @@ Zuletzt zuletztGezogen(const Periode& p, int positionen)
         z.luecke[static_cast<std::size_t>(zahl)] = n - k;
         z.satz[static_cast<std::size_t>(zahl)] = d.satz;
     });
-    for (int zahl = 1; zahl <= 50; ++zahl)
+    for (int zahl = 1; zahl <= core::kGroessteZahl; ++zahl)
         if (z.satz[static_cast<std::size_t>(zahl)] > 0)
             z.datum[static_cast<std::size_t>(zahl)] = jjjjmmtt(p.satz(z.satz[static_cast<std::size_t>(zahl)]));
     return z;

@@ -9,10 +9,10 @@
 namespace stats {
 
 struct Zuletzt {
-    std::array<int, 51> anzahl{};       // selected draws holding the number
-    std::array<int, 51> luecke{};       // n - k of the last selected draw k holding it
-    std::array<int, 51> satz{};         // that draw's record, 0 never drawn
-    std::array<QString, 51> datum;      // its date as "yyyymmdd", "........" never drawn
+    std::array<int, core::kZahlPlaetze> anzahl{};       // selected draws holding the number
+    std::array<int, core::kZahlPlaetze> luecke{};       // n - k of the last selected draw k holding it
+    std::array<int, core::kZahlPlaetze> satz{};         // that draw's record, 0 never drawn
+    std::array<QString, core::kZahlPlaetze> datum;      // its date as "yyyymmdd", "........" never drawn
 };
 Zuletzt zuletztGezogen(const Periode& p, int positionen);
 
@@ -43,9 +43,9 @@ std::vector<std::pair<int, int>> ueberfaellig(const Periode& p, const Zuletzt& z
 // rounded half to even.
 struct Bewertung {
     int erwartet = 0;
-    std::array<int, 51> anzahl{};
-    std::array<int, 51> luecke{};
-    std::array<int, 51> wert{};
+    std::array<int, core::kZahlPlaetze> anzahl{};
+    std::array<int, core::kZahlPlaetze> luecke{};
+    std::array<int, core::kZahlPlaetze> wert{};
 };
 // Display order by rating: reihenfolge(wert, max, modus) of haeufigkeit.h.
 Bewertung bewerten(const Periode& p, int positionen);

@@ -541,6 +541,29 @@ TEST_F(Form58Test, VorschauZellenJeScheintyp)
     }
 }
 
+// The previews follow the printing window: another game chosen closes them, and
+// once the window is gone a preview has no game of it to show.
+TEST_F(Form58Test, VorschauFolgtDemDruckfenster)
+{
+    oeffnen(AT, {{QStringLiteral("A"), tipps(AT, 13)}, {QStringLiteral("B"), tipps(AT, 1)}});
+    waehlen(QStringLiteral("AT_A"));
+    f->scheinKlick();
+    ASSERT_TRUE(vorschau("Form59"));
+    EXPECT_EQ(vorschau("Form59")->tippAnzahl(), 13);
+    waehlen(QStringLiteral("AT_B"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(vorschau("Form59")) << "closed when another game is chosen";
+    f->scheinKlick();
+    ASSERT_TRUE(vorschau("Form59"));
+    EXPECT_EQ(vorschau("Form59")->tippAnzahl(), 1);
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(f);
+    auto* ohne = qobject_cast<output::Wettschein*>(platform::fensterZeigen(QStringLiteral("Form59")));
+    ASSERT_TRUE(ohne);
+    EXPECT_EQ(ohne->tippAnzahl(), 0);
+}
+
 TEST_F(Form58Test, VorschauDreizehnTippsUndLottoPlus)
 {
     oeffnen(LP, {{QStringLiteral("Dreizehn"), tipps(LP, 12) + tipp({1, 9, 17, 25, 33, 45, 7})}});
