@@ -206,8 +206,8 @@ void RundenFenster::tabelleBauen(QBoxLayout* oben)
             text = QString::fromUtf16(kZeilenDR[r]);
         else
             text = QString::fromUtf16(kZeilenAT[r]);
-        caption_[r] = platform::neuesLabel(
-            tabelle, euro_ ? platform::indexName("LabelRang", r) : platform::indexName("Label2", 30 + r), text);
+        caption_[r] = euro_ ? platform::neuesRangLabel(tabelle, platform::indexName("LabelRang", r), text)
+                            : platform::neuesLabel(tabelle, platform::indexName("Label2", 30 + r), text);
         quote_[r] = wertLabel(tabelle, euro_ ? platform::indexName("Label16", r) : platform::indexName("Label8", r), 120);
         anzahl_[r] = wertLabel(tabelle, euro_ ? platform::indexName("Label15", r) : platform::indexName("Label9", r), 80);
         raster->addWidget(caption_[r], r, 0);

@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <climits>
+#include <map>
 #include <memory>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -688,6 +690,61 @@ TEST(Form35, LottoPlusZeilenEinsatzMitAufschlagOhneSiebteZahl)
     EXPECT_EQ(text(w, QStringLiteral("Label14_3")), QStringLiteral("2.000,00 "));
     EXPECT_EQ(zeilen(kind<QListWidget>(w, QStringLiteral("List1"))),
               (QStringList{QStringLiteral("Tipp 0001   3er"), QStringLiteral("Tipp 0002   5er")}));
+}
+
+// The first ink column of a caption's pattern (after the rank and the gap behind it), in window coordinates.
+static int musterBeginn(QWidget& fenster, QLabel* l)
+{
+    const QImage bild = l->grab().toImage();
+    std::vector<bool> tinte(static_cast<std::size_t>(bild.width()), false);
+    for (int x = 0; x < bild.width(); ++x)
+        for (int y = 0; y < bild.height(); ++y)
+            if (qGray(bild.pixel(x, y)) < 128)
+                tinte[static_cast<std::size_t>(x)] = true;
+    int x = 0;
+    while (x < bild.width() && !tinte[static_cast<std::size_t>(x)])
+        ++x; // the rank
+    for (int leer = 0; x < bild.width(); ++x) {
+        if (!tinte[static_cast<std::size_t>(x)])
+            ++leer;
+        else if (leer >= 10)
+            return l->mapTo(&fenster, QPoint(x, 0)).x();
+        else
+            leer = 0;
+    }
+    return -1;
+}
+
+// The class captions keep their texts, blanks as they are, and their patterns stand in one column:
+// rows whose pattern begins with the same digit line up to the pixel, the others within a glyph's bearing.
+TEST(Form52, KlassenMusterStehenUntereinander)
+{
+    TestOrdner o;
+    Meldungen m;
+    o.spielSetzen(2);
+    o.ziehungenSchreiben(2, {{QDate(2024, 1, 2), {1, 5, 26, 31, 39, 6, 8}}});
+    o.starten();
+    evaluation::Form52 w;
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(text(w, QStringLiteral("LabelRang_6")), QStringLiteral("6      3 +2"));
+    EXPECT_EQ(text(w, QStringLiteral("LabelRang_7")), QStringLiteral("7     4 + 0"));
+    EXPECT_EQ(text(w, QStringLiteral("LabelRang_10")), QStringLiteral("10      3 + 0"));
+    std::map<QChar, std::vector<int>> jeZiffer;
+    int links = INT_MAX, rechts = INT_MIN;
+    for (int r = 1; r <= 13; ++r) {
+        auto* l = w.findChild<QLabel*>(QStringLiteral("LabelRang_%1").arg(r));
+        ASSERT_NE(l, nullptr) << r;
+        const int x = musterBeginn(w, l);
+        ASSERT_GE(x, 0) << r;
+        const QString muster = l->text().section(QLatin1Char(' '), 1, -1, QString::SectionSkipEmpty);
+        jeZiffer[muster.front()].push_back(x);
+        links = std::min(links, x);
+        rechts = std::max(rechts, x);
+    }
+    for (const auto& [ziffer, xe] : jeZiffer)
+        EXPECT_LE(*std::max_element(xe.begin(), xe.end()) - *std::min_element(xe.begin(), xe.end()), 1) << QString(ziffer).toStdString();
+    EXPECT_LE(rechts - links, 3);
 }
 
 // "zurück" gives the window back its size: its buttons stand where they stood (both round windows).
