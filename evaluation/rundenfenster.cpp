@@ -25,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -755,9 +756,18 @@ void RundenFenster::filterTestZeigen()
 {
     if (!platform::spielUnveraendert(spielArt_) || !bereichAbgleichen())
         return;
-    if (!filterPanels_->isVisible())
+    if (!filterPanels_->isVisible()) {
         groesseVorFilter_ = size();
-    filterPanels_->show();
+        // The window grows by the panels, within the screen: left to the layout it
+        // grew only to its least height and took the rest from the lists above.
+        const int dazu = filterPanels_->sizeHint().height() + layout()->spacing();
+        filterPanels_->show();
+        int hoehe = groesseVorFilter_.height() + dazu;
+        if (const QScreen* schirm = screen())
+            hoehe = std::min(hoehe, schirm->availableGeometry().height() - (frameGeometry().height() - height()));
+        layout()->activate();
+        resize(width(), std::max(hoehe, height()));
+    }
     if (euro_)
         beenden_->setEnabled(false);
     else

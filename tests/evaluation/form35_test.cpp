@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFont>
 #include <QImage>
 #include <QPixmap>
 #include <QLabel>
@@ -745,6 +746,52 @@ TEST(Form52, KlassenMusterStehenUntereinander)
     for (const auto& [ziffer, xe] : jeZiffer)
         EXPECT_LE(*std::max_element(xe.begin(), xe.end()) - *std::min_element(xe.begin(), xe.end()), 1) << QString(ziffer).toStdString();
     EXPECT_LE(rechts - links, 3);
+}
+
+// The filter test panels come in above the button row: the window grows by them, and every control above
+// keeps its place and size (the lists did shrink to make room), in every game of both round windows. The
+// window is a little taller than its least height, as on a usual screen; a small font gives the test
+// screen (800 px) the room a usual screen has at the default font.
+TEST(Form35, FiltertestLaesstAllesAnSeinemOrt)
+{
+    const QFont schrift = QApplication::font();
+    struct Zurueck {
+        QFont f;
+        ~Zurueck() { QApplication::setFont(f); }
+    } zurueck{schrift};
+    QFont klein = schrift;
+    klein.setPointSizeF(schrift.pointSizeF() * 0.7);
+    QApplication::setFont(klein);
+    for (int spiel : {1, 2, 3, 4}) {
+        SCOPED_TRACE(spiel);
+        TestOrdner o;
+        Meldungen m;
+        o.spielSetzen(spiel);
+        o.ziehungenSchreiben(spiel, {{QDate(2024, 1, 3), {1, 2, 3, 4, 10, 20, 30}}, {QDate(2024, 1, 7), {5, 11, 17, 23, 29, 35, 1}}});
+        o.starten();
+        app::fensterlisteRegistrieren();
+        std::unique_ptr<QWidget> w(spiel == 2 ? static_cast<QWidget*>(new evaluation::Form52) : new evaluation::Form35);
+        w->show();
+        QApplication::processEvents();
+        w->resize(w->width(), w->height() + 30);
+        QApplication::processEvents();
+        std::map<QWidget*, QRect> vorher;
+        for (QWidget* k : w->findChildren<QWidget*>())
+            if (k->isVisible())
+                vorher[k] = QRect(k->mapTo(w.get(), QPoint(0, 0)), k->size());
+        kind<QPushButton>(*w, QString::fromLatin1(spiel == 2 ? "FiTest" : "Filter"))->click();
+        QApplication::processEvents();
+        auto* panels = kind<QWidget>(*w, QStringLiteral("FilterPanels"));
+        ASSERT_TRUE(panels->isVisible());
+        const int panelOben = panels->mapTo(w.get(), QPoint(0, 0)).y();
+        int verschoben = 0;
+        for (const auto& [k, ort] : vorher)
+            if (k->isVisible() && ort.bottom() < panelOben && QRect(k->mapTo(w.get(), QPoint(0, 0)), k->size()) != ort && ++verschoben <= 5)
+                ADD_FAILURE() << k->metaObject()->className() << " " << k->objectName().toStdString() << ": "
+                              << ort.y() << "+" << ort.height() << " -> " << k->mapTo(w.get(), QPoint(0, 0)).y() << "+"
+                              << k->height();
+        EXPECT_EQ(verschoben, 0);
+    }
 }
 
 // "zurück" gives the window back its size: its buttons stand where they stood (both round windows).
