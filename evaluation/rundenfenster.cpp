@@ -25,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -206,8 +207,8 @@ void RundenFenster::tabelleBauen(QBoxLayout* oben)
             text = QString::fromUtf16(kZeilenDR[r]);
         else
             text = QString::fromUtf16(kZeilenAT[r]);
-        caption_[r] = platform::neuesLabel(
-            tabelle, euro_ ? platform::indexName("LabelRang", r) : platform::indexName("Label2", 30 + r), text);
+        caption_[r] = euro_ ? platform::neuesRangLabel(tabelle, platform::indexName("LabelRang", r), text)
+                            : platform::neuesLabel(tabelle, platform::indexName("Label2", 30 + r), text);
         quote_[r] = wertLabel(tabelle, euro_ ? platform::indexName("Label16", r) : platform::indexName("Label8", r), 120);
         anzahl_[r] = wertLabel(tabelle, euro_ ? platform::indexName("Label15", r) : platform::indexName("Label9", r), 80);
         raster->addWidget(caption_[r], r, 0);
@@ -755,9 +756,18 @@ void RundenFenster::filterTestZeigen()
 {
     if (!platform::spielUnveraendert(spielArt_) || !bereichAbgleichen())
         return;
-    if (!filterPanels_->isVisible())
+    if (!filterPanels_->isVisible()) {
         groesseVorFilter_ = size();
-    filterPanels_->show();
+        // The window grows by the panels, within the screen: left to the layout it
+        // grew only to its least height and took the rest from the lists above.
+        const int dazu = filterPanels_->sizeHint().height() + layout()->spacing();
+        filterPanels_->show();
+        int hoehe = groesseVorFilter_.height() + dazu;
+        if (const QScreen* schirm = screen())
+            hoehe = std::min(hoehe, schirm->availableGeometry().height() - (frameGeometry().height() - height()));
+        layout()->activate();
+        resize(width(), std::max(hoehe, height()));
+    }
     if (euro_)
         beenden_->setEnabled(false);
     else

@@ -7,7 +7,9 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -22,7 +24,61 @@ T* benannt(const QString& name, A&&... a)
     w->setObjectName(name);
     return w;
 }
+class RangLabel : public QLabel {
+public:
+    RangLabel(const QString& text, QWidget* eltern) : QLabel(text, eltern) {}
+
+    QSize sizeHint() const override
+    {
+        const Teile t = teile();
+        if (t.muster.isEmpty())
+            return QLabel::sizeHint();
+        const QMargins r = contentsMargins();
+        return {r.left() + spalte() + fontMetrics().horizontalAdvance(t.muster) + r.right(), QLabel::sizeHint().height()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        const Teile t = teile();
+        if (t.muster.isEmpty()) {
+            QLabel::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        drawFrame(&p);
+        const QRect innen = contentsRect();
+        const int ausrichtung = Qt::AlignLeft | Qt::AlignVCenter;
+        style()->drawItemText(&p, innen, ausrichtung, palette(), isEnabled(), t.rang, foregroundRole());
+        style()->drawItemText(&p, innen.adjusted(spalte(), 0, 0, 0), ausrichtung, palette(), isEnabled(), t.muster,
+                              foregroundRole());
+    }
+
+private:
+    struct Teile {
+        QString rang;
+        QString muster; // empty: no rank in front, the caption as it is
+    };
+    Teile teile() const
+    {
+        const QString s = text();
+        const qsizetype luecke = s.indexOf(QLatin1Char(' '));
+        if (luecke <= 0)
+            return {s, QString()};
+        qsizetype anfang = luecke;
+        while (anfang < s.size() && s[anfang] == QLatin1Char(' '))
+            ++anfang;
+        return {s.left(luecke), s.mid(anfang)};
+    }
+    int spalte() const { return fontMetrics().horizontalAdvance(QStringLiteral("00    ")); }
+};
 } // namespace
+
+QLabel* neuesRangLabel(QWidget* eltern, const QString& name, const QString& text)
+{
+    return benannt<RangLabel>(name, text, eltern);
+}
 
 QGroupBox* neuerRahmen(QWidget* eltern, const QString& name, const QString& titel)
 {

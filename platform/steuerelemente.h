@@ -57,6 +57,12 @@ inline QPushButton* neuerKnopf(QWidget* eltern, const QString& name, const QStri
 
 // A frame, with `titel` as its caption when given.
 QGroupBox* neuerRahmen(QWidget* eltern, const QString& name, const QString& titel = QString());
+// The caption of a prize class, a rank and its pattern ("10      3 + 0"): the
+// rank stands left and the pattern at one column, wide enough for a two-digit
+// rank, whatever the blanks between them, so that the patterns of a table
+// stand under each other in a proportional font. text() stays the caption.
+QLabel* neuesRangLabel(QWidget* eltern, const QString& name, const QString& text);
+
 // A list, with `tipp` as its tool tip when given.
 QListWidget* neueListe(QWidget* eltern, const QString& name, const QString& tipp = QString());
 QCheckBox* neuesKaestchen(QWidget* eltern, const QString& name, const QString& text = QString());

@@ -64,7 +64,9 @@ void Form12::zeigen()
     QStringList kategorien;
     int kleinster = 0, groesster = 0;
     for (int i = v; i <= v + breite_ && i <= core::kGroessteZahl; ++i) {
-        const QString text = core::strZahl(m.diagrammZahlen[static_cast<std::size_t>(i)]);
+        // A place without a number (a grid not yet computed hands over zeros) has no label.
+        const int zahl = m.diagrammZahlen[static_cast<std::size_t>(i)];
+        const QString text = zahl != 0 ? core::strZahl(zahl) : QString();
         beschriftungen_.append(text);
         const int wert = m.diagrammWerte[static_cast<std::size_t>(i)];
         werte_.push_back(wert);
@@ -91,9 +93,18 @@ void Form12::zeigen()
     x->append(kategorien);
     chart_->addAxis(x, Qt::AlignBottom);
     reihe->attachAxis(x);
+    // Whole steps of 1, 2, 5, 10, 20 ... with at most eight of them: the values
+    // are counts, and a step below 1 showed every tick label as the same whole number.
+    const qint64 spanne = std::max<qint64>(qint64(groesster) - kleinster, 1);
+    qint64 schritt = 1;
+    for (int stufe = 0; spanne > 8 * schritt; ++stufe)
+        schritt = stufe % 3 == 1 ? schritt / 2 * 5 : schritt * 2;
+    const auto abrunden = [schritt](qint64 w) { return (w >= 0 ? w : w - schritt + 1) / schritt * schritt; };
+    const qint64 unten = abrunden(kleinster);
+    const qint64 oben = std::max(abrunden(groesster + schritt - 1), unten + schritt);
     auto* y = new QValueAxis;
-    y->setRange(kleinster, std::max(groesster, kleinster + 1));
-    y->applyNiceNumbers();
+    y->setRange(static_cast<double>(unten), static_cast<double>(oben));
+    y->setTickCount(static_cast<int>((oben - unten) / schritt) + 1);
     y->setLabelFormat(QStringLiteral("%i"));
     chart_->addAxis(y, Qt::AlignLeft);
     reihe->attachAxis(y);

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFont>
 #include <QImage>
 #include <QPixmap>
 #include <QLabel>
@@ -21,6 +22,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <climits>
+#include <map>
 #include <memory>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -688,6 +691,107 @@ TEST(Form35, LottoPlusZeilenEinsatzMitAufschlagOhneSiebteZahl)
     EXPECT_EQ(text(w, QStringLiteral("Label14_3")), QStringLiteral("2.000,00 "));
     EXPECT_EQ(zeilen(kind<QListWidget>(w, QStringLiteral("List1"))),
               (QStringList{QStringLiteral("Tipp 0001   3er"), QStringLiteral("Tipp 0002   5er")}));
+}
+
+// The first ink column of a caption's pattern (after the rank and the gap behind it), in window coordinates.
+static int musterBeginn(QWidget& fenster, QLabel* l)
+{
+    const QImage bild = l->grab().toImage();
+    std::vector<bool> tinte(static_cast<std::size_t>(bild.width()), false);
+    for (int x = 0; x < bild.width(); ++x)
+        for (int y = 0; y < bild.height(); ++y)
+            if (qGray(bild.pixel(x, y)) < 128)
+                tinte[static_cast<std::size_t>(x)] = true;
+    int x = 0;
+    while (x < bild.width() && !tinte[static_cast<std::size_t>(x)])
+        ++x; // the rank
+    for (int leer = 0; x < bild.width(); ++x) {
+        if (!tinte[static_cast<std::size_t>(x)])
+            ++leer;
+        else if (leer >= 10)
+            return l->mapTo(&fenster, QPoint(x, 0)).x();
+        else
+            leer = 0;
+    }
+    return -1;
+}
+
+// The class captions keep their texts, blanks as they are, and their patterns stand in one column:
+// rows whose pattern begins with the same digit line up to the pixel, the others within a glyph's bearing.
+TEST(Form52, KlassenMusterStehenUntereinander)
+{
+    TestOrdner o;
+    Meldungen m;
+    o.spielSetzen(2);
+    o.ziehungenSchreiben(2, {{QDate(2024, 1, 2), {1, 5, 26, 31, 39, 6, 8}}});
+    o.starten();
+    evaluation::Form52 w;
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(text(w, QStringLiteral("LabelRang_6")), QStringLiteral("6      3 +2"));
+    EXPECT_EQ(text(w, QStringLiteral("LabelRang_7")), QStringLiteral("7     4 + 0"));
+    EXPECT_EQ(text(w, QStringLiteral("LabelRang_10")), QStringLiteral("10      3 + 0"));
+    std::map<QChar, std::vector<int>> jeZiffer;
+    int links = INT_MAX, rechts = INT_MIN;
+    for (int r = 1; r <= 13; ++r) {
+        auto* l = w.findChild<QLabel*>(QStringLiteral("LabelRang_%1").arg(r));
+        ASSERT_NE(l, nullptr) << r;
+        const int x = musterBeginn(w, l);
+        ASSERT_GE(x, 0) << r;
+        const QString muster = l->text().section(QLatin1Char(' '), 1, -1, QString::SectionSkipEmpty);
+        jeZiffer[muster.front()].push_back(x);
+        links = std::min(links, x);
+        rechts = std::max(rechts, x);
+    }
+    for (const auto& [ziffer, xe] : jeZiffer)
+        EXPECT_LE(*std::max_element(xe.begin(), xe.end()) - *std::min_element(xe.begin(), xe.end()), 1) << QString(ziffer).toStdString();
+    EXPECT_LE(rechts - links, 3);
+}
+
+// The filter test panels come in above the button row: the window grows by them, and every control above
+// keeps its place and size (the lists did shrink to make room), in every game of both round windows. The
+// window is a little taller than its least height, as on a usual screen; a small font gives the test
+// screen (800 px) the room a usual screen has at the default font.
+TEST(Form35, FiltertestLaesstAllesAnSeinemOrt)
+{
+    const QFont schrift = QApplication::font();
+    struct Zurueck {
+        QFont f;
+        ~Zurueck() { QApplication::setFont(f); }
+    } zurueck{schrift};
+    QFont klein = schrift;
+    klein.setPointSizeF(schrift.pointSizeF() * 0.7);
+    QApplication::setFont(klein);
+    for (int spiel : {1, 2, 3, 4}) {
+        SCOPED_TRACE(spiel);
+        TestOrdner o;
+        Meldungen m;
+        o.spielSetzen(spiel);
+        o.ziehungenSchreiben(spiel, {{QDate(2024, 1, 3), {1, 2, 3, 4, 10, 20, 30}}, {QDate(2024, 1, 7), {5, 11, 17, 23, 29, 35, 1}}});
+        o.starten();
+        app::fensterlisteRegistrieren();
+        std::unique_ptr<QWidget> w(spiel == 2 ? static_cast<QWidget*>(new evaluation::Form52) : new evaluation::Form35);
+        w->show();
+        QApplication::processEvents();
+        w->resize(w->width(), w->height() + 30);
+        QApplication::processEvents();
+        std::map<QWidget*, QRect> vorher;
+        for (QWidget* k : w->findChildren<QWidget*>())
+            if (k->isVisible())
+                vorher[k] = QRect(k->mapTo(w.get(), QPoint(0, 0)), k->size());
+        kind<QPushButton>(*w, QString::fromLatin1(spiel == 2 ? "FiTest" : "Filter"))->click();
+        QApplication::processEvents();
+        auto* panels = kind<QWidget>(*w, QStringLiteral("FilterPanels"));
+        ASSERT_TRUE(panels->isVisible());
+        const int panelOben = panels->mapTo(w.get(), QPoint(0, 0)).y();
+        int verschoben = 0;
+        for (const auto& [k, ort] : vorher)
+            if (k->isVisible() && ort.bottom() < panelOben && QRect(k->mapTo(w.get(), QPoint(0, 0)), k->size()) != ort && ++verschoben <= 5)
+                ADD_FAILURE() << k->metaObject()->className() << " " << k->objectName().toStdString() << ": "
+                              << ort.y() << "+" << ort.height() << " -> " << k->mapTo(w.get(), QPoint(0, 0)).y() << "+"
+                              << k->height();
+        EXPECT_EQ(verschoben, 0);
+    }
 }
 
 // "zurück" gives the window back its size: its buttons stand where they stood (both round windows).

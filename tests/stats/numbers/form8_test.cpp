@@ -4,12 +4,16 @@
 
 #include "tests/stats/numbers/fenstertest.h"
 
+#include <QChartView>
 #include <QCheckBox>
+#include <QValueAxis>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace stats;
@@ -294,6 +298,53 @@ TEST(Form12, WerteUeber16BitUndNegativ)
     kind<QScrollBar>(&c, "HScroll1")->setValue(20);
     EXPECT_EQ(c.beschriftungen().back(), " 40");
     EXPECT_EQ(kind<QScrollBar>(&c, "HScroll1")->maximum(), 20);
+}
+
+// The value axis counts whole bars: every tick is a whole number, also for a chart
+// without data (a statistics window's grid before its computation gives only zeros).
+// A place without a number (0) has no label.
+TEST(Form12, AchseInGanzenSchrittenUndOhneDatenLeer)
+{
+    struct Fall {
+        const char* name;
+        int zahlen; // places 1..zahlen carry their number, the rest 0
+        int kleinster, groesster;
+    };
+    const Fall faelle[] = {
+        {"ohne Daten", 0, 0, 0},     {"eine Ziehung", 45, 0, 1}, {"drei", 45, 0, 3},
+        {"sieben", 45, 0, 7},        {"gross", 45, 3, 100045},   {"negativ", 45, -7, 2},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Umgebung u(1);
+        std::vector<int> zahlen(46), werte(46);
+        for (int i = 1; i <= fall.zahlen; ++i) {
+            zahlen[i] = i;
+            werte[i] = i == 1 ? fall.kleinster : i == 2 ? fall.groesster : std::clamp(i % 4, fall.kleinster, fall.groesster);
+        }
+        core::modul().diagrammDaten(zahlen, werte);
+        Form12 c;
+        auto* ansicht = c.findChild<QChartView*>(QStringLiteral("MSChart1"));
+        ASSERT_NE(ansicht, nullptr);
+        const auto achsen = ansicht->chart()->axes(Qt::Vertical);
+        ASSERT_EQ(achsen.size(), 1);
+        auto* y = qobject_cast<QValueAxis*>(achsen.front());
+        ASSERT_NE(y, nullptr);
+        EXPECT_LE(y->min(), fall.kleinster);
+        EXPECT_GE(y->max(), std::max(fall.groesster, fall.kleinster + 1));
+        EXPECT_EQ(y->min(), std::round(y->min()));
+        EXPECT_EQ(y->max(), std::round(y->max()));
+        ASSERT_GE(y->tickCount(), 2);
+        const double schritt = (y->max() - y->min()) / (y->tickCount() - 1);
+        EXPECT_GE(schritt, 1.0);
+        EXPECT_EQ(schritt, std::round(schritt)) << y->min() << ".." << y->max() << " in " << y->tickCount();
+        if (fall.zahlen == 0) {
+            for (const QString& b : c.beschriftungen())
+                EXPECT_TRUE(b.isEmpty()) << b.toStdString();
+        } else {
+            EXPECT_EQ(c.beschriftungen().front(), " 1");
+        }
+    }
 }
 
 // From the filter editor the window is modal; its chart then opens modally too, so that it takes input.
