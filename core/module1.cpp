@@ -283,7 +283,7 @@ void Module1::zeitraumListen()
         zeitraumText_ = datumLang(von) + QStringLiteral("  -  ") + datumLang(bisDatum);
         for (int r = zeitraumVon_; r <= bis; ++r) {
             // The date is the first field; a full decode per record is not needed here.
-            const int w = wochentagAusKurz(ziehungen.lesen(r).data());
+            const int w = wochentagAusKurz(ziehungsFeld::datumVon(ziehungen.lesen(r)).data());
             for (int c = 1; c <= 5; ++c) {
                 if (gehoertZurAuswahl(w, c)) {
                     auto& spalte = listen_[c];

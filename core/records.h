@@ -37,6 +37,11 @@ inline constexpr SatzFeld reserviert{30, 2}; // int16
 inline constexpr SatzFeld quoten{32, 120};   // 15 int64 quota slots
 // Number field k (1..7): two characters.
 constexpr SatzFeld zahl(int k) { return {zahlen.ab + 2 * (k - 1), 2}; }
+// The date "dd.mm.yy" of a draw record as read from its file.
+inline QByteArrayView datumVon(QByteArrayView satz)
+{
+    return satz.sliced(datum.ab, datum.laenge);
+}
 } // namespace ziehungsFeld
 
 struct DrawRecord {

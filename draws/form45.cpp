@@ -90,7 +90,7 @@ QDate Form45::lokalLetzte() const
     const int n = m.anzahlZiehungen();
     if (n < 1)
         return {};
-    return core::datumAusKurz(QString::fromLatin1(m.ziehungen.lesen(n).first(8)));
+    return core::datumAusKurz(QString::fromLatin1(core::ziehungsFeld::datumVon(m.ziehungen.lesen(n))));
 }
 
 void Form45::laden()

@@ -4,11 +4,12 @@
 #include "core/format.h"
 #include "core/module1.h"
 #include "core/prizes.h"
+#include "core/records.h"
 #include "core/routines.h"
 #include "draws/spielbilder.h"
-#include "platform/flaggen.h"
 #include "draws/ziehungsanzeige.h"
 #include "platform/fenster.h"
+#include "platform/flaggen.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
 #include "platform/tasten.h"
@@ -623,7 +624,7 @@ void Form7::suchen()
     }
     const int von = hScroll2_->minimum();
     const int bis = std::min(hScroll2_->maximum(), m.anzahlZiehungen());
-    const int satz = datumSuchen(*ziel, von, bis, [&m](int n) { return core::datumsSchluessel(m.ziehungen.lesen(n).first(8)); });
+    const int satz = datumSuchen(*ziel, von, bis, [&m](int n) { return core::datumsSchluessel(core::ziehungsFeld::datumVon(m.ziehungen.lesen(n))); });
     const QSignalBlocker sperre(hScroll2_);
     hScroll2_->setValue(satz);
     datschr();

@@ -2,6 +2,7 @@
 
 #include "core/datum.h"
 #include "core/module1.h"
+#include "core/records.h"
 
 namespace draws {
 
@@ -16,8 +17,8 @@ void ZeitraumZaehler::laden()
     for (int r = 1; r <= n; ++r) {
         // Only the date field is needed; the weekday is read as the draw lists read it.
         const QByteArrayView satz = m.ziehungen.lesen(r);
-        const QDate d = core::datumAusKurz(QString::fromLatin1(satz.first(8)));
-        const int w = core::wochentagAusKurz(satz.data());
+        const QDate d = core::datumAusKurz(QString::fromLatin1(core::ziehungsFeld::datumVon(satz)));
+        const int w = core::wochentagAusKurz(core::ziehungsFeld::datumVon(satz).data());
         AuswahlZahlen s = summen_.back();
         for (int c = core::FirstDrawDay; c <= core::AllDraws; ++c)
             if (m.gehoertZurAuswahl(w, c))

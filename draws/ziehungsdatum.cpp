@@ -48,7 +48,7 @@ int suchen1(const core::RecordFile& ziehungen, const QDate& datum)
     int hi = ziehungen.anzahl();
     while (hi >= lo) {
         const int mitte = (lo + hi) / 2;
-        if (core::datumsSchluessel(ziehungen.lesen(mitte).first(8)) >= ziel)
+        if (core::datumsSchluessel(core::ziehungsFeld::datumVon(ziehungen.lesen(mitte))) >= ziel)
             hi = mitte - 1;
         else
             lo = mitte + 1;
@@ -61,7 +61,7 @@ DatumsEinordnung datumEinordnen(const core::RecordFile& ziehungen, int spielArt,
 {
     const int anzahl = ziehungen.anzahl();
     const int pos = suchen1(ziehungen, d.datum);
-    if (pos <= anzahl && ziehungen.lesen(pos).first(8) == QByteArrayView(d.kurz.toLatin1()))
+    if (pos <= anzahl && core::ziehungsFeld::datumVon(ziehungen.lesen(pos)) == QByteArrayView(d.kurz.toLatin1()))
         return {Datumsart::Vorhanden, pos};
     if (!bonusRunde && !istZiehungstag(spielArt, core::wochentag(d.datum)))
         return {Datumsart::FalscherWochentag, pos};
@@ -75,7 +75,7 @@ int hoechstesJahr(const core::RecordFile& ziehungen, const QDate& heute)
     const int anzahl = ziehungen.anzahl();
     if (anzahl < 1)
         return heute.year() + 1;
-    return core::datumsSchluessel(ziehungen.lesen(anzahl).first(8)) / 10000 + 1;
+    return core::datumsSchluessel(core::ziehungsFeld::datumVon(ziehungen.lesen(anzahl))) / 10000 + 1;
 }
 
 QString datumsFehlerText(const QString& was)

@@ -46,7 +46,7 @@ Periode periodeBauen()
     // Weekday membership of every record from 1, for the gap counts.
     std::vector<std::uint8_t> mitglied(static_cast<std::size_t>(p.zeitraumBis) + 1, 0);
     for (int r = 1; r <= p.zeitraumBis; ++r) {
-        const int w = core::wochentagAusKurz(m.ziehungen.lesen(r).data());
+        const int w = core::wochentagAusKurz(core::ziehungsFeld::datumVon(m.ziehungen.lesen(r)).data());
         std::uint8_t bits = 0;
         for (int s = 1; s <= 5; ++s)
             if (m.gehoertZurAuswahl(w, s))
