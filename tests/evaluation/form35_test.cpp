@@ -752,6 +752,21 @@ TEST(Form52, KlassenMusterStehenUntereinander)
 // keeps its place and size (the lists did shrink to make room), in every game of both round windows. The
 // window is a little taller than its least height, as on a usual screen; a small font gives the test
 // screen (800 px) the room a usual screen has at the default font.
+namespace {
+// The round evaluation of `spiel` (Form52 for Euro-Lotto) over two draws, shown.
+std::unique_ptr<QWidget> rundenFenster(const TestOrdner& o, int spiel)
+{
+    o.spielSetzen(spiel);
+    o.ziehungenSchreiben(spiel, {{QDate(2024, 1, 3), {1, 2, 3, 4, 10, 20, 30}}, {QDate(2024, 1, 7), {5, 11, 17, 23, 29, 35, 1}}});
+    o.starten();
+    app::fensterlisteRegistrieren();
+    std::unique_ptr<QWidget> w(spiel == 2 ? static_cast<QWidget*>(new evaluation::Form52) : new evaluation::Form35);
+    w->show();
+    QApplication::processEvents();
+    return w;
+}
+} // namespace
+
 TEST(Form35, FiltertestLaesstAllesAnSeinemOrt)
 {
     const QFont schrift = QApplication::font();
@@ -766,13 +781,7 @@ TEST(Form35, FiltertestLaesstAllesAnSeinemOrt)
         SCOPED_TRACE(spiel);
         TestOrdner o;
         Meldungen m;
-        o.spielSetzen(spiel);
-        o.ziehungenSchreiben(spiel, {{QDate(2024, 1, 3), {1, 2, 3, 4, 10, 20, 30}}, {QDate(2024, 1, 7), {5, 11, 17, 23, 29, 35, 1}}});
-        o.starten();
-        app::fensterlisteRegistrieren();
-        std::unique_ptr<QWidget> w(spiel == 2 ? static_cast<QWidget*>(new evaluation::Form52) : new evaluation::Form35);
-        w->show();
-        QApplication::processEvents();
+        std::unique_ptr<QWidget> w = rundenFenster(o, spiel);
         w->resize(w->width(), w->height() + 30);
         QApplication::processEvents();
         std::map<QWidget*, QRect> vorher;
@@ -800,13 +809,7 @@ TEST(Form35, ZurueckNachFiltertestStelltDieGroesseWiederHer)
     for (int spiel : {1, 2}) {
         TestOrdner o;
         Meldungen m;
-        o.spielSetzen(spiel);
-        o.ziehungenSchreiben(spiel, {{QDate(2024, 1, 3), {1, 2, 3, 4, 10, 20, 30}}, {QDate(2024, 1, 7), {5, 11, 17, 23, 29, 35, 1}}});
-        o.starten();
-        app::fensterlisteRegistrieren();
-        std::unique_ptr<QWidget> w(spiel == 2 ? static_cast<QWidget*>(new evaluation::Form52) : new evaluation::Form35);
-        w->show();
-        QApplication::processEvents();
+        std::unique_ptr<QWidget> w = rundenFenster(o, spiel);
         const QSize vorher = w->size();
         auto* beenden = kind<QPushButton>(*w, QStringLiteral("beenden"));
         const QPoint ort = beenden->mapTo(w.get(), QPoint(0, 0));
