@@ -145,11 +145,6 @@ void ErsatzDatei::verwerfen()
     }
 }
 
-QFileDevice::FileError ErsatzDatei::fehler() const
-{
-    return eigenerFehler_ != QFileDevice::NoError ? eigenerFehler_ : error();
-}
-
 QString ErsatzDatei::fehlerText() const
 {
     return eigenerFehler_ != QFileDevice::NoError ? dateiFehlerText(eigenerFehler_) : schreibFehlerText(*this);

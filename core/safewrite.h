@@ -29,8 +29,6 @@ public:
     // is checked on its own first: a failed last write must never be renamed.
     bool festschreiben();
     void verwerfen();
-    // RenameError after the rename failed, otherwise the file's own error.
-    QFileDevice::FileError fehler() const;
     // The German reason after a failed oeffnen(), write, flush or festschreiben().
     QString fehlerText() const;
 
