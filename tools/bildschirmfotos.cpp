@@ -75,14 +75,14 @@ void ziehungenAnlegen(const QString& ordner, int spiel, QDate datum, int anzahl,
         std::vector<int> zahlen = f.ziehen(euro ? 5 : 7, core::hoechsteZahl(spiel));
         std::sort(zahlen.begin(), zahlen.begin() + haupt);
         if (euro) {
-            std::vector<int> sterne = f.ziehen(2, 12);
+            std::vector<int> sterne = f.ziehen(2, core::hoechsteTippExtra(spiel));
             std::sort(sterne.begin(), sterne.end());
             zahlen.insert(zahlen.end(), sterne.begin(), sterne.end());
         }
         if (core::ohneExtra(spiel))
             zahlen[6] = -1;
         if (core::hatTraumzahl(spiel))
-            zahlen[6] = f.naechste(5);
+            zahlen[6] = f.naechste(core::hoechsteTippExtra(spiel));
         for (int k = 1; k <= 7; ++k)
             r.setZahl(k, zahlen[static_cast<std::size_t>(k - 1)]);
         if (core::mitJoker(spiel))
@@ -123,11 +123,11 @@ void spielAnlegen(const QString& ordner, int spiel, const QString& name, int anz
         std::vector<int> tipp = f.ziehen(haupt, core::hoechsteZahl(spiel));
         std::sort(tipp.begin(), tipp.end());
         if (core::hatSterne(spiel)) {
-            std::vector<int> sterne = f.ziehen(2, 12);
+            std::vector<int> sterne = f.ziehen(2, core::hoechsteTippExtra(spiel));
             std::sort(sterne.begin(), sterne.end());
             tipp.insert(tipp.end(), sterne.begin(), sterne.end());
         } else {
-            tipp.push_back(core::hatTraumzahl(spiel) ? f.naechste(5) : 0);
+            tipp.push_back(core::hatTraumzahl(spiel) ? f.naechste(core::hoechsteTippExtra(spiel)) : 0);
         }
         core::GameRecord g;
         for (int k = 1; k <= 7; ++k)
