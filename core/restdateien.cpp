@@ -25,16 +25,17 @@ QString arbeitsDateiName(quint64 zufall)
 bool istRestDatei(const QString& name)
 {
     // The printer's work file comes from QTemporaryFile, whose six characters are letters and digits too.
-    static const QRegularExpression muster(
-        QStringLiteral("^\\.zifferon-(?:neu-[A-Za-z0-9]{6}|druck-[A-Za-z0-9]{6}\\.pdf)$"));
+    // Anchored as a whole: "$" alone would also take a name that ends in a line break.
+    static const QRegularExpression muster(QRegularExpression::anchoredPattern(
+        QStringLiteral("\\.zifferon-(?:neu-[A-Za-z0-9]{6}|druck-[A-Za-z0-9]{6}\\.pdf)")));
     return muster.match(name).hasMatch();
 }
 
 bool keinListenEintrag(const QString& name)
 {
     // The temporary names of the writers before the mark: still hidden, no longer removed.
-    static const QRegularExpression kopie(
-        QStringLiteral("^[^/]+\\.(?:dat|par|frd|gar|ega|txt|pcs)\\.[A-Za-z0-9]{6}$"));
+    static const QRegularExpression kopie(QRegularExpression::anchoredPattern(
+        QStringLiteral("[^/]+\\.(?:dat|par|frd|gar|ega|txt|pcs)\\.[A-Za-z0-9]{6}")));
     return istRestDatei(name) || kopie.match(name).hasMatch();
 }
 

@@ -70,6 +70,10 @@ TEST(RestDateien, NurDieMarkeDesProgramms)
         {".Zifferon-neu-AbCdEf", false, false},
         {".zifferon-druck-AbCdE.pdf", false, false},
         {"zifferon-druck-AbCdEf.pdf", false, false},
+        // The whole name carries the mark: a trailing line break makes it another name.
+        {".zifferon-neu-AbCdEf\n", false, false},
+        {".zifferon-druck-AbCdEf.pdf\n", false, false},
+        {"AT_10001.frd.grjkMT\n", false, false},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(core::istRestDatei(QString::fromLatin1(f.name)), f.rest) << f.name;
@@ -95,7 +99,8 @@ TEST(RestDateien, NurEigeneAlteResteWerdenEntfernt)
                                 "/Garantie/125.gar.sicher",            "/Export/Ziehungen/liste.txt.261212",
                                 "/Fremd/AT_10001.frd.grjkMT",          "/Spiele/AT_f.dat.AbCdEf",
                                 "/Spiele/Sicherung/.zifferon-neu-AbCdEf", "/Anderes/.zifferon-neu-AbCdEf",
-                                "/Export/Spiele/Alt/.zifferon-druck-AbCdEf.pdf"};
+                                "/Export/Spiele/Alt/.zifferon-druck-AbCdEf.pdf", "/Spiele/.zifferon-neu-AbCdEf\n",
+                                "/Export/.zifferon-druck-AbCdEf.pdf\n"};
     const QStringList schreibgeschuetzt = {"/Spiele/AT_alt.dat.sicher", "/Ziehungen/.zifferon-neu-Lesen1"};
     for (const char* ordner : {"Spiele/Sicherung", "Anderes", "Export/Spiele/Alt"})
         ASSERT_TRUE(QDir(o.pfad()).mkpath(QString::fromLatin1(ordner)));
@@ -113,6 +118,24 @@ TEST(RestDateien, NurEigeneAlteResteWerdenEntfernt)
         EXPECT_TRUE(QFile::exists(o.pfad(d))) << qPrintable(d);
     EXPECT_TRUE(QFile::exists(o.pfad("/Spiele/.zifferon-neu-jung01")));
     EXPECT_TRUE(QFileInfo(o.pfad("/Spiele/.zifferon-neu-Ordner")).isDir());
+}
+
+// A marked old file of another account is not the program's: it stays. Only
+// root can give a file away, so elsewhere there is nothing to show.
+TEST(RestDateien, DateiEinesAnderenBleibt)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "nur als root";
+    TestOrdner o;
+    const QString fremd = o.pfad("/Spiele/.zifferon-neu-Fremd1");
+    const QString eigen = o.pfad("/Spiele/.zifferon-neu-Eigen1");
+    anlegen(fremd, 3600);
+    anlegen(eigen, 3600);
+    ASSERT_EQ(::chown(QFile::encodeName(fremd).constData(), 65534, 65534), 0);
+    altern(fremd);
+    EXPECT_EQ(core::restDateienEntfernen(o.pfad()), 1);
+    EXPECT_TRUE(QFile::exists(fremd));
+    EXPECT_FALSE(QFile::exists(eigen));
 }
 
 // A program folder the user points elsewhere by a link (Export/Spiele to a
