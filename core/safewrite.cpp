@@ -53,6 +53,72 @@ void setVorDemUmbenennen(std::function<void()> naht)
     vorDemUmbenennen() = std::move(naht);
 }
 
+namespace {
+std::function<int(Schritt, const QString&)>& schrittNaht()
+{
+    static std::function<int(Schritt, const QString&)> naht;
+    return naht;
+}
+
+// Runs one step unless the seam fails it; returns 0 or the step's errno.
+template <typename F>
+int schritt(Schritt s, const QString& pfad, F&& tun)
+{
+    if (schrittNaht())
+        if (const int e = schrittNaht()(s, pfad))
+            return e;
+    return tun() == 0 ? 0 : errno;
+}
+
+QFileDevice::FileError schreibFehler(int e)
+{
+    return e == ENOSPC || e == EDQUOT ? QFileDevice::ResourceError : QFileDevice::WriteError;
+}
+} // namespace
+
+void setSchrittNaht(std::function<int(Schritt, const QString&)> naht)
+{
+    schrittNaht() = std::move(naht);
+}
+
+bool datenSichern(int fd, const QString& pfad, QFileDevice::FileError* fehler)
+{
+    const int e = schritt(Schritt::DatenSichern, pfad, [&] { return ::fdatasync(fd); });
+    if (e != 0 && fehler)
+        *fehler = schreibFehler(e);
+    return e == 0;
+}
+
+bool ersetzen(const QString& von, const QString& nach, QFileDevice::FileError* fehler, bool* umbenannt)
+{
+    if (umbenannt)
+        *umbenannt = false;
+    const QByteArray alt = QFile::encodeName(von);
+    const QByteArray neu = QFile::encodeName(nach);
+    if (const int e = schritt(Schritt::Umbenennen, nach, [&] { return std::rename(alt.constData(), neu.constData()); })) {
+        if (fehler)
+            *fehler = e == ENOSPC ? QFileDevice::ResourceError : QFileDevice::RenameError;
+        return false;
+    }
+    if (umbenannt)
+        *umbenannt = true;
+    // The rename lives in the folder: without its sync a power cut may bring the old name back, or none.
+    const QString ordner = QFileInfo(nach).absolutePath();
+    const int e = schritt(Schritt::OrdnerSichern, ordner, [&] {
+        const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        const int r = ::fsync(fd);
+        const int fsyncFehler = errno;
+        ::close(fd);
+        errno = fsyncFehler;
+        return r;
+    });
+    if (e != 0 && fehler)
+        *fehler = schreibFehler(e);
+    return e == 0;
+}
+
 ErsatzDatei::ErsatzDatei(const QString& ziel)
     : ziel_(echtesZiel(ziel))
 {
@@ -100,9 +166,17 @@ bool ErsatzDatei::oeffnen()
     return true;
 }
 
-bool ErsatzDatei::festschreiben()
+bool ErsatzDatei::sichern()
 {
     if (!isOpen() || !flush())
+        return false;
+    return datenSichern(handle(), ziel_, &eigenerFehler_);
+}
+
+bool ErsatzDatei::festschreiben()
+{
+    // Synced while unnamed: the name must never stand for data that is not on disk.
+    if (!sichern())
         return false;
     if (arbeit_.isEmpty()) {
         // A rename needs a name: the unnamed file gets one of the program's own first.
@@ -110,10 +184,13 @@ bool ErsatzDatei::festschreiben()
         const QString ordner = QFileInfo(ziel_).absolutePath();
         for (int versuch = 0; versuch < 100 && arbeit_.isEmpty(); ++versuch) {
             const QString name = neuerArbeitsName(ordner);
-            if (::linkat(AT_FDCWD, quelle.constData(), AT_FDCWD, QFile::encodeName(name).constData(), AT_SYMLINK_FOLLOW) == 0)
+            const int e = schritt(Schritt::Benennen, ziel_, [&] {
+                return ::linkat(AT_FDCWD, quelle.constData(), AT_FDCWD, QFile::encodeName(name).constData(), AT_SYMLINK_FOLLOW);
+            });
+            if (e == 0)
                 arbeit_ = name;
-            else if (errno != EEXIST) {
-                eigenerFehler_ = errno == ENOSPC ? QFileDevice::ResourceError : QFileDevice::RenameError;
+            else if (e != EEXIST) {
+                eigenerFehler_ = e == ENOSPC ? QFileDevice::ResourceError : QFileDevice::RenameError;
                 return false;
             }
         }
@@ -127,12 +204,10 @@ bool ErsatzDatei::festschreiben()
         return false;
     if (vorDemUmbenennen())
         vorDemUmbenennen()();
-    if (std::rename(QFile::encodeName(arbeit_).constData(), QFile::encodeName(ziel_).constData()) != 0) {
-        eigenerFehler_ = errno == ENOSPC ? QFileDevice::ResourceError : QFileDevice::RenameError;
-        return false;
-    }
-    arbeit_.clear(); // nothing left to remove
-    return true;
+    const bool gut = ersetzen(arbeit_, ziel_, &eigenerFehler_, &umbenannt_);
+    if (umbenannt_)
+        arbeit_.clear(); // nothing left to remove
+    return gut;
 }
 
 void ErsatzDatei::verwerfen()
@@ -173,7 +248,7 @@ bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fe
     for (const DateiInhalt& d : dateien) {
         auto f = std::make_unique<ErsatzDatei>(d.pfad);
         // Each file whole on disk before the first rename.
-        const bool gut = f->oeffnen() && f->write(d.inhalt) == d.inhalt.size() && f->flush();
+        const bool gut = f->oeffnen() && f->write(d.inhalt) == d.inhalt.size() && f->sichern();
         const QString grund = f->fehlerText();
         neu.push_back(std::move(f));
         if (!gut)
@@ -208,7 +283,9 @@ bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fe
         const QString grund = erlaubt ? neu[i]->fehlerText() : dateiFehlerText(QFileDevice::RenameError);
         for (std::size_t k = r; k < reihe.size(); ++k)
             neu[reihe[k]]->verwerfen();
-        for (std::size_t k = 0; k < r; ++k) {
+        // A file renamed before its folder's sync failed is put back as well.
+        const std::size_t zurueck = neu[i]->umbenannt() ? r + 1 : r;
+        for (std::size_t k = 0; k < zurueck; ++k) {
             const std::size_t j = reihe[k];
             if (alt[j].vorhanden)
                 dateiSicherSchreiben(dateien[j].pfad, alt[j].inhalt);

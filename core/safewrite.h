@@ -1,6 +1,7 @@
 #pragma once
-// The one way a whole file is rewritten: into a temporary file beside it, then
-// renamed over the old one, so that a crash never leaves a half-written file.
+// The one way a whole file is rewritten: into a temporary file beside it, forced
+// to disk, then renamed over the old one and the folder forced to disk too, so
+// that neither a crash nor a power cut leaves a half-written or empty file.
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -25,10 +26,17 @@ public:
     // Creates the work file, with the rights of the file it replaces. A
     // read-only old file is refused (WriteError), as is a folder without rights.
     bool oeffnen();
-    // Writes what is buffered, closes and renames over the old file. flush()
-    // is checked on its own first: a failed last write must never be renamed.
+    // Writes what is buffered and forces it to disk; false when either fails.
+    // Done by festschreiben() as well; files that belong together call it for
+    // each before the first of them is renamed.
+    bool sichern();
+    // sichern(), then closes and renames over the old file and forces the
+    // folder to disk. A failed last write or sync is never renamed.
     bool festschreiben();
     void verwerfen();
+    // Whether festschreiben() replaced the old file, even when the folder's
+    // sync failed after it and festschreiben() returned false.
+    bool umbenannt() const { return umbenannt_; }
     // The German reason after a failed oeffnen(), write, flush or festschreiben().
     QString fehlerText() const;
 
@@ -37,12 +45,31 @@ private:
     // What QFile cannot hold itself: a refused old file or a failed rename.
     QFileDevice::FileError eigenerFehler_ = QFileDevice::NoError;
     QString arbeit_; // the work file's name once it has one, until the rename
+    bool umbenannt_ = false;
 
 };
 
 // Test seam: called by festschreiben() right before its rename, when the work
 // file has its name. Empty (the default): nothing.
 void setVorDemUmbenennen(std::function<void()> naht);
+
+// The steps that put a new file on disk under its name, in their order.
+enum class Schritt {
+    DatenSichern,  // the file's data forced to disk
+    Benennen,      // an unnamed work file gets its work name
+    Umbenennen,    // the work file takes the old file's name
+    OrdnerSichern, // the folder forced to disk, so the new name survives a power cut
+};
+// Test seam: asked before each step with the file's path (the folder's for
+// OrdnerSichern); a non-zero errno makes the step fail with that error.
+// Empty (the default): every step goes ahead.
+void setSchrittNaht(std::function<int(Schritt, const QString&)> naht);
+
+// Forces the data of the file open as `fd` at `pfad` to disk.
+bool datenSichern(int fd, const QString& pfad, QFileDevice::FileError* fehler);
+// Renames `von` over `nach` (same folder) and forces the folder to disk. When
+// only the folder's sync fails, *umbenannt tells that `nach` is new already.
+bool ersetzen(const QString& von, const QString& nach, QFileDevice::FileError* fehler, bool* umbenannt = nullptr);
 
 // On failure `fehler` gets the German reason (dateiFehlerText).
 bool dateiSicherSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr);

@@ -17,9 +17,7 @@
 #include <QPrinterInfo>
 #include <QTemporaryFile>
 #include <algorithm>
-#include <filesystem>
 #include <sys/stat.h>
-#include <system_error>
 
 namespace platform {
 
@@ -274,15 +272,21 @@ public:
             return false;
         }
         if (!temp_.isEmpty()) {
-            std::error_code ec;
-            std::filesystem::rename(QFile::encodeName(temp_).toStdString(), QFile::encodeName(ziel_).toStdString(), ec);
-            if (ec) {
+            // On disk before it takes the old file's name, as every whole-file write.
+            QFileDevice::FileError grund = QFileDevice::NoError;
+            QFile pdf(temp_);
+            bool gut = pdf.open(QIODevice::ReadOnly) && core::datenSichern(pdf.handle(), temp_, &grund);
+            pdf.close();
+            bool umbenannt = false;
+            gut = gut && core::ersetzen(temp_, ziel_, &grund, &umbenannt);
+            if (umbenannt)
+                temp_.clear();
+            if (!gut) {
                 // The system's reason would be English.
                 fehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2 ")
-                             .arg(ziel_, core::dateiFehlerText(QFileDevice::RenameError));
+                             .arg(ziel_, core::dateiFehlerText(grund == QFileDevice::NoError ? pdf.error() : grund));
                 return false;
             }
-            temp_.clear();
         }
         return true;
     }

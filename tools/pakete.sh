@@ -1,7 +1,7 @@
 # Installs the Debian packages the build needs, only those that are missing;
 # configures and builds. Sourced by run.sh, serve.sh and test.sh.
 zifferon_pakete() {
-  local pakete="g++ make cmake qt6-base-dev qt6-charts-dev qt6-qpa-plugins qt6-translations-l10n libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation python3 poppler-utils"
+  local pakete="g++ make cmake qt6-base-dev qt6-charts-dev qt6-qpa-plugins qt6-translations-l10n libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation python3 poppler-utils strace"
   # One query for all: a second start should not wait for a dozen dpkg calls.
   # dpkg-query fails when a name is not known at all (a fresh machine): under
   # pipefail that must not end the caller.

@@ -5,8 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 QByteArray lesen(const QString& pfad)
@@ -15,11 +18,15 @@ QByteArray lesen(const QString& pfad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A folder of its own with room for the files a.dat and b.dat; the rename seam
-// a test sets is cleared afterwards.
+// A folder of its own with room for the files a.dat and b.dat; the seams a
+// test sets are cleared afterwards.
 class SicherSchreiben : public ::testing::Test {
 protected:
-    void TearDown() override { core::setUmbenennenPruefer({}); }
+    void TearDown() override
+    {
+        core::setUmbenennenPruefer({});
+        core::setSchrittNaht({});
+    }
 
     QTemporaryDir dir;
     const QString a = dir.filePath(QStringLiteral("a.dat"));
@@ -208,4 +215,127 @@ TEST_F(SicherSchreiben, RechteLinksUndSchreibschutzBleiben)
     EXPECT_EQ(lesen(a), "durch den Link");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
               (QStringList{QStringLiteral("a.dat"), QStringLiteral("link.dat")}));
+}
+
+namespace {
+using core::Schritt;
+
+struct Aufruf {
+    Schritt schritt;
+    QString name; // the file's name, or the folder's for OrdnerSichern
+};
+
+// Writes a.dat alone, the pair a.dat and b.dat, or the pair renamed b first.
+enum class Schreiber { Einzeln, Paar, PaarUmgekehrt };
+
+bool schreibenMit(Schreiber s, const QString& a, const QString& b, QString* fehler)
+{
+    switch (s) {
+    case Schreiber::Einzeln:
+        return core::dateiSicherSchreiben(a, "neu a", fehler);
+    case Schreiber::Paar:
+        return core::dateienSicherSchreiben({{a, "neu a"}, {b, "neu b"}}, fehler);
+    case Schreiber::PaarUmgekehrt:
+        return core::dateienSicherSchreiben({{a, "neu a"}, {b, "neu b"}}, fehler, {{1, 0}, {}});
+    }
+    return false;
+}
+} // namespace
+
+// A power cut must find the old file or the whole new one under the name: each
+// file's data is forced to disk before it gets any name (every file of a pair
+// before the first rename), and the folder after each rename.
+TEST_F(SicherSchreiben, DatenAufDerPlatteBevorSieEinenNamenTragen)
+{
+    const QString ordner = QFileInfo(dir.path()).fileName();
+    for (const Schreiber s : {Schreiber::Einzeln, Schreiber::Paar, Schreiber::PaarUmgekehrt}) {
+        SCOPED_TRACE(static_cast<int>(s));
+        ASSERT_TRUE(core::dateiSicherSchreiben(a, "alt a"));
+        ASSERT_TRUE(core::dateiSicherSchreiben(b, "alt b"));
+        std::vector<Aufruf> schritte;
+        core::setSchrittNaht([&](Schritt st, const QString& pfad) {
+            schritte.push_back({st, QFileInfo(pfad).fileName()});
+            return 0;
+        });
+        ASSERT_TRUE(schreibenMit(s, a, b, nullptr));
+        core::setSchrittNaht({});
+
+        const QStringList dateien = s == Schreiber::Einzeln ? QStringList{QStringLiteral("a.dat")}
+                                                            : QStringList{QStringLiteral("a.dat"), QStringLiteral("b.dat")};
+        const auto erster = [&](Schritt st, const QString& name) {
+            for (std::size_t i = 0; i < schritte.size(); ++i)
+                if (schritte[i].schritt == st && schritte[i].name == name)
+                    return i;
+            return schritte.size();
+        };
+        std::size_t ersteUmbenennung = schritte.size();
+        for (const QString& d : dateien)
+            ersteUmbenennung = std::min(ersteUmbenennung, erster(Schritt::Umbenennen, d));
+        ASSERT_LT(ersteUmbenennung, schritte.size());
+        for (const QString& d : dateien) {
+            SCOPED_TRACE(qPrintable(d));
+            const std::size_t gesichert = erster(Schritt::DatenSichern, d);
+            EXPECT_LT(gesichert, ersteUmbenennung);
+            EXPECT_LT(gesichert, erster(Schritt::Benennen, d)); // unnamed work files only
+        }
+        std::size_t umbenannt = 0;
+        for (std::size_t i = 0; i < schritte.size(); ++i) {
+            if (schritte[i].schritt != Schritt::Umbenennen)
+                continue;
+            ++umbenannt;
+            ASSERT_LT(i + 1, schritte.size());
+            EXPECT_EQ(schritte[i + 1].schritt, Schritt::OrdnerSichern);
+            EXPECT_EQ(schritte[i + 1].name, ordner);
+        }
+        EXPECT_EQ(umbenannt, static_cast<std::size_t>(dateien.size()));
+        EXPECT_EQ(lesen(a), "neu a");
+    }
+}
+
+// A sync the disk refuses is a failed write: false with the reason, the old
+// files as they were, no work file left. A folder sync failing after a rename
+// reports the failure too; in a pair the renamed file gets its old content back.
+TEST_F(SicherSchreiben, ScheitertDasSichernBleibtDieAlteDatei)
+{
+    const QString schreibfehler = core::dateiFehlerText(QFileDevice::WriteError);
+    const QString voll = core::dateiFehlerText(QFileDevice::ResourceError);
+    struct Fall {
+        Schreiber schreiber;
+        Schritt schritt;
+        int fehler;
+        QString datei; // the file whose step fails; empty: the first such step
+        QString grund;
+        QByteArray a, b; // the contents afterwards
+    };
+    const Fall faelle[] = {
+        {Schreiber::Einzeln, Schritt::DatenSichern, EIO, {}, schreibfehler, "alt a", "alt b"},
+        {Schreiber::Einzeln, Schritt::DatenSichern, ENOSPC, {}, voll, "alt a", "alt b"},
+        {Schreiber::Paar, Schritt::DatenSichern, EIO, QStringLiteral("b.dat"), schreibfehler, "alt a", "alt b"},
+        {Schreiber::PaarUmgekehrt, Schritt::DatenSichern, EIO, QStringLiteral("a.dat"), schreibfehler, "alt a", "alt b"},
+        {Schreiber::Einzeln, Schritt::Umbenennen, EIO, {}, core::dateiFehlerText(QFileDevice::RenameError), "alt a", "alt b"},
+        {Schreiber::Einzeln, Schritt::OrdnerSichern, EIO, {}, schreibfehler, "neu a", "alt b"},
+        {Schreiber::Paar, Schritt::OrdnerSichern, EIO, {}, schreibfehler, "alt a", "alt b"},
+        {Schreiber::PaarUmgekehrt, Schritt::OrdnerSichern, ENOSPC, {}, voll, "alt a", "alt b"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(f.schreiber) << " " << static_cast<int>(f.schritt) << " "
+                                        << f.fehler << " " << qPrintable(f.datei));
+        ASSERT_TRUE(core::dateiSicherSchreiben(a, "alt a"));
+        ASSERT_TRUE(core::dateiSicherSchreiben(b, "alt b"));
+        bool gescheitert = false;
+        core::setSchrittNaht([&](Schritt st, const QString& pfad) {
+            if (gescheitert || st != f.schritt || (!f.datei.isEmpty() && QFileInfo(pfad).fileName() != f.datei))
+                return 0;
+            gescheitert = true;
+            return f.fehler;
+        });
+        QString fehler;
+        EXPECT_FALSE(schreibenMit(f.schreiber, a, b, &fehler));
+        core::setSchrittNaht({});
+        EXPECT_TRUE(gescheitert);
+        EXPECT_EQ(fehler, f.grund);
+        EXPECT_EQ(lesen(a), f.a);
+        EXPECT_EQ(lesen(b), f.b);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{QStringLiteral("a.dat"), QStringLiteral("b.dat")}));
+    }
 }

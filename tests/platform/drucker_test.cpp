@@ -13,7 +13,10 @@
 #include <QTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 using platform::drucker;
 using platform::GedruckterText;
@@ -183,6 +186,57 @@ TEST_F(DruckerPdf, BestehendeDateiWirdErstZumSchlussErsetzt)
     f.close();
     EXPECT_TRUE(drucker().dokumentEnde());
     EXPECT_EQ(pdfSeiten(pdf), 1);
+}
+
+// The finished PDF is forced to disk before it takes the old file's name, and
+// the folder after; a sync the disk refuses keeps the old file and says why.
+TEST_F(DruckerPdf, AufDerPlatteBevorSieDieAlteErsetzt)
+{
+    const QString pdf = dir.filePath(QStringLiteral("alt.pdf"));
+    struct Fall {
+        int fehler; // of the data sync; 0: it goes through
+        QString grund;
+    };
+    for (const Fall& f : {Fall{0, {}}, Fall{EIO, core::dateiFehlerText(QFileDevice::WriteError)},
+                          Fall{ENOSPC, core::dateiFehlerText(QFileDevice::ResourceError)}}) {
+        SCOPED_TRACE(f.fehler);
+        {
+            QFile alt(pdf);
+            ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+            alt.write("alt");
+        }
+        meldungen.liste.clear();
+        std::vector<std::pair<core::Schritt, QString>> schritte;
+        core::setSchrittNaht([&](core::Schritt s, const QString& pfad) {
+            schritte.emplace_back(s, pfad);
+            return s == core::Schritt::DatenSichern ? f.fehler : 0;
+        });
+        platform::setPdfDatei(pdf);
+        drucker().druckenOhneVorschub(QStringLiteral("x"));
+        const bool gut = drucker().dokumentEnde();
+        core::setSchrittNaht({});
+        ASSERT_FALSE(schritte.empty());
+        EXPECT_EQ(schritte[0].first, core::Schritt::DatenSichern);
+        EXPECT_TRUE(QFileInfo(schritte[0].second).fileName().startsWith(QStringLiteral(".zifferon-druck-")));
+        if (f.fehler == 0) {
+            EXPECT_TRUE(gut);
+            ASSERT_EQ(schritte.size(), 3u);
+            EXPECT_EQ(schritte[1], std::make_pair(core::Schritt::Umbenennen, pdf));
+            EXPECT_EQ(schritte[2], std::make_pair(core::Schritt::OrdnerSichern, dir.path()));
+            EXPECT_EQ(pdfSeiten(pdf), 1);
+            EXPECT_TRUE(meldungen.liste.empty());
+        } else {
+            EXPECT_FALSE(gut);
+            EXPECT_EQ(schritte.size(), 1u);
+            ASSERT_EQ(meldungen.liste.size(), 1u);
+            EXPECT_EQ(meldungen.letzte().toStdString(),
+                      QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2 ").arg(pdf, f.grund).toStdString());
+            QFile alt(pdf);
+            ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+            EXPECT_EQ(alt.readAll(), QByteArray("alt"));
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("alt.pdf")});
+    }
 }
 
 // A full disk while a PDF is written: the old file stays, nothing else is left

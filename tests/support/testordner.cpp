@@ -37,6 +37,7 @@ void nahtstellenZuruecksetzen()
     core::modul().spielArt = 0;
     core::setUmbenennenPruefer({});
     core::setVorDemUmbenennen({});
+    core::setSchrittNaht({});
     platform::setMeldungsBeantworter({});
     platform::setShellOeffner({});
     platform::setBeender({});

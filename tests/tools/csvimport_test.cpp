@@ -6,7 +6,10 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 using testhilfe::TestOrdner;
@@ -163,6 +166,54 @@ TEST(CsvImportTool, BadRowWritesNothingAndFails)
     ASSERT_EQ(neu.size(), 2 * core::kDrawRecordLaenge);
     EXPECT_EQ(zahlenFeld(neu, 2), QByteArray("07091324354031 "));
     EXPECT_TRUE(o.lesen(at1).isEmpty());
+}
+
+// The tool writes the draws files through the program's safe writer. Watched
+// at its system calls: each file's data is forced to disk before the file gets
+// any name, and the folder after each rename, so a power cut right after the
+// import finds the old file or the new one, never an empty one.
+TEST(CsvImportTool, DatenAufDerPlatteBevorSieIhrenNamenTragen)
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        GTEST_SKIP() << "strace fehlt";
+    TestOrdner o;
+    o.schreiben(QStringLiteral("/Ziehungen/Zifferon_AT.dat"), QByteArray(3 * core::kDrawRecordLaenge, '7'));
+    o.schreiben(QStringLiteral("/gut.csv"), kKopfAT + "2024-01-03,1,2,3,4,5,6,7\n2024-01-07,9,35,24,40,13,7,31\n");
+    const QString log = o.pfad(QStringLiteral("/strace.log"));
+    QProcess p;
+    p.start(strace, {QStringLiteral("-f"), QStringLiteral("-s"), QStringLiteral("4096"), QStringLiteral("-o"), log,
+                     QStringLiteral("-e"), QStringLiteral("trace=fdatasync,fsync,linkat,rename,renameat,renameat2"),
+                     QStringLiteral(ZIFFERON_CSV_IMPORT), o.pfad(QStringLiteral("/gut.csv")), QStringLiteral("1"), o.pfad()});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    if (p.exitCode() != 0 && text.contains(QStringLiteral("Operation not permitted")))
+        GTEST_SKIP() << "strace darf hier nicht mitlesen";
+    ASSERT_EQ(p.exitCode(), 0) << qPrintable(text);
+
+    // The calls that went through, a rename as "rename:<new name>".
+    QStringList aufrufe;
+    static const QRegularExpression zeile(QStringLiteral("^(?:\\d+ +)?(\\w+)\\((.*)\\) += 0$"));
+    for (const QString& z : text.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = zeile.match(z.trimmed());
+        if (!m.hasMatch())
+            continue;
+        QString aufruf = m.captured(1);
+        if (aufruf.startsWith(QStringLiteral("rename"))) {
+            const QStringList teile = m.captured(2).split(QLatin1Char('"'));
+            aufruf = QStringLiteral("rename:") + QFileInfo(teile.value(teile.size() - 2)).fileName();
+        }
+        aufrufe << aufruf;
+    }
+    const QString alle = aufrufe.join(QLatin1Char(' '));
+    // Each file: its data sync, then (an unnamed work file) its work name, its
+    // rename and the folder's sync, before the next file begins.
+    const QString einFile = QStringLiteral("fdatasync (?:linkat )?rename:%1 fsync");
+    const QRegularExpression erwartet(QRegularExpression::anchoredPattern(
+        einFile.arg(QStringLiteral("Zifferon_AT\\.dat")) + QLatin1Char(' ') + einFile.arg(QStringLiteral("Zifferon_AT1\\.dat"))));
+    EXPECT_TRUE(erwartet.match(alle).hasMatch()) << qPrintable(alle);
 }
 
 } // namespace

@@ -42,7 +42,7 @@ int paketeLauf(const QString& installiert, QString& apt, QString& ausgabe)
 
 const QString kAlle = QStringLiteral(
     "g++ make cmake qt6-base-dev qt6-charts-dev qt6-qpa-plugins qt6-translations-l10n libgtest-dev "
-    "libbenchmark-dev fonts-dejavu-core fonts-liberation python3 poppler-utils");
+    "libbenchmark-dev fonts-dejavu-core fonts-liberation python3 poppler-utils strace");
 
 // Packages missing (dpkg-query fails): the step installs exactly those and the
 // script goes on; all there: nothing is installed.
@@ -55,7 +55,7 @@ TEST(Pakete, InstalliertNurWasFehltUndLaeuftWeiter)
     const Fall faelle[] = {
         {QStringLiteral("g++ make cmake python3"),
          QStringLiteral("update -qq\ninstall -y -qq qt6-base-dev qt6-charts-dev qt6-qpa-plugins qt6-translations-l10n "
-                        "libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation poppler-utils\n")},
+                        "libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation poppler-utils strace\n")},
         {kAlle, QString()},
     };
     for (const Fall& f : faelle) {
