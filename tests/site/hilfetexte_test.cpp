@@ -5,7 +5,11 @@
 // window's controls, and every „…“ in it (either column) is a text the window
 // shows when it is opened in each game in which a user opens it (a game whose
 // menu opens another window, or refuses the item, does not read the page for
-// it): its title, a label, a button, a check or option box, a frame title, a
+// it), or once one of its option boxes is chosen. A control the window hides in
+// that game counts only if no game's window shows it: then it is one shown
+// only while or after computing (or in a state no option box reaches), which
+// the test takes as held ready. The
+// text is its title, a label, a button, a check or option box, a frame title, a
 // list or column entry, a tool tip, or a caption of the order toggle of a
 // statistics window. A text only some games show stands in
 // <span data-spiel="Euro-Lotto">…</span> (games by their names, ", " between
@@ -330,6 +334,19 @@ TEST(Hilfetexte, TheRuleOnAMadeUpPage)
     EXPECT_EQ(fehlend, QStringList({QStringLiteral("Probedruck"), QStringLiteral("Sterne")}));
     EXPECT_EQ(spielNummer(QStringLiteral("EuroDreams")), 4);
     EXPECT_EQ(spielNummer(QStringLiteral("Euro Lotto")), 0);
+}
+
+// A caption one game's window shows and another's holds hidden is no text of
+// the other; one that every game's window holds hidden (shown while computing) is.
+TEST(Hilfetexte, AHiddenCaptionCountsOnlyWhereNoGameShowsIt)
+{
+    TexteJeSpiel je;
+    je[1] = {{QStringLiteral("OK"), QStringLiteral("mit ZZ")},
+             {QStringLiteral("OK"), QStringLiteral("mit ZZ"), QStringLiteral("Sternz."), QStringLiteral("bitte warten …")}};
+    je[2] = {{QStringLiteral("OK"), QStringLiteral("Sternz.")},
+             {QStringLiteral("OK"), QStringLiteral("mit ZZ"), QStringLiteral("Sternz."), QStringLiteral("bitte warten …")}};
+    EXPECT_EQ(lesbareTexte(je, 1), QSet<QString>({QStringLiteral("OK"), QStringLiteral("mit ZZ"), QStringLiteral("bitte warten …")}));
+    EXPECT_EQ(lesbareTexte(je, 2), QSet<QString>({QStringLiteral("OK"), QStringLiteral("Sternz."), QStringLiteral("bitte warten …")}));
 }
 
 // Each quote against the window of each game in which the page is read, not
