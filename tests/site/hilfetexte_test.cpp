@@ -5,7 +5,11 @@
 // window's controls, and every „…“ in it (either column) is a text the window
 // shows when it is opened in each game in which a user opens it (a game whose
 // menu opens another window, or refuses the item, does not read the page for
-// it): its title, a label, a button, a check or option box, a frame title, a
+// it), or once one of its option boxes is chosen. A control the window hides in
+// that game counts only if no game's window shows it: then it is one shown
+// only while or after computing (or in a state no option box reaches), which
+// the test takes as held ready. The
+// text is its title, a label, a button, a check or option box, a frame title, a
 // list or column entry, a tool tip, or a caption of the order toggle of a
 // statistics window. A text only some games show stands in
 // <span data-spiel="Euro-Lotto">…</span> (games by their names, ", " between
@@ -34,6 +38,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
@@ -58,9 +63,11 @@ QString lesbar(QString text)
     return text.simplified();
 }
 
-// Every text the window shows or holds ready: title, labels, buttons, check and
-// option boxes, frame titles, tab titles, list entries, column and row heads, tool tips.
-QSet<QString> fensterTexte(QWidget* w)
+// Every text of the window: title, labels, buttons, check and option boxes,
+// frame titles, tab titles, list entries, column and row heads, tool tips;
+// with nurGezeigte only those of controls the window shows as it stands (not
+// those it hides in its game, or under a cover panel, or until a computation).
+QSet<QString> fensterTexte(QWidget* w, bool nurGezeigte)
 {
     QSet<QString> t;
     auto dazu = [&](const QString& s) {
@@ -70,6 +77,8 @@ QSet<QString> fensterTexte(QWidget* w)
     };
     dazu(w->windowTitle());
     for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (nurGezeigte && !c->isVisibleTo(w))
+            continue;
         dazu(c->windowTitle());
         dazu(c->toolTip());
         if (auto* l = qobject_cast<QLabel*>(c))
@@ -141,8 +150,14 @@ std::vector<Ziehung> ziehungenAnZiehungstagen(int spiel)
 }
 
 // The texts of the windows by the help code their "?" buttons hand over, and by
-// the game (1..4) in which a user opens them.
-using TexteJeSpiel = QMap<int, QSet<QString>>;
+// the game (1..4) in which a user opens them: those the window shows, as opened
+// and after a choice of each of its option boxes (a choice shows other
+// controls), and all it holds, shown or not.
+struct Fenstertexte {
+    QSet<QString> gezeigt;
+    QSet<QString> alle;
+};
+using TexteJeSpiel = QMap<int, Fenstertexte>;
 QMap<QString, TexteJeSpiel> texteJeCode()
 {
     QMap<QString, TexteJeSpiel> je;
@@ -164,19 +179,34 @@ QMap<QString, TexteJeSpiel> texteJeCode()
             if (!w)
                 continue;
             QCoreApplication::processEvents();
-            QSet<QString> texte = fensterTexte(w);
+            Fenstertexte texte;
+            const auto lesen = [&] {
+                texte.gezeigt += fensterTexte(w, true);
+                texte.alle += fensterTexte(w, false);
+            };
+            lesen();
             // The order toggle of a statistics window names the other order once clicked.
             if (auto* ordnung = w->findChild<QPushButton*>(QStringLiteral("numerisch"))) {
                 ordnung->click();
-                texte += fensterTexte(w);
+                lesen();
+            }
+            for (QRadioButton* r : w->findChildren<QRadioButton*>()) {
+                if (!r->isVisibleTo(w) || !r->isEnabled())
+                    continue;
+                r->click();
+                QCoreApplication::processEvents();
+                lesen();
             }
             for (QPushButton* k : w->findChildren<QPushButton*>()) {
                 if (k->text() != QLatin1String("?"))
                     continue;
                 geoeffnet.clear();
                 k->click();
-                for (const QString& seite : geoeffnet)
-                    je[seite.chopped(4)][spiel] += texte;
+                for (const QString& seite : geoeffnet) {
+                    Fenstertexte& t = je[seite.chopped(4)][spiel];
+                    t.gezeigt += texte.gezeigt;
+                    t.alle += texte.alle;
+                }
             }
             platform::alleFensterSchliessen();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -184,6 +214,19 @@ QMap<QString, TexteJeSpiel> texteJeCode()
         platform::fensterVerzeichnisLeeren();
     }
     return je;
+}
+
+// The texts a quote may name in a game: those the window shows in it, and
+// those it holds but shows in no game the test sees (a caption shown only
+// while or after computing, or in a state no option box reaches). A text
+// another game's window shows and this one's does not is a caption of the
+// other game only.
+QSet<QString> lesbareTexte(const TexteJeSpiel& je, int spiel)
+{
+    QSet<QString> nirgends = je.value(spiel).alle;
+    for (const Fenstertexte& t : je)
+        nirgends -= t.gezeigt;
+    return je.value(spiel).gezeigt + nirgends;
 }
 
 QString seite(const QString& code)
@@ -293,6 +336,19 @@ TEST(Hilfetexte, TheRuleOnAMadeUpPage)
     EXPECT_EQ(spielNummer(QStringLiteral("Euro Lotto")), 0);
 }
 
+// A caption one game's window shows and another's holds hidden is no text of
+// the other; one that every game's window holds hidden (shown while computing) is.
+TEST(Hilfetexte, AHiddenCaptionCountsOnlyWhereNoGameShowsIt)
+{
+    TexteJeSpiel je;
+    je[1] = {{QStringLiteral("OK"), QStringLiteral("mit ZZ")},
+             {QStringLiteral("OK"), QStringLiteral("mit ZZ"), QStringLiteral("Sternz."), QStringLiteral("bitte warten …")}};
+    je[2] = {{QStringLiteral("OK"), QStringLiteral("Sternz.")},
+             {QStringLiteral("OK"), QStringLiteral("mit ZZ"), QStringLiteral("Sternz."), QStringLiteral("bitte warten …")}};
+    EXPECT_EQ(lesbareTexte(je, 1), QSet<QString>({QStringLiteral("OK"), QStringLiteral("mit ZZ"), QStringLiteral("bitte warten …")}));
+    EXPECT_EQ(lesbareTexte(je, 2), QSet<QString>({QStringLiteral("OK"), QStringLiteral("Sternz."), QStringLiteral("bitte warten …")}));
+}
+
 // Each quote against the window of each game in which the page is read, not
 // against the texts of all games or of every window sharing the code together:
 // "Gewinn Zahlen" of the Euro-Lotto window is no text of 6 aus 45's window.
@@ -319,7 +375,7 @@ TEST(Hilfetexte, EveryQuoteInTheControlsTableIsATextOfTheWindowThatOpensThePage)
                 }
             }
             for (int s : spiele)
-                EXPECT_TRUE(gefunden(z.text, it.value().value(s)))
+                EXPECT_TRUE(gefunden(z.text, lesbareTexte(it.value(), s)))
                     << qPrintable(it.key()) << ", Zeile " << qPrintable(z.zeile) << ": „" << qPrintable(z.text)
                     << "“ ist kein Text des Fensters in " << qPrintable(QString::fromUtf16(core::profil(std::max(s, 1))->name));
         }

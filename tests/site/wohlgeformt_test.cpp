@@ -5,6 +5,7 @@
 // none of HTML's rules for end tags left out.
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -152,12 +153,18 @@ TEST(Wohlgeformt, TheCheckOnMadeUpPages)
         EXPECT_EQ(htmlFehler(QString::fromUtf8(f.html)), f.fehler) << f.html;
 }
 
+// Every file of the built site is a page, whatever its ending (the manual's
+// title page is .html), but for the style sheet and pictures.
 TEST(Wohlgeformt, EveryPageOfTheBuiltSiteIsWellFormed)
 {
+    static const QSet<QString> keineSeite = {QStringLiteral("css"), QStringLiteral("png"), QStringLiteral("jpg"),
+                                             QStringLiteral("gif"), QStringLiteral("ico")};
     int seiten = 0;
-    QDirIterator it(QStringLiteral(ZIFFERON_BAU "/site"), {QStringLiteral("*.htm")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(QStringLiteral(ZIFFERON_BAU "/site"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile f(it.next());
+        if (keineSeite.contains(it.fileInfo().suffix().toLower()))
+            continue;
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(f.fileName());
         ++seiten;
         const QStringList fehler = htmlFehler(QString::fromUtf8(f.readAll()));
