@@ -427,6 +427,7 @@ void Form7::positionZeigen(const QString& text)
 void Form7::leereAnzeige()
 {
     positionZeigen(QStringLiteral("keine Ziehungen"));
+    frame1_->setTitle(kopfTitel(spielArt_));
     for (QLabel* l : {label7_, label12_, label13_, label9_, label19_, label21_})
         l->clear();
     for (int i = 1; i <= 7; ++i)
