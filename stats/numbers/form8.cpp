@@ -147,6 +147,7 @@ void Form8::normalAnsicht()
     }
     extra_->setMaximumWidth(QWIDGETSIZE_MAX);
     extra_->setMinimumWidth(0);
+    gitterWidget()->setMinimumHeight(0);
     gitterZellenZeigen();
 }
 
@@ -279,6 +280,8 @@ void Form8::check3Klick()
             zelle(i)->setVisible(false);
         ordnungSetzen(QStringLiteral("Sternzahlen"));
     } else if (an && core::hatTraumzahl(spielArt())) {
+        // The few Traumzahl cells keep the full grid's height: the row under it stays put.
+        gitterWidget()->setMinimumHeight(gitterWidget()->sizeHint().height());
         const int breite = zelle(1)->width();
         for (int i = 1; i <= core::hoechsteTippExtra(spielArt()); ++i) {
             zelle(i)->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; }").arg(zelle(i)->objectName(), platform::kSternGelb));
