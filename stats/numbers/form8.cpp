@@ -75,6 +75,8 @@ Form8::Form8(QWidget* parent) : Statistikrahmen(QStringLiteral("Form8"), parent)
         extraZeile->addWidget(z);
     }
     gitterLayout()->addWidget(extra_, 9, 0);
+    // A short view that keeps the grid's height (Traumzahl) has its cells at the top, as tall as ever.
+    gitterLayout()->setRowStretch(gitterLayout()->rowCount(), 1);
 
     // The 66 star pairs.
     paareRahmen_ = neueGruppe(QStringLiteral("Frame5"), QStringLiteral("Sternzahlen-Paare"));
