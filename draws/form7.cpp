@@ -13,6 +13,7 @@
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
 #include "platform/tasten.h"
+#include "platform/zellenreihe.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -137,14 +138,14 @@ void Form7::aufbauen()
     auto* f4 = new QVBoxLayout(frame4);
     auto* kugeln = new QHBoxLayout;
     f4->addLayout(kugeln);
+    QList<QWidget*> kugelZellen;
     for (int i = 1; i <= 7; ++i) {
         zah_[i] = platform::neuesLabel(frame4, indexName("Zah", i));
         alsKugel(zah_[i], Qt::white, Qt::red, kKugel);
-        kugeln->addWidget(zah_[i]);
-        if (i == 6)
-            kugeln->addSpacing(12);
+        kugelZellen << zah_[i];
     }
-    kugeln->addStretch();
+    platform::zellenReiheBauen(kugeln, kugelZellen);
+    platform::zellenLueckeSetzen(kugeln, spielArt_);
     // A number of the grids below, hidden until a draw shows its numbers.
     auto rasterKugel = [frame4](const char* name, int i) {
         QLabel* l = platform::neuesLabel(frame4, indexName(name, i), QString::number(i));
@@ -426,6 +427,7 @@ void Form7::positionZeigen(const QString& text)
 void Form7::leereAnzeige()
 {
     positionZeigen(QStringLiteral("keine Ziehungen"));
+    frame1_->setTitle(kopfTitel(spielArt_));
     for (QLabel* l : {label7_, label12_, label13_, label9_, label19_, label21_})
         l->clear();
     for (int i = 1; i <= 7; ++i)

@@ -17,14 +17,19 @@ QString positionsText(int satz, int bis)
     return QString::number(satz) + QStringLiteral(" von ") + QString::number(bis);
 }
 
+QString kopfTitel(int spielArt)
+{
+    return core::istOesterreich(spielArt) ? QStringLiteral("Ziehungen abfragen") : QStringLiteral("Ziehung abfragen");
+}
+
 QString kopfTitel(int spielArt, const QDate& datum)
 {
     if (!core::istOesterreich(spielArt))
-        return QStringLiteral("Ziehung abfragen");
+        return kopfTitel(spielArt);
     const int w = datum.isValid() ? core::wochentag(datum) : 0;
     if (w != 4 && w != 1)
-        return QStringLiteral("Ziehungen abfragen  (Bonus Runde) ");
-    return QStringLiteral("Ziehungen abfragen");
+        return kopfTitel(spielArt) + QStringLiteral("  (Bonus Runde) ");
+    return kopfTitel(spielArt);
 }
 
 int jackpotSerie(int satz, const std::function<bool(int)>& istJackpot)

@@ -16,8 +16,10 @@ namespace draws {
 // "17 von 503"
 QString positionsText(int satz, int bis);
 
-// The head caption: 6 aus 45 and Lotto Plus mark a draw on a day other than
-// Wednesday and Sunday as a Bonus round.
+// The head caption of the game, as it stands without a draw.
+QString kopfTitel(int spielArt);
+// The head caption over a draw: 6 aus 45 and Lotto Plus mark a draw on a day
+// other than Wednesday and Sunday as a Bonus round.
 QString kopfTitel(int spielArt, const QDate& datum);
 
 // Consecutive jackpot records ending at `satz`, walking back at most ten

@@ -131,6 +131,8 @@ void Form40::aufbauen()
         c->setVisible(klasseImSpiel(spielArt_, k));
         anzahl_[k]->setVisible(klasseImSpiel(spielArt_, k));
     }
+    // A game with few rows leaves the frame's spare height below them.
+    r->setRowStretch(core::kMeisteKlassen + 1, 1);
     oben->addWidget(rang);
 
     // --- game and winning tips -----------------------------------------------------

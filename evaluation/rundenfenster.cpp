@@ -228,6 +228,8 @@ void RundenFenster::tabelleBauen(QBoxLayout* oben)
         deckel->setAlignment(Qt::AlignCenter);
         raster->addWidget(deckel, 7, 0, 2, 4);
     }
+    // A game with few rows leaves the frame's spare height below them.
+    raster->setRowStretch(zeilen() + 1, 1);
     oben->addWidget(tabelle, 1);
 }
 

@@ -131,7 +131,8 @@ void Form43::aufbauen()
     for (QPushButton* b : {speichern_, leeren_, beenden_, anl_})
         leiste->addWidget(b);
     links->addLayout(leiste);
-    label100_ = neuesLabel(this, QStringLiteral("Label100"));
+    // The footer is there when the window is first sized, as on every later opening.
+    label100_ = neuesLabel(this, QStringLiteral("Label100"), core::fussText());
     links->addWidget(label100_);
 
     auto* rechts = platform::neueSpalte(haupt);
@@ -224,7 +225,6 @@ void Form43::oeffnen()
         zahl_[z]->setVisible(z <= hoechste_);
         zahl_[z]->setEnabled(false);
     }
-    label100_->setText(core::fussText());
     option1_1_->setChecked(true);
     leeren();
     listeFuellen();

@@ -75,6 +75,8 @@ Form8::Form8(QWidget* parent) : Statistikrahmen(QStringLiteral("Form8"), parent)
         extraZeile->addWidget(z);
     }
     gitterLayout()->addWidget(extra_, 9, 0);
+    // A short view that keeps the grid's height (Traumzahl) has its cells at the top, as tall as ever.
+    gitterLayout()->setRowStretch(gitterLayout()->rowCount(), 1);
 
     // The 66 star pairs.
     paareRahmen_ = neueGruppe(QStringLiteral("Frame5"), QStringLiteral("Sternzahlen-Paare"));
@@ -147,6 +149,7 @@ void Form8::normalAnsicht()
     }
     extra_->setMaximumWidth(QWIDGETSIZE_MAX);
     extra_->setMinimumWidth(0);
+    gitterWidget()->setMinimumHeight(0);
     gitterZellenZeigen();
 }
 
@@ -279,6 +282,8 @@ void Form8::check3Klick()
             zelle(i)->setVisible(false);
         ordnungSetzen(QStringLiteral("Sternzahlen"));
     } else if (an && core::hatTraumzahl(spielArt())) {
+        // The few Traumzahl cells keep the full grid's height: the row under it stays put.
+        gitterWidget()->setMinimumHeight(gitterWidget()->sizeHint().height());
         const int breite = zelle(1)->width();
         for (int i = 1; i <= core::hoechsteTippExtra(spielArt()); ++i) {
             zelle(i)->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; }").arg(zelle(i)->objectName(), platform::kSternGelb));

@@ -347,7 +347,8 @@ TEST(Bildschirmfotos, WerkzeugZeigtFensterInEchterGroesse)
     umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p.setProcessEnvironment(umgebung);
     p.start(QStringLiteral(ZIFFERON_BILDSCHIRMFOTOS),
-            {QStringLiteral("--alle"), ziel.path(), QStringLiteral("Form48"), QStringLiteral("Form52"), QStringLiteral("Form39")});
+            {QStringLiteral("--alle"), ziel.path(), QStringLiteral("Form48"), QStringLiteral("Form52"), QStringLiteral("Form39"),
+             QStringLiteral("Form43")});
     ASSERT_TRUE(p.waitForFinished(240000));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     const auto groesse = [&](const QString& bild) {
@@ -356,6 +357,9 @@ TEST(Bildschirmfotos, WerkzeugZeigtFensterInEchterGroesse)
     };
     EXPECT_EQ(groesse(QStringLiteral("spiel2-form48.png")), "1066x605");
     EXPECT_EQ(groesse(QStringLiteral("spiel2-form52.png")), "817x666");
+    // Sized at its first opening by its whole content, as it is on the screen when opened again.
+    for (int spiel : {1, 2, 4})
+        EXPECT_EQ(groesse(QStringLiteral("spiel%1-form43.png").arg(spiel)), "1066x626") << spiel;
     // Only the windows named, and Form39 also after its computing double click on a saved game.
     EXPECT_FALSE(QFile::exists(ziel.filePath(QStringLiteral("spiel1-form38.png"))));
     for (int spiel = 1; spiel <= 4; ++spiel)

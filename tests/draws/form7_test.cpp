@@ -267,6 +267,21 @@ TEST(Form7, EmptyHistoryIsANormalState)
     EXPECT_EQ(text(f, "Label15"), QStringLiteral("keine Ziehungen"));
 }
 
+// Without draws the head has the game's own title: the one it has over a draw
+// on a draw day (6 aus 45, Lotto Plus), never a Bonus round.
+TEST(Form7, EmptyHistoryShowsTheGamesTitle)
+{
+    const std::pair<int, const char*> faelle[] = {
+        {1, "Ziehungen abfragen"}, {2, "Ziehung abfragen"}, {3, "Ziehungen abfragen"}, {4, "Ziehung abfragen"}};
+    for (const auto& [spiel, titel] : faelle) {
+        TestOrdner o;
+        o.spielSetzen(spiel);
+        o.starten();
+        draws::Form7 f;
+        EXPECT_EQ(f.findChild<QGroupBox*>(QStringLiteral("Frame1"))->title(), QString::fromUtf8(titel)) << spiel;
+    }
+}
+
 TEST(Form7, OpensModallyAtADrawAndClearsItAfterwards)
 {
     TestOrdner o;

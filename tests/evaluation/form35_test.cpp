@@ -822,3 +822,46 @@ TEST(Form35, ZurueckNachFiltertestStelltDieGroesseWiederHer)
         EXPECT_EQ(beenden->mapTo(w.get(), QPoint(0, 0)), ort) << spiel;
     }
 }
+
+// The class rows stand at the top of the table under its heading, one under the other at
+// the pitch of 6 aus 45, in every game of the window, however few rows it has.
+TEST(Form35, KlassenZeilenStehenObenUnterDerUeberschrift)
+{
+    struct Zeilen {
+        int kopf = -1;
+        std::vector<int> oben; // the visible class rows
+    };
+    auto zeilenIn = [](QWidget& w) {
+        Zeilen z;
+        QLabel* erste = nullptr;
+        for (int r = 1; r <= 8; ++r) {
+            auto* c = kind<QLabel>(w, QStringLiteral("Label2_%1").arg(30 + r));
+            if (c->isVisibleTo(&w)) {
+                erste = erste ? erste : c;
+                z.oben.push_back(c->y());
+            }
+        }
+        if (erste)
+            for (QLabel* l : erste->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                if (l->text() == QStringLiteral("Rang"))
+                    z.kopf = l->y();
+        return z;
+    };
+    Zeilen at;
+    for (int spiel : {1, 3, 4}) {
+        SCOPED_TRACE(spiel);
+        TestOrdner o;
+        Meldungen m;
+        std::unique_ptr<QWidget> w = rundenFenster(o, spiel);
+        const Zeilen z = zeilenIn(*w);
+        ASSERT_GE(z.oben.size(), 4u);
+        if (spiel == 1) {
+            at = z;
+            continue;
+        }
+        EXPECT_EQ(z.kopf, at.kopf);
+        EXPECT_EQ(z.oben.front() - z.kopf, at.oben.front() - at.kopf);
+        for (std::size_t i = 1; i < z.oben.size(); ++i)
+            EXPECT_EQ(z.oben[i] - z.oben[i - 1], at.oben[1] - at.oben[0]) << "Zeile " << i;
+    }
+}

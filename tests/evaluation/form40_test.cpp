@@ -329,3 +329,42 @@ TEST(Form40, SternKnoepfeUndZeilenBleibenStehen)
     ASSERT_EQ(marken(w), 5);
     EXPECT_EQ(zeilenOrte(w), vorher);
 }
+
+// The class rows stand at the top of their frame, one under the other at the pitch of
+// Euro-Lotto, whose thirteen rows fill the frame: in every game, however few rows it has.
+TEST(Form40, KlassenZeilenStehenObenImRahmen)
+{
+    struct Zeilen {
+        int erste = 0;
+        std::vector<int> abstaende;
+    };
+    auto zeilenIn = [](QWidget& w) {
+        std::vector<int> oben;
+        for (int k = 1; k <= core::kMeisteKlassen; ++k) {
+            auto* c = kind<QLabel>(w, QStringLiteral("Label3_%1").arg(k == core::kMeisteKlassen ? 0 : k));
+            if (c->isVisibleTo(&w))
+                oben.push_back(c->y());
+        }
+        Zeilen z;
+        z.erste = oben.empty() ? -1 : oben.front();
+        for (std::size_t i = 1; i < oben.size(); ++i)
+            z.abstaende.push_back(oben[i] - oben[i - 1]);
+        return z;
+    };
+    Zeilen euro;
+    for (int spiel : {2, 1, 3, 4}) {
+        Spiel s(spiel, {tippSatz({1, 2, 3, 4, 5, 6, spiel == 3 ? 0 : 1})});
+        evaluation::Form40 w;
+        w.show();
+        QApplication::processEvents();
+        const Zeilen z = zeilenIn(w);
+        if (spiel == 2) {
+            euro = z;
+            ASSERT_EQ(euro.abstaende.size(), 12u);
+            continue;
+        }
+        EXPECT_EQ(z.erste, euro.erste) << "Spiel " << spiel;
+        for (int a : z.abstaende)
+            EXPECT_EQ(a, euro.abstaende.front()) << "Spiel " << spiel;
+    }
+}

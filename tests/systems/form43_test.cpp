@@ -11,6 +11,7 @@
 #include "tastatur.h"
 #include "testordner.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -398,4 +399,22 @@ TEST_F(Editor, RestdateiZeigtKeinenZweitenEintrag)
     systemLoeschen("AT_074-100", platform::Yes);
     EXPECT_FALSE(QFile::exists(o.pfad("/Fremd/AT_074-100.frd")));
     EXPECT_EQ(liste("List2")->count(), 0);
+}
+
+// The window is sized at its first opening by all it shows in the game (the footer too),
+// as at every later one: a fresh window and one opened again after another game have
+// the same size.
+TEST_F(Editor, ErsteGroesseSiehtDenGanzenInhalt)
+{
+    for (int spiel : {1, 2, 4}) {
+        SCOPED_TRACE(spiel);
+        core::modul().dateienSchliessen();
+        o.spielSetzen(spiel);
+        o.starten();
+        systems::Form43 f;
+        const QSize vorher = f.sizeHint();
+        f.show();
+        QApplication::processEvents();
+        EXPECT_EQ(f.sizeHint().width(), vorher.width());
+    }
 }

@@ -190,6 +190,35 @@ TEST_F(Form8Test, ObereZeileBleibtBeimUmschalten)
     }
 }
 
+// Ticking and clearing "TZ" leaves the row of the order label and its buttons where it
+// stood, and the Traumzahl cells where and as tall as they stood in the full grid: the
+// short view keeps the grid's height below them instead of pulling the row up.
+TEST_F(Form8Test, KnopfZeileBleibtBeimTraumzahlModus)
+{
+    oeffnen("Form8", 4, statshilfe::taeglich({{1, 2, 3, 4, 5, 6, 3}, {7, 8, 9, 10, 11, 12, 2}}));
+    f->layout()->activate();
+    const char* namen[] = {"Label5", "numerisch", "Diagramm", "Shape1_1", "Shape1_5"};
+    auto orte = [&] {
+        QCoreApplication::processEvents();
+        std::vector<QPoint> o;
+        for (const char* name : namen)
+            o.push_back(kind<QWidget>(f, name)->mapTo(f, QPoint()));
+        return o;
+    };
+    const std::vector<QPoint> vorher = orte();
+    const int hoehe = kind<QWidget>(f, "Shape1_5")->height();
+    kind<QCheckBox>(f, "Check3")->click();
+    ASSERT_FALSE(kind<QWidget>(f, "Shape1_6")->isVisibleTo(f));
+    const std::vector<QPoint> an = orte();
+    EXPECT_EQ(kind<QWidget>(f, "Shape1_5")->height(), hoehe);
+    kind<QCheckBox>(f, "Check3")->click();
+    const std::vector<QPoint> aus = orte();
+    for (std::size_t i = 0; i < std::size(namen); ++i) {
+        EXPECT_EQ(an[i], vorher[i]) << namen[i];
+        EXPECT_EQ(aus[i], vorher[i]) << namen[i];
+    }
+}
+
 // The period button clears, shows the new labels and computes nothing.
 TEST_F(Form8Test, ZeitraumLeertUndSetztLabels)
 {

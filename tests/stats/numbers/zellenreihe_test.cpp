@@ -25,6 +25,8 @@ const Reihe kReihen[] = {
     {"Form26", "Label10", 1}, {"Form29", "Label8", 1},
     // The result circles of the pool test and of the round evaluation (Form52 for Euro-Lotto).
     {"Form31", "Label8", 1}, {"Form35", "Zah", 1, {1, 3, 4}}, {"Form52", "Label1", 1, {2}},
+    // The drawn balls of the draw browser.
+    {"Form7", "Zah", 1},
 };
 
 using ZellenReihe = statshilfe::FensterTest<QWidget>;
