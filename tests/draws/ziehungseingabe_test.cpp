@@ -180,10 +180,23 @@ TEST(Zahleneingabe, EuroMillionenSterne)
     EXPECT_EQ(z.sternKlick(1), 2);
     z.letzteEntfernen(); // star 9 is free again
     EXPECT_TRUE(z.sternAktiv(9));
-    z.letzteEntfernen();
+    EXPECT_FALSE(z.sternAktiv(4));
+    z.letzteEntfernen(); // star 4 too: the five numbers stand, every star can be clicked
+    EXPECT_EQ(z.anzahl(), 5);
+    for (int s = 1; s <= 12; ++s)
+        EXPECT_TRUE(z.sternAktiv(s)) << s;
     z.letzteEntfernen(); // the fifth number: no star can be clicked
     for (int s = 1; s <= 12; ++s)
         EXPECT_FALSE(z.sternAktiv(s)) << s;
+
+    // The fifth number corrected before any star: the stars go off at once.
+    ZahlenEingabe k(2);
+    for (int n : {50, 3, 22, 7, 41})
+        k.zahlKlick(n);
+    k.letzteEntfernen();
+    EXPECT_EQ(k.anzahl(), 4);
+    for (int s = 1; s <= 12; ++s)
+        EXPECT_FALSE(k.sternAktiv(s)) << s;
 }
 
 TEST(Zahleneingabe, GespeicherteZiehungen)

@@ -1,3 +1,4 @@
+#include "output/druckverbindung.h"
 #include "output/form58.h"
 #include "output/wettschein.h"
 
@@ -559,6 +560,9 @@ TEST_F(Form58Test, VorschauFolgtDemDruckfenster)
     f->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(f);
+    // The deleted window must no longer be reachable through what it offered.
+    EXPECT_FALSE(output::DruckVerbindung::verbindung().angeboten());
+    EXPECT_EQ(output::DruckVerbindung::verbindung().spielArt(), 0);
     auto* ohne = qobject_cast<output::Wettschein*>(platform::fensterZeigen(QStringLiteral("Form59")));
     ASSERT_TRUE(ohne);
     EXPECT_EQ(ohne->tippAnzahl(), 0);

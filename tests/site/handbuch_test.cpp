@@ -240,11 +240,11 @@ std::vector<Zeile> zeilenVon(const Gezeichnet& g, QStringList& fuss)
 
 } // namespace
 
-// A list item, a paragraph and a bordered table across a page edge, a heading and
+// Two list items, a paragraph and a bordered table across a page edge, a heading and
 // a list item that start exactly at one: each page shows its own lines and borders
-// inside its text area, the pages together every word once and in order, and a
+// inside its text area, the pages together every word once and in order, a
 // bullet stands only before the first line of each item, never before the
-// continued part on the next page.
+// continued part on the next page, and that part starts at the page's top.
 TEST(Handbuch, SeitenumbruecheZeigenJedeZeileEinmalUndJedenPunktEinmal)
 {
     QTemporaryDir ordner;
@@ -266,6 +266,8 @@ TEST(Handbuch, SeitenumbruecheZeigenJedeZeileEinmalUndJedenPunktEinmal)
         QStringLiteral("<table>%1</table>").arg(tabellenZeilen(90)),
         QStringLiteral("<ul><li style=\"page-break-before: always\">PunktVier %1</li><li>PunktFuenf %2</li></ul>")
             .arg(woerterText(QStringLiteral("g"), 30), woerterText(QStringLiteral("h"), 10)),
+        // The first item of a list carries the list's top margin.
+        QStringLiteral("<ul><li>PunktSechs %1</li></ul>").arg(woerterText(QStringLiteral("i"), 1000)),
     };
     QString fehler;
     auto doc = handbuch::gesetzt(&pdf, teile.join(QString()), ordner.path(), &fehler);
@@ -306,7 +308,7 @@ TEST(Handbuch, SeitenumbruecheZeigenJedeZeileEinmalUndJedenPunktEinmal)
         }
         jeSeite.push_back(zeilen);
     }
-    EXPECT_EQ(punkte, 5);
+    EXPECT_EQ(punkte, 6);
 
     // Every word once, in the order of the text.
     QTextDocument quelle;
@@ -316,7 +318,7 @@ TEST(Handbuch, SeitenumbruecheZeigenJedeZeileEinmalUndJedenPunktEinmal)
     EXPECT_TRUE(alle == soll) << "erste Abweichung bei Wort "
                               << std::distance(alle.begin(), std::mismatch(alle.begin(), alle.end(), soll.begin(), soll.end()).first);
 
-    // What the document is made to show: the long item and the long paragraph each
+    // What the document is made to show: the long items and the long paragraph each
     // run over an edge, and so does the table; the heading and the fourth item each start a page.
     const auto seiteVon = [&](const QString& wort) {
         for (size_t s = 0; s < jeSeite.size(); ++s)
@@ -327,7 +329,15 @@ TEST(Handbuch, SeitenumbruecheZeigenJedeZeileEinmalUndJedenPunktEinmal)
     };
     EXPECT_EQ(seiteVon(QStringLiteral("c1000")), seiteVon(QStringLiteral("PunktZwei")) + 1);
     EXPECT_EQ(seiteVon(QStringLiteral("e1200")), seiteVon(QStringLiteral("Block")) + 1);
+    EXPECT_EQ(seiteVon(QStringLiteral("i1000")), seiteVon(QStringLiteral("PunktSechs")) + 1);
     EXPECT_GT(seiteVon(QStringLiteral("t090")), seiteVon(QStringLiteral("t001")));
+    // The continued part of a paragraph starts at the top of the next page's text
+    // area: the top margin of a first list item stays with its first part.
+    for (const QString& ende : {QStringLiteral("c1000"), QStringLiteral("e1200"), QStringLiteral("i1000")}) {
+        const int s = seiteVon(ende);
+        ASSERT_GE(s, 1) << qPrintable(ende);
+        EXPECT_NEAR(jeSeite[static_cast<size_t>(s)].front().ort.top(), handbuch::kRandOben, 0.5) << qPrintable(ende);
+    }
     for (const QString& oben : {QStringLiteral("Kante"), QStringLiteral("PunktVier")}) {
         const int s = seiteVon(oben);
         ASSERT_GE(s, 1) << qPrintable(oben);

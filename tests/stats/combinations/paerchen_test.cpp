@@ -256,20 +256,26 @@ TEST(Form14Filtereditor, DoppelklickAufFeld18Und19)
     }
 }
 
-// The fourth column of runs starts in the first row like the other three, in every game.
+// The fourth column of runs starts in the first row like the other three, in every
+// game, and the grid ends with the run that starts one below the highest number.
 TEST(Form50Raster, VierteSpalteBeginntObenWieDieAnderen)
 {
-    for (int spiel = 1; spiel <= 4; ++spiel) {
-        statshilfe::Umgebung u(spiel);
+    struct Fall {
+        int spiel, erste, letzte;
+    };
+    for (const Fall& c : {Fall{1, 38, 45}, Fall{2, 37, 49}, Fall{3, 38, 45}, Fall{4, 38, 40}}) {
+        statshilfe::Umgebung u(c.spiel);
         auto* w = qobject_cast<Form50*>(platform::fensterZeigen(QStringLiteral("Form50")));
         ASSERT_NE(w, nullptr);
         w->layout()->activate();
         QCoreApplication::processEvents();
         const auto zelle = [w](int i) { return statshilfe::kind<QWidget>(w, statshilfe::n("Shape1", i)); };
-        const int erste = core::hatSterne(spiel) ? 37 : 38;
-        EXPECT_EQ(zelle(erste)->y(), zelle(1)->y()) << spiel;
-        EXPECT_EQ(zelle(erste + 1)->y(), zelle(2)->y()) << spiel;
-        EXPECT_GT(zelle(erste)->x(), zelle(25)->x()) << spiel;
+        EXPECT_EQ(zelle(c.erste)->y(), zelle(1)->y()) << c.spiel;
+        EXPECT_EQ(zelle(c.erste + 1)->y(), zelle(2)->y()) << c.spiel;
+        EXPECT_GT(zelle(c.erste)->x(), zelle(25)->x()) << c.spiel;
+        EXPECT_TRUE(zelle(c.letzte)->isVisibleTo(w)) << c.spiel;
+        EXPECT_EQ(zelle(c.letzte)->x(), zelle(c.erste)->x()) << c.spiel;
+        EXPECT_FALSE(zelle(c.letzte + 1)->isVisibleTo(w)) << c.spiel;
         platform::alleFensterSchliessen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
