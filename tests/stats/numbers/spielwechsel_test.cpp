@@ -648,8 +648,9 @@ TEST_F(Spielwechsel, EchteMeldungBeiGehaltenerTaste)
 // press pairs 40 ms apart, some marked as repeated and some not, to the box's
 // button while the box is open. The box is answered by the user, not by the
 // release of the key still held: one box, open until the key is let go and
-// longer, and the window as it was. Answered with the mouse while the key is
-// still held, the repeats reach the window's control again: still one box.
+// longer, and the window as it was; the key pressed anew after a real pause
+// answers it. Answered with the mouse while the key is still held, the repeats
+// reach the window's control again: still one box.
 TEST_F(Spielwechsel, EchteMeldungBleibtBeiUnmarkiertenWiederholungen)
 {
     struct Taste {
@@ -705,16 +706,28 @@ TEST_F(Spielwechsel, EchteMeldungBleibtBeiUnmarkiertenWiederholungen)
             senden(QEvent::KeyRelease, false);
         });
         QTimer::singleShot(1800, &zeitgeber, [&] { offenNachLoslassen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); });
+        // The same key pressed anew after a real pause answers the box.
+        bool offenNachNeuemDruck = true;
+        if (fall.antwort > 2200) {
+            QTimer::singleShot(2000, &zeitgeber, [&] {
+                zeit += 700;
+                senden(QEvent::KeyPress, false);
+                zeit += 80;
+                senden(QEvent::KeyRelease, false);
+            });
+            QTimer::singleShot(2100, &zeitgeber, [&] { offenNachNeuemDruck = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); });
+        }
         QElapsedTimer uhr;
         uhr.start();
         wiederholung.start(40);
         senden(QEvent::KeyPress, false); // returns when the box is answered
-        QTest::qWait(std::max(0, 1900 - static_cast<int>(uhr.elapsed())));
+        QTest::qWait(std::max(0, 2200 - static_cast<int>(uhr.elapsed())));
         serverZeit = zeit;
         EXPECT_GE(paare, 10);
         EXPECT_EQ(boxen.anzahl, 1);
         EXPECT_EQ(boxen.hoechstensZugleich, 1);
         EXPECT_EQ(offenNachLoslassen, fall.antwort > 1800);
+        EXPECT_EQ(offenNachNeuemDruck, fall.antwort <= 2200);
         EXPECT_EQ(unterschiede(vorher, ansicht(f)), QString());
         EXPECT_EQ(fensterListe(), fenster);
     }
