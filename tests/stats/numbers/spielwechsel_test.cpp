@@ -714,8 +714,8 @@ TEST_F(Spielwechsel, EchteMeldungBleibtBeiUnmarkiertenWiederholungen)
                 senden(QEvent::KeyPress, false);
                 zeit += 80;
                 senden(QEvent::KeyRelease, false);
+                offenNachNeuemDruck = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             });
-            QTimer::singleShot(2100, &zeitgeber, [&] { offenNachNeuemDruck = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); });
         }
         QElapsedTimer uhr;
         uhr.start();
