@@ -3,6 +3,7 @@
 #include "core/module1.h"
 #include "core/format.h"
 #include "core/routines.h"
+#include "platform/tastenhalten.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -93,7 +94,11 @@ int meldung(int art, const QString& text)
     if (beantworter())
         return beantworter()(art, text);
     QApplication::beep();
+    tastenVerfolgen();
     QMessageBox box(QApplication::activeWindow());
+    // The key whose press opened the box may still be held: its repeats and
+    // release must not answer it.
+    const GehalteneTastenSperre sperre(&box);
     box.setTextFormat(Qt::PlainText);
     box.setText(langeWoerterUmbrechen(text));
     switch (art) {

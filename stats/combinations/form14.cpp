@@ -69,7 +69,11 @@ Form14::Form14(QWidget* parent) : Statistikrahmen(QStringLiteral("Form14"), pare
         kategorie_ = k;
         Detail();
     });
-    connect(detail1, &QPushButton::clicked, this, [] { platform::fensterModal(QStringLiteral("Form50")); });
+    // The sequences window would open for the current game.
+    connect(detail1, &QPushButton::clicked, this, [this] {
+        if (spielUnveraendert())
+            platform::fensterModal(QStringLiteral("Form50"));
+    });
 }
 
 void Form14::okKlick()

@@ -108,7 +108,11 @@ Form26::Form26(QWidget* parent) : Statistikrahmen(QStringLiteral("Form26"), pare
     gruppe->addButton(zahlensumme_, 1);
     gruppe->addButton(ziffernsumme_, 2);
     connect(gruppe, &QButtonGroup::idClicked, this, [this] { modusKlick(); });
-    connect(detail_, &QPushButton::clicked, this, [] { platform::fensterModal(QStringLiteral("Form27")); });
+    // The detail window would open for the current game.
+    connect(detail_, &QPushButton::clicked, this, [this] {
+        if (spielUnveraendert())
+            platform::fensterModal(QStringLiteral("Form27"));
+    });
     connect(summenListe_, &QListWidget::currentRowChanged, this, [this](int j) {
         if (j >= 0)
             listenPlatz_->setText(core::strZahl(j + 1) + QLatin1Char('/') + core::strZahl(summenListe_->count()));

@@ -7,6 +7,8 @@
 #include "platform/listen.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
+#include "platform/tasten.h"
+#include "platform/tastenhalten.h"
 #include "stats/numbers/form12.h"
 #include "stats/numbers/haeufigkeit.h"
 
@@ -117,7 +119,12 @@ bool benutzt(QObject* ziel, QEvent* e)
 // repeat already running, a call) is set back before its value changes.
 class Spielwache : public QObject {
 public:
-    explicit Spielwache(Statistikrahmen* rahmen) : QObject(rahmen), rahmen_(rahmen) {}
+    explicit Spielwache(Statistikrahmen* rahmen) : QObject(rahmen), rahmen_(rahmen)
+    {
+        platform::tastenVerfolgen();
+        // Enter that the control in focus leaves to the window clicks the window's default button.
+        rahmen->installEventFilter(this);
+    }
     void bewachen(QWidget* w);
 
 protected:
@@ -127,12 +134,14 @@ private:
     bool gewechselt() const { return core::modul().spielArt != rahmen_->spielArt(); }
     void schieberZurueck(QAbstractSlider* s);
     void melden();
+    // The guarded button the window clicks on Enter (null when none is its default button).
+    QPushButton* standardKnopf() const;
 
     Statistikrahmen* rahmen_;
-    QSet<const QObject*> bewacht_;
+    QSet<QWidget*> bewacht_;
     bool meldet_ = false;
     bool zurueck_ = false;
-    int taste_ = 0; // the key whose press was taken last, while it is held
+    int taste_ = 0; // the key whose press was taken last
 };
 
 void Spielwache::bewachen(QWidget* w)
@@ -158,20 +167,21 @@ void Spielwache::bewachen(QWidget* w)
 
 bool Spielwache::eventFilter(QObject* ziel, QEvent* e)
 {
-    if (e->type() == QEvent::KeyRelease) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if (!k->isAutoRepeat() && k->key() == taste_)
-            taste_ = 0;
-        return false;
+    if (ziel == rahmen_) {
+        if (!platform::enterGedrueckt(e))
+            return false;
+        ziel = standardKnopf();
+        if (!ziel)
+            return false;
     }
     if (!benutzt(ziel, e) || !gewechselt())
         return false;
     if (e->type() == QEvent::KeyPress) {
         // A held key repeats its press: the repeats belong to the use its first
-        // press made, which has had its message (the box may have taken the
-        // release and the repeats in between).
+        // press made, which has had its message. Whether Qt marks them as
+        // repeated depends on the load of the machine.
         const auto* k = static_cast<QKeyEvent*>(e);
-        if (k->isAutoRepeat() && k->key() == taste_)
+        if (k->key() == taste_ && platform::tasteWiederholt(k))
             return true;
         taste_ = k->key();
     } else {
@@ -179,6 +189,14 @@ bool Spielwache::eventFilter(QObject* ziel, QEvent* e)
     }
     melden();
     return true;
+}
+
+QPushButton* Spielwache::standardKnopf() const
+{
+    for (QWidget* w : bewacht_)
+        if (auto* p = qobject_cast<QPushButton*>(w); p && p->isDefault() && p->isVisible())
+            return p;
+    return nullptr;
 }
 
 void Spielwache::schieberZurueck(QAbstractSlider* s)

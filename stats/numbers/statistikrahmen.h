@@ -41,7 +41,9 @@
 // thumb, the wheel or a key that would move one shows the message once and
 // never reaches the control, so its value, option, captions and the results
 // stay as they were, and a scroll bar starts no repeat behind the message box.
-// A key held down is one use: its repeats show no further message.
+// Enter that the window hands to its default button is a use of that button.
+// A key held down is one use, however its repeats come (platform/tastenhalten.h):
+// its repeats show no further message and do not answer the message box.
 //
 // Every computation starts with rechnenVorbereiten(): null after that message
 // (the computation ends at once), otherwise the three period labels are set anew

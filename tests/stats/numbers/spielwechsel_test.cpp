@@ -112,21 +112,38 @@ enum class Art {
     Eingabe, // Enter on a button that takes it
 };
 
-// Key `taste` on `w` as the keyboard sends it: pressed, held through
-// `wiederholungen` auto-repeats (each a release and a press marked as repeated,
-// as under X11), released.
+// The X server's time in ms, as key events carry it, at the last key event sent.
+ulong serverZeit = 100000;
+
+// Whether the i-th repeat of a held key comes marked as repeated. The server
+// sends every repeat as a release and a press of one time; Qt marks the pair
+// only when the press has reached it along with the release, which on a loaded
+// machine happens for some pairs and not for others.
+bool markiert(int i)
+{
+    return i % 3 == 0;
+}
+
+// Key `taste` on `w` as the X server sends it: pressed, held through
+// `wiederholungen` auto-repeats 40 ms apart (some marked, some not), released.
 void tasteHalten(QWidget* w, Qt::Key taste, int wiederholungen)
 {
     const QString text = taste == Qt::Key_Space ? QStringLiteral(" ") : taste == Qt::Key_Return ? QStringLiteral("\r") : QString();
+    // Each use starts a second after the last one ended: a real pause.
+    ulong& zeit = serverZeit;
+    zeit += 1000;
     const auto senden = [&](QEvent::Type art, bool wiederholt) {
         QKeyEvent e(art, taste, Qt::NoModifier, text, wiederholt);
+        e.setTimestamp(zeit);
         QApplication::sendEvent(w, &e);
     };
     senden(QEvent::KeyPress, false);
     for (int i = 0; i < wiederholungen; ++i) {
-        senden(QEvent::KeyRelease, true);
-        senden(QEvent::KeyPress, true);
+        zeit += i == 0 ? 500 : 40;
+        senden(QEvent::KeyRelease, markiert(i));
+        senden(QEvent::KeyPress, markiert(i));
     }
+    zeit += 60;
     senden(QEvent::KeyRelease, false);
 }
 
@@ -625,6 +642,130 @@ TEST_F(Spielwechsel, EchteMeldungBeiGehaltenerTaste)
     EXPECT_EQ(boxen.anzahl, 1);
     EXPECT_EQ(boxen.hoechstensZugleich, 1);
     EXPECT_EQ(unterschiede(vorher, ansicht(f)), QString());
+}
+
+// As X sends a held key on a loaded machine: the repeats come as release and
+// press pairs 40 ms apart, some marked as repeated and some not, to the box's
+// button while the box is open. The box is answered by the user, not by the
+// release of the key still held: one box, open until the key is let go and
+// longer, and the window as it was; the key pressed anew after a real pause
+// answers it. Answered with the mouse while the key is still held, the repeats
+// reach the window's control again: still one box.
+TEST_F(Spielwechsel, EchteMeldungBleibtBeiUnmarkiertenWiederholungen)
+{
+    struct Taste {
+        const char* fenster;
+        const char* steuerung;
+        Qt::Key taste;
+        int antwort; // ms after the box opened; the key is held for 1500 ms
+        std::function<void(QWidget*)> vorher = [](QWidget*) {};
+    };
+    const std::vector<Taste> faelle = {
+        {"Form8", "numerisch", Qt::Key_Space, 2500, [](QWidget* f) { klick(f, "numerisch"); }},
+        {"Form22", "Check2", Qt::Key_Space, 2500},
+        {"Form14", "detail1", Qt::Key_Return, 2500},
+        {"Form8", "Check2_0", Qt::Key_Space, 600},
+    };
+    for (const Taste& fall : faelle) {
+        SCOPED_TRACE(fall.fenster);
+        oeffnenMitZweitemSpiel(fall.fenster, 1, 2);
+        fall.vorher(f);
+        auto* w = kind<QWidget>(f, fall.steuerung);
+        ASSERT_NE(w, nullptr);
+        w->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), w);
+        platform::setMeldungsBeantworter({});
+        Meldungsfenster boxen(fall.antwort);
+        const QStringList vorher = ansicht(f);
+        const QStringList fenster = fensterListe();
+        core::modul().spielWechseln(2);
+        const QString text = fall.taste == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+        ulong zeit = serverZeit += 1000;
+        const auto senden = [&](QEvent::Type art, bool wiederholt) {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (QWidget* ziel = (modal ? modal : f.data())->focusWidget()) {
+                QKeyEvent e(art, fall.taste, Qt::NoModifier, text, wiederholt);
+                e.setTimestamp(zeit);
+                QApplication::sendEvent(ziel, &e);
+            }
+        };
+        int paare = 0;
+        QTimer wiederholung;
+        QObject::connect(&wiederholung, &QTimer::timeout, [&] {
+            zeit += paare == 0 ? 500 : 40;
+            senden(QEvent::KeyRelease, markiert(paare));
+            senden(QEvent::KeyPress, markiert(paare));
+            ++paare;
+        });
+        bool offenNachLoslassen = false;
+        QObject zeitgeber; // ends the timers below with this case
+        QTimer::singleShot(1500, &zeitgeber, [&] {
+            wiederholung.stop();
+            zeit += 60;
+            senden(QEvent::KeyRelease, false);
+        });
+        QTimer::singleShot(1800, &zeitgeber, [&] { offenNachLoslassen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); });
+        // The same key pressed anew after a real pause answers the box.
+        bool offenNachNeuemDruck = true;
+        if (fall.antwort > 2200) {
+            QTimer::singleShot(2000, &zeitgeber, [&] {
+                zeit += 700;
+                senden(QEvent::KeyPress, false);
+                zeit += 80;
+                senden(QEvent::KeyRelease, false);
+                offenNachNeuemDruck = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            });
+        }
+        QElapsedTimer uhr;
+        uhr.start();
+        wiederholung.start(40);
+        senden(QEvent::KeyPress, false); // returns when the box is answered
+        QTest::qWait(std::max(0, 2200 - static_cast<int>(uhr.elapsed())));
+        serverZeit = zeit;
+        EXPECT_GE(paare, 10);
+        EXPECT_EQ(boxen.anzahl, 1);
+        EXPECT_EQ(boxen.hoechstensZugleich, 1);
+        EXPECT_EQ(offenNachLoslassen, fall.antwort > 1800);
+        EXPECT_EQ(offenNachNeuemDruck, fall.antwort <= 2200);
+        EXPECT_EQ(unterschiede(vorher, ansicht(f)), QString());
+        EXPECT_EQ(fensterListe(), fenster);
+    }
+}
+
+// Enter on a control that does not take it goes to the window, which clicks
+// its default button: the button that opens the detail window became the
+// default when it had the focus. After a switch that gives one message and
+// opens no window, the key held or tapped.
+TEST_F(Spielwechsel, EnterAufStandardKnopfUeberDasFenster)
+{
+    const std::vector<std::pair<const char*, const char*>> faelle = {{"Form14", "detail1"}, {"Form26", "Detail"}};
+    for (const auto& [name, detail] : faelle) {
+        SCOPED_TRACE(name);
+        oeffnenMitZweitemSpiel(name, 1, 2);
+        ok(f);
+        auto* knopf = kind<QPushButton>(f, detail);
+        auto* zeitraum = kind<QPushButton>(f, "Zeitraum");
+        ASSERT_TRUE(knopf && zeitraum && knopf->isEnabled());
+        knopf->setFocus(Qt::TabFocusReason);
+        zeitraum->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(knopf->isDefault());
+        ASSERT_EQ(QApplication::focusWidget(), zeitraum);
+        const QStringList vorher = ansicht(f);
+        const QStringList fenster = fensterListe();
+        core::modul().spielWechseln(2);
+        ModalFaenger modal;
+        for (int mal = 1; mal <= 2; ++mal) {
+            tasteHalten(zeitraum, Qt::Key_Return, mal == 1 ? 5 : 0);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(gewechselt(), mal);
+            EXPECT_EQ(static_cast<int>(meldungen->liste.size()), mal) << qPrintable(meldungen->letzte());
+            EXPECT_EQ(unterschiede(vorher, ansicht(f)), QString());
+            EXPECT_EQ(fensterListe(), fenster);
+            EXPECT_EQ(modal.geoeffnet, QStringList());
+        }
+    }
 }
 
 // The guard finds a window's own controls by the names in its row of the

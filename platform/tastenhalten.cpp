@@ -1,0 +1,152 @@
+#include "platform/tastenhalten.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QSet>
+#include <QWidget>
+#include <QWindow>
+
+namespace platform {
+
+namespace {
+
+// The last event of one key.
+struct Taste {
+    QElapsedTimer seit; // since that event
+    ulong zeit = 0;     // its server time (0: the event carried none)
+};
+
+QHash<int, Taste>& tasten()
+{
+    static QHash<int, Taste> t;
+    return t;
+}
+
+// The last press, answered anew when the same event is passed on to a parent.
+struct Druck {
+    bool gilt = false;
+    int taste = 0;
+    bool markiert = false;
+    ulong zeit = 0;
+    bool wiederholt = false;
+};
+Druck letzterDruck;
+
+// Whether `jetzt` (a server time, or 0) follows the last event of `t` by less than a real pause.
+bool kurzNach(const Taste& t, ulong jetzt)
+{
+    if (!t.seit.isValid())
+        return false;
+    // The server's time counts the gap as the keyboard made it; the clock here
+    // counts when the events were read, later on a loaded machine.
+    if (t.zeit != 0 && jetzt != 0)
+        return static_cast<quint32>(jetzt - t.zeit) < static_cast<quint32>(kEchtePauseMs);
+    return t.seit.elapsed() < kEchtePauseMs;
+}
+
+// Notes key event `k` and tells whether it is a press that repeats a held key.
+bool sehen(const QKeyEvent* k)
+{
+    Taste& t = tasten()[k->key()];
+    if (k->type() == QEvent::KeyRelease) {
+        letzterDruck.gilt = false;
+        t.seit.start();
+        t.zeit = k->timestamp();
+        return false;
+    }
+    const Druck& l = letzterDruck;
+    if (l.gilt && l.taste == k->key() && l.markiert == k->isAutoRepeat() && l.zeit == k->timestamp())
+        return l.wiederholt;
+    // A key held past a real pause without a release (its release went elsewhere) is held no longer.
+    const bool wiederholt = k->isAutoRepeat() || kurzNach(t, k->timestamp());
+    t.seit.start();
+    t.zeit = k->timestamp();
+    letzterDruck = {true, k->key(), k->isAutoRepeat(), k->timestamp(), wiederholt};
+    return wiederholt;
+}
+
+bool tastenEreignis(const QEvent* e)
+{
+    return e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease;
+}
+
+class Verfolger : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* e) override
+    {
+        if (tastenEreignis(e))
+            sehen(static_cast<const QKeyEvent*>(e));
+        return QObject::eventFilter(ziel, e);
+    }
+};
+
+} // namespace
+
+void tastenVerfolgen()
+{
+    static bool an = false;
+    if (an || !qApp)
+        return;
+    an = true;
+    qApp->installEventFilter(new Verfolger(qApp));
+}
+
+bool tasteWiederholt(const QKeyEvent* e)
+{
+    return e->type() == QEvent::KeyPress && sehen(e);
+}
+
+class GehalteneTastenSperre::Filter : public QObject {
+public:
+    Filter(QWidget* fenster, QSet<int> gesperrt) : fenster_(fenster), gesperrt_(std::move(gesperrt)) {}
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* e) override
+    {
+        if (!tastenEreignis(e) || gesperrt_.isEmpty() || !imFenster(ziel))
+            return false;
+        const auto* k = static_cast<const QKeyEvent*>(e);
+        if (!gesperrt_.contains(k->key()))
+            return false;
+        // Filters installed later run first: the key is noted here as well.
+        const bool wiederholt = sehen(k);
+        if (k->type() == QEvent::KeyPress && !wiederholt) {
+            gesperrt_.remove(k->key());
+            return false;
+        }
+        return true;
+    }
+
+private:
+    bool imFenster(QObject* ziel) const
+    {
+        if (auto* w = qobject_cast<QWidget*>(ziel))
+            return w->window() == fenster_;
+        return ziel == fenster_->windowHandle();
+    }
+
+    QWidget* fenster_;
+    QSet<int> gesperrt_;
+};
+
+GehalteneTastenSperre::GehalteneTastenSperre(QWidget* fenster)
+{
+    QSet<int> gehalten;
+    for (auto it = tasten().cbegin(); it != tasten().cend(); ++it)
+        if (kurzNach(it.value(), 0))
+            gehalten.insert(it.key());
+    filter_ = new Filter(fenster, std::move(gehalten));
+    if (qApp)
+        qApp->installEventFilter(filter_);
+}
+
+GehalteneTastenSperre::~GehalteneTastenSperre()
+{
+    delete filter_;
+}
+
+} // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+// A key held down: one use, however its repeats come.
+//
+// The X server sends each repeat of a held key as a release and a press of the
+// same time. Qt marks the pair as repeated (isAutoRepeat) only when the press
+// has reached it together with the release; on a loaded machine some pairs come
+// unmarked, and an unmarked release looks like the key let go. So a press counts
+// as a repeat when it is marked or when it follows the last press or release of
+// its key by less than a real pause; between the server's times of the two
+// events where both carry one, else as the events are read.
+#include <QKeyEvent>
+
+namespace platform {
+
+// Longer than the gap between two repeats, even on a loaded machine, and no
+// longer than a keyboard's usual repeat delay (500 to 660 ms): a press after a
+// pause this long is a new use of its key.
+constexpr int kEchtePauseMs = 500;
+
+// Follows every key event of the application from now on (once; later calls do nothing).
+void tastenVerfolgen();
+// Whether key press `e` repeats a press of its key that is still held.
+// Asked for the same event again (passed on to a parent), the same answer.
+bool tasteWiederholt(const QKeyEvent* e);
+
+// While it lives, the keys held when it was made do not reach `fenster` or its
+// controls until they are let go: a box opened by a key press is not answered
+// by that key's repeats or its release. A new press after a real pause reaches it.
+class GehalteneTastenSperre {
+public:
+    explicit GehalteneTastenSperre(QWidget* fenster);
+    ~GehalteneTastenSperre();
+    GehalteneTastenSperre(const GehalteneTastenSperre&) = delete;
+    GehalteneTastenSperre& operator=(const GehalteneTastenSperre&) = delete;
+
+private:
+    class Filter;
+    Filter* filter_;
+};
+
+} // namespace platform
