@@ -234,7 +234,8 @@ void Form4::oeffnen()
         abBeginnAngeboten_ = true;
     }
     if (!core::istEuro(m.spielArt))
-        label2_->setText(QStringLiteral("Mi.+ So. "));
+        label2_->setText(core::wochentagKurz(p->ersterZiehungstag) + QStringLiteral("+ ") +
+                         core::wochentagKurz(p->zweiterZiehungstag) + QLatin1Char(' '));
     for (QWidget* w : {static_cast<QWidget*>(wota_[3]), static_cast<QWidget*>(wota_[4]),
                        static_cast<QWidget*>(label8_[3]), static_cast<QWidget*>(label8_[4]),
                        static_cast<QWidget*>(label11_[3]), static_cast<QWidget*>(label11_[4]),

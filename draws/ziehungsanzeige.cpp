@@ -4,6 +4,7 @@
 #include "core/format.h"
 #include "core/gameprofile.h"
 #include "core/prizes.h"
+#include "draws/ziehungsdatum.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +23,7 @@ QString kopfTitel(int spielArt, const QDate& datum)
     if (!core::istOesterreich(spielArt))
         return QStringLiteral("Ziehung abfragen");
     const int w = datum.isValid() ? core::wochentag(datum) : 0;
-    if (w != 4 && w != 1)
+    if (!istZiehungstag(spielArt, w))
         return QStringLiteral("Ziehungen abfragen  (Bonus Runde) ");
     return QStringLiteral("Ziehungen abfragen");
 }

@@ -17,7 +17,7 @@ namespace draws {
 QString positionsText(int satz, int bis);
 
 // The head caption: 6 aus 45 and Lotto Plus mark a draw on a day other than
-// Wednesday and Sunday as a Bonus round.
+// their two draw days as a Bonus round.
 QString kopfTitel(int spielArt, const QDate& datum);
 
 // Consecutive jackpot records ending at `satz`, walking back at most ten
