@@ -87,6 +87,8 @@ inline constexpr int kMeisteKlassen = [] {
         k = std::max(k, p.prizeClassCount);
     return k;
 }();
+// Lists indexed by a prize class hold kKlassenPlaetze entries, 0 unused.
+inline constexpr std::size_t kKlassenPlaetze = kMeisteKlassen + 1;
 
 // The stored game number of a game.
 constexpr int nummer(GameKind art) { return static_cast<int>(art); }
