@@ -93,16 +93,22 @@ inline constexpr std::size_t kKlassenPlaetze = kMeisteKlassen + 1;
 // The stored game number of a game.
 constexpr int nummer(GameKind art) { return static_cast<int>(art); }
 
-// Whether a stored game number names a game (1..4).
-constexpr bool istSpielNummer(int spielArt) { return spielArt >= 1 && spielArt <= 4; }
+// Whether a stored game number names a game: one of the table's rows, which stand in the order of the numbers.
+constexpr bool istSpielNummer(int spielArt) { return spielArt >= 1 && spielArt <= std::ssize(kSpielProfile); }
+static_assert([] {
+    for (std::size_t i = 0; i < kSpielProfile.size(); ++i)
+        if (nummer(kSpielProfile[i].kind) != static_cast<int>(i) + 1)
+            return false;
+    return true;
+}());
 
-// The profile of game 1..4; nullptr for any other value.
+// The profile of a game number; nullptr for any other value.
 constexpr const GameProfile* profil(int spielArt)
 {
     return istSpielNummer(spielArt) ? &kSpielProfile[static_cast<std::size_t>(spielArt - 1)] : nullptr;
 }
 
-// The game of a stored game number (1..4); Keins for any other value.
+// The game of a stored game number; Keins for any other value.
 constexpr GameKind artVon(int spielArt)
 {
     return istSpielNummer(spielArt) ? static_cast<GameKind>(spielArt) : GameKind::Keins;
@@ -157,7 +163,7 @@ constexpr int hoechsteTippExtra(int spielArt)
 // Prize classes of the game; 0 without a game.
 constexpr int klassen(int spielArt) { return istSpielNummer(spielArt) ? detail::eintrag(spielArt).prizeClassCount : 0; }
 // Width of a tip row as stored "nn" per place: 12 or 14 digits.
-constexpr int zeilenZiffern(int spielArt) { return istEuro(spielArt) ? 14 : 12; }
+constexpr int zeilenZiffern(int spielArt) { return 2 * tippStellen(spielArt); }
 // Places of a draw: 7, for Lotto Plus 6 (7 without a game).
 constexpr int ziehungsStellen(int spielArt)
 {

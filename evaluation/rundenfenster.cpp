@@ -94,6 +94,11 @@ QGridLayout* zweiWerte(QWidget* eltern, const QString& oben, QLabel* obenWert, c
 
 } // namespace
 
+int RundenFenster::zeilen() const
+{
+    return static_cast<int>(euro_ ? std::size(kZeilenEU) : std::size(kZeilenAT)) - 1;
+}
+
 RundenFenster::RundenFenster(bool euro) : euro_(euro)
 {
     setAttribute(Qt::WA_DeleteOnClose);

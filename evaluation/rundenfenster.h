@@ -72,7 +72,7 @@ private:
     void fiTest();
     void leereZiehung();
     // Form52 shows the Euro-Lotto classes, Form35 the rows of the 6 aus 45 classes (Lotto Plus and EuroDreams fill some).
-    int zeilen() const { return core::klassen(core::nummer(euro_ ? core::GameKind::EuroMillionen : core::GameKind::Lotto6Aus45)); }
+    int zeilen() const;
 
     const bool euro_;
     int spielArt_ = 0;
