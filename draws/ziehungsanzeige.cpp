@@ -20,7 +20,7 @@ QString positionsText(int satz, int bis)
 
 QString kopfTitel(int spielArt, const QDate& datum)
 {
-    if (!core::istOesterreich(spielArt))
+    if (!core::mitBonusZiehungen(spielArt))
         return QStringLiteral("Ziehung abfragen");
     const int w = datum.isValid() ? core::wochentag(datum) : 0;
     if (!istZiehungstag(spielArt, w))

@@ -80,7 +80,7 @@ void Form39::aufbauen()
     auto* spiele = new QGroupBox(QStringLiteral("Ergebnis:  "), this);
     auto* sp = new QVBoxLayout(spiele);
     sp->addWidget(platform::neuesLabel(spiele, QStringLiteral("Label5"), QStringLiteral("Spiele")));
-    if (core::hatZusatzzahl(spielArt_)) {
+    if (core::mitPlusSpielen(spielArt_)) {
         sp->addWidget(teile::atLpWahl(spiele, {"FrameOption2", "Option2_1", "Option2_2", "Label22"}, at_, lp_,
                                       [this](const QString& praefix) { spiele_.fuellen(praefix); }));
     }

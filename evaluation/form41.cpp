@@ -75,7 +75,7 @@ void Form41::aufbauen()
     // --- games ----------------------------------------------------------------
     auto* spiel = new QGroupBox(QStringLiteral("Spiel"), this);
     auto* sp = new QVBoxLayout(spiel);
-    if (core::hatZusatzzahl(spielArt_)) {
+    if (core::mitPlusSpielen(spielArt_)) {
         sp->addWidget(teile::atLpWahl(spiel, {"Frame7", "Option3_1", "Option3_2", "Label6"}, at_, lp_,
                                       [this](const QString& praefix) { spiele_.fuellen(praefix); }));
     }

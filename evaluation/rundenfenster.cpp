@@ -243,7 +243,7 @@ void RundenFenster::spielUndErgebnisBauen(QBoxLayout* haupt)
     haupt->addLayout(mitte);
     spielRahmen_ = platform::neuerRahmen(this, QStringLiteral("FrameSpiel"), QStringLiteral("Spiel"));
     auto* spielInnen = new QVBoxLayout(spielRahmen_);
-    if (!euro_ && core::hatZusatzzahl(spielArt_)) {
+    if (!euro_ && core::mitPlusSpielen(spielArt_)) {
         const QString titel = QStringLiteral("AT         lade         LP");
         frame10_ = platform::neuerRahmen(spielRahmen_, QStringLiteral("Frame10"), titel);
         auto* f10 = new QHBoxLayout(frame10_);
