@@ -43,10 +43,6 @@ constexpr int quersumme(int x)
     return s;
 }
 
-// The filter's sides: a number on the right half of a table of six per row up
-// to 45; every number above 45 counts as right.
-constexpr bool rechteSeite(int x) { return x > 45 || (x >= 1 && (x - 1) % 6 >= 3); }
-
 // Digit sum, last digit and side of the numbers 0..99 looked up instead of
 // divided out for every tip number; other values take the general way.
 struct ZahlTabelle {
