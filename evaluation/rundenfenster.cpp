@@ -570,8 +570,9 @@ void RundenFenster::datschr()
         zah_[7]->setText(zahlen_[7] != 0 ? QString::number(zahlen_[7]) : QString());
     if (euro_) {
         zah_[6]->setText(QString::number(zahlen_[6]));
+        constexpr int euro = core::nummer(core::GameKind::EuroMillionen);
         for (int r = 1; r <= zeilen(); ++r)
-            quote_[r]->setText(geldText(ziehung_.quotas[core::quotaSlot(2, r)])); // 6 and 7 crosswise
+            quote_[r]->setText(geldText(ziehung_.quotas[core::quotaSlot(euro, r)])); // 6 and 7 crosswise
         return;
     }
     for (int r = 1; r <= 8; ++r) {
