@@ -65,8 +65,10 @@ std::array<int, 6> ziehung(int r)
 {
     std::array<int, 6> z{};
     const QByteArrayView satz = core::modul().ziehungen.lesen(r);
-    for (int i = 0; i < 6; ++i)
-        z[i] = core::feldZahl(satz.sliced(8 + 2 * i, 2));
+    for (int i = 0; i < 6; ++i) {
+        const core::SatzFeld f = core::ziehungsFeld::zahl(i + 1);
+        z[i] = core::feldZahl(satz.sliced(f.ab, f.laenge));
+    }
     return z;
 }
 

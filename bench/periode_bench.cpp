@@ -119,10 +119,10 @@ ZF_POPCNT void codesProZiehung(const std::vector<std::uint64_t>& tipps, std::uin
         ++je[static_cast<size_t>(std::popcount(t & ziehung) * 4 + ((t >> zz) & 1))];
 }
 
-std::array<std::int64_t, 14> reineSchleife(const std::vector<std::uint64_t>& tipps,
+std::array<std::int64_t, core::kKlassenPlaetze> reineSchleife(const std::vector<std::uint64_t>& tipps,
                                            const std::vector<evaluation::PeriodenZiehung>& ziehungen)
 {
-    std::array<std::int64_t, 14> summe{};
+    std::array<std::int64_t, core::kKlassenPlaetze> summe{};
     for (const evaluation::PeriodenZiehung& z : ziehungen) {
         std::uint64_t maske = 0;
         for (int i = 1; i <= 6; ++i)
@@ -144,7 +144,7 @@ void reineSchleifeMessen(benchmark::State& state, const evaluation::TippListe& t
         state.SkipWithError("keine echten Ziehungen");
         return;
     }
-    std::array<std::int64_t, 14> summe{};
+    std::array<std::int64_t, core::kKlassenPlaetze> summe{};
     for (auto _ : state) {
         summe = reineSchleife(tipps.haupt, ziehungen);
         benchmark::DoNotOptimize(summe);

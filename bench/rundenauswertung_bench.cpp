@@ -85,10 +85,10 @@ const QString& vollesSpiel()
 }
 
 // The class counts in one number: sum of (k * k + 1) x count of class k.
-std::int64_t pruefsumme(const std::array<std::int64_t, 14>& anzahl)
+std::int64_t pruefsumme(const std::array<std::int64_t, core::kKlassenPlaetze>& anzahl)
 {
     std::int64_t s = 0;
-    for (int k = 1; k <= 13; ++k)
+    for (int k = 1; k <= core::kMeisteKlassen; ++k)
         s += (k * k + 1) * anzahl[k];
     return s;
 }
@@ -136,7 +136,7 @@ ZF_POPCNT std::int64_t schlichtAuswerten(const QString& pfad, const core::DrawRe
             ++zaehler[std::popcount(m & gezogen)][m >> zusatz & 1];
         }
     }
-    std::array<std::int64_t, 14> anzahl{};
+    std::array<std::int64_t, core::kKlassenPlaetze> anzahl{};
     anzahl[1] = zaehler[6][0] + zaehler[6][1];
     anzahl[2] = zaehler[5][1];
     anzahl[3] = zaehler[5][0];

@@ -39,6 +39,8 @@ struct GameProfile {
     bool joker;                   // a six-digit Joker number is drawn beside the numbers
     bool topTipp;                 // the TopTipp side game is played beside it
     int tabellenBreite;           // numbers per row of the number table split into a left and a right half
+    bool bonusZiehungen;          // a draw on another day than the two draw days is a Bonus draw
+    bool plusSpiele;              // its evaluation windows load the saved games of Lotto Plus too
 };
 
 inline constexpr std::array<GameProfile, 4> kSpielProfile = {{
@@ -48,28 +50,28 @@ inline constexpr std::array<GameProfile, 4> kSpielProfile = {{
      .filePrefix = "AT_", .dataFolder = "AT", .drawsFile = "Zifferon_AT.dat", .winnersFile = "Zifferon_AT1.dat",
      .infoKennung = u"AT_xxxx", .priceRecord = 1, .printRecord = 8, .tipsPerSlip = 12, .prizeClassCount = 8,
      .europaFlagge = false, .tippStellen = 6, .ziehungsStellen = 7, .niedrigUnter = 24,
-     .joker = true, .topTipp = true, .tabellenBreite = 6},
+     .joker = true, .topTipp = true, .tabellenBreite = 6, .bonusZiehungen = true, .plusSpiele = true},
     {.kind = GameKind::EuroMillionen, .banner = u"     SPIEL: EURO-LOTTO", .name = u"Euro-Lotto",
      .highestNumber = 50, .numbersPerTip = 5, .extra = ExtraNumbers::ZweiSterne, .hoechsteExtraZahl = 12,
      .ersterZiehungstag = 3, .zweiterZiehungstag = 6,
      .filePrefix = "EU_", .dataFolder = "EU", .drawsFile = "Zifferon_EU.dat", .winnersFile = "Zifferon_EU1.dat",
      .infoKennung = u"EU_xxxx", .priceRecord = 2, .printRecord = 9, .tipsPerSlip = 7, .prizeClassCount = 13,
      .europaFlagge = true, .tippStellen = 7, .ziehungsStellen = 7, .niedrigUnter = 26,
-     .joker = false, .topTipp = false, .tabellenBreite = 6},
+     .joker = false, .topTipp = false, .tabellenBreite = 6, .bonusZiehungen = false, .plusSpiele = false},
     {.kind = GameKind::LottoPlus, .banner = u"     SPIEL: 6 aus 45  PLUS", .name = u"Lotto Plus",
      .highestNumber = 45, .numbersPerTip = 6, .extra = ExtraNumbers::Keine, .hoechsteExtraZahl = 0,
      .ersterZiehungstag = 4, .zweiterZiehungstag = 1,
      .filePrefix = "LP_", .dataFolder = "LP", .drawsFile = "Zifferon_AT2.dat", .winnersFile = "Zifferon_AT3.dat",
      .infoKennung = u"PL_xxxx", .priceRecord = 1, .printRecord = 8, .tipsPerSlip = 12, .prizeClassCount = 4,
      .europaFlagge = false, .tippStellen = 6, .ziehungsStellen = 6, .niedrigUnter = 24,
-     .joker = false, .topTipp = false, .tabellenBreite = 6},
+     .joker = false, .topTipp = false, .tabellenBreite = 6, .bonusZiehungen = true, .plusSpiele = false},
     {.kind = GameKind::EuroDreams, .banner = u"     SPIEL: EuroDreams", .name = u"EuroDreams",
      .highestNumber = 40, .numbersPerTip = 6, .extra = ExtraNumbers::Traumzahl, .hoechsteExtraZahl = 5,
      .ersterZiehungstag = 2, .zweiterZiehungstag = 5,
      .filePrefix = "DR_", .dataFolder = "DR", .drawsFile = "Zifferon_DR.dat", .winnersFile = "Zifferon_DR1.dat",
      .infoKennung = u"DR_xxxx", .priceRecord = 4, .printRecord = 7, .tipsPerSlip = 7, .prizeClassCount = 6,
      .europaFlagge = true, .tippStellen = 7, .ziehungsStellen = 7, .niedrigUnter = 24,
-     .joker = false, .topTipp = false, .tabellenBreite = 4},
+     .joker = false, .topTipp = false, .tabellenBreite = 4, .bonusZiehungen = false, .plusSpiele = false},
 }};
 
 // The largest main number of all games (50): lists indexed by a number hold kZahlPlaetze entries, 0 unused.
@@ -87,20 +89,28 @@ inline constexpr int kMeisteKlassen = [] {
         k = std::max(k, p.prizeClassCount);
     return k;
 }();
+// Lists indexed by a prize class hold kKlassenPlaetze entries, 0 unused.
+inline constexpr std::size_t kKlassenPlaetze = kMeisteKlassen + 1;
 
 // The stored game number of a game.
 constexpr int nummer(GameKind art) { return static_cast<int>(art); }
 
-// Whether a stored game number names a game (1..4).
-constexpr bool istSpielNummer(int spielArt) { return spielArt >= 1 && spielArt <= 4; }
+// Whether a stored game number names a game: one of the table's rows, which stand in the order of the numbers.
+constexpr bool istSpielNummer(int spielArt) { return spielArt >= 1 && spielArt <= std::ssize(kSpielProfile); }
+static_assert([] {
+    for (std::size_t i = 0; i < kSpielProfile.size(); ++i)
+        if (nummer(kSpielProfile[i].kind) != static_cast<int>(i) + 1)
+            return false;
+    return true;
+}());
 
-// The profile of game 1..4; nullptr for any other value.
+// The profile of a game number; nullptr for any other value.
 constexpr const GameProfile* profil(int spielArt)
 {
     return istSpielNummer(spielArt) ? &kSpielProfile[static_cast<std::size_t>(spielArt - 1)] : nullptr;
 }
 
-// The game of a stored game number (1..4); Keins for any other value.
+// The game of a stored game number; Keins for any other value.
 constexpr GameKind artVon(int spielArt)
 {
     return istSpielNummer(spielArt) ? static_cast<GameKind>(spielArt) : GameKind::Keins;
@@ -132,8 +142,15 @@ constexpr bool ohneExtra(int spielArt) { return hatExtra(spielArt, ExtraNumbers:
 constexpr bool hatTraumzahl(int spielArt) { return hatExtra(spielArt, ExtraNumbers::Traumzahl); }
 // Euro-Lotto and EuroDreams: the European flag, 7 places per tip.
 constexpr bool istEuro(int spielArt) { return istSpielNummer(spielArt) && detail::eintrag(spielArt).europaFlagge; }
-// 6 aus 45 and Lotto Plus: drawn on the same days, prizes in the Austrian classes.
+// 6 aus 45 and Lotto Plus: the games without the European flag.
 constexpr bool istOesterreich(int spielArt) { return istSpielNummer(spielArt) && !detail::eintrag(spielArt).europaFlagge; }
+// 6 aus 45 and Lotto Plus: a draw on another day than the two draw days is a Bonus draw.
+constexpr bool mitBonusZiehungen(int spielArt)
+{
+    return istSpielNummer(spielArt) && detail::eintrag(spielArt).bonusZiehungen;
+}
+// 6 aus 45: the evaluation windows choose between its own saved games and those of Lotto Plus.
+constexpr bool mitPlusSpielen(int spielArt) { return istSpielNummer(spielArt) && detail::eintrag(spielArt).plusSpiele; }
 // A tip holds a number beside the main numbers (stars or Traumzahl).
 constexpr bool hatTippExtra(int spielArt) { return hatSterne(spielArt) || hatTraumzahl(spielArt); }
 
@@ -155,7 +172,7 @@ constexpr int hoechsteTippExtra(int spielArt)
 // Prize classes of the game; 0 without a game.
 constexpr int klassen(int spielArt) { return istSpielNummer(spielArt) ? detail::eintrag(spielArt).prizeClassCount : 0; }
 // Width of a tip row as stored "nn" per place: 12 or 14 digits.
-constexpr int zeilenZiffern(int spielArt) { return istEuro(spielArt) ? 14 : 12; }
+constexpr int zeilenZiffern(int spielArt) { return 2 * tippStellen(spielArt); }
 // Places of a draw: 7, for Lotto Plus 6 (7 without a game).
 constexpr int ziehungsStellen(int spielArt)
 {

@@ -83,9 +83,8 @@ InstallErgebnis installieren(const QString& ordner, QString* fehler, const QStri
                 *fehler = QStringLiteral("Ordner kann nicht angelegt werden: ") + wurzel.filePath(o);
             return InstallErgebnis::Fehler;
         }
-    for (int spiel = 1; spiel <= 4; ++spiel) {
-        const GameProfile* p = profil(spiel);
-        for (const char* name : {p->drawsFile, p->winnersFile}) {
+    for (const GameProfile& p : kSpielProfile) {
+        for (const char* name : {p.drawsFile, p.winnersFile}) {
             const QString datei = wurzel.filePath(QStringLiteral("Ziehungen/") + QLatin1String(name));
             if (!QFile::exists(datei) && !dateiSicherSchreiben(datei, QByteArray(), fehler))
                 return InstallErgebnis::Fehler;

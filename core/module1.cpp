@@ -253,7 +253,7 @@ bool Module1::gehoertZurAuswahl(int w, int auswahl) const
     if (!p || auswahl == AllDraws)
         return auswahl == AllDraws;
     const bool erster = w == p->ersterZiehungstag;
-    if (istOesterreich(spielArt)) {
+    if (mitBonusZiehungen(spielArt)) {
         const bool zweiter = w == p->zweiterZiehungstag;
         switch (auswahl) {
         case FirstDrawDay: return erster;
@@ -294,7 +294,7 @@ void Module1::zeitraumListen()
         ziehungLesen(bis); // callers may rely on the last draw of the period in the buffer
     }
     const int a = std::clamp<int>(ziehungsAuswahl_, 1, 5);
-    if (istOesterreich(spielArt) && a == AllDraws)
+    if (mitBonusZiehungen(spielArt) && a == AllDraws)
         auswahlText_ = QStringLiteral("alle (inkl. Bonus)");
     else
         auswahlText_ = auswahlName(spielArt, a) + QStringLiteral(" Ziehungen");

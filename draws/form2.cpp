@@ -354,7 +354,7 @@ void Form2::spielLayout()
     } else if (core::hatTraumzahl(spiel_)) {
         zah_[7]->setStyleSheet(kBallStil.arg(platform::kSternGelb, QStringLiteral("black")));
     }
-    const bool bonusRunde = core::istOesterreich(spiel_);
+    const bool bonusRunde = core::mitBonusZiehungen(spiel_);
     check2_->setVisible(bonusRunde);
     label20_->setVisible(bonusRunde);
     jokerStapel_->setCurrentIndex(core::mitJoker(spiel_) ? 0 : 1);

@@ -225,7 +225,7 @@ void Form4::oeffnen()
     if (m.ziehungsAuswahl >= 1 && m.ziehungsAuswahl <= 5)
         wota_[m.ziehungsAuswahl]->setChecked(true);
 
-    const bool oesterreich = core::istOesterreich(m.spielArt);
+    const bool bonus = core::mitBonusZiehungen(m.spielArt);
     const core::GameProfile* p = core::profil(m.spielArt) ? core::profil(m.spielArt) : &core::kSpielProfile[0];
     label13_->setText(core::wochentagName(p->ersterZiehungstag));
     label12_->setText(core::wochentagName(p->zweiterZiehungstag) + QLatin1Char(' '));
@@ -233,13 +233,14 @@ void Form4::oeffnen()
         command1_->setText(kAbBeginn);
         abBeginnAngeboten_ = true;
     }
-    if (!core::istEuro(m.spielArt))
-        label2_->setText(QStringLiteral("Mi.+ So. "));
+    if (bonus)
+        label2_->setText(core::wochentagKurz(p->ersterZiehungstag) + QStringLiteral("+ ") +
+                         core::wochentagKurz(p->zweiterZiehungstag) + QLatin1Char(' '));
     for (QWidget* w : {static_cast<QWidget*>(wota_[3]), static_cast<QWidget*>(wota_[4]),
                        static_cast<QWidget*>(label8_[3]), static_cast<QWidget*>(label8_[4]),
                        static_cast<QWidget*>(label11_[3]), static_cast<QWidget*>(label11_[4]),
                        static_cast<QWidget*>(label2_)})
-        w->setVisible(oesterreich);
+        w->setVisible(bonus);
 
     ziehungen();
 }

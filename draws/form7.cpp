@@ -214,7 +214,7 @@ void Form7::aufbauen()
         f3->addWidget(label1_[i], 0, i < 2 ? i : i + 1);
     }
     const QFont fest = QFont(QStringLiteral("Monospace"));
-    for (int i = 0; i <= 12; ++i) {
+    for (int i = 0; i < core::kMeisteKlassen; ++i) {
         label18_[i] = platform::neuesLabel(frame3_, indexName("Label18", i));
         // The window's own font: there a digit is as wide as two blanks, which lines up
         // "10    3 + 0" with "9      3 + 1"; a fixed-pitch font would not.
@@ -271,7 +271,7 @@ void Form7::spielAnordnen()
     auto zeile = [&](int k, const QString& text, int reihe, int spalte, bool mitWert = true) {
         if (spalte == 2)
             spalte = kRechts;
-        QLabel* c = label18_[k == 13 ? 0 : k];
+        QLabel* c = label18_[k == core::kMeisteKlassen ? 0 : k];
         QLabel* w = label8_[k - 1];
         c->setText(text);
         c->show();
@@ -297,7 +297,7 @@ void Form7::spielAnordnen()
         const char16_t* const t[] = {u"1      5 + 2", u"2      5 + 1", u"3      5 + 0", u"4      4 + 2", u"5      4 + 1",
                                      u"6      3 + 2", u"7      4 + 0", u"8      2 + 2", u"9      3 + 1", u"10    3 + 0",
                                      u"11    1 + 2", u"12    2 + 1", u"13    2 + 0"};
-        for (int k = 1; k <= 13; ++k)
+        for (int k = 1; k <= core::klassen(spielArt_); ++k)
             zeile(k, QString::fromUtf16(t[k - 1]), k <= 7 ? k : k - 7, k <= 7 ? 0 : 2);
         for (int i = 1; i <= 12; ++i)
             label5_[i]->show();
@@ -519,7 +519,7 @@ void Form7::datschr1()
     const PreisZeilen z = quotenAnsicht_ ? quotenZeilen(spielArt_, m.ziehungLesen(r))
                                          : trefferZeilen(spielArt_, m.trefferLesen(r));
     const auto texte = zeilenTexte(z, quotenAnsicht_);
-    for (int k = 1; k <= 13; ++k)
+    for (int k = 1; k <= core::kMeisteKlassen; ++k)
         label8_[k - 1]->setText(texte[k]);
     gesamteQuoten();
 }

@@ -76,8 +76,8 @@ private:
     QLabel* label19_ = nullptr;
     QGroupBox* frame3_ = nullptr;
     std::array<QLabel*, 4> label1_{};
-    std::array<QLabel*, 13> label18_{}; // index 0 is row 13
-    std::array<QLabel*, 13> label8_{};  // index k - 1 is row k
+    std::array<QLabel*, core::kMeisteKlassen> label18_{}; // index 0 is row 13
+    std::array<QLabel*, core::kMeisteKlassen> label8_{};  // index k - 1 is row k
     QLabel* label21_ = nullptr;
     QLabel* image7_ = nullptr;
     QLabel* label9_ = nullptr;

@@ -6,13 +6,14 @@
 // Box b (1..13) is row b of the table: Quoten(b + 2) for rows 1 to 5,
 // Treffer(b - 3) for rows 6 to 13; its caption is Label18(b). The same boxes
 // show quotas in the quota view and winners in the winners view.
+#include "core/gameprofile.h"
 #include "core/records.h"
 
 #include <QString>
 
 namespace draws {
 
-constexpr int kBoxen = 13;
+constexpr int kBoxen = core::kMeisteKlassen;
 
 QString boxName(int b);                  // "Quoten_3" .. "Treffer_10"
 bool boxSichtbar(int spielArt, int b);   // the game shows this row

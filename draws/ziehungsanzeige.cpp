@@ -4,6 +4,7 @@
 #include "core/format.h"
 #include "core/gameprofile.h"
 #include "core/prizes.h"
+#include "draws/ziehungsdatum.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,15 +20,15 @@ QString positionsText(int satz, int bis)
 
 QString kopfTitel(int spielArt)
 {
-    return core::istOesterreich(spielArt) ? QStringLiteral("Ziehungen abfragen") : QStringLiteral("Ziehung abfragen");
+    return core::mitBonusZiehungen(spielArt) ? QStringLiteral("Ziehungen abfragen") : QStringLiteral("Ziehung abfragen");
 }
 
 QString kopfTitel(int spielArt, const QDate& datum)
 {
-    if (!core::istOesterreich(spielArt))
+    if (!core::mitBonusZiehungen(spielArt))
         return kopfTitel(spielArt);
     const int w = datum.isValid() ? core::wochentag(datum) : 0;
-    if (w != 4 && w != 1)
+    if (!istZiehungstag(spielArt, w))
         return kopfTitel(spielArt) + QStringLiteral("  (Bonus Runde) ");
     return kopfTitel(spielArt);
 }
@@ -88,7 +89,7 @@ double alsWert(GrosseSumme c)
 PreisZeilen quotenZeilen(int spielArt, const core::DrawRecord& ziehung)
 {
     PreisZeilen z{};
-    for (int k = 1; k <= 13; ++k)
+    for (int k = 1; k <= core::kMeisteKlassen; ++k)
         z[k] = ziehung.quotas[slotDerZeile(spielArt, k)];
     if (core::hatTraumzahl(spielArt)) {
         z[9] = ziehung.quotas[core::kDreamsAuszahlungSlot1];
@@ -103,15 +104,15 @@ PreisZeilen quotenZeilen(int spielArt, const core::DrawRecord& ziehung)
 PreisZeilen trefferZeilen(int spielArt, const core::WinnersRecord& treffer)
 {
     PreisZeilen z{};
-    for (int k = 1; k <= 13; ++k)
+    for (int k = 1; k <= core::kMeisteKlassen; ++k)
         z[k] = treffer.winners[slotDerZeile(spielArt, k)];
     return z;
 }
 
-std::array<QString, 14> zeilenTexte(const PreisZeilen& zeilen, bool quotenAnsicht)
+std::array<QString, core::kKlassenPlaetze> zeilenTexte(const PreisZeilen& zeilen, bool quotenAnsicht)
 {
-    std::array<QString, 14> t;
-    for (int k = 1; k <= 13; ++k) {
+    std::array<QString, core::kKlassenPlaetze> t;
+    for (int k = 1; k <= core::kMeisteKlassen; ++k) {
         if (zeilen[k] <= 0)
             continue;
         const double wert = core::currencyZuWert(zeilen[k]);
@@ -126,10 +127,10 @@ std::array<QString, 14> zeilenTexte(const PreisZeilen& zeilen, bool quotenAnsich
 
 Gesamt gesamtSumme(int spielArt, const core::DrawRecord& ziehung, const core::WinnersRecord& treffer)
 {
-    std::array<GrosseSumme, 14> g{}, w{};
+    std::array<GrosseSumme, core::kKlassenPlaetze> g{}, w{};
     const auto& q = ziehung.quotas;
     const auto& n = treffer.winners;
-    for (int slot = 1; slot <= 13; ++slot) {
+    for (int slot = 1; slot <= core::kMeisteKlassen; ++slot) {
         if (q[slot] <= 0)
             continue;
         int klasse = slot;

@@ -3,6 +3,7 @@
 // the jackpot streak, the rows of the prize table in both views, the totals
 // and the date search.
 #include "core/datum.h"
+#include "core/gameprofile.h"
 #include "core/records.h"
 
 #include <QDate>
@@ -19,7 +20,7 @@ QString positionsText(int satz, int bis);
 // The head caption of the game, as it stands without a draw.
 QString kopfTitel(int spielArt);
 // The head caption over a draw: 6 aus 45 and Lotto Plus mark a draw on a day
-// other than Wednesday and Sunday as a Bonus round.
+// other than their two draw days as a Bonus round.
 QString kopfTitel(int spielArt, const QDate& datum);
 
 // Consecutive jackpot records ending at `satz`, walking back at most ten
@@ -30,7 +31,7 @@ int jackpotSerie(int satz, const std::function<bool(int)>& istJackpot);
 QString serienWort(int serie);
 
 // Rows 1..13 of the prize table (index 0 unused), before formatting.
-using PreisZeilen = std::array<core::Currency, 14>;
+using PreisZeilen = std::array<core::Currency, core::kKlassenPlaetze>;
 // Quota view: the quota slots in table order. EuroMillionen shows classes 6 and 7
 // from their crosswise slots; EuroDreams shows the payouts of classes 1 and 2 in
 // rows 9 and 10 and evens out classes 3 to 6 where a lower class pays more.
@@ -39,7 +40,7 @@ PreisZeilen quotenZeilen(int spielArt, const core::DrawRecord& ziehung);
 PreisZeilen trefferZeilen(int spielArt, const core::WinnersRecord& treffer);
 // The texts of rows 1..13 (index 0 unused): empty for values of 0 or less,
 // "Jackpot " when row 1 or 2 stays empty.
-std::array<QString, 14> zeilenTexte(const PreisZeilen& zeilen, bool quotenAnsicht);
+std::array<QString, core::kKlassenPlaetze> zeilenTexte(const PreisZeilen& zeilen, bool quotenAnsicht);
 
 // 128 bits: quotas times winners, summed over the classes, can pass 64 bits
 // with the values a file may hold.

@@ -14,7 +14,7 @@ namespace evaluation {
 
 core::Currency RundenStand::klassenGeld(int k) const
 {
-    if (k < 1 || k > 13)
+    if (k < 1 || k > core::kMeisteKlassen)
         return 0;
     return geldMal(anzahl[k], geld[k]);
 }
@@ -52,7 +52,7 @@ bool rundeAuswerten(core::SpielDatei& spiel, int spielArt, const core::DrawRecor
                     stand.anzahl[regel.trefferVon(c).klasse] += jeCode[c];
             stand.geprueft = n + saetze - 1;
             core::Currency summe = 0;
-            for (int k = 1; k <= 13; ++k)
+            for (int k = 1; k <= core::kMeisteKlassen; ++k)
                 summe = geldPlus(summe, stand.klassenGeld(k));
             stand.gewinn = summe;
             if (nachBlock && stand.geprueft < gesamt && !nachBlock(stand)) {

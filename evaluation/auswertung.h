@@ -7,6 +7,7 @@
 // - the draw filter test of one draw.
 // Money is core::Currency (ten-thousandths of a euro), stakes are whole cents,
 // TopTipp prizes whole euros; all 64-bit integers, never float sums.
+#include "core/gameprofile.h"
 #include "core/records.h"
 #include "core/spieldatei.h"
 #include "evaluation/gewinnklasse.h"
@@ -33,8 +34,8 @@ struct ListenEintrag {
 
 struct RundenStand {
     int spielArt = 0;                         // the table used (1 also for "LP_" games in 6 aus 45)
-    std::array<std::int64_t, 14> anzahl{};    // wins per PrizeClass 1..13
-    std::array<core::Currency, 14> geld{};    // money of one win per class (quota of its moneySlot, 0 when not above 0)
+    std::array<std::int64_t, core::kKlassenPlaetze> anzahl{};    // wins per PrizeClass 1..13
+    std::array<core::Currency, core::kKlassenPlaetze> geld{};    // money of one win per class (quota of its moneySlot, 0 when not above 0)
     core::Currency gewinn = 0;                // the winnings: sum over the classes of count x money
     std::vector<ListenEintrag> liste;         // the first kListenGrenze winning tips in file order
     qint64 geprueft = 0;                      // tips evaluated so far

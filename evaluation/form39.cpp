@@ -80,7 +80,7 @@ void Form39::aufbauen()
     auto* spiele = new QGroupBox(QStringLiteral("Ergebnis:  "), this);
     auto* sp = new QVBoxLayout(spiele);
     sp->addWidget(platform::neuesLabel(spiele, QStringLiteral("Label5"), QStringLiteral("Spiele")));
-    if (core::hatZusatzzahl(spielArt_)) {
+    if (core::mitPlusSpielen(spielArt_)) {
         sp->addWidget(teile::atLpWahl(spiele, {"FrameOption2", "Option2_1", "Option2_2", "Label22"}, at_, lp_,
                                       [this](const QString& praefix) { spiele_.fuellen(praefix); }));
     }
@@ -128,7 +128,7 @@ void Form39::aufbauen()
     auto* rang = new QGroupBox(QStringLiteral("Rang         Treffer"), this);
     auto* r = new QGridLayout(rang);
     const QStringList texte = captions(spielArt_);
-    for (int k = 1; k <= 13; ++k) {
+    for (int k = 1; k <= core::kMeisteKlassen; ++k) {
         caption_[k] = platform::neuesLabel(rang, platform::indexName("Label3", k),
                                            k <= texte.size() ? texte[k - 1] : QString());
         // Room for a nine-digit total (a large system over the whole history).
@@ -140,7 +140,7 @@ void Form39::aufbauen()
         summe_[k]->setVisible(k <= zeilen());
     }
     // The rows of a game with few classes stand at the top, not spread over the frame.
-    r->setRowStretch(14, 1);
+    r->setRowStretch(core::kMeisteKlassen + 1, 1);
     oben->addWidget(rang);
 
     // --- stake and result -----------------------------------------------------------
@@ -190,8 +190,8 @@ void Form39::aufbauen()
 void Form39::listenBreiteSetzen()
 {
     QString breiteste;
-    for (std::size_t k = 1; k <= 13; ++k) {
-        std::array<std::int64_t, 14> anzahl{};
+    for (std::size_t k = 1; k <= core::kMeisteKlassen; ++k) {
+        std::array<std::int64_t, core::kKlassenPlaetze> anzahl{};
         anzahl[k] = 9'999'999;
         const QString z = ergebnisZeile(spielArt_, QByteArrayLiteral("00.00.00"), anzahl);
         if (z.size() > breiteste.size())
@@ -234,7 +234,7 @@ void Form39::leer()
     label13_->clear();
     label14_->clear();
     label10_->clear();
-    for (int k = 1; k <= 13; ++k)
+    for (int k = 1; k <= core::kMeisteKlassen; ++k)
         summe_[k]->clear();
     stand_ = PeriodenStand{};
     ergebnisDa_ = false;

@@ -3,6 +3,7 @@
 // period, one line per draw with hits, class totals, the result with or
 // without the stake, the draw browser at a line, and (6 aus 45) the TopTipp
 // file over the period. Set up for the game current at load.
+#include "core/gameprofile.h"
 #include "core/spieldatei.h"
 #include "evaluation/fensterteile.h"
 #include "evaluation/periode.h"
@@ -67,8 +68,8 @@ private:
     QLabel* label14_ = nullptr;
     QLabel* label21_ = nullptr;
     QLabel* label7_ = nullptr;
-    std::array<QLabel*, 14> caption_{};
-    std::array<QLabel*, 14> summe_{};
+    std::array<QLabel*, core::kKlassenPlaetze> caption_{};
+    std::array<QLabel*, core::kKlassenPlaetze> summe_{};
     QProgressBar* fortschritt_ = nullptr;
     QPushButton* zeitraum_ = nullptr;
     QPushButton* beenden_ = nullptr;

@@ -75,7 +75,7 @@ void Form41::aufbauen()
     // --- games ----------------------------------------------------------------
     auto* spiel = new QGroupBox(QStringLiteral("Spiel"), this);
     auto* sp = new QVBoxLayout(spiel);
-    if (core::hatZusatzzahl(spielArt_)) {
+    if (core::mitPlusSpielen(spielArt_)) {
         sp->addWidget(teile::atLpWahl(spiel, {"Frame7", "Option3_1", "Option3_2", "Label6"}, at_, lp_,
                                       [this](const QString& praefix) { spiele_.fuellen(praefix); }));
     }
@@ -118,7 +118,7 @@ void Form41::aufbauen()
 
     auto* raster = new QGridLayout;
     auto* gruppe = new QButtonGroup(this);
-    for (int k = 1; k <= 13; ++k) {
+    for (int k = 1; k <= core::kMeisteKlassen; ++k) {
         option2_[k] = platform::neueWahl(ergebnis, platform::indexName("Option2", k));
         gruppe->addButton(option2_[k], k);
         caption_[k] = platform::neuesLabel(ergebnis, platform::indexName("Label21", k <= 12 ? k - 1 : 13),
@@ -202,7 +202,7 @@ void Form41::leeren()
 {
     for (int i = 1; i <= 7; ++i)
         label3_[i]->clear();
-    for (int k = 1; k <= 13; ++k)
+    for (int k = 1; k <= core::kMeisteKlassen; ++k)
         label15_[k]->clear();
     label9_0_->clear();
     label9_10_->clear();
@@ -233,7 +233,7 @@ void Form41::check2Geklickt()
 
 void Form41::klasseWaehlen(int k)
 {
-    if (k < 1 || k > 13)
+    if (k < 1 || k > core::kMeisteKlassen)
         return;
     if (!option2_[k]->isChecked())
         option2_[k]->setChecked(true);
@@ -310,7 +310,7 @@ void Form41::start()
         combo2_->setUpdatesEnabled(true);
         if (e.besterTipp > 0) {
             label9_10_->setText(QString::number(e.besterTipp));
-            for (int k = 1; k <= 13; ++k)
+            for (int k = 1; k <= core::kMeisteKlassen; ++k)
                 if (wahl.wertmaessig ? e.anzahl[k] > 0 : k == gewaehlteKlasse_)
                     label15_[k]->setText(QString::number(e.anzahl[k]));
             label9_0_->setText(geldText(e.gewinn));

@@ -2,6 +2,7 @@
 // The tip evaluation: every tip of a saved game over the selected draws of
 // the period; the most successful tip by value or by count, its wins per
 // class, and the tips that never won. Set up for the game current at load.
+#include "core/gameprofile.h"
 #include "core/spieldatei.h"
 #include "evaluation/fensterteile.h"
 #include "evaluation/periode.h"
@@ -53,9 +54,9 @@ private:
     QRadioButton* lp_ = nullptr;
     QCheckBox* check1_ = nullptr;
     QCheckBox* check2_ = nullptr;
-    std::array<QRadioButton*, 14> option2_{};
-    std::array<QLabel*, 14> caption_{};
-    std::array<QLabel*, 14> label15_{};
+    std::array<QRadioButton*, core::kKlassenPlaetze> option2_{};
+    std::array<QLabel*, core::kKlassenPlaetze> caption_{};
+    std::array<QLabel*, core::kKlassenPlaetze> label15_{};
     std::array<QLabel*, 8> label3_{};
     teile::PeriodenZeile periode_;
     QLabel* label4_ = nullptr;

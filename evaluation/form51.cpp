@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <iterator>
+#include <span>
 
 namespace evaluation {
 
@@ -56,19 +57,20 @@ constexpr int kCaptionIndex[core::kMeisteKlassen + 1] = {0, 4, 3, 2, 1, 0, 20, 1
 QString captionText(int spielArt, int k)
 {
     static const char16_t* const at[] = {u"", u"1     6er", u"2     5er + ZZ", u"3     5er", u"4     4er+ZZ", u"5     4er",
-                                         u"6    3er+ZZ", u"7    3er", u"8    nur  ZZ", u"9     3 + 1", u"10   3 + 0",
-                                         u"11   1 + 2", u"12   2 + 1", u"13   2 + 0"};
+                                         u"6    3er+ZZ", u"7    3er", u"8    nur  ZZ"};
     static const char16_t* const eu[] = {u"", u"1      5 + 2", u"2      5 + 1", u"3      5 + 0", u"4      4 + 2",
-                                         u"5      4 + 1", u"6     3 + 2", u"7     4 + 0", u"8     2 + 2"};
+                                         u"5      4 + 1", u"6     3 + 2", u"7     4 + 0", u"8     2 + 2",
+                                         u"9     3 + 1", u"10   3 + 0", u"11   1 + 2", u"12   2 + 1", u"13   2 + 0"};
     static const char16_t* const lp[] = {u"", u"1     6er", u"2     5er", u"3     4er", u"4     3er"};
     static const char16_t* const dr[] = {u"", u"1      6 +TZ", u"2      6er", u"3      5er", u"4      4er", u"5      3er", u"6     2er"};
-    if (core::hatSterne(spielArt) && k < std::ssize(eu))
-        return QString::fromUtf16(eu[k]);
-    if (core::ohneExtra(spielArt) && k < std::ssize(lp))
-        return QString::fromUtf16(lp[k]);
-    if (core::hatTraumzahl(spielArt) && k < std::ssize(dr))
-        return QString::fromUtf16(dr[k]);
-    return QString::fromUtf16(at[k]);
+    std::span<const char16_t* const> t = at;
+    if (core::hatSterne(spielArt))
+        t = eu;
+    else if (core::ohneExtra(spielArt))
+        t = lp;
+    else if (core::hatTraumzahl(spielArt))
+        t = dr;
+    return k >= 1 && k < std::ssize(t) ? QString::fromUtf16(t[static_cast<std::size_t>(k)]) : QString();
 }
 
 bool istQuote(int index)

@@ -22,7 +22,7 @@ inline std::uint64_t bit(int v)
 // A pair's pattern as one code: mainHits x 4 + extraHits.
 struct Tabelle {
     std::array<std::uint8_t, 32> klasse{};
-    std::array<int, 14> slot{};
+    std::array<int, core::kKlassenPlaetze> slot{};
     explicit Tabelle(int spielArt)
     {
         for (int h = 0; h <= 7; ++h)
@@ -212,10 +212,11 @@ int periodenZeile(int spielArt, int klasse)
 namespace {
 
 // Wins per PrizeClass of every tip in draw `z`, tip by tip.
-std::array<std::int64_t, 14> klassenDirekt(const TippListe& tipps, const PeriodenZiehung& z, const Tabelle& tab)
+std::array<std::int64_t, core::kKlassenPlaetze> klassenDirekt(const TippListe& tipps, const PeriodenZiehung& z,
+                                                              const Tabelle& tab)
 {
     const MaskenZiehung d = maskenZiehung(tipps.spielArt, z.zahlen);
-    std::array<std::int64_t, 14> je{};
+    std::array<std::int64_t, core::kKlassenPlaetze> je{};
     const qint64 n = tipps.anzahl();
     if (d.einfach) {
         std::array<std::int64_t, 32> haeufig{};
@@ -233,11 +234,11 @@ std::array<std::int64_t, 14> klassenDirekt(const TippListe& tipps, const Periode
 }
 
 // The rows and money of a draw from its wins per class.
-ZiehungsTreffer trefferAus(int spielArt, const std::array<std::int64_t, 14>& je, const PeriodenZiehung& z,
-                           const Tabelle& tab)
+ZiehungsTreffer trefferAus(int spielArt, const std::array<std::int64_t, core::kKlassenPlaetze>& je,
+                           const PeriodenZiehung& z, const Tabelle& tab)
 {
     ZiehungsTreffer t;
-    for (int k = 1; k <= 13; ++k) {
+    for (int k = 1; k <= core::kMeisteKlassen; ++k) {
         if (je[k] == 0)
             continue;
         t.anzahl[periodenZeile(spielArt, k)] += je[k];
@@ -270,7 +271,7 @@ void periodeAuswerten(const TippListe& tipps, const std::vector<PeriodenZiehung>
             return;
         }
     }
-    std::array<std::int64_t, 14> je{};
+    std::array<std::int64_t, core::kKlassenPlaetze> je{};
     for (size_t r = 0; r < ziehungen.size(); ++r) {
         const PeriodenZiehung& z = ziehungen[r];
         if (!stand.teilmengen || !tabelle.klassen(maskenZiehung(tipps.spielArt, z.zahlen), je))
@@ -278,7 +279,7 @@ void periodeAuswerten(const TippListe& tipps, const std::vector<PeriodenZiehung>
         ZiehungsTreffer t = trefferAus(tipps.spielArt, je, z, tab);
         t.index = static_cast<int>(r);
         bool treffer = false;
-        for (int k = 1; k <= 13; ++k) {
+        for (int k = 1; k <= core::kMeisteKlassen; ++k) {
             stand.summe[k] += t.anzahl[k];
             treffer = treffer || t.anzahl[k] > 0;
         }
@@ -313,7 +314,8 @@ QString ergebnisKopf(int spielArt)
     }
 }
 
-QString ergebnisZeile(int spielArt, const QByteArray& datum, const std::array<std::int64_t, 14>& anzahl)
+QString ergebnisZeile(int spielArt, const QByteArray& datum,
+                      const std::array<std::int64_t, core::kKlassenPlaetze>& anzahl)
 {
     // The headings are parted by two blanks or more ("nur ZZ" holds one); the first is the date's.
     const QString kopf = ergebnisKopf(spielArt);
@@ -355,12 +357,12 @@ void tippsAuswerten(const TippListe& tipps, const std::vector<PeriodenZiehung>& 
     }
     // Whether a win of class k is counted: count mode every class; value mode
     // the chosen one, with "bis" also every higher number.
-    std::array<bool, 14> zaehlt{};
-    for (int k = 1; k <= 13; ++k)
+    std::array<bool, core::kKlassenPlaetze> zaehlt{};
+    for (int k = 1; k <= core::kMeisteKlassen; ++k)
         zaehlt[k] = !wahl.wertmaessig || k == wahl.klasse || (wahl.bis && k >= wahl.klasse);
 
-    std::array<std::int64_t, 14> beste{};
-    std::array<qint64, 14> besterJe{};
+    std::array<std::int64_t, core::kKlassenPlaetze> beste{};
+    std::array<qint64, core::kKlassenPlaetze> besterJe{};
     core::Currency hoechster = 0;
     qint64 besterWert = 0;
     const qint64 n = tipps.anzahl();
@@ -370,7 +372,7 @@ void tippsAuswerten(const TippListe& tipps, const std::vector<PeriodenZiehung>& 
     // tip order, so ties and the list come out as tip by tip.
     const qint64 kBlock = std::max<qint64>(1, blockTipps);
     struct Stand {
-        std::array<std::int32_t, 14> anzahl;
+        std::array<std::int32_t, core::kKlassenPlaetze> anzahl;
         core::Currency gewinn;
         bool treffer;
     };
@@ -414,7 +416,7 @@ void tippsAuswerten(const TippListe& tipps, const std::vector<PeriodenZiehung>& 
                 if (s.gewinn > hoechster) {
                     hoechster = s.gewinn;
                     besterWert = t;
-                    for (int k = 1; k <= 13; ++k)
+                    for (int k = 1; k <= core::kMeisteKlassen; ++k)
                         beste[k] = s.anzahl[k];
                 }
             } else {

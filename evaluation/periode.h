@@ -11,6 +11,7 @@
 // Every result is that of gewinnKlasse on the same fields (a draw whose numbers
 // the masks cannot hold falls back to it). A game large against the period is
 // counted once into a table of number sets instead (teilmengen.h).
+#include "core/gameprofile.h"
 #include "core/records.h"
 #include "core/spieldatei.h"
 #include "evaluation/auswertung.h"
@@ -79,12 +80,12 @@ int periodenZeile(int spielArt, int klasse);
 
 struct ZiehungsTreffer {
     int index = 0;                          // position in the draw list (from 0)
-    std::array<std::int64_t, 14> anzahl{};  // wins per row 1..13
+    std::array<std::int64_t, core::kKlassenPlaetze> anzahl{};  // wins per row 1..13
     core::Currency gewinn = 0;              // sum over the rows of count x money
 };
 
 struct PeriodenStand {
-    std::array<std::int64_t, 14> summe{};   // wins per row over the period
+    std::array<std::int64_t, core::kKlassenPlaetze> summe{};   // wins per row over the period
     std::int64_t ziehungenMitTreffer = 0;
     core::Currency gewinn = 0;
     int gelaufen = 0;                       // draws evaluated
@@ -114,7 +115,8 @@ QString ergebnisKopf(int spielArt);
 // The result line of a draw with hits: the stored date, then one field per class
 // (a count, blanks for none). Each field starts under its class's heading in
 // ergebnisKopf, at least one blank after the field before it (a count is never cut).
-QString ergebnisZeile(int spielArt, const QByteArray& datum, const std::array<std::int64_t, 14>& anzahl);
+QString ergebnisZeile(int spielArt, const QByteArray& datum,
+                      const std::array<std::int64_t, core::kKlassenPlaetze>& anzahl);
 
 // ---------------------------------------------------------------------------
 // Tip pass
@@ -127,7 +129,7 @@ struct TippWahl {
 
 struct TippErgebnis {
     qint64 besterTipp = 0;                   // 0: none
-    std::array<std::int64_t, 14> anzahl{};   // wins per class of the best tip (count mode: the chosen class only)
+    std::array<std::int64_t, core::kKlassenPlaetze> anzahl{};   // wins per class of the best tip (count mode: the chosen class only)
     core::Currency gewinn = 0;               // value mode: winnings of the best tip
     std::int64_t ohneTreffer = 0;            // tips without a win in any class
     std::vector<qint64> ohneTrefferListe;    // their numbers, the first kListenGrenze

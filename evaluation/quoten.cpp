@@ -23,7 +23,7 @@ bool istQuote(QuotenWahl w)
     return w == QuotenWahl::HoechsteQuote || w == QuotenWahl::NiedrigsteQuote || w == QuotenWahl::DurchschnittQuote;
 }
 
-void kopieren(std::array<QuotenZeile, 14>& z, int nach, int von)
+void kopieren(std::array<QuotenZeile, core::kKlassenPlaetze>& z, int nach, int von)
 {
     z[nach] = z[von];
 }
@@ -66,7 +66,7 @@ QuotenErgebnis quotenStatistik(int spielArt, QuotenWahl wahl, const std::vector<
     auto& z = e.zeilen;
     const bool quote = istQuote(wahl);
     for (const QuotenZiehung& d : ziehungen) {
-        for (int s = 1; s <= 13; ++s) {
+        for (int s = 1; s <= core::kMeisteKlassen; ++s) {
             const int k = zeileVonSlot(spielArt, s);
             QuotenZeile& zeile = z[k];
             if (wahl == QuotenWahl::Auszahlung) {

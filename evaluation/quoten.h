@@ -3,6 +3,7 @@
 // the highest, lowest and average quota, the payout (quota x winners), and
 // the most, fewest, average and total winners. Quotas and winners are
 // ten-thousandths as the records hold them; only values above 0 count.
+#include "core/gameprofile.h"
 #include "core/records.h"
 
 #include <QByteArray>
@@ -43,7 +44,7 @@ struct QuotenZeile {
 };
 
 struct QuotenErgebnis {
-    std::array<QuotenZeile, 14> zeilen{}; // rows 1..13 (row 0 unused)
+    std::array<QuotenZeile, core::kKlassenPlaetze> zeilen{}; // rows 1..13 (row 0 unused)
     bool gesamtGesetzt = false;           // payout: some row has a sum
     core::Currency gesamt = 0;            // payout: the grand total over rows 1..rangZeilen
 };

@@ -94,6 +94,11 @@ QGridLayout* zweiWerte(QWidget* eltern, const QString& oben, QLabel* obenWert, c
 
 } // namespace
 
+int RundenFenster::zeilen() const
+{
+    return static_cast<int>(euro_ ? std::size(kZeilenEU) : std::size(kZeilenAT)) - 1;
+}
+
 RundenFenster::RundenFenster(bool euro) : euro_(euro)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -240,7 +245,7 @@ void RundenFenster::spielUndErgebnisBauen(QBoxLayout* haupt)
     haupt->addLayout(mitte);
     spielRahmen_ = platform::neuerRahmen(this, QStringLiteral("FrameSpiel"), QStringLiteral("Spiel"));
     auto* spielInnen = new QVBoxLayout(spielRahmen_);
-    if (!euro_ && core::hatZusatzzahl(spielArt_)) {
+    if (!euro_ && core::mitPlusSpielen(spielArt_)) {
         const QString titel = QStringLiteral("AT         lade         LP");
         frame10_ = platform::neuerRahmen(spielRahmen_, QStringLiteral("Frame10"), titel);
         auto* f10 = new QHBoxLayout(frame10_);
@@ -567,8 +572,9 @@ void RundenFenster::datschr()
         zah_[7]->setText(zahlen_[7] != 0 ? QString::number(zahlen_[7]) : QString());
     if (euro_) {
         zah_[6]->setText(QString::number(zahlen_[6]));
-        for (int r = 1; r <= 13; ++r)
-            quote_[r]->setText(geldText(ziehung_.quotas[core::quotaSlot(2, r)])); // 6 and 7 crosswise
+        constexpr int euro = core::nummer(core::GameKind::EuroMillionen);
+        for (int r = 1; r <= zeilen(); ++r)
+            quote_[r]->setText(geldText(ziehung_.quotas[core::quotaSlot(euro, r)])); // 6 and 7 crosswise
         return;
     }
     for (int r = 1; r <= 8; ++r) {

@@ -72,7 +72,7 @@ private:
     void fiTest();
     void leereZiehung();
     // Form52 shows the Euro-Lotto classes, Form35 the rows of the 6 aus 45 classes (Lotto Plus and EuroDreams fill some).
-    int zeilen() const { return core::klassen(core::nummer(euro_ ? core::GameKind::EuroMillionen : core::GameKind::Lotto6Aus45)); }
+    int zeilen() const;
 
     const bool euro_;
     int spielArt_ = 0;
@@ -92,10 +92,10 @@ private:
     QLabel* label13_ = nullptr;   // weekday
     std::array<QLabel*, 8> zah_{};
     std::array<QLabel*, 8> marke_{};
-    std::array<QLabel*, 14> caption_{};
-    std::array<QLabel*, 14> quote_{};
-    std::array<QLabel*, 14> anzahl_{};
-    std::array<QLabel*, 14> geld_{};
+    std::array<QLabel*, core::kKlassenPlaetze> caption_{};
+    std::array<QLabel*, core::kKlassenPlaetze> quote_{};
+    std::array<QLabel*, core::kKlassenPlaetze> anzahl_{};
+    std::array<QLabel*, core::kKlassenPlaetze> geld_{};
     QListWidget* spielListe_ = nullptr;  // Form35 List2, Form52 List1
     QListWidget* trefferListe_ = nullptr; // Form35 List1
     QLabel* label21_ = nullptr;

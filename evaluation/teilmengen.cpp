@@ -46,7 +46,8 @@ int stellen(std::uint64_t m, const std::array<int, 64>& index, int* e)
 }
 
 ZF_POPCNT void restZaehlen(const std::uint64_t* haupt, const std::uint64_t* extra, size_t n, const MaskenZiehung& d,
-                           const std::array<std::uint8_t, 32>& klasse, std::array<std::int64_t, 14>& je)
+                           const std::array<std::uint8_t, 32>& klasse,
+                           std::array<std::int64_t, core::kKlassenPlaetze>& je)
 {
     for (size_t i = 0; i < n; ++i)
         ++je[klasse[static_cast<size_t>(std::popcount(haupt[i] & d.haupt) * 4 + ((extra[i] >> d.extra1) & 1) +
@@ -268,7 +269,8 @@ ZF_POPCNT bool TeilmengenZaehlung::aufbauen(const TippListe& tipps, qint64 ziehu
     return true;
 }
 
-ZF_POPCNT bool TeilmengenZaehlung::klassen(const MaskenZiehung& d, std::array<std::int64_t, 14>& je) const
+ZF_POPCNT bool TeilmengenZaehlung::klassen(const MaskenZiehung& d,
+                                          std::array<std::int64_t, core::kKlassenPlaetze>& je) const
 {
     je = {};
     if (!d.einfach || (core::hatZusatzzahl(art_) && d.extra1 != 0 && ((d.haupt >> d.extra1) & 1)))

@@ -12,6 +12,7 @@
 // Only tips of exactly as many distinct numbers as the game draws (1..63) go
 // into the table; the others (deleted records, repeated or odd fields) are
 // counted directly per draw, as is every draw the masks cannot hold.
+#include "core/gameprofile.h"
 #include "evaluation/periode.h"
 
 #include <array>
@@ -42,7 +43,7 @@ public:
 
     // The wins per PrizeClass (index 1..13) of all tips in draw `d`; false
     // when the draw is for the direct pass (its Zusatzzahl among its numbers).
-    bool klassen(const MaskenZiehung& d, std::array<std::int64_t, 14>& je) const;
+    bool klassen(const MaskenZiehung& d, std::array<std::int64_t, core::kKlassenPlaetze>& je) const;
 
 private:
     std::uint64_t eintrag(int stufe, std::uint64_t rang, int q) const

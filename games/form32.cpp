@@ -275,7 +275,7 @@ void Form32::zahlen()
     for (const core::GameRecord& satz : tipps_)
         for (int k = 1; k <= m; ++k) {
             const int z = satz.zahl(k);
-            if (z < 1 || z > 50)
+            if (z < 1 || z > core::kGroessteZahl)
                 continue;
             // Both callers clear the grid first: a number is new while it has no count.
             if (anzahl[z] == 0) {

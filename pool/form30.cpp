@@ -527,7 +527,7 @@ void Form30::zahlenEingabe()
 void Form30::zahlKlick(int k)
 {
     const int n = anzahl() + 1;
-    if (n > max_ || n > 50)
+    if (n > max_ || n > core::kGroessteZahl)
         return;
     setAnzahl(n);
     zah_[k]->setText(QString::number(k));

@@ -215,7 +215,7 @@ bool alleBilder(QScrollBar* spielwahl, const QString& ziel, const QStringList& n
                                                            {QStringLiteral("Form39"), QStringLiteral("List2")},
                                                            {QStringLiteral("Form52"), QStringLiteral("List1")}};
     bool gut = true;
-    for (int spiel = 1; spiel <= 4; ++spiel) {
+    for (int spiel = 1; spiel <= std::ssize(core::kSpielProfile); ++spiel) {
         spielwahl->setValue(spiel);
         warten();
         for (const QString& name : platform::registrierteFenster()) {

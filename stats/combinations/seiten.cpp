@@ -1,6 +1,7 @@
 #include "stats/combinations/seiten.h"
 
 #include "core/gameprofile.h"
+#include "pool/filterengine.h"
 
 #include <algorithm>
 
@@ -16,10 +17,7 @@ bool rechtsImFenster(int z, int spielArt, int hoechsteZahl)
 
 bool rechtsImFilter(int z)
 {
-    // The filter takes the 6 aus 45 table for every game; numbers above it count as right.
-    constexpr int lotto = core::nummer(core::GameKind::Lotto6Aus45);
-    constexpr int hoechste = core::hoechsteZahl(lotto);
-    return z > hoechste || (z >= 1 && rechtsImFenster(z, lotto, hoechste));
+    return pool::rechteSeite(z);
 }
 
 SeitenErgebnis seitenZaehlen(const Periode& p, bool filterRegel)

@@ -68,8 +68,8 @@ public:
     // Record r of the period (zeitraumVon <= r <= zeitraumBis).
     const PeriodenZiehung& satz(int r) const { return ziehungen[static_cast<std::size_t>(r - zeitraumVon)]; }
     bool imZeitraum(int r) const { return r >= zeitraumVon && r <= zeitraumBis && !ziehungen.empty(); }
-    // Counted positions: 1..zahlenJeTipp, 1..7 with "mit  ZZ" for 6 aus 45.
-    int positionen(bool mitZZ) const { return core::hatZusatzzahl(spielArt) && mitZZ ? 7 : zahlenJeTipp; }
+    // Counted positions: 1..zahlenJeTipp, with "mit  ZZ" the places of the draw taken from the main numbers.
+    int positionen(bool mitZZ) const { return mitZZ ? core::hauptStellen(spielArt) : zahlenJeTipp; }
 };
 
 // Builds the view of the shared module's current state anew (reads the

@@ -40,13 +40,43 @@ QSet<QString> genannteDateien()
     return dateien;
 }
 
-// A switch on the game, or a choice between every kind of extra numbers.
+// Every way of asking which game it is: a switch on the game, a game named by
+// its value (a case, a comparison with core::nummer(core::GameKind::...)), the
+// question that stands for no capability (istOesterreich), a game number
+// compared with a figure, or a choice between the kinds of extra numbers (three
+// of the four questions, the fourth kind being the choice's rest).
 bool unterscheidetSpiele(const QString& text)
 {
-    if (text.contains(QStringLiteral("case core::GameKind::")) || text.contains(QStringLiteral("artVon(")))
+    static const QRegularExpression spielGenannt(QStringLiteral("GameKind::(?!Keins\\b)[A-Z]"));
+    static const QRegularExpression nummerVerglichen(
+        QStringLiteral("\\b(?:spiel|\\w*[sS]pielArt)\\w*(?:\\(\\))?\\s*[!=]=\\s*[1-9]"));
+    if (text.contains(QStringLiteral("artVon(")) || text.contains(QStringLiteral("istOesterreich(")) ||
+        text.contains(spielGenannt) || text.contains(nummerVerglichen))
         return true;
-    return text.contains(QStringLiteral("hatSterne(")) && text.contains(QStringLiteral("ohneExtra(")) &&
-           text.contains(QStringLiteral("hatTraumzahl("));
+    int arten = 0;
+    for (const char* frage : {"hatZusatzzahl(", "hatSterne(", "ohneExtra(", "hatTraumzahl("})
+        arten += text.contains(QLatin1String(frage)) ? 1 : 0;
+    return arten >= 3;
+}
+
+// Each way a file can ask which game it is, and questions that do not.
+TEST(Readme, KnowsEveryWayOfAskingTheGame)
+{
+    for (const char* frage : {"switch (core::artVon(spielArt)) {", "case core::GameKind::LottoPlus: return 7;",
+                              "if (s == core::nummer(core::GameKind::EuroDreams))",
+                              "const bool euro = art == core::GameKind::EuroMillionen;",
+                              "core::istSpiel(spielArt, core::GameKind::Lotto6Aus45)",
+                              "if (core::istOesterreich(spielArt_))", "if (spielArt_ == 2)", "if (m.spielArt() == 3)",
+                              "return spiel != 4;", "core::hatSterne(s) ... core::ohneExtra(s) ... core::hatTraumzahl(s)",
+                              "core::hatZusatzzahl(s) ... core::hatSterne(s) ... core::hatTraumzahl(s)",
+                              "core::hatZusatzzahl(s) ... core::ohneExtra(s) ... core::hatTraumzahl(s)"})
+        EXPECT_TRUE(unterscheidetSpiele(QString::fromLatin1(frage))) << frage;
+    // Questions of a capability or a count, and the value for no game.
+    for (const char* keine : {"core::hatZusatzzahl(s) || core::hatTraumzahl(s)",
+                              "core::hauptZahlen(spielArt) + core::klassen(spielArt)",
+                              "GameKind kind = GameKind::Keins;", "if (k == 2)", "if (spielArt == 0)",
+                              "core::mitBonusZiehungen(spielArt) && core::mitPlusSpielen(spielArt)"})
+        EXPECT_FALSE(unterscheidetSpiele(QString::fromLatin1(keine))) << keine;
 }
 
 TEST(Readme, NewGameListNamesEveryFileThatTellsTheGamesApart)
