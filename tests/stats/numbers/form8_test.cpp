@@ -24,6 +24,16 @@ using statshilfe::Umgebung;
 
 namespace {
 
+// Where each named control stands in `f`, once pending layout events have run.
+std::vector<QPoint> orteIn(QWidget* f, const std::vector<const char*>& namen)
+{
+    QCoreApplication::processEvents();
+    std::vector<QPoint> o;
+    for (const char* name : namen)
+        o.push_back(kind<QWidget>(f, name)->mapTo(f, QPoint()));
+    return o;
+}
+
 std::vector<testhilfe::Ziehung> ziehungen(int anzahl)
 {
     std::vector<std::vector<int>> z;
@@ -169,21 +179,14 @@ TEST_F(Form8Test, ObereZeileBleibtBeimUmschalten)
     for (int spiel : {2, 4}) {
         oeffnen("Form8", spiel, statshilfe::taeglich({{1, 2, 3, 4, 5, 6, 3}, {7, 8, 9, 10, 11, 12, 2}}));
         f->layout()->activate();
-        const char* namen[] = {"Label8", "Check2_0", "Label4_0", "Check2_1", "Label4_1", "Check3", "Label4_2"};
-        auto orte = [&] {
-            QCoreApplication::processEvents();
-            std::vector<QPoint> o;
-            for (const char* name : namen)
-                o.push_back(kind<QWidget>(f, name)->mapTo(f, QPoint()));
-            return o;
-        };
-        const std::vector<QPoint> vorher = orte();
+        const std::vector<const char*> namen = {"Label8", "Check2_0", "Label4_0", "Check2_1", "Label4_1", "Check3", "Label4_2"};
+        const std::vector<QPoint> vorher = orteIn(f, namen);
         kind<QCheckBox>(f, "Check3")->click();
         ASSERT_FALSE(kind<QWidget>(f, "HScroll1")->isVisibleTo(f));
-        const std::vector<QPoint> an = orte();
+        const std::vector<QPoint> an = orteIn(f, namen);
         kind<QCheckBox>(f, "Check3")->click();
-        const std::vector<QPoint> aus = orte();
-        for (std::size_t i = 0; i < std::size(namen); ++i) {
+        const std::vector<QPoint> aus = orteIn(f, namen);
+        for (std::size_t i = 0; i < namen.size(); ++i) {
             EXPECT_EQ(an[i], vorher[i]) << "Spiel " << spiel << " " << namen[i];
             EXPECT_EQ(aus[i], vorher[i]) << "Spiel " << spiel << " " << namen[i];
         }
@@ -197,23 +200,16 @@ TEST_F(Form8Test, KnopfZeileBleibtBeimTraumzahlModus)
 {
     oeffnen("Form8", 4, statshilfe::taeglich({{1, 2, 3, 4, 5, 6, 3}, {7, 8, 9, 10, 11, 12, 2}}));
     f->layout()->activate();
-    const char* namen[] = {"Label5", "numerisch", "Diagramm", "Shape1_1", "Shape1_5"};
-    auto orte = [&] {
-        QCoreApplication::processEvents();
-        std::vector<QPoint> o;
-        for (const char* name : namen)
-            o.push_back(kind<QWidget>(f, name)->mapTo(f, QPoint()));
-        return o;
-    };
-    const std::vector<QPoint> vorher = orte();
+    const std::vector<const char*> namen = {"Label5", "numerisch", "Diagramm", "Shape1_1", "Shape1_5"};
+    const std::vector<QPoint> vorher = orteIn(f, namen);
     const int hoehe = kind<QWidget>(f, "Shape1_5")->height();
     kind<QCheckBox>(f, "Check3")->click();
     ASSERT_FALSE(kind<QWidget>(f, "Shape1_6")->isVisibleTo(f));
-    const std::vector<QPoint> an = orte();
+    const std::vector<QPoint> an = orteIn(f, namen);
     EXPECT_EQ(kind<QWidget>(f, "Shape1_5")->height(), hoehe);
     kind<QCheckBox>(f, "Check3")->click();
-    const std::vector<QPoint> aus = orte();
-    for (std::size_t i = 0; i < std::size(namen); ++i) {
+    const std::vector<QPoint> aus = orteIn(f, namen);
+    for (std::size_t i = 0; i < namen.size(); ++i) {
         EXPECT_EQ(an[i], vorher[i]) << namen[i];
         EXPECT_EQ(aus[i], vorher[i]) << namen[i];
     }
