@@ -1,5 +1,5 @@
 # Installs the Debian packages the build needs, only those that are missing;
-# configures and builds. Sourced by run.sh, serve.sh and test.sh.
+# configures and builds; runs the test programs. Sourced by run.sh, serve.sh and test.sh.
 zifferon_pakete() {
   local pakete="g++ make cmake qt6-base-dev qt6-charts-dev qt6-qpa-plugins qt6-translations-l10n libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation python3 poppler-utils strace"
   # One query for all: a second start should not wait for a dozen dpkg calls.
@@ -85,4 +85,38 @@ zifferon_bauen_sanitizer() {
   cmake -S "$quelle" -B "$bau" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O0 \
     -DZIFFERON_SANITIZE=ON -DZIFFERON_BENCH=OFF >/dev/null
   cmake --build "$bau" -j"$(nproc)"
+}
+
+# zifferon_alle_programme FOLDER SECONDS NAME END: runs each test program
+# FOLDER/test_* whole, in one process, for at most SECONDS; as many at once as
+# there are cores, since a test program mostly keeps one core busy. A program's
+# output comes whole when it ends; NAME names the run in the log, END ends the
+# failure message. Fails when any program failed.
+zifferon_alle_programme() {
+  local ordner="$1" zeit="$2" name="$3" ende="$4" programm laufend=0 aus ergebnis=0
+  local kerne
+  kerne="$(nproc)"
+  aus="$(mktemp -d)"
+  for programm in "$ordner"/test_*; do
+    [ -f "$programm" ] && [ -x "$programm" ] || continue
+    if [ "$laufend" -ge "$kerne" ]; then
+      wait -n || true
+      laufend=$((laufend - 1))
+    fi
+    (
+      log="$aus/$(basename "$programm")"
+      echo "== $programm ($name)" > "$log"
+      timeout "$zeit" "$programm" --gtest_brief=1 >> "$log" 2>&1 || : > "$log.fehler"
+      {
+        flock 9
+        cat "$log"
+        [ ! -e "$log.fehler" ] || echo "FEHLER: $programm$ende" >&2
+      } 9> "$aus/sperre"
+    ) &
+    laufend=$((laufend + 1))
+  done
+  wait
+  [ -z "$(find "$aus" -name '*.fehler' -print -quit)" ] || ergebnis=1
+  rm -rf "$aus"
+  return "$ergebnis"
 }

@@ -8,27 +8,13 @@ set -euo pipefail
 quelle="$(cd "$(dirname "$0")/.." && pwd)"
 . "$quelle/tools/pakete.sh"
 
-# Runs each test program in folder $1 whole, in one process, for at most $2
-# seconds; $3 names the run in the log, $4 ends the failure message.
-alle_programme() {
-  local programm
-  for programm in "$1"/test_*; do
-    [ -f "$programm" ] && [ -x "$programm" ] || continue
-    echo "== $programm ($3)"
-    if ! timeout "$2" "$programm" --gtest_brief=1; then
-      echo "FEHLER: $programm$4" >&2
-      fehler=1
-    fi
-  done
-}
-
 zifferon_pakete
 zifferon_bauen "$quelle" "$quelle/build"
 export QT_QPA_PLATFORM=offscreen
 cd "$quelle/build"
 fehler=0
 ctest --output-on-failure -j"$(nproc)" --timeout 600 || fehler=1
-alle_programme tests 300 "alle Tests in einem Prozess" ", alle Tests in einem Prozess"
+zifferon_alle_programme tests 300 "alle Tests in einem Prozess" ", alle Tests in einem Prozess" || fehler=1
 
 # The sanitizer build: everything but the benchmarks (program, tools, pages and
 # manual as well), of which only the test programs run; -O0 without debug
@@ -39,5 +25,5 @@ alle_programme tests 300 "alle Tests in einem Prozess" ", alle Tests in einem Pr
 zifferon_bauen_sanitizer "$quelle" "$quelle/build-san"
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-alle_programme "$quelle"/build-san/tests 900 "Sanitizer" " unter AddressSanitizer/UndefinedBehaviorSanitizer"
+zifferon_alle_programme "$quelle"/build-san/tests 900 "Sanitizer" " unter AddressSanitizer/UndefinedBehaviorSanitizer" || fehler=1
 exit "$fehler"

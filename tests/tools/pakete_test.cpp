@@ -66,4 +66,45 @@ TEST(Pakete, InstalliertNurWasFehltUndLaeuftWeiter)
     }
 }
 
+// zifferon_alle_programme on stand-in test programs, with nproc saying 2:
+// test_a and test_b each wait for the other to start, so they pass only when
+// run at the same time; test_b then fails. Every program runs and is named,
+// only the failed one gets the failure line, and the step fails.
+TEST(Pakete, TestprogrammeLaufenNebeneinanderUndJederFehlerZaehlt)
+{
+    QTemporaryDir d;
+    const auto skript = [&](const QString& name, const QByteArray& text) {
+        QFile f(d.filePath(name));
+        f.open(QIODevice::WriteOnly);
+        f.write("#!/bin/sh\n" + text);
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeUser);
+    };
+    QDir(d.path()).mkdir(QStringLiteral("tests"));
+    const QByteArray warten = "for i in $(seq 100); do [ -e \"$d/$1\" ] && exit 0; sleep 0.1; done; exit 3\n";
+    skript(QStringLiteral("nproc"), "echo 2\n");
+    skript(QStringLiteral("warte"), "d=\"$(dirname \"$0\")\"\n" + warten);
+    const QByteArray ordner = d.path().toUtf8();
+    skript(QStringLiteral("tests/test_a"), ": > " + ordner + "/a.da; " + ordner + "/warte b.da || exit 3; echo a lief\n");
+    skript(QStringLiteral("tests/test_b"), ": > " + ordner + "/b.da; " + ordner + "/warte a.da || exit 3; echo b lief; exit 1\n");
+    skript(QStringLiteral("tests/test_c"), "echo c lief\n");
+    QProcess p;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PATH"), d.path() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral("bash"), {QStringLiteral("-c"),
+                                     QStringLiteral("set -euo pipefail; . \"$1\"; zifferon_alle_programme \"$2\" 60 Lauf \", im Lauf\" && echo gut || echo schlecht"),
+                                     QStringLiteral("_"), QStringLiteral(ZIFFERON_PAKETE), d.filePath(QStringLiteral("tests"))});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString aus = QString::fromUtf8(p.readAllStandardOutput());
+    const QString fehler = QString::fromUtf8(p.readAllStandardError());
+    const QString t = d.filePath(QStringLiteral("tests/test_"));
+    for (const char* name : {"a", "b", "c"}) {
+        EXPECT_TRUE(aus.contains(QStringLiteral("== %1%2 (Lauf)\n").arg(t, QLatin1String(name)))) << qPrintable(aus);
+        EXPECT_TRUE(aus.contains(QStringLiteral("%1 lief\n").arg(QLatin1String(name)))) << qPrintable(aus);
+    }
+    EXPECT_EQ(fehler, QStringLiteral("FEHLER: %1b, im Lauf\n").arg(t));
+    EXPECT_TRUE(aus.endsWith(QStringLiteral("schlecht\n"))) << qPrintable(aus);
+}
+
 } // namespace
