@@ -29,7 +29,7 @@ using teile::wertLabel;
 
 namespace {
 
-QString klassenText(int spielArt, int k)
+QString tippKlassenText(int spielArt, int k)
 {
     static const char16_t* const at[] = {u"", u" 6er", u"5+Z", u"5er", u"4+Z", u"4er", u"3+Z", u"3er", u"ZZ"};
     static const char16_t* const eu[] = {u"", u" 5+2", u"5+1", u"5+0", u"4+2", u"4+1", u"3+2", u"4+0",
@@ -122,7 +122,7 @@ void Form41::aufbauen()
         option2_[k] = platform::neueWahl(ergebnis, platform::indexName("Option2", k));
         gruppe->addButton(option2_[k], k);
         caption_[k] = platform::neuesLabel(ergebnis, platform::indexName("Label21", k <= 12 ? k - 1 : 13),
-                                           klassenText(spielArt_, k));
+                                           tippKlassenText(spielArt_, k));
         label15_[k] = wertLabel(ergebnis, platform::indexName("Label15", k), 60);
         const int zeile = (k - 1) % 7, spalte = (k - 1) / 7 * 3;
         raster->addWidget(option2_[k], zeile, spalte);

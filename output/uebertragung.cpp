@@ -84,7 +84,7 @@ QString preisText(const PreisAngaben& a)
 
 namespace {
 
-const QByteArray kZeilenEnde = QByteArrayLiteral("\r\n");
+const QByteArray kTagZeilenEnde = QByteArrayLiteral("\r\n");
 
 // Text that stands inside an element: no markup characters, no control
 // characters, nothing Windows-1252 cannot hold.
@@ -174,24 +174,24 @@ bool tagDatei(int spielArt, const TagAngaben& angaben, core::SpielDatei& spiel, 
     if (spiel.anzahl() < 1)
         return setzeFehler(QStringLiteral("Das Spiel enthält keine Tipps. Es wurde keine Datei geschrieben. "));
 
-    QByteArray t = QByteArrayLiteral("<oelg>") + kZeilenEnde;
-    t += element("versionsNr", versionsNr) + kZeilenEnde;
-    t += element("kundenNr", kundenNr) + kZeilenEnde;
-    t += element("spielID", spielID) + kZeilenEnde;
-    t += element("wsArt", wsArt) + kZeilenEnde;
-    t += element("tnDauer", dauer) + kZeilenEnde;
+    QByteArray t = QByteArrayLiteral("<oelg>") + kTagZeilenEnde;
+    t += element("versionsNr", versionsNr) + kTagZeilenEnde;
+    t += element("kundenNr", kundenNr) + kTagZeilenEnde;
+    t += element("spielID", spielID) + kTagZeilenEnde;
+    t += element("wsArt", wsArt) + kTagZeilenEnde;
+    t += element("tnDauer", dauer) + kTagZeilenEnde;
     if (!anzahlJoker.isEmpty()) {
-        t += QByteArrayLiteral("<joker>") + kZeilenEnde;
-        t += element("anzahlJokerProSchein", anzahlJoker) + kZeilenEnde;
-        t += element("maximaleJokerAnzahl", maxJoker) + kZeilenEnde;
-        t += QByteArrayLiteral("</joker>") + kZeilenEnde;
+        t += QByteArrayLiteral("<joker>") + kTagZeilenEnde;
+        t += element("anzahlJokerProSchein", anzahlJoker) + kTagZeilenEnde;
+        t += element("maximaleJokerAnzahl", maxJoker) + kTagZeilenEnde;
+        t += QByteArrayLiteral("</joker>") + kTagZeilenEnde;
     }
     if (!euro) {
         const bool plus = angaben.lottoPlus || art == core::GameKind::LottoPlus;
         t += (plus ? QByteArrayLiteral("<lottoPlus>1</lottoPlus>") : QByteArrayLiteral("<lottoPlus>0</lottoPlus>"))
-            + kZeilenEnde;
+            + kTagZeilenEnde;
     }
-    t += QByteArrayLiteral("<schein>") + kZeilenEnde;
+    t += QByteArrayLiteral("<schein>") + kTagZeilenEnde;
 
     const qint64 n = spiel.anzahl();
     const int felder = core::tippStellen(spielArt);
@@ -210,17 +210,17 @@ bool tagDatei(int spielArt, const TagAngaben& angaben, core::SpielDatei& spiel, 
             felderText += satz.sliced(2 * k, 2);
         }
         if (euro) {
-            t += QByteArrayLiteral("<tipp>") + kZeilenEnde;
-            t += "<emTippZahl>" + felderText.left(14) + "</emTippZahl>" + kZeilenEnde;
-            t += "<emTippStern>" + felderText.right(5) + "</emTippStern>" + kZeilenEnde;
-            t += QByteArrayLiteral("</tipp>") + kZeilenEnde;
+            t += QByteArrayLiteral("<tipp>") + kTagZeilenEnde;
+            t += "<emTippZahl>" + felderText.left(14) + "</emTippZahl>" + kTagZeilenEnde;
+            t += "<emTippStern>" + felderText.right(5) + "</emTippStern>" + kTagZeilenEnde;
+            t += QByteArrayLiteral("</tipp>") + kTagZeilenEnde;
         } else {
-            t += "<lottoTipp>" + felderText + "</lottoTipp>" + kZeilenEnde;
+            t += "<lottoTipp>" + felderText + "</lottoTipp>" + kTagZeilenEnde;
         }
         if (++imSchein == jeSchein) {
-            t += QByteArrayLiteral("</schein>") + kZeilenEnde;
+            t += QByteArrayLiteral("</schein>") + kTagZeilenEnde;
             if (nr < n)
-                t += QByteArrayLiteral("<schein>") + kZeilenEnde;
+                t += QByteArrayLiteral("<schein>") + kTagZeilenEnde;
             imSchein = 0;
         }
         return true;
@@ -229,8 +229,8 @@ bool tagDatei(int spielArt, const TagAngaben& angaben, core::SpielDatei& spiel, 
         return setzeFehler(QStringLiteral("Tipp%1 ist kein gültiger Tipp dieses Spiels. Es wurde keine Datei geschrieben. ")
                                .arg(core::strZahl(static_cast<std::int64_t>(falsch))));
     if (imSchein != 0)
-        t += QByteArrayLiteral("</schein>") + kZeilenEnde;
-    t += QByteArrayLiteral("</oelg>") + kZeilenEnde;
+        t += QByteArrayLiteral("</schein>") + kTagZeilenEnde;
+    t += QByteArrayLiteral("</oelg>") + kTagZeilenEnde;
     if (inhalt)
         *inhalt = std::move(t);
     return true;
