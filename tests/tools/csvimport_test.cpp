@@ -182,6 +182,12 @@ TEST(CsvImportTool, DatenAufDerPlatteBevorSieIhrenNamenTragen)
     o.schreiben(QStringLiteral("/gut.csv"), kKopfAT + "2024-01-03,1,2,3,4,5,6,7\n2024-01-07,9,35,24,40,13,7,31\n");
     const QString log = o.pfad(QStringLiteral("/strace.log"));
     QProcess p;
+    // LeakSanitizer cannot work under a tracer and fails the tool; the other
+    // runs of the tool keep its leak check.
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    const QString asan = umgebung.value(QStringLiteral("ASAN_OPTIONS"));
+    umgebung.insert(QStringLiteral("ASAN_OPTIONS"), asan + (asan.isEmpty() ? "" : ":") + QStringLiteral("detect_leaks=0"));
+    p.setProcessEnvironment(umgebung);
     p.start(strace, {QStringLiteral("-f"), QStringLiteral("-s"), QStringLiteral("4096"), QStringLiteral("-o"), log,
                      QStringLiteral("-e"), QStringLiteral("trace=fdatasync,fsync,linkat,rename,renameat,renameat2"),
                      QStringLiteral(ZIFFERON_CSV_IMPORT), o.pfad(QStringLiteral("/gut.csv")), QStringLiteral("1"), o.pfad()});
