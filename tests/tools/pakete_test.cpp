@@ -6,6 +6,24 @@
 
 namespace {
 
+// An executable shell script `name` in `d` that runs `text`.
+void skriptAnlegen(const QTemporaryDir& d, const QString& name, const QByteArray& text)
+{
+    QFile f(d.filePath(name));
+    f.open(QIODevice::WriteOnly);
+    f.write("#!/bin/sh\n" + text);
+    f.close();
+    f.setPermissions(f.permissions() | QFileDevice::ExeUser);
+}
+
+// `p` finds the stand-ins in `d` before the system's programs.
+void standInsZuerst(QProcess& p, const QTemporaryDir& d)
+{
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PATH"), d.path() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+    p.setProcessEnvironment(env);
+}
+
 // Runs zifferon_pakete as the scripts do (set -euo pipefail) with stand-ins for
 // dpkg-query, apt-get and id on the PATH. dpkg-query prints the installed
 // packages among those asked and exits 1 when any other is unknown, as on a
@@ -13,13 +31,7 @@ namespace {
 int paketeLauf(const QString& installiert, QString& apt, QString& ausgabe)
 {
     QTemporaryDir d;
-    const auto skript = [&](const QString& name, const QByteArray& text) {
-        QFile f(d.filePath(name));
-        f.open(QIODevice::WriteOnly);
-        f.write("#!/bin/sh\n" + text);
-        f.close();
-        f.setPermissions(f.permissions() | QFileDevice::ExeUser);
-    };
+    const auto skript = [&](const QString& name, const QByteArray& text) { skriptAnlegen(d, name, text); };
     skript(QStringLiteral("dpkg-query"),
            "fehlt=0\nshift 2\nfor p in \"$@\"; do\n"
            "  case \" " + installiert.toUtf8() + " \" in *\" $p \"*) echo \"$p ii \";; *) echo \"dpkg-query: no packages found matching $p\" >&2; fehlt=1;; esac\n"
@@ -27,9 +39,7 @@ int paketeLauf(const QString& installiert, QString& apt, QString& ausgabe)
     skript(QStringLiteral("apt-get"), "echo \"$@\" >> \"" + d.filePath(QStringLiteral("apt.log")).toUtf8() + "\"\n");
     skript(QStringLiteral("id"), "echo 0\n");
     QProcess p;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PATH"), d.path() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
-    p.setProcessEnvironment(env);
+    standInsZuerst(p, d);
     p.start(QStringLiteral("bash"), {QStringLiteral("-c"),
                                      QStringLiteral("set -euo pipefail; . \"$1\"; zifferon_pakete; echo fertig"),
                                      QStringLiteral("_"), QStringLiteral(ZIFFERON_PAKETE)});
@@ -73,13 +83,7 @@ TEST(Pakete, InstalliertNurWasFehltUndLaeuftWeiter)
 TEST(Pakete, TestprogrammeLaufenNebeneinanderUndJederFehlerZaehlt)
 {
     QTemporaryDir d;
-    const auto skript = [&](const QString& name, const QByteArray& text) {
-        QFile f(d.filePath(name));
-        f.open(QIODevice::WriteOnly);
-        f.write("#!/bin/sh\n" + text);
-        f.close();
-        f.setPermissions(f.permissions() | QFileDevice::ExeUser);
-    };
+    const auto skript = [&](const QString& name, const QByteArray& text) { skriptAnlegen(d, name, text); };
     QDir(d.path()).mkdir(QStringLiteral("tests"));
     const QByteArray warten = "for i in $(seq 100); do [ -e \"$d/$1\" ] && exit 0; sleep 0.1; done; exit 3\n";
     skript(QStringLiteral("nproc"), "echo 2\n");
@@ -89,9 +93,7 @@ TEST(Pakete, TestprogrammeLaufenNebeneinanderUndJederFehlerZaehlt)
     skript(QStringLiteral("tests/test_b"), ": > " + ordner + "/b.da; " + ordner + "/warte a.da || exit 3; echo b lief; exit 1\n");
     skript(QStringLiteral("tests/test_c"), "echo c lief\n");
     QProcess p;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PATH"), d.path() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
-    p.setProcessEnvironment(env);
+    standInsZuerst(p, d);
     p.start(QStringLiteral("bash"), {QStringLiteral("-c"),
                                      QStringLiteral("set -euo pipefail; . \"$1\"; zifferon_alle_programme \"$2\" 60 Lauf \", im Lauf\" && echo gut || echo schlecht"),
                                      QStringLiteral("_"), QStringLiteral(ZIFFERON_PAKETE), d.filePath(QStringLiteral("tests"))});
