@@ -15,19 +15,6 @@
 namespace core {
 
 namespace {
-std::function<bool(std::size_t)>& umbenennenPruefer()
-{
-    static std::function<bool(std::size_t)> pruefer;
-    return pruefer;
-}
-} // namespace
-
-void setUmbenennenPruefer(std::function<bool(std::size_t)> pruefer)
-{
-    umbenennenPruefer() = std::move(pruefer);
-}
-
-namespace {
 // A link names the file it points to: that file is replaced, the link stays.
 QString echtesZiel(const QString& ziel)
 {
@@ -35,25 +22,12 @@ QString echtesZiel(const QString& ziel)
     return fi.isSymLink() ? fi.symLinkTarget() : fi.absoluteFilePath();
 }
 
-std::function<void()>& vorDemUmbenennen()
-{
-    static std::function<void()> naht;
-    return naht;
-}
-
 QString neuerArbeitsName(const QString& ordner)
 {
     // Not the games' random source: a file name must not change the tips that follow.
     return ordner + QLatin1Char('/') + arbeitsDateiName(QRandomGenerator::system()->generate64());
 }
-} // namespace
 
-void setVorDemUmbenennen(std::function<void()> naht)
-{
-    vorDemUmbenennen() = std::move(naht);
-}
-
-namespace {
 std::function<int(Schritt, const QString&)>& schrittNaht()
 {
     static std::function<int(Schritt, const QString&)> naht;
@@ -70,9 +44,30 @@ int schritt(Schritt s, const QString& pfad, F&& tun)
     return tun() == 0 ? 0 : errno;
 }
 
-QFileDevice::FileError schreibFehler(int e)
+// A full disk or quota is its own message; any other refusal is `sonst`.
+QFileDevice::FileError fehlerAus(int e, QFileDevice::FileError sonst)
 {
-    return e == ENOSPC || e == EDQUOT ? QFileDevice::ResourceError : QFileDevice::WriteError;
+    return e == ENOSPC || e == EDQUOT ? QFileDevice::ResourceError : sonst;
+}
+
+int ordnerSichern(const QString& ordner)
+{
+    return schritt(Schritt::OrdnerSichern, ordner, [&] {
+        const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        const int r = ::fsync(fd);
+        const int fsyncFehler = errno;
+        ::close(fd);
+        errno = fsyncFehler;
+        return r;
+    });
+}
+
+// Added to the reason when a failed write could not bring back the old content.
+QString nichtZurueck(const QString& pfad)
+{
+    return QStringLiteral("; die alte Fassung von \"%1\" konnte nicht wiederhergestellt werden").arg(QFileInfo(pfad).fileName());
 }
 } // namespace
 
@@ -85,7 +80,7 @@ bool datenSichern(int fd, const QString& pfad, QFileDevice::FileError* fehler)
 {
     const int e = schritt(Schritt::DatenSichern, pfad, [&] { return ::fdatasync(fd); });
     if (e != 0 && fehler)
-        *fehler = schreibFehler(e);
+        *fehler = fehlerAus(e, QFileDevice::WriteError);
     return e == 0;
 }
 
@@ -93,30 +88,54 @@ bool ersetzen(const QString& von, const QString& nach, QFileDevice::FileError* f
 {
     if (umbenannt)
         *umbenannt = false;
-    const QByteArray alt = QFile::encodeName(von);
-    const QByteArray neu = QFile::encodeName(nach);
-    if (const int e = schritt(Schritt::Umbenennen, nach, [&] { return std::rename(alt.constData(), neu.constData()); })) {
+    const QByteArray arbeit = QFile::encodeName(von);
+    const QByteArray ziel = QFile::encodeName(nach);
+    // Exchanged rather than renamed over: until the folder's sync the old file
+    // stays under the work name, so a refused sync can put it back.
+    // Only a file is exchanged: anything else in its place refuses the rename, as before.
+    enum class Art { Getauscht, Neu, Ueberschrieben } art = Art::Neu;
+    if (const int e = schritt(Schritt::Umbenennen, nach, [&] {
+            struct stat st;
+            if (::lstat(ziel.constData(), &st) == 0) {
+                art = Art::Ueberschrieben;
+                if (S_ISREG(st.st_mode)
+                    && ::renameat2(AT_FDCWD, arbeit.constData(), AT_FDCWD, ziel.constData(), RENAME_EXCHANGE) == 0) {
+                    art = Art::Getauscht;
+                    return 0;
+                }
+            }
+            // No old file, or a file system that cannot exchange: a plain rename.
+            return std::rename(arbeit.constData(), ziel.constData());
+        })) {
         if (fehler)
-            *fehler = e == ENOSPC ? QFileDevice::ResourceError : QFileDevice::RenameError;
+            *fehler = fehlerAus(e, QFileDevice::RenameError);
         return false;
     }
-    if (umbenannt)
-        *umbenannt = true;
     // The rename lives in the folder: without its sync a power cut may bring the old name back, or none.
     const QString ordner = QFileInfo(nach).absolutePath();
-    const int e = schritt(Schritt::OrdnerSichern, ordner, [&] {
-        const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0)
-            return -1;
-        const int r = ::fsync(fd);
-        const int fsyncFehler = errno;
-        ::close(fd);
-        errno = fsyncFehler;
-        return r;
-    });
-    if (e != 0 && fehler)
-        *fehler = schreibFehler(e);
-    return e == 0;
+    if (const int e = ordnerSichern(ordner)) {
+        if (fehler)
+            *fehler = fehlerAus(e, QFileDevice::WriteError);
+        bool zurueck = false;
+        if (art == Art::Getauscht)
+            zurueck = schritt(Schritt::Umbenennen, nach, [&] {
+                          return ::renameat2(AT_FDCWD, arbeit.constData(), AT_FDCWD, ziel.constData(), RENAME_EXCHANGE);
+                      }) == 0;
+        else if (art == Art::Neu)
+            zurueck = schritt(Schritt::Umbenennen, nach, [&] { return std::rename(ziel.constData(), arbeit.constData()); }) == 0;
+        if (zurueck)
+            ordnerSichern(ordner);
+        else if (art == Art::Getauscht)
+            ::unlink(arbeit.constData()); // the old content, which could not go back
+        if (umbenannt)
+            *umbenannt = !zurueck;
+        return false;
+    }
+    if (art == Art::Getauscht)
+        ::unlink(arbeit.constData()); // the old content
+    if (umbenannt)
+        *umbenannt = true;
+    return true;
 }
 
 ErsatzDatei::ErsatzDatei(const QString& ziel)
@@ -166,11 +185,19 @@ bool ErsatzDatei::oeffnen()
     return true;
 }
 
+qint64 ErsatzDatei::writeData(const char* daten, qint64 laenge)
+{
+    gesichert_ = false;
+    return QFile::writeData(daten, laenge);
+}
+
 bool ErsatzDatei::sichern()
 {
     if (!isOpen() || !flush())
         return false;
-    return datenSichern(handle(), ziel_, &eigenerFehler_);
+    if (!gesichert_)
+        gesichert_ = datenSichern(handle(), ziel_, &eigenerFehler_);
+    return gesichert_;
 }
 
 bool ErsatzDatei::festschreiben()
@@ -190,7 +217,7 @@ bool ErsatzDatei::festschreiben()
             if (e == 0)
                 arbeit_ = name;
             else if (e != EEXIST) {
-                eigenerFehler_ = e == ENOSPC ? QFileDevice::ResourceError : QFileDevice::RenameError;
+                eigenerFehler_ = fehlerAus(e, QFileDevice::RenameError);
                 return false;
             }
         }
@@ -202,10 +229,8 @@ bool ErsatzDatei::festschreiben()
     close();
     if (error() != QFileDevice::NoError)
         return false;
-    if (vorDemUmbenennen())
-        vorDemUmbenennen()();
     const bool gut = ersetzen(arbeit_, ziel_, &eigenerFehler_, &umbenannt_);
-    if (umbenannt_)
+    if (gut || umbenannt_)
         arbeit_.clear(); // nothing left to remove
     return gut;
 }
@@ -222,7 +247,8 @@ void ErsatzDatei::verwerfen()
 
 QString ErsatzDatei::fehlerText() const
 {
-    return eigenerFehler_ != QFileDevice::NoError ? dateiFehlerText(eigenerFehler_) : schreibFehlerText(*this);
+    const QString grund = eigenerFehler_ != QFileDevice::NoError ? dateiFehlerText(eigenerFehler_) : schreibFehlerText(*this);
+    return umbenannt_ ? grund + nichtZurueck(ziel_) : grund;
 }
 
 bool dateiSicherSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler)
@@ -277,20 +303,21 @@ bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fe
         umbenennen.vorher();
     for (std::size_t r = 0; r < reihe.size(); ++r) {
         const std::size_t i = reihe[r];
-        const bool erlaubt = !umbenennenPruefer() || umbenennenPruefer()(r);
-        if (erlaubt && neu[i]->festschreiben())
+        if (neu[i]->festschreiben())
             continue;
-        const QString grund = erlaubt ? neu[i]->fehlerText() : dateiFehlerText(QFileDevice::RenameError);
+        QString grund = neu[i]->fehlerText();
+        // A file whose old content did not come back by itself gets it written
+        // back like those renamed before it; the reason names it only if that fails too.
+        if (neu[i]->umbenannt())
+            grund.chop(nichtZurueck(dateien[i].pfad).size());
         for (std::size_t k = r; k < reihe.size(); ++k)
             neu[reihe[k]]->verwerfen();
-        // A file renamed before its folder's sync failed is put back as well.
         const std::size_t zurueck = neu[i]->umbenannt() ? r + 1 : r;
         for (std::size_t k = 0; k < zurueck; ++k) {
             const std::size_t j = reihe[k];
-            if (alt[j].vorhanden)
-                dateiSicherSchreiben(dateien[j].pfad, alt[j].inhalt);
-            else
-                QFile::remove(dateien[j].pfad);
+            const QString& pfad = dateien[j].pfad;
+            if (!(alt[j].vorhanden ? dateiSicherSchreiben(pfad, alt[j].inhalt) : QFile::remove(pfad)))
+                grund += nichtZurueck(pfad);
         }
         if (fehler)
             *fehler = grund;

@@ -34,11 +34,14 @@ public:
     // folder to disk. A failed last write or sync is never renamed.
     bool festschreiben();
     void verwerfen();
-    // Whether festschreiben() replaced the old file, even when the folder's
-    // sync failed after it and festschreiben() returned false.
+    // Whether the new content stands under the old file's name, even though
+    // festschreiben() failed (the old file could not be put back).
     bool umbenannt() const { return umbenannt_; }
     // The German reason after a failed oeffnen(), write, flush or festschreiben().
     QString fehlerText() const;
+
+protected:
+    qint64 writeData(const char* daten, qint64 laenge) override;
 
 private:
     QString ziel_;
@@ -46,29 +49,27 @@ private:
     QFileDevice::FileError eigenerFehler_ = QFileDevice::NoError;
     QString arbeit_; // the work file's name once it has one, until the rename
     bool umbenannt_ = false;
-
+    bool gesichert_ = false; // nothing written since the last sync
 };
-
-// Test seam: called by festschreiben() right before its rename, when the work
-// file has its name. Empty (the default): nothing.
-void setVorDemUmbenennen(std::function<void()> naht);
 
 // The steps that put a new file on disk under its name, in their order.
 enum class Schritt {
     DatenSichern,  // the file's data forced to disk
     Benennen,      // an unnamed work file gets its work name
-    Umbenennen,    // the work file takes the old file's name
+    Umbenennen,    // the work file takes the old file's name (or gives it back)
     OrdnerSichern, // the folder forced to disk, so the new name survives a power cut
 };
-// Test seam: asked before each step with the file's path (the folder's for
-// OrdnerSichern); a non-zero errno makes the step fail with that error.
-// Empty (the default): every step goes ahead.
+// The one test seam of the writers: asked before each step with the file's
+// path (the folder's for OrdnerSichern); a non-zero errno makes the step fail
+// with that error. Empty (the default): every step goes ahead.
 void setSchrittNaht(std::function<int(Schritt, const QString&)> naht);
 
 // Forces the data of the file open as `fd` at `pfad` to disk.
 bool datenSichern(int fd, const QString& pfad, QFileDevice::FileError* fehler);
-// Renames `von` over `nach` (same folder) and forces the folder to disk. When
-// only the folder's sync fails, *umbenannt tells that `nach` is new already.
+// Puts `von` in place of `nach` (same folder) and forces the folder to disk.
+// When that sync fails the old `nach` is put back and `von` is the work file
+// again, so the failure is true; *umbenannt tells that the new content stands
+// under `nach` all the same (the old one could not be put back).
 bool ersetzen(const QString& von, const QString& nach, QFileDevice::FileError* fehler, bool* umbenannt = nullptr);
 
 // On failure `fehler` gets the German reason (dateiFehlerText).
@@ -82,7 +83,7 @@ struct DateiInhalt {
 // old one before the first is renamed, so a failed write changes none of them
 // and a crash leaves at most the moment between the renames. Renamed in the
 // given order; when a later rename fails, the files already renamed get their
-// old content back.
+// old content back (a file that cannot is named in the reason).
 struct Umbenennen {
     // The renames as indices into the files, when a pair must keep a rule at
     // every moment (never more winners than draws); empty: the given order.
@@ -94,11 +95,6 @@ struct Umbenennen {
 };
 bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fehler = nullptr,
                             const Umbenennen& umbenennen = {});
-
-// Test seam: asked before rename i (from 0, in rename order) of
-// dateienSicherSchreiben, so rename 1 of a pair sees the moment between the two;
-// false makes that rename fail. Empty (the default): every rename goes ahead.
-void setUmbenennenPruefer(std::function<bool(std::size_t)> pruefer);
 
 // The reason of a failed file operation as shown to the user: our German text,
 // never the system's or Qt's English one.

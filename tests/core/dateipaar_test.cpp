@@ -62,7 +62,7 @@ TEST(DateienErsetzen, ZwischenDenUmbenennungenBleibtDasPaarGueltig)
         TestOrdner o;
         auto& m = paarStarten(o, ziehungen(f.ziehungenAlt), treffer(f.trefferAlt, 1));
         int aufrufe = 0;
-        core::setUmbenennenPruefer([&](std::size_t umbenennung) {
+        testhilfe::umbenennenPruefen([&](std::size_t umbenennung) {
             if (umbenennung != 1) // rename 1: the moment between the two
                 return true;
             ++aufrufe;
@@ -89,7 +89,7 @@ TEST(DateienErsetzen, ScheitertDasZweiteUmbenennenBleibtDasAltePaar)
         SCOPED_TRACE(mehr);
         TestOrdner o;
         auto& m = paarStarten(o, ziehungen(4), treffer(4, 1));
-        core::setUmbenennenPruefer([](std::size_t umbenennung) { return umbenennung != 1; });
+        testhilfe::umbenennenPruefen([](std::size_t umbenennung) { return umbenennung != 1; });
         const int neu = mehr ? 6 : 2;
         QString fehler;
         EXPECT_FALSE(m.ziehungsDateienErsetzen(ziehungen(neu, 8), treffer(neu, 2), &fehler));

@@ -193,7 +193,11 @@ TEST(RestDateien, EinGekillterSchreiberHinterlaesstDieMarke)
         const pid_t kind = fork();
         ASSERT_GE(kind, 0);
         if (kind == 0) {
-            core::setVorDemUmbenennen([] { raise(SIGKILL); });
+            core::setSchrittNaht([](core::Schritt st, const QString&) {
+                if (st == core::Schritt::Umbenennen)
+                    raise(SIGKILL);
+                return 0;
+            });
             s.schreiben(o.pfad(QString::fromLatin1(s.datei)));
             _exit(0);
         }

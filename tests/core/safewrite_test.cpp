@@ -22,11 +22,7 @@ QByteArray lesen(const QString& pfad)
 // test sets are cleared afterwards.
 class SicherSchreiben : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        core::setUmbenennenPruefer({});
-        core::setSchrittNaht({});
-    }
+    void TearDown() override { core::setSchrittNaht({}); }
 
     QTemporaryDir dir;
     const QString a = dir.filePath(QStringLiteral("a.dat"));
@@ -138,16 +134,18 @@ TEST_F(SicherSchreiben, ScheitertDasZweiteUmbenennenBleibtDasErsteAlt)
     ASSERT_TRUE(core::dateiSicherSchreiben(a, "alt a"));
     ASSERT_TRUE(core::dateiSicherSchreiben(b, "alt b"));
     std::vector<std::size_t> gefragt;
-    core::setUmbenennenPruefer([&](std::size_t i) {
+    testhilfe::umbenennenPruefen([&](std::size_t i) {
         gefragt.push_back(i);
         return i != 1;
     });
     QString fehler;
     EXPECT_FALSE(core::dateienSicherSchreiben({{a, "neu a"}, {b, "neu b"}}, &fehler));
-    EXPECT_EQ(gefragt, (std::vector<std::size_t>{0, 1}));
+    EXPECT_EQ(gefragt, (std::vector<std::size_t>{0, 1, 2})); // 2: a gets its old content back
+    EXPECT_EQ(fehler, core::dateiFehlerText(QFileDevice::RenameError));
     EXPECT_EQ(lesen(a), "alt a");
     EXPECT_EQ(lesen(b), "alt b");
     // A first file that was not there before is gone again.
+    testhilfe::umbenennenPruefen([](std::size_t i) { return i != 1; });
     EXPECT_FALSE(core::dateienSicherSchreiben({{neuDa, "neu"}, {b, "neu b"}}, &fehler));
     EXPECT_FALSE(QFile::exists(neuDa));
     EXPECT_EQ(lesen(b), "alt b");
@@ -164,7 +162,7 @@ TEST_F(SicherSchreiben, UmbenennenInEigenerReihenfolge)
     for (const bool zweitesScheitert : {false, true}) {
         SCOPED_TRACE(zweitesScheitert);
         std::vector<QByteArray> zwischen;
-        core::setUmbenennenPruefer([&](std::size_t i) {
+        testhilfe::umbenennenPruefen([&](std::size_t i) {
             if (i == 1)
                 zwischen = {lesen(a), lesen(b)};
             return !(zweitesScheitert && i == 1);
@@ -294,7 +292,7 @@ TEST_F(SicherSchreiben, DatenAufDerPlatteBevorSieEinenNamenTragen)
 
 // A sync the disk refuses is a failed write: false with the reason, the old
 // files as they were, no work file left. A folder sync failing after a rename
-// reports the failure too; in a pair the renamed file gets its old content back.
+// reports the failure too, and the renamed file gets its old content back.
 TEST_F(SicherSchreiben, ScheitertDasSichernBleibtDieAlteDatei)
 {
     const QString schreibfehler = core::dateiFehlerText(QFileDevice::WriteError);
@@ -313,7 +311,10 @@ TEST_F(SicherSchreiben, ScheitertDasSichernBleibtDieAlteDatei)
         {Schreiber::Paar, Schritt::DatenSichern, EIO, QStringLiteral("b.dat"), schreibfehler, "alt a", "alt b"},
         {Schreiber::PaarUmgekehrt, Schritt::DatenSichern, EIO, QStringLiteral("a.dat"), schreibfehler, "alt a", "alt b"},
         {Schreiber::Einzeln, Schritt::Umbenennen, EIO, {}, core::dateiFehlerText(QFileDevice::RenameError), "alt a", "alt b"},
-        {Schreiber::Einzeln, Schritt::OrdnerSichern, EIO, {}, schreibfehler, "neu a", "alt b"},
+        {Schreiber::Einzeln, Schritt::Umbenennen, ENOSPC, {}, voll, "alt a", "alt b"},
+        {Schreiber::Paar, Schritt::Umbenennen, ENOSPC, QStringLiteral("b.dat"), voll, "alt a", "alt b"},
+        {Schreiber::Einzeln, Schritt::OrdnerSichern, EIO, {}, schreibfehler, "alt a", "alt b"},
+        {Schreiber::Einzeln, Schritt::OrdnerSichern, ENOSPC, {}, voll, "alt a", "alt b"},
         {Schreiber::Paar, Schritt::OrdnerSichern, EIO, {}, schreibfehler, "alt a", "alt b"},
         {Schreiber::PaarUmgekehrt, Schritt::OrdnerSichern, ENOSPC, {}, voll, "alt a", "alt b"},
     };
@@ -338,4 +339,51 @@ TEST_F(SicherSchreiben, ScheitertDasSichernBleibtDieAlteDatei)
         EXPECT_EQ(lesen(b), f.b);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{QStringLiteral("a.dat"), QStringLiteral("b.dat")}));
     }
+}
+
+// When the old content cannot come back after a failed write, the reason says
+// so, naming the file: a failure message must not claim the old file stayed.
+TEST_F(SicherSchreiben, WasNichtZurueckKommtSagtDerGrund)
+{
+    const QString schreibfehler = core::dateiFehlerText(QFileDevice::WriteError);
+    const auto nichtZurueck = [](const char* name) {
+        return QStringLiteral("; die alte Fassung von \"%1\" konnte nicht wiederhergestellt werden").arg(QLatin1String(name));
+    };
+    const auto nurAundB = [&] {
+        return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden) == QStringList{QStringLiteral("a.dat"), QStringLiteral("b.dat")};
+    };
+    ASSERT_TRUE(core::dateiSicherSchreiben(a, "alt a"));
+    ASSERT_TRUE(core::dateiSicherSchreiben(b, "alt b"));
+    QString fehler;
+
+    // A file that was not there before: the folder's sync fails, and it is gone again.
+    const QString c = dir.filePath(QStringLiteral("c.dat"));
+    int ordner = 0;
+    core::setSchrittNaht([&](Schritt st, const QString&) { return st == Schritt::OrdnerSichern && ordner++ == 0 ? EIO : 0; });
+    EXPECT_FALSE(core::dateiSicherSchreiben(c, "neu c", &fehler));
+    EXPECT_EQ(fehler, schreibfehler);
+    EXPECT_FALSE(QFile::exists(c));
+    EXPECT_TRUE(nurAundB());
+
+    // The folder's sync fails, and so does giving the old file its name back.
+    int umbenannt = 0;
+    ordner = 0;
+    core::setSchrittNaht([&](Schritt st, const QString&) {
+        if (st == Schritt::OrdnerSichern)
+            return ordner++ == 0 ? EIO : 0;
+        return st == Schritt::Umbenennen && umbenannt++ == 1 ? EIO : 0;
+    });
+    EXPECT_FALSE(core::dateiSicherSchreiben(a, "neu a", &fehler));
+    EXPECT_EQ(fehler, schreibfehler + nichtZurueck("a.dat"));
+    EXPECT_EQ(lesen(a), "neu a");
+    EXPECT_TRUE(nurAundB());
+
+    // A pair whose second rename fails, and the first cannot get its old content back.
+    ASSERT_TRUE(core::dateiSicherSchreiben(a, "alt a"));
+    testhilfe::umbenennenPruefen([](std::size_t i) { return i != 1 && i != 2; });
+    EXPECT_FALSE(core::dateienSicherSchreiben({{a, "neu a"}, {b, "neu b"}}, &fehler));
+    EXPECT_EQ(fehler, core::dateiFehlerText(QFileDevice::RenameError) + nichtZurueck("a.dat"));
+    EXPECT_EQ(lesen(a), "neu a");
+    EXPECT_EQ(lesen(b), "alt b");
+    EXPECT_TRUE(nurAundB());
 }

@@ -11,6 +11,7 @@
 #include "draws/form7.h"
 #include "draws/netzabruf.h"
 #include "drawstest.h"
+#include "schreibfehler.h"
 #include "testordner.h"
 #include "testserver.h"
 
@@ -298,7 +299,7 @@ TEST_F(Download, UpdateCutShortBetweenTheTwoFilesIsCompletedByTheNext)
     Meldungen meldungen;
     auto& m = core::modul();
     QByteArray zHalb, tHalb; // the files on disk at the moment of the stop
-    core::setUmbenennenPruefer([&](std::size_t umbenennung) {
+    testhilfe::umbenennenPruefen([&](std::size_t umbenennung) {
         if (umbenennung == 1) { // between the two renames
             zHalb = o.lesen(kAT);
             tHalb = o.lesen(kAT1);
@@ -311,7 +312,7 @@ TEST_F(Download, UpdateCutShortBetweenTheTwoFilesIsCompletedByTheNext)
         ASSERT_TRUE(aktiv(f));
         f.aktualisierenKlick();
     }
-    core::setUmbenennenPruefer({});
+    core::setSchrittNaht({});
     ASSERT_EQ(zHalb, z);
     ASSERT_EQ(tHalb, trefferBytes(3));
     m.dateienSchliessen();

@@ -2,6 +2,7 @@
 #include "core/records.h"
 #include "core/safewrite.h"
 #include "core/spieldatei.h"
+#include "schreibfehler.h"
 #include "testordner.h"
 
 #include <QDir>
@@ -108,9 +109,9 @@ TEST(PoolDatei, ScheitertEineDateiBleibenBeideAlt)
     // The second file cannot be renamed: the first keeps its old numbers.
     {
         struct Naht {
-            ~Naht() { core::setUmbenennenPruefer({}); }
+            ~Naht() { core::setSchrittNaht({}); }
         } naht;
-        core::setUmbenennenPruefer([](std::size_t i) { return i == 0; });
+        testhilfe::umbenennenPruefen([](std::size_t i) { return i != 1; });
         EXPECT_FALSE(pool::poolSpeichern(o.pfad(), 2, neu, &fehler));
     }
     EXPECT_EQ(o.lesen(zahlen), zahlenAlt);

@@ -3,9 +3,15 @@
 // may grow past `bytes` bytes. A write across the limit puts only the part below
 // it on disk and then fails, as a write on a full disk does. Check results only
 // after it is gone: test output into a log file is held to the limit too.
+#include "core/safewrite.h"
+
 #include <QByteArray>
 #include <QtGlobal>
+#include <cerrno>
 #include <csignal>
+#include <cstddef>
+#include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -44,6 +50,19 @@ inline testing::AssertionResult gleicheBytes(const QByteArray& ist, const QByteA
     while (i < ist.size() && i < soll.size() && ist[i] == soll[i])
         ++i;
     return testing::AssertionFailure() << ist.size() << " statt " << soll.size() << " Bytes, verschieden ab Byte " << i;
+}
+
+// Asks `pruefer` before each rename of the safe writer with its number (from
+// 0, counted from this call on), so rename 1 of a pair sees the moment between
+// the two; false makes that rename fail. Undone by core::setSchrittNaht({}).
+inline void umbenennenPruefen(std::function<bool(std::size_t)> pruefer)
+{
+    auto zaehler = std::make_shared<std::size_t>(0);
+    core::setSchrittNaht([zaehler, pruefer = std::move(pruefer)](core::Schritt s, const QString&) {
+        if (s != core::Schritt::Umbenennen)
+            return 0;
+        return pruefer((*zaehler)++) ? 0 : EIO;
+    });
 }
 
 } // namespace testhilfe

@@ -35,8 +35,6 @@ void nahtstellenZuruecksetzen()
 {
     core::modul().dateienSchliessen();
     core::modul().spielArt = 0;
-    core::setUmbenennenPruefer({});
-    core::setVorDemUmbenennen({});
     core::setSchrittNaht({});
     platform::setMeldungsBeantworter({});
     platform::setShellOeffner({});
