@@ -37,7 +37,7 @@ public:
     QString pfad(const QString& relativ) const { return programmOrdner + relativ; }
 
     RecordFile parameterDatei{kParameterRecordLaenge};
-    RecordFile ziehungen{kDrawRecordLaenge};
+    RecordFile ziehungen{kDrawRecordLaenge, RecordFile::kMaxSaetze, RecordFile::NullSaetze::AmEndeWeglassen};
     RecordFile treffer{kWinnersRecordLaenge};
 
     // The shared buffers: every read fills one, every write takes one.
@@ -90,7 +90,7 @@ public:
     // before either old one is replaced; on failure both stay as they were. The
     // two renames run in the order that never leaves more winners than draws on disk.
     // Both files are open again afterwards and the period follows the new length.
-    // The moment between the renames is rename 1 of core::setUmbenennenPruefer.
+    // The moment between the renames is the second Schritt::Umbenennen of core::setSchrittNaht.
     bool ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByteArray& trefferNeu, QString* fehler = nullptr);
 
     // --- evaluation period ---------------------------------------------------

@@ -1,5 +1,7 @@
 #include "core/recordfile.h"
 
+#include "core/safewrite.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -20,7 +22,10 @@ FileError::FileError(int nummer, const QString& was)
 {
 }
 
-RecordFile::RecordFile(int satzLaenge, int maxSaetze) : satzLaenge_(satzLaenge), maxSaetze_(maxSaetze) {}
+RecordFile::RecordFile(int satzLaenge, int maxSaetze, NullSaetze nullSaetze)
+    : satzLaenge_(satzLaenge), maxSaetze_(maxSaetze), nullSaetze_(nullSaetze)
+{
+}
 
 void RecordFile::oeffnen(const QString& pfad)
 {
@@ -42,6 +47,10 @@ void RecordFile::oeffnen(const QString& pfad)
         inhalt_.clear();
         throw FileError(75, QStringLiteral("Lesefehler: ") + pfad);
     }
+    if (nullSaetze_ == NullSaetze::AmEndeWeglassen && inhalt_.size() % satzLaenge_ == 0)
+        while (!inhalt_.isEmpty()
+               && std::all_of(inhalt_.cend() - satzLaenge_, inhalt_.cend(), [](char c) { return c == 0; }))
+            inhalt_.chop(satzLaenge_);
     pfad_ = pfad;
     stand_ = naechsterStand();
 }
@@ -73,14 +82,19 @@ void RecordFile::schreiben(int n, const QByteArray& saetze)
     const qint64 pos = static_cast<qint64>(n - 1) * satzLaenge_;
     const qint64 ende = pos + saetze.size();
     const qint64 alteGroesse = datei_.size();
-    if (!datei_.seek(pos) || datei_.write(saetze) != saetze.size()) {
+    // On disk before the caller says it is stored: a power cut keeps it.
+    QFileDevice::FileError sync = QFileDevice::NoError;
+    const bool geschrieben = datei_.seek(pos) && datei_.write(saetze) == saetze.size();
+    if (!geschrieben || !datenSichern(datei_.handle(), pfad_, &sync)) {
+        const QString grund = geschrieben ? dateiFehlerText(sync) : schreibFehlerText(datei_);
         // Put back what was overwritten and cut off what was added, so that the
         // file is the one the content in memory describes.
         const qint64 bisher = std::min<qint64>(ende, inhalt_.size());
         if (bisher > pos && datei_.seek(pos))
             datei_.write(inhalt_.constData() + pos, bisher - pos);
         datei_.resize(alteGroesse);
-        throw FileError(75, QStringLiteral("Schreibfehler: ") + pfad_);
+        datenSichern(datei_.handle(), pfad_, nullptr);
+        throw FileError(75, QStringLiteral("Schreibfehler: %1: %2").arg(pfad_, grund));
     }
     if (ende > inhalt_.size())
         inhalt_.resize(ende);

@@ -25,7 +25,15 @@ private:
 
 class RecordFile {
 public:
-    explicit RecordFile(int satzLaenge, int maxSaetze = 32767);
+    // Whether records of zero bytes at the end of the file count. Where such a
+    // record is never valid (a draw), it is what a power cut during an append
+    // can leave: the file's new length on disk, its data not. It is then left
+    // out and the next append takes its place.
+    enum class NullSaetze { Zaehlen, AmEndeWeglassen };
+
+    static constexpr int kMaxSaetze = 32767;
+
+    explicit RecordFile(int satzLaenge, int maxSaetze = kMaxSaetze, NullSaetze nullSaetze = NullSaetze::Zaehlen);
 
     // Opens an existing file; a missing file or folder is an error, never created.
     void oeffnen(const QString& pfad);
@@ -41,7 +49,8 @@ public:
     QByteArrayView lesen(int n) const;
     // Writes record n, or several consecutive records from n in one write;
     // n = anzahl() + 1 appends. Beyond that, or past the maximum number of
-    // records, error 63 / 61. A write that fails (error 75, e.g. a full disk)
+    // records, error 63 / 61. The records are on disk when it returns. A write
+    // or sync that fails (error 75, e.g. a full disk, with the German reason)
     // leaves the file and the content in memory as they were.
     void schreiben(int n, const QByteArray& saetze);
 
@@ -54,6 +63,7 @@ public:
 private:
     int satzLaenge_;
     int maxSaetze_;
+    NullSaetze nullSaetze_;
     QString pfad_;
     QFile datei_;
     QByteArray inhalt_;

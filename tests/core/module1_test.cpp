@@ -1,10 +1,13 @@
 #include "core/install.h"
 #include "core/module1.h"
+#include "core/safewrite.h"
 #include "testordner.h"
 
 #include <QDir>
 #include <QFile>
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <utility>
 
 using testhilfe::TestOrdner;
 using testhilfe::Ziehung;
@@ -233,6 +236,32 @@ TEST(Parameter, SchreiberAendertNurEigeneFelder)
             EXPECT_EQ(vorher[i], nachher[i]) << "Byte " << i;
         }
     EXPECT_NE(vorher.mid(3 * 135, 4), nachher.mid(3 * 135, 4));
+}
+
+// A settings change is on disk when it returns; one the disk refuses leaves
+// the old settings, in the file and as the program reads them.
+TEST(Parameter, AufDerPlatteOderGarNicht)
+{
+    TestOrdner o;
+    o.starten();
+    const QString par = o.pfad("/Zifferon.par");
+    const QByteArray vorher = o.lesen("/Zifferon.par");
+    int gesichert = 0;
+    int fehler = EIO;
+    core::setSchrittNaht([&](core::Schritt st, const QString& pfad) {
+        EXPECT_EQ(st, core::Schritt::DatenSichern);
+        EXPECT_EQ(pfad, par);
+        ++gesichert;
+        return std::exchange(fehler, 0);
+    });
+    EXPECT_THROW(core::modul().parameterAendern(4, [](core::ParameterRecord& r) { r.value1 = 3.0f; }), core::FileError);
+    EXPECT_EQ(o.lesen("/Zifferon.par"), vorher);
+    EXPECT_EQ(core::modul().parameterLesen(4).value1, core::ParameterRecord::decode(QByteArrayView(vorher).sliced(3 * core::kParameterRecordLaenge, core::kParameterRecordLaenge)).value1);
+    gesichert = 0;
+    core::modul().parameterAendern(4, [](core::ParameterRecord& r) { r.value1 = 3.0f; });
+    core::setSchrittNaht({});
+    EXPECT_EQ(gesichert, 1);
+    EXPECT_EQ(core::modul().parameterLesen(4).value1, 3.0f);
 }
 
 TEST(Spielwechsel, SchreibtSatz2UndSetztZeitraumZurueck)

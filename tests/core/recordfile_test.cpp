@@ -1,11 +1,15 @@
 #include "core/recordfile.h"
+#include "core/module1.h"
 #include "core/records.h"
+#include "core/safewrite.h"
 #include "schreibfehler.h"
 #include "testordner.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <vector>
 
 using testhilfe::Dateigrenze;
 using testhilfe::gleicheBytes;
@@ -116,4 +120,106 @@ TEST(RecordFile, LiestNurDieBrauchbarenSaetze)
     EXPECT_EQ(fehlerBeimSchreiben(f, 32768, ziehungen(1)), 61);
     f.schliessen();
     EXPECT_EQ(QFileInfo(pfad).size(), riesig); // what lies beyond stays as it was
+}
+
+namespace {
+// Draw 782 appended to 781 draws, or draw 5 corrected in place.
+struct Schreiben {
+    const char* was;
+    int n;
+};
+constexpr Schreiben kSchreiben[] = {{"anhängen", 782}, {"korrigieren", 5}};
+} // namespace
+
+// A stored record survives a power cut: its bytes are forced to disk before
+// schreiben returns, once the write itself is done.
+TEST(RecordFile, AufDerPlatteBevorEsGespeichertHeisst)
+{
+    for (const Schreiben& s : kSchreiben) {
+        SCOPED_TRACE(s.was);
+        TestOrdner o;
+        const QString pfad = o.pfad("/Ziehungen/Zifferon_AT.dat");
+        o.schreiben("/Ziehungen/Zifferon_AT.dat", ziehungen(781));
+        core::RecordFile f(core::kDrawRecordLaenge);
+        f.oeffnen(pfad);
+        const QByteArray neu = ziehungen(1, 3000);
+        std::vector<QString> gesichert;
+        core::setSchrittNaht([&](core::Schritt st, const QString& p) {
+            EXPECT_EQ(st, core::Schritt::DatenSichern);
+            // the sync comes after the write: the record is in the file by then
+            EXPECT_TRUE(gleicheBytes(o.lesen("/Ziehungen/Zifferon_AT.dat").mid((s.n - 1) * core::kDrawRecordLaenge,
+                                                                               core::kDrawRecordLaenge),
+                                     neu));
+            gesichert.push_back(p);
+            return 0;
+        });
+        f.schreiben(s.n, neu);
+        core::setSchrittNaht({});
+        EXPECT_EQ(gesichert, std::vector<QString>{pfad});
+    }
+}
+
+// A sync the disk refuses is a failed write: error 75 with the German reason,
+// the old record on disk and in memory, the count unchanged.
+TEST(RecordFile, ScheitertDasSichernBleibtDerAlteSatz)
+{
+    struct Fehler {
+        int e;
+        QFileDevice::FileError grund;
+    };
+    for (const Fehler fehler : {Fehler{EIO, QFileDevice::WriteError}, Fehler{ENOSPC, QFileDevice::ResourceError}}) {
+        for (const Schreiben& s : kSchreiben) {
+            SCOPED_TRACE(testing::Message() << s.was << " " << fehler.e);
+            TestOrdner o;
+            const QString pfad = o.pfad("/Ziehungen/Zifferon_AT.dat");
+            const QByteArray alt = ziehungen(781);
+            o.schreiben("/Ziehungen/Zifferon_AT.dat", alt);
+            core::RecordFile f(core::kDrawRecordLaenge);
+            f.oeffnen(pfad);
+            int versuche = 0;
+            core::setSchrittNaht([&](core::Schritt, const QString&) { return versuche++ == 0 ? fehler.e : 0; });
+            QString text;
+            try {
+                f.schreiben(s.n, ziehungen(1, 3000));
+                ADD_FAILURE() << "als gespeichert gemeldet";
+            } catch (const core::FileError& e) {
+                EXPECT_EQ(e.nummer(), 75);
+                text = QString::fromStdString(e.what());
+            }
+            core::setSchrittNaht({});
+            EXPECT_EQ(text, QStringLiteral("Schreibfehler: %1: %2").arg(pfad, core::dateiFehlerText(fehler.grund)));
+            EXPECT_EQ(f.anzahl(), 781);
+            EXPECT_TRUE(gleicheBytes(f.lesenAlles(), alt));
+            EXPECT_TRUE(gleicheBytes(o.lesen("/Ziehungen/Zifferon_AT.dat"), alt));
+        }
+    }
+}
+
+// What a power cut during an append can leave: the file's new length, its
+// data zero. In the draws file such records at the end are no draws; the next
+// draw takes their place. Elsewhere a record of zeros counts as it is.
+TEST(RecordFile, NullSaetzeAmEndeDerZiehungen)
+{
+    TestOrdner o;
+    const QString pfad = o.pfad("/Ziehungen/Zifferon_AT.dat");
+    const QByteArray null(core::kDrawRecordLaenge, '\0');
+    o.schreiben("/Ziehungen/Zifferon_AT.dat", ziehungen(3) + null + ziehungen(1, 10) + null + null);
+    core::RecordFile zaehlen(core::kDrawRecordLaenge);
+    zaehlen.oeffnen(pfad);
+    EXPECT_EQ(zaehlen.anzahl(), 7);
+    zaehlen.schliessen();
+
+    core::RecordFile f(core::kDrawRecordLaenge, core::RecordFile::kMaxSaetze, core::RecordFile::NullSaetze::AmEndeWeglassen);
+    f.oeffnen(pfad);
+    EXPECT_EQ(f.anzahl(), 5); // a zero record before the last draw stays one
+    f.schreiben(6, ziehungen(1, 20));
+    EXPECT_EQ(f.anzahl(), 6);
+    f.schliessen();
+    EXPECT_TRUE(gleicheBytes(o.lesen("/Ziehungen/Zifferon_AT.dat"), ziehungen(3) + null + ziehungen(1, 10) + ziehungen(1, 20) + null));
+
+    // The program counts no such draw.
+    o.schreiben("/Ziehungen/Zifferon_AT.dat", ziehungen(3) + null);
+    o.starten();
+    EXPECT_EQ(core::modul().anzahlZiehungen(), 3);
+    EXPECT_EQ(core::modul().zeitraumBis, 3);
 }

@@ -4,6 +4,7 @@
 #include "core/module1.h"
 #include "core/records.h"
 #include "core/routines.h"
+#include "core/safewrite.h"
 #include "draws/form2.h"
 #include "draws/quotenraster.h"
 #include "platform/fenster.h"
@@ -23,6 +24,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 using testhilfe::TestOrdner;
@@ -183,6 +185,36 @@ TEST_F(Form2Neu, Lotto6Aus45MitJokerJackpotUndQuoten)
     EXPECT_EQ(core::modul().zeitraumVon, 2);
     EXPECT_EQ(core::modul().anzahlAusgewaehlt(core::AllDraws), 3);
     EXPECT_FALSE(e.kind<QCheckBox>(QStringLiteral("Check2"))->isEnabled()); // stays off until reopened
+}
+
+// A draw the disk does not take for sure is not stored: the message says why,
+// the draws file and the count stay as they were.
+TEST_F(Form2Neu, VerweigertesSichernSpeichertNichts)
+{
+    struct Fall {
+        int fehler;
+        QFileDevice::FileError grund;
+    };
+    for (const Fall f : {Fall{EIO, QFileDevice::WriteError}, Fall{ENOSPC, QFileDevice::ResourceError}}) {
+        SCOPED_TRACE(f.fehler);
+        o.ziehungenSchreiben(1, lottoZiehungen());
+        o.starten();
+        meldungen.liste.clear();
+        const QByteArray alt = o.lesen(ziehungsDatei(1));
+        Editor e;
+        e.datum("14", "01", "2024");
+        e.zahlen({30, 5, 17, 44, 2, 9, 12});
+        core::setSchrittNaht([&](core::Schritt st, const QString& pfad) {
+            return st == core::Schritt::DatenSichern && pfad.endsWith(ziehungsDatei(1)) ? f.fehler : 0;
+        });
+        e.klick(QStringLiteral("speichern"));
+        core::setSchrittNaht({});
+        EXPECT_TRUE(meldungen.letzte().startsWith(QStringLiteral("Die Daten konnten nicht gespeichert werden.\r\nSchreibfehler: ")))
+            << qPrintable(meldungen.letzte());
+        EXPECT_TRUE(meldungen.letzte().endsWith(core::dateiFehlerText(f.grund) + u' ')) << qPrintable(meldungen.letzte());
+        EXPECT_TRUE(testhilfe::gleicheBytes(o.lesen(ziehungsDatei(1)), alt));
+        EXPECT_EQ(core::modul().anzahlZiehungen(), 3);
+    }
 }
 
 TEST_F(Form2Neu, EuroMillionenSterneBonusnummerUndGetauschteSlots)
