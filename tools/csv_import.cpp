@@ -1,9 +1,10 @@
 // zifferon-csv-import CSV SPIEL ORDNER: writes the draws file of game SPIEL (1 = 6 aus 45,
 // 2 = EuroMillionen) into ORDNER/Ziehungen/ from a CSV of published results
 // ("date,n1..n6,zusatzzahl" or "date,n1..n5,s1,s2", ISO dates, one draw a line) and an
-// empty winners file beside it. For trying the program and its download on real data;
-// existing files are replaced only through the safe-write path. A row that is no
-// possible draw refuses the whole CSV (message on stderr, exit code 1).
+// empty winners file beside it, the two as one pair. For trying the program and its
+// download on real data; existing files are replaced only through the safe-write
+// path. A row that is no possible draw refuses the whole CSV (message on stderr,
+// exit code 1).
 #include "core/gameprofile.h"
 #include "core/safewrite.h"
 #include "tools/csvzeilen.h"
@@ -38,8 +39,13 @@ int main(int argc, char** argv)
     const core::GameProfile* p = core::profil(spiel);
     const QDir ordner(QDir(args[3]).filePath(QStringLiteral("Ziehungen")));
     QString fehler;
-    if (!core::dateiSicherSchreiben(ordner.filePath(QLatin1String(p->drawsFile)), ziehungen, &fehler)
-        || !core::dateiSicherSchreiben(ordner.filePath(QLatin1String(p->winnersFile)), QByteArray(), &fehler)) {
+    // As one pair: a refused write of either leaves both old. The empty winners
+    // file takes its name first, so no moment has more winners than draws.
+    core::Umbenennen umbenennen;
+    umbenennen.reihenfolge = {1, 0};
+    if (!core::dateienSicherSchreiben({{ordner.filePath(QLatin1String(p->drawsFile)), ziehungen},
+                                       {ordner.filePath(QLatin1String(p->winnersFile)), QByteArray()}},
+                                      &fehler, umbenennen)) {
         std::fprintf(stderr, "Schreiben fehlgeschlagen: %s\n", qPrintable(fehler));
         return 1;
     }

@@ -168,6 +168,26 @@ TEST(CsvImportTool, BadRowWritesNothingAndFails)
     EXPECT_TRUE(o.lesen(at1).isEmpty());
 }
 
+// The two files are one pair: when the winners file cannot take its new
+// content (a folder stands in its place), the draws file stays old as well.
+TEST(CsvImportTool, ScheitertEineDateiBleibenBeideAlt)
+{
+    TestOrdner o;
+    const QString at = QStringLiteral("/Ziehungen/Zifferon_AT.dat");
+    const QByteArray alt(3 * core::kDrawRecordLaenge, '7');
+    o.schreiben(at, alt);
+    QFile::remove(o.pfad(QStringLiteral("/Ziehungen/Zifferon_AT1.dat")));
+    ASSERT_TRUE(QDir().mkpath(o.pfad(QStringLiteral("/Ziehungen/Zifferon_AT1.dat/innen"))));
+    const QStringList vorher = QDir(o.pfad(QStringLiteral("/Ziehungen"))).entryList(QDir::AllEntries | QDir::Hidden);
+
+    o.schreiben(QStringLiteral("/gut.csv"), kKopfAT + "2024-01-03,1,2,3,4,5,6,7\n2024-01-07,9,35,24,40,13,7,31\n");
+    const Lauf l = importieren(o.pfad(QStringLiteral("/gut.csv")), o.pfad());
+    EXPECT_EQ(l.code, 1);
+    EXPECT_TRUE(l.fehler.contains(QStringLiteral("Schreiben fehlgeschlagen"))) << qPrintable(l.fehler);
+    EXPECT_EQ(o.lesen(at), alt);
+    EXPECT_EQ(QDir(o.pfad(QStringLiteral("/Ziehungen"))).entryList(QDir::AllEntries | QDir::Hidden), vorher);
+}
+
 // The tool writes the draws files through the program's safe writer. Watched
 // at its system calls: each file's data is forced to disk before the file gets
 // any name, and the folder after each rename, so a power cut right after the
@@ -214,11 +234,12 @@ TEST(CsvImportTool, DatenAufDerPlatteBevorSieIhrenNamenTragen)
         aufrufe << aufruf;
     }
     const QString alle = aufrufe.join(QLatin1Char(' '));
-    // Each file: its data sync, then (an unnamed work file) its work name, its
-    // rename and the folder's sync, before the next file begins.
-    const QString einFile = QStringLiteral("fdatasync (?:linkat )?rename:%1 fsync");
+    // Both files' data synced first; then each (an unnamed work file) gets its
+    // work name, its rename and the folder's sync, the empty winners file first.
+    const QString einFile = QStringLiteral("(?:linkat )?rename:%1 fsync");
     const QRegularExpression erwartet(QRegularExpression::anchoredPattern(
-        einFile.arg(QStringLiteral("Zifferon_AT\\.dat")) + QLatin1Char(' ') + einFile.arg(QStringLiteral("Zifferon_AT1\\.dat"))));
+        QStringLiteral("fdatasync fdatasync ") + einFile.arg(QStringLiteral("Zifferon_AT1\\.dat")) + QLatin1Char(' ')
+        + einFile.arg(QStringLiteral("Zifferon_AT\\.dat"))));
     EXPECT_TRUE(erwartet.match(alle).hasMatch()) << qPrintable(alle);
 }
 
