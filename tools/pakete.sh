@@ -91,12 +91,17 @@ zifferon_bauen_sanitizer() {
 # FOLDER/test_* whole, in one process, for at most SECONDS; as many at once as
 # there are cores, since a test program mostly keeps one core busy. A program's
 # output comes whole when it ends; NAME names the run in the log, END ends the
-# failure message. Fails when any program failed.
-zifferon_alle_programme() {
+# failure message. Fails when any program failed. A subshell, so that its
+# traps are its own: an interrupted run stops its programs and leaves no work
+# folder behind.
+zifferon_alle_programme() (
   local ordner="$1" zeit="$2" name="$3" ende="$4" programm laufend=0 aus ergebnis=0
   local kerne
   kerne="$(nproc)"
   aus="$(mktemp -d)"
+  trap 'rm -rf "$aus"' EXIT
+  trap 'kill $(jobs -p) 2>/dev/null; wait; exit 130' INT
+  trap 'kill $(jobs -p) 2>/dev/null; wait; exit 143' TERM HUP
   for programm in "$ordner"/test_*; do
     [ -f "$programm" ] && [ -x "$programm" ] || continue
     if [ "$laufend" -ge "$kerne" ]; then
@@ -117,6 +122,5 @@ zifferon_alle_programme() {
   done
   wait
   [ -z "$(find "$aus" -name '*.fehler' -print -quit)" ] || ergebnis=1
-  rm -rf "$aus"
-  return "$ergebnis"
-}
+  exit "$ergebnis"
+)

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -107,6 +108,40 @@ TEST(Pakete, TestprogrammeLaufenNebeneinanderUndJederFehlerZaehlt)
     }
     EXPECT_EQ(fehler, QStringLiteral("FEHLER: %1b, im Lauf\n").arg(t));
     EXPECT_TRUE(aus.endsWith(QStringLiteral("schlecht\n"))) << qPrintable(aus);
+}
+
+// A run interrupted as Ctrl-C or a stop interrupts it (a signal to its whole
+// process group) while a test program still runs leaves no work folder behind.
+TEST(Pakete, AbgebrochenerLaufRaeumtAuf)
+{
+    QTemporaryDir d;
+    QDir(d.path()).mkdir(QStringLiteral("tests"));
+    QDir(d.path()).mkdir(QStringLiteral("tmp"));
+    skriptAnlegen(d, QStringLiteral("tests/test_a"), ": > \"" + d.filePath(QStringLiteral("laeuft")).toUtf8() + "\"; sleep 30\n");
+    struct Fall {
+        const char* signal;
+        const char* ende;
+    };
+    for (const Fall f : {Fall{"INT", "Ende 130\n"}, Fall{"TERM", "Ende 143\n"}}) {
+        SCOPED_TRACE(f.signal);
+        QFile::remove(d.filePath(QStringLiteral("laeuft")));
+        QProcess p;
+        p.start(QStringLiteral("bash"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("set -m; . \"$1\"; TMPDIR=\"$2/tmp\" zifferon_alle_programme \"$2/tests\" 60 Lauf x & p=$!; "
+                                "until [ -e \"$2/laeuft\" ]; do sleep 0.05; done; kill -%1 -- -$p; wait $p; echo \"Ende $?\"")
+                     .arg(QLatin1String(f.signal)),
+                 QStringLiteral("_"), QStringLiteral(ZIFFERON_PAKETE), d.path()});
+        const bool fertig = p.waitForFinished(20000);
+        const QString aus = QString::fromUtf8(p.readAllStandardOutput());
+        ASSERT_TRUE(fertig) << qPrintable(aus) << qPrintable(p.readAllStandardError());
+        EXPECT_EQ(aus, QLatin1String(f.ende)) << qPrintable(p.readAllStandardError());
+        // The signal may end the job's first process before its subshell has cleaned up.
+        const QDir tmp(d.filePath(QStringLiteral("tmp")));
+        for (int i = 0; i < 200 && !tmp.isEmpty(); ++i)
+            QThread::msleep(50);
+        EXPECT_EQ(tmp.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+    }
 }
 
 } // namespace
