@@ -428,7 +428,8 @@ void Spielbauer::speichern()
         ok = spielAusArbeit(arbeitsDatei(), satzLaenge_, ziel, traum, &fehler);
     }
     if (!ok) {
-        // The work file, the name and any old game stay.
+        // The work file, the name and any old game stay; the reason says so
+        // should the old game not come back after a refused folder sync.
         platform::meldung(platform::Error, core::spielNichtGespeichert(name, fehler));
         text1_->setFocus();
         return;
