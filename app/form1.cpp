@@ -10,6 +10,7 @@
 #include "platform/fenster.h"
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
+#include "platform/tastenhalten.h"
 
 #include <QAction>
 #include <QApplication>
@@ -281,6 +282,8 @@ bool Form1::dateiFehler(int nummer)
 
 bool Form1::starten(const QString& ordner)
 {
+    // From the start on: a key held when the first box opens is then known as held.
+    platform::tastenVerfolgen();
     auto& m = core::modul();
     try {
         uhrTick();

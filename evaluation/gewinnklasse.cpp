@@ -203,7 +203,6 @@ SchnelleKlasse::SchnelleKlasse(int spielArt, const core::Zahlen& ziehung)
             tabelle_[h][e] = {static_cast<std::int16_t>(k), static_cast<std::int16_t>(h), static_cast<std::int16_t>(e),
                               static_cast<std::int16_t>(slot)};
         }
-    ziffern_ = core::zeilenZiffern(spielArt);
     if (core::hatZusatzzahl(spielArt) && ziehung[7] > 0) {
         zusatz_ = ziehung[7] <= 63 ? std::uint64_t{1} << ziehung[7] : 0;
         digitsWeg_ = einfach_ && ziehung[7] <= 63;

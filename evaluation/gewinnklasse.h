@@ -85,7 +85,6 @@ private:
     std::uint64_t maske_ = 0;  // drawn main numbers 1..63
     bool einfach_ = true;      // false: a drawn main number repeats or is beyond 63, use the plain rule
     bool digitsWeg_ = true;    // records of plain digits are read straight (a Zusatzzahl beyond 63 is not)
-    int ziffern_ = 12;         // digits a record must have for it: 14 where the 7th field counts
     std::uint64_t zusatz_ = 0; // 6 aus 45: the Zusatzzahl as a bit
     std::array<std::array<Treffer, 3>, 7> tabelle_{}; // [mainHits][extraHits]
 };

@@ -86,13 +86,24 @@ protected:
 
 } // namespace
 
+namespace {
+QObject* verfolger = nullptr;
+} // namespace
+
 void tastenVerfolgen()
 {
-    static bool an = false;
-    if (an || !qApp)
+    if (verfolger || !qApp)
         return;
-    an = true;
-    qApp->installEventFilter(new Verfolger(qApp));
+    verfolger = new Verfolger(qApp);
+    qApp->installEventFilter(verfolger);
+}
+
+void tastenVergessen()
+{
+    delete verfolger;
+    verfolger = nullptr;
+    tasten().clear();
+    letzterDruck = {};
 }
 
 bool tasteWiederholt(const QKeyEvent* e)

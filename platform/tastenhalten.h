@@ -18,7 +18,11 @@ namespace platform {
 constexpr int kEchtePauseMs = 500;
 
 // Follows every key event of the application from now on (once; later calls do nothing).
+// The program starts it with its main window, so that a key held when the first box
+// opens is known as held.
 void tastenVerfolgen();
+// For tests: follows no key and forgets every key seen, until tastenVerfolgen() runs again.
+void tastenVergessen();
 // Whether key press `e` repeats a press of its key that is still held.
 // Asked for the same event again (passed on to a parent), the same answer.
 bool tasteWiederholt(const QKeyEvent* e);

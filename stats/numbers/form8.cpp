@@ -266,6 +266,7 @@ void Form8::check3Klick()
     if (an && core::hatSterne(spielArt())) {
         frame1()->setTitle(QStringLiteral("WIE OFT GEZOGEN - Sternzahlen"));
         ansichtSchieber_->setVisible(false);
+        groesseVorPaaren_ = size();
         paareRahmen_->setVisible(true);
         // The star cells keep the width of a column of the full grid, 10 to 12 below 1 to 9.
         const int breite = zelle(1)->width();
@@ -302,6 +303,13 @@ void Form8::check3Klick()
     } else {
         normalAnsicht();
         ordnungSetzen(QString());
+        // The window grew by the star pairs; without them it takes its size from before
+        // again, or the frame would keep their room as an empty band.
+        if (groesseVorPaaren_.isValid()) {
+            layout()->activate();
+            resize(groesseVorPaaren_);
+            groesseVorPaaren_ = QSize();
+        }
     }
 }
 } // namespace stats

@@ -7,6 +7,8 @@
 #include "stats/numbers/haeufigkeit.h"
 #include "stats/numbers/statistikrahmen.h"
 
+#include <QSize>
+
 #include <array>
 
 class QCheckBox;
@@ -43,6 +45,7 @@ private:
     QLabel* sterneText_ = nullptr; // Label4_2: "Sternz." or "TZ"
     QWidget* frame4_ = nullptr; // Frame4: empty, hidden for Euro-Lotto
     QGroupBox* paareRahmen_ = nullptr; // Frame5: the 66 star pairs
+    QSize groesseVorPaaren_; // the window's size before the star pairs were shown
     QWidget* extra_ = nullptr; // Frame6: cells 51 to 53 of the stars
     std::array<QLabel*, 54> zahlExtra_{};
     std::array<QLabel*, 54> istExtra_{};

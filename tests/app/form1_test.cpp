@@ -4,6 +4,7 @@
 #include "core/routines.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
+#include "platform/tastenhalten.h"
 #include "meldungen.h"
 #include "testordner.h"
 
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
 #include <gtest/gtest.h>
@@ -57,6 +60,54 @@ TEST(Form1Start, StartpfadeJeGespeichertemSpiel)
         EXPECT_TRUE(m.liste.empty());
         EXPECT_EQ(core::modul().zeitraumBis, 0); // an empty history is a normal start
     }
+}
+
+// The program follows the keys from its start: a key held in the main window when the
+// first box opens is known as held, and its repeats (unmarked, as a loaded machine
+// sends them) do not answer that box.
+TEST(Form1Start, GehalteneTasteBeantwortetDieErsteMeldungNicht)
+{
+    platform::tastenVergessen(); // as in a program just started
+    TestOrdner o;
+    Meldungen m;
+    app::Form1 w;
+    ASSERT_TRUE(w.starten(o.pfad()));
+    w.show();
+    ulong zeit = 7000000; // the X server's time of the key's events
+    const auto senden = [&zeit](QWidget* ziel, QEvent::Type art) {
+        QKeyEvent e(art, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), false);
+        e.setTimestamp(zeit);
+        QApplication::sendEvent(ziel, &e);
+    };
+    senden(&w, QEvent::KeyPress);
+    zeit += 500;
+    senden(&w, QEvent::KeyRelease);
+    senden(&w, QEvent::KeyPress);
+    platform::setMeldungsBeantworter({});
+    bool offen = false;
+    QTimer takt;
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        QMessageBox* box = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QMessageBox*>(t); b && b->isVisible())
+                box = b;
+        if (!box)
+            return;
+        takt.stop();
+        QWidget* knopf = box->focusWidget();
+        if (!knopf)
+            knopf = box->defaultButton();
+        for (int i = 0; i < 3; ++i) {
+            zeit += 40;
+            senden(knopf, QEvent::KeyRelease);
+            senden(knopf, QEvent::KeyPress);
+        }
+        offen = box->isVisible();
+        box->buttons().front()->click();
+    });
+    takt.start(10);
+    platform::meldung(platform::Error, QStringLiteral("Test"));
+    EXPECT_TRUE(offen);
 }
 
 // The start removes what an interrupted write left behind long ago; a young

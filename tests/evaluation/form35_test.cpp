@@ -1,7 +1,10 @@
 #include "evaluation/rundenfenster.h"
+#include "evaluation/form39.h"
+#include "evaluation/form41.h"
 
 #include "app/fensterliste.h"
 #include "auswertungshilfe.h"
+#include "core/gameprofile.h"
 #include "core/module1.h"
 #include "core/routines.h"
 #include "fensterzugriff.h"
@@ -863,5 +866,25 @@ TEST(Form35, KlassenZeilenStehenObenUnterDerUeberschrift)
         EXPECT_EQ(z.oben.front() - z.kopf, at.oben.front() - at.kopf);
         for (std::size_t i = 1; i < z.oben.size(); ++i)
             EXPECT_EQ(z.oben[i] - z.oben[i - 1], at.oben[1] - at.oben[0]) << "Zeile " << i;
+    }
+}
+
+// The choice between the saved games of 6 aus 45 and those of Lotto Plus stands in the
+// round, period and tip evaluations only where the game's windows load Lotto Plus games too.
+TEST(Auswertungsfenster, AtLpWahlNurWoPlusSpieleGeladenWerden)
+{
+    for (const core::GameProfile& profil : core::kSpielProfile) {
+        SCOPED_TRACE(QString::fromUtf16(profil.name).toStdString());
+        TestOrdner o;
+        Meldungen m;
+        const std::unique_ptr<QWidget> runden = rundenFenster(o, core::nummer(profil.kind));
+        evaluation::Form39 periode;
+        evaluation::Form41 tipps;
+        const std::pair<QWidget*, const char*> wahlen[] = {{runden.get(), "Frame10"}, {&periode, "FrameOption2"}, {&tipps, "Frame7"}};
+        for (const auto& [w, rahmen] : wahlen) {
+            w->show();
+            auto* wahl = w->findChild<QWidget*>(QLatin1String(rahmen));
+            EXPECT_EQ(wahl && wahl->isVisibleTo(w), profil.plusSpiele) << w->metaObject()->className();
+        }
     }
 }

@@ -70,6 +70,8 @@ protected:
         for (const char* n : {"Form59", "Form60", "Form57", "Form58"})
             delete platform::offenesFenster(QLatin1String(n));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // An offer a deleted window left behind would reach freed memory in the next test's preview.
+        output::DruckVerbindung::verbindung().zurueckziehen();
     }
 
     // Writes the games "<prefix>name" and opens the window for game `spiel`.
@@ -560,8 +562,9 @@ TEST_F(Form58Test, VorschauFolgtDemDruckfenster)
     f->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(f);
-    // The deleted window must no longer be reachable through what it offered.
-    EXPECT_FALSE(output::DruckVerbindung::verbindung().angeboten());
+    // The deleted window must no longer be reachable through what it offered;
+    // a preview opened through an offer left behind would read freed memory.
+    ASSERT_FALSE(output::DruckVerbindung::verbindung().angeboten());
     EXPECT_EQ(output::DruckVerbindung::verbindung().spielArt(), 0);
     auto* ohne = qobject_cast<output::Wettschein*>(platform::fensterZeigen(QStringLiteral("Form59")));
     ASSERT_TRUE(ohne);

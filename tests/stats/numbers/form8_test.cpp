@@ -193,6 +193,32 @@ TEST_F(Form8Test, ObereZeileBleibtBeimUmschalten)
     }
 }
 
+// Ticking "Sternz." grows the window by the star pairs; clearing it gives the window back
+// its opened size and the frame its bottom edge, also after the pairs were sorted by count.
+TEST_F(Form8Test, SternzahlenAusGibtDieGroesseZurueck)
+{
+    const auto rahmenUnten = [this] {
+        QCoreApplication::processEvents();
+        auto* rahmen = kind<QWidget>(f, "Frame1");
+        return rahmen->mapTo(f, QPoint(0, rahmen->height())).y();
+    };
+    for (bool haeufigkeit : {false, true}) {
+        SCOPED_TRACE(haeufigkeit ? "nach Häufigkeit" : "gleich");
+        oeffnen("Form8", 2, statshilfe::taeglich({{1, 2, 3, 4, 5, 6, 3}, {7, 8, 9, 10, 11, 12, 2}}));
+        const int unten = rahmenUnten();
+        const QSize groesse = f->size();
+        kind<QCheckBox>(f, "Check3")->click();
+        ASSERT_GT(rahmenUnten(), unten);
+        ASSERT_GT(f->height(), groesse.height());
+        if (haeufigkeit)
+            knopf("numerisch")->click();
+        kind<QCheckBox>(f, "Check3")->click();
+        EXPECT_EQ(rahmenUnten(), unten);
+        EXPECT_EQ(f->width(), groesse.width());
+        EXPECT_EQ(f->height(), groesse.height());
+    }
+}
+
 // Ticking and clearing "TZ" leaves the row of the order label and its buttons where it
 // stood, and the Traumzahl cells where and as tall as they stood in the full grid: the
 // short view keeps the grid's height below them instead of pulling the row up.

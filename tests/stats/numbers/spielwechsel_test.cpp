@@ -736,7 +736,8 @@ TEST_F(Spielwechsel, EchteMeldungBleibtBeiUnmarkiertenWiederholungen)
 // Enter on a control that does not take it goes to the window, which clicks
 // its default button: the button that opens the detail window became the
 // default when it had the focus. After a switch that gives one message and
-// opens no window, the key held or tapped.
+// opens no window, the key held or tapped. A click made by a call passes no
+// guard of the frame: the window's own check keeps it from opening one.
 TEST_F(Spielwechsel, EnterAufStandardKnopfUeberDasFenster)
 {
     const std::vector<std::pair<const char*, const char*>> faelle = {{"Form14", "detail1"}, {"Form26", "Detail"}};
@@ -765,6 +766,11 @@ TEST_F(Spielwechsel, EnterAufStandardKnopfUeberDasFenster)
             EXPECT_EQ(fensterListe(), fenster);
             EXPECT_EQ(modal.geoeffnet, QStringList());
         }
+        knopf->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(gewechselt(), 3);
+        EXPECT_EQ(fensterListe(), fenster);
+        EXPECT_EQ(modal.geoeffnet, QStringList());
     }
 }
 
