@@ -11,6 +11,19 @@ quelle="$(cd "$(dirname "$0")/.." && pwd)"
 zifferon_pakete
 zifferon_bauen "$quelle" "$quelle/build"
 export QT_QPA_PLATFORM=offscreen
+# The tests' throw-away folders on a RAM disk where there is one that runs
+# programs (tests run stand-in scripts): the program forces every file it
+# writes to disk, which such a folder does not need.
+if ram="$(mktemp -d /dev/shm/zifferon-tests.XXXXXX 2>/dev/null)"; then
+  printf '#!/bin/sh\n' > "$ram/probe" && chmod +x "$ram/probe"
+  if "$ram/probe" 2>/dev/null; then
+    rm -f "$ram/probe"
+    export TMPDIR="$ram"
+    trap 'rm -rf "$TMPDIR"' EXIT
+  else
+    rm -rf "$ram"
+  fi
+fi
 cd "$quelle/build"
 fehler=0
 ctest --output-on-failure -j"$(nproc)" --timeout 600 || fehler=1
