@@ -116,8 +116,7 @@ def _ende_winkel(toks, i):
 
 
 class Datei:
-    def __init__(self, pfad, text):
-        self.pfad = pfad
+    def __init__(self, text):
         self.toks = tokens(text)
         self.namen = []  # (name, line)
 
@@ -227,11 +226,12 @@ class Datei:
 
     def _klasse(self, kopf, anonym):
         """A class or enum head (with body); returns the declarators after it."""
-        enum = kopf[0][0] == "enum"
         k = 1
-        if enum and k < len(kopf) and kopf[k][0] in _KLASSEN:
+        # The enumerators of an unscoped enum are names of the enclosing scope.
+        enumeratoren = kopf[0][0] == "enum"
+        if enumeratoren and k < len(kopf) and kopf[k][0] in _KLASSEN:
             k += 1
-            enum = "bereich"
+            enumeratoren = False
         while k < len(kopf) and kopf[k][0] == "[":
             k = _ende_klammer(kopf, k)
         koerper = next((n for n in range(k, len(kopf)) if kopf[n][0] == "{}"), None)
@@ -242,7 +242,7 @@ class Datei:
         if koerper is None:
             # No body: a declaration of the type, or a variable of it (struct A a;).
             return kopf[k + 1:] if k + 1 < len(kopf) and kopf[k + 1][0] not in (":", "<") else []
-        if enum is True and anonym:
+        if enumeratoren and anonym:
             teil = kopf[koerper][2]
             n = 0
             while n < len(teil):
@@ -294,13 +294,21 @@ class Datei:
             else:
                 teile[-1].append(kopf[n])
             n += 1
-        woerter = {t[0] for t in kopf}
-        konstant = bool(woerter & {"const", "constexpr"}) and not woerter & {"extern", "inline"}
+        # A function definition: what follows its parameters (a constructor's
+        # member initialisers) declares nothing.
+        if kopf[-1][0] == "{}" and any(t[0] == "(" for t in teile[0]):
+            teile = teile[:1]
+        # const from the specifiers before the first declarator, not from its parameters or value.
+        vorne = set()
+        for t in kopf:
+            if t[0] in ("=", "(", "[", "{}"):
+                break
+            vorne.add(t[0])
+        konstant = bool(vorne & {"const", "constexpr"}) and not vorne & {"extern", "inline"}
         for teil in teile:
             name, funktion = _deklarator(teil)
             if name is None:
                 continue
-            # A name after '::' defines something declared elsewhere.
             if anonym or statisch or (konstant and not funktion):
                 self._neu(name)
 
@@ -321,11 +329,7 @@ def _deklarator(teil):
             if n + 2 < len(teil) and teil[n + 1][0] in ("*", "&") and teil[n + 2][0] not in (")", "*", "&"):
                 return _name_pruefen(teil, n + 2), False  # a pointer to function
             name = _name_vor(teil, n)
-            if name is not None and name[0] == "operator":
-                return None, True
-            if name is not None:
-                return name, True
-            return None, False
+            return name, name is not None
     return _name_vor(teil, len(teil)), False
 
 
@@ -334,12 +338,13 @@ def _name_vor(teil, n):
 
 
 def _name_pruefen(teil, n):
+    """teil[n] if it is a name this declaration declares."""
     t = teil[n]
-    if not re.fullmatch(r"[A-Za-z_]\w*", t[0]) or t[0] in _KEINE_NAMEN - {"operator"}:
+    if not re.fullmatch(r"[A-Za-z_]\w*", t[0]) or t[0] in _KEINE_NAMEN:
         return None
+    # A name after '::' defines what is declared elsewhere; operators have no name.
     if n > 0 and teil[n - 1][0] in ("::", "operator", "~", "."):
         return None
-    # operator== and the like: the token before '(' is the operator symbol.
     return t
 
 
@@ -361,7 +366,7 @@ def _naechstes_semikolon(toks, j):
 
 def namen_der_datei(pfad):
     with open(pfad, encoding="utf-8", errors="replace") as f:
-        return Datei(pfad, f.read()).lesen()
+        return Datei(f.read()).lesen()
 
 
 def bibliotheken(argumente):

@@ -72,10 +72,11 @@ TEST(Unitynamen, EinNameMitInternerBindungInZweiDateienScheitert)
          "kMax"},
         {"the name only in bodies, members, qualified definitions, strings and comments",
          "namespace stats {\nnamespace {\nconst QString kSpalte = QStringLiteral(\"kZelle\"); // kZelle\n"
-         "struct Zeile { int kZelle = 0; static int teil(); };\n}\n"
+         "struct Zeile { Zeile(int n); int kZelle = 0; int n_; static int teil(); };\n"
+         "Zeile::Zeile(int n) : kZelle(n), n_(n) {}\n}\n"
          "int Form21::kZelle() { const int kZelle = 2; return kZelle; }\n}\n",
          "namespace stats {\nnamespace {\nconst QString kZelle = QStringLiteral(\"b\");\n/* const int kSpalte = 1; */\n"
-         "int teil(int kSpalte) { return kSpalte; }\n}\n}\n",
+         "int teil(int kSpalte) { return kSpalte; }\nint n_ = 0;\n}\n}\n",
          nullptr},
         {"functions of external linkage, which may overload across files",
          "namespace games {\nint zeile(int a) { return a; }\n}\n",
