@@ -168,7 +168,7 @@ QString gesamtText(const Gesamt& gesamt, bool quotenAnsicht)
 }
 
 namespace {
-int zweiZiffern(QChar a, QChar b)
+int zifferPaar(QChar a, QChar b)
 {
     if (!a.isDigit() || !b.isDigit() || a.unicode() > 127 || b.unicode() > 127)
         return -1;
@@ -180,9 +180,9 @@ std::optional<int> suchSchluessel(const QString& e)
 {
     if (e.size() != 10)
         return std::nullopt;
-    const int tag = zweiZiffern(e[0], e[1]);
-    const int monat = zweiZiffern(e[3], e[4]);
-    const int jahr = zweiZiffern(e[8], e[9]);
+    const int tag = zifferPaar(e[0], e[1]);
+    const int monat = zifferPaar(e[3], e[4]);
+    const int jahr = zifferPaar(e[8], e[9]);
     if (tag < 0 || monat < 0 || jahr < 0)
         return std::nullopt;
     const int j = core::jahrAusZweistellig(jahr);

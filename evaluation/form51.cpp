@@ -73,7 +73,7 @@ QString captionText(int spielArt, int k)
     return k >= 1 && k < std::ssize(t) ? QString::fromUtf16(t[static_cast<std::size_t>(k)]) : QString();
 }
 
-bool istQuote(int index)
+bool istQuotenIndex(int index)
 {
     return index >= 5;
 }
@@ -231,7 +231,7 @@ void Form51::waehlen(int index)
         option6_[static_cast<size_t>(index)]->setChecked(true);
     gewaehlt_ = index;
     ok_->setEnabled(true);
-    const QString kopf = istQuote(index) ? QStringLiteral("Quoten in Euro") : QStringLiteral("Treffer");
+    const QString kopf = istQuotenIndex(index) ? QStringLiteral("Quoten in Euro") : QStringLiteral("Treffer");
     kopfLinks_->setText(kopf);
     kopfRechts_->setText(kopf);
     frame3_->setTitle(QString::fromUtf16(w->rahmen));
@@ -264,7 +264,7 @@ void Form51::zeigen(QuotenWahl wahl, const QuotenErgebnis& e, const std::vector<
     case QuotenWahl::NiedrigsteQuote:
     case QuotenWahl::MeisteTreffer:
     case QuotenWahl::WenigsteTreffer: {
-        const QString maske = istQuote(static_cast<int>(wahl)) ? QStringLiteral("###,###,##0.00 ") : QStringLiteral("###,###,##0 ");
+        const QString maske = istQuotenIndex(static_cast<int>(wahl)) ? QStringLiteral("###,###,##0.00 ") : QStringLiteral("###,###,##0 ");
         for (int k = 1; k <= core::kMeisteKlassen; ++k) {
             const QuotenZeile& z = e.zeilen[k];
             if (!z.gesetzt || z.wert <= 0)

@@ -16,7 +16,7 @@ namespace pool {
 namespace {
 
 // The main numbers of a draw in stored order, those outside 1..max left out.
-std::vector<int> hauptzahlen(const PeriodenZiehung& z, Spielmasse s)
+std::vector<int> hauptzahlenVon(const PeriodenZiehung& z, Spielmasse s)
 {
     std::vector<int> out;
     out.reserve(s.k);
@@ -51,7 +51,7 @@ core::IntListe trefferJeZahl(const Periode& p, Spielmasse s)
 {
     core::IntListe treffer(s.max + 1, 0);
     for (const PeriodenZiehung& z : p)
-        for (const int v : hauptzahlen(z, s))
+        for (const int v : hauptzahlenVon(z, s))
             treffer[v] = auf16Bit(treffer[v] + 1);
     return treffer;
 }
@@ -106,7 +106,7 @@ std::vector<int> letzte(const Periode& p, int n, Spielmasse s)
     std::vector<int> gesammelt;
     std::vector<bool> da(s.max + 1, false);
     for (auto it = p.rbegin(); it != p.rend(); ++it) {
-        for (const int v : hauptzahlen(*it, s)) {
+        for (const int v : hauptzahlenVon(*it, s)) {
             if (static_cast<int>(gesammelt.size()) >= n)
                 break;
             if (!da[v]) {
@@ -166,7 +166,7 @@ std::vector<int> zuletzt(const Periode& p, Spielmasse s)
         const QDate d = core::datumAusKurz(QString::fromLatin1(z.datum));
         // A damaged date sorts after the numbers never drawn and before every real date.
         const QString key = d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : QStringLiteral("00000000");
-        for (const int v : hauptzahlen(z, s))
+        for (const int v : hauptzahlenVon(z, s))
             schluessel[v] = key;
     }
     core::IntListe nummern = einsBisMax(s.max);
@@ -181,7 +181,7 @@ Durchschnitt durchschnitt(const Periode& p, int n, Spielmasse s)
     std::vector<std::int64_t> summe(s.k + 1, 0);
     std::int64_t anzahlZiehungen = 0;
     for (const PeriodenZiehung& z : p) {
-        std::vector<int> h = hauptzahlen(z, s);
+        std::vector<int> h = hauptzahlenVon(z, s);
         if (static_cast<int>(h.size()) != s.k)
             continue;
         std::sort(h.begin(), h.end());
@@ -229,7 +229,7 @@ std::vector<int> bewertung(const Periode& p, Spielmasse s)
     std::vector<std::int64_t> treffer(s.max + 1, 0);
     std::vector<std::int64_t> zuletztGesehen(s.max + 1, 0);
     for (std::int64_t i = 1; i <= n; ++i)
-        for (const int v : hauptzahlen(p[i - 1], s)) {
+        for (const int v : hauptzahlenVon(p[i - 1], s)) {
             ++treffer[v];
             zuletztGesehen[v] = n + 2 - i;
         }
@@ -254,7 +254,7 @@ std::vector<int> faellig(const Periode& p, Spielmasse s)
     std::vector<int> treffer(s.max + 1, 0);
     std::vector<int> abstand(s.max + 1, 0);
     for (int i = 1; i <= n; ++i)
-        for (const int v : hauptzahlen(p[i - 1], s)) {
+        for (const int v : hauptzahlenVon(p[i - 1], s)) {
             ++treffer[v];
             abstand[v] = n + 1 - i;
         }

@@ -14,7 +14,7 @@
 namespace stats {
 
 namespace {
-const QString kZelle = QStringLiteral("QFrame#%1 { border: 1px solid black; background: %2; }");
+const QString kMittelZelle = QStringLiteral("QFrame#%1 { border: 1px solid black; background: %2; }");
 } // namespace
 
 Form21::Form21(QWidget* parent) : Statistikrahmen(QStringLiteral("Form21"), parent)
@@ -70,7 +70,7 @@ void Form21::spielEinrichten()
     for (int i = 0; i <= 6; ++i) {
         const bool stern = sternFeld(art, i + 1);
         mittelZelle_[static_cast<std::size_t>(i)]->setStyleSheet(
-            kZelle.arg(mittelZelle_[static_cast<std::size_t>(i)]->objectName(), stern ? platform::kSternGelb : QStringLiteral("white")));
+            kMittelZelle.arg(mittelZelle_[static_cast<std::size_t>(i)]->objectName(), stern ? platform::kSternGelb : QStringLiteral("white")));
         mittelZelle_[static_cast<std::size_t>(i)]->setVisible(!(core::ohneExtra(art) && i == 6));
     }
     line3_->setVisible(!core::hatSterne(art));

@@ -24,7 +24,7 @@ namespace stats {
 
 namespace {
 const QString kOhneSterne = QStringLiteral(" (ohne Sternzahlen)");
-const QString kZelle = QStringLiteral("QLabel { border: 1px solid black; background: %1; }");
+const QString kZahlZelle = QStringLiteral("QLabel { border: 1px solid black; background: %1; }");
 } // namespace
 
 Form26::Form26(QWidget* parent) : Statistikrahmen(QStringLiteral("Form26"), parent)
@@ -132,7 +132,7 @@ void Form26::spielEinrichten()
     for (int i = 1; i <= 7; ++i) {
         const bool stern = sternFeld(spiel, i);
         for (QLabel* l : {niedrigsteZiehung_[static_cast<std::size_t>(i)], hoechsteZiehung_[static_cast<std::size_t>(i)]})
-            l->setStyleSheet(kZelle.arg(stern ? platform::kSternGelb : QStringLiteral("white")));
+            l->setStyleSheet(kZahlZelle.arg(stern ? platform::kSternGelb : QStringLiteral("white")));
     }
     niedrigsteZiehung_[7]->setVisible(!core::ohneExtra(spiel));
     hoechsteZiehung_[7]->setVisible(!core::ohneExtra(spiel));

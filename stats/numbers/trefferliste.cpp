@@ -21,7 +21,7 @@ namespace stats {
 
 namespace {
 const std::vector<int> kKeine;
-const QString kZelle = QStringLiteral("QLabel { border: 1px solid #808080; border-radius: 12px; background: %1; "
+const QString kTrefferZelle = QStringLiteral("QLabel { border: 1px solid #808080; border-radius: 12px; background: %1; "
                                       "color: %2; font-weight: bold; }");
 const QString kWeiss = QStringLiteral("white");
 } // namespace
@@ -102,7 +102,7 @@ Trefferliste::Trefferliste(QWidget* eltern, TrefferlistenArt art)
         zellen_[i] = platform::neuesLabel(zellenZeile_, platform::indexName(art_.zellen, i));
         zellen_[i]->setFixedSize(28, 28);
         zellen_[i]->setAlignment(Qt::AlignCenter);
-        zellen_[i]->setStyleSheet(kZelle.arg(kWeiss, QStringLiteral("black")));
+        zellen_[i]->setStyleSheet(kTrefferZelle.arg(kWeiss, QStringLiteral("black")));
         zellen << zellen_[i];
     }
     platform::zellenReiheBauen(reihe, zellen);
@@ -138,7 +138,7 @@ void Trefferliste::spielEinrichten(int spielArt)
     platform::zellenLueckeSetzen(static_cast<QHBoxLayout*>(zellenZeile_->layout()), spielArt);
     for (int i = 1; i <= 7; ++i) {
         const bool stern = sternFeld(spielArt, i);
-        zellen_[i]->setStyleSheet(kZelle.arg(stern ? platform::kSternGelb : kWeiss, QStringLiteral("black")));
+        zellen_[i]->setStyleSheet(kTrefferZelle.arg(stern ? platform::kSternGelb : kWeiss, QStringLiteral("black")));
         zellen_[i]->setVisible(!(core::ohneExtra(spielArt) && i == 7));
     }
 }

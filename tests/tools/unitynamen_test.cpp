@@ -1,0 +1,152 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Lauf {
+    int code = -1;
+    QString ausgabe;
+};
+
+// Writes the files (path relative to a fresh folder, text) and runs the name
+// check in that folder with `argumente`, the paths as given there.
+Lauf unitynamen(const std::vector<std::pair<QString, QByteArray>>& dateien, const QStringList& argumente)
+{
+    QTemporaryDir d;
+    for (const auto& [pfad, text] : dateien) {
+        QDir().mkpath(QFileInfo(d.filePath(pfad)).path());
+        QFile f(d.filePath(pfad));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << qPrintable(pfad);
+        f.write(text);
+    }
+    QProcess p;
+    p.setWorkingDirectory(d.path());
+    p.start(QStringLiteral(ZIFFERON_PYTHON), QStringList{QStringLiteral(ZIFFERON_UNITYNAMEN)} + argumente);
+    EXPECT_TRUE(p.waitForFinished(30000));
+    Lauf l;
+    l.ausgabe = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    l.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return l;
+}
+
+// Two files of one library: a name both declare with internal linkage fails,
+// with the name and both files in the message; whatever else they share passes.
+// Each case is a library of its own, all in one run.
+TEST(Unitynamen, EinNameMitInternerBindungInZweiDateienScheitert)
+{
+    struct Fall {
+        const char* was;
+        QByteArray a, b;
+        const char* name; // nullptr: passes
+    };
+    const Fall faelle[] = {
+        {"constants of the anonymous namespace with other values",
+         "namespace stats {\nnamespace {\nconst QString kZelle = QStringLiteral(\"a\");\n}\n}\n",
+         "namespace stats {\n\nnamespace {\nconst int x = 1;\nconst QString kZelle = QStringLiteral(\"b;\");\n} // namespace\n}\n",
+         "kZelle"},
+        {"an overload pair: other parameter types do not clash in a batch, they overload",
+         "namespace evaluation {\nnamespace {\nbool istQuote(int index)\n{\n    return index >= 5;\n}\n}\n}\n",
+         "namespace evaluation {\nenum class QuotenWahl { A };\nnamespace {\nbool istQuote(QuotenWahl w) { return w == QuotenWahl::A; }\n}\n}\n",
+         "istQuote"},
+        {"static functions of a named namespace",
+         "namespace draws {\nstatic int zweiZiffern(const char* p) { return p[0]; }\n}\n",
+         "namespace draws {\nstatic int zweiZiffern(QChar a, QChar b)\n{\n    return a.unicode() + b.unicode();\n}\n}\n",
+         "zweiZiffern"},
+        {"a type and a function template",
+         "namespace {\nstruct Zeile { int n; };\n}\n",
+         "namespace {\ntemplate <typename T>\nT Zeile(T t) { return t; }\n}\n",
+         "Zeile"},
+        {"an enumerator and an alias",
+         "namespace {\nenum Farbe { Rot, Gruen = 2 };\n}\n",
+         "namespace {\nusing Gruen = int;\n}\n",
+         "Gruen"},
+        {"a const variable of a named namespace, and a variable after a comma",
+         "namespace pool {\nconstexpr int kMax = 4;\n}\n",
+         "namespace {\nint kMin = 0, kMax = 9;\n}\n",
+         "kMax"},
+        {"the name only in bodies, members, qualified definitions, strings and comments",
+         "namespace stats {\nnamespace {\nconst QString kSpalte = QStringLiteral(\"kZelle\"); // kZelle\n"
+         "struct Zeile { Zeile(int n); int kZelle = 0; int n_; static int teil(); };\n"
+         "Zeile::Zeile(int n) : kZelle(n), n_(n) {}\n}\n"
+         "int Form21::kZelle() { const int kZelle = 2; return kZelle; }\n}\n",
+         "namespace stats {\nnamespace {\nconst QString kZelle = QStringLiteral(\"b\");\n/* const int kSpalte = 1; */\n"
+         "int teil(int kSpalte) { return kSpalte; }\nint n_ = 0;\n}\n}\n",
+         nullptr},
+        {"functions of external linkage, which may overload across files",
+         "namespace games {\nint zeile(int a) { return a; }\n}\n",
+         "namespace games {\nint zeile(double a) { return static_cast<int>(a); }\nconstexpr int istSpiel(int s) { return s; }\n}\n",
+         nullptr},
+        {"overloads within one file",
+         "namespace {\nint teil(int a) { return a; }\nint teil(double a) { return 1; }\n}\n",
+         "namespace {\nint anderes() { return 0; }\n}\n",
+         nullptr},
+    };
+    // One run with the failing cases, one with the passing ones.
+    for (const bool scheitert : {true, false}) {
+        std::vector<std::pair<QString, QByteArray>> dateien;
+        QStringList argumente;
+        for (int i = 0; i < std::ssize(faelle); ++i) {
+            if ((faelle[i].name != nullptr) != scheitert)
+                continue;
+            const QString ordner = QStringLiteral("fall%1/").arg(i);
+            dateien.emplace_back(ordner + QStringLiteral("a.cpp"), faelle[i].a);
+            dateien.emplace_back(ordner + QStringLiteral("b.cpp"), faelle[i].b);
+            argumente << QStringLiteral("--bibliothek") << QStringLiteral("fall%1").arg(i) << ordner + QStringLiteral("a.cpp")
+                      << ordner + QStringLiteral("b.cpp");
+        }
+        const Lauf l = unitynamen(dateien, argumente);
+        if (!scheitert) {
+            EXPECT_EQ(l.code, 0) << qPrintable(l.ausgabe);
+            EXPECT_TRUE(l.ausgabe.isEmpty()) << qPrintable(l.ausgabe);
+            continue;
+        }
+        EXPECT_EQ(l.code, 1) << qPrintable(l.ausgabe);
+        for (int i = 0; i < std::ssize(faelle); ++i) {
+            const Fall& f = faelle[i];
+            if (!f.name)
+                continue;
+            const QString zeile = QStringLiteral("unitynamen: fall%1: '%2' in mehreren Dateien einer Unity-Bibliothek: fall%1/a.cpp:")
+                                      .arg(i)
+                                      .arg(QLatin1String(f.name));
+            EXPECT_TRUE(l.ausgabe.contains(zeile)) << f.was << "\n" << qPrintable(l.ausgabe);
+            EXPECT_TRUE(l.ausgabe.contains(QStringLiteral(", fall%1/b.cpp:").arg(i))) << f.was << "\n" << qPrintable(l.ausgabe);
+            EXPECT_EQ(l.ausgabe.count(QStringLiteral("fall%1: ").arg(i)), 1) << f.was << "\n" << qPrintable(l.ausgabe);
+        }
+    }
+}
+
+// The libraries are checked each alone: the same name in two libraries passes,
+// in the one library that has it twice it fails, with the line of each file.
+TEST(Unitynamen, JedeBibliothekFuerSich)
+{
+    const QByteArray zelle = "namespace {\n\nconst int kZelle = 1;\n}\n";
+    const std::vector<std::pair<QString, QByteArray>> dateien = {
+        {QStringLiteral("stats/form21.cpp"), zelle},
+        {QStringLiteral("draws/form2.cpp"), zelle},
+        {QStringLiteral("pool/a.cpp"), zelle},
+        {QStringLiteral("pool/sub/b.h"), "#pragma once\n#define X \\\n  kZelle\nnamespace {\nint kZelle();\n}\n"},
+    };
+    const QStringList zweiBibliotheken = {QStringLiteral("--bibliothek"), QStringLiteral("zf_stats"),
+                                          QStringLiteral("stats/form21.cpp"), QStringLiteral("--bibliothek"),
+                                          QStringLiteral("zf_draws"), QStringLiteral("draws/form2.cpp")};
+    const Lauf gut = unitynamen(dateien, zweiBibliotheken);
+    EXPECT_EQ(gut.code, 0) << qPrintable(gut.ausgabe);
+    EXPECT_TRUE(gut.ausgabe.isEmpty()) << qPrintable(gut.ausgabe);
+
+    const Lauf schlecht = unitynamen(dateien, zweiBibliotheken + QStringList{QStringLiteral("--bibliothek"),
+                                                                         QStringLiteral("zf_pool"), QStringLiteral("pool/a.cpp"),
+                                                                         QStringLiteral("pool/sub/b.h")});
+    EXPECT_EQ(schlecht.code, 1) << qPrintable(schlecht.ausgabe);
+    EXPECT_TRUE(schlecht.ausgabe.contains(QStringLiteral("zf_pool: 'kZelle' in mehreren Dateien einer Unity-Bibliothek: "
+                                                         "pool/a.cpp:3, pool/sub/b.h:5")))
+        << qPrintable(schlecht.ausgabe);
+    EXPECT_FALSE(schlecht.ausgabe.contains(QStringLiteral("zf_stats"))) << qPrintable(schlecht.ausgabe);
+}
+
+} // namespace
