@@ -141,7 +141,7 @@ Lauf importieren(const QString& csvPfad, const QString& ordner)
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError())};
 }
 
-TEST(CsvImportTool, BadRowWritesNothingAndFails)
+TEST(CsvImportTool, RefusedImportWritesNothingAndFails)
 {
     TestOrdner o;
     const QString at = QStringLiteral("/Ziehungen/Zifferon_AT.dat");
@@ -159,33 +159,26 @@ TEST(CsvImportTool, BadRowWritesNothingAndFails)
     EXPECT_EQ(o.lesen(at1), QByteArray("alt"));
     EXPECT_EQ(QDir(o.pfad(QStringLiteral("/Ziehungen"))).entryList(QDir::Files | QDir::Hidden), vorher);
 
+    // The two files are one pair: when the winners file cannot take its new
+    // content (a folder stands in its place), the draws file stays old as well.
     o.schreiben(QStringLiteral("/gut.csv"), kKopfAT + "2024-01-03,1,2,3,4,5,6,7\n2024-01-07,9,35,24,40,13,7,31\n");
+    ASSERT_TRUE(QFile::remove(o.pfad(at1)));
+    ASSERT_TRUE(QDir().mkpath(o.pfad(at1 + QStringLiteral("/innen"))));
+    const Lauf w = importieren(o.pfad(QStringLiteral("/gut.csv")), o.pfad());
+    EXPECT_EQ(w.code, 1);
+    EXPECT_TRUE(w.fehler.contains(QStringLiteral("Schreiben fehlgeschlagen"))) << qPrintable(w.fehler);
+    EXPECT_EQ(o.lesen(at), alt);
+    ASSERT_TRUE(QDir(o.pfad(at1)).removeRecursively());
+    QStringList ohneGewinner = vorher;
+    ohneGewinner.removeOne(QStringLiteral("Zifferon_AT1.dat"));
+    EXPECT_EQ(QDir(o.pfad(QStringLiteral("/Ziehungen"))).entryList(QDir::Files | QDir::Hidden), ohneGewinner);
+
     const Lauf g = importieren(o.pfad(QStringLiteral("/gut.csv")), o.pfad());
     EXPECT_EQ(g.code, 0) << qPrintable(g.fehler);
     const QByteArray neu = o.lesen(at);
     ASSERT_EQ(neu.size(), 2 * core::kDrawRecordLaenge);
     EXPECT_EQ(zahlenFeld(neu, 2), QByteArray("07091324354031 "));
     EXPECT_TRUE(o.lesen(at1).isEmpty());
-}
-
-// The two files are one pair: when the winners file cannot take its new
-// content (a folder stands in its place), the draws file stays old as well.
-TEST(CsvImportTool, ScheitertEineDateiBleibenBeideAlt)
-{
-    TestOrdner o;
-    const QString at = QStringLiteral("/Ziehungen/Zifferon_AT.dat");
-    const QByteArray alt(3 * core::kDrawRecordLaenge, '7');
-    o.schreiben(at, alt);
-    QFile::remove(o.pfad(QStringLiteral("/Ziehungen/Zifferon_AT1.dat")));
-    ASSERT_TRUE(QDir().mkpath(o.pfad(QStringLiteral("/Ziehungen/Zifferon_AT1.dat/innen"))));
-    const QStringList vorher = QDir(o.pfad(QStringLiteral("/Ziehungen"))).entryList(QDir::AllEntries | QDir::Hidden);
-
-    o.schreiben(QStringLiteral("/gut.csv"), kKopfAT + "2024-01-03,1,2,3,4,5,6,7\n2024-01-07,9,35,24,40,13,7,31\n");
-    const Lauf l = importieren(o.pfad(QStringLiteral("/gut.csv")), o.pfad());
-    EXPECT_EQ(l.code, 1);
-    EXPECT_TRUE(l.fehler.contains(QStringLiteral("Schreiben fehlgeschlagen"))) << qPrintable(l.fehler);
-    EXPECT_EQ(o.lesen(at), alt);
-    EXPECT_EQ(QDir(o.pfad(QStringLiteral("/Ziehungen"))).entryList(QDir::AllEntries | QDir::Hidden), vorher);
 }
 
 // The tool writes the draws files through the program's safe writer. Watched
