@@ -153,6 +153,8 @@ constexpr bool mitBonusZiehungen(int spielArt)
 constexpr bool mitPlusSpielen(int spielArt) { return istSpielNummer(spielArt) && detail::eintrag(spielArt).plusSpiele; }
 // A tip holds a number beside the main numbers (stars or Traumzahl).
 constexpr bool hatTippExtra(int spielArt) { return hatSterne(spielArt) || hatTraumzahl(spielArt); }
+// 6 aus 45, Lotto Plus: a tip holds the main numbers only, its seventh place stays empty (false without a game).
+constexpr bool tippNurHauptzahlen(int spielArt) { return istSpielNummer(spielArt) && !hatTippExtra(spielArt); }
 
 // Main numbers per tip: 5 for Euro-Lotto, 6 otherwise (also without a game).
 constexpr int hauptZahlen(int spielArt) { return istSpielNummer(spielArt) ? detail::eintrag(spielArt).numbersPerTip : 6; }

@@ -163,7 +163,7 @@ void Form41::aufbauen()
     // EuroMillionen stars and the Traumzahl are drawn on their own shade.
     if (core::hatSterne(spielArt_))
         label3_[6]->setStyleSheet(teile::kSternFarbe);
-    if (core::istEuro(spielArt_))
+    if (core::hatTippExtra(spielArt_))
         label3_[7]->setStyleSheet(teile::kSternFarbe);
     felder->addStretch();
     eg->addLayout(felder);
