@@ -182,6 +182,14 @@ constexpr int hoechsteTippExtra(int spielArt)
 {
     return hatTippExtra(spielArt) ? detail::eintrag(spielArt).hoechsteExtraZahl : 0;
 }
+// The highest number picked beside the main numbers of all games (12 stars): lists indexed by
+// a star or a Traumzahl hold kExtraPlaetze entries, 0 unused.
+inline constexpr std::size_t kExtraPlaetze = [] {
+    int h = 0;
+    for (int s = 1; s <= std::ssize(kSpielProfile); ++s)
+        h = std::max(h, hoechsteTippExtra(s));
+    return static_cast<std::size_t>(h) + 1;
+}();
 // Prize classes of the game; 0 without a game.
 constexpr int klassen(int spielArt) { return istSpielNummer(spielArt) ? detail::eintrag(spielArt).prizeClassCount : 0; }
 // The class numbers of the game's tips, counted by a tip evaluation: its classes, Lotto Plus the
