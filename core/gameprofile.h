@@ -100,6 +100,13 @@ inline constexpr std::size_t kKlassenPlaetze = kMeisteKlassen + 1;
 
 // The stored game number of a game.
 constexpr int nummer(GameKind art) { return static_cast<int>(art); }
+// The stored numbers of all games, in the table's order.
+inline constexpr std::array<int, kSpielProfile.size()> kSpielNummern = [] {
+    std::array<int, kSpielProfile.size()> n{};
+    for (std::size_t i = 0; i < kSpielProfile.size(); ++i)
+        n[i] = nummer(kSpielProfile[i].kind);
+    return n;
+}();
 
 // Whether a stored game number names a game: one of the table's rows, which stand in the order of the numbers.
 constexpr bool istSpielNummer(int spielArt) { return spielArt >= 1 && spielArt <= std::ssize(kSpielProfile); }
