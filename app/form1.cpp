@@ -3,6 +3,7 @@
 #include "platform/flaggen.h"
 #include "app/form44.h"
 #include "app/menue.h"
+#include "core/gameprofile.h"
 #include "core/module1.h"
 #include "core/restdateien.h"
 #include "core/routines.h"
@@ -56,7 +57,8 @@ const Aussehen& aussehen(int spiel)
         {Qt::red, Qt::green, Qt::black, u"Lotto Plus", u"Das Lotto - Programm für Österreich "},
         {Qt::blue, Qt::white, Qt::blue, u"EuroDream", u"Das Lotto - Programm für EuroDreams "},
     };
-    return tabelle[std::clamp(spiel, 1, 4) - 1];
+    static_assert(std::size(tabelle) == core::kSpielProfile.size(), "one look per game");
+    return tabelle[std::clamp(spiel, 1, static_cast<int>(std::size(tabelle))) - 1];
 }
 
 } // namespace
@@ -96,7 +98,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
 
     vscroll1_ = new QScrollBar(Qt::Vertical, mitte);
     vscroll1_->setObjectName(QStringLiteral("VScroll1"));
-    vscroll1_->setRange(1, 4);
+    vscroll1_->setRange(1, static_cast<int>(core::kSpielProfile.size()));
     vscroll1_->setSingleStep(1);
     vscroll1_->setPageStep(1);
     vscroll1_->setValue(1);

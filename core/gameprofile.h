@@ -40,7 +40,9 @@ struct GameProfile {
     bool topTipp;                 // the TopTipp side game is played beside it
     int tabellenBreite;           // numbers per row of the number table split into a left and a right half
     bool bonusZiehungen;          // a draw on another day than the two draw days is a Bonus draw
-    bool plusSpiele;              // its evaluation windows load the saved games of Lotto Plus too
+    GameKind plusSpiel;           // its evaluation windows load this game's saved games too (Keins: none)
+    GameKind klassenWie;          // its classes carry that game's class numbers (Lotto Plus: 1, 3, 5, 7 of
+                                  // 6 aus 45's eight); Keins: its own 1..prizeClassCount
 };
 
 inline constexpr std::array<GameProfile, 4> kSpielProfile = {{
@@ -50,28 +52,32 @@ inline constexpr std::array<GameProfile, 4> kSpielProfile = {{
      .filePrefix = "AT_", .dataFolder = "AT", .drawsFile = "Zifferon_AT.dat", .winnersFile = "Zifferon_AT1.dat",
      .infoKennung = u"AT_xxxx", .priceRecord = 1, .printRecord = 8, .tipsPerSlip = 12, .prizeClassCount = 8,
      .europaFlagge = false, .tippStellen = 6, .ziehungsStellen = 7, .niedrigUnter = 24,
-     .joker = true, .topTipp = true, .tabellenBreite = 6, .bonusZiehungen = true, .plusSpiele = true},
+     .joker = true, .topTipp = true, .tabellenBreite = 6, .bonusZiehungen = true, .plusSpiel = GameKind::LottoPlus,
+     .klassenWie = GameKind::Keins},
     {.kind = GameKind::EuroMillionen, .banner = u"     SPIEL: EURO-LOTTO", .name = u"Euro-Lotto",
      .highestNumber = 50, .numbersPerTip = 5, .extra = ExtraNumbers::ZweiSterne, .hoechsteExtraZahl = 12,
      .ersterZiehungstag = 3, .zweiterZiehungstag = 6,
      .filePrefix = "EU_", .dataFolder = "EU", .drawsFile = "Zifferon_EU.dat", .winnersFile = "Zifferon_EU1.dat",
      .infoKennung = u"EU_xxxx", .priceRecord = 2, .printRecord = 9, .tipsPerSlip = 7, .prizeClassCount = 13,
      .europaFlagge = true, .tippStellen = 7, .ziehungsStellen = 7, .niedrigUnter = 26,
-     .joker = false, .topTipp = false, .tabellenBreite = 6, .bonusZiehungen = false, .plusSpiele = false},
+     .joker = false, .topTipp = false, .tabellenBreite = 6, .bonusZiehungen = false, .plusSpiel = GameKind::Keins,
+     .klassenWie = GameKind::Keins},
     {.kind = GameKind::LottoPlus, .banner = u"     SPIEL: 6 aus 45  PLUS", .name = u"Lotto Plus",
      .highestNumber = 45, .numbersPerTip = 6, .extra = ExtraNumbers::Keine, .hoechsteExtraZahl = 0,
      .ersterZiehungstag = 4, .zweiterZiehungstag = 1,
      .filePrefix = "LP_", .dataFolder = "LP", .drawsFile = "Zifferon_AT2.dat", .winnersFile = "Zifferon_AT3.dat",
      .infoKennung = u"PL_xxxx", .priceRecord = 1, .printRecord = 8, .tipsPerSlip = 12, .prizeClassCount = 4,
      .europaFlagge = false, .tippStellen = 6, .ziehungsStellen = 6, .niedrigUnter = 24,
-     .joker = false, .topTipp = false, .tabellenBreite = 6, .bonusZiehungen = true, .plusSpiele = false},
+     .joker = false, .topTipp = false, .tabellenBreite = 6, .bonusZiehungen = true, .plusSpiel = GameKind::Keins,
+     .klassenWie = GameKind::Lotto6Aus45},
     {.kind = GameKind::EuroDreams, .banner = u"     SPIEL: EuroDreams", .name = u"EuroDreams",
      .highestNumber = 40, .numbersPerTip = 6, .extra = ExtraNumbers::Traumzahl, .hoechsteExtraZahl = 5,
      .ersterZiehungstag = 2, .zweiterZiehungstag = 5,
      .filePrefix = "DR_", .dataFolder = "DR", .drawsFile = "Zifferon_DR.dat", .winnersFile = "Zifferon_DR1.dat",
      .infoKennung = u"DR_xxxx", .priceRecord = 4, .printRecord = 7, .tipsPerSlip = 7, .prizeClassCount = 6,
      .europaFlagge = true, .tippStellen = 7, .ziehungsStellen = 7, .niedrigUnter = 24,
-     .joker = false, .topTipp = false, .tabellenBreite = 4, .bonusZiehungen = false, .plusSpiele = false},
+     .joker = false, .topTipp = false, .tabellenBreite = 4, .bonusZiehungen = false, .plusSpiel = GameKind::Keins,
+     .klassenWie = GameKind::Keins},
 }};
 
 // The largest main number of all games (50): lists indexed by a number hold kZahlPlaetze entries, 0 unused.
@@ -94,6 +100,13 @@ inline constexpr std::size_t kKlassenPlaetze = kMeisteKlassen + 1;
 
 // The stored game number of a game.
 constexpr int nummer(GameKind art) { return static_cast<int>(art); }
+// The stored numbers of all games, in the table's order.
+inline constexpr std::array<int, kSpielProfile.size()> kSpielNummern = [] {
+    std::array<int, kSpielProfile.size()> n{};
+    for (std::size_t i = 0; i < kSpielProfile.size(); ++i)
+        n[i] = nummer(kSpielProfile[i].kind);
+    return n;
+}();
 
 // Whether a stored game number names a game: one of the table's rows, which stand in the order of the numbers.
 constexpr bool istSpielNummer(int spielArt) { return spielArt >= 1 && spielArt <= std::ssize(kSpielProfile); }
@@ -149,10 +162,17 @@ constexpr bool mitBonusZiehungen(int spielArt)
 {
     return istSpielNummer(spielArt) && detail::eintrag(spielArt).bonusZiehungen;
 }
+// The game whose saved games the evaluation windows of a game load beside its own (6 aus 45: Lotto Plus); 0 for none.
+constexpr int plusSpielVon(int spielArt)
+{
+    return istSpielNummer(spielArt) ? nummer(detail::eintrag(spielArt).plusSpiel) : 0;
+}
 // 6 aus 45: the evaluation windows choose between its own saved games and those of Lotto Plus.
-constexpr bool mitPlusSpielen(int spielArt) { return istSpielNummer(spielArt) && detail::eintrag(spielArt).plusSpiele; }
+constexpr bool mitPlusSpielen(int spielArt) { return plusSpielVon(spielArt) != 0; }
 // A tip holds a number beside the main numbers (stars or Traumzahl).
 constexpr bool hatTippExtra(int spielArt) { return hatSterne(spielArt) || hatTraumzahl(spielArt); }
+// 6 aus 45, Lotto Plus: a tip holds the main numbers only, its seventh place stays empty (false without a game).
+constexpr bool tippNurHauptzahlen(int spielArt) { return istSpielNummer(spielArt) && !hatTippExtra(spielArt); }
 
 // Main numbers per tip: 5 for Euro-Lotto, 6 otherwise (also without a game).
 constexpr int hauptZahlen(int spielArt) { return istSpielNummer(spielArt) ? detail::eintrag(spielArt).numbersPerTip : 6; }
@@ -169,8 +189,25 @@ constexpr int hoechsteTippExtra(int spielArt)
 {
     return hatTippExtra(spielArt) ? detail::eintrag(spielArt).hoechsteExtraZahl : 0;
 }
+// The highest number picked beside the main numbers of all games (12 stars): lists indexed by
+// a star or a Traumzahl hold kExtraPlaetze entries, 0 unused.
+inline constexpr std::size_t kExtraPlaetze = [] {
+    int h = 0;
+    for (int s = 1; s <= std::ssize(kSpielProfile); ++s)
+        h = std::max(h, hoechsteTippExtra(s));
+    return static_cast<std::size_t>(h) + 1;
+}();
 // Prize classes of the game; 0 without a game.
 constexpr int klassen(int spielArt) { return istSpielNummer(spielArt) ? detail::eintrag(spielArt).prizeClassCount : 0; }
+// The class numbers of the game's tips, counted by a tip evaluation: its classes, Lotto Plus the
+// eight of 6 aus 45 (8 without a game).
+constexpr int klassenNummern(int spielArt)
+{
+    if (!istSpielNummer(spielArt))
+        return 8;
+    const GameKind wie = detail::eintrag(spielArt).klassenWie;
+    return klassen(wie == GameKind::Keins ? spielArt : nummer(wie));
+}
 // Width of a tip row as stored "nn" per place: 12 or 14 digits.
 constexpr int zeilenZiffern(int spielArt) { return 2 * tippStellen(spielArt); }
 // Places of a draw: 7, for Lotto Plus 6 (7 without a game).

@@ -8,7 +8,7 @@ std::optional<std::int64_t> systemGroesse(int n)
 {
     if (n < 6)
         return std::nullopt;
-    if (n > 45)
+    if (n > kGroesstesVollsystem)
         return 0;
     std::int64_t c = 1;
     for (int i = 1; i <= 6; ++i)

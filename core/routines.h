@@ -7,8 +7,16 @@
 
 namespace core {
 
+// The most numbers of a full system systemGroesse counts. A fixed limit of the
+// function, not a game's highest number: a game with more numbers still gets 0 above it.
+inline constexpr int kGroesstesVollsystem = 45;
+
 // Tips of a full system of n numbers: C(n, 6) for 6..45, 0 above 45, none below 6.
 std::optional<std::int64_t> systemGroesse(int n);
+
+// The filter's side of a number, the same rule for every game: the right half of
+// a table of six per row up to 45; every number above 45 counts as right.
+constexpr bool rechteSeite(int x) { return x > 45 || (x >= 1 && (x - 1) % 6 >= 3); }
 
 // EuroDreams rents of classes 1 and 2 (monthly amounts) turned into the payout per winner.
 void renteUmrechnen(const double gewinner[2], double quoten[2]);

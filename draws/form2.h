@@ -127,7 +127,7 @@ private:
     QComboBox* combo1_ = nullptr;
     QPushButton* loeschen_ = nullptr;
     std::array<QPushButton*, core::kZahlPlaetze> zahl_{};
-    std::array<QPushButton*, 13> stZahl_{};
+    std::array<QPushButton*, core::kExtraPlaetze> stZahl_{};
     std::array<QLabel*, 8> zah_{};
     QPushButton* zahlleeren_ = nullptr;
     QPushButton* leer_ = nullptr;

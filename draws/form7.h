@@ -68,7 +68,7 @@ private:
     QLineEdit* text1_ = nullptr;
     std::array<QLabel*, core::kZahlPlaetze> label3_{};  // number grid 1..50
     std::array<QLabel*, 8> zah_{};      // drawn balls 1..7
-    std::array<QLabel*, 13> label5_{};  // star / Traumzahl grid 1..12
+    std::array<QLabel*, core::kExtraPlaetze> label5_{};  // star / Traumzahl grid 1..12
     std::array<QLabel*, 13> jok_{};     // Joker digits 7..12
     QGroupBox* frame2_ = nullptr;
     QWidget* frame8_ = nullptr;

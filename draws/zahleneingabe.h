@@ -2,6 +2,7 @@
 // The entry of a draw's numbers in the draw editor: the seven number places,
 // the entry count, which number buttons are taken and which extra-number
 // buttons (stars, Traumzahl) are enabled, and the six Joker places. No widgets.
+#include "core/gameprofile.h"
 #include "core/records.h"
 
 #include <array>
@@ -40,7 +41,7 @@ private:
     int spiel_;
     std::array<int, 8> zah_{};
     int anzahl_ = 0;
-    std::array<bool, 13> stern_{};
+    std::array<bool, core::kExtraPlaetze> stern_{};
 };
 
 class JokerEingabe {

@@ -96,11 +96,23 @@ inline std::optional<std::int64_t> spielOeffnen(QListWidget* liste, int zeile, c
     return betrag;
 }
 
-// The choice between the "AT_" and "LP_" games of 6 aus 45: two buttons around
-// their caption, the list refilled with the chosen kind. Names: the frame, the
-// two buttons, the caption.
-inline QWidget* atLpWahl(QWidget* eltern, const std::array<const char*, 4>& namen, QRadioButton*& at, QRadioButton*& lp,
-                         const std::function<void(const QString&)>& fuellen)
+// The file prefixes of the saved games a game's evaluation windows choose between:
+// its own ("AT_") and those of its Lotto Plus games ("LP_"); empty for a game without.
+inline std::array<QString, 2> atLpPraefixe(int spielArt)
+{
+    std::array<QString, 2> praefixe;
+    if (const core::GameProfile* plus = core::profil(core::plusSpielVon(spielArt))) {
+        praefixe[0] = QLatin1String(core::profil(spielArt)->filePrefix);
+        praefixe[1] = QLatin1String(plus->filePrefix);
+    }
+    return praefixe;
+}
+
+// The choice between the "AT_" and "LP_" games of 6 aus 45 (atLpPraefixe): two
+// buttons around their caption, the list refilled with the chosen kind. Names:
+// the frame, the two buttons, the caption.
+inline QWidget* atLpWahl(QWidget* eltern, int spielArt, const std::array<const char*, 4>& namen, QRadioButton*& at,
+                         QRadioButton*& lp, const std::function<void(const QString&)>& fuellen)
 {
     auto* wahl = new QWidget(eltern);
     wahl->setObjectName(QString::fromLatin1(namen[0]));
@@ -111,8 +123,9 @@ inline QWidget* atLpWahl(QWidget* eltern, const std::array<const char*, 4>& name
     w->addWidget(at);
     w->addWidget(platform::neuesLabel(wahl, QString::fromLatin1(namen[3]), QStringLiteral("AT  Spiel laden  PL")));
     w->addWidget(lp);
-    QObject::connect(at, &QRadioButton::clicked, eltern, [fuellen] { fuellen(QStringLiteral("AT_")); });
-    QObject::connect(lp, &QRadioButton::clicked, eltern, [fuellen] { fuellen(QStringLiteral("LP_")); });
+    const std::array<QString, 2> praefixe = atLpPraefixe(spielArt);
+    QObject::connect(at, &QRadioButton::clicked, eltern, [fuellen, p = praefixe[0]] { fuellen(p); });
+    QObject::connect(lp, &QRadioButton::clicked, eltern, [fuellen, p = praefixe[1]] { fuellen(p); });
     return wahl;
 }
 

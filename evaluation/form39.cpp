@@ -81,8 +81,8 @@ void Form39::aufbauen()
     auto* sp = new QVBoxLayout(spiele);
     sp->addWidget(platform::neuesLabel(spiele, QStringLiteral("Label5"), QStringLiteral("Spiele")));
     if (core::mitPlusSpielen(spielArt_)) {
-        sp->addWidget(teile::atLpWahl(spiele, {"FrameOption2", "Option2_1", "Option2_2", "Label22"}, at_, lp_,
-                                      [this](const QString& praefix) { spiele_.fuellen(praefix); }));
+        sp->addWidget(teile::atLpWahl(spiele, spielArt_, {"FrameOption2", "Option2_1", "Option2_2", "Label22"}, at_,
+                                      lp_, [this](const QString& praefix) { spiele_.fuellen(praefix); }));
     }
     spiele_ = teile::spielKasten(spiele, sp, this, QStringLiteral("List2"), QStringLiteral("Label8"));
     links->addWidget(spiele);

@@ -60,7 +60,7 @@ private:
     RundenStand stand_;
 
     std::array<QPushButton*, core::kZahlPlaetze> zahl_{};
-    std::array<QPushButton*, 13> stern_{};
+    std::array<QPushButton*, core::kExtraPlaetze> stern_{};
     std::array<QLabel*, 8> zah_{};
     std::array<QLabel*, 8> marke_{};
     std::array<QLabel*, core::kMeisteKlassen + 1> anzahl_{};

@@ -76,7 +76,7 @@ void Form41::aufbauen()
     auto* spiel = new QGroupBox(QStringLiteral("Spiel"), this);
     auto* sp = new QVBoxLayout(spiel);
     if (core::mitPlusSpielen(spielArt_)) {
-        sp->addWidget(teile::atLpWahl(spiel, {"Frame7", "Option3_1", "Option3_2", "Label6"}, at_, lp_,
+        sp->addWidget(teile::atLpWahl(spiel, spielArt_, {"Frame7", "Option3_1", "Option3_2", "Label6"}, at_, lp_,
                                       [this](const QString& praefix) { spiele_.fuellen(praefix); }));
     }
     spiele_ = teile::spielKasten(spiel, sp, this, QStringLiteral("List1"), QStringLiteral("Label5_0"),
@@ -163,7 +163,7 @@ void Form41::aufbauen()
     // EuroMillionen stars and the Traumzahl are drawn on their own shade.
     if (core::hatSterne(spielArt_))
         label3_[6]->setStyleSheet(teile::kSternFarbe);
-    if (core::istEuro(spielArt_))
+    if (core::hatTippExtra(spielArt_))
         label3_[7]->setStyleSheet(teile::kSternFarbe);
     felder->addStretch();
     eg->addLayout(felder);

@@ -337,7 +337,7 @@ QString ergebnisZeile(int spielArt, const QByteArray& datum,
 int tippKlassen(int spielArt)
 {
     // Lotto Plus counts in the eight columns of 6 aus 45.
-    return core::istEuro(spielArt) ? core::klassen(spielArt) : 8;
+    return core::klassenNummern(spielArt);
 }
 
 void tippsAuswerten(const TippListe& tipps, const std::vector<PeriodenZiehung>& ziehungen, const TippWahl& wahl,

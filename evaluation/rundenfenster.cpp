@@ -266,7 +266,8 @@ void RundenFenster::spielUndErgebnisBauen(QBoxLayout* haupt)
         f10->addWidget(lp_);
         f10->addStretch();
         spielInnen->addWidget(frame10_);
-        for (auto [wahl, praefix] : {std::pair{at_, QStringLiteral("AT_")}, std::pair{lp_, QStringLiteral("LP_")}})
+        const std::array<QString, 2> praefixe = teile::atLpPraefixe(spielArt_);
+        for (auto [wahl, praefix] : {std::pair{at_, praefixe[0]}, std::pair{lp_, praefixe[1]}})
             connect(wahl, &QRadioButton::clicked, this, [this, praefix] {
                 if (platform::spielUnveraendert(spielArt_))
                     spielListeFuellen(praefix);
@@ -577,7 +578,7 @@ void RundenFenster::datschr()
             quote_[r]->setText(geldText(ziehung_.quotas[core::quotaSlot(euro, r)])); // 6 and 7 crosswise
         return;
     }
-    for (int r = 1; r <= 8; ++r) {
+    for (int r = 1; r <= zeilen(); ++r) {
         const core::Currency q = ziehung_.quotas[r];
         if (r == 1 && q <= 0)
             quote_[r]->setText(QStringLiteral("Jackpot "));

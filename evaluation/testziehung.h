@@ -41,7 +41,7 @@ public:
     core::Zahlen ziehung() const;
 
 private:
-    bool istStern(int position) const { return core::istEuro(spielArt_) && position > haupt(); }
+    bool istStern(int position) const { return core::istExtraStelle(spielArt_, position); }
     int spielArt_;
     int n_ = 0;
     std::array<int, 8> zahlen_{};

@@ -97,7 +97,7 @@ std::vector<DruckBefehl> a4Liste(int spielArt, const ListenKopf& kopf, QByteArra
     int block = 1;
     listenKopf(s, kopf, block);
 
-    const bool vier = !core::istEuro(spielArt);
+    const bool vier = !core::hatTippExtra(spielArt);
     const int jeZeile = vier ? 4 : 3;
     const int abstand = vier ? 26 : 33;
     const int zeichen = core::zeilenZiffern(spielArt);

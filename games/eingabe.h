@@ -47,7 +47,7 @@ private:
     bool ok_ = false;
     core::Zahlen box_{};
     std::array<bool, core::kZahlPlaetze> gewaehlt_{};
-    std::array<bool, 13> zusatzGesperrt_{}; // star buttons disabled one by one
+    std::array<bool, core::kExtraPlaetze> zusatzGesperrt_{}; // star buttons disabled one by one
 };
 
 } // namespace games

@@ -111,7 +111,7 @@ void Form36::spielSpalteBauen(QBoxLayout* links)
         connect(t, &QLineEdit::textChanged, this, [this, k] { boxGeaendert(k); });
     }
     f5->addStretch();
-    if (core::istOesterreich(spielArt_))
+    if (core::tippNurHauptzahlen(spielArt_))
         text1_[7]->hide();
     links->addWidget(frame5_);
     auto* zaehl = new QHBoxLayout;

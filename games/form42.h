@@ -2,6 +2,7 @@
 // The manual-entry window: tips put together number by number (buttons,
 // pattern grid, random pick), listed with count and stake, saved as a game of
 // the game the window was opened for.
+#include "core/gameprofile.h"
 #include "core/records.h"
 #include "games/eingabe.h"
 #include "games/fensterhilfe.h"
@@ -43,7 +44,7 @@ private:
     std::array<QLabel*, 8> zah_{};
     QLabel* label1_ = nullptr;
     std::array<QPushButton*, core::kZahlPlaetze> zahl_{};
-    std::array<QPushButton*, 13> stZahl_{};
+    std::array<QPushButton*, core::kExtraPlaetze> stZahl_{};
     QCheckBox* check1_ = nullptr;
     QGroupBox* muster_ = nullptr;
     ZahlenRaster raster_;

@@ -236,7 +236,7 @@ core::GameRecord tippSatz(int spielArt, std::array<int, 8> boxen)
 {
     const int m = core::hauptZahlen(spielArt);
     hauptzahlenSortieren(boxen, m);
-    if (core::istOesterreich(spielArt))
+    if (core::tippNurHauptzahlen(spielArt))
         boxen[7] = 0;
     core::GameRecord r;
     for (int k = 1; k <= 7; ++k)

@@ -65,7 +65,7 @@ core::GameRecord spielSatz(int spielArt, const core::Zahlen& t)
     };
     for (int k = 1; k <= n; ++k)
         feldSetzen(k, t[k]);
-    if (core::istOesterreich(spielArt)) {
+    if (core::tippNurHauptzahlen(spielArt)) {
         feldSetzen(7, 0);
     } else if (core::hatSterne(spielArt)) {
         feldSetzen(6, t[6]);

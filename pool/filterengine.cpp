@@ -3,6 +3,7 @@
 #include "core/bitzahl.h"
 #include "core/module1.h"
 #include "core/records.h"
+#include "core/routines.h"
 
 #include <algorithm>
 #include <bit>
@@ -53,7 +54,7 @@ constexpr ZahlTabelle kZahlen = [] {
     for (int x = 0; x < 100; ++x) {
         t.quer[x] = static_cast<std::int8_t>(x / 10 + x % 10);
         t.einer[x] = static_cast<std::int8_t>(x % 10);
-        t.rechts[x] = static_cast<std::int8_t>(rechteSeite(x));
+        t.rechts[x] = static_cast<std::int8_t>(core::rechteSeite(x));
     }
     return t;
 }();
@@ -114,7 +115,7 @@ constexpr std::uint64_t zahlenBits(F gehoert)
 constexpr int wertVon(int x) { return x; }
 constexpr int zehnerVon(int x) { return x >= 1 && x <= 49 ? x / 10 : -1; } // 50 and up in no group of ten
 constexpr int spalteVon(int x, int n) { return x >= 1 ? (x - 1) % n : -1; }
-constexpr bool rechtsVon(int x) { return x >= 0 && x < 100 ? kZahlen.rechts[x] != 0 : rechteSeite(x); }
+constexpr bool rechtsVon(int x) { return x >= 0 && x < 100 ? kZahlen.rechts[x] != 0 : core::rechteSeite(x); }
 constexpr bool linksVon(int x) { return x >= 1 && !rechtsVon(x); }
 constexpr bool geradeVon(int x) { return x % 2 == 0; }
 

@@ -44,10 +44,6 @@ enum FilterCriterion : int {
     DigitSum = 16,
 };
 
-// The filter's sides for every game: a number on the right half of a table of
-// six per row up to 45; every number above 45 counts as right.
-constexpr bool rechteSeite(int x) { return x > 45 || (x >= 1 && (x - 1) % 6 >= 3); }
-
 // Counter 0: criteria held or not set in this call (16 = a clean pass in
 // CountAll); 1..16 one per criterion; 17..22 one per tip position whose range
 // is set and holds. Owned by the caller; only counter 0 is reset per call.

@@ -94,7 +94,7 @@ void Form30::aufbauen()
     combo1_ = new QComboBox(this);
     combo1_->setObjectName(QStringLiteral("Combo1"));
     combo1_->addItem(QStringLiteral("Zahlen = Tipps"));
-    for (int n = 6; n <= 45; ++n)
+    for (int n = 6; n <= core::kGroesstesVollsystem; ++n) // every size systemGroesse counts
         combo1_->addItem(core::formatMaske(n, QStringLiteral("0# = "))
                          + core::formatMaske(core::systemGroesse(n).value_or(0), QStringLiteral("##,###,###")));
     combo1_->setCurrentIndex(0);

@@ -85,8 +85,8 @@ private:
     std::array<QPushButton*, core::kZahlPlaetze> zahl_{};
     std::array<QLabel*, core::kZahlPlaetze> zah_{};
     std::array<bool, core::kZahlPlaetze> zahGezeigt_{}; // Zah_k shows k
-    std::array<QPushButton*, 13> stZahl_{};
-    std::array<QLabel*, 13> stZah_{};
+    std::array<QPushButton*, core::kExtraPlaetze> stZahl_{};
+    std::array<QLabel*, core::kExtraPlaetze> stZah_{};
     QPushButton* alle_ = nullptr;
     QPushButton* zufa_ = nullptr;
     QGroupBox* frame6_ = nullptr;

@@ -1,7 +1,7 @@
 #include "stats/combinations/seiten.h"
 
 #include "core/gameprofile.h"
-#include "pool/filterengine.h"
+#include "core/routines.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@ bool rechtsImFenster(int z, int spielArt, int hoechsteZahl)
 
 bool rechtsImFilter(int z)
 {
-    return pool::rechteSeite(z);
+    return core::rechteSeite(z);
 }
 
 SeitenErgebnis seitenZaehlen(const Periode& p, bool filterRegel)

@@ -120,8 +120,8 @@ void Form8::spielEinrichten()
     // Load, also again after a game switch: normal mode of the current game.
     ordnungSetzen(QStringLiteral("numerisch"));
     sterne_->setChecked(false);
-    sterne_->setVisible(core::istEuro(spielArt()));
-    sterneText_->setVisible(core::istEuro(spielArt()));
+    sterne_->setVisible(core::hatTippExtra(spielArt()));
+    sterneText_->setVisible(core::hatTippExtra(spielArt()));
     sterneText_->setText(core::hatTraumzahl(spielArt()) ? QStringLiteral("TZ") : QStringLiteral("Sternz."));
     frame4_->setVisible(!core::hatSterne(spielArt()));
     {

@@ -1,6 +1,7 @@
 #include "stats/numbers/haeufigkeit.h"
 
 #include "core/format.h"
+#include "core/gameprofile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,7 +71,7 @@ QString SternPaar::anzeige() const
 std::vector<SternPaar> sternPaare(const Periode& p)
 {
     std::vector<SternPaar> paare;
-    int index[13][13] = {};
+    int index[core::kExtraPlaetze][core::kExtraPlaetze] = {};
     for (int a = 1; a <= 11; ++a)
         for (int b = a + 1; b <= 12; ++b) {
             index[a][b] = static_cast<int>(paare.size());

@@ -362,6 +362,6 @@ TEST(Bildschirmfotos, WerkzeugZeigtFensterInEchterGroesse)
         EXPECT_EQ(groesse(QStringLiteral("spiel%1-form43.png").arg(spiel)), "1066x626") << spiel;
     // Only the windows named, and Form39 also after its computing double click on a saved game.
     EXPECT_FALSE(QFile::exists(ziel.filePath(QStringLiteral("spiel1-form38.png"))));
-    for (int spiel = 1; spiel <= 4; ++spiel)
+    for (int spiel : core::kSpielNummern)
         EXPECT_TRUE(QFile::exists(ziel.filePath(QStringLiteral("spiel%1-form39-ok.png").arg(spiel)))) << spiel;
 }

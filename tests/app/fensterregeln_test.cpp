@@ -64,7 +64,7 @@ const char* const kFenster[] = {"Form2",  "Form3",  "Form4",  "Form5",  "Form6",
 // Every window of the list, in every game: Escape closes only the windows that give it that meaning.
 TEST(Fensterregeln, EscapeSchliesstNurWoEsGemeintIst)
 {
-    for (int spiel = 1; spiel <= 4; ++spiel) {
+    for (int spiel : core::kSpielNummern) {
         TestOrdner o;
         o.spielSetzen(spiel);
         o.ziehungenSchreiben(spiel, testhilfe::wenigeZiehungen(spiel));

@@ -254,7 +254,7 @@ TEST(Form1Menue, WirkungDerSpielabhaengigenPunkte)
             if (qstrcmp(p.control, f.control) == 0)
                 punkt = &p;
         ASSERT_NE(punkt, nullptr) << f.control;
-        for (int spiel = 1; spiel <= 4; ++spiel) {
+        for (int spiel : core::kSpielNummern) {
             const app::Wirkung w = app::wirkung(*punkt, spiel);
             QString ist;
             switch (w.art) {

@@ -312,7 +312,7 @@ TEST(Form4Euro, AbBeginnTutNichtsWennDerZeitraumNichtSoWeitReicht)
 
 TEST(Form4Leer, OhneZiehungenIstNichtsZuWaehlenUndOkAendertNichts)
 {
-    for (int spiel = 1; spiel <= 4; ++spiel) {
+    for (int spiel : core::kSpielNummern) {
         testhilfe::TestOrdner o;
         o.spielSetzen(spiel);
         o.starten();

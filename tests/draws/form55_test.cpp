@@ -103,7 +103,7 @@ TEST(Form55, ZeigtDenBestaetigtenZeitraumUndDieZahlDerAuswahl)
 
 TEST(Form55, OhneZiehungen)
 {
-    for (int spiel = 1; spiel <= 4; ++spiel) {
+    for (int spiel : core::kSpielNummern) {
         testhilfe::TestOrdner o;
         o.spielSetzen(spiel);
         o.starten();

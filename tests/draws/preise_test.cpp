@@ -1,6 +1,7 @@
 #include "draws/form6.h"
 #include "draws/preise.h"
 
+#include "core/gameprofile.h"
 #include "core/records.h"
 #include "core/routines.h"
 #include "drawshilfe.h"
@@ -276,7 +277,7 @@ TEST(Form6, NachSpielwechselWirdNichtsGeschrieben)
 
 TEST(Form6, OhneZiehungen)
 {
-    for (int spiel = 1; spiel <= 4; ++spiel) {
+    for (int spiel : core::kSpielNummern) {
         testhilfe::TestOrdner o;
         o.spielSetzen(spiel);
         o.starten();

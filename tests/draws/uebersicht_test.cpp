@@ -150,7 +150,7 @@ TEST(Uebersicht, KeysAndTipsAsTheLinesShowThem)
 {
     std::mt19937 zufall(4711);
     const char* joker[] = {"      ", "000000", "999999", "123456", "12345 ", " 12345", "1234a6", "000001", "500000"};
-    for (int spiel = 1; spiel <= 4; ++spiel) {
+    for (int spiel : core::kSpielNummern) {
         std::vector<core::DrawRecord> ziehungen;
         for (int i = 0; i < 400; ++i) {
             std::vector<int> z;

@@ -247,7 +247,7 @@ TEST(Zahleneingabe, JokerHatSechsPlaetze)
 
 TEST(Quotenraster, JederGezeigteRangStehtImSlotSeinerGewinnklasse)
 {
-    for (int spiel = 1; spiel <= 4; ++spiel) {
+    for (int spiel : core::kSpielNummern) {
         int klassen = 0;
         for (int b = 1; b <= kBoxen; ++b) {
             if (!boxSichtbar(spiel, b))

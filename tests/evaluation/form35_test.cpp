@@ -780,7 +780,7 @@ TEST(Form35, FiltertestLaesstAllesAnSeinemOrt)
     QFont klein = schrift;
     klein.setPointSizeF(schrift.pointSizeF() * 0.7);
     QApplication::setFont(klein);
-    for (int spiel : {1, 2, 3, 4}) {
+    for (int spiel : core::kSpielNummern) {
         SCOPED_TRACE(spiel);
         TestOrdner o;
         Meldungen m;

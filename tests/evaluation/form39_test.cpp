@@ -459,7 +459,7 @@ TEST(Form39, GrosseWertePassenOhneWaagrechtesRollen)
 TEST(Form39, KlassenzeilenStehenUntereinander)
 {
     std::vector<int> abstand;
-    for (int spiel = 1; spiel <= 4; ++spiel) {
+    for (int spiel : core::kSpielNummern) {
         TestOrdner o;
         Meldungen m;
         o.spielSetzen(spiel);

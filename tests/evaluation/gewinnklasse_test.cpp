@@ -1,5 +1,6 @@
 #include "evaluation/gewinnklasse.h"
 
+#include "core/gameprofile.h"
 #include "auswertungshilfe.h"
 #include "testordner.h"
 #include "zahlen.h"
@@ -122,7 +123,7 @@ TEST(GewinnKlasse, AlleZeilenDerVierTabellenUndRandfaelle)
 TEST(GewinnKlasse, KlassenDesSpielsSindGenauDieDerTabelle)
 {
     // The rows a window shows are the classes some hit pattern wins, no more.
-    for (int spiel = 1; spiel <= 4; ++spiel) {
+    for (int spiel : core::kSpielNummern) {
         std::array<bool, 15> gewonnen{};
         for (int h = 0; h <= 6; ++h)
             for (int e = 0; e <= 2; ++e)
@@ -152,7 +153,7 @@ TEST(GewinnKlasse, RohsatzWieGameRecordGelesen)
         }
     }
     // The deleted tip against a draw of blanks wins nothing in every game.
-    for (int spiel = 1; spiel <= 4; ++spiel) {
+    for (int spiel : core::kSpielNummern) {
         const core::Zahlen leer{};
         const Treffer t = SchnelleKlasse(spiel, leer).klasse(QByteArrayView("*             "));
         EXPECT_EQ(t, Treffer{}) << spiel;
@@ -167,7 +168,7 @@ TEST(GewinnKlasse, SchnelleFormGleichBeiZufallsfeldernUndKaputtenZiehungen)
     // where it must and agrees everywhere.
     std::mt19937 zufall(17);
     std::uniform_int_distribution<int> feld(0, 70);
-    for (int spiel = 1; spiel <= 4; ++spiel)
+    for (int spiel : core::kSpielNummern)
         for (int d = 0; d < 60; ++d) {
             core::Zahlen ziehung{};
             for (int k = 1; k <= 7; ++k)
@@ -236,7 +237,7 @@ TEST(GewinnKlasse, CodesEinesBlocksGleichDerRegelJeSatz)
     // draws with a Zusatzzahl beyond 63, none, or a repeated number.
     std::mt19937 zufall(26);
     auto zahl = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
-    for (int spiel = 0; spiel <= 4; ++spiel)
+    for (int spiel = 0; spiel <= std::ssize(core::kSpielProfile); ++spiel)
         for (int d = 0; d < 40; ++d) {
             core::Zahlen ziehung{};
             for (int k = 1; k <= 7; ++k)

@@ -2,6 +2,7 @@
 #include "evaluation/teilmengen.h"
 
 #include "auswertungshilfe.h"
+#include "core/gameprofile.h"
 #include "core/zufall.h"
 #include "testordner.h"
 
@@ -469,7 +470,7 @@ TEST(Periode, TeilmengenWieDirektAufEchterHistorie)
 {
     if (!testhilfe::echteDatenVorhanden())
         GTEST_SKIP() << "keine echten Ziehungen";
-    for (int spiel : {1, 2, 3, 4}) {
+    for (int spiel : core::kSpielNummern) {
         SCOPED_TRACE(spiel);
         const auto ziehungen = echteMitQuoten(spiel == 2 ? 2 : 1);
         QByteArray roh = pruefTipps(spiel);

@@ -1,5 +1,6 @@
 #include "games/form42.h"
 
+#include "core/gameprofile.h"
 #include "core/format.h"
 #include "core/routines.h"
 #include "fensterhilfe.h"
@@ -73,7 +74,7 @@ TEST_F(Handeingabe, SechsAus45KnoepfeUndMuster)
 TEST_F(Handeingabe, KaestchenUngedehntUndMusterOhneWachsen)
 {
     const auto masse = [](const QWidget* w) { return QStringLiteral("%1x%2").arg(w->width()).arg(w->height()).toStdString(); };
-    for (int spiel = 1; spiel <= 4; ++spiel) {
+    for (int spiel : core::kSpielNummern) {
         oeffnen(spiel);
         QCoreApplication::sendPostedEvents();
         for (int k = 1; k <= core::tippStellen(spiel); ++k)

@@ -125,7 +125,7 @@ protected:
 
 TEST_F(Generator, JeSpielUndArtGueltigeZeilen)
 {
-    for (int spiel = 1; spiel <= 4; ++spiel) {
+    for (int spiel : core::kSpielNummern) {
         for (bool aufteilung : {false, true}) {
             SCOPED_TRACE(spiel * 10 + aufteilung);
             games::TippAuftrag a;
@@ -430,7 +430,7 @@ TEST(Eingabe, EuroDreamsTraumzahl)
 TEST(Eingabe, ZufallNimmtNurFreieZahlen)
 {
     core::zufallSetzen(1);
-    for (int spiel = 1; spiel <= 4; ++spiel) {
+    for (int spiel : core::kSpielNummern) {
         games::TippEingabe e(spiel);
         e.zahl(1);
         while (e.zufallAktiv())

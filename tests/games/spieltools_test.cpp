@@ -117,7 +117,7 @@ TEST(GleicheTipps, WieDerPaarweiseVergleichAuchBeimAbbruch)
     // Random games with many equals, damaged and deleted records; stopped at
     // every point, the later equals of the tips passed so far go, nothing more.
     std::mt19937 r(7);
-    for (int spielArt = 1; spielArt <= 4; ++spielArt)
+    for (int spielArt : core::kSpielNummern)
         for (int runde = 0; runde < 20; ++runde) {
             QByteArray inhalt;
             for (int i = 0; i < 60; ++i) {
@@ -251,7 +251,7 @@ TEST(ListenZeile, SatzBoxenWieDieBoxenDerZeile)
             c = zeichen[std::uniform_int_distribution<int>(0, sizeof zeichen - 2)(zufall)];
         saetze.push_back(s);
     }
-    for (int spiel = 1; spiel <= 4; ++spiel)
+    for (int spiel : core::kSpielNummern)
         for (const QByteArray& s : saetze)
             EXPECT_EQ(games::satzBoxen(spiel, s), zeilenBoxen(spiel, games::listenZeile(spiel, s)))
                 << spiel << " '" << s.constData() << "'";

@@ -1,10 +1,12 @@
 #include "pool/filtereingabe.h"
 
+#include "core/gameprofile.h"
+
 #include <gtest/gtest.h>
 
 TEST(FilterEingabe, SummenGrenzenJeSpiel)
 {
-    for (int spiel = 1; spiel <= 4; ++spiel) {
+    for (int spiel : core::kSpielNummern) {
         const pool::FilterGrenzen g = pool::filterGrenzen(spiel);
         struct Fall { int k, von, bis; bool gut; };
         const Fall faelle[] = {

@@ -451,7 +451,7 @@ TEST_F(Engine, GleichWieDieRegelnZufaellig)
 {
     std::mt19937 zufall(4711);
     auto zahl = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
-    for (int spiel = 1; spiel <= 4; ++spiel) {
+    for (int spiel : core::kSpielNummern) {
         SCOPED_TRACE(spiel);
         const core::GameProfile* p = core::profil(spiel);
         const int n = spiel == 2 ? 5 : 6, h = p->highestNumber;

@@ -65,7 +65,7 @@ TEST_F(Vorbereitet, GleichWieDieAlteEngineZufaellig)
 {
     std::mt19937 zufall(2604);
     auto zahl = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
-    for (int spiel = 1; spiel <= 4; ++spiel) {
+    for (int spiel : core::kSpielNummern) {
         SCOPED_TRACE(spiel);
         const int n = spiel == 2 ? 5 : 6, h = core::profil(spiel)->highestNumber;
         const std::vector<Ziehung> ziehungen = zufallsZiehungen(zufall, spiel, n, h, 60);

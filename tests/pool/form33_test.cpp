@@ -534,7 +534,7 @@ TEST_F(Editor, FiltertestUndSpielzahlen)
 // The boxes after "max." stand in one column, "max. [ ] gleiche Einerstellen" included.
 TEST_F(Editor, MaxBoxenUntereinander)
 {
-    for (int spiel = 1; spiel <= 4; ++spiel) {
+    for (int spiel : core::kSpielNummern) {
         oeffnen(spiel);
         f->layout()->activate();
         QCoreApplication::processEvents();

@@ -1,4 +1,5 @@
 #include "pool/vorschlaege.h"
+#include "core/gameprofile.h"
 #include "periode.h"
 #include "testordner.h"
 
@@ -208,7 +209,7 @@ TEST(Systemvorschlag, NichtAusgleichbareGroessen)
 TEST(Systemvorschlag, JedeGroesseEndetAusgeglichenWoMoeglich)
 {
     pool::Zufallsgenerator zg(99);
-    for (const int spiel : {1, 2, 3, 4}) {
+    for (const int spiel : core::kSpielNummern) {
         const pool::Gruppen g = pool::sysGruppen(spiel);
         const int max = 5 * g.breite;
         for (int n = 5; n <= max; ++n) {

@@ -117,7 +117,7 @@ QSet<QString> fensterDesSpiels(int spiel)
         if (p.aktion != app::Aktion::Fenster && p.aktion != app::Aktion::FensterModal)
             continue;
         vomMenue.insert(QString::fromLatin1(p.fenster));
-        for (int s = 1; s <= 4; ++s) {
+        for (int s : core::kSpielNummern) {
             const app::Wirkung w = app::wirkung(p, s);
             const bool oeffnet = w.art == app::Wirkung::Oeffnen || w.art == app::Wirkung::Modal;
             if (oeffnet)
@@ -161,10 +161,10 @@ using TexteJeSpiel = QMap<int, Fenstertexte>;
 QMap<QString, TexteJeSpiel> texteJeCode()
 {
     QMap<QString, TexteJeSpiel> je;
-    for (int spiel = 1; spiel <= 4; ++spiel) {
+    for (int spiel : core::kSpielNummern) {
         TestOrdner o;
         o.spielSetzen(spiel);
-        for (int s = 1; s <= 4; ++s)
+        for (int s : core::kSpielNummern)
             o.ziehungenSchreiben(s, ziehungenAnZiehungstagen(s));
         o.starten();
         Meldungen m; // "Sie benötigen eine Internetverbindung": Yes
@@ -278,7 +278,7 @@ std::vector<Zitat> zitate(const QString& html)
 // The game number of a game's name; 0 for no game.
 int spielNummer(const QString& name)
 {
-    for (int s = 1; s <= 4; ++s)
+    for (int s : core::kSpielNummern)
         if (name == QString::fromUtf16(core::profil(s)->name))
             return s;
     return 0;

@@ -1,5 +1,6 @@
 #include "stats/combinations/form29.h"
 #include "stats/combinations/nachfolgend.h"
+#include "core/gameprofile.h"
 #include "core/routines.h"
 
 #include "tests/stats/numbers/fenstertest.h"
@@ -116,7 +117,7 @@ TEST_F(Form29Test, DatumszeileBehaeltIhreBreite)
 TEST_F(Form29Test, KopfDerNachfolgerObenImRahmen)
 {
     std::map<int, std::pair<int, int>> orte;
-    for (int spiel = 1; spiel <= 4; ++spiel) {
+    for (int spiel : core::kSpielNummern) {
         oeffnen("Form29", spiel, statshilfe::taeglich({{1, 2, 3, 4, 5, 6, 3}, {7, 8, 9, 10, 11, 12, 2}}));
         f->layout()->activate();
         QCoreApplication::processEvents();
@@ -124,7 +125,7 @@ TEST_F(Form29Test, KopfDerNachfolgerObenImRahmen)
         orte[spiel] = {statshilfe::kind<QWidget>(f, "Label9")->mapTo(rahmen, QPoint()).y(),
                        statshilfe::kind<QWidget>(f, "HScroll2")->mapTo(rahmen, QPoint()).y()};
     }
-    for (int spiel = 2; spiel <= 4; ++spiel)
+    for (int spiel : core::kSpielNummern)
         EXPECT_EQ(orte[spiel], orte[1]) << "Spiel " << spiel;
 }
 

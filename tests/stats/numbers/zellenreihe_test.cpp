@@ -16,7 +16,7 @@ struct Reihe {
     const char* fenster;
     const char* zelle; // cells zelle_1..7 (Shape1_0..6 for Form21)
     int erste;
-    std::vector<int> spiele = {1, 2, 3, 4};
+    std::vector<int> spiele{core::kSpielNummern.begin(), core::kSpielNummern.end()};
 };
 
 const Reihe kReihen[] = {
