@@ -884,7 +884,7 @@ TEST(Auswertungsfenster, AtLpWahlNurWoPlusSpieleGeladenWerden)
         for (const auto& [w, rahmen] : wahlen) {
             w->show();
             auto* wahl = w->findChild<QWidget*>(QLatin1String(rahmen));
-            EXPECT_EQ(wahl && wahl->isVisibleTo(w), profil.plusSpiele) << w->metaObject()->className();
+            EXPECT_EQ(wahl && wahl->isVisibleTo(w), core::mitPlusSpielen(core::nummer(profil.kind))) << w->metaObject()->className();
         }
     }
 }
