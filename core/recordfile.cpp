@@ -88,10 +88,13 @@ void RecordFile::schreiben(int n, const QByteArray& saetze)
     if (!geschrieben || !datenSichern(datei_.handle(), pfad_, &sync)) {
         const QString grund = geschrieben ? dateiFehlerText(sync) : schreibFehlerText(datei_);
         // Put back what was overwritten and cut off what was added, so that the
-        // file is the one the content in memory describes.
+        // file is the one the content in memory describes. What lay beyond that
+        // content were zero records left out at the end.
         const qint64 bisher = std::min<qint64>(ende, inhalt_.size());
-        if (bisher > pos && datei_.seek(pos))
-            datei_.write(inhalt_.constData() + pos, bisher - pos);
+        QByteArray alt = inhalt_.mid(pos, std::max<qint64>(0, bisher - pos));
+        alt.append(QByteArray(std::max<qint64>(0, std::min(ende, alteGroesse) - std::max(pos, bisher)), '\0'));
+        if (!alt.isEmpty() && datei_.seek(pos))
+            datei_.write(alt);
         datei_.resize(alteGroesse);
         datenSichern(datei_.handle(), pfad_, nullptr);
         throw FileError(75, QStringLiteral("Schreibfehler: %1: %2").arg(pfad_, grund));

@@ -217,6 +217,16 @@ TEST(RecordFile, NullSaetzeAmEndeDerZiehungen)
     f.schliessen();
     EXPECT_TRUE(gleicheBytes(o.lesen("/Ziehungen/Zifferon_AT.dat"), ziehungen(3) + null + ziehungen(1, 10) + ziehungen(1, 20) + null));
 
+    // A draw written where a zero record stood, then refused by the disk: the zero record is back.
+    const QByteArray mitNull = o.lesen("/Ziehungen/Zifferon_AT.dat");
+    f.oeffnen(pfad);
+    core::setSchrittNaht([](core::Schritt, const QString&) { return EIO; });
+    EXPECT_THROW(f.schreiben(7, ziehungen(1, 30)), core::FileError);
+    core::setSchrittNaht({});
+    EXPECT_EQ(f.anzahl(), 6);
+    f.schliessen();
+    EXPECT_TRUE(gleicheBytes(o.lesen("/Ziehungen/Zifferon_AT.dat"), mitNull));
+
     // The program counts no such draw.
     o.schreiben("/Ziehungen/Zifferon_AT.dat", ziehungen(3) + null);
     o.starten();
