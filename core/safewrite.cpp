@@ -245,10 +245,14 @@ void ErsatzDatei::verwerfen()
     }
 }
 
+QString ErsatzDatei::grund() const
+{
+    return eigenerFehler_ != QFileDevice::NoError ? dateiFehlerText(eigenerFehler_) : schreibFehlerText(*this);
+}
+
 QString ErsatzDatei::fehlerText() const
 {
-    const QString grund = eigenerFehler_ != QFileDevice::NoError ? dateiFehlerText(eigenerFehler_) : schreibFehlerText(*this);
-    return umbenannt_ ? grund + nichtZurueck(ziel_) : grund;
+    return umbenannt_ ? grund() + nichtZurueck(ziel_) : grund();
 }
 
 bool dateiSicherSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler)
@@ -305,11 +309,9 @@ bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fe
         const std::size_t i = reihe[r];
         if (neu[i]->festschreiben())
             continue;
-        QString grund = neu[i]->fehlerText();
         // A file whose old content did not come back by itself gets it written
         // back like those renamed before it; the reason names it only if that fails too.
-        if (neu[i]->umbenannt())
-            grund.chop(nichtZurueck(dateien[i].pfad).size());
+        QString grund = neu[i]->grund();
         for (std::size_t k = r; k < reihe.size(); ++k)
             neu[reihe[k]]->verwerfen();
         const std::size_t zurueck = neu[i]->umbenannt() ? r + 1 : r;

@@ -37,8 +37,11 @@ public:
     // Whether the new content stands under the old file's name, even though
     // festschreiben() failed (the old file could not be put back).
     bool umbenannt() const { return umbenannt_; }
-    // The German reason after a failed oeffnen(), write, flush or festschreiben().
+    // The German reason after a failed oeffnen(), write, flush or festschreiben(),
+    // naming the file when its old content could not be put back (umbenannt()).
     QString fehlerText() const;
+    // The same without that addition.
+    QString grund() const;
 
 protected:
     qint64 writeData(const char* daten, qint64 laenge) override;
