@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/gameprofile.h"
+#include "core/prizes.h"
 #include "platform/steuerelemente.h"
 
 #include <array>
@@ -59,9 +60,7 @@ bool boxSichtbar(int spielArt, int b)
 
 int boxSlot(int spielArt, int b)
 {
-    if (core::hatSterne(spielArt) && (b == 6 || b == 7))
-        return 13 - b;
-    return b;
+    return core::kreuzweise(spielArt, b);
 }
 
 QString zeilenText(int spielArt, int b)

@@ -2,6 +2,7 @@
 
 #include "core/bitzahl.h"
 #include "core/gameprofile.h"
+#include "core/prizes.h"
 
 #include <bit>
 #include <cstring>
@@ -109,8 +110,7 @@ std::pair<int, int> klasseDesMusters(int spielArt, int mainHits, int extraHits)
         if (mainHits < 0 || mainHits > 5 || extraHits < 0 || extraHits > 2)
             return {0, 0};
         const int k = klasse[mainHits][extraHits];
-        const int slot = k == 6 ? 7 : k == 7 ? 6 : k;
-        return {k, slot};
+        return {k, core::kreuzweise(spielArt, k)};
     }
     default:
         return {0, 0};
