@@ -22,6 +22,12 @@ constexpr int kreuzweise(int spielArt, int n)
 // Lotto Plus classes 1..4 stand in slots 1, 3, 5, 7; EuroMillionen 6 and 7 crosswise.
 int quotaSlot(int spielArt, int klasse);
 
+// The number under which the evaluation counts prize class `klasse` of the game:
+// the class itself, or, where the game's classes carry another game's numbers
+// (klassenWie), the number of that game's class in the same slot (Lotto Plus
+// 1..4: 1, 3, 5, 7 of 6 aus 45); 0 when the game has no such class.
+int klassenNummer(int spielArt, int klasse);
+
 // EuroDreams slots holding the payout per winner of classes 1 and 2.
 constexpr int kDreamsAuszahlungSlot1 = 8;
 constexpr int kDreamsAuszahlungSlot2 = 9;

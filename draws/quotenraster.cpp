@@ -35,14 +35,10 @@ const Zeilen* zeilen(int spielArt)
     }
 }
 
+// The box of the game's last class: the box that holds its slot.
 int letzteBox(int spielArt)
 {
-    switch (core::artVon(spielArt)) {
-    case core::GameKind::EuroMillionen: return 13;
-    case core::GameKind::LottoPlus: return 7;
-    case core::GameKind::EuroDreams: return 6;
-    default: return 8;
-    }
+    return boxSlot(spielArt, core::quotaSlot(spielArt, core::klassen(spielArt)));
 }
 
 } // namespace
