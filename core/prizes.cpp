@@ -8,11 +8,23 @@ int quotaSlot(int spielArt, int klasse)
 {
     if (klasse < 1 || klasse > klassen(spielArt))
         return 0;
-    if (hatSterne(spielArt) && (klasse == 6 || klasse == 7))
-        return 13 - klasse;
     if (ohneExtra(spielArt))
         return 2 * klasse - 1;
-    return klasse;
+    return kreuzweise(spielArt, klasse);
+}
+
+int klassenNummer(int spielArt, int klasse)
+{
+    const int slot = quotaSlot(spielArt, klasse);
+    if (slot == 0)
+        return 0;
+    const GameKind wie = profil(spielArt)->klassenWie;
+    if (wie == GameKind::Keins)
+        return klasse;
+    for (int n = 1; n <= klassen(nummer(wie)); ++n)
+        if (quotaSlot(nummer(wie), n) == slot)
+            return n;
+    return 0;
 }
 
 } // namespace core

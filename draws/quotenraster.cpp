@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/gameprofile.h"
+#include "core/prizes.h"
 #include "platform/steuerelemente.h"
 
 #include <array>
@@ -34,14 +35,10 @@ const Zeilen* zeilen(int spielArt)
     }
 }
 
+// The box of the game's last class: the box that holds its slot.
 int letzteBox(int spielArt)
 {
-    switch (core::artVon(spielArt)) {
-    case core::GameKind::EuroMillionen: return 13;
-    case core::GameKind::LottoPlus: return 7;
-    case core::GameKind::EuroDreams: return 6;
-    default: return 8;
-    }
+    return boxSlot(spielArt, core::quotaSlot(spielArt, core::klassen(spielArt)));
 }
 
 } // namespace
@@ -59,9 +56,7 @@ bool boxSichtbar(int spielArt, int b)
 
 int boxSlot(int spielArt, int b)
 {
-    if (core::hatSterne(spielArt) && (b == 6 || b == 7))
-        return 13 - b;
-    return b;
+    return core::kreuzweise(spielArt, b);
 }
 
 QString zeilenText(int spielArt, int b)

@@ -58,14 +58,6 @@ QString serienWort(int serie)
 
 namespace {
 
-// Row k of the table shows slot k, except the crosswise EuroMillionen classes 6 and 7.
-int slotDerZeile(int spielArt, int zeile)
-{
-    if (core::hatSterne(spielArt) && (zeile == 6 || zeile == 7))
-        return 13 - zeile;
-    return zeile;
-}
-
 Currency halbe(Currency a, Currency b)
 {
     return static_cast<Currency>(std::nearbyint((static_cast<double>(a) + static_cast<double>(b)) / 2.0));
@@ -90,7 +82,7 @@ PreisZeilen quotenZeilen(int spielArt, const core::DrawRecord& ziehung)
 {
     PreisZeilen z{};
     for (int k = 1; k <= core::kMeisteKlassen; ++k)
-        z[k] = ziehung.quotas[slotDerZeile(spielArt, k)];
+        z[k] = ziehung.quotas[core::kreuzweise(spielArt, k)];
     if (core::hatTraumzahl(spielArt)) {
         z[9] = ziehung.quotas[core::kDreamsAuszahlungSlot1];
         z[10] = ziehung.quotas[core::kDreamsAuszahlungSlot2];
@@ -105,7 +97,7 @@ PreisZeilen trefferZeilen(int spielArt, const core::WinnersRecord& treffer)
 {
     PreisZeilen z{};
     for (int k = 1; k <= core::kMeisteKlassen; ++k)
-        z[k] = treffer.winners[slotDerZeile(spielArt, k)];
+        z[k] = treffer.winners[core::kreuzweise(spielArt, k)];
     return z;
 }
 
@@ -133,10 +125,8 @@ Gesamt gesamtSumme(int spielArt, const core::DrawRecord& ziehung, const core::Wi
     for (int slot = 1; slot <= core::kMeisteKlassen; ++slot) {
         if (q[slot] <= 0)
             continue;
-        int klasse = slot;
+        const int klasse = core::kreuzweise(spielArt, slot);
         Currency quote = q[slot];
-        if (core::hatSterne(spielArt) && (slot == 6 || slot == 7))
-            klasse = 13 - slot;
         if (core::hatTraumzahl(spielArt) && slot <= 2) // classes 1 and 2 pay the converted rent
             quote = q[slot == 1 ? core::kDreamsAuszahlungSlot1 : core::kDreamsAuszahlungSlot2];
         g[klasse] = mal(quote, n[slot]);

@@ -45,14 +45,14 @@ QString tippKlassenText(int spielArt, int k)
     }
 }
 
-QString bisText(int spielArt)
+// "bis N", N the game's last class (Lotto Plus 4, 8 without a game); after a blank where the
+// profile writes one always (Euro-Lotto) or in the text the window opens with (EuroDreams).
+QString bisText(int spielArt, bool beimOeffnen)
 {
-    switch (core::artVon(spielArt)) {
-    case core::GameKind::EuroMillionen: return QStringLiteral(" bis 13");
-    case core::GameKind::LottoPlus: return QStringLiteral("bis 4");
-    case core::GameKind::EuroDreams: return QStringLiteral("bis 6");
-    default: return QStringLiteral("bis 8");
-    }
+    const core::GameProfile* p = core::profil(spielArt);
+    const core::BisEinzug einzug = p ? p->bisEinzug : core::BisEinzug::Nie;
+    const bool leer = einzug == core::BisEinzug::Immer || (einzug == core::BisEinzug::BeimOeffnen && beimOeffnen);
+    return (leer ? QStringLiteral(" bis ") : QStringLiteral("bis ")) + QString::number(rangZeilen(spielArt));
 }
 
 } // namespace
@@ -101,9 +101,7 @@ void Form41::aufbauen()
     check2_ = platform::neuesKaestchen(ergebnis, QStringLiteral("Check2"));
     check2_->setChecked(true);
     label22_ = platform::neuesLabel(ergebnis, QStringLiteral("Label22"), QStringLiteral("1"));
-    // At load EuroDreams reads " bis 6"; a click on Check2 writes "bis 6".
-    label8_0_ = platform::neuesLabel(ergebnis, QStringLiteral("Label8_0"),
-                                     core::hatTraumzahl(spielArt_) ? QStringLiteral(" bis 6") : bisText(spielArt_));
+    label8_0_ = platform::neuesLabel(ergebnis, QStringLiteral("Label8_0"), bisText(spielArt_, true));
     modus->addWidget(check1_);
     modus->addWidget(platform::neuesLabel(ergebnis, QStringLiteral("Label16_1"), QStringLiteral("wertmäßig")));
     modus->addSpacing(20);
@@ -228,7 +226,7 @@ void Form41::check1Geklickt()
 void Form41::check2Geklickt()
 {
     leeren();
-    label8_0_->setText(check2_->isChecked() ? bisText(spielArt_) : QString());
+    label8_0_->setText(check2_->isChecked() ? bisText(spielArt_, false) : QString());
 }
 
 void Form41::klasseWaehlen(int k)

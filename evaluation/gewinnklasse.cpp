@@ -2,6 +2,7 @@
 
 #include "core/bitzahl.h"
 #include "core/gameprofile.h"
+#include "core/prizes.h"
 
 #include <bit>
 #include <cstring>
@@ -109,8 +110,7 @@ std::pair<int, int> klasseDesMusters(int spielArt, int mainHits, int extraHits)
         if (mainHits < 0 || mainHits > 5 || extraHits < 0 || extraHits > 2)
             return {0, 0};
         const int k = klasse[mainHits][extraHits];
-        const int slot = k == 6 ? 7 : k == 7 ? 6 : k;
-        return {k, slot};
+        return {k, core::kreuzweise(spielArt, k)};
     }
     default:
         return {0, 0};
@@ -119,12 +119,12 @@ std::pair<int, int> klasseDesMusters(int spielArt, int mainHits, int extraHits)
 
 bool klasseImSpiel(int spielArt, int k)
 {
-    switch (core::artVon(spielArt)) {
-    case core::GameKind::EuroMillionen: return k >= 1 && k <= 13;
-    case core::GameKind::LottoPlus: return k % 2 == 1 && k <= 7;
-    case core::GameKind::EuroDreams: return k >= 1 && k <= 6;
-    default: return k >= 1 && k <= 8;
-    }
+    if (!core::istSpielNummer(spielArt))
+        return k >= 1 && k <= core::klassenNummern(spielArt);
+    for (int j = 1; j <= core::klassen(spielArt); ++j)
+        if (core::klassenNummer(spielArt, j) == k)
+            return true;
+    return false;
 }
 
 int rangZeilen(int spielArt)

@@ -38,8 +38,9 @@ Treffer gewinnKlasse(int spielArt, const core::Zahlen& tipp, const core::Zahlen&
 // The class and money slot of a hit pattern in game `spielArt` ({0, 0} when it wins nothing).
 std::pair<int, int> klasseDesMusters(int spielArt, int mainHits, int extraHits);
 
-// Whether class k is one of game `spielArt`: 1..8, EuroMillionen 1..13,
-// Lotto Plus 1, 3, 5, 7, EuroDreams 1..6. The windows show these rows only.
+// Whether k is the number of one of the classes of game `spielArt` (core::klassenNummer):
+// 1..8, EuroMillionen 1..13, Lotto Plus 1, 3, 5, 7, EuroDreams 1..6; 1..8 without a
+// game. The windows show these rows only.
 bool klasseImSpiel(int spielArt, int k);
 
 // Rows of the class tables of the period and quota windows per game: 8, 13,

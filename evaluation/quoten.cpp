@@ -10,14 +10,6 @@ namespace evaluation {
 
 namespace {
 
-// The row of slot s: the slot itself, EuroMillionen slots 6 and 7 crosswise.
-int zeileVonSlot(int spielArt, int s)
-{
-    if (core::hatSterne(spielArt) && (s == 6 || s == 7))
-        return 13 - s;
-    return s;
-}
-
 bool istQuote(QuotenWahl w)
 {
     return w == QuotenWahl::HoechsteQuote || w == QuotenWahl::NiedrigsteQuote || w == QuotenWahl::DurchschnittQuote;
@@ -67,7 +59,7 @@ QuotenErgebnis quotenStatistik(int spielArt, QuotenWahl wahl, const std::vector<
     const bool quote = istQuote(wahl);
     for (const QuotenZiehung& d : ziehungen) {
         for (int s = 1; s <= core::kMeisteKlassen; ++s) {
-            const int k = zeileVonSlot(spielArt, s);
+            const int k = core::kreuzweise(spielArt, s); // the row of slot s
             QuotenZeile& zeile = z[k];
             if (wahl == QuotenWahl::Auszahlung) {
                 core::Currency betrag = 0;

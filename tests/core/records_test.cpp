@@ -111,3 +111,18 @@ TEST(PrizeClassTable, SlotsJeSpiel)
     for (const Fall& f : faelle)
         EXPECT_EQ(quotaSlot(f.spiel, f.klasse), f.slot) << f.spiel << "/" << f.klasse;
 }
+
+// The number a class is counted under: its own, Lotto Plus that of the 6 aus 45 class in the same
+// slot; the crosswise slots of EuroMillionen 6 and 7 leave their numbers alone.
+TEST(PrizeClassTable, KlassenNummernJeSpiel)
+{
+    struct Fall { int spiel, klasse, nummer; };
+    const Fall faelle[] = {
+        {1, 1, 1}, {1, 8, 8}, {1, 9, 0},
+        {2, 6, 6}, {2, 7, 7}, {2, 13, 13}, {2, 14, 0},
+        {3, 1, 1}, {3, 2, 3}, {3, 3, 5}, {3, 4, 7}, {3, 5, 0},
+        {4, 6, 6}, {4, 7, 0}, {0, 1, 0},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(klassenNummer(f.spiel, f.klasse), f.nummer) << f.spiel << "/" << f.klasse;
+}

@@ -751,6 +751,47 @@ TEST(Form52, KlassenMusterStehenUntereinander)
     EXPECT_LE(rechts - links, 3);
 }
 
+// Every quota row of the round window shows the quota of its class, down to the game's last row:
+// a draw with a different quota in each of the 13 slots (slot s pays s.000,25), in every game.
+// Each row names the slot it shows; 0 for a row the game does not show.
+TEST(Rundenfenster, JedeQuotenzeileZeigtDieQuoteIhrerKlasse)
+{
+    struct Fall {
+        int spiel;
+        std::vector<int> zahlen; // the draw
+        const char* quote;       // the name of the rows' quota labels
+        std::vector<int> slotJeZeile;
+    };
+    const Fall faelle[] = {
+        {1, {3, 9, 16, 27, 33, 44, 4}, "Label8", {1, 2, 3, 4, 5, 6, 7, 8}},
+        {2, {3, 9, 16, 27, 33, 4, 11}, "Label16", {1, 2, 3, 4, 5, 7, 6, 8, 9, 10, 11, 12, 13}}, // 3+2 in slot 7, 4+0 in 6
+        {3, {3, 9, 16, 27, 33, 44, -1}, "Label8", {1, 0, 3, 0, 5, 0, 7, 0}},
+        {4, {3, 9, 16, 27, 33, 38, 4}, "Label8", {1, 2, 3, 4, 5, 6, 0, 0}},
+    };
+    std::vector<double> quoten;
+    for (int s = 1; s <= core::kMeisteKlassen; ++s)
+        quoten.push_back(s * 1000 + 0.25);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.spiel);
+        TestOrdner o;
+        Meldungen m;
+        o.spielSetzen(f.spiel);
+        testhilfe::quotenZiehungenSchreiben(o, f.spiel, {{{QDate(2024, 1, 3), f.zahlen}, quoten, {}}});
+        o.starten();
+        std::unique_ptr<QWidget> w(f.spiel == 2 ? static_cast<QWidget*>(new evaluation::Form52) : new evaluation::Form35);
+        w->show();
+        for (std::size_t r = 1; r <= f.slotJeZeile.size(); ++r) {
+            auto* l = kind<QLabel>(*w, QStringLiteral("%1_%2").arg(QLatin1String(f.quote)).arg(r));
+            const int slot = f.slotJeZeile[r - 1];
+            EXPECT_EQ(l->isVisibleTo(w.get()), slot != 0) << "Zeile " << r;
+            if (slot != 0) {
+                EXPECT_EQ(l->text(), QStringLiteral("%1.000,25 ").arg(slot)) << "Zeile " << r;
+            }
+        }
+        EXPECT_TRUE(m.liste.empty());
+    }
+}
+
 // The filter test panels come in above the button row: the window grows by them, and every control above
 // keeps its place and size (the lists did shrink to make room), in every game of both round windows. The
 // window is a little taller than its least height, as on a usual screen; a small font gives the test

@@ -229,3 +229,38 @@ TEST(Form41, ZeilenBleibenBeimAbwaehlen)
     QApplication::processEvents();
     EXPECT_EQ(orte(), vorher);
 }
+
+// "bis" names the game's last class, with the blanks each game shows: Euro-Lotto always after a
+// blank, EuroDreams after a blank only as the window opens; unticking Check2 empties it.
+TEST(Form41, BisNenntDieLetzteKlasseJedesSpiels)
+{
+    struct Fall {
+        int spiel;
+        std::vector<int> zahlen;
+        const char* geoeffnet;
+        const char* wiederAn;
+    };
+    const Fall faelle[] = {
+        {1, {3, 9, 16, 27, 33, 44, 4}, "bis 8", "bis 8"},
+        {2, {3, 9, 16, 27, 33, 4, 11}, " bis 13", " bis 13"},
+        {3, {3, 9, 16, 27, 33, 44, -1}, "bis 4", "bis 4"},
+        {4, {3, 9, 16, 27, 33, 38, 4}, " bis 6", "bis 6"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.spiel);
+        TestOrdner o;
+        Meldungen m;
+        o.spielSetzen(f.spiel);
+        o.ziehungenSchreiben(f.spiel, {{QDate(2024, 1, 3), f.zahlen}});
+        o.starten();
+        evaluation::Form41 w;
+        w.show();
+        EXPECT_EQ(text(w, "Label8_0"), QString::fromLatin1(f.geoeffnet));
+        auto* bis = kind<QCheckBox>(w, "Check2");
+        bis->click();
+        EXPECT_EQ(text(w, "Label8_0"), QString());
+        bis->click();
+        EXPECT_EQ(text(w, "Label8_0"), QString::fromLatin1(f.wiederAn));
+        EXPECT_TRUE(m.liste.empty());
+    }
+}
