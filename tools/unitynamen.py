@@ -131,14 +131,13 @@ class Datei:
     def __init__(self, text):
         self.text = text
         self.toks = tokens(text)
-        # (kind, name, line, namespace): kind "intern", "konstant" (a const
-        # variable of a named namespace: internal unless declared extern
-        # elsewhere), "extern_var" (a variable declared extern), "extern"
-        # (any other name declared at namespace scope),
-        # "klasse" (a class or enum defined
-        # outside an anonymous namespace) or "using" (a using-directive, its
-        # name the namespace it names); namespace as a tuple of names, an
-        # anonymous namespace adding none.
+        # (kind, name, line, namespace). Kinds: "intern"; "konstant", a const
+        # variable of a named namespace, internal unless another file declares
+        # it extern; "extern_var", a variable declared extern; "extern", any
+        # other name declared at namespace scope; "klasse", a class or enum
+        # defined outside an anonymous namespace; "using", a using-directive
+        # with the namespace it names. The namespace is a tuple of names; an
+        # anonymous namespace adds none.
         self.eintraege = []
         self.ns = ()
 
