@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -175,7 +176,11 @@ void shellOeffnen(const QUrl& adresse)
         oeffner()(adresse);
         return;
     }
-    QDesktopServices::openUrl(adresse); // a failure to open is not reported
+    // Without a browser (no xdg-open, no BROWSER) the desktop starts nothing:
+    // the user gets the address to open by hand, a local file as its path.
+    if (!QDesktopServices::openUrl(adresse))
+        meldung(Error, QStringLiteral("Es konnte kein Browser gestartet werden. Bitte öffnen Sie diese Adresse von Hand:\r\n")
+                           + (adresse.isLocalFile() ? QDir::toNativeSeparators(adresse.toLocalFile()) : adresse.toString()));
 }
 
 void hilfeOnline(const QString& thema)

@@ -33,7 +33,8 @@ void gleicheTippsGefunden(qint64 anzahl);
 
 // Asks for the internet connection, then opens the help page of `thema`.
 void hilfeOnline(const QString& thema);
-// Opens an address with the desktop's default handler (browser).
+// Opens an address with the desktop's default handler (browser); when none
+// starts, an error message gives the address to open by hand (a local file as its path).
 void shellOeffnen(const QUrl& adresse);
 
 // 1 = hourglass for the whole application, any other value = default pointer.

@@ -11,14 +11,26 @@ within the library, whatever the batches.
 
 Counted: every name declared in an anonymous namespace (functions, variables,
 types, aliases, enumerators of unscoped enums) and, in any namespace, `static`
-functions and variables and non-inline const/constexpr variables. The name
-alone counts, not its namespace: a name in `stats::{anonymous}` would also hide
-one of the global anonymous namespace. Operators are left out: they are
-chosen by their operand types, which are the file's own.
+functions and variables and non-inline const/constexpr variables (unless a
+header declares the variable extern). The name alone counts, not its
+namespace: a name in `stats::{anonymous}` would also hide one of the global
+anonymous namespace. Operators are left out: they are chosen by their operand
+types, which are the file's own.
+
+Such a name also fails when another file of the library declares it with
+external linkage (any other name at namespace scope: a function, variable,
+type, alias or enumerator) in the same namespace or one around it: a header
+declares `pool::sysGruppen(int)`, and a `sysGruppen(int)` of pool's anonymous
+namespace makes every call in its batch ambiguous.
+
+What else a .cpp leaves to the files after it in a batch fails as well: a
+class or enum defined in two files in one namespace, a using-directive at
+namespace scope, a #define that no later #undef takes back. Names of other
+libraries' headers are not read.
 
 Usage: unitynamen.py [--bibliothek NAME] FILE... [--bibliothek NAME FILE...]...
 Each --bibliothek starts a new library; the files before the first one form a
-library of their own. Exit 1 with one line per shared name, naming the files.
+library of their own. Exit 1 with one line per clash, naming the files.
 """
 import os
 import re
@@ -117,12 +129,32 @@ def _ende_winkel(toks, i):
 
 class Datei:
     def __init__(self, text):
+        self.text = text
         self.toks = tokens(text)
-        self.namen = []  # (name, line)
+        # (kind, name, line, namespace). Kinds: "intern"; "konstant", a const
+        # variable of a named namespace, internal unless another file declares
+        # it extern; "extern_var", a variable declared extern; "extern", any
+        # other name declared at namespace scope; "klasse", a class or enum
+        # defined outside an anonymous namespace; "using", a using-directive
+        # with the namespace it names. The namespace is a tuple of names; an
+        # anonymous namespace adds none.
+        self.eintraege = []
+        self.ns = ()
 
     def lesen(self):
         self._bereich(0, anonym=False, ende=len(self.toks))
-        return self.namen
+        return self.eintraege
+
+    def makros(self):
+        """(name, line) of each #define no later #undef takes back."""
+        offen = {}
+        for zeile, text in enumerate(self.text.splitlines(), 1):
+            m = re.match(r"\s*#\s*(define|undef)\s+([A-Za-z_]\w*)", text)
+            if m and m.group(1) == "define":
+                offen.setdefault(m.group(2), zeile)
+            elif m:
+                offen.pop(m.group(2), None)
+        return sorted(offen.items(), key=lambda e: e[1])
 
     def _bereich(self, i, anonym, ende):
         """Reads the declarations of a namespace body from toks[i] up to its '}'."""
@@ -149,7 +181,11 @@ class Datei:
             j += 1
         if j >= len(toks) or toks[j][0] != "{":  # an alias or a stray line
             return _naechstes_semikolon(toks, j)
-        return self._bereich(j + 1, anonym or not namen, len(toks)) + 1
+        aussen = self.ns
+        self.ns = aussen + tuple(namen)
+        i = self._bereich(j + 1, anonym or not namen, len(toks)) + 1
+        self.ns = aussen
+        return i
 
     def _anweisung(self, i, anonym):
         """One declaration at namespace scope; returns the index after it."""
@@ -207,16 +243,18 @@ class Datei:
             return
         woerter = {t[0] for t in kopf}
         erstes = kopf[0][0]
+        if erstes == "using" and len(kopf) > 1 and kopf[1][0] == "namespace":
+            self.eintraege.append(("using", "".join(t[0] for t in kopf[2:]), kopf[0][1], self.ns))
+            return
         if erstes in ("static_assert", "friend") or (erstes == "using" and "=" not in woerter):
             return
         statisch = "static" in woerter and erstes != "using"
         if erstes == "using":
-            if anonym and len(kopf) > 1:
-                self._neu(kopf[1])
+            if len(kopf) > 1:
+                self._neu(kopf[1], anonym)
             return
         if erstes == "typedef":
-            if anonym:
-                self._typedef(kopf)
+            self._typedef(kopf, anonym)
             return
         rest = kopf
         if erstes in _KLASSEN or erstes == "enum":
@@ -236,30 +274,31 @@ class Datei:
             k = _ende_klammer(kopf, k)
         koerper = next((n for n in range(k, len(kopf)) if kopf[n][0] == "{}"), None)
         if k < len(kopf) and re.fullmatch(r"[A-Za-z_]\w*", kopf[k][0]) and kopf[k][0] not in _KEINE_NAMEN \
-                and not (k + 1 < len(kopf) and kopf[k + 1][0] == "::"):
-            if anonym:
-                self._neu(kopf[k])
+                and not (k + 1 < len(kopf) and kopf[k + 1][0] in ("::", "<")):
+            self._neu(kopf[k], anonym)
+            if koerper is not None and not anonym:
+                self.eintraege.append(("klasse", kopf[k][0], kopf[k][1], self.ns))
         if koerper is None:
             # No body: a declaration of the type, or a variable of it (struct A a;).
             return kopf[k + 1:] if k + 1 < len(kopf) and kopf[k + 1][0] not in (":", "<") else []
-        if enumeratoren and anonym:
+        if enumeratoren:
             teil = kopf[koerper][2]
             n = 0
             while n < len(teil):
                 if re.fullmatch(r"[A-Za-z_]\w*", teil[n][0]):
-                    self._neu(teil[n])
+                    self._neu(teil[n], anonym)
                 while n < len(teil) and teil[n][0] != ",":
                     n = _ende_klammer(teil, n) if teil[n][0] in ("(", "[", "{") else n + 1
                 n += 1
         return kopf[koerper + 1:]
 
-    def _typedef(self, kopf):
+    def _typedef(self, kopf, anonym):
         tiefe = 0
         letzter = None
         for n, t in enumerate(kopf):
             if t[0] in ("(", "["):
                 if tiefe == 0 and t[0] == "(" and n + 2 < len(kopf) and kopf[n + 1][0] in ("*", "&"):
-                    self._neu(kopf[n + 2])
+                    self._neu(kopf[n + 2], anonym)
                     return
                 tiefe += 1
             elif t[0] in (")", "]"):
@@ -267,7 +306,7 @@ class Datei:
             elif tiefe == 0 and re.fullmatch(r"[A-Za-z_]\w*", t[0]) and t[0] not in _KEINE_NAMEN:
                 letzter = t
         if letzter:
-            self._neu(letzter)
+            self._neu(letzter, anonym)
 
     def _deklaratoren(self, kopf, anonym, statisch):
         # Split at the commas outside brackets and template arguments.
@@ -309,13 +348,17 @@ class Datei:
             name, funktion = _deklarator(teil)
             if name is None:
                 continue
-            if anonym or statisch or (konstant and not funktion):
-                self._neu(name)
+            art = ("intern" if anonym or statisch else "konstant" if konstant and not funktion
+                   else "extern_var" if "extern" in vorne and not funktion else "extern")
+            self._neu(name, art)
 
-    def _neu(self, tok):
+    def _neu(self, tok, art):
+        """Records a declared name; art as in eintraege, or True/False for intern/extern."""
         name = tok[0]
+        if art is True or art is False:
+            art = "intern" if art else "extern"
         if re.fullmatch(r"[A-Za-z_]\w*", name) and name not in _KEINE_NAMEN:
-            self.namen.append((name, tok[1]))
+            self.eintraege.append((art, name, tok[1], self.ns))
 
 
 def _deklarator(teil):
@@ -364,9 +407,9 @@ def _naechstes_semikolon(toks, j):
     return j + 1
 
 
-def namen_der_datei(pfad):
+def datei_lesen(pfad):
     with open(pfad, encoding="utf-8", errors="replace") as f:
-        return Datei(f.read()).lesen()
+        return Datei(f.read())
 
 
 def bibliotheken(argumente):
@@ -387,19 +430,74 @@ def _anzeige(pfad):
     return pfad if rel.startswith("..") else rel
 
 
+def _ns_name(ns):
+    return "::".join(ns) if ns else "global"
+
+
+def _stellen(wo):
+    """'file:line, ...' of {file: line}, sorted by file."""
+    return ", ".join(f"{_anzeige(p)}:{z}" for p, z in sorted(wo.items()))
+
+
+def _bibliothek_pruefen(dateien):
+    fehler = []
+    intern = {}  # name -> {file: first line}
+    intern_ns = {}  # name -> {(file, namespace): line}
+    extern = {}  # name -> {(file, namespace): line}
+    klassen = {}  # (name, namespace) -> {file: line}
+    eintraege = []
+    for pfad in dateien:
+        datei = datei_lesen(pfad)
+        eintraege.extend((pfad, e) for e in datei.lesen())
+        if pfad.endswith(".cpp"):
+            for name, zeile in datei.makros():
+                fehler.append(f"Makro '{name}' ohne spaeteres #undef gilt im Batch auch in den folgenden "
+                              f"Dateien: {_anzeige(pfad)}:{zeile}")
+    # A const variable defines one a header declared extern: that has external linkage.
+    extern_erklaert = {(pfad, name, ns) for pfad, (art, name, _, ns) in eintraege if art == "extern_var"}
+    for pfad, (art, name, zeile, ns) in eintraege:
+        if art == "konstant":
+            art = "extern" if any(k[1:] == (name, ns) and k[0] != pfad for k in extern_erklaert) else "intern"
+        if art == "intern":
+            intern.setdefault(name, {}).setdefault(pfad, zeile)
+            intern_ns.setdefault(name, {}).setdefault((pfad, ns), zeile)
+        elif art in ("extern", "extern_var"):
+            extern.setdefault(name, {}).setdefault((pfad, ns), zeile)
+        elif art == "klasse":
+            klassen.setdefault((name, ns), {}).setdefault(pfad, zeile)
+        elif art == "using" and pfad.endswith(".cpp"):
+            fehler.append(f"'using namespace {name}' auf Namespace-Ebene einer .cpp-Datei gilt im Batch "
+                          f"auch in den folgenden Dateien: {_anzeige(pfad)}:{zeile}")
+    for name in sorted(intern):
+        if len(intern[name]) > 1:
+            fehler.append(f"'{name}' in mehreren Dateien einer Unity-Bibliothek: {_stellen(intern[name])}")
+            continue
+        # An internal name meets an external one of its own namespace or of
+        # one around it: in a batch a call then becomes ambiguous, picks the
+        # other overload or finds the internal name where the external was meant.
+        innen, aussen, namespaces = {}, {}, set()
+        for (pi, nsi), zi in intern_ns[name].items():
+            for (pe, nse), ze in extern.get(name, {}).items():
+                if pe != pi and nsi[:len(nse)] == nse:
+                    innen[pi] = min(zi, innen.get(pi, zi))
+                    aussen[pe] = min(ze, aussen.get(pe, ze))
+                    namespaces.add(_ns_name(nse))
+        if innen:
+            fehler.append(f"'{name}' mit interner Bindung in {_stellen(innen)} trifft im Batch auf '{name}' "
+                          f"mit externer Bindung in {_stellen(aussen)} (Namespace {', '.join(sorted(namespaces))})")
+    for (name, ns), wo in sorted(klassen.items()):
+        if len(wo) > 1:
+            fehler.append(f"'{name}' als Klasse in mehreren Dateien einer Unity-Bibliothek definiert "
+                          f"(Namespace {_ns_name(ns)}): {_stellen(wo)}")
+    return fehler
+
+
 def pruefen(argumente):
-    """Lines naming each name shared by files of one library."""
+    """One line for each clash within one library."""
     fehler = []
     for bibliothek, dateien in bibliotheken(argumente):
-        wo = {}  # name -> {file: first line}
-        for pfad in dateien:
-            for name, zeile in namen_der_datei(pfad):
-                wo.setdefault(name, {}).setdefault(pfad, zeile)
-        for name in sorted(wo):
-            if len(wo[name]) > 1:
-                stellen = ", ".join(f"{_anzeige(p)}:{z}" for p, z in sorted(wo[name].items()))
-                vor = f"{bibliothek}: " if bibliothek else ""
-                fehler.append(f"{vor}'{name}' in mehreren Dateien einer Unity-Bibliothek: {stellen}")
+        vor = f"{bibliothek}: " if bibliothek else ""
+        fehler.extend(vor + f for f in _bibliothek_pruefen(dateien))
     return fehler
 
 
@@ -408,8 +506,10 @@ def main():
     for f in fehler:
         print(f"unitynamen: {f}", file=sys.stderr)
     if fehler:
-        print("unitynamen: Namen mit interner Bindung (anonymer Namespace, static, const) "
-              "muessen in ihrer Bibliothek eindeutig sein; einen davon umbenennen.", file=sys.stderr)
+        print("unitynamen: Was eine Datei auf Namespace-Ebene erklaert, sieht im Batch auch jede andere: "
+              "Namen mit interner Bindung (anonymer Namespace, static, const) muessen in ihrer Bibliothek "
+              "eindeutig sein, auch gegenueber ihren Namen mit externer Bindung; einen davon umbenennen, "
+              "ein Makro mit #undef aufheben, 'using namespace' in die Funktion ziehen.", file=sys.stderr)
     return 1 if fehler else 0
 
 

@@ -4,6 +4,7 @@
 #include "platform/fenster.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
+#include "meldungen.h"
 #include "testordner.h"
 
 #include <QAbstractButton>
@@ -11,9 +12,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using testhilfe::TestOrdner;
 
@@ -140,6 +145,40 @@ TEST(HilfeOnline, NeinOeffnetNichtsJaOeffnetHilfeseite)
     platform::hilfeOnline(core::HelpTopic::Form7);
     ASSERT_EQ(geoeffnet.size(), 1);
     EXPECT_EQ(geoeffnet[0], QUrl(QStringLiteral("https://www.zifferon.at/Help1/D-1-1.htm")));
+}
+
+// On a machine without a browser the desktop starts nothing: "Ja" to the help
+// question then ends in an error message with the address to open by hand,
+// a local file's as its path.
+TEST(HilfeOnline, OhneBrowserNenntEineFehlermeldungDieAdresse)
+{
+    TestOrdner o;
+    o.starten();
+    // Nothing on the PATH that could start a browser, no BROWSER (the offscreen
+    // platform starts none anyway; under another one this keeps a real browser shut).
+    const QTemporaryDir leer;
+    const QByteArray pfad = qgetenv("PATH");
+    const std::optional<QByteArray> browser =
+        qEnvironmentVariableIsSet("BROWSER") ? std::optional(qgetenv("BROWSER")) : std::nullopt;
+    qputenv("PATH", QFile::encodeName(leer.path()));
+    qunsetenv("BROWSER");
+    const auto zurueck = qScopeGuard([&] {
+        qputenv("PATH", pfad);
+        if (browser)
+            qputenv("BROWSER", *browser);
+    });
+    testhilfe::Meldungen m;
+    platform::hilfeOnline(core::HelpTopic::Form7);
+    const QString text = QStringLiteral("Es konnte kein Browser gestartet werden. Bitte öffnen Sie diese Adresse von Hand:\r\n");
+    const std::vector<std::pair<int, QString>> erwartet = {
+        {platform::Question, core::StandardMessage::internetVerbindung},
+        {platform::Error, text + QStringLiteral("https://www.zifferon.at/Help1/D-1-1.htm")}};
+    EXPECT_EQ(m.liste, erwartet);
+
+    m.liste.clear();
+    platform::shellOeffnen(QUrl::fromLocalFile(o.pfad(QStringLiteral("/Hilfe Seite.pdf"))));
+    ASSERT_EQ(m.liste.size(), 1u);
+    EXPECT_EQ(m.liste[0].second, text + QDir::toNativeSeparators(o.pfad(QStringLiteral("/Hilfe Seite.pdf"))));
 }
 
 TEST(LangeSchleife, EscapeFragtUndAndereEingabenErreichenNiemanden)

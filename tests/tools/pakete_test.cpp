@@ -5,6 +5,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace {
 
 // An executable shell script `name` in `d` that runs `text`.
@@ -126,6 +128,10 @@ TEST(Pakete, AbgebrochenerLaufRaeumtAuf)
         SCOPED_TRACE(f.signal);
         QFile::remove(d.filePath(QStringLiteral("laeuft")));
         QProcess p;
+        // A shell keeps a signal ignored that it was started with, traps and
+        // all: started in the background or under nohup, the test program
+        // ignores SIGINT, and the child would inherit that.
+        p.setChildProcessModifier([] { ::signal(SIGINT, SIG_DFL); });
         p.start(QStringLiteral("bash"),
                 {QStringLiteral("-c"),
                  QStringLiteral("set -m; . \"$1\"; TMPDIR=\"$2/tmp\" zifferon_alle_programme \"$2/tests\" 60 Lauf x & p=$!; "

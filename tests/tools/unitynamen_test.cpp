@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -36,14 +37,20 @@ Lauf unitynamen(const std::vector<std::pair<QString, QByteArray>>& dateien, cons
 }
 
 // Two files of one library: a name both declare with internal linkage fails,
-// with the name and both files in the message; whatever else they share passes.
-// Each case is a library of its own, all in one run.
+// with the name and both files in the message, and so does an internal name of
+// a.cpp that b declares with external linkage in the same namespace or one
+// around it, a class both define in one namespace, a.cpp's file-scope
+// `using namespace` or a macro a.cpp leaves defined; whatever else they share
+// passes. Each case is a library of its own, all in one run.
 TEST(Unitynamen, EinNameMitInternerBindungInZweiDateienScheitert)
 {
+    enum Art { Intern, Extern, Klasse, Using, Makro };
     struct Fall {
         const char* was;
         QByteArray a, b;
         const char* name; // nullptr: passes
+        Art art = Intern;
+        const char* bDatei = "b.cpp";
     };
     const Fall faelle[] = {
         {"constants of the anonymous namespace with other values",
@@ -86,6 +93,40 @@ TEST(Unitynamen, EinNameMitInternerBindungInZweiDateienScheitert)
          "namespace {\nint teil(int a) { return a; }\nint teil(double a) { return 1; }\n}\n",
          "namespace {\nint anderes() { return 0; }\n}\n",
          nullptr},
+        {"an internal function where a header of the library declares one of that name in the namespace",
+         "namespace pool {\nnamespace {\nGruppen sysGruppen(int spielArt) { return {}; }\n}\n}\n",
+         "#pragma once\nnamespace pool {\nstruct Gruppen {};\nGruppen sysGruppen(int spielArt);\n}\n",
+         "sysGruppen", Extern, "b.h"},
+        {"a static function of a nested namespace and an external variable of the global one around it",
+         "namespace stats::zahlen {\nstatic int runden(double x) { return static_cast<int>(x); }\n}\n",
+         "int runden = 0;\n",
+         "runden", Extern},
+        {"an internal type and an enumerator of the namespace",
+         "namespace games {\nnamespace {\nstruct Zeile { int n; };\n}\n}\n",
+         "namespace games {\nenum Form { Spalte, Zeile };\n}\n",
+         "Zeile", Extern, "b.h"},
+        {"a class defined in two files in one namespace",
+         "namespace pool {\nstruct Eintrag { int n; };\n}\n",
+         "namespace pool {\nclass Eintrag : public QObject\n{\n    double w;\n};\n}\n",
+         "Eintrag", Klasse},
+        {"a file-scope using-directive in a .cpp",
+         "#include <chrono>\nnamespace output {\nusing namespace std::chrono;\n}\n",
+         "namespace output {\nvoid warte() { using namespace std::chrono; }\n}\n",
+         "std::chrono", Using},
+        {"a macro of a .cpp left defined",
+         "#define ZEILE 3\n#define SPALTE 4\nint f() { return ZEILE + SPALTE; }\n#undef SPALTE\n",
+         "#define SPALTE 5\n#undef SPALTE\n",
+         "ZEILE", Makro},
+        {"internal and external names of other namespaces, the external one in the internal one's own file, "
+         "a const variable defining one declared extern, classes declared twice or specialised",
+         "namespace pool {\nnamespace {\nint teil(double a) { return 1; }\nstruct Zeile;\n}\nint teil(int a) { return a; }\n"
+         "const QString kFehler = QStringLiteral(\"x\");\nclass Eintrag;\n}\n"
+         "template <>\nstruct std::hash<pool::Eintrag> {};\nnamespace std {\ntemplate <>\nstruct hash<pool::Zeile> {};\n}\n"
+         "namespace {\nint zeile() { return 0; }\n}\n",
+         "#pragma once\nnamespace pool {\nextern const QString kFehler;\nclass Eintrag;\nstruct Eintrag;\n"
+         "enum class Art { teil };\n}\nnamespace stats {\nint zeile();\nstruct Zeile {};\n}\n"
+         "namespace std {\ntemplate <>\nstruct hash<pool::Zeile> {};\n}\n",
+         nullptr, Intern, "b.h"},
     };
     // One run with the failing cases, one with the passing ones.
     for (const bool scheitert : {true, false}) {
@@ -96,9 +137,9 @@ TEST(Unitynamen, EinNameMitInternerBindungInZweiDateienScheitert)
                 continue;
             const QString ordner = QStringLiteral("fall%1/").arg(i);
             dateien.emplace_back(ordner + QStringLiteral("a.cpp"), faelle[i].a);
-            dateien.emplace_back(ordner + QStringLiteral("b.cpp"), faelle[i].b);
+            dateien.emplace_back(ordner + QLatin1String(faelle[i].bDatei), faelle[i].b);
             argumente << QStringLiteral("--bibliothek") << QStringLiteral("fall%1").arg(i) << ordner + QStringLiteral("a.cpp")
-                      << ordner + QStringLiteral("b.cpp");
+                      << ordner + QLatin1String(faelle[i].bDatei);
         }
         const Lauf l = unitynamen(dateien, argumente);
         if (!scheitert) {
@@ -111,11 +152,24 @@ TEST(Unitynamen, EinNameMitInternerBindungInZweiDateienScheitert)
             const Fall& f = faelle[i];
             if (!f.name)
                 continue;
-            const QString zeile = QStringLiteral("unitynamen: fall%1: '%2' in mehreren Dateien einer Unity-Bibliothek: fall%1/a.cpp:")
-                                      .arg(i)
-                                      .arg(QLatin1String(f.name));
-            EXPECT_TRUE(l.ausgabe.contains(zeile)) << f.was << "\n" << qPrintable(l.ausgabe);
-            EXPECT_TRUE(l.ausgabe.contains(QStringLiteral(", fall%1/b.cpp:").arg(i))) << f.was << "\n" << qPrintable(l.ausgabe);
+            // {n}: the case's number, {name}: its name, {b}: its second file.
+            const QString muster[] = {
+                QStringLiteral("'{name}' in mehreren Dateien einer Unity-Bibliothek: fall{n}/a.cpp:[0-9]+, fall{n}/{b}:[0-9]+$"),
+                QStringLiteral("'{name}' mit interner Bindung in fall{n}/a.cpp:[0-9]+ trifft im Batch auf '{name}' "
+                               "mit externer Bindung in fall{n}/{b}:[0-9]+ "),
+                QStringLiteral("'{name}' als Klasse in mehreren Dateien einer Unity-Bibliothek definiert \\(Namespace pool\\): "
+                               "fall{n}/a.cpp:2, fall{n}/{b}:2$"),
+                QStringLiteral("'using namespace {name}' auf Namespace-Ebene einer .cpp-Datei gilt im Batch auch in den "
+                               "folgenden Dateien: fall{n}/a.cpp:3$"),
+                QStringLiteral("Makro '{name}' ohne spaeteres #undef gilt im Batch auch in den folgenden Dateien: fall{n}/a.cpp:1$"),
+            };
+            const QRegularExpression zeile(QStringLiteral("^unitynamen: fall{n}: ")
+                                               .append(muster[f.art])
+                                               .replace(QStringLiteral("{n}"), QString::number(i))
+                                               .replace(QStringLiteral("{name}"), QRegularExpression::escape(QLatin1String(f.name)))
+                                               .replace(QStringLiteral("{b}"), QRegularExpression::escape(QLatin1String(f.bDatei))),
+                                           QRegularExpression::MultilineOption);
+            EXPECT_TRUE(l.ausgabe.contains(zeile)) << f.was << "\n" << qPrintable(zeile.pattern()) << "\n" << qPrintable(l.ausgabe);
             EXPECT_EQ(l.ausgabe.count(QStringLiteral("fall%1: ").arg(i)), 1) << f.was << "\n" << qPrintable(l.ausgabe);
         }
     }
