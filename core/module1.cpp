@@ -82,7 +82,12 @@ void Module1::parameterAendern(int n, const std::function<void(ParameterRecord&)
 {
     parameterLesen(n);
     aendern(parameterSatz);
-    parameterSchreiben(n);
+    try {
+        parameterSchreiben(n);
+    } catch (const FileError&) {
+        parameterLesen(n); // the buffer holds what is stored, not what was refused
+        throw;
+    }
 }
 
 QString Module1::serverBaseAddress()
@@ -115,9 +120,13 @@ void Module1::spielLaden()
     ++periodenStand_;
 }
 
-void Module1::spielWechseln(int spiel)
+void Module1::spielWechseln(int spiel, bool* gespeichert)
 {
+    if (gespeichert)
+        *gespeichert = false;
     parameterAendern(2, [spiel](ParameterRecord& r) { feldSetzen(r.textE, QString::number(spiel)); });
+    if (gespeichert)
+        *gespeichert = true;
     spielLaden();
     zeitraumAlle();
     zeitraumListen();
@@ -160,8 +169,8 @@ void Module1::zahlenLesen(int n, Zahlen& zahlen)
 
 void Module1::ziehungSchreiben(int n, const DrawRecord& satz)
 {
-    ziehungSatz = satz;
     ziehungen.schreiben(n, satz.encode());
+    ziehungSatz = satz;
 }
 
 const WinnersRecord& Module1::trefferLesen(int n)
@@ -179,8 +188,8 @@ void Module1::trefferSchreiben(int n, const WinnersRecord& satz)
     // all of them or, when the write fails, none.
     const int ab = std::min(n, treffer.anzahl() + 1);
     const QByteArray saetze = WinnersRecord{}.encode().repeated(std::max(0, n - ab)) + satz.encode();
-    trefferSatz = satz;
     treffer.schreiben(ab, saetze);
+    trefferSatz = satz;
 }
 
 bool Module1::ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByteArray& trefferNeu, QString* fehler)

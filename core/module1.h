@@ -54,7 +54,8 @@ public:
 
     ParameterRecord& parameterLesen(int n);
     void parameterSchreiben(int n); // writes parameterSatz as record n
-    // Changes fields of record n: reads it right before writing it back.
+    // Changes fields of record n: reads it right before writing it back. Throws
+    // FileError when the write fails; the record and parameterSatz are then as they were.
     void parameterAendern(int n, const std::function<void(ParameterRecord&)>& aendern);
     QString serverBaseAddress(); // record 3 textA, trimmed
 
@@ -68,7 +69,9 @@ public:
 
     void spielLaden();
     // The game switch of the main window: stores the game, loads it, all draws.
-    void spielWechseln(int spiel);
+    // Throws FileError. *gespeichert tells whether the game was stored: when
+    // not (the write refused), nothing has changed and the old game stays.
+    void spielWechseln(int spiel, bool* gespeichert = nullptr);
     const GameProfile* profil() const { return core::profil(spielArt); }
     int hoechsteZahl() const;
     int zahlenJeTipp() const;

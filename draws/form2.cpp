@@ -918,8 +918,8 @@ bool Form2::satzspeichern(const BoxWerte& boxen)
             m.ziehungSchreiben(n, ziehungBauen(spiel_, vorhanden ? &gespeichert : nullptr, e, treffer));
         }
     } catch (const core::FileError& f) {
-        platform::meldung(platform::Error, QStringLiteral("Die Daten konnten nicht gespeichert werden.\r\n")
-                                               + QString::fromUtf8(f.what()) + u' ');
+        platform::nichtGespeichert(QStringLiteral("Die Daten konnten nicht gespeichert werden."),
+                                   QString::fromUtf8(f.what()));
         return false;
     }
     return true;
