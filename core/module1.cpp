@@ -90,6 +90,27 @@ void Module1::parameterAendern(int n, const std::function<void(ParameterRecord&)
     }
 }
 
+void Module1::parameterAendern(const std::vector<ParameterAenderung>& aenderungen)
+{
+    if (aenderungen.empty())
+        return;
+    const auto [erster, letzter] = std::minmax_element(
+        aenderungen.begin(), aenderungen.end(), [](const auto& a, const auto& b) { return a.satz < b.satz; });
+    const int von = erster->satz;
+    const int bis = letzter->satz;
+    parameterDatei.lesen(bis); // error 63 for a record the file does not have
+    const qsizetype laenge = kParameterRecordLaenge;
+    QByteArray saetze = parameterDatei.lesenAlles().mid((von - 1) * laenge, (bis - von + 1) * laenge);
+    for (const ParameterAenderung& a : aenderungen) {
+        const qsizetype pos = (a.satz - von) * laenge;
+        ParameterRecord r = ParameterRecord::decode(QByteArrayView(saetze).sliced(pos, laenge));
+        a.aendern(r);
+        saetze.replace(pos, laenge, r.encode());
+    }
+    parameterDatei.schreiben(von, saetze);
+    parameterLesen(aenderungen.back().satz);
+}
+
 QString Module1::serverBaseAddress()
 {
     return feldLesen(parameterLesen(3).textA).trimmed();

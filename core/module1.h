@@ -57,6 +57,14 @@ public:
     // Changes fields of record n: reads it right before writing it back. Throws
     // FileError when the write fails; the record and parameterSatz are then as they were.
     void parameterAendern(int n, const std::function<void(ParameterRecord&)>& aendern);
+    struct ParameterAenderung {
+        int satz;
+        std::function<void(ParameterRecord&)> aendern;
+    };
+    // Changes several records as one: the records from the lowest to the highest
+    // number go to disk in one write (those between as they are), so either all
+    // changes are stored or, when the write fails (FileError), none.
+    void parameterAendern(const std::vector<ParameterAenderung>& aenderungen);
     QString serverBaseAddress(); // record 3 textA, trimmed
 
     // --- current game --------------------------------------------------------
