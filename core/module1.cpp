@@ -213,6 +213,28 @@ void Module1::trefferSchreiben(int n, const WinnersRecord& satz)
     trefferSatz = satz;
 }
 
+void Module1::ziehungMitTrefferSchreiben(int n, const DrawRecord& ziehung, const WinnersRecord& satz)
+{
+    // The draw record first: it is there already, so putting it back is a write in
+    // place that never has to shorten the file. The winners may be appended (a gap
+    // filled with zero records); their failed write takes that back itself.
+    const QByteArray alt = ziehungen.lesen(n).toByteArray();
+    ziehungSchreiben(n, ziehung);
+    try {
+        trefferSchreiben(n, satz);
+    } catch (const FileError& f) {
+        QString grund = QString::fromStdString(f.what());
+        try {
+            ziehungen.schreiben(n, alt);
+            ziehungSatz = DrawRecord::decode(alt);
+        } catch (const FileError&) {
+            grund += QStringLiteral("; die alte Fassung von \"%1\" konnte nicht wiederhergestellt werden")
+                         .arg(QFileInfo(ziehungen.pfad()).fileName());
+        }
+        throw FileError(f.nummer(), grund);
+    }
+}
+
 bool Module1::ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByteArray& trefferNeu, QString* fehler)
 {
     const QString zPfad = pfad(ziehungsDatei);

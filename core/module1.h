@@ -96,6 +96,10 @@ public:
     const WinnersRecord& trefferLesen(int n);
     // Writes the winners of draw n; missing records before it are filled with zeros.
     void trefferSchreiben(int n, const WinnersRecord& satz);
+    // Writes stored draw n and its winners as one: both or, when either write
+    // fails, neither (FileError with the reason, naming the draws file when its
+    // old record could not be put back).
+    void ziehungMitTrefferSchreiben(int n, const DrawRecord& ziehung, const WinnersRecord& treffer);
     // Replaces the draws and winners files of the current game together (deleting
     // the last draws, the data download): both new files are written completely
     // before either old one is replaced; on failure both stay as they were. The

@@ -900,10 +900,12 @@ bool Form2::satzspeichern(const BoxWerte& boxen)
     try {
         if (trefferAnsicht_) {
             const core::WinnersRecord neu = trefferBauen(spiel_, m.trefferLesen(n), boxen);
-            m.trefferSchreiben(n, neu);
             if (core::hatTraumzahl(spiel_)) {
+                // The rents of the draw record follow the winners: both records or neither.
                 renteEintragen(spiel_, gespeichert, neu);
-                m.ziehungSchreiben(n, gespeichert);
+                m.ziehungMitTrefferSchreiben(n, gespeichert, neu);
+            } else {
+                m.trefferSchreiben(n, neu);
             }
         } else {
             ZiehungsEingabe e;
