@@ -25,6 +25,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -318,9 +319,20 @@ void Form1::spielWechsel(int spiel)
     if (!laeuft_ || endet_)
         return;
     ++wechselAnzahl_;
+    auto& m = core::modul();
+    bool gespeichert = false;
     try {
-        core::modul().spielWechseln(spiel);
+        m.spielWechseln(spiel, &gespeichert);
     } catch (const core::FileError& e) {
+        if (!gespeichert) {
+            // The disk did not take the game: the old one stays, the program goes on.
+            platform::nichtGespeichert(QStringLiteral("Das Spiel konnte nicht gewechselt werden."),
+                                       QString::fromStdString(e.what()));
+            const QSignalBlocker still(vscroll1_);
+            vscroll1_->setValue(m.spielArt);
+            wertBeimDruck_ = m.spielArt;
+            return;
+        }
         laeuft_ = false;
         dateiFehler(e.nummer());
         return;
@@ -355,8 +367,11 @@ void Form1::hinweisGeklickt(bool an)
         core::modul().parameterAendern(4, [an](core::ParameterRecord& r) {
             core::feldSetzen(r.textE, an ? QStringLiteral("1") : QStringLiteral(" "));
         });
-    } catch (const core::FileError&) {
-        platform::meldung(platform::Error, QStringLiteral("Die Einstellung konnte nicht gespeichert werden. "));
+    } catch (const core::FileError& e) {
+        platform::nichtGespeichert(QStringLiteral("Die Einstellung konnte nicht gespeichert werden."),
+                                   QString::fromStdString(e.what()));
+        const QSignalBlocker still(check1_);
+        check1_->setChecked(!an);
         return;
     }
     if (an)

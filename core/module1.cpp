@@ -82,7 +82,33 @@ void Module1::parameterAendern(int n, const std::function<void(ParameterRecord&)
 {
     parameterLesen(n);
     aendern(parameterSatz);
-    parameterSchreiben(n);
+    try {
+        parameterSchreiben(n);
+    } catch (const FileError&) {
+        parameterLesen(n); // the buffer holds what is stored, not what was refused
+        throw;
+    }
+}
+
+void Module1::parameterAendern(const std::vector<ParameterAenderung>& aenderungen)
+{
+    if (aenderungen.empty())
+        return;
+    const auto [erster, letzter] = std::minmax_element(
+        aenderungen.begin(), aenderungen.end(), [](const auto& a, const auto& b) { return a.satz < b.satz; });
+    const int von = erster->satz;
+    const int bis = letzter->satz;
+    parameterDatei.lesen(bis); // error 63 for a record the file does not have
+    const qsizetype laenge = kParameterRecordLaenge;
+    QByteArray saetze = parameterDatei.lesenAlles().mid((von - 1) * laenge, (bis - von + 1) * laenge);
+    for (const ParameterAenderung& a : aenderungen) {
+        const qsizetype pos = (a.satz - von) * laenge;
+        ParameterRecord r = ParameterRecord::decode(QByteArrayView(saetze).sliced(pos, laenge));
+        a.aendern(r);
+        saetze.replace(pos, laenge, r.encode());
+    }
+    parameterDatei.schreiben(von, saetze);
+    parameterLesen(aenderungen.back().satz);
 }
 
 QString Module1::serverBaseAddress()
@@ -115,9 +141,13 @@ void Module1::spielLaden()
     ++periodenStand_;
 }
 
-void Module1::spielWechseln(int spiel)
+void Module1::spielWechseln(int spiel, bool* gespeichert)
 {
+    if (gespeichert)
+        *gespeichert = false;
     parameterAendern(2, [spiel](ParameterRecord& r) { feldSetzen(r.textE, QString::number(spiel)); });
+    if (gespeichert)
+        *gespeichert = true;
     spielLaden();
     zeitraumAlle();
     zeitraumListen();
@@ -160,8 +190,8 @@ void Module1::zahlenLesen(int n, Zahlen& zahlen)
 
 void Module1::ziehungSchreiben(int n, const DrawRecord& satz)
 {
-    ziehungSatz = satz;
     ziehungen.schreiben(n, satz.encode());
+    ziehungSatz = satz;
 }
 
 const WinnersRecord& Module1::trefferLesen(int n)
@@ -179,8 +209,30 @@ void Module1::trefferSchreiben(int n, const WinnersRecord& satz)
     // all of them or, when the write fails, none.
     const int ab = std::min(n, treffer.anzahl() + 1);
     const QByteArray saetze = WinnersRecord{}.encode().repeated(std::max(0, n - ab)) + satz.encode();
-    trefferSatz = satz;
     treffer.schreiben(ab, saetze);
+    trefferSatz = satz;
+}
+
+void Module1::ziehungMitTrefferSchreiben(int n, const DrawRecord& ziehung, const WinnersRecord& satz)
+{
+    // The draw record first: it is there already, so putting it back is a write in
+    // place that never has to shorten the file. The winners may be appended (a gap
+    // filled with zero records); their failed write takes that back itself.
+    const QByteArray alt = ziehungen.lesen(n).toByteArray();
+    ziehungSchreiben(n, ziehung);
+    try {
+        trefferSchreiben(n, satz);
+    } catch (const FileError& f) {
+        QString grund = QString::fromStdString(f.what());
+        try {
+            ziehungen.schreiben(n, alt);
+            ziehungSatz = DrawRecord::decode(alt);
+        } catch (const FileError&) {
+            grund += QStringLiteral("; die alte Fassung von \"%1\" konnte nicht wiederhergestellt werden")
+                         .arg(QFileInfo(ziehungen.pfad()).fileName());
+        }
+        throw FileError(f.nummer(), grund);
+    }
 }
 
 bool Module1::ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByteArray& trefferNeu, QString* fehler)

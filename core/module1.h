@@ -54,8 +54,17 @@ public:
 
     ParameterRecord& parameterLesen(int n);
     void parameterSchreiben(int n); // writes parameterSatz as record n
-    // Changes fields of record n: reads it right before writing it back.
+    // Changes fields of record n: reads it right before writing it back. Throws
+    // FileError when the write fails; the record and parameterSatz are then as they were.
     void parameterAendern(int n, const std::function<void(ParameterRecord&)>& aendern);
+    struct ParameterAenderung {
+        int satz;
+        std::function<void(ParameterRecord&)> aendern;
+    };
+    // Changes several records as one: the records from the lowest to the highest
+    // number go to disk in one write (those between as they are), so either all
+    // changes are stored or, when the write fails (FileError), none.
+    void parameterAendern(const std::vector<ParameterAenderung>& aenderungen);
     QString serverBaseAddress(); // record 3 textA, trimmed
 
     // --- current game --------------------------------------------------------
@@ -68,7 +77,9 @@ public:
 
     void spielLaden();
     // The game switch of the main window: stores the game, loads it, all draws.
-    void spielWechseln(int spiel);
+    // Throws FileError. *gespeichert tells whether the game was stored: when
+    // not (the write refused), nothing has changed and the old game stays.
+    void spielWechseln(int spiel, bool* gespeichert = nullptr);
     const GameProfile* profil() const { return core::profil(spielArt); }
     int hoechsteZahl() const;
     int zahlenJeTipp() const;
@@ -85,6 +96,10 @@ public:
     const WinnersRecord& trefferLesen(int n);
     // Writes the winners of draw n; missing records before it are filled with zeros.
     void trefferSchreiben(int n, const WinnersRecord& satz);
+    // Writes stored draw n and its winners as one: both or, when either write
+    // fails, neither (FileError with the reason, naming the draws file when its
+    // old record could not be put back).
+    void ziehungMitTrefferSchreiben(int n, const DrawRecord& ziehung, const WinnersRecord& treffer);
     // Replaces the draws and winners files of the current game together (deleting
     // the last draws, the data download): both new files are written completely
     // before either old one is replaced; on failure both stay as they were. The

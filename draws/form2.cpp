@@ -900,10 +900,12 @@ bool Form2::satzspeichern(const BoxWerte& boxen)
     try {
         if (trefferAnsicht_) {
             const core::WinnersRecord neu = trefferBauen(spiel_, m.trefferLesen(n), boxen);
-            m.trefferSchreiben(n, neu);
             if (core::hatTraumzahl(spiel_)) {
+                // The rents of the draw record follow the winners: both records or neither.
                 renteEintragen(spiel_, gespeichert, neu);
-                m.ziehungSchreiben(n, gespeichert);
+                m.ziehungMitTrefferSchreiben(n, gespeichert, neu);
+            } else {
+                m.trefferSchreiben(n, neu);
             }
         } else {
             ZiehungsEingabe e;
@@ -918,8 +920,8 @@ bool Form2::satzspeichern(const BoxWerte& boxen)
             m.ziehungSchreiben(n, ziehungBauen(spiel_, vorhanden ? &gespeichert : nullptr, e, treffer));
         }
     } catch (const core::FileError& f) {
-        platform::meldung(platform::Error, QStringLiteral("Die Daten konnten nicht gespeichert werden.\r\n")
-                                               + QString::fromUtf8(f.what()) + u' ');
+        platform::nichtGespeichert(QStringLiteral("Die Daten konnten nicht gespeichert werden."),
+                                   QString::fromUtf8(f.what()));
         return false;
     }
     return true;

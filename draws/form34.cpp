@@ -95,8 +95,9 @@ bool Form34::adresseSpeichern()
             text1_->setFocus();
             return false;
         }
-    } catch (const core::FileError&) {
-        platform::meldung(platform::Error, QStringLiteral("Die Server-Adresse konnte nicht gespeichert werden. "));
+    } catch (const core::FileError& f) {
+        platform::nichtGespeichert(QStringLiteral("Die Server-Adresse konnte nicht gespeichert werden."),
+                                   QString::fromStdString(f.what()));
         return false;
     }
     return true;

@@ -172,8 +172,9 @@ void Form6::ok()
         return;
     try {
         preiseSchreiben(spielArt_, *werte[0], werte[1], werte[2]);
-    } catch (const core::FileError&) {
-        platform::meldung(platform::Error, QStringLiteral("Die Preise konnten nicht gespeichert werden. "));
+    } catch (const core::FileError& f) {
+        platform::nichtGespeichert(QStringLiteral("Die Preise konnten nicht gespeichert werden."),
+                                   QString::fromStdString(f.what()));
         return;
     }
     accept();

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace draws {
 
@@ -44,17 +45,20 @@ void preiseSchreiben(int spielArt, float tipp, std::optional<float> joker, std::
 {
     core::Module1& m = core::modul();
     const int n = preisSatzFuer(spielArt);
-    m.parameterAendern(n, [&](core::ParameterRecord& r) {
-        r.value1 = tipp;
-        if (joker)
-            r.value2 = *joker;
-    });
-    if (!core::ohneExtra(spielArt)) {
-        m.tippPreis = m.parameterSatz.value1;
-        m.jokerPreis = m.parameterSatz.value2;
-    }
+    // The game's prices and the TopTipp price in one write: all of them or none.
+    std::vector<core::Module1::ParameterAenderung> aenderungen{{n, [&](core::ParameterRecord& r) {
+                                                                    r.value1 = tipp;
+                                                                    if (joker)
+                                                                        r.value2 = *joker;
+                                                                }}};
     if (topTipp)
-        m.parameterAendern(kTopTippSatz, [&](core::ParameterRecord& r) { r.value1 = *topTipp; });
+        aenderungen.push_back({kTopTippSatz, [&](core::ParameterRecord& r) { r.value1 = *topTipp; }});
+    m.parameterAendern(aenderungen);
+    if (!core::ohneExtra(spielArt)) {
+        const core::ParameterRecord& satz = m.parameterLesen(n);
+        m.tippPreis = satz.value1;
+        m.jokerPreis = satz.value2;
+    }
 }
 
 } // namespace draws

@@ -32,7 +32,8 @@ Preise preiseLesen(int spielArt);
 // TopTipp price, each record read right before it is written. An empty joker or
 // topTipp keeps the stored value. For 6 aus 45, EuroMillionen and EuroDreams the
 // prices in force follow; Lotto Plus keeps the 6 aus 45 prices in force.
-// Throws core::FileError when a record cannot be written.
+// All of them go to disk in one write: core::FileError when it fails, and then
+// none of them is stored.
 void preiseSchreiben(int spielArt, float tipp, std::optional<float> joker, std::optional<float> topTipp);
 
 } // namespace draws

@@ -585,31 +585,41 @@ void Form5::preisZeigen()
     label4_->setText(preisBerechnen());
 }
 
-void Form5::einstellungenSichern()
+bool Form5::einstellungenSichern()
 {
     auto& m = core::modul();
     if (!m.parameterDatei.offen())
-        return;
+        return true;
     const core::ParameterRecord& satz = m.parameterLesen(preisSatz_);
     const QString versionsNr = text3_1_->text();
     const QString wsArt = text3_2_->text();
     if (wsArt.trimmed() == core::feldLesen(satz.textB).trimmed()
         && versionsNr.trimmed() == core::feldLesen(satz.textC).trimmed())
-        return;
+        return true;
     if (platform::meldung(platform::Question, kWerteGeaendert) != platform::Yes)
-        return;
-    m.parameterAendern(preisSatz_, [&](core::ParameterRecord& r) {
-        core::feldSetzen(r.textC, versionsNr);
-        core::feldSetzen(r.textB, wsArt);
-    });
+        return true;
+    try {
+        m.parameterAendern(preisSatz_, [&](core::ParameterRecord& r) {
+            core::feldSetzen(r.textC, versionsNr);
+            core::feldSetzen(r.textB, wsArt);
+        });
+    } catch (const core::FileError& f) {
+        platform::nichtGespeichert(QStringLiteral("Die Werte konnten nicht gespeichert werden."),
+                                   QString::fromStdString(f.what()));
+        return false;
+    }
+    return true;
 }
 
 void Form5::closeEvent(QCloseEvent* e)
 {
     // Changed prescribed values are offered for saving however the window closes,
-    // but not when the program is ending after a fatal error.
-    if (!platform::programmBeendet())
-        einstellungenSichern();
+    // but not when the program is ending after a fatal error. Values the disk did
+    // not take keep the window open with them; closing again asks again.
+    if (!platform::programmBeendet() && !einstellungenSichern()) {
+        e->ignore();
+        return;
+    }
     e->accept();
 }
 

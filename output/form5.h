@@ -59,7 +59,8 @@ private:
     void zielSetzen(const QString& ordner, const QString& name);
     void boxGeaendert(int box);
     void preisZeigen();
-    void einstellungenSichern();
+    // Offers changed prescribed values for saving; false when they could not be stored.
+    bool einstellungenSichern();
     QString exportPfad(const QString& ordner, const QString& name) const;
     bool schreiben(const QByteArray& inhalt, QString& meldung);
 

@@ -412,7 +412,14 @@ void Form58::speichernKlick()
     mmWert(text4_[0]->text(), &oben);
     mmWert(text4_[1]->text(), &links);
     PrintSettings s{static_cast<float>(oben), static_cast<float>(links), text4_[2]->text(), text4_[3]->text()};
-    printSettingsSchreiben(spielArt_, s);
+    try {
+        printSettingsSchreiben(spielArt_, s);
+    } catch (const core::FileError& f) {
+        // Not stored: the marker keeps showing the typed margins against the stored ones.
+        platform::nichtGespeichert(QStringLiteral("Die Druckeinstellungen konnten nicht gespeichert werden."),
+                                   QString::fromStdString(f.what()));
+        return;
+    }
     referenzOben_ = s.oben;
     referenzLinks_ = s.links;
     markerSetzen({kMarkerLinks, kMarkerOben});

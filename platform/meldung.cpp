@@ -152,6 +152,11 @@ void meldungGespeichert(const QString& name)
     meldung(Information, core::StandardMessage::gespeichert(name));
 }
 
+void nichtGespeichert(const QString& was, const QString& grund)
+{
+    meldung(Error, was + QStringLiteral("\r\n") + grund + QLatin1Char(' '));
+}
+
 void nichtVerfuegbar()
 {
     meldung(Information, core::StandardMessage::nichtVerfuegbar);

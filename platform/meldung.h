@@ -20,6 +20,9 @@ int meldung(int art, const QString& text);
 QString langeWoerterUmbrechen(const QString& text);
 int abbrechenFrage();                          // "Wollen Sie wirklich abbrechen "
 void meldungGespeichert(const QString& name);  // "Spiel '" name "' gespeichert "
+// A write that failed, as an error box: `was` ("Die Preise konnten nicht
+// gespeichert werden.") with the reason on a line of its own.
+void nichtGespeichert(const QString& was, const QString& grund);
 void nichtVerfuegbar();
 
 // A window keeps the game it was opened for: while another game is current it

@@ -492,6 +492,79 @@ TEST_F(Form2Aendern, EuroDreamsSlotsAchtUndNeunFolgenRentenUndGewinnern)
     EXPECT_EQ(d.quotas[9], euro(72000));
 }
 
+// EuroDreams winners change the draw record's rents too: both records are stored
+// or neither, whichever write the disk refuses, also when the winners fill a gap.
+TEST_F(Form2Aendern, EuroDreamsGewinnerUndRenteGanzOderGarNicht)
+{
+    struct Fall {
+        const char* was;
+        bool ziehungen;         // the draws file's sync refused, else the winners file's
+        bool rueckschreiben;    // the draws file refuses putting its old record back too
+        int fehler;
+    };
+    const Fall faelle[] = {
+        {"draws EIO", true, false, EIO},        {"draws ENOSPC", true, false, ENOSPC},
+        {"winners EIO", false, false, EIO},     {"winners ENOSPC", false, false, ENOSPC},
+        {"winners, no way back", false, true, EIO},
+    };
+    std::vector<Ziehung> z = {{QDate(2024, 1, 4), {1, 2, 3, 4, 5, 6, 1}},
+                              {QDate(2024, 1, 8), {7, 8, 9, 10, 11, 12, 2}},
+                              {QDate(2024, 1, 11), {13, 14, 15, 16, 17, 18, 3}}};
+    core::DrawRecord dritte = testhilfe::ziehungSatz(z[2]);
+    dritte.quotas[1] = euro(20000);
+    dritte.quotas[2] = euro(2000);
+    core::WinnersRecord erster;
+    erster.winners[1] = euro(1);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        core::modul().dateienSchliessen();
+        o.ziehungenSchreiben(4, z);
+        o.schreiben(ziehungsDatei(4), o.lesen(ziehungsDatei(4)).left(2 * core::kDrawRecordLaenge) + dritte.encode());
+        o.schreiben(trefferDatei(4), erster.encode()); // the winners of draw 3 fill a gap
+        o.spielSetzen(4);
+        o.starten();
+        const QByteArray ziehungenVorher = o.lesen(ziehungsDatei(4));
+        const QByteArray trefferVorher = o.lesen(trefferDatei(4));
+        meldungen.liste.clear();
+
+        Editor e;
+        e.datum("11", "01", "2024");
+        e.klick(QStringLiteral("treff"));
+        e.rang(1)->setText(QStringLiteral("2"));
+        e.rang(2)->setText(QStringLiteral("20"));
+        const QString verweigert = f.ziehungen ? ziehungsDatei(4) : trefferDatei(4);
+        int ziehungsSyncs = 0;
+        core::setSchrittNaht([&](core::Schritt s, const QString& pfad) {
+            if (s != core::Schritt::DatenSichern)
+                return 0;
+            if (pfad.endsWith(ziehungsDatei(4)) && ++ziehungsSyncs > 1 && f.rueckschreiben)
+                return f.fehler;
+            return pfad.endsWith(verweigert) ? f.fehler : 0;
+        });
+        EXPECT_NO_THROW(e.klick(QStringLiteral("speichern")));
+        core::setSchrittNaht({});
+
+        const QString grund = core::dateiFehlerText(f.fehler == ENOSPC ? QFileDevice::ResourceError : QFileDevice::WriteError);
+        const QString text = meldungen.letzte();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Die Daten konnten nicht gespeichert werden.\r\nSchreibfehler: ")
+                                    + o.pfad(verweigert) + QStringLiteral(": ") + grund))
+            << qPrintable(text);
+        EXPECT_TRUE(testhilfe::gleicheBytes(o.lesen(trefferDatei(4)), trefferVorher));
+        const QString zurueck = QStringLiteral("; die alte Fassung von \"Zifferon_DR.dat\" konnte nicht wiederhergestellt werden");
+        if (f.rueckschreiben) {
+            EXPECT_TRUE(text.contains(zurueck)) << qPrintable(text);
+        } else {
+            EXPECT_FALSE(text.contains(zurueck)) << qPrintable(text);
+            EXPECT_TRUE(testhilfe::gleicheBytes(o.lesen(ziehungsDatei(4)), ziehungenVorher));
+        }
+        // What the program holds is what the disk holds.
+        EXPECT_EQ(core::modul().ziehungen.lesenAlles(), o.lesen(ziehungsDatei(4)));
+        EXPECT_EQ(core::modul().treffer.lesenAlles(), o.lesen(trefferDatei(4)));
+        ASSERT_TRUE(e.offen());
+        EXPECT_EQ(e.rang(2)->text(), QStringLiteral("20"));
+    }
+}
+
 TEST_F(Form2Aendern, GeoeffnetVomZiehungsbrowser)
 {
     starten(1, lottoZiehungen());

@@ -4,6 +4,7 @@
 #include "core/gameprofile.h"
 #include "core/records.h"
 #include "core/routines.h"
+#include "core/safewrite.h"
 #include "drawshilfe.h"
 
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -247,6 +249,41 @@ TEST(Form6, LeererOderFalscherPreisWirdAbgelehntUndNichtsGeschrieben)
         EXPECT_TRUE(w.f.isVisible()); // the dialog stays open
         EXPECT_EQ(o.lesen(kPar), vorher);
         EXPECT_FLOAT_EQ(core::modul().tippPreis, 1.2f);
+    }
+}
+
+// The tip, Joker and TopTipp prices lie in two records: whichever sync the disk
+// refuses, they are stored all together or not at all, never half.
+TEST(Form6, VerweigertesSichernSpeichertAllePreiseOderKeinen)
+{
+    for (int verweigert : {1, 2}) {
+        SCOPED_TRACE(verweigert);
+        testhilfe::TestOrdner o;
+        o.starten();
+        Meldungen meldungen;
+        const QByteArray vorher = o.lesen(kPar);
+        Fenster w;
+        w.f.show();
+        w.text(1)->setText(QStringLiteral("3,45"));
+        w.text(2)->setText(QStringLiteral("0,7"));
+        w.text(3)->setText(QStringLiteral("2,5"));
+        int syncs = 0;
+        core::setSchrittNaht([&](core::Schritt s, const QString&) {
+            return s == core::Schritt::DatenSichern && ++syncs == verweigert ? EIO : 0;
+        });
+        w.ok();
+        core::setSchrittNaht({});
+        const QByteArray nachher = o.lesen(kPar);
+        const bool neu = gespeichert(nachher, 1, 1) == 3.45f;
+        if (neu) {
+            EXPECT_FLOAT_EQ(gespeichert(nachher, 1, 2), 0.7f);
+            EXPECT_FLOAT_EQ(gespeichert(nachher, 6, 1), 2.5f);
+            EXPECT_TRUE(meldungen.liste.empty()) << qPrintable(meldungen.letzte());
+        } else {
+            EXPECT_EQ(nachher, vorher);
+            EXPECT_FLOAT_EQ(core::modul().tippPreis, 1.2f);
+            EXPECT_TRUE(meldungen.letzte().startsWith(QStringLiteral("Die Preise konnten nicht gespeichert werden.\r\n")));
+        }
     }
 }
 
