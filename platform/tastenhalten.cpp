@@ -15,6 +15,7 @@ namespace {
 struct Taste {
     QElapsedTimer seit; // since that event
     ulong zeit = 0;     // its server time (0: the event carried none)
+    bool unten = false; // it was a press: the key is down, however long ago
 };
 
 QHash<int, Taste>& tasten()
@@ -53,6 +54,7 @@ bool sehen(const QKeyEvent* k)
         letzterDruck.gilt = false;
         t.seit.start();
         t.zeit = k->timestamp();
+        t.unten = false;
         return false;
     }
     const Druck& l = letzterDruck;
@@ -62,6 +64,7 @@ bool sehen(const QKeyEvent* k)
     const bool wiederholt = k->isAutoRepeat() || kurzNach(t, k->timestamp());
     t.seit.start();
     t.zeit = k->timestamp();
+    t.unten = true;
     letzterDruck = {true, k->key(), k->isAutoRepeat(), k->timestamp(), wiederholt};
     return wiederholt;
 }
@@ -146,9 +149,14 @@ private:
 
 GehalteneTastenSperre::GehalteneTastenSperre(QWidget* fenster)
 {
+    // A key down is held however long ago it was pressed: the keyboard's first
+    // repeat may come later than a real pause, and work started by the press may
+    // take longer. A key let go a moment ago may be half of an unmarked repeat.
+    // A key whose release went elsewhere stays down here, but its next press is
+    // long after its last event and so reaches the box.
     QSet<int> gehalten;
     for (auto it = tasten().cbegin(); it != tasten().cend(); ++it)
-        if (kurzNach(it.value(), 0))
+        if (it.value().unten || kurzNach(it.value(), 0))
             gehalten.insert(it.key());
     filter_ = new Filter(fenster, std::move(gehalten));
     if (qApp)

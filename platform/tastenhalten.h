@@ -27,9 +27,10 @@ void tastenVergessen();
 // Asked for the same event again (passed on to a parent), the same answer.
 bool tasteWiederholt(const QKeyEvent* e);
 
-// While it lives, the keys held when it was made do not reach `fenster` or its
-// controls until they are let go: a box opened by a key press is not answered
-// by that key's repeats or its release. A new press after a real pause reaches it.
+// While it lives, the keys held when it was made (down, however long, or let go
+// less than a real pause ago) do not reach `fenster` or its controls until they
+// are let go: a box opened by a key press is not answered by that key's repeats
+// or its release. A new press after a real pause reaches it.
 class GehalteneTastenSperre {
 public:
     explicit GehalteneTastenSperre(QWidget* fenster);

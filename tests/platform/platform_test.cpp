@@ -4,6 +4,7 @@
 #include "platform/fenster.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
+#include "platform/tastenhalten.h"
 #include "meldungen.h"
 #include "testordner.h"
 
@@ -61,6 +62,8 @@ TEST(Meldung, EchteBoxTitelUndAntworten)
 
 TEST(Meldung, EscapeInDerFrageMitAbbrechenIstAbbrechen)
 {
+    // Escape sent by another case a moment ago, with no server time, would be held still.
+    platform::tastenVergessen();
     QTimer::singleShot(0, [] {
         if (QWidget* box = QApplication::activeModalWidget())
             QTest::keyClick(box, Qt::Key_Escape);

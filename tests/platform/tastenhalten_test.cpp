@@ -19,48 +19,63 @@ struct Druckzaehler : QObject {
     }
 };
 
-// The X server's time of the last key event sent: each case starts long after the last.
+// The X server's time where the next case starts: each case starts long after the last.
 ulong serverZeit = 1000000;
 
-void senden(QWidget* ziel, QEvent::Type art, ulong zeit)
+void senden(QWidget* ziel, QEvent::Type art, ulong zeit, bool markiert)
 {
-    QKeyEvent e(art, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), false);
+    QKeyEvent e(art, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), markiert);
     e.setTimestamp(zeit);
     QApplication::sendEvent(ziel, &e);
 }
 
+// Sends Space's events in `folge` to `ziel`: "D660" a press, "L660" a release, 660 ms
+// by the server's time after `beginn`; lower case marked as repeated, as Qt marks a
+// repeat's release and press read together.
+void abspielen(QWidget* ziel, const char* folge, ulong beginn)
+{
+    for (const QString& t : QString::fromLatin1(folge).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const bool druck = t[0].toLower() == QLatin1Char('d');
+        senden(ziel, druck ? QEvent::KeyPress : QEvent::KeyRelease, beginn + t.mid(1).toULong(), t[0].isLower());
+    }
+}
+
 } // namespace
 
-// Space held in a window, repeated in unmarked pairs as a loaded machine sends them,
-// while a box opens. How long the box opens after the key's last event, and how long
-// after its release the key is pressed again, decide whether the press reaches the box:
-// a held key never does, a press after a real pause does.
+// Space pressed in a window, held or let go, while a box opens. The X server sends each
+// repeat as a release and a press of one time, 660 ms after the press and then every
+// 40 ms; a loaded machine reads many pairs unmarked. A held key never reaches the box,
+// however long ago it was pressed; a new press after a real pause does, also when the
+// key's release went elsewhere.
 TEST(GehalteneTaste, EchtePauseEntscheidet)
 {
     struct Fall {
         const char* name;
-        int kastenNachMs;   // the box opens this long after the key's last event
-        int neuerDruckNach; // ms after its release the key is pressed again; 0: held on
-        bool erreicht;
+        const char* vorher;  // the key's events before the box opens, in the window
+        int kastenNachMs;    // the box opens this long after they are read
+        const char* nachher; // the key's events after, in the box
+        bool erreicht;       // whether a press reaches the box
     };
     const Fall faelle[] = {
-        {"Kasten sofort, gehalten", 0, 0, false},
-        {"Kasten 200 ms nach dem letzten Ereignis, gehalten", 200, 0, false},
-        {"neuer Druck 480 ms nach dem Loslassen", 0, 480, false},
-        {"neuer Druck 520 ms nach dem Loslassen", 0, 520, true},
+        {"Kasten sofort, gehalten", "D0 L500 D500", 0, "L540 D540 L600", false},
+        {"Kasten 200 ms nach dem letzten Ereignis, gehalten", "D0 L500 D500", 200, "L540 D540 L600", false},
+        {"neuer Druck 480 ms nach dem Loslassen", "D0 L500 D500", 0, "L540 D1020 L1080", false},
+        {"neuer Druck 520 ms nach dem Loslassen", "D0 L500 D500", 0, "L540 D1060 L1120", true},
+        {"Kasten zwischen Loslassen und Druck einer Wiederholung", "D0 L500 D500 L540", 0, "D540 L600", false},
+        {"Kasten 600 ms nach dem Druck, vor der ersten Wiederholung", "D0", 600, "L660 D660 L700 D700 L720", false},
+        // Work started by the press held the events back; Qt reads each pair at once.
+        {"Kasten 1 s nach dem Druck, Wiederholungen warten", "D0", 1000, "l660 d660 l700 d700 L720", false},
+        {"Loslassen ging anderswohin, neuer Druck 5 s nach dem Druck", "D0", 0, "D5000 L5060", true},
     };
     platform::tastenVerfolgen();
     QWidget fenster;
     fenster.show();
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        // A machine stalled past a real pause while the box opens cannot tell: that case is tried again.
+        // A machine stalled past a real pause while a box opens at once cannot tell: that case is tried again.
         for (int versuch = 1;; ++versuch) {
-            ulong zeit = serverZeit += 10000;
-            senden(&fenster, QEvent::KeyPress, zeit);
-            zeit += 500;
-            senden(&fenster, QEvent::KeyRelease, zeit);
-            senden(&fenster, QEvent::KeyPress, zeit);
+            const ulong beginn = serverZeit += 100000;
+            abspielen(&fenster, fall.vorher, beginn);
             QElapsedTimer uhr;
             uhr.start();
             if (fall.kastenNachMs > 0)
@@ -69,18 +84,12 @@ TEST(GehalteneTaste, EchtePauseEntscheidet)
             QWidget kasten;
             auto* knopf = new QPushButton(QStringLiteral("OK"), &kasten);
             const platform::GehalteneTastenSperre sperre(&kasten);
-            if (uhr.elapsed() >= platform::kEchtePauseMs && versuch < 5)
+            if (fall.kastenNachMs < platform::kEchtePauseMs && uhr.elapsed() >= platform::kEchtePauseMs && versuch < 5)
                 continue;
             kasten.show();
             Druckzaehler zaehler;
             knopf->installEventFilter(&zaehler);
-            // The next repeat pair 40 ms on, or the key let go then and pressed again later.
-            zeit += 40;
-            senden(knopf, QEvent::KeyRelease, zeit);
-            zeit += static_cast<ulong>(fall.neuerDruckNach);
-            senden(knopf, QEvent::KeyPress, zeit);
-            senden(knopf, QEvent::KeyRelease, zeit + 60);
-            serverZeit = zeit + 60;
+            abspielen(knopf, fall.nachher, beginn);
             EXPECT_EQ(zaehler.anzahl > 0, fall.erreicht);
             break;
         }
