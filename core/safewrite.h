@@ -42,6 +42,9 @@ public:
     QString fehlerText() const;
     // The same without that addition.
     QString grund() const;
+    // The file it replaces: where the name is a link, the file at the end of
+    // its chain; empty for a loop of links.
+    const QString& ziel() const { return ziel_; }
 
 protected:
     qint64 writeData(const char* daten, qint64 laenge) override;
