@@ -90,13 +90,12 @@ int ordnerSichern(const QString& ordner)
         return r;
     });
 }
+} // namespace
 
-// Added to the reason when a failed write could not bring back the old content.
-QString nichtZurueck(const QString& pfad)
+QString nichtWiederhergestellt(const QString& pfad)
 {
     return QStringLiteral("; die alte Fassung von \"%1\" konnte nicht wiederhergestellt werden").arg(QFileInfo(pfad).fileName());
 }
-} // namespace
 
 void setSchrittNaht(std::function<int(Schritt, const QString&)> naht)
 {
@@ -283,7 +282,7 @@ QString ErsatzDatei::grund() const
 
 QString ErsatzDatei::fehlerText() const
 {
-    return umbenannt_ ? grund() + nichtZurueck(ziel_) : grund();
+    return umbenannt_ ? grund() + nichtWiederhergestellt(ziel_) : grund();
 }
 
 bool dateiSicherSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler)
@@ -350,7 +349,7 @@ bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fe
             const std::size_t j = reihe[k];
             const QString& pfad = dateien[j].pfad;
             if (!(alt[j].vorhanden ? dateiSicherSchreiben(pfad, alt[j].inhalt) : QFile::remove(neu[j]->ziel())))
-                grund += nichtZurueck(pfad);
+                grund += nichtWiederhergestellt(pfad);
         }
         if (fehler)
             *fehler = grund;

@@ -102,6 +102,10 @@ struct Umbenennen {
 bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fehler = nullptr,
                             const Umbenennen& umbenennen = {});
 
+// Added to the reason of a failed write whose old content of `pfad` could not
+// be put back: the new content, or part of it, stands in its place.
+QString nichtWiederhergestellt(const QString& pfad);
+
 // The reason of a failed file operation as shown to the user: our German text,
 // never the system's or Qt's English one.
 QString dateiFehlerText(QFileDevice::FileError fehler);
