@@ -93,11 +93,12 @@ void RecordFile::schreiben(int n, const QByteArray& saetze)
         const qint64 bisher = std::min<qint64>(ende, inhalt_.size());
         QByteArray alt = inhalt_.mid(pos, std::max<qint64>(0, bisher - pos));
         alt.append(QByteArray(std::max<qint64>(0, std::min(ende, alteGroesse) - std::max(pos, bisher)), '\0'));
-        if (!alt.isEmpty() && datei_.seek(pos))
-            datei_.write(alt);
-        datei_.resize(alteGroesse);
-        datenSichern(datei_.handle(), pfad_, nullptr);
-        throw FileError(75, QStringLiteral("Schreibfehler: %1: %2").arg(pfad_, grund));
+        // Forced to disk like the write: a power cut must not bring back what was refused.
+        bool zurueck = alt.isEmpty() || (datei_.seek(pos) && datei_.write(alt) == alt.size());
+        zurueck = datei_.resize(alteGroesse) && zurueck;
+        zurueck = datenSichern(datei_.handle(), pfad_, nullptr) && zurueck;
+        throw FileError(75, QStringLiteral("Schreibfehler: %1: %2%3")
+                                .arg(pfad_, grund, zurueck ? QString() : nichtWiederhergestellt(pfad_)));
     }
     if (ende > inhalt_.size())
         inhalt_.resize(ende);

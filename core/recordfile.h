@@ -51,7 +51,9 @@ public:
     // n = anzahl() + 1 appends. Beyond that, or past the maximum number of
     // records, error 63 / 61. The records are on disk when it returns. A write
     // or sync that fails (error 75, e.g. a full disk, with the German reason)
-    // leaves the file and the content in memory as they were.
+    // leaves the content in memory as it was and puts the old bytes back on
+    // disk; should that fail too, the reason says the old version could not be
+    // restored (the file may then hold part of the refused records).
     void schreiben(int n, const QByteArray& saetze);
 
     // The content as it is on disk (up to the maximum number of records).

@@ -2,10 +2,12 @@
 
 #include "core/restdateien.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
@@ -15,11 +17,36 @@
 namespace core {
 
 namespace {
-// A link names the file it points to: that file is replaced, the link stays.
+// A link names the file it points to, through a chain of links as well: the
+// file at its end is replaced (or made, where the chain ends in no file yet)
+// and every link stays. Empty for a loop, or a chain longer than the system
+// itself follows: there is no file to write.
 QString echtesZiel(const QString& ziel)
 {
-    const QFileInfo fi(ziel);
-    return fi.isSymLink() ? fi.symLinkTarget() : fi.absoluteFilePath();
+    QString pfad = QFileInfo(ziel).absoluteFilePath();
+    for (int glied = 0; glied <= 40; ++glied) { // the system's own limit
+        const QByteArray name = QFile::encodeName(pfad);
+        struct stat st;
+        QByteArray worauf(PATH_MAX, '\0');
+        const ssize_t laenge = ::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode)
+            ? ::readlink(name.constData(), worauf.data(), worauf.size())
+            : -1;
+        if (laenge >= worauf.size())
+            return {}; // a target longer than any path
+        if (laenge < 0) {
+            if (glied == 0)
+                return pfad;
+            // Its folder as the system finds it: "../" after a folder that is a link leads elsewhere.
+            const QFileInfo ende(pfad);
+            const QString ordner = QFileInfo(ende.path()).canonicalFilePath();
+            return ordner.isEmpty() ? ende.absoluteFilePath() : ordner + QLatin1Char('/') + ende.fileName();
+        }
+        worauf.truncate(laenge);
+        const QString weiter = QFile::decodeName(worauf);
+        // A relative target counts from the link's own folder.
+        pfad = QDir::isAbsolutePath(weiter) ? weiter : QFileInfo(QFileInfo(pfad).path()).canonicalFilePath() + QLatin1Char('/') + weiter;
+    }
+    return {};
 }
 
 QString neuerArbeitsName(const QString& ordner)
@@ -63,13 +90,12 @@ int ordnerSichern(const QString& ordner)
         return r;
     });
 }
+} // namespace
 
-// Added to the reason when a failed write could not bring back the old content.
-QString nichtZurueck(const QString& pfad)
+QString nichtWiederhergestellt(const QString& pfad)
 {
     return QStringLiteral("; die alte Fassung von \"%1\" konnte nicht wiederhergestellt werden").arg(QFileInfo(pfad).fileName());
 }
-} // namespace
 
 void setSchrittNaht(std::function<int(Schritt, const QString&)> naht)
 {
@@ -150,6 +176,10 @@ ErsatzDatei::~ErsatzDatei()
 
 bool ErsatzDatei::oeffnen()
 {
+    if (ziel_.isEmpty()) {
+        eigenerFehler_ = QFileDevice::OpenError; // a loop of links
+        return false;
+    }
     const QFileInfo alt(ziel_);
     // Write-protected by its bits too: root may write anything, yet the user marked it read-only.
     constexpr auto schreiben = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
@@ -252,7 +282,7 @@ QString ErsatzDatei::grund() const
 
 QString ErsatzDatei::fehlerText() const
 {
-    return umbenannt_ ? grund() + nichtZurueck(ziel_) : grund();
+    return umbenannt_ ? grund() + nichtWiederhergestellt(ziel_) : grund();
 }
 
 bool dateiSicherSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler)
@@ -296,7 +326,7 @@ bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fe
     };
     std::vector<Alt> alt(dateien.size());
     for (std::size_t i = 0; i < dateien.size(); ++i) {
-        QFile f(dateien[i].pfad);
+        QFile f(neu[i]->ziel()); // not a link that names no file yet
         if (f.exists()) {
             if (!f.open(QIODevice::ReadOnly))
                 return abbrechen(dateiFehlerText(f.error()));
@@ -318,8 +348,8 @@ bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fe
         for (std::size_t k = 0; k < zurueck; ++k) {
             const std::size_t j = reihe[k];
             const QString& pfad = dateien[j].pfad;
-            if (!(alt[j].vorhanden ? dateiSicherSchreiben(pfad, alt[j].inhalt) : QFile::remove(pfad)))
-                grund += nichtZurueck(pfad);
+            if (!(alt[j].vorhanden ? dateiSicherSchreiben(pfad, alt[j].inhalt) : QFile::remove(neu[j]->ziel())))
+                grund += nichtWiederhergestellt(pfad);
         }
         if (fehler)
             *fehler = grund;

@@ -1,7 +1,9 @@
 #pragma once
 // The one way a whole file is rewritten: into a temporary file beside it, forced
-// to disk, then renamed over the old one and the folder forced to disk too, so
-// that neither a crash nor a power cut leaves a half-written or empty file.
+// to disk, then exchanged with the old one in one step (renamed into place where
+// there is none) and the folder forced to disk too; only then does the old
+// content go. Neither a crash nor a power cut leaves a half-written or empty
+// file, and a refused folder sync puts the old file back.
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -14,10 +16,13 @@ namespace core {
 // The work file of one whole-file write, beside the file it replaces: without
 // a name while it is written (where the file system allows it), then under a
 // hidden name of the program's own (".zifferon-neu-XXXXXX"), which no user gives
-// a file, renamed over the old file in one step. Only a kill right before that
-// rename leaves it behind, and the start-up removes it by that name. Written
-// like any QFile; until festschreiben() the old file stays as it was, and
-// without it (or after verwerfen()) the work file goes.
+// a file, exchanged with the old file in one step; the old content keeps that
+// name until the folder is on disk, then goes. So a kill leaves a marked file
+// behind at two moments only: right before the exchange (the new content, the
+// old file whole under its name) and during the folder's sync (the old content,
+// the new file under the name). The start-up removes either by that name.
+// Written like any QFile; until festschreiben() the old file stays as it was,
+// and without it (or after verwerfen()) the work file goes.
 class ErsatzDatei : public QFile {
 public:
     explicit ErsatzDatei(const QString& ziel);
@@ -30,8 +35,9 @@ public:
     // Done by festschreiben() as well; files that belong together call it for
     // each before the first of them is renamed.
     bool sichern();
-    // sichern(), then closes and renames over the old file and forces the
-    // folder to disk. A failed last write or sync is never renamed.
+    // sichern(), then closes, takes the old file's place, forces the folder to
+    // disk and removes the old content. A failed last write or sync is never
+    // renamed; a refused folder sync puts the old file back where it can.
     bool festschreiben();
     void verwerfen();
     // Whether the new content stands under the old file's name, even though
@@ -42,6 +48,9 @@ public:
     QString fehlerText() const;
     // The same without that addition.
     QString grund() const;
+    // The file it replaces: where the name is a link, the file at the end of
+    // its chain; empty for a loop of links.
+    const QString& ziel() const { return ziel_; }
 
 protected:
     qint64 writeData(const char* daten, qint64 laenge) override;
@@ -98,6 +107,10 @@ struct Umbenennen {
 };
 bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fehler = nullptr,
                             const Umbenennen& umbenennen = {});
+
+// Added to the reason of a failed write whose old content of `pfad` could not
+// be put back: the new content, or part of it, stands in its place.
+QString nichtWiederhergestellt(const QString& pfad);
 
 // The reason of a failed file operation as shown to the user: our German text,
 // never the system's or Qt's English one.

@@ -282,9 +282,11 @@ public:
             if (umbenannt)
                 temp_.clear();
             if (!gut) {
-                // The system's reason would be English.
-                fehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2 ")
-                             .arg(ziel_, core::dateiFehlerText(grund == QFileDevice::NoError ? pdf.error() : grund));
+                // The system's reason would be English. A new PDF that stands
+                // under the name all the same has taken the old one's place.
+                fehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2%3 ")
+                             .arg(ziel_, core::dateiFehlerText(grund == QFileDevice::NoError ? pdf.error() : grund),
+                                  umbenannt ? core::nichtWiederhergestellt(ziel_) : QString());
                 return false;
             }
         }

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 using testhilfe::Dateigrenze;
@@ -160,37 +161,50 @@ TEST(RecordFile, AufDerPlatteBevorEsGespeichertHeisst)
 }
 
 // A sync the disk refuses is a failed write: error 75 with the German reason,
-// the old record on disk and in memory, the count unchanged.
+// the old record on disk and in memory, the count unchanged, and the old bytes
+// forced to disk again. When that sync is refused too, the reason says the old
+// version could not be restored.
 TEST(RecordFile, ScheitertDasSichernBleibtDerAlteSatz)
 {
     struct Fehler {
         int e;
         QFileDevice::FileError grund;
     };
-    for (const Fehler fehler : {Fehler{EIO, QFileDevice::WriteError}, Fehler{ENOSPC, QFileDevice::ResourceError}}) {
+    TestOrdner o;
+    const QString pfad = o.pfad("/Ziehungen/Zifferon_AT.dat");
+    const QByteArray alt = ziehungen(781);
+    for (const Fehler fehler : {Fehler{EIO, QFileDevice::WriteError}, Fehler{ENOSPC, QFileDevice::ResourceError},
+                                Fehler{EDQUOT, QFileDevice::ResourceError}}) {
         for (const Schreiben& s : kSchreiben) {
-            SCOPED_TRACE(testing::Message() << s.was << " " << fehler.e);
-            TestOrdner o;
-            const QString pfad = o.pfad("/Ziehungen/Zifferon_AT.dat");
-            const QByteArray alt = ziehungen(781);
-            o.schreiben("/Ziehungen/Zifferon_AT.dat", alt);
-            core::RecordFile f(core::kDrawRecordLaenge);
-            f.oeffnen(pfad);
-            int versuche = 0;
-            core::setSchrittNaht([&](core::Schritt, const QString&) { return versuche++ == 0 ? fehler.e : 0; });
-            QString text;
-            try {
-                f.schreiben(s.n, ziehungen(1, 3000));
-                ADD_FAILURE() << "als gespeichert gemeldet";
-            } catch (const core::FileError& e) {
-                EXPECT_EQ(e.nummer(), 75);
-                text = QString::fromStdString(e.what());
+            for (const bool zurueckScheitert : {false, true}) {
+                SCOPED_TRACE(testing::Message() << s.was << " " << fehler.e << " " << zurueckScheitert);
+                o.schreiben("/Ziehungen/Zifferon_AT.dat", alt);
+                core::RecordFile f(core::kDrawRecordLaenge);
+                f.oeffnen(pfad);
+                std::vector<std::pair<core::Schritt, QString>> schritte;
+                core::setSchrittNaht([&](core::Schritt st, const QString& p) {
+                    schritte.emplace_back(st, p);
+                    return schritte.size() == 1 || zurueckScheitert ? fehler.e : 0;
+                });
+                QString text;
+                try {
+                    f.schreiben(s.n, ziehungen(1, 3000));
+                    ADD_FAILURE() << "als gespeichert gemeldet";
+                } catch (const core::FileError& e) {
+                    EXPECT_EQ(e.nummer(), 75);
+                    text = QString::fromStdString(e.what());
+                }
+                core::setSchrittNaht({});
+                const QString verloren = zurueckScheitert
+                    ? QStringLiteral("; die alte Fassung von \"Zifferon_AT.dat\" konnte nicht wiederhergestellt werden")
+                    : QString();
+                EXPECT_EQ(text, QStringLiteral("Schreibfehler: %1: %2%3").arg(pfad, core::dateiFehlerText(fehler.grund), verloren));
+                const std::pair<core::Schritt, QString> sichern{core::Schritt::DatenSichern, pfad};
+                EXPECT_EQ(schritte, (std::vector<std::pair<core::Schritt, QString>>{sichern, sichern}));
+                EXPECT_EQ(f.anzahl(), 781);
+                EXPECT_TRUE(gleicheBytes(f.lesenAlles(), alt));
+                EXPECT_TRUE(gleicheBytes(o.lesen("/Ziehungen/Zifferon_AT.dat"), alt));
             }
-            core::setSchrittNaht({});
-            EXPECT_EQ(text, QStringLiteral("Schreibfehler: %1: %2").arg(pfad, core::dateiFehlerText(fehler.grund)));
-            EXPECT_EQ(f.anzahl(), 781);
-            EXPECT_TRUE(gleicheBytes(f.lesenAlles(), alt));
-            EXPECT_TRUE(gleicheBytes(o.lesen("/Ziehungen/Zifferon_AT.dat"), alt));
         }
     }
 }
@@ -227,9 +241,16 @@ TEST(RecordFile, NullSaetzeAmEndeDerZiehungen)
     f.schliessen();
     EXPECT_TRUE(gleicheBytes(o.lesen("/Ziehungen/Zifferon_AT.dat"), mitNull));
 
-    // The program counts no such draw.
+    // The program counts no such draw. A winners record of zeros is one (a
+    // draw without winners): the winners file keeps its full count, which
+    // tells whether winners are known for the last draws.
+    core::WinnersRecord gewinner;
+    gewinner.winners[3] = 50'000;
+    const QByteArray keineGewinner(core::kWinnersRecordLaenge, '\0');
     o.schreiben("/Ziehungen/Zifferon_AT.dat", ziehungen(3) + null);
+    o.schreiben("/Ziehungen/Zifferon_AT1.dat", gewinner.encode() + keineGewinner + keineGewinner);
     o.starten();
     EXPECT_EQ(core::modul().anzahlZiehungen(), 3);
     EXPECT_EQ(core::modul().zeitraumBis, 3);
+    EXPECT_EQ(core::modul().treffer.anzahl(), 3);
 }

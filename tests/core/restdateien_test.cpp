@@ -171,48 +171,55 @@ TEST(RestDateien, NieHinterEinemLink)
 }
 
 // The real thing: a writer killed right before its rename leaves its work file
-// (and the old file whole); the start-up leaves it while it is young and
-// removes it once it is older than the limit.
+// with the new content (and the old file whole); one killed during the folder's
+// sync after the exchange leaves the old content under the work name, beside
+// the new file under the real one. The start-up leaves either while it is young
+// and removes it once it is older than the limit, never the file it belongs to.
 TEST(RestDateien, EinGekillterSchreiberHinterlaesstDieMarke)
 {
     TestOrdner o;
-    o.schreiben("/Spiele/AT_alt.dat", "01020304050600");
-    o.schreiben("/Daten/AT/filter.dat", "alt");
     const struct {
         const char* ordner;
         const char* datei;
+        QByteArray alt;
         std::function<void(const QString&)> schreiben;
     } schreiber[] = {
-        {"/Spiele", "/Spiele/AT_alt.dat",
+        {"/Spiele", "/Spiele/AT_alt.dat", "01020304050600",
          [](const QString& p) { core::spielSpeichern(p, std::vector<core::GameRecord>(3)); }},
-        {"/Daten/AT", "/Daten/AT/filter.dat", [](const QString& p) { core::dateiSicherSchreiben(p, "neu"); }},
+        {"/Daten/AT", "/Daten/AT/filter.dat", "alt", [](const QString& p) { core::dateiSicherSchreiben(p, "neu"); }},
     };
-    for (const auto& s : schreiber) {
-        SCOPED_TRACE(s.datei);
-        const QByteArray alt = o.lesen(QString::fromLatin1(s.datei));
-        const pid_t kind = fork();
-        ASSERT_GE(kind, 0);
-        if (kind == 0) {
-            core::setSchrittNaht([](core::Schritt st, const QString&) {
-                if (st == core::Schritt::Umbenennen)
-                    raise(SIGKILL);
-                return 0;
-            });
-            s.schreiben(o.pfad(QString::fromLatin1(s.datei)));
-            _exit(0);
+    for (const core::Schritt tod : {core::Schritt::Umbenennen, core::Schritt::OrdnerSichern}) {
+        for (const auto& s : schreiber) {
+            SCOPED_TRACE(testing::Message() << s.datei << " " << static_cast<int>(tod));
+            const QString datei = QString::fromLatin1(s.datei);
+            o.schreiben(datei, s.alt);
+            const pid_t kind = fork();
+            ASSERT_GE(kind, 0);
+            if (kind == 0) {
+                core::setSchrittNaht([tod](core::Schritt st, const QString&) {
+                    if (st == tod)
+                        raise(SIGKILL);
+                    return 0;
+                });
+                s.schreiben(o.pfad(datei));
+                _exit(0);
+            }
+            int status = 0;
+            waitpid(kind, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status));
+            const bool getauscht = tod == core::Schritt::OrdnerSichern;
+            const QByteArray danach = o.lesen(datei);
+            EXPECT_EQ(danach == s.alt, !getauscht);
+            const QString ordner = o.pfad(QString::fromLatin1(s.ordner));
+            const QStringList reste = arbeitsDateien(ordner);
+            ASSERT_EQ(reste.size(), 1);
+            EXPECT_EQ(o.lesen(QString::fromLatin1(s.ordner) + '/' + reste.front()) == s.alt, getauscht);
+            EXPECT_EQ(core::restDateienEntfernen(o.pfad()), 0); // another copy may still be writing it
+            altern(ordner + '/' + reste.front());
+            EXPECT_EQ(core::restDateienEntfernen(o.pfad()), 1);
+            EXPECT_EQ(arbeitsDateien(ordner), QStringList{});
+            EXPECT_EQ(o.lesen(datei), danach);
         }
-        int status = 0;
-        waitpid(kind, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
-        EXPECT_EQ(o.lesen(QString::fromLatin1(s.datei)), alt);
-        const QString ordner = o.pfad(QString::fromLatin1(s.ordner));
-        const QStringList reste = arbeitsDateien(ordner);
-        ASSERT_EQ(reste.size(), 1);
-        EXPECT_EQ(core::restDateienEntfernen(o.pfad()), 0); // another copy may still be writing it
-        altern(ordner + '/' + reste.front());
-        EXPECT_EQ(core::restDateienEntfernen(o.pfad()), 1);
-        EXPECT_EQ(arbeitsDateien(ordner), QStringList{});
-        EXPECT_EQ(o.lesen(QString::fromLatin1(s.datei)), alt);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -150,6 +151,15 @@ TEST_F(SicherSchreiben, ScheitertDasZweiteUmbenennenBleibtDasErsteAlt)
     EXPECT_FALSE(QFile::exists(neuDa));
     EXPECT_EQ(lesen(b), "alt b");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{QStringLiteral("a.dat"), QStringLiteral("b.dat")}));
+    // So is one a link names: the link stays, pointing at no file as before.
+    const QString link = dir.filePath(QStringLiteral("link.dat"));
+    ASSERT_TRUE(QFile::link(neuDa, link));
+    testhilfe::umbenennenPruefen([](std::size_t i) { return i != 1; });
+    EXPECT_FALSE(core::dateienSicherSchreiben({{link, "neu"}, {b, "neu b"}}, &fehler));
+    EXPECT_EQ(fehler, core::dateiFehlerText(QFileDevice::RenameError));
+    EXPECT_FALSE(QFile::exists(neuDa));
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), neuDa);
+    EXPECT_EQ(lesen(b), "alt b");
 }
 
 // A pair renamed in an order of its own: the writes keep the given order, the
@@ -190,8 +200,8 @@ TEST_F(SicherSchreiben, UmbenennenInEigenerReihenfolge)
     EXPECT_EQ(lesen(a), "alt a");
 }
 
-// The new file keeps the old one's rights, a link keeps pointing at the file it
-// names, and a read-only file is refused and stays as it was.
+// The new file keeps the old one's rights, a link (or a chain of links) keeps
+// pointing at the file it names, and a read-only file is refused and stays as it was.
 TEST_F(SicherSchreiben, RechteLinksUndSchreibschutzBleiben)
 {
     ASSERT_TRUE(core::dateiSicherSchreiben(a, "alt a"));
@@ -206,8 +216,57 @@ TEST_F(SicherSchreiben, RechteLinksUndSchreibschutzBleiben)
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(lesen(a), "durch den Link");
 
-    ASSERT_TRUE(QFile::setPermissions(a, QFileDevice::ReadOwner));
+    // A chain of links: the file at its end is replaced and every link stays,
+    // also when the folder's sync is refused; an end that is not there yet is made.
+    QTemporaryDir kette;
+    ASSERT_TRUE(QDir(kette.path()).mkpath(QStringLiteral("ziel")));
+    const QString anfang = kette.filePath(QStringLiteral("x.dat"));
+    const QString mitte = kette.filePath(QStringLiteral("mid.dat"));
+    const QString ende = kette.filePath(QStringLiteral("ziel/real.dat"));
+    const auto verweisen = [](const QString& worauf, const QString& link) {
+        return ::symlink(QFile::encodeName(worauf).constData(), QFile::encodeName(link).constData()) == 0;
+    };
+    struct Kette {
+        const char* was;
+        bool relativ;         // the links name their targets from their own folder
+        bool endeDa;          // the file at the end exists
+        bool ordnerScheitert; // the folder's sync is refused
+    };
+    for (const Kette k : {Kette{"absolut", false, true, false}, Kette{"relativ", true, true, false},
+                          Kette{"Ende fehlt", true, false, false}, Kette{"Ordner nicht gesichert", false, true, true}}) {
+        SCOPED_TRACE(k.was);
+        QFile::remove(anfang);
+        QFile::remove(mitte);
+        QFile::remove(ende);
+        ASSERT_TRUE(!k.endeDa || core::dateiSicherSchreiben(ende, "alt"));
+        ASSERT_TRUE(verweisen(k.relativ ? QStringLiteral("ziel/real.dat") : ende, mitte));
+        ASSERT_TRUE(verweisen(k.relativ ? QStringLiteral("mid.dat") : mitte, anfang));
+        int ordner = 0;
+        core::setSchrittNaht([&](core::Schritt st, const QString&) {
+            return k.ordnerScheitert && st == core::Schritt::OrdnerSichern && ordner++ == 0 ? EIO : 0;
+        });
+        EXPECT_EQ(core::dateiSicherSchreiben(anfang, "neu"), !k.ordnerScheitert);
+        core::setSchrittNaht({});
+        EXPECT_TRUE(QFileInfo(anfang).isSymLink());
+        EXPECT_TRUE(QFileInfo(mitte).isSymLink());
+        EXPECT_EQ(lesen(ende), k.ordnerScheitert ? "alt" : "neu");
+        EXPECT_EQ(QDir(kette.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  (QStringList{QStringLiteral("mid.dat"), QStringLiteral("x.dat")}));
+        EXPECT_EQ(QDir(kette.filePath(QStringLiteral("ziel"))).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{QStringLiteral("real.dat")});
+    }
+    // A loop of links has no file to write: refused at once, both links as they were.
+    ASSERT_TRUE(QFile::remove(anfang) && QFile::remove(mitte));
+    ASSERT_TRUE(verweisen(QStringLiteral("mid.dat"), anfang) && verweisen(QStringLiteral("x.dat"), mitte));
     QString fehler;
+    EXPECT_FALSE(core::dateiSicherSchreiben(anfang, "neu", &fehler));
+    EXPECT_EQ(fehler, core::dateiFehlerText(QFileDevice::OpenError));
+    EXPECT_EQ(QFile::symLinkTarget(mitte), anfang);
+    EXPECT_EQ(QFile::symLinkTarget(anfang), mitte);
+    EXPECT_EQ(QDir(kette.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{QStringLiteral("mid.dat"), QStringLiteral("x.dat")}));
+
+    ASSERT_TRUE(QFile::setPermissions(a, QFileDevice::ReadOwner));
     EXPECT_FALSE(core::dateiSicherSchreiben(a, "neuer a", &fehler));
     EXPECT_EQ(fehler, core::dateiFehlerText(QFileDevice::WriteError));
     EXPECT_EQ(lesen(a), "durch den Link");
@@ -292,40 +351,65 @@ TEST_F(SicherSchreiben, DatenAufDerPlatteBevorSieEinenNamenTragen)
 
 // A sync the disk refuses is a failed write: false with the reason, the old
 // files as they were, no work file left. A folder sync failing after a rename
-// reports the failure too, and the renamed file gets its old content back.
+// reports the failure too, and the renamed file gets its old content back, on
+// disk as surely as a new one: exchanged back and the folder synced, or, when
+// even that exchange fails, written anew.
 TEST_F(SicherSchreiben, ScheitertDasSichernBleibtDieAlteDatei)
 {
     const QString schreibfehler = core::dateiFehlerText(QFileDevice::WriteError);
     const QString voll = core::dateiFehlerText(QFileDevice::ResourceError);
+    // The steps after the refused one, the work file's naming left out (it
+    // depends on the file system): a file's name, or "/" for the folder.
+    using Schritte = std::vector<std::pair<Schritt, QString>>;
+    const QString aDat = QStringLiteral("a.dat"), bDat = QStringLiteral("b.dat"), ordner = QStringLiteral("/");
+    const Schritte aZurueck = {{Schritt::Umbenennen, aDat}, {Schritt::OrdnerSichern, ordner}};
+    const Schritte aNeu = {{Schritt::DatenSichern, aDat}, {Schritt::Umbenennen, aDat}, {Schritt::OrdnerSichern, ordner}};
     struct Fall {
         Schreiber schreiber;
         Schritt schritt;
         int fehler;
         QString datei; // the file whose step fails; empty: the first such step
         QString grund;
-        QByteArray a, b; // the contents afterwards
+        Schritte danach;
+        bool zurueckScheitert = false; // the exchange back right after it fails too (EIO)
     };
     const Fall faelle[] = {
-        {Schreiber::Einzeln, Schritt::DatenSichern, EIO, {}, schreibfehler, "alt a", "alt b"},
-        {Schreiber::Einzeln, Schritt::DatenSichern, ENOSPC, {}, voll, "alt a", "alt b"},
-        {Schreiber::Paar, Schritt::DatenSichern, EIO, QStringLiteral("b.dat"), schreibfehler, "alt a", "alt b"},
-        {Schreiber::PaarUmgekehrt, Schritt::DatenSichern, EIO, QStringLiteral("a.dat"), schreibfehler, "alt a", "alt b"},
-        {Schreiber::Einzeln, Schritt::Umbenennen, EIO, {}, core::dateiFehlerText(QFileDevice::RenameError), "alt a", "alt b"},
-        {Schreiber::Einzeln, Schritt::Umbenennen, ENOSPC, {}, voll, "alt a", "alt b"},
-        {Schreiber::Paar, Schritt::Umbenennen, ENOSPC, QStringLiteral("b.dat"), voll, "alt a", "alt b"},
-        {Schreiber::Einzeln, Schritt::OrdnerSichern, EIO, {}, schreibfehler, "alt a", "alt b"},
-        {Schreiber::Einzeln, Schritt::OrdnerSichern, ENOSPC, {}, voll, "alt a", "alt b"},
-        {Schreiber::Paar, Schritt::OrdnerSichern, EIO, {}, schreibfehler, "alt a", "alt b"},
-        {Schreiber::PaarUmgekehrt, Schritt::OrdnerSichern, ENOSPC, {}, voll, "alt a", "alt b"},
+        {Schreiber::Einzeln, Schritt::DatenSichern, EIO, {}, schreibfehler, {}},
+        {Schreiber::Einzeln, Schritt::DatenSichern, ENOSPC, {}, voll, {}},
+        {Schreiber::Einzeln, Schritt::DatenSichern, EDQUOT, {}, voll, {}},
+        {Schreiber::Paar, Schritt::DatenSichern, EIO, bDat, schreibfehler, {}},
+        {Schreiber::PaarUmgekehrt, Schritt::DatenSichern, EIO, aDat, schreibfehler, {}},
+        {Schreiber::Einzeln, Schritt::Umbenennen, EIO, {}, core::dateiFehlerText(QFileDevice::RenameError), {}},
+        {Schreiber::Einzeln, Schritt::Umbenennen, ENOSPC, {}, voll, {}},
+        {Schreiber::Einzeln, Schritt::Umbenennen, EDQUOT, {}, voll, {}},
+        {Schreiber::Paar, Schritt::Umbenennen, ENOSPC, bDat, voll, aNeu},
+        {Schreiber::Einzeln, Schritt::OrdnerSichern, EIO, {}, schreibfehler, aZurueck},
+        {Schreiber::Einzeln, Schritt::OrdnerSichern, ENOSPC, {}, voll, aZurueck},
+        {Schreiber::Einzeln, Schritt::OrdnerSichern, EDQUOT, {}, voll, aZurueck},
+        {Schreiber::Paar, Schritt::OrdnerSichern, EIO, {}, schreibfehler, aZurueck},
+        {Schreiber::PaarUmgekehrt, Schritt::OrdnerSichern, ENOSPC, {}, voll, {{Schritt::Umbenennen, bDat}, {Schritt::OrdnerSichern, ordner}}},
+        // a.dat's new content stays under its name by itself: it is written back like a file renamed before.
+        {Schreiber::Paar, Schritt::OrdnerSichern, EIO, {}, schreibfehler, {{Schritt::Umbenennen, aDat}, {Schritt::DatenSichern, aDat}, {Schritt::Umbenennen, aDat}, {Schritt::OrdnerSichern, ordner}},
+         true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(f.schreiber) << " " << static_cast<int>(f.schritt) << " "
-                                        << f.fehler << " " << qPrintable(f.datei));
+                                        << f.fehler << " " << qPrintable(f.datei) << " " << f.zurueckScheitert);
         ASSERT_TRUE(core::dateiSicherSchreiben(a, "alt a"));
         ASSERT_TRUE(core::dateiSicherSchreiben(b, "alt b"));
-        bool gescheitert = false;
+        bool gescheitert = false, zurueckGescheitert = false;
+        Schritte danach;
         core::setSchrittNaht([&](Schritt st, const QString& pfad) {
-            if (gescheitert || st != f.schritt || (!f.datei.isEmpty() && QFileInfo(pfad).fileName() != f.datei))
+            if (gescheitert && st != Schritt::Benennen)
+                danach.emplace_back(st, pfad == dir.path() ? ordner : QFileInfo(pfad).fileName());
+            if (gescheitert) {
+                if (f.zurueckScheitert && !zurueckGescheitert && st == Schritt::Umbenennen) {
+                    zurueckGescheitert = true;
+                    return EIO;
+                }
+                return 0;
+            }
+            if (st != f.schritt || (!f.datei.isEmpty() && QFileInfo(pfad).fileName() != f.datei))
                 return 0;
             gescheitert = true;
             return f.fehler;
@@ -334,9 +418,11 @@ TEST_F(SicherSchreiben, ScheitertDasSichernBleibtDieAlteDatei)
         EXPECT_FALSE(schreibenMit(f.schreiber, a, b, &fehler));
         core::setSchrittNaht({});
         EXPECT_TRUE(gescheitert);
+        EXPECT_EQ(zurueckGescheitert, f.zurueckScheitert);
         EXPECT_EQ(fehler, f.grund);
-        EXPECT_EQ(lesen(a), f.a);
-        EXPECT_EQ(lesen(b), f.b);
+        EXPECT_EQ(danach, f.danach);
+        EXPECT_EQ(lesen(a), "alt a");
+        EXPECT_EQ(lesen(b), "alt b");
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{QStringLiteral("a.dat"), QStringLiteral("b.dat")}));
     }
 }

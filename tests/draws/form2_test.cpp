@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <utility>
 
 using testhilfe::TestOrdner;
 using testhilfe::Ziehung;
@@ -204,8 +205,11 @@ TEST_F(Form2Neu, VerweigertesSichernSpeichertNichts)
         Editor e;
         e.datum("14", "01", "2024");
         e.zahlen({30, 5, 17, 44, 2, 9, 12});
+        bool verweigert = false; // the draw's sync only: putting the old bytes back goes through
         core::setSchrittNaht([&](core::Schritt st, const QString& pfad) {
-            return st == core::Schritt::DatenSichern && pfad.endsWith(ziehungsDatei(1)) ? f.fehler : 0;
+            return st == core::Schritt::DatenSichern && pfad.endsWith(ziehungsDatei(1)) && !std::exchange(verweigert, true)
+                ? f.fehler
+                : 0;
         });
         e.klick(QStringLiteral("speichern"));
         core::setSchrittNaht({});

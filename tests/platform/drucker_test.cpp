@@ -239,6 +239,50 @@ TEST_F(DruckerPdf, AufDerPlatteBevorSieDieAlteErsetzt)
     }
 }
 
+// The folder's sync refused after the new PDF took the name: the old one is
+// put back and the message gives the reason; when even that fails, the new PDF
+// stands under the name and the message says the old one is lost.
+TEST_F(DruckerPdf, WasNichtZurueckKommtSagtDieMeldung)
+{
+    const QString pdf = dir.filePath(QStringLiteral("alt.pdf"));
+    for (const bool zurueckScheitert : {false, true}) {
+        SCOPED_TRACE(zurueckScheitert);
+        {
+            QFile alt(pdf);
+            ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+            alt.write("alt");
+        }
+        meldungen.liste.clear();
+        int ordner = 0, umbenannt = 0;
+        core::setSchrittNaht([&](core::Schritt s, const QString&) {
+            if (s == core::Schritt::OrdnerSichern)
+                return ordner++ == 0 ? EIO : 0;
+            return s == core::Schritt::Umbenennen && zurueckScheitert && umbenannt++ == 1 ? EIO : 0;
+        });
+        platform::setPdfDatei(pdf);
+        drucker().druckenOhneVorschub(QStringLiteral("x"));
+        const bool gut = drucker().dokumentEnde();
+        core::setSchrittNaht({});
+        EXPECT_FALSE(gut);
+        ASSERT_EQ(meldungen.liste.size(), 1u);
+        const QString verloren = zurueckScheitert
+            ? QStringLiteral("; die alte Fassung von \"alt.pdf\" konnte nicht wiederhergestellt werden")
+            : QString();
+        EXPECT_EQ(meldungen.letzte().toStdString(),
+                  QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2%3 ")
+                      .arg(pdf, core::dateiFehlerText(QFileDevice::WriteError), verloren)
+                      .toStdString());
+        if (zurueckScheitert) {
+            EXPECT_EQ(pdfSeiten(pdf), 1);
+        } else {
+            QFile alt(pdf);
+            ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+            EXPECT_EQ(alt.readAll(), QByteArray("alt"));
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("alt.pdf")});
+    }
+}
+
 // A full disk while a PDF is written: the old file stays, nothing else is left
 // in the folder, and the message names the full disk, whether the disk fills
 // before the first byte, within the first page or at a page break. The file
