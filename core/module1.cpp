@@ -228,8 +228,7 @@ void Module1::ziehungMitTrefferSchreiben(int n, const DrawRecord& ziehung, const
             ziehungen.schreiben(n, alt);
             ziehungSatz = DrawRecord::decode(alt);
         } catch (const FileError&) {
-            grund += QStringLiteral("; die alte Fassung von \"%1\" konnte nicht wiederhergestellt werden")
-                         .arg(QFileInfo(ziehungen.pfad()).fileName());
+            grund += nichtWiederhergestellt(ziehungen.pfad());
         }
         throw FileError(f.nummer(), grund);
     }
