@@ -537,13 +537,15 @@ TEST_F(Form2Aendern, EuroDreamsGewinnerUndRenteGanzOderGarNicht)
         e.rang(1)->setText(QStringLiteral("2"));
         e.rang(2)->setText(QStringLiteral("20"));
         const QString verweigert = f.ziehungen ? ziehungsDatei(4) : trefferDatei(4);
-        int ziehungsSyncs = 0;
+        // Only the refused file's first sync: its own restore goes through.
+        int ziehungsSyncs = 0, verweigerteSyncs = 0;
         core::setSchrittNaht([&](core::Schritt s, const QString& pfad) {
             if (s != core::Schritt::DatenSichern)
                 return 0;
-            if (pfad.endsWith(ziehungsDatei(4)) && ++ziehungsSyncs > 1 && f.rueckschreiben)
+            const bool ziehung = pfad.endsWith(ziehungsDatei(4)) && ++ziehungsSyncs > 1;
+            if (pfad.endsWith(verweigert) && ++verweigerteSyncs == 1)
                 return f.fehler;
-            return pfad.endsWith(verweigert) ? f.fehler : 0;
+            return ziehung && f.rueckschreiben ? f.fehler : 0;
         });
         EXPECT_NO_THROW(e.klick(QStringLiteral("speichern")));
         core::setSchrittNaht({});
