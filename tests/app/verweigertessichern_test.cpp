@@ -129,16 +129,9 @@ public:
     // Form2: the date typed and taken with Enter, the numbers clicked.
     void datum(const char* tag, const char* monat, const char* jahr) const
     {
-        box(QStringLiteral("tage"))->setText(QString::fromLatin1(tag));
-        box(QStringLiteral("monat"))->setText(QString::fromLatin1(monat));
-        box(QStringLiteral("jahr"))->setText(QString::fromLatin1(jahr));
-        QTest::keyClick(box(QStringLiteral("jahr")), Qt::Key_Return);
+        testhilfe::datumEingeben(fenster.data(), tag, monat, jahr);
     }
-    void zahlen(std::initializer_list<int> liste) const
-    {
-        for (int n : liste)
-            klick(QStringLiteral("Zahl_%1").arg(n));
-    }
+    void zahlen(std::initializer_list<int> liste) const { testhilfe::zahlenKlicken(fenster.data(), liste); }
     QLineEdit* rang(int b) const { return box(draws::boxName(b)); }
 };
 

@@ -63,21 +63,10 @@ public:
     // Types the date into the three boxes and presses Enter in the year box.
     void datum(const char* tag, const char* monat, const char* jahr) const
     {
-        box(QStringLiteral("tage"))->setText(QString::fromLatin1(tag));
-        box(QStringLiteral("monat"))->setText(QString::fromLatin1(monat));
-        box(QStringLiteral("jahr"))->setText(QString::fromLatin1(jahr));
-        QTest::keyClick(box(QStringLiteral("jahr")), Qt::Key_Return);
+        testhilfe::datumEingeben(f_.data(), tag, monat, jahr);
     }
-    void zahlen(std::initializer_list<int> liste) const
-    {
-        for (int n : liste)
-            klick(QStringLiteral("Zahl_%1").arg(n));
-    }
-    void sterne(std::initializer_list<int> liste) const
-    {
-        for (int n : liste)
-            klick(QStringLiteral("StZahl_%1").arg(n));
-    }
+    void zahlen(std::initializer_list<int> liste) const { testhilfe::zahlenKlicken(f_.data(), liste); }
+    void sterne(std::initializer_list<int> liste) const { testhilfe::zahlenKlicken(f_.data(), liste, "StZahl"); }
     void joker(const char* ziffern) const
     {
         for (const char* z = ziffern; *z; ++z)

@@ -4,9 +4,12 @@
 #include "platform/steuerelemente.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QObject>
 #include <QString>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 namespace testhilfe {
 
@@ -37,6 +40,27 @@ inline void klick(const QObject* w, const QString& name)
 inline void klick(const QObject& w, const QString& name)
 {
     klick(&w, name);
+}
+
+// The draw editor's date, typed into its three boxes and taken with Enter in the year box.
+inline void datumEingeben(const QObject* w, const char* tag, const char* monat, const char* jahr)
+{
+    auto* t = kind<QLineEdit>(w, QStringLiteral("tage"));
+    auto* m = kind<QLineEdit>(w, QStringLiteral("monat"));
+    auto* j = kind<QLineEdit>(w, QStringLiteral("jahr"));
+    if (!t || !m || !j)
+        return;
+    t->setText(QString::fromLatin1(tag));
+    m->setText(QString::fromLatin1(monat));
+    j->setText(QString::fromLatin1(jahr));
+    QTest::keyClick(j, Qt::Key_Return);
+}
+
+// Clicks the number buttons "Zahl_n" (or `name`_n, e.g. the stars "StZahl") of `zahlen`.
+inline void zahlenKlicken(const QObject* w, std::initializer_list<int> zahlen, const char* name = "Zahl")
+{
+    for (int z : zahlen)
+        klick(w, n(name, z));
 }
 
 } // namespace testhilfe
