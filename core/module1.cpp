@@ -145,7 +145,13 @@ void Module1::spielWechseln(int spiel, bool* gespeichert)
 {
     if (gespeichert)
         *gespeichert = false;
-    parameterAendern(2, [spiel](ParameterRecord& r) { feldSetzen(r.textE, QString::number(spiel)); });
+    // The start runs the switch for the stored game: the same bytes need no write,
+    // and a read-only or full disk is no reason for a message then.
+    const auto setzen = [spiel](ParameterRecord& r) { feldSetzen(r.textE, QString::number(spiel)); };
+    ParameterRecord neu = parameterLesen(2);
+    setzen(neu);
+    if (neu.encode() != parameterSatz.encode())
+        parameterAendern(2, setzen);
     if (gespeichert)
         *gespeichert = true;
     spielLaden();
@@ -253,13 +259,10 @@ bool Module1::ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByt
     };
     QString grund;
     const bool gut = dateienSicherSchreiben({{zPfad, ziehungenNeu}, {tPfad, trefferNeu}}, &grund, umbenennen);
-    if (!umbenannt) {
-        if (fehler)
-            *fehler = grund;
-        return false;
-    }
     if (!gut && fehler)
-        *fehler = QStringLiteral("Die Dateien konnten nicht ersetzt werden.");
+        *fehler = grund;
+    if (!umbenannt)
+        return false;
     ziehungen.oeffnen(zPfad);
     treffer.oeffnen(tPfad);
     nachDateiAenderung();

@@ -77,8 +77,9 @@ public:
 
     void spielLaden();
     // The game switch of the main window: stores the game, loads it, all draws.
-    // Throws FileError. *gespeichert tells whether the game was stored: when
-    // not (the write refused), nothing has changed and the old game stays.
+    // A game stored already is not written again. Throws FileError. *gespeichert
+    // tells whether the game was stored: when not (the write refused), nothing
+    // has changed and the old game stays.
     void spielWechseln(int spiel, bool* gespeichert = nullptr);
     const GameProfile* profil() const { return core::profil(spielArt); }
     int hoechsteZahl() const;
@@ -106,6 +107,7 @@ public:
     // two renames run in the order that never leaves more winners than draws on disk.
     // Both files are open again afterwards and the period follows the new length.
     // The moment between the renames is the second Schritt::Umbenennen of core::setSchrittNaht.
+    // On failure *fehler gets the German reason (a full disk, a refused rename ...).
     bool ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByteArray& trefferNeu, QString* fehler = nullptr);
 
     // --- evaluation period ---------------------------------------------------

@@ -2,6 +2,7 @@
 #include "app/menue.h"
 #include "core/module1.h"
 #include "core/routines.h"
+#include "core/safewrite.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
 #include "platform/tastenhalten.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 using testhilfe::Meldungen;
@@ -46,12 +48,22 @@ TEST(Form1Start, StartpfadeJeGespeichertemSpiel)
         Meldungen m;
         o.spielSetzen(f.spiel);
         const QByteArray vorher = o.lesen("/Zifferon.par");
+        // A read-only or full disk: the start has nothing to store and so nothing to say.
+        int verweigert = 0;
+        core::setSchrittNaht([&verweigert](core::Schritt s, const QString& pfad) {
+            if (s != core::Schritt::DatenSichern || !pfad.endsWith(QLatin1String("Zifferon.par")))
+                return 0;
+            ++verweigert;
+            return EIO;
+        });
         app::Form1 w;
         ASSERT_TRUE(w.starten(o.pfad()));
+        core::setSchrittNaht({});
         EXPECT_EQ(core::modul().spielArt, f.spiel);
         // A stored game other than 6 aus 45 runs the game switch once inside the start-up,
-        // rewriting the same digit.
+        // which finds the game stored already and writes nothing.
         EXPECT_EQ(w.spielWechselAnzahl(), f.wechsel) << f.spiel;
+        EXPECT_EQ(verweigert, 0) << f.spiel;
         EXPECT_EQ(o.lesen("/Zifferon.par"), vorher);
         EXPECT_EQ(w.findChild<QLabel*>("Label9")->text(), QString::fromUtf8(f.label9));
         EXPECT_EQ(w.findChild<QScrollBar*>("VScroll1")->value(), f.spiel);
