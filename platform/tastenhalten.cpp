@@ -61,7 +61,10 @@ bool sehen(const QKeyEvent* k)
     if (l.gilt && l.taste == k->key() && l.markiert == k->isAutoRepeat() && l.zeit == k->timestamp())
         return l.wiederholt;
     // A key held past a real pause without a release (its release went elsewhere) is held no longer.
-    const bool wiederholt = k->isAutoRepeat() || kurzNach(t, k->timestamp());
+    // Qt still marks the next press of such a key as a repeat: where the server's
+    // times tell the gap, they decide, the mark only where they cannot.
+    const bool serverZeiten = t.seit.isValid() && t.zeit != 0 && k->timestamp() != 0;
+    const bool wiederholt = serverZeiten ? kurzNach(t, k->timestamp()) : k->isAutoRepeat() || kurzNach(t, k->timestamp());
     t.seit.start();
     t.zeit = k->timestamp();
     t.unten = true;

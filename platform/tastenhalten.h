@@ -5,9 +5,10 @@
 // same time. Qt marks the pair as repeated (isAutoRepeat) only when the press
 // has reached it together with the release; on a loaded machine some pairs come
 // unmarked, and an unmarked release looks like the key let go. So a press counts
-// as a repeat when it is marked or when it follows the last press or release of
-// its key by less than a real pause; between the server's times of the two
-// events where both carry one, else as the events are read.
+// as a repeat when it follows the last press or release of its key by less than
+// a real pause, between the server's times of the two events where both carry
+// one. Only where they do not is a marked press a repeat as well: Qt also marks
+// the next press of a key whose release went to another program.
 #include <QKeyEvent>
 
 namespace platform {

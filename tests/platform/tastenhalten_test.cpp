@@ -66,6 +66,8 @@ TEST(GehalteneTaste, EchtePauseEntscheidet)
         // Work started by the press held the events back; Qt reads each pair at once.
         {"Kasten 1 s nach dem Druck, Wiederholungen warten", "D0", 1000, "l660 d660 l700 d700 L720", false},
         {"Loslassen ging anderswohin, neuer Druck 5 s nach dem Druck", "D0", 0, "D5000 L5060", true},
+        // Qt marks the next press of a key whose release it never saw as a repeat.
+        {"Loslassen ging nach einer Wiederholung anderswohin, markierter Druck 5 s danach", "D0 l660 d660", 0, "d5000 L5060", true},
     };
     platform::tastenVerfolgen();
     QWidget fenster;
