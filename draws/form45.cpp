@@ -172,16 +172,19 @@ void Form45::aktualisierenKlick()
             t = abrufen(tAdresse, kMaxTrefferBytes);
     }
     bool gut = false;
+    QString lokalerFehler; // the local write failed, not the server
     if (z.gut && t.gut) {
         const DownloadPruefung p = dateienPruefen(spielArt_, z.daten, t.daten);
         // A copy that is not newer than the local draws never replaces them,
         // unless it brings the winners that an interrupted update left missing.
         if (p.gut && aktualisierungAnbieten(lokalStand(), serverStand(p, t.daten)))
-            gut = m.ziehungsDateienErsetzen(z.daten, t.daten);
+            gut = m.ziehungsDateienErsetzen(z.daten, t.daten, &lokalerFehler);
     }
     if (gut)
         platform::meldung(platform::Information,
                           QStringLiteral("Aktualisierung von ") + spielName_ + QStringLiteral(" war erfolgreich"));
+    else if (!lokalerFehler.isEmpty())
+        platform::nichtGespeichert(kDownloadFehler, lokalerFehler);
     else
         platform::meldung(platform::Error, kDownloadFehler);
     const QDate lokal = lokalLetzte();

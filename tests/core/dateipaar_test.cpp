@@ -4,6 +4,7 @@
 #include "schreibfehler.h"
 #include "testordner.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 
 using testhilfe::Dateigrenze;
@@ -81,24 +82,43 @@ TEST(DateienErsetzen, ZwischenDenUmbenennungenBleibtDasPaarGueltig)
     }
 }
 
-// The second rename of the pair fails: the file renamed first gets its old
-// content back, both files are open again and the period keeps their length.
+// A step of the second file's exchange fails once the first file is replaced
+// (its rename, or the folder's sync after it): the file renamed first gets its
+// old content back, both files are open again, the period keeps their length,
+// and the reason says what the disk refused.
 TEST(DateienErsetzen, ScheitertDasZweiteUmbenennenBleibtDasAltePaar)
 {
-    for (const bool mehr : {true, false}) {
-        SCOPED_TRACE(mehr);
-        TestOrdner o;
-        auto& m = paarStarten(o, ziehungen(4), treffer(4, 1));
-        testhilfe::umbenennenPruefen([](std::size_t umbenennung) { return umbenennung != 1; });
-        const int neu = mehr ? 6 : 2;
-        QString fehler;
-        EXPECT_FALSE(m.ziehungsDateienErsetzen(ziehungen(neu, 8), treffer(neu, 2), &fehler));
-        EXPECT_EQ(fehler, QStringLiteral("Die Dateien konnten nicht ersetzt werden."));
-        EXPECT_TRUE(gleicheBytes(o.lesen("/Ziehungen/Zifferon_AT.dat"), ziehungen(4)));
-        EXPECT_TRUE(gleicheBytes(o.lesen("/Ziehungen/Zifferon_AT1.dat"), treffer(4, 1)));
-        EXPECT_EQ(m.anzahlZiehungen(), 4);
-        EXPECT_EQ(m.treffer.anzahl(), 4);
-        EXPECT_EQ(m.zeitraumBis, 4);
+    struct Fall {
+        const char* was;
+        core::Schritt schritt;
+        int nummer; // the step's number, counted per kind from 0; the first file takes one of each
+        int fehler;
+        QFileDevice::FileError grund;
+    };
+    const Fall faelle[] = {
+        {"rename refused", core::Schritt::Umbenennen, 1, EIO, QFileDevice::RenameError},
+        {"rename on a full disk", core::Schritt::Umbenennen, 1, ENOSPC, QFileDevice::ResourceError},
+        {"folder sync refused", core::Schritt::OrdnerSichern, 1, EIO, QFileDevice::WriteError},
+        {"folder sync over the quota", core::Schritt::OrdnerSichern, 1, EDQUOT, QFileDevice::ResourceError},
+    };
+    for (const Fall& f : faelle) {
+        for (const bool mehr : {true, false}) {
+            SCOPED_TRACE(testing::Message() << f.was << (mehr ? ", more draws" : ", fewer draws"));
+            TestOrdner o;
+            auto& m = paarStarten(o, ziehungen(4), treffer(4, 1));
+            int gezaehlt = 0;
+            core::setSchrittNaht([&](core::Schritt s, const QString&) { return s == f.schritt && gezaehlt++ == f.nummer ? f.fehler : 0; });
+            const int neu = mehr ? 6 : 2;
+            QString fehler;
+            EXPECT_FALSE(m.ziehungsDateienErsetzen(ziehungen(neu, 8), treffer(neu, 2), &fehler));
+            core::setSchrittNaht({});
+            EXPECT_EQ(fehler, core::dateiFehlerText(f.grund));
+            EXPECT_TRUE(gleicheBytes(o.lesen("/Ziehungen/Zifferon_AT.dat"), ziehungen(4)));
+            EXPECT_TRUE(gleicheBytes(o.lesen("/Ziehungen/Zifferon_AT1.dat"), treffer(4, 1)));
+            EXPECT_EQ(m.anzahlZiehungen(), 4);
+            EXPECT_EQ(m.treffer.anzahl(), 4);
+            EXPECT_EQ(m.zeitraumBis, 4);
+        }
     }
 }
 

@@ -20,6 +20,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QtEndian>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -288,6 +289,43 @@ TEST_F(Download, NewerServerCopyReplacesBothFiles)
     EXPECT_EQ(m.anzahlAusgewaehlt(core::AllDraws), 5);
     EXPECT_EQ(text(f, "Label3_3"), QStringLiteral("17.01.2024 "));
     EXPECT_FALSE(aktiv(f));
+}
+
+// The server's copy is sound but the disk refuses it: the message says the
+// download failed and why, on a line of its own, and both files stay old.
+TEST_F(Download, RefusedLocalWriteNamesTheReason)
+{
+    struct Fall {
+        const char* was;
+        core::Schritt schritt;
+        int fehler;
+        QFileDevice::FileError grund;
+    };
+    const Fall faelle[] = {
+        {"full disk while the data is synced", core::Schritt::DatenSichern, ENOSPC, QFileDevice::ResourceError},
+        {"rename refused", core::Schritt::Umbenennen, EIO, QFileDevice::RenameError},
+        {"folder sync refused", core::Schritt::OrdnerSichern, EIO, QFileDevice::WriteError},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        ordner_ = QStringLiteral("t%1").arg(++zaehler_);
+        TestOrdner o;
+        neuereServerKopie(o);
+        const QByteArray z = o.lesen(kAT), t = o.lesen(kAT1);
+        Meldungen meldungen;
+        draws::Form45 f;
+        f.laden();
+        ASSERT_TRUE(aktiv(f));
+        core::setSchrittNaht([&fall](core::Schritt s, const QString&) { return s == fall.schritt ? fall.fehler : 0; });
+        f.aktualisierenKlick();
+        core::setSchrittNaht({});
+        EXPECT_TRUE(meldungen.enthaelt(platform::Error, draws::kDownloadFehler + QStringLiteral("\r\n") +
+                                                            core::dateiFehlerText(fall.grund) + QLatin1Char(' ')))
+            << qPrintable(meldungen.letzte());
+        EXPECT_EQ(o.lesen(kAT), z);
+        EXPECT_EQ(o.lesen(kAT1), t);
+        EXPECT_EQ(core::modul().anzahlZiehungen(), 3);
+    }
 }
 
 // A program stopped between the renames of the two files leaves the server's draws
