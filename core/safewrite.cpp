@@ -17,38 +17,6 @@
 namespace core {
 
 namespace {
-// A link names the file it points to, through a chain of links as well: the
-// file at its end is replaced (or made, where the chain ends in no file yet)
-// and every link stays. Empty for a loop, or a chain longer than the system
-// itself follows: there is no file to write.
-QString echtesZiel(const QString& ziel)
-{
-    QString pfad = QFileInfo(ziel).absoluteFilePath();
-    for (int glied = 0; glied <= 40; ++glied) { // the system's own limit
-        const QByteArray name = QFile::encodeName(pfad);
-        struct stat st;
-        QByteArray worauf(PATH_MAX, '\0');
-        const ssize_t laenge = ::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode)
-            ? ::readlink(name.constData(), worauf.data(), worauf.size())
-            : -1;
-        if (laenge >= worauf.size())
-            return {}; // a target longer than any path
-        if (laenge < 0) {
-            if (glied == 0)
-                return pfad;
-            // Its folder as the system finds it: "../" after a folder that is a link leads elsewhere.
-            const QFileInfo ende(pfad);
-            const QString ordner = QFileInfo(ende.path()).canonicalFilePath();
-            return ordner.isEmpty() ? ende.absoluteFilePath() : ordner + QLatin1Char('/') + ende.fileName();
-        }
-        worauf.truncate(laenge);
-        const QString weiter = QFile::decodeName(worauf);
-        // A relative target counts from the link's own folder.
-        pfad = QDir::isAbsolutePath(weiter) ? weiter : QFileInfo(QFileInfo(pfad).path()).canonicalFilePath() + QLatin1Char('/') + weiter;
-    }
-    return {};
-}
-
 QString neuerArbeitsName(const QString& ordner)
 {
     // Not the games' random source: a file name must not change the tips that follow.
@@ -91,6 +59,39 @@ int ordnerSichern(const QString& ordner)
     });
 }
 } // namespace
+
+QString verknuepfungsZiel(const QString& ziel)
+{
+    QString pfad = QFileInfo(ziel).absoluteFilePath();
+    for (int glied = 0; glied <= 40; ++glied) { // the system's own limit
+        const QByteArray name = QFile::encodeName(pfad);
+        struct stat st;
+        QByteArray worauf(PATH_MAX, '\0');
+        const ssize_t laenge = ::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode)
+            ? ::readlink(name.constData(), worauf.data(), worauf.size())
+            : -1;
+        if (laenge >= worauf.size())
+            return {}; // a target longer than any path
+        if (laenge < 0) {
+            if (glied == 0)
+                return pfad;
+            // Its folder as the system finds it: "../" after a folder that is a link leads elsewhere.
+            const QFileInfo ende(pfad);
+            const QString ordner = QFileInfo(ende.path()).canonicalFilePath();
+            return ordner.isEmpty() ? ende.absoluteFilePath() : ordner + QLatin1Char('/') + ende.fileName();
+        }
+        worauf.truncate(laenge);
+        const QString weiter = QFile::decodeName(worauf);
+        // A relative target counts from the link's own folder.
+        pfad = QDir::isAbsolutePath(weiter) ? weiter : QFileInfo(QFileInfo(pfad).path()).canonicalFilePath() + QLatin1Char('/') + weiter;
+    }
+    return {};
+}
+
+QString verknuepfungenOhneZiel()
+{
+    return QStringLiteral("Der Name führt über Verknüpfungen im Kreis oder über mehr als 40 Verknüpfungen zu keiner Datei");
+}
 
 QString nichtWiederhergestellt(const QString& pfad)
 {
@@ -165,7 +166,7 @@ bool ersetzen(const QString& von, const QString& nach, QFileDevice::FileError* f
 }
 
 ErsatzDatei::ErsatzDatei(const QString& ziel)
-    : ziel_(echtesZiel(ziel))
+    : ziel_(verknuepfungsZiel(ziel))
 {
 }
 
@@ -277,6 +278,8 @@ void ErsatzDatei::verwerfen()
 
 QString ErsatzDatei::grund() const
 {
+    if (ziel_.isEmpty())
+        return verknuepfungenOhneZiel();
     return eigenerFehler_ != QFileDevice::NoError ? dateiFehlerText(eigenerFehler_) : schreibFehlerText(*this);
 }
 

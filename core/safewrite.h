@@ -3,7 +3,8 @@
 // to disk, then exchanged with the old one in one step (renamed into place where
 // there is none) and the folder forced to disk too; only then does the old
 // content go. Neither a crash nor a power cut leaves a half-written or empty
-// file, and a refused folder sync puts the old file back.
+// file, and a refused folder sync puts the old file back where it can (see
+// ErsatzDatei::festschreiben); where it cannot, the reason says so.
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -20,7 +21,10 @@ namespace core {
 // name until the folder is on disk, then goes. So a kill leaves a marked file
 // behind at two moments only: right before the exchange (the new content, the
 // old file whole under its name) and during the folder's sync (the old content,
-// the new file under the name). The start-up removes either by that name.
+// the new file under the name). A file system without unnamed files (O_TMPFILE)
+// names the work file at once: there a kill while it is written leaves part of
+// the new content under the mark as well. The real name always holds a whole
+// file, and the start-up removes the marked ones by that name.
 // Written like any QFile; until festschreiben() the old file stays as it was,
 // and without it (or after verwerfen()) the work file goes.
 class ErsatzDatei : public QFile {
@@ -111,6 +115,14 @@ bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fe
 // Added to the reason of a failed write whose old content of `pfad` could not
 // be put back: the new content, or part of it, stands in its place.
 QString nichtWiederhergestellt(const QString& pfad);
+
+// The file a write to `ziel` replaces: `ziel` itself (absolute), or where it is
+// a link, the file at the end of its chain (made where the chain ends in no
+// file yet), so every link stays. Empty for a loop, or a chain longer than the
+// system itself follows: there is no file to write.
+QString verknuepfungsZiel(const QString& ziel);
+// The reason when verknuepfungsZiel() finds no file.
+QString verknuepfungenOhneZiel();
 
 // The reason of a failed file operation as shown to the user: our German text,
 // never the system's or Qt's English one.

@@ -221,7 +221,13 @@ public:
         }
         if (!pdf.isEmpty()) {
             ziel_ = QFileInfo(pdf).absoluteFilePath();
-            QTemporaryFile t(QFileInfo(ziel_).absolutePath() + QStringLiteral("/.zifferon-druck-XXXXXX.pdf"));
+            // A link keeps pointing at its file: the file at the chain's end is replaced.
+            echt_ = core::verknuepfungsZiel(ziel_);
+            if (echt_.isEmpty()) {
+                fehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2 ").arg(ziel_, core::verknuepfungenOhneZiel());
+                return false;
+            }
+            QTemporaryFile t(QFileInfo(echt_).absolutePath() + QStringLiteral("/.zifferon-druck-XXXXXX.pdf"));
             t.setAutoRemove(false);
             if (!t.open()) {
                 fehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2 ").arg(ziel_, core::dateiFehlerText(t.error()));
@@ -229,7 +235,7 @@ public:
             }
             temp_ = t.fileName();
             // Not the temporary file's private rights: those of the file it replaces, or of any new file.
-            t.setPermissions(QFileInfo::exists(ziel_) ? QFile::permissions(ziel_) : neueDateiRechte());
+            t.setPermissions(QFileInfo::exists(echt_) ? QFile::permissions(echt_) : neueDateiRechte());
             t.close();
             pdfEinstellen(drucker_);
             drucker_.setOutputFileName(temp_);
@@ -278,7 +284,7 @@ public:
             bool gut = pdf.open(QIODevice::ReadOnly) && core::datenSichern(pdf.handle(), temp_, &grund);
             pdf.close();
             bool umbenannt = false;
-            gut = gut && core::ersetzen(temp_, ziel_, &grund, &umbenannt);
+            gut = gut && core::ersetzen(temp_, echt_, &grund, &umbenannt);
             if (umbenannt)
                 temp_.clear();
             if (!gut) {
@@ -286,7 +292,7 @@ public:
                 // under the name all the same has taken the old one's place.
                 fehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2%3 ")
                              .arg(ziel_, core::dateiFehlerText(grund == QFileDevice::NoError ? pdf.error() : grund),
-                                  umbenannt ? core::nichtWiederhergestellt(ziel_) : QString());
+                                  umbenannt ? core::nichtWiederhergestellt(echt_) : QString());
                 return false;
             }
         }
@@ -308,7 +314,8 @@ private:
     QString pdfOhneDrucker_;
     QString pdfVorschlag_;
     QPainter maler_;
-    QString ziel_;
+    QString ziel_; // the PDF's name as chosen, in messages
+    QString echt_; // the file written: where ziel_ is a link, the file at its chain's end
     QString temp_;
     double proTwipX_ = 1;
     double proTwipY_ = 1;

@@ -260,11 +260,29 @@ TEST_F(SicherSchreiben, RechteLinksUndSchreibschutzBleiben)
     ASSERT_TRUE(verweisen(QStringLiteral("mid.dat"), anfang) && verweisen(QStringLiteral("x.dat"), mitte));
     QString fehler;
     EXPECT_FALSE(core::dateiSicherSchreiben(anfang, "neu", &fehler));
-    EXPECT_EQ(fehler, core::dateiFehlerText(QFileDevice::OpenError));
+    EXPECT_EQ(fehler, core::verknuepfungenOhneZiel()); // the loop, not a missing folder or rights
     EXPECT_EQ(QFile::symLinkTarget(mitte), anfang);
     EXPECT_EQ(QFile::symLinkTarget(anfang), mitte);
     EXPECT_EQ(QDir(kette.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
               (QStringList{QStringLiteral("mid.dat"), QStringLiteral("x.dat")}));
+    // As far as the system follows links (40) the chain's end is written; one link more is refused alike.
+    for (const int glieder : {40, 41}) {
+        SCOPED_TRACE(glieder);
+        QTemporaryDir lang;
+        const QString real = lang.filePath(QStringLiteral("real.dat"));
+        ASSERT_TRUE(core::dateiSicherSchreiben(real, "alt"));
+        QString worauf = real;
+        for (int i = 0; i < glieder; ++i) {
+            const QString link = lang.filePath(QStringLiteral("l%1.dat").arg(i));
+            ASSERT_TRUE(verweisen(worauf, link));
+            worauf = link;
+        }
+        EXPECT_EQ(core::dateiSicherSchreiben(worauf, "neu", &fehler), glieder == 40);
+        EXPECT_EQ(lesen(real), glieder == 40 ? "neu" : "alt");
+        if (glieder > 40) {
+            EXPECT_EQ(fehler, core::verknuepfungenOhneZiel());
+        }
+    }
 
     ASSERT_TRUE(QFile::setPermissions(a, QFileDevice::ReadOwner));
     EXPECT_FALSE(core::dateiSicherSchreiben(a, "neuer a", &fehler));

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -186,6 +187,53 @@ TEST_F(DruckerPdf, BestehendeDateiWirdErstZumSchlussErsetzt)
     f.close();
     EXPECT_TRUE(drucker().dokumentEnde());
     EXPECT_EQ(pdfSeiten(pdf), 1);
+}
+
+// A link at the PDF's name, or a chain of links, keeps pointing at its file:
+// the file at the chain's end gets the new PDF. A loop of links is refused
+// with its own reason and leaves the links as they were.
+TEST_F(DruckerPdf, DurchEinenLinkInDieDateiAmEnde)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("ziel")));
+    const QString ende = dir.filePath(QStringLiteral("ziel/echt.pdf"));
+    const QString mitte = dir.filePath(QStringLiteral("mitte.pdf"));
+    const QString pdf = dir.filePath(QStringLiteral("scheine.pdf"));
+    // Relative targets, read from the link's own folder.
+    const auto verweisen = [](const char* worauf, const QString& link) {
+        return ::symlink(worauf, QFile::encodeName(link).constData()) == 0;
+    };
+    for (const bool endeDa : {true, false}) {
+        SCOPED_TRACE(endeDa);
+        QFile::remove(ende);
+        QFile::remove(mitte);
+        QFile::remove(pdf);
+        if (endeDa) {
+            QFile f(ende);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("alt");
+        }
+        ASSERT_TRUE(verweisen("ziel/echt.pdf", mitte));
+        ASSERT_TRUE(verweisen("mitte.pdf", pdf));
+        platform::setPdfDatei(pdf);
+        drucker().druckenOhneVorschub(QStringLiteral("x"));
+        EXPECT_TRUE(drucker().dokumentEnde());
+        EXPECT_TRUE(QFileInfo(pdf).isSymLink());
+        EXPECT_TRUE(QFileInfo(mitte).isSymLink());
+        EXPECT_EQ(pdfSeiten(ende), 1);
+        EXPECT_EQ(QDir(dir.filePath(QStringLiteral("ziel"))).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("echt.pdf")});
+        EXPECT_TRUE(meldungen.liste.empty());
+    }
+    ASSERT_TRUE(QFile::remove(pdf) && QFile::remove(mitte));
+    ASSERT_TRUE(verweisen("mitte.pdf", pdf) && verweisen("scheine.pdf", mitte));
+    platform::setPdfDatei(pdf);
+    drucker().druckenOhneVorschub(QStringLiteral("x"));
+    EXPECT_FALSE(drucker().dokumentEnde());
+    EXPECT_EQ(meldungen.letzte().toStdString(), QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2 ")
+                                                    .arg(pdf, core::verknuepfungenOhneZiel())
+                                                    .toStdString());
+    EXPECT_EQ(QFile::symLinkTarget(pdf), mitte);
+    EXPECT_EQ(QFile::symLinkTarget(mitte), pdf);
 }
 
 // The finished PDF is forced to disk before it takes the old file's name, and
