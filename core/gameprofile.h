@@ -47,6 +47,8 @@ struct GameProfile {
     GameKind plusSpiel;           // its evaluation windows load this game's saved games too (Keins: none)
     GameKind klassenWie;          // its classes carry that game's class numbers (Lotto Plus: 1, 3, 5, 7 of
                                   // 6 aus 45's eight); Keins: its own 1..prizeClassCount
+    int klassenAbstand;           // class k's quota and winners stand in QuotaSlot 1 + klassenAbstand * (k - 1)
+                                  // (Lotto Plus 2: slots 1, 3, 5, 7; the others 1: slot k)
     int kreuzKlasse;              // classes kreuzKlasse and kreuzKlasse + 1 stand crosswise, each in the other's
                                   // QuotaSlot (Euro-Lotto: 6 (3+2) in slot 7, 7 (4+0) in slot 6); 0: none
     BisEinzug bisEinzug;          // "bis N" of the tip evaluation after a blank (Euro-Lotto " bis 13")
@@ -60,7 +62,7 @@ inline constexpr std::array<GameProfile, 4> kSpielProfile = {{
      .infoKennung = u"AT_xxxx", .priceRecord = 1, .printRecord = 8, .tipsPerSlip = 12, .prizeClassCount = 8,
      .europaFlagge = false, .tippStellen = 6, .ziehungsStellen = 7, .niedrigUnter = 24,
      .joker = true, .topTipp = true, .tabellenBreite = 6, .bonusZiehungen = true, .plusSpiel = GameKind::LottoPlus,
-     .klassenWie = GameKind::Keins, .kreuzKlasse = 0, .bisEinzug = BisEinzug::Nie},
+     .klassenWie = GameKind::Keins, .klassenAbstand = 1, .kreuzKlasse = 0, .bisEinzug = BisEinzug::Nie},
     {.kind = GameKind::EuroMillionen, .banner = u"     SPIEL: EURO-LOTTO", .name = u"Euro-Lotto",
      .highestNumber = 50, .numbersPerTip = 5, .extra = ExtraNumbers::ZweiSterne, .hoechsteExtraZahl = 12,
      .ersterZiehungstag = 3, .zweiterZiehungstag = 6,
@@ -68,7 +70,7 @@ inline constexpr std::array<GameProfile, 4> kSpielProfile = {{
      .infoKennung = u"EU_xxxx", .priceRecord = 2, .printRecord = 9, .tipsPerSlip = 7, .prizeClassCount = 13,
      .europaFlagge = true, .tippStellen = 7, .ziehungsStellen = 7, .niedrigUnter = 26,
      .joker = false, .topTipp = false, .tabellenBreite = 6, .bonusZiehungen = false, .plusSpiel = GameKind::Keins,
-     .klassenWie = GameKind::Keins, .kreuzKlasse = 6, .bisEinzug = BisEinzug::Immer},
+     .klassenWie = GameKind::Keins, .klassenAbstand = 1, .kreuzKlasse = 6, .bisEinzug = BisEinzug::Immer},
     {.kind = GameKind::LottoPlus, .banner = u"     SPIEL: 6 aus 45  PLUS", .name = u"Lotto Plus",
      .highestNumber = 45, .numbersPerTip = 6, .extra = ExtraNumbers::Keine, .hoechsteExtraZahl = 0,
      .ersterZiehungstag = 4, .zweiterZiehungstag = 1,
@@ -76,7 +78,7 @@ inline constexpr std::array<GameProfile, 4> kSpielProfile = {{
      .infoKennung = u"PL_xxxx", .priceRecord = 1, .printRecord = 8, .tipsPerSlip = 12, .prizeClassCount = 4,
      .europaFlagge = false, .tippStellen = 6, .ziehungsStellen = 6, .niedrigUnter = 24,
      .joker = false, .topTipp = false, .tabellenBreite = 6, .bonusZiehungen = true, .plusSpiel = GameKind::Keins,
-     .klassenWie = GameKind::Lotto6Aus45, .kreuzKlasse = 0, .bisEinzug = BisEinzug::Nie},
+     .klassenWie = GameKind::Lotto6Aus45, .klassenAbstand = 2, .kreuzKlasse = 0, .bisEinzug = BisEinzug::Nie},
     {.kind = GameKind::EuroDreams, .banner = u"     SPIEL: EuroDreams", .name = u"EuroDreams",
      .highestNumber = 40, .numbersPerTip = 6, .extra = ExtraNumbers::Traumzahl, .hoechsteExtraZahl = 5,
      .ersterZiehungstag = 2, .zweiterZiehungstag = 5,
@@ -84,7 +86,7 @@ inline constexpr std::array<GameProfile, 4> kSpielProfile = {{
      .infoKennung = u"DR_xxxx", .priceRecord = 4, .printRecord = 7, .tipsPerSlip = 7, .prizeClassCount = 6,
      .europaFlagge = true, .tippStellen = 7, .ziehungsStellen = 7, .niedrigUnter = 24,
      .joker = false, .topTipp = false, .tabellenBreite = 4, .bonusZiehungen = false, .plusSpiel = GameKind::Keins,
-     .klassenWie = GameKind::Keins, .kreuzKlasse = 0, .bisEinzug = BisEinzug::BeimOeffnen},
+     .klassenWie = GameKind::Keins, .klassenAbstand = 1, .kreuzKlasse = 0, .bisEinzug = BisEinzug::BeimOeffnen},
 }};
 
 // The largest main number of all games (50): lists indexed by a number hold kZahlPlaetze entries, 0 unused.

@@ -8,9 +8,7 @@ int quotaSlot(int spielArt, int klasse)
 {
     if (klasse < 1 || klasse > klassen(spielArt))
         return 0;
-    if (ohneExtra(spielArt))
-        return 2 * klasse - 1;
-    return kreuzweise(spielArt, klasse);
+    return kreuzweise(spielArt, 1 + profil(spielArt)->klassenAbstand * (klasse - 1));
 }
 
 int klassenNummer(int spielArt, int klasse)
