@@ -10,28 +10,46 @@ all, they silently become overloads of each other. So the name must be unique
 within the library, whatever the batches.
 
 Counted: every name declared in an anonymous namespace (functions, variables,
-types, aliases, enumerators of unscoped enums) and, in any namespace, `static`
+types, aliases, enumerators of unscoped enums, the names of a structured
+binding) and, in any namespace, `static`
 functions and variables and non-inline const/constexpr variables (unless a
 header declares the variable extern). The name alone counts, not its
 namespace: a name in `stats::{anonymous}` would also hide one of the global
 anonymous namespace. Operators are left out: they are chosen by their operand
 types, which are the file's own.
 
-Such a name also fails when another file of the library declares it with
-external linkage (any other name at namespace scope: a function, variable,
-type, alias or enumerator) in the same namespace or one around it: a header
-declares `pool::sysGruppen(int)`, and a `sysGruppen(int)` of pool's anonymous
-namespace makes every call in its batch ambiguous.
+Such a name also fails when another file declares it with external linkage
+(any other name at namespace scope: a function, variable, type, alias or
+enumerator) in the same namespace or one around it: a header declares
+`pool::sysGruppen(int)`, and a `sysGruppen(int)` of pool's anonymous
+namespace makes every call in its batch ambiguous. A using-declaration
+declares its name in the namespace it stands in, a `using enum` the
+enumerators of the enum (as far as the files read define it), and the names
+of an inline namespace are names of the namespace around it. Besides the
+library's files, the headers of the tree they include (#include "...",
+beside the file or below a --quelle folder, transitively) are read, whichever
+library they belong to: one namespace may span libraries. Their names all
+count as external ones, declared once in every file of the batch.
 
 What else a .cpp leaves to the files after it in a batch fails as well: a
-class or enum defined in two files in one namespace, a using-directive at
-namespace scope, a #define that no later #undef takes back. Names of other
-libraries' headers are not read.
+class, enum or concept defined in two files in one namespace; a namespace,
+namespace alias or type alias another file declares in the same scope as
+another kind of name, or as an alias of another target; a using-directive
+at namespace scope, or a `using enum` of an enum not read; a #define that
+no later #undef takes back.
 
-Usage: unitynamen.py [--bibliothek NAME] FILE... [--bibliothek NAME FILE...]...
+Not covered: names of headers included with <...> (Qt, the standard
+library), names a macro expands to, operators, a `using enum` in a header
+of an enum not read. Two aliases of one target spelled differently (`Zeile`
+and `games::Zeile`) fail although they compile.
+
+Usage: unitynamen.py [--quelle DIR]... [--depfile DEPFILE OUTPUT] [--bibliothek NAME] FILE...
+                     [--bibliothek NAME FILE...]...
 Each --bibliothek starts a new library; the files before the first one form a
-library of their own. Exit 1 with one line per clash, naming the files.
+library of their own. --depfile writes every file read as OUTPUT's
+dependencies (make syntax). Exit 1 with one line per clash, naming the files.
 """
+import collections
 import os
 import re
 import sys
@@ -54,9 +72,22 @@ _KEINE_NAMEN = {
     "consteval", "constexpr", "constinit", "decltype", "double", "enum", "explicit", "extern", "float",
     "friend", "inline", "int", "long", "mutable", "noexcept", "operator", "register", "short", "signed",
     "static", "struct", "template", "thread_local", "typename", "union", "unsigned", "using", "void",
-    "volatile", "wchar_t", "requires", "final", "override",
+    "volatile", "wchar_t", "requires", "final", "override", "concept",
 }
 _KLASSEN = {"class", "struct", "union"}
+
+# A declaration at namespace scope. art: "intern"; "konstant", a const variable
+# of a named namespace, internal unless another file declares it extern;
+# "extern_var", a variable declared extern; "extern", any other name declared
+# at namespace scope; "klasse", a class, enum or concept defined outside an
+# anonymous namespace (text "Klasse" or "Konzept"); "using", a using-directive
+# (name: the namespace it names); "using_enum" (name: the enum, text as
+# written); "enum", an enum's definition (text: its enumerators); "namespace",
+# a named namespace's definition (text: its full name); "nsalias", a namespace
+# alias (text: its target); "alias", a type alias or typedef (text: its type).
+# ns is a tuple of names, an anonymous or inline namespace adds none; anonym
+# tells whether the declaration stands in an anonymous namespace.
+Eintrag = collections.namedtuple("Eintrag", "art name zeile ns anonym text", defaults=(False, ""))
 
 
 def tokens(text):
@@ -131,14 +162,7 @@ class Datei:
     def __init__(self, text):
         self.text = text
         self.toks = tokens(text)
-        # (kind, name, line, namespace). Kinds: "intern"; "konstant", a const
-        # variable of a named namespace, internal unless another file declares
-        # it extern; "extern_var", a variable declared extern; "extern", any
-        # other name declared at namespace scope; "klasse", a class or enum
-        # defined outside an anonymous namespace; "using", a using-directive
-        # with the namespace it names. The namespace is a tuple of names; an
-        # anonymous namespace adds none.
-        self.eintraege = []
+        self.eintraege = []  # Eintrag
         self.ns = ()
 
     def lesen(self):
@@ -165,24 +189,40 @@ class Datei:
                 i += 1
             elif t == "namespace":
                 i = self._namespace(i, anonym)
+            elif t == "inline" and i + 1 < len(toks) and toks[i + 1][0] == "namespace":
+                i = self._namespace(i + 1, anonym, inline=True)
             elif t == "extern" and i + 2 < len(toks) and toks[i + 1][0] == '""' and toks[i + 2][0] == "{":
                 i = self._bereich(i + 3, anonym, ende) + 1
             else:
                 i = self._anweisung(i, anonym)
         return i
 
-    def _namespace(self, i, anonym):
+    def _namespace(self, i, anonym, inline=False):
         toks = self.toks
         j = i + 1
-        namen = []
+        namen = []  # (token, inline)
         while j < len(toks) and toks[j][0] not in ("{", ";", "="):
-            if toks[j][0] not in ("::", "inline"):
-                namen.append(toks[j][0])
+            if toks[j][0] == "inline":
+                inline = True
+            elif toks[j][0] != "::":
+                namen.append((toks[j], inline))
+                inline = False
             j += 1
-        if j >= len(toks) or toks[j][0] != "{":  # an alias or a stray line
+        if j < len(toks) and toks[j][0] == "=" and len(namen) == 1:
+            ende = _naechstes_semikolon(toks, j)
+            ziel = "".join(t[0] for t in toks[j + 1:ende - 1]).lstrip(":")
+            self.eintraege.append(Eintrag("nsalias", namen[0][0][0], namen[0][0][1], self.ns, anonym, ziel))
+            return ende
+        if j >= len(toks) or toks[j][0] != "{":  # a stray line
             return _naechstes_semikolon(toks, j)
         aussen = self.ns
-        self.ns = aussen + tuple(namen)
+        # The members of an inline namespace are members of the one around it.
+        for tok, ist_inline in namen:
+            # Its full name; one within an anonymous namespace is another namespace.
+            voll = "::".join(self.ns + (tok[0],)) + (" (anonym)" if anonym else "")
+            self.eintraege.append(Eintrag("namespace", tok[0], tok[1], self.ns, anonym and self.ns == aussen, voll))
+            if not ist_inline:
+                self.ns = self.ns + (tok[0],)
         i = self._bereich(j + 1, anonym or not namen, len(toks)) + 1
         self.ns = aussen
         return i
@@ -243,16 +283,17 @@ class Datei:
             return
         woerter = {t[0] for t in kopf}
         erstes = kopf[0][0]
-        if erstes == "using" and len(kopf) > 1 and kopf[1][0] == "namespace":
-            self.eintraege.append(("using", "".join(t[0] for t in kopf[2:]), kopf[0][1], self.ns))
-            return
-        if erstes in ("static_assert", "friend") or (erstes == "using" and "=" not in woerter):
-            return
-        statisch = "static" in woerter and erstes != "using"
         if erstes == "using":
-            if len(kopf) > 1:
-                self._neu(kopf[1], anonym)
+            self._using(kopf, anonym)
             return
+        if erstes in ("static_assert", "friend"):
+            return
+        if erstes == "concept" and len(kopf) > 1:
+            self._neu(kopf[1], anonym)
+            if not anonym:
+                self.eintraege.append(Eintrag("klasse", kopf[1][0], kopf[1][1], self.ns, anonym, "Konzept"))
+            return
+        statisch = "static" in woerter
         if erstes == "typedef":
             self._typedef(kopf, anonym)
             return
@@ -262,34 +303,69 @@ class Datei:
         if rest:
             self._deklaratoren(rest, anonym, statisch)
 
+    def _using(self, kopf, anonym):
+        """A using-directive, using enum, alias or using-declaration."""
+        zeile = kopf[0][1]
+        if len(kopf) > 1 and kopf[1][0] == "namespace":
+            self.eintraege.append(Eintrag("using", "".join(t[0] for t in kopf[2:]), zeile, self.ns, anonym))
+        elif len(kopf) > 2 and kopf[1][0] == "enum":
+            self.eintraege.append(Eintrag("using_enum", kopf[-1][0], zeile, self.ns, anonym,
+                                          "".join(t[0] for t in kopf[2:])))
+        elif len(kopf) > 2 and kopf[2][0] == "=":
+            self._neu(kopf[1], anonym)
+            self._alias(kopf[1], kopf[3:], anonym)
+        else:
+            # A using-declaration (using platform::indexName;) declares the
+            # name in this namespace, each of a list (using a::b, c::d;).
+            teil = []
+            for t in kopf[1:] + [(",", zeile)]:
+                if t[0] != ",":
+                    teil.append(t)
+                elif teil and "operator" not in {u[0] for u in teil} and teil[-1][0] != ">":
+                    self._neu(teil[-1], anonym, "extern")
+                    teil = []
+
+    def _alias(self, tok, typ, anonym):
+        text = "".join(t[0] for t in typ).lstrip(":")
+        self.eintraege.append(Eintrag("alias", tok[0], tok[1], self.ns, anonym, text))
+
     def _klasse(self, kopf, anonym):
         """A class or enum head (with body); returns the declarators after it."""
         k = 1
         # The enumerators of an unscoped enum are names of the enclosing scope.
-        enumeratoren = kopf[0][0] == "enum"
+        enum = kopf[0][0] == "enum"
+        enumeratoren = enum
         if enumeratoren and k < len(kopf) and kopf[k][0] in _KLASSEN:
             k += 1
             enumeratoren = False
         while k < len(kopf) and kopf[k][0] == "[":
             k = _ende_klammer(kopf, k)
         koerper = next((n for n in range(k, len(kopf)) if kopf[n][0] == "{}"), None)
+        name = None
         if k < len(kopf) and re.fullmatch(r"[A-Za-z_]\w*", kopf[k][0]) and kopf[k][0] not in _KEINE_NAMEN \
                 and not (k + 1 < len(kopf) and kopf[k + 1][0] in ("::", "<")):
-            self._neu(kopf[k], anonym)
+            name = kopf[k]
+            self._neu(name, anonym)
             if koerper is not None and not anonym:
-                self.eintraege.append(("klasse", kopf[k][0], kopf[k][1], self.ns))
+                self.eintraege.append(Eintrag("klasse", name[0], name[1], self.ns, anonym, "Klasse"))
         if koerper is None:
             # No body: a declaration of the type, or a variable of it (struct A a;).
             return kopf[k + 1:] if k + 1 < len(kopf) and kopf[k + 1][0] not in (":", "<") else []
-        if enumeratoren:
+        if enum:
             teil = kopf[koerper][2]
+            namen = []
             n = 0
             while n < len(teil):
                 if re.fullmatch(r"[A-Za-z_]\w*", teil[n][0]):
-                    self._neu(teil[n], anonym)
+                    namen.append(teil[n])
+                    if enumeratoren:
+                        self._neu(teil[n], anonym)
                 while n < len(teil) and teil[n][0] != ",":
                     n = _ende_klammer(teil, n) if teil[n][0] in ("(", "[", "{") else n + 1
                 n += 1
+            # Kept for a `using enum` of it elsewhere.
+            if name is not None:
+                self.eintraege.append(Eintrag("enum", name[0], name[1], self.ns, anonym, tuple(namen)))
         return kopf[koerper + 1:]
 
     def _typedef(self, kopf, anonym):
@@ -299,6 +375,7 @@ class Datei:
             if t[0] in ("(", "["):
                 if tiefe == 0 and t[0] == "(" and n + 2 < len(kopf) and kopf[n + 1][0] in ("*", "&"):
                     self._neu(kopf[n + 2], anonym)
+                    self._alias(kopf[n + 2], kopf[1:], anonym)
                     return
                 tiefe += 1
             elif t[0] in (")", "]"):
@@ -307,6 +384,7 @@ class Datei:
                 letzter = t
         if letzter:
             self._neu(letzter, anonym)
+            self._alias(letzter, [t for t in kopf[1:] if t is not letzter], anonym)
 
     def _deklaratoren(self, kopf, anonym, statisch):
         # Split at the commas outside brackets and template arguments.
@@ -345,23 +423,37 @@ class Datei:
             vorne.add(t[0])
         konstant = bool(vorne & {"const", "constexpr"}) and not vorne & {"extern", "inline"}
         for teil in teile:
-            name, funktion = _deklarator(teil)
-            if name is None:
-                continue
+            namen, funktion = _deklarator(teil)
             art = ("intern" if anonym or statisch else "konstant" if konstant and not funktion
                    else "extern_var" if "extern" in vorne and not funktion else "extern")
-            self._neu(name, art)
+            for name in namen:
+                self._neu(name, anonym, art)
 
-    def _neu(self, tok, art):
-        """Records a declared name; art as in eintraege, or True/False for intern/extern."""
+    def _neu(self, tok, anonym, art=None):
+        """Records a declared name; art as in Eintrag, by default intern in an anonymous namespace."""
         name = tok[0]
-        if art is True or art is False:
-            art = "intern" if art else "extern"
+        if art is None:
+            art = "intern" if anonym else "extern"
         if re.fullmatch(r"[A-Za-z_]\w*", name) and name not in _KEINE_NAMEN:
-            self.eintraege.append((art, name, tok[1], self.ns))
+            self.eintraege.append(Eintrag(art, name, tok[1], self.ns, anonym))
+
+
+_BINDUNG = {"auto", "const", "volatile", "static", "thread_local", "inline", "constexpr", "&", "&&"}
 
 
 def _deklarator(teil):
+    """([name tokens], is a function) of one declarator: none, one, or those of a structured binding."""
+    n = 0
+    while n < len(teil) and teil[n][0] in _BINDUNG:
+        n += 1
+    if 0 < n < len(teil) and teil[n][0] == "[" and "auto" in {t[0] for t in teil[:n]}:
+        ende = _ende_klammer(teil, n)
+        return [t for t in teil[n + 1:ende - 1] if re.fullmatch(r"[A-Za-z_]\w*", t[0])], False
+    name, funktion = _ein_deklarator(teil)
+    return ([name] if name is not None else []), funktion
+
+
+def _ein_deklarator(teil):
     """(name token, is a function) of one declarator, or (None, False)."""
     for n, t in enumerate(teil):
         if t[0] in ("=", "{}", ":"):
@@ -412,16 +504,37 @@ def datei_lesen(pfad):
         return Datei(f.read())
 
 
-def bibliotheken(argumente):
-    """[(name, [files])] from the command line."""
+_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
+
+
+def _einbinden(pfad, text, quellen):
+    """The files of the tree that text's #include "..." lines name: beside pfad first, then below each source folder."""
+    aus = []
+    for name in _INCLUDE.findall(text):
+        for ordner in [os.path.dirname(pfad)] + quellen:
+            kandidat = os.path.normpath(os.path.join(ordner, name))
+            if os.path.isfile(kandidat):
+                aus.append(kandidat)
+                break
+    return aus
+
+
+def aufrufe(argumente):
+    """(libraries [(name, [files])], source folders, (depfile, output) or None) from the command line."""
     aus = [("", [])]
+    quellen = []
+    depfile = None
     it = iter(argumente)
     for a in it:
         if a == "--bibliothek":
             aus.append((next(it, ""), []))
+        elif a == "--quelle":
+            quellen.append(next(it, "."))
+        elif a == "--depfile":
+            depfile = (next(it, ""), next(it, ""))
         else:
             aus[-1][1].append(a)
-    return [b for b in aus if b[1]]
+    return [b for b in aus if b[1]], quellen, depfile
 
 
 def _anzeige(pfad):
@@ -439,38 +552,80 @@ def _stellen(wo):
     return ", ".join(f"{_anzeige(p)}:{z}" for p, z in sorted(wo.items()))
 
 
-def _bibliothek_pruefen(dateien):
+def _lesen(dateien, quellen):
+    """{file: Datei} of the library's files and, after them, the headers of the tree they include, transitively."""
+    gelesen = {}
+    offen = [os.path.normpath(p) for p in dateien]
+    while offen:
+        pfad = offen.pop(0)
+        if pfad in gelesen:
+            continue
+        gelesen[pfad] = datei_lesen(pfad)
+        offen.extend(_einbinden(pfad, gelesen[pfad].text, quellen))
+    return gelesen
+
+
+_SORTE = {"namespace": "Namespace", "nsalias": "Namespace-Alias", "alias": "Typ-Alias"}
+
+
+def _bibliothek_pruefen(dateien, quellen=()):
+    """(clashes, every file read)."""
     fehler = []
+    gelesen = _lesen(dateien, list(quellen))
+    eigen = {os.path.normpath(p) for p in dateien}
     intern = {}  # name -> {file: first line}
     intern_ns = {}  # name -> {(file, namespace): line}
     extern = {}  # name -> {(file, namespace): line}
-    klassen = {}  # (name, namespace) -> {file: line}
+    klassen = {}  # (name, namespace) -> {file: (line, what)}
     eintraege = []
-    for pfad in dateien:
-        datei = datei_lesen(pfad)
+    for pfad, datei in gelesen.items():
         eintraege.extend((pfad, e) for e in datei.lesen())
-        if pfad.endswith(".cpp"):
+        if pfad in eigen and pfad.endswith(".cpp"):
             for name, zeile in datei.makros():
                 fehler.append(f"Makro '{name}' ohne spaeteres #undef gilt im Batch auch in den folgenden "
                               f"Dateien: {_anzeige(pfad)}:{zeile}")
+    # A `using enum` declares the enumerators of the enum it names, as far as the files read define it.
+    enums = {}
+    for pfad, e in eintraege:
+        if e.art == "enum":
+            enums.setdefault(e.name, []).append(e.text)
+    for pfad, e in list(eintraege):
+        if e.art != "using_enum":
+            continue
+        if e.name not in enums:
+            if pfad in eigen and pfad.endswith(".cpp"):
+                fehler.append(f"'using enum {e.text}' auf Namespace-Ebene einer .cpp-Datei gilt im Batch auch in "
+                              f"den folgenden Dateien, das Enum ist nicht zu lesen: {_anzeige(pfad)}:{e.zeile}")
+            continue
+        for namen in enums[e.name]:
+            eintraege.extend((pfad, Eintrag("extern", t[0], e.zeile, e.ns, e.anonym)) for t in namen)
     # A const variable defines one a header declared extern: that has external linkage.
-    extern_erklaert = {(pfad, name, ns) for pfad, (art, name, _, ns) in eintraege if art == "extern_var"}
-    for pfad, (art, name, zeile, ns) in eintraege:
+    extern_erklaert = {(pfad, e.name, e.ns) for pfad, e in eintraege if e.art == "extern_var"}
+    arten = {}  # (name, namespace, anonym) -> {file: [(kind, text, line)]}
+    for pfad, e in eintraege:
+        art = e.art
         if art == "konstant":
-            art = "extern" if any(k[1:] == (name, ns) and k[0] != pfad for k in extern_erklaert) else "intern"
+            art = "extern" if any(k[1:] == (e.name, e.ns) and k[0] != pfad for k in extern_erklaert) else "intern"
+        if art == "intern" and pfad not in eigen:
+            # Another library's header: one declaration in every file of the batch, as an external one.
+            art = "extern"
+        if art in ("intern", "extern", "extern_var", "klasse", "namespace", "nsalias", "alias"):
+            arten.setdefault((e.name, e.ns, e.anonym), {}).setdefault(pfad, []).append((art, e.text, e.zeile))
         if art == "intern":
-            intern.setdefault(name, {}).setdefault(pfad, zeile)
-            intern_ns.setdefault(name, {}).setdefault((pfad, ns), zeile)
+            intern.setdefault(e.name, {}).setdefault(pfad, e.zeile)
+            intern_ns.setdefault(e.name, {}).setdefault((pfad, e.ns), e.zeile)
         elif art in ("extern", "extern_var"):
-            extern.setdefault(name, {}).setdefault((pfad, ns), zeile)
+            extern.setdefault(e.name, {}).setdefault((pfad, e.ns), e.zeile)
         elif art == "klasse":
-            klassen.setdefault((name, ns), {}).setdefault(pfad, zeile)
-        elif art == "using" and pfad.endswith(".cpp"):
-            fehler.append(f"'using namespace {name}' auf Namespace-Ebene einer .cpp-Datei gilt im Batch "
-                          f"auch in den folgenden Dateien: {_anzeige(pfad)}:{zeile}")
+            klassen.setdefault((e.name, e.ns), {}).setdefault(pfad, (e.zeile, e.text))
+        elif art == "using" and pfad in eigen and pfad.endswith(".cpp"):
+            fehler.append(f"'using namespace {e.name}' auf Namespace-Ebene einer .cpp-Datei gilt im Batch "
+                          f"auch in den folgenden Dateien: {_anzeige(pfad)}:{e.zeile}")
+    gemeldet = set()
     for name in sorted(intern):
         if len(intern[name]) > 1:
             fehler.append(f"'{name}' in mehreren Dateien einer Unity-Bibliothek: {_stellen(intern[name])}")
+            gemeldet.add(name)
             continue
         # An internal name meets an external one of its own namespace or of
         # one around it: in a batch a call then becomes ambiguous, picks the
@@ -485,31 +640,86 @@ def _bibliothek_pruefen(dateien):
         if innen:
             fehler.append(f"'{name}' mit interner Bindung in {_stellen(innen)} trifft im Batch auf '{name}' "
                           f"mit externer Bindung in {_stellen(aussen)} (Namespace {', '.join(sorted(namespaces))})")
+            gemeldet.add(name)
     for (name, ns), wo in sorted(klassen.items()):
-        if len(wo) > 1:
-            fehler.append(f"'{name}' als Klasse in mehreren Dateien einer Unity-Bibliothek definiert "
-                          f"(Namespace {_ns_name(ns)}): {_stellen(wo)}")
-    return fehler
+        if len(wo) > 1 and wo.keys() & eigen:
+            was = " oder ".join(sorted({w for _, w in wo.values()}))
+            fehler.append(f"'{name}' als {was} in mehreren Dateien einer Unity-Bibliothek definiert "
+                          f"(Namespace {_ns_name(ns)}): {_stellen({p: z for p, (z, _) in wo.items()})}")
+            gemeldet.add(name)
+    fehler.extend(_arten_pruefen(arten, eigen, gemeldet))
+    return fehler, list(gelesen)
 
 
-def pruefen(argumente):
-    """One line for each clash within one library."""
+def _arten_pruefen(arten, eigen, gemeldet):
+    """Namespaces, namespace aliases and type aliases against other names of their scope in other files.
+
+    A namespace or alias shares its scope with no other kind of name, nor with
+    an alias of another target; a namespace alias of an anonymous namespace
+    meets one of the namespace around it as well.
+    """
+    # One kind per file and scope: a namespace, an alias (with its target) or "name".
+    je_ort = {}  # (name, namespace) -> [(anonym, file, kind, target, line)]
+    for (name, ns, anonym), dateien in arten.items():
+        for pfad, liste in dateien.items():
+            besondere = [(a, t, z) for a, t, z in liste if a in _SORTE]
+            art, ziel, zeile = besondere[0] if besondere else ("name", "", min(z for _, _, z in liste))
+            je_ort.setdefault((name, ns), []).append((anonym, pfad, art, ziel, zeile))
     fehler = []
-    for bibliothek, dateien in bibliotheken(argumente):
-        vor = f"{bibliothek}: " if bibliothek else ""
-        fehler.extend(vor + f for f in _bibliothek_pruefen(dateien))
+    for (name, ns), orte in sorted(je_ort.items()):
+        if name in gemeldet:
+            continue
+        wo = {}
+        for n, (anonym_a, pa, art_a, ziel_a, za) in enumerate(orte):
+            for anonym_b, pb, art_b, ziel_b, zb in orte[n + 1:]:
+                if pa == pb or not {pa, pb} & eigen or "name" == art_a == art_b:
+                    continue
+                namespaceartig = {art_a, art_b} <= {"namespace", "nsalias"}
+                if anonym_a != anonym_b and not namespaceartig:
+                    continue
+                if (namespaceartig or art_a == art_b) and ziel_a == ziel_b:
+                    continue
+                wo[pa] = (za, art_a, ziel_a)
+                wo[pb] = (zb, art_b, ziel_b)
+        if wo:
+            stellen = ", ".join(f"{_anzeige(p)}:{z} ({_SORTE.get(a, 'Name')}{' = ' + t if a in ('nsalias', 'alias') else ''})"
+                                for p, (z, a, t) in sorted(wo.items()))
+            fehler.append(f"'{name}' in mehreren Dateien einer Unity-Bibliothek verschieden erklaert "
+                          f"(Namespace {_ns_name(ns)}): {stellen}")
     return fehler
+
+
+def pruefen(bibliotheken, quellen):
+    """One line for each clash within one library, and the files read."""
+    fehler = []
+    gelesen = []
+    for bibliothek, dateien in bibliotheken:
+        vor = f"{bibliothek}: " if bibliothek else ""
+        f, g = _bibliothek_pruefen(dateien, quellen)
+        fehler.extend(vor + x for x in f)
+        gelesen.extend(p for p in g if p not in gelesen)
+    return fehler, gelesen
+
+
+def _make_pfad(pfad):
+    return re.sub(r"([ #])", r"\\\1", os.path.abspath(pfad).replace("$", "$$"))
 
 
 def main():
-    fehler = pruefen(sys.argv[1:])
+    bibliotheken, quellen, depfile = aufrufe(sys.argv[1:])
+    fehler, gelesen = pruefen(bibliotheken, quellen)
+    if depfile:
+        # Every file read, so that a changed header of another library checks again.
+        with open(depfile[0], "w", encoding="utf-8") as f:
+            f.write(_make_pfad(depfile[1]) + ": " + " \\\n  ".join(_make_pfad(p) for p in gelesen) + "\n")
     for f in fehler:
         print(f"unitynamen: {f}", file=sys.stderr)
     if fehler:
         print("unitynamen: Was eine Datei auf Namespace-Ebene erklaert, sieht im Batch auch jede andere: "
               "Namen mit interner Bindung (anonymer Namespace, static, const) muessen in ihrer Bibliothek "
-              "eindeutig sein, auch gegenueber ihren Namen mit externer Bindung; einen davon umbenennen, "
-              "ein Makro mit #undef aufheben, 'using namespace' in die Funktion ziehen.", file=sys.stderr)
+              "eindeutig sein, auch gegenueber ihren Namen mit externer Bindung und denen der Header, die "
+              "sie einbindet; einen davon umbenennen, ein Makro mit #undef aufheben, 'using namespace' in "
+              "die Funktion ziehen.", file=sys.stderr)
     return 1 if fehler else 0
 
 

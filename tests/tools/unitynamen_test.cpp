@@ -39,18 +39,24 @@ Lauf unitynamen(const std::vector<std::pair<QString, QByteArray>>& dateien, cons
 // Two files of one library: a name both declare with internal linkage fails,
 // with the name and both files in the message, and so does an internal name of
 // a.cpp that b declares with external linkage in the same namespace or one
-// around it, a class both define in one namespace, a.cpp's file-scope
-// `using namespace` or a macro a.cpp leaves defined; whatever else they share
-// passes. Each case is a library of its own, all in one run.
+// around it (or a header of the tree b includes, of another library), a class
+// or concept both define in one namespace, a namespace or alias b declares as
+// another kind of name or target in a.cpp's scope, a.cpp's file-scope `using
+// namespace` or `using enum` of an enum not read, or a macro a.cpp leaves
+// defined; whatever else they share passes. Each case is a library of its own,
+// all in one run.
 TEST(Unitynamen, EinNameMitInternerBindungInZweiDateienScheitert)
 {
-    enum Art { Intern, Extern, Klasse, Using, Makro };
+    enum Art { Intern, Extern, Klasse, Konzept, Verschieden, Using, UsingEnum, Makro };
     struct Fall {
         const char* was;
         QByteArray a, b;
         const char* name; // nullptr: passes
         Art art = Intern;
         const char* bDatei = "b.cpp";
+        // Headers of the tree outside the library ({fall}: the case's folder,
+        // for includes from the source folder); the last one is named in the message.
+        std::vector<std::pair<const char*, QByteArray>> fremde = {};
     };
     const Fall faelle[] = {
         {"constants of the anonymous namespace with other values",
@@ -117,6 +123,71 @@ TEST(Unitynamen, EinNameMitInternerBindungInZweiDateienScheitert)
          "#define ZEILE 3\n#define SPALTE 4\nint f() { return ZEILE + SPALTE; }\n#undef SPALTE\n",
          "#define SPALTE 5\n#undef SPALTE\n",
          "ZEILE", Makro},
+        {"an internal function and a using-declaration of that name in its namespace",
+         "namespace systems {\nnamespace {\nQString indexName(const QString& a, int n) { return a + QString::number(n); }\n}\n}\n",
+         "namespace systems {\n\nusing platform::neuesLabel;\nusing platform::indexName;\n}\n",
+         "indexName", Extern},
+        {"an internal function and an external one of a header of another library that a header of b includes",
+         "namespace stats {\nnamespace {\nconst Periode& periode()\n{\n    static Periode p;\n    return p;\n}\n}\n}\n",
+         "#include \"{fall}/combinations/zweizeilen.h\"\nnamespace stats {\nint zeile() { return periode().n; }\n}\n",
+         "periode", Extern, "b.cpp",
+         {{"combinations/zweizeilen.h", "#pragma once\n#include \"{fall}/numbers/periode.h\"\n"},
+          {"numbers/periode.h", "#pragma once\nnamespace stats {\nstruct Periode { int n; };\nconst Periode& periode();\n}\n"}}},
+        {"an internal function and an external one of an inline namespace",
+         "namespace core {\nnamespace {\nint runden(double x) { return static_cast<int>(x); }\n}\n}\n",
+         "namespace core {\ninline namespace v2 {\nint runden(double x);\n}\n}\n",
+         "runden", Extern, "b.h"},
+        {"an internal function and an enumerator a `using enum` brings into the namespace",
+         "namespace draws {\nnamespace {\nint Rot() { return 1; }\n}\n}\n",
+         "namespace draws {\nenum class Farbe { Rot, Gruen };\nusing enum Farbe;\n}\n",
+         "Rot", Extern, "b.h"},
+        {"a concept defined in two files",
+         "namespace pool {\ntemplate <typename T> concept Zahl = std::is_arithmetic_v<T>;\n}\n",
+         "namespace pool {\ntemplate <typename T> concept Zahl = requires(T t) { t + 1; };\n}\n",
+         "Zahl", Konzept},
+        {"a namespace alias of one namespace and one of its anonymous namespace with other targets",
+         "namespace stats {\nnamespace H = core::HelpTopic;\n}\n",
+         "namespace stats {\nnamespace {\nnamespace H = platform::hilfe;\n}\n}\n",
+         "H", Verschieden},
+        {"type aliases of one name and other types",
+         "namespace games {\nusing Zeile = std::vector<int>;\n}\n",
+         "namespace games {\ntypedef QList<int> Zeile;\n}\n",
+         "Zeile", Verschieden, "b.h"},
+        {"a namespace and an enumerator of an unscoped enum of that name",
+         "namespace evaluation {\nnamespace teile {\nint farbe();\n}\n}\n",
+         "namespace evaluation {\nenum Teil { teile, ganz };\n}\n",
+         "teile", Verschieden, "b.h"},
+        {"a namespace and a type alias of that name",
+         "namespace evaluation {\nnamespace teile {\nint farbe();\n}\n}\n",
+         "namespace evaluation {\nusing teile = int;\n}\n",
+         "teile", Verschieden},
+        {"a namespace of the anonymous namespace and one of that name around it",
+         "namespace stats {\nnamespace {\nnamespace detail {\nint zeile();\n}\n}\n}\n",
+         "namespace stats {\nnamespace detail {\nint spalte();\n}\n}\n",
+         "detail", Verschieden, "b.h"},
+        {"a name of a structured binding",
+         "namespace draws {\nnamespace {\nconst auto& [kVon, kBis] = std::pair{1, 45};\n}\n}\n",
+         "namespace {\nstatic int kBis = 0;\n}\n",
+         "kBis"},
+        {"a file-scope `using enum` of an enum the check does not read",
+         "namespace output {\nvoid f();\nusing enum Qt::AlignmentFlag;\n}\n",
+         "namespace output {\nvoid g() { using enum Qt::AlignmentFlag; }\n}\n",
+         "Qt::AlignmentFlag", UsingEnum},
+        {"the same using-declarations, aliases, namespace aliases and namespaces in two files, an inline namespace "
+         "reopened, internal names of other namespaces than a using-declaration's, a using enum or a header of "
+         "another library (its constants too), and a header not included",
+         "#include \"{fall}/core/zahlen.h\"\nnamespace games {\nusing platform::indexName, platform::neuesLabel;\n"
+         "using Zeile = QList<int>;\nnamespace H = core::HelpTopic;\nnamespace teile {\nint f();\n}\n"
+         "inline namespace v1 {\nint g();\n}\nenum class Art { Spiel };\nusing enum Art;\n}\n"
+         "namespace draws {\nnamespace {\nint kMax = 2;\nint runden(int x) { return x; }\n}\n}\n",
+         "namespace games {\nusing platform::indexName;\ntypedef QList<int> Zeile;\nnamespace H = ::core::HelpTopic;\n"
+         "namespace teile {\nint h();\n}\ninline namespace v1 {\nint g2();\n}\n"
+         "}\nnamespace output {\nnamespace {\nint Rot() { return 0; }\nint Spiel() { return 0; }\nint kZelle = 0;\n"
+         "int indexName = 0;\n}\n}\n",
+         nullptr, Intern, "b.cpp",
+         {{"core/nicht.h", "#pragma once\nnamespace output {\nint kZelle();\n}\n"},
+          {"core/zahlen.h", "#pragma once\nnamespace core {\nconstexpr int kMax = 6;\nint runden(double x);\n"
+                            "enum class Farbe { Rot };\n}\n"}}},
         {"internal and external names of other namespaces, the external one in the internal one's own file, "
          "a const variable defining one declared extern, classes declared twice or specialised",
          "namespace pool {\nnamespace {\nint teil(double a) { return 1; }\nstruct Zeile;\n}\nint teil(int a) { return a; }\n"
@@ -136,11 +207,16 @@ TEST(Unitynamen, EinNameMitInternerBindungInZweiDateienScheitert)
             if ((faelle[i].name != nullptr) != scheitert)
                 continue;
             const QString ordner = QStringLiteral("fall%1/").arg(i);
-            dateien.emplace_back(ordner + QStringLiteral("a.cpp"), faelle[i].a);
-            dateien.emplace_back(ordner + QLatin1String(faelle[i].bDatei), faelle[i].b);
+            const auto text = [&](QByteArray t) { return t.replace("{fall}", QStringLiteral("fall%1").arg(i).toUtf8()); };
+            dateien.emplace_back(ordner + QStringLiteral("a.cpp"), text(faelle[i].a));
+            dateien.emplace_back(ordner + QLatin1String(faelle[i].bDatei), text(faelle[i].b));
+            for (const auto& [pfad, inhalt] : faelle[i].fremde)
+                dateien.emplace_back(ordner + QLatin1String(pfad), text(inhalt));
             argumente << QStringLiteral("--bibliothek") << QStringLiteral("fall%1").arg(i) << ordner + QStringLiteral("a.cpp")
                       << ordner + QLatin1String(faelle[i].bDatei);
         }
+        // As the build gives it: includes are looked up from the source folder.
+        argumente << QStringLiteral("--quelle") << QStringLiteral(".");
         const Lauf l = unitynamen(dateien, argumente);
         if (!scheitert) {
             EXPECT_EQ(l.code, 0) << qPrintable(l.ausgabe);
@@ -152,22 +228,30 @@ TEST(Unitynamen, EinNameMitInternerBindungInZweiDateienScheitert)
             const Fall& f = faelle[i];
             if (!f.name)
                 continue;
-            // {n}: the case's number, {name}: its name, {b}: its second file.
+            // {n}: the case's number, {name}: its name, {b}: its second file
+            // or the last header outside the library.
             const QString muster[] = {
                 QStringLiteral("'{name}' in mehreren Dateien einer Unity-Bibliothek: fall{n}/a.cpp:[0-9]+, fall{n}/{b}:[0-9]+$"),
                 QStringLiteral("'{name}' mit interner Bindung in fall{n}/a.cpp:[0-9]+ trifft im Batch auf '{name}' "
                                "mit externer Bindung in fall{n}/{b}:[0-9]+ "),
                 QStringLiteral("'{name}' als Klasse in mehreren Dateien einer Unity-Bibliothek definiert \\(Namespace pool\\): "
                                "fall{n}/a.cpp:2, fall{n}/{b}:2$"),
+                QStringLiteral("'{name}' als Konzept in mehreren Dateien einer Unity-Bibliothek definiert \\(Namespace pool\\): "
+                               "fall{n}/a.cpp:2, fall{n}/{b}:2$"),
+                QStringLiteral("'{name}' in mehreren Dateien einer Unity-Bibliothek verschieden erklaert \\(Namespace [a-z]+\\): "
+                               "fall{n}/a.cpp:[0-9]+ \\([^)]+\\), fall{n}/{b}:[0-9]+ \\([^)]+\\)$"),
                 QStringLiteral("'using namespace {name}' auf Namespace-Ebene einer .cpp-Datei gilt im Batch auch in den "
                                "folgenden Dateien: fall{n}/a.cpp:3$"),
+                QStringLiteral("'using enum {name}' auf Namespace-Ebene einer .cpp-Datei gilt im Batch auch in den "
+                               "folgenden Dateien, das Enum ist nicht zu lesen: fall{n}/a.cpp:3$"),
                 QStringLiteral("Makro '{name}' ohne spaeteres #undef gilt im Batch auch in den folgenden Dateien: fall{n}/a.cpp:1$"),
             };
+            const char* b = f.fremde.empty() ? f.bDatei : f.fremde.back().first;
             const QRegularExpression zeile(QStringLiteral("^unitynamen: fall{n}: ")
                                                .append(muster[f.art])
                                                .replace(QStringLiteral("{n}"), QString::number(i))
                                                .replace(QStringLiteral("{name}"), QRegularExpression::escape(QLatin1String(f.name)))
-                                               .replace(QStringLiteral("{b}"), QRegularExpression::escape(QLatin1String(f.bDatei))),
+                                               .replace(QStringLiteral("{b}"), QRegularExpression::escape(QLatin1String(b))),
                                            QRegularExpression::MultilineOption);
             EXPECT_TRUE(l.ausgabe.contains(zeile)) << f.was << "\n" << qPrintable(zeile.pattern()) << "\n" << qPrintable(l.ausgabe);
             EXPECT_EQ(l.ausgabe.count(QStringLiteral("fall%1: ").arg(i)), 1) << f.was << "\n" << qPrintable(l.ausgabe);
@@ -201,6 +285,44 @@ TEST(Unitynamen, JedeBibliothekFuerSich)
                                                          "pool/a.cpp:3, pool/sub/b.h:5")))
         << qPrintable(schlecht.ausgabe);
     EXPECT_FALSE(schlecht.ausgabe.contains(QStringLiteral("zf_stats"))) << qPrintable(schlecht.ausgabe);
+}
+
+// The headers of the tree a library's files include, of other libraries too,
+// are read transitively and named in the depfile, so that the build checks
+// again when one changes; a header none includes is not, nor <...> headers.
+TEST(Unitynamen, DepfileNenntJedenGelesenenHeader)
+{
+    const std::vector<std::pair<QString, QByteArray>> dateien = {
+        {QStringLiteral("stats/combinations/form29.cpp"),
+         "#include \"stats/combinations/zweizeilen.h\"\n#include <vector>\n#include \"core/version.h\"\n"},
+        {QStringLiteral("stats/combinations/zweizeilen.h"), "#pragma once\n#  include \"stats/numbers/statistikrahmen.h\"\n"},
+        {QStringLiteral("stats/numbers/statistikrahmen.h"), "#pragma once\n#include \"periode.h\"\n"},
+        {QStringLiteral("stats/numbers/periode.h"), "#pragma once\nnamespace stats {\nint periode();\n}\n"},
+        {QStringLiteral("stats/numbers/form8.h"), "#pragma once\n"},
+    };
+    QTemporaryDir bau;
+    const QString depfile = bau.filePath(QStringLiteral("zf_stats_combinations.d"));
+    const QString ziel = bau.filePath(QStringLiteral("zf_stats_combinations.geprueft"));
+    const Lauf l = unitynamen(dateien, {QStringLiteral("--quelle"), QStringLiteral("."), QStringLiteral("--depfile"), depfile,
+                                        ziel, QStringLiteral("--bibliothek"), QStringLiteral("zf_stats_combinations"),
+                                        QStringLiteral("stats/combinations/form29.cpp"),
+                                        QStringLiteral("stats/combinations/zweizeilen.h")});
+    EXPECT_EQ(l.code, 0) << qPrintable(l.ausgabe);
+    QFile f(depfile);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(text.startsWith(ziel + QStringLiteral(": "))) << qPrintable(text);
+    // Paths as the build gives them: absolute, beside the file first (periode.h).
+    static const QRegularExpression pfad(QStringLiteral("(/\\S+/(stats/\\S+))"));
+    QStringList gelesen;
+    for (const auto& m : pfad.globalMatch(text.mid(ziel.size())))
+        gelesen << m.captured(2);
+    gelesen.sort();
+    EXPECT_EQ(gelesen, (QStringList{QStringLiteral("stats/combinations/form29.cpp"),
+                                    QStringLiteral("stats/combinations/zweizeilen.h"),
+                                    QStringLiteral("stats/numbers/periode.h"),
+                                    QStringLiteral("stats/numbers/statistikrahmen.h")}))
+        << qPrintable(text);
 }
 
 } // namespace
