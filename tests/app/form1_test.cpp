@@ -86,8 +86,8 @@ TEST(Form1Start, GehalteneTasteBeantwortetDieErsteMeldungNicht)
     senden(&w, QEvent::KeyPress);
     platform::setMeldungsBeantworter({});
     bool offen = false;
-    testhilfe::ModalAntwort antwort([&](QWidget* m) {
-        QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(m);
+    testhilfe::ModalAntwort antwort([&](QWidget* fenster) {
+        QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(fenster);
         // The keys go where a keyboard sends them: to the box's focus, which it
         // has only once the window system activated it.
         QPointer<QWidget> knopf = box ? box->focusWidget() : nullptr;
