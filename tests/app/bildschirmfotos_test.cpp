@@ -12,6 +12,7 @@
 #include "core/module1.h"
 #include "core/records.h"
 #include "platform/fenster.h"
+#include "fensterwarten.h"
 #include "meldungen.h"
 #include "testordner.h"
 
@@ -138,15 +139,19 @@ struct Foto {
     }
 };
 
-// A modal window opened by a step: photographed, then closed.
-void modalesFotografieren(const QString& datei, int nr)
+// A modal window opened by a step while the result lives: photographed, then closed.
+testhilfe::ModalAntwort modalesFotografieren(const QString& datei, int nr)
 {
-    QTimer::singleShot(300, [datei, nr] {
-        if (QWidget* m = QApplication::activeModalWidget()) {
-            m->grab().save(datei + QStringLiteral("_modal") + QString::number(nr) + QStringLiteral(".png"));
-            m->close();
-        }
-    });
+    return testhilfe::ModalAntwort(
+        [datei, nr](QWidget* m) {
+            QPointer<QWidget> halt(m);
+            QTest::qWait(300); // laid out and painted
+            if (!halt)
+                return;
+            halt->grab().save(datei + QStringLiteral("_modal") + QString::number(nr) + QStringLiteral(".png"));
+            halt->close();
+        },
+        testhilfe::ModalAntwort::kFrist, true);
 }
 
 // The buttons of a window (to choose steps); with ZIFFERON_SCREENSHOTS_GEOMETRIE
@@ -302,8 +307,11 @@ TEST(Bildschirmfotos, JedesFensterInJedemSpiel)
                 continue;
             const QString datei = ordner() + QLatin1Char('/') + name + QStringLiteral("_s") + sp;
             int modal = 0;
-            modalesFotografieren(datei, modal++);
-            QWidget* w = platform::fensterZeigen(name);
+            QWidget* w = nullptr;
+            {
+                const auto modalFoto = modalesFotografieren(datei, modal++);
+                w = platform::fensterZeigen(name);
+            }
             if (!w)
                 continue;
             Foto foto{datei};
@@ -316,8 +324,10 @@ TEST(Bildschirmfotos, JedesFensterInJedemSpiel)
             if (it != schritte().end()) {
                 for (const QString& schritt : it->second) {
                     QPointer<QWidget> halt(w);
-                    modalesFotografieren(datei, modal++);
-                    schrittAusfuehren(w, schritt);
+                    {
+                        const auto modalFoto = modalesFotografieren(datei, modal++);
+                        schrittAusfuehren(w, schritt);
+                    }
                     if (!halt)
                         break;
                     foto(w, QString::number(nr++));

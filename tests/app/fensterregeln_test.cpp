@@ -6,6 +6,7 @@
 #include "core/routines.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
+#include "fensterwarten.h"
 #include "meldungen.h"
 #include "testordner.h"
 
@@ -32,12 +33,13 @@ void allesSchliessen()
 }
 
 // Escape as a user gives it: to the box with the focus and to the window, once
-// and then held down (repeated).
-void escapeDruecken(QWidget* w)
+// and then held down (repeated). The window gets its focus when it becomes active.
+void escapeDruecken(const QPointer<QWidget>& w, const char* name)
 {
+    EXPECT_TRUE(testhilfe::aktivAbwarten(w)) << name << " never became the active window";
     for (int i = 0; i < 3 && w; ++i) {
-        QWidget* fokus = w->focusWidget();
-        for (QWidget* ziel : {fokus ? fokus : w, w}) {
+        QPointer<QWidget> fokus = w->focusWidget();
+        for (QWidget* ziel : {fokus ? fokus.data() : w.data(), w.data()}) {
             QKeyEvent taste(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(0x1b)), i > 0);
             QCoreApplication::sendEvent(ziel, &taste);
             if (!w || !w->isVisible())
@@ -80,7 +82,7 @@ TEST(Fensterregeln, EscapeSchliesstNurWoEsGemeintIst)
             ASSERT_TRUE(w) << n;
             QCoreApplication::processEvents();
             ASSERT_TRUE(w && w->isVisible()) << n << " im Spiel " << spiel;
-            escapeDruecken(w);
+            escapeDruecken(w, n);
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             const bool offen = w && w->isVisible();
@@ -89,9 +91,9 @@ TEST(Fensterregeln, EscapeSchliesstNurWoEsGemeintIst)
         }
         // The program info opens from the main window only.
         {
-            QPointer<app::Form44> info = new app::Form44;
+            QPointer<QWidget> info = new app::Form44;
             info->show();
-            escapeDruecken(info);
+            escapeDruecken(info, "Form44");
             EXPECT_TRUE(info && info->isVisible()) << "Form44";
             delete info.data();
         }

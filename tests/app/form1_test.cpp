@@ -7,6 +7,7 @@
 #include "platform/meldung.h"
 #include "platform/tastenhalten.h"
 #include "meldungen.h"
+#include "fensterwarten.h"
 #include "testordner.h"
 
 #include <QAction>
@@ -97,27 +98,24 @@ TEST(Form1Start, GehalteneTasteBeantwortetDieErsteMeldungNicht)
     senden(&w, QEvent::KeyPress);
     platform::setMeldungsBeantworter({});
     bool offen = false;
-    QTimer takt;
-    QObject::connect(&takt, &QTimer::timeout, [&] {
-        QMessageBox* box = nullptr;
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (auto* b = qobject_cast<QMessageBox*>(t); b && b->isVisible())
-                box = b;
-        if (!box)
-            return;
-        takt.stop();
-        QWidget* knopf = box->focusWidget();
+    testhilfe::ModalAntwort antwort([&](QWidget* fenster) {
+        QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(fenster);
+        // The keys go where a keyboard sends them: to the box's focus, which it
+        // has only once the window system activated it.
+        QPointer<QWidget> knopf = box ? box->focusWidget() : nullptr;
         if (!knopf)
-            knopf = box->defaultButton();
-        for (int i = 0; i < 3; ++i) {
+            return false;
+        for (int i = 0; i < 3 && knopf; ++i) {
             zeit += 40;
             senden(knopf, QEvent::KeyRelease);
-            senden(knopf, QEvent::KeyPress);
+            if (knopf)
+                senden(knopf, QEvent::KeyPress);
         }
-        offen = box->isVisible();
-        box->buttons().front()->click();
+        offen = box && box->isVisible();
+        if (offen)
+            box->buttons().front()->click();
+        return true;
     });
-    takt.start(10);
     platform::meldung(platform::Error, QStringLiteral("Test"));
     EXPECT_TRUE(offen);
 }
@@ -335,12 +333,9 @@ TEST(Form1Info, ProgrammInfoIstModalUndStehtImVerzeichnis)
     app::Form1 w;
     ASSERT_TRUE(w.starten(o.pfad()));
     QString titel;
-    QTimer::singleShot(0, [&] {
-        QWidget* d = QApplication::activeModalWidget();
-        if (d) {
-            titel = d->windowTitle();
-            d->close();
-        }
+    testhilfe::ModalAntwort antwort([&](QWidget* d) {
+        titel = d->windowTitle();
+        d->close();
     });
     w.menueAktion("info")->trigger();
     EXPECT_EQ(titel, QStringLiteral("ZIFFERON   [Programm-Info]"));

@@ -9,6 +9,7 @@
 #include "draws/quotenraster.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
+#include "fensterwarten.h"
 #include "meldungen.h"
 #include "fensterzugriff.h"
 #include "schreibfehler.h"
@@ -567,20 +568,28 @@ TEST_F(Form2Aendern, GeoeffnetVomZiehungsbrowser)
     ASSERT_TRUE(platform::fensterRegistriert(QStringLiteral("Form2")));
     core::modul().anzeigeZiehung = 2;
     bool geprueft = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* w = QApplication::activeModalWidget();
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label15"))->text(), QStringLiteral(" ändern "));
-        EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("tage"))->text(), QStringLiteral("07"));
-        EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("jahr"))->text(), QStringLiteral("2024"));
-        EXPECT_FALSE(w->findChild<QLineEdit*>(QStringLiteral("tage"))->isEnabled());
-        EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Zah_1"))->text(), QStringLiteral("2"));
-        EXPECT_FALSE(w->findChild<QAbstractButton*>(QStringLiteral("Zahl_2"))->isEnabled());
-        EXPECT_FALSE(w->findChild<QAbstractButton*>(QStringLiteral("löschen"))->isEnabled());
-        w->findChild<QAbstractButton*>(QStringLiteral("enden"))->click();
-        geprueft = true;
-    });
-    platform::fensterModal(QStringLiteral("Form2"));
+    {
+        testhilfe::ModalAntwort antwort([&](QWidget* w) {
+            auto* label = w->findChild<QLabel*>(QStringLiteral("Label15"));
+            auto* tage = w->findChild<QLineEdit*>(QStringLiteral("tage"));
+            auto* jahr = w->findChild<QLineEdit*>(QStringLiteral("jahr"));
+            auto* zah = w->findChild<QLabel*>(QStringLiteral("Zah_1"));
+            auto* zahl = w->findChild<QAbstractButton*>(QStringLiteral("Zahl_2"));
+            auto* loeschen = w->findChild<QAbstractButton*>(QStringLiteral("löschen"));
+            auto* enden = w->findChild<QAbstractButton*>(QStringLiteral("enden"));
+            ASSERT_TRUE(label && tage && jahr && zah && zahl && loeschen && enden) << qPrintable(w->objectName());
+            EXPECT_EQ(label->text(), QStringLiteral(" ändern "));
+            EXPECT_EQ(tage->text(), QStringLiteral("07"));
+            EXPECT_EQ(jahr->text(), QStringLiteral("2024"));
+            EXPECT_FALSE(tage->isEnabled());
+            EXPECT_EQ(zah->text(), QStringLiteral("2"));
+            EXPECT_FALSE(zahl->isEnabled());
+            EXPECT_FALSE(loeschen->isEnabled());
+            enden->click();
+            geprueft = true;
+        });
+        platform::fensterModal(QStringLiteral("Form2"));
+    }
     EXPECT_TRUE(geprueft);
     EXPECT_EQ(core::modul().anzeigeZiehung, 2); // the browser goes back to this draw
 }

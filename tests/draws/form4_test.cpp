@@ -6,6 +6,8 @@
 #include "drawshilfe.h"
 #include "platform/fenster.h"
 
+#include "fensterwarten.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -346,18 +348,24 @@ TEST(Form4Verzeichnis, AufruferLesenDenNeuenZeitraum)
     app::fensterlisteRegistrieren();
     for (int runde = 0; runde < 2; ++runde) {
         bool bedient = false;
-        QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<draws::Form4*>(QApplication::activeModalWidget());
-            ASSERT_NE(d, nullptr);
-            // Each opening starts afresh from the committed period.
-            EXPECT_EQ(d->findChild<QScrollBar*>(QStringLiteral("VScroll1"))->value(), runde == 0 ? 1 : 2);
-            d->findChild<QScrollBar*>(QStringLiteral("VScroll1"))->setValue(2);
-            d->findChild<QScrollBar*>(QStringLiteral("VScroll2"))->setValue(5 - runde);
-            d->findChild<QRadioButton*>(QStringLiteral("wota_3"))->click();
-            d->findChild<QPushButton*>(QStringLiteral("OK"))->click();
-            bedient = true;
-        });
-        platform::fensterModal(QStringLiteral("Form4"));
+        {
+            testhilfe::ModalAntwort antwort([&](QWidget* m) {
+                ASSERT_NE(qobject_cast<draws::Form4*>(m), nullptr) << qPrintable(m->objectName());
+                auto* von = m->findChild<QScrollBar*>(QStringLiteral("VScroll1"));
+                auto* bis = m->findChild<QScrollBar*>(QStringLiteral("VScroll2"));
+                auto* beide = m->findChild<QRadioButton*>(QStringLiteral("wota_3"));
+                auto* ok = m->findChild<QPushButton*>(QStringLiteral("OK"));
+                ASSERT_TRUE(von && bis && beide && ok);
+                // Each opening starts afresh from the committed period.
+                EXPECT_EQ(von->value(), runde == 0 ? 1 : 2);
+                von->setValue(2);
+                bis->setValue(5 - runde);
+                beide->click();
+                ok->click();
+                bedient = true;
+            });
+            platform::fensterModal(QStringLiteral("Form4"));
+        }
         ASSERT_TRUE(bedient);
         const core::Module1& m = core::modul();
         EXPECT_EQ(m.zeitraumVon, 2);

@@ -3,6 +3,7 @@
 #include "core/routines.h"
 #include "draws/form7.h"
 #include "drawstest.h"
+#include "fensterwarten.h"
 #include "fensterzugriff.h"
 #include "platform/fenster.h"
 #include "testordner.h"
@@ -288,13 +289,13 @@ TEST(Form7, OpensModallyAtADrawAndClearsItAfterwards)
     lottoAnlegen(o);
     app::fensterlisteRegistrieren();
     QString gesehen;
-    QTimer::singleShot(0, [&] {
-        QWidget* w = QApplication::activeModalWidget();
-        ASSERT_NE(w, nullptr);
-        gesehen = text(*w, "Label15");
-        w->close();
-    });
-    platform::ziehungZeigen(2);
+    {
+        testhilfe::ModalAntwort antwort([&](QWidget* w) {
+            gesehen = text(*w, "Label15");
+            w->close();
+        });
+        platform::ziehungZeigen(2);
+    }
     EXPECT_EQ(gesehen, QStringLiteral("2 von 4"));
     EXPECT_EQ(core::modul().anzeigeZiehung, 0);
 }
@@ -306,21 +307,24 @@ TEST(Form7, ReturnsFromTheOverviewAtThePickedDraw)
     app::fensterlisteRegistrieren();
     draws::Form7 f;
     // Pick the bottom (oldest) line of a fresh listing.
-    QTimer::singleShot(0, [] {
-        QWidget* w = QApplication::activeModalWidget();
-        ASSERT_NE(w, nullptr);
-        w->findChild<QPushButton*>(QStringLiteral("ok"))->click();
-        auto* liste = w->findChild<QListWidget*>(QStringLiteral("List1"));
-        liste->setCurrentRow(liste->count() - 1);
-        QTest::keyClick(liste, Qt::Key_Return);
-    });
-    klick(f, QStringLiteral("übersicht"));
+    {
+        testhilfe::ModalAntwort antwort([](QWidget* w) {
+            klick(w, QStringLiteral("ok"));
+            auto* liste = kind<QListWidget>(w, QStringLiteral("List1"));
+            ASSERT_NE(liste, nullptr);
+            liste->setCurrentRow(liste->count() - 1);
+            QTest::keyClick(liste, Qt::Key_Return);
+        });
+        klick(f, QStringLiteral("übersicht"));
+    }
     EXPECT_EQ(text(f, "Label15"), QStringLiteral("1 von 4"));
     EXPECT_EQ(core::modul().anzeigeZiehung, 0);
 
     // Left with "zurück": the last draw of the period.
-    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->findChild<QPushButton*>(QStringLiteral("beenden"))->click(); });
-    klick(f, QStringLiteral("übersicht"));
+    {
+        testhilfe::ModalAntwort antwort([](QWidget* w) { klick(w, QStringLiteral("beenden")); });
+        klick(f, QStringLiteral("übersicht"));
+    }
     EXPECT_EQ(text(f, "Label15"), QStringLiteral("4 von 4"));
 }
 

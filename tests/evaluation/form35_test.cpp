@@ -7,6 +7,7 @@
 #include "core/gameprofile.h"
 #include "core/module1.h"
 #include "core/routines.h"
+#include "fensterwarten.h"
 #include "fensterzugriff.h"
 #include "meldungen.h"
 #include "platform/fenster.h"
@@ -492,16 +493,20 @@ TEST(Form35, FilterTestLeerJNUndLetzteRunde)
 
     // "N" in entry 18 through the filter editor: the panels show the new result at once.
     bool gesehen = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* editor = QApplication::activeModalWidget();
-        ASSERT_NE(editor, nullptr);
-        EXPECT_EQ(editor->objectName(), QStringLiteral("Form33"));
-        gesehen = true;
-        editor->findChild<QLineEdit*>(QStringLiteral("Text1_18"))->setText(QStringLiteral("N"));
-        editor->findChild<QLineEdit*>(QStringLiteral("Text1_26"))->setText(QStringLiteral("1"));
-        editor->findChild<QPushButton*>(QStringLiteral("beenden"))->click();
-    });
-    kind<QPushButton>(w, QStringLiteral("Fi"))->click();
+    {
+        testhilfe::ModalAntwort editor([&](QWidget* d) {
+            ASSERT_EQ(d->objectName(), QStringLiteral("Form33"));
+            gesehen = true;
+            auto* feld18 = kind<QLineEdit>(d, QStringLiteral("Text1_18"));
+            auto* feld26 = kind<QLineEdit>(d, QStringLiteral("Text1_26"));
+            auto* beenden = kind<QPushButton>(d, QStringLiteral("beenden"));
+            ASSERT_TRUE(feld18 && feld26 && beenden);
+            feld18->setText(QStringLiteral("N"));
+            feld26->setText(QStringLiteral("1"));
+            beenden->click();
+        });
+        kind<QPushButton>(w, QStringLiteral("Fi"))->click();
+    }
     EXPECT_TRUE(gesehen);
     EXPECT_EQ(ergebnis(3), QStringLiteral("OK"));
     EXPECT_EQ(ergebnis(11), QStringLiteral("nein")); // shares 5 and 11 with the draw before it

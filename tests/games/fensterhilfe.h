@@ -77,8 +77,10 @@ protected:
     {
         name_ = name;
         fenster = platform::fensterZeigen(name);
-        EXPECT_NE(fenster.data(), nullptr);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster.data()));
+        EXPECT_NE(fenster.data(), nullptr) << qPrintable(name);
+        if (fenster) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster.data()));
+        }
         return fenster;
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/routines.h"
+#include "fensterwarten.h"
 #include "fensterhilfe.h"
 #include "games/tipzeile.h"
 #include "pool/filter.h"
@@ -345,22 +346,23 @@ TEST_F(Schnelltipps, FiltereditorLiestDenFiltermodus)
     o.schreiben(QStringLiteral("/Daten/AT/zahlen.dat"), "3\r\n7\r\n40\r\n17\r\n12\r\n");
     // The filter editor loads the pool hint only outside the filter mode.
     QString hinweis;
-    auto lesenUndSchliessen = [&hinweis] {
-        QTimer::singleShot(0, [&hinweis] {
-            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(d, nullptr);
-            hinweis = d->findChild<QLineEdit*>(QStringLiteral("Text2"))->text();
+    // The editor opened by `oeffnen`: its hint read, then closed.
+    auto lesenUndSchliessen = [&hinweis](const std::function<void()>& oeffnen) {
+        testhilfe::ModalAntwort antwort([&hinweis](QWidget* m) {
+            auto* d = qobject_cast<QDialog*>(m);
+            ASSERT_NE(d, nullptr) << qPrintable(m->objectName());
+            auto* text2 = kind<QLineEdit>(d, QStringLiteral("Text2"));
+            hinweis = text2 ? text2->text() : QStringLiteral("?");
             d->reject();
         });
+        oeffnen();
     };
     meldungen->antwort = platform::No; // Form33 asks whether to save when it closes
-    lesenUndSchliessen();
-    platform::fensterModal(QStringLiteral("Form33"));
+    lesenUndSchliessen([] { platform::fensterModal(QStringLiteral("Form33")); });
     EXPECT_FALSE(hinweis.isEmpty());
     c<QRadioButton>(QStringLiteral("Option1_1"))->click();
     hinweis = QStringLiteral("?");
-    lesenUndSchliessen();
-    knopf("Filter_0")->click();
+    lesenUndSchliessen([this] { knopf("Filter_0")->click(); });
     EXPECT_TRUE(hinweis.isEmpty());
 }
 

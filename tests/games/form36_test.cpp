@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/routines.h"
 #include "core/spieldatei.h"
+#include "fensterwarten.h"
 #include "druckprotokoll.h"
 #include "fensterhilfe.h"
 #include "platform/drucker.h"
@@ -645,11 +646,10 @@ TEST_F(Browser, EscapeBeiGleichenTippsUndDruckereinrichtung)
 
     // Cancelling the printer setup changes nothing and says nothing.
     knopf("drucken")->click();
-    QTimer::singleShot(0, [] {
-        if (QWidget* d = QApplication::activeModalWidget())
-            QMetaObject::invokeMethod(d, "reject");
-    });
-    knopf("drucker")->click();
+    {
+        testhilfe::ModalAntwort antwort([](QWidget* d) { QMetaObject::invokeMethod(d, "reject"); });
+        knopf("drucker")->click();
+    }
     EXPECT_EQ(platform::drucker().gewaehlterDrucker(), nullptr);
     EXPECT_EQ(meldungen->liste.size(), 2u);
     knopf("ende")->click();
@@ -662,10 +662,15 @@ TEST_F(Browser, EscapeSchliesstNichts)
     oeffnen(1, {{"AT_A", vieleTipps(20)}});
     listen(0);
     auto escape = [this](const char* wo) {
-        QWidget* fokus = fenster->focusWidget();
-        for (QWidget* ziel : {fokus ? fokus : fenster.data(), static_cast<QWidget*>(list1()), static_cast<QWidget*>(list2()),
-                              static_cast<QWidget*>(fenster.data())}) {
+        // The focused box is there once the window is active.
+        ASSERT_TRUE(testhilfe::aktivAbwarten(fenster)) << wo;
+        QPointer<QWidget> fokus = fenster->focusWidget();
+        const QList<QPointer<QWidget>> ziele = {fokus ? fokus : fenster, list1(), list2(), fenster};
+        for (const QPointer<QWidget>& ziel : ziele) {
+            ASSERT_TRUE(ziel) << wo;
             QTest::keyClick(ziel, Qt::Key_Escape);
+            if (!ziel)
+                continue;
             QKeyEvent gehalten(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(0x1b)), true);
             QCoreApplication::sendEvent(ziel, &gehalten);
         }

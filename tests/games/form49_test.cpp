@@ -2,6 +2,7 @@
 
 #include "core/routines.h"
 #include "core/datum.h"
+#include "fensterwarten.h"
 #include "fensterhilfe.h"
 #include "games/toptipp.h"
 
@@ -253,12 +254,10 @@ TEST_F(TopTippFenster, SchliessenFragtAuchBeiHalbemTopTipp)
 TEST_F(TopTippFenster, ModalOhneListeSchliesstOhneFrage)
 {
     installieren(1);
-    QTimer::singleShot(0, [] {
-        auto* d = QApplication::activeModalWidget();
-        ASSERT_NE(d, nullptr);
-        d->findChild<QPushButton*>(QStringLiteral("beenden"))->click();
-    });
-    platform::fensterModal(QStringLiteral("Form49"));
+    {
+        testhilfe::ModalAntwort antwort([](QWidget* d) { testhilfe::klick(d, QStringLiteral("beenden")); });
+        platform::fensterModal(QStringLiteral("Form49"));
+    }
     EXPECT_EQ(meldungen->liste.size(), 0u);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(platform::offenesFenster(QStringLiteral("Form49")), nullptr);

@@ -8,6 +8,7 @@
 #include "core/records.h"
 #include "core/routines.h"
 #include "ausgabehilfe.h"
+#include "fensterwarten.h"
 #include "druckprotokoll.h"
 #include "fensterzugriff.h"
 #include "meldungen.h"
@@ -486,15 +487,16 @@ TEST_F(Form58Test, OhneDruckerPdfImExportOrdnerUndGemeldet)
     waehlenUndOk(QStringLiteral("AT_Woche"));
     const QString erwartet = o.pfad(QStringLiteral("/Export/Spiele/AT_Woche-Wettscheine.pdf"));
     QString ordner, datei;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        ordner = dialog->directory().absolutePath();
-        datei = dialog->selectedFiles().value(0);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
-    f->druckKlick();
+    {
+        testhilfe::ModalAntwort antwort([&](QWidget* m) {
+            auto* dialog = qobject_cast<QFileDialog*>(m);
+            ASSERT_NE(dialog, nullptr) << qPrintable(m->objectName());
+            ordner = dialog->directory().absolutePath();
+            datei = dialog->selectedFiles().value(0);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        f->druckKlick();
+    }
     EXPECT_EQ(QFileInfo(ordner), QFileInfo(o.pfad(QStringLiteral("/Export/Spiele"))));
     EXPECT_EQ(QFileInfo(datei), QFileInfo(erwartet));
     ASSERT_TRUE(QFile::exists(erwartet));

@@ -1,5 +1,6 @@
 #include "platform/drucker.h"
 #include "core/safewrite.h"
+#include "fensterwarten.h"
 #include "druckprotokoll.h"
 #include "meldungen.h"
 #include "pdfdruck.h"
@@ -402,15 +403,11 @@ TEST_F(DruckerPdf, OhneDruckerInDieGenanntePdf)
     EXPECT_EQ(pdfSeiten(pdf), 1);
     EXPECT_EQ(d.pdfDatei(), pdf);
 
-    bool gefragt = false;
-    QTimer::singleShot(0, [&gefragt] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            gefragt = true;
-            QMetaObject::invokeMethod(w, "reject");
-        }
-    });
-    d.druckenOhneVorschub(QStringLiteral("x"));
-    EXPECT_TRUE(gefragt);
+    {
+        testhilfe::ModalAntwort frage([](QWidget* w) { QMetaObject::invokeMethod(w, "reject"); });
+        d.druckenOhneVorschub(QStringLiteral("x"));
+        EXPECT_TRUE(frage.beantwortet());
+    }
     EXPECT_FALSE(d.dokumentEnde()); // cancelled: nothing printed, nothing said
     EXPECT_TRUE(d.pdfDatei().isEmpty());
     EXPECT_TRUE(meldungen.liste.empty());
@@ -423,25 +420,20 @@ TEST_F(DruckerPdf, EingerichteterDruckerGiltFuerDenLauf)
     if (!QPrinterInfo::availablePrinters().isEmpty())
         GTEST_SKIP() << "a system printer is set up";
     auto& d = drucker();
-    const auto schliessen = [](const char* wie) {
-        QTimer::singleShot(0, [wie] {
-            if (QWidget* w = QApplication::activeModalWidget())
-                QMetaObject::invokeMethod(w, wie);
-        });
+    const auto abbrechen = [&d] {
+        testhilfe::ModalAntwort antwort([](QWidget* w) { QMetaObject::invokeMethod(w, "reject"); });
+        d.einrichten(nullptr);
     };
-    schliessen("reject");
-    d.einrichten(nullptr);
+    abbrechen();
     EXPECT_EQ(d.gewaehlterDrucker(), nullptr);
 
     // Print to a file, named in the dialog.
     const auto dateiWaehlen = [&d](const QString& datei) {
-        QTimer::singleShot(0, [datei] {
-            QWidget* w = QApplication::activeModalWidget();
-            auto* feld = w ? w->findChild<QLineEdit*>(QStringLiteral("filename")) : nullptr;
+        testhilfe::ModalAntwort antwort([datei](QWidget* w) {
+            auto* feld = w->findChild<QLineEdit*>(QStringLiteral("filename"));
             if (!feld) {
                 ADD_FAILURE() << "no file box in the setup dialog";
-                if (w)
-                    QMetaObject::invokeMethod(w, "reject");
+                QMetaObject::invokeMethod(w, "reject");
                 return;
             }
             feld->setText(datei);
@@ -454,8 +446,7 @@ TEST_F(DruckerPdf, EingerichteterDruckerGiltFuerDenLauf)
     const QPrinter* gewaehlt = d.gewaehlterDrucker();
     ASSERT_NE(gewaehlt, nullptr);
     ASSERT_EQ(gewaehlt->outputFileName(), pdf);
-    schliessen("reject");
-    d.einrichten(nullptr);
+    abbrechen();
     EXPECT_EQ(d.gewaehlterDrucker(), gewaehlt);
 
     d.setPdfOhneDrucker(dir.filePath(QStringLiteral("anders.pdf")));

@@ -5,6 +5,7 @@
 #include "platform/meldung.h"
 #include "platform/schleife.h"
 #include "platform/tastenhalten.h"
+#include "fensterwarten.h"
 #include "meldungen.h"
 #include "testordner.h"
 
@@ -24,18 +25,22 @@
 using testhilfe::TestOrdner;
 
 namespace {
-// Presses the button with `text` of the message box that opens next, and notes its title.
-void druecke(const QString& text, QString* titel)
+// The answer that presses the button with `text` of the message box, noting its title.
+std::function<bool(QWidget*)> druecke(const QString& text, QString* titel)
 {
-    QTimer::singleShot(0, [text, titel] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    return [text, titel](QWidget* m) {
+        auto* box = qobject_cast<QMessageBox*>(m);
         if (!box)
-            return;
+            return false;
         *titel = box->windowTitle();
         for (QAbstractButton* b : box->buttons())
-            if (b->text().remove(u'&') == text)
+            if (b->text().remove(u'&') == text) {
                 b->click();
-    });
+                return true;
+            }
+        ADD_FAILURE() << "no button " << qPrintable(text);
+        return true;
+    };
 }
 } // namespace
 
@@ -54,7 +59,7 @@ TEST(Meldung, EchteBoxTitelUndAntworten)
     };
     for (const Fall& f : faelle) {
         QString titel;
-        druecke(QString::fromUtf8(f.knopf), &titel);
+        testhilfe::ModalAntwort antwort(druecke(QString::fromUtf8(f.knopf), &titel));
         EXPECT_EQ(platform::meldung(f.art, QStringLiteral("Test ")), f.antwort);
         EXPECT_EQ(titel, QString::fromUtf8(f.titel));
     }
@@ -64,10 +69,7 @@ TEST(Meldung, EscapeInDerFrageMitAbbrechenIstAbbrechen)
 {
     // Escape sent by another case a moment ago, with no server time, would be held still.
     platform::tastenVergessen();
-    QTimer::singleShot(0, [] {
-        if (QWidget* box = QApplication::activeModalWidget())
-            QTest::keyClick(box, Qt::Key_Escape);
-    });
+    testhilfe::ModalAntwort antwort([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
     EXPECT_EQ(platform::meldung(platform::QuestionCancel, QStringLiteral("Test ")), platform::Cancel);
 }
 
@@ -79,15 +81,16 @@ TEST(Meldung, LangerNamePasstAufDenBildschirm)
     const QString text = QStringLiteral("Das Spiel '%1' konnte nicht gespeichert werden (Schreibfehler). ").arg(name);
     int breite = 0;
     QString gezeigt;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        breite = box->frameGeometry().width();
-        gezeigt = box->text();
-        box->buttons().front()->click();
-    });
-    platform::meldung(platform::Error, text);
+    {
+        testhilfe::ModalAntwort antwort([&](QWidget* m) {
+            auto* box = qobject_cast<QMessageBox*>(m);
+            ASSERT_NE(box, nullptr);
+            breite = box->frameGeometry().width();
+            gezeigt = box->text();
+            box->buttons().front()->click();
+        });
+        platform::meldung(platform::Error, text);
+    }
     const QScreen* schirm = QGuiApplication::primaryScreen();
     ASSERT_TRUE(schirm);
     EXPECT_GT(breite, 0);
@@ -224,25 +227,19 @@ TEST(LangeSchleife, MeldungAusDerSchleifeNimmtEingaben)
     QWidget fenster;
     fenster.show();
     platform::LangeSchleife schleife;
-    bool notausgang = false;
-    QTimer::singleShot(0, [] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        for (QAbstractButton* b : box->buttons())
-            if (b->text().remove(u'&') == QLatin1String("Ja"))
-                QTest::mouseClick(b, Qt::LeftButton);
-    });
-    QTimer retter;
-    retter.setSingleShot(true);
-    QObject::connect(&retter, &QTimer::timeout, [&] {
-        notausgang = true;
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            box->hide(); // ends its event loop without any event passing the loop's filter
-    });
-    retter.start(3000);
-    EXPECT_EQ(platform::meldung(platform::Question, QStringLiteral("Weiter ")), platform::Yes);
-    EXPECT_FALSE(notausgang);
+    {
+        // A click the loop's filter swallowed leaves the box open: the answer
+        // then fails the test and hides the box, which ends its loop without
+        // any event passing the filter.
+        testhilfe::ModalAntwort antwort([](QWidget* m) {
+            auto* box = qobject_cast<QMessageBox*>(m);
+            ASSERT_NE(box, nullptr);
+            for (QAbstractButton* b : box->buttons())
+                if (b->text().remove(u'&') == QLatin1String("Ja"))
+                    QTest::mouseClick(b, Qt::LeftButton);
+        }, 3000);
+        EXPECT_EQ(platform::meldung(platform::Question, QStringLiteral("Weiter ")), platform::Yes);
+    }
     // The window beneath still takes nothing.
     QLineEdit feld(&fenster);
     feld.show();
@@ -273,10 +270,7 @@ TEST(Fensterverzeichnis, JedesFensterGibtEsEinmal)
         return new QWidget;
     }, true);
     for (int i = 0; i < 2; ++i) {
-        QTimer::singleShot(0, [] {
-            if (QWidget* w = QApplication::activeModalWidget())
-                w->close();
-        });
+        testhilfe::ModalAntwort antwort([](QWidget* w) { w->close(); });
         platform::fensterModal(QStringLiteral("TestDialog"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -285,12 +279,13 @@ TEST(Fensterverzeichnis, JedesFensterGibtEsEinmal)
     QWidget* offen = platform::fensterZeigen(QStringLiteral("TestDialog"));
     QPointer<QWidget> beobachtet = offen;
     QWidget* modal = nullptr;
-    QTimer::singleShot(0, [&] {
-        modal = QApplication::activeModalWidget();
-        if (modal)
-            modal->close();
-    });
-    platform::fensterModal(QStringLiteral("TestDialog"));
+    {
+        testhilfe::ModalAntwort antwort([&](QWidget* w) {
+            modal = w;
+            w->close();
+        });
+        platform::fensterModal(QStringLiteral("TestDialog"));
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(beobachtet.isNull());
     EXPECT_NE(modal, nullptr);

@@ -1,5 +1,6 @@
 #include "platform/drucker.h"
 #include "platform/sprache.h"
+#include "fensterwarten.h"
 #include "meldungen.h"
 
 #include <QApplication>
@@ -48,18 +49,14 @@ TEST(Sprache, SpeicherdialogDesDruckesIstDeutsch)
         ASSERT_NE(qt.texte, nullptr);
         testhilfe::Meldungen meldungen;
 
-        QTimer warten;
-        warten.setInterval(10);
-        QObject::connect(&warten, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            warten.stop();
-            for (QPushButton* k : dialog->findChild<QDialogButtonBox*>()->findChildren<QPushButton*>())
-                knoepfe << k->text().remove(QLatin1Char('&'));
+        testhilfe::ModalAntwort antwort([&](QWidget* m) {
+            auto* dialog = qobject_cast<QFileDialog*>(m);
+            ASSERT_NE(dialog, nullptr) << qPrintable(m->objectName());
+            if (auto* leiste = dialog->findChild<QDialogButtonBox*>())
+                for (QPushButton* k : leiste->findChildren<QPushButton*>())
+                    knoepfe << k->text().remove(QLatin1Char('&'));
             dialog->reject();
         });
-        warten.start();
         auto& d = platform::drucker();
         d.druckenOhneVorschub(QStringLiteral("x"));
         EXPECT_FALSE(d.dokumentEnde()); // cancelled: nothing printed, no message

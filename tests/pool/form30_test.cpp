@@ -2,6 +2,7 @@
 #include "app/fensterliste.h"
 #include "core/module1.h"
 #include "core/routines.h"
+#include "fensterwarten.h"
 #include "poolhilfe.h"
 #include "testordner.h"
 
@@ -477,15 +478,15 @@ TEST_F(Form30Test, ZahlenTestenOeffnetDenPoolTestUndLaedtDanach)
     for (int k = 40; k <= 45; ++k)
         klick(n("Zahl", k));
     bool gesehen = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* test = QApplication::activeModalWidget();
-        ASSERT_NE(test, nullptr);
-        EXPECT_EQ(test->objectName(), QStringLiteral("Form31"));
-        gesehen = true;
-        kind<QAbstractButton>(test, QStringLiteral("Option3_2"))->click();
-        kind<QAbstractButton>(test, QStringLiteral("beenden"))->click();
-    });
-    klick(QStringLiteral("prüf"));
+    {
+        testhilfe::ModalAntwort antwort([&](QWidget* test) {
+            ASSERT_EQ(test->objectName(), QStringLiteral("Form31"));
+            gesehen = true;
+            testhilfe::klick(test, QStringLiteral("Option3_2"));
+            testhilfe::klick(test, QStringLiteral("beenden"));
+        });
+        klick(QStringLiteral("prüf"));
+    }
     EXPECT_TRUE(gesehen);
     EXPECT_EQ(o.lesen(QStringLiteral("/Daten/AT/zahlen.dat")),
               QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n"));

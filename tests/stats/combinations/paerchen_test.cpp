@@ -5,6 +5,8 @@
 #include "pool/filter.h"
 #include "tests/stats/numbers/fenstertest.h"
 
+#include "fensterwarten.h"
+
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -218,9 +220,10 @@ TEST_F(Form14Test, ZahlenfolgeOeffnetForm50)
     oeffnen("Form14", 1, zweiFolgen());
     bool modal = false;
     QStringList zellen;
-    QTimer::singleShot(0, [&] {
-        auto* w = qobject_cast<Form50*>(platform::offenesFenster(QStringLiteral("Form50")));
-        ASSERT_NE(w, nullptr);
+    testhilfe::ModalAntwort antwort([&](QWidget* m) {
+        auto* w = qobject_cast<Form50*>(m);
+        ASSERT_NE(w, nullptr) << qPrintable(m->objectName());
+        ASSERT_EQ(w, platform::offenesFenster(QStringLiteral("Form50")));
         modal = w->isModal();
         EXPECT_EQ(text(w, "Label8"), "2");
         auto* toggle = kind<QPushButton>(w, "numerisch");
@@ -240,6 +243,7 @@ TEST_F(Form14Test, ZahlenfolgeOeffnetForm50)
         w->close();
     });
     knopf("detail1")->click();
+    EXPECT_TRUE(antwort.beantwortet());
     EXPECT_TRUE(modal);
     EXPECT_EQ(zellen, (QStringList{"05 06 1 x", "06 07 2 x", "06 07 "}));
 }

@@ -6,6 +6,8 @@
 #include "pool/filter.h"
 #include "pool/form33.h"
 
+#include "fensterwarten.h"
+
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QListWidget>
@@ -84,16 +86,18 @@ inline std::vector<QString> doppelklick(int feld, const QString& fenster, std::f
     editor.show();
     bool modal = false;
     bool offen = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* w = platform::offenesFenster(fenster);
-        offen = w != nullptr;
-        if (!w)
-            return;
-        modal = w->isModal();
-        tun(w);
-        w->close();
-    });
-    QTest::mouseDClick(editor.findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(feld)), Qt::LeftButton);
+    auto* feldBox = kind<QLineEdit>(&editor, QStringLiteral("Text1_%1").arg(feld));
+    if (feldBox) {
+        testhilfe::ModalAntwort antwort([&](QWidget* w) {
+            offen = w == platform::offenesFenster(fenster);
+            if (!offen)
+                ADD_FAILURE() << qPrintable(w->objectName()) << " opened instead of " << qPrintable(fenster);
+            modal = w->isModal();
+            tun(w);
+            w->close();
+        });
+        QTest::mouseDClick(feldBox, Qt::LeftButton);
+    }
     EXPECT_TRUE(offen) << qPrintable(fenster);
     EXPECT_TRUE(modal);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -7,6 +7,8 @@
 
 #include "core/format.h"
 
+#include "fensterwarten.h"
+
 #include <QGroupBox>
 #include <QListWidget>
 
@@ -189,9 +191,8 @@ TEST_F(Form26Test, DetailZeigtDieLetzten54)
     knopf("ok")->click();
     QString label2, label10, erste, nachDatum;
     bool modal = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* w = platform::offenesFenster(QStringLiteral("Form27"));
-        ASSERT_NE(w, nullptr);
+    testhilfe::ModalAntwort antwort([&](QWidget* w) {
+        ASSERT_EQ(w, platform::offenesFenster(QStringLiteral("Form27"))) << qPrintable(w->objectName());
         modal = w->isModal();
         label2 = statshilfe::text(w, "Label2");
         label10 = statshilfe::text(w, "Label10_0");

@@ -4,6 +4,8 @@
 
 #include "tests/stats/numbers/fenstertest.h"
 
+#include "fensterwarten.h"
+
 #include <QChartView>
 #include <QCheckBox>
 #include <QValueAxis>
@@ -404,17 +406,19 @@ TEST_F(Form8Test, DiagrammEinesModalenFenstersIstModal)
     u = std::make_unique<Umgebung>(1, ziehungen(5));
     bool chartModal = false;
     bool geoeffnet = false;
-    QTimer::singleShot(0, [&] {
-        auto* form8 = platform::offenesFenster(QStringLiteral("Form8"));
-        ASSERT_NE(form8, nullptr);
-        QTimer::singleShot(0, [&] {
-            QWidget* c = platform::offenesFenster(QStringLiteral("Form12"));
-            geoeffnet = c != nullptr && c->isVisible();
-            chartModal = c && (c->isModal() || c->windowModality() != Qt::NonModal);
-            if (c)
+    testhilfe::ModalAntwort antwort([&](QWidget* form8) {
+        ASSERT_EQ(form8, platform::offenesFenster(QStringLiteral("Form8"))) << qPrintable(form8->objectName());
+        auto* diagramm = form8->findChild<QPushButton*>(QStringLiteral("Diagramm"));
+        ASSERT_NE(diagramm, nullptr);
+        {
+            // Only a modal chart is the modal window in front of Form8.
+            testhilfe::ModalAntwort chart([&](QWidget* c) {
+                geoeffnet = c == platform::offenesFenster(QStringLiteral("Form12"));
+                chartModal = geoeffnet && (c->isModal() || c->windowModality() != Qt::NonModal);
                 c->close();
-        });
-        form8->findChild<QPushButton*>(QStringLiteral("Diagramm"))->click();
+            });
+            diagramm->click();
+        }
         form8->close();
     });
     platform::fensterModal(QStringLiteral("Form8"));

@@ -28,6 +28,8 @@
 
 #include <QElapsedTimer>
 #include <functional>
+#include <QPointer>
+#include <algorithm>
 #include <map>
 
 using namespace stats;
@@ -432,9 +434,9 @@ struct ModalFaenger {
     ModalFaenger()
     {
         QObject::connect(&takt, &QTimer::timeout, [this] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
+            if (QWidget* w = testhilfe::modalesFenster()) {
                 geoeffnet << w->objectName();
-                w->close();
+                testhilfe::modalSchliessen(w); // a box without Escape button ignores close()
             }
         });
         takt.start(10);
@@ -527,26 +529,33 @@ TEST_F(Spielwechsel, PfeilGehaltenWaehrendDesWechsels)
 namespace {
 
 // Answers the real message boxes after `dauer` ms each and counts them: how many
-// opened, and how many were open at once at most.
+// opened, and how many were open at once at most. The boxes live on the stack:
+// a new one may take the place of one gone, so a box is known by a guarded pointer.
 struct Meldungsfenster {
+    struct Offen {
+        QPointer<QMessageBox> box;
+        QElapsedTimer seit;
+    };
     int anzahl = 0;
     int hoechstensZugleich = 0;
     QTimer takt;
-    std::map<QMessageBox*, QElapsedTimer> offen;
+    std::vector<Offen> offen;
     explicit Meldungsfenster(int dauer)
     {
         QObject::connect(&takt, &QTimer::timeout, [this, dauer] {
+            std::erase_if(offen, [](const Offen& o) { return !o.box || !o.box->isVisible(); });
             int zugleich = 0;
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 auto* box = qobject_cast<QMessageBox*>(w);
                 if (!box || !box->isVisible())
                     continue;
                 ++zugleich;
-                auto [eintrag, neu] = offen.try_emplace(box);
-                if (neu) {
+                const auto eintrag = std::find_if(offen.begin(), offen.end(), [box](const Offen& o) { return o.box == box; });
+                if (eintrag == offen.end()) {
                     ++anzahl;
-                    eintrag->second.start();
-                } else if (eintrag->second.elapsed() >= dauer) {
+                    offen.push_back({box, {}});
+                    offen.back().seit.start();
+                } else if (eintrag->seit.elapsed() >= dauer && !box->buttons().isEmpty()) {
                     offen.erase(eintrag);
                     box->buttons().front()->click();
                 }
@@ -622,8 +631,10 @@ TEST_F(Spielwechsel, EchteMeldungBeiGehaltenerTaste)
     // The window of the focus: the box while it is open, then this window again
     // (the offscreen platform activates no window when the box closes).
     const auto senden = [this](QEvent::Type art, bool wiederholt) {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (QWidget* ziel = (modal ? modal : f.data())->focusWidget()) {
+        QWidget* fenster = QApplication::activeModalWidget();
+        if (!fenster)
+            fenster = f.data();
+        if (QWidget* ziel = fenster ? fenster->focusWidget() : nullptr) {
             QKeyEvent e(art, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), wiederholt);
             QApplication::sendEvent(ziel, &e);
         }
@@ -683,8 +694,10 @@ TEST_F(Spielwechsel, EchteMeldungBleibtBeiUnmarkiertenWiederholungen)
         const QString text = fall.taste == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
         ulong zeit = serverZeit += 1000;
         const auto senden = [&](QEvent::Type art, bool wiederholt) {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (QWidget* ziel = (modal ? modal : f.data())->focusWidget()) {
+            QWidget* fenster = QApplication::activeModalWidget();
+            if (!fenster)
+                fenster = f.data();
+            if (QWidget* ziel = fenster ? fenster->focusWidget() : nullptr) {
                 QKeyEvent e(art, fall.taste, Qt::NoModifier, text, wiederholt);
                 e.setTimestamp(zeit);
                 QApplication::sendEvent(ziel, &e);
