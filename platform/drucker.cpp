@@ -224,13 +224,13 @@ public:
             // A link keeps pointing at its file: the file at the chain's end is replaced.
             echt_ = core::verknuepfungsZiel(ziel_);
             if (echt_.isEmpty()) {
-                fehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2 ").arg(ziel_, core::verknuepfungenOhneZiel());
+                fehler = nichtGeschrieben(core::verknuepfungenOhneZiel());
                 return false;
             }
             QTemporaryFile t(QFileInfo(echt_).absolutePath() + QStringLiteral("/.zifferon-druck-XXXXXX.pdf"));
             t.setAutoRemove(false);
             if (!t.open()) {
-                fehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2 ").arg(ziel_, core::dateiFehlerText(t.error()));
+                fehler = nichtGeschrieben(core::dateiFehlerText(t.error()));
                 return false;
             }
             temp_ = t.fileName();
@@ -290,9 +290,8 @@ public:
             if (!gut) {
                 // The system's reason would be English. A new PDF that stands
                 // under the name all the same has taken the old one's place.
-                fehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2%3 ")
-                             .arg(ziel_, core::dateiFehlerText(grund == QFileDevice::NoError ? pdf.error() : grund),
-                                  umbenannt ? core::nichtWiederhergestellt(echt_) : QString());
+                fehler = nichtGeschrieben(core::dateiFehlerText(grund == QFileDevice::NoError ? pdf.error() : grund) +
+                                          (umbenannt ? core::nichtWiederhergestellt(echt_) : QString()));
                 return false;
             }
         }
@@ -302,12 +301,13 @@ public:
     QString datei() const override { return ziel_; }
 
 private:
-    // A PDF that did not reach the disk whole: the disk is full (or refused the rest).
-    QString pdfNichtGeschrieben() const
+    // The PDF could not be written, and why; the name as the user chose it.
+    QString nichtGeschrieben(const QString& grund) const
     {
-        return QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2 ")
-            .arg(ziel_, core::dateiFehlerText(QFileDevice::ResourceError));
+        return QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2 ").arg(ziel_, grund);
     }
+    // A PDF that did not reach the disk whole: the disk is full (or refused the rest).
+    QString pdfNichtGeschrieben() const { return nichtGeschrieben(core::dateiFehlerText(QFileDevice::ResourceError)); }
 
     QPrinter drucker_;
     const QPrinter* gewaehlt_;
