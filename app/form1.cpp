@@ -34,6 +34,19 @@ namespace app {
 
 namespace {
 
+// The game's scroll bar. A refused switch shows its box while the mouse still
+// holds an arrow or the thumb: the release then goes to the box, and the
+// arrow's repeat would ask for the switch again and again under it.
+class Spielleiste : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+    void loslassen()
+    {
+        setRepeatAction(SliderNoAction);
+        setSliderDown(false);
+    }
+};
+
 void farbe(QLabel* l, const QColor& hinten, const QColor& vorne = QColor())
 {
     QPalette pal = l->palette();
@@ -97,7 +110,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     }
     picture1_[0] = picture2_[0] = nullptr;
 
-    vscroll1_ = new QScrollBar(Qt::Vertical, mitte);
+    vscroll1_ = new Spielleiste(Qt::Vertical, mitte);
     vscroll1_->setObjectName(QStringLiteral("VScroll1"));
     vscroll1_->setRange(1, static_cast<int>(core::kSpielProfile.size()));
     vscroll1_->setSingleStep(1);
@@ -326,11 +339,14 @@ void Form1::spielWechsel(int spiel)
     } catch (const core::FileError& e) {
         if (!gespeichert) {
             // The disk did not take the game: the old one stays, the program goes on.
+            {
+                const QSignalBlocker still(vscroll1_);
+                vscroll1_->setValue(m.spielArt);
+                wertBeimDruck_ = m.spielArt;
+                static_cast<Spielleiste*>(vscroll1_)->loslassen();
+            }
             platform::nichtGespeichert(QStringLiteral("Das Spiel konnte nicht gewechselt werden."),
                                        QString::fromStdString(e.what()));
-            const QSignalBlocker still(vscroll1_);
-            vscroll1_->setValue(m.spielArt);
-            wertBeimDruck_ = m.spielArt;
             return;
         }
         laeuft_ = false;

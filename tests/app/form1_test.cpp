@@ -163,6 +163,37 @@ TEST(Form1Start, FalscheDatenversionZeigtInstallationsmeldung)
     EXPECT_EQ(b.nummer, 52);
 }
 
+// A click on the scroll bar's arrow whose switch the disk refuses: the box takes
+// the mouse's release, so the scroll bar never sees it. Its arrow must not repeat
+// the switch (a box after a box) while the button seems held.
+TEST(Form1Spielwechsel, VerweigerterWechselPerPfeilMeldetEinmal)
+{
+    TestOrdner o;
+    Meldungen m;
+    app::Form1 w;
+    ASSERT_TRUE(w.starten(o.pfad()));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    auto* bar = w.findChild<QScrollBar*>("VScroll1");
+    ASSERT_NE(bar, nullptr);
+    core::setSchrittNaht([](core::Schritt s, const QString& pfad) {
+        return s == core::Schritt::DatenSichern && pfad.endsWith(QLatin1String("Zifferon.par")) ? EIO : 0;
+    });
+    const QPoint pfeilUnten(bar->width() / 2, bar->height() - 3);
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, pfeilUnten);
+    QTest::qWait(1000); // past the arrow's repeat delay, several repeats long
+    core::setSchrittNaht({});
+    EXPECT_EQ(m.liste.size(), 1u);
+    EXPECT_EQ(w.spielWechselAnzahl(), 1);
+    EXPECT_EQ(bar->value(), 1);
+    EXPECT_EQ(core::modul().spielArt, 1);
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, pfeilUnten);
+    // The next click switches as usual.
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, pfeilUnten);
+    EXPECT_EQ(core::modul().spielArt, 2);
+    EXPECT_EQ(m.liste.size(), 1u);
+}
+
 TEST(Form1Spielwechsel, ScrollbarWechseltAussehenUndSatz2)
 {
     TestOrdner o;
