@@ -1,6 +1,7 @@
 #include "platform/schleife.h"
 
 #include "platform/meldung.h"
+#include "platform/tastenhalten.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -27,13 +28,21 @@ LangeSchleife::~LangeSchleife()
 
 bool LangeSchleife::eventFilter(QObject* ziel, QEvent* e)
 {
+    // Every key event is noted, the swallowed ones too: the repeats of an Escape
+    // still held after "Nein" must be known as such.
+    const bool taste = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease;
+    const bool wiederholt = taste && tasteWiederholt(static_cast<QKeyEvent*>(e));
     if (fragt_ || gehoertZuNeuemDialog(ziel))
         return QObject::eventFilter(ziel, e);
     switch (e->type()) {
-    case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape)
+    case QEvent::KeyPress: {
+        // Only a fresh Escape asks. A press without the server's time was made
+        // by a program, not a keyboard: its mark alone tells a repeat.
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Escape && !(k->timestamp() != 0 ? wiederholt : k->isAutoRepeat()))
             escape_ = true;
         return true;
+    }
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
     case QEvent::Shortcut:

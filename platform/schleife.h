@@ -1,7 +1,8 @@
 #pragma once
 // A long computation on the UI thread: while a LangeSchleife lives, windows
 // keep painting, no input but Escape reaches any window, the pointer is the
-// hourglass, and Escape asks "Wollen Sie wirklich abbrechen ". A modal dialog
+// hourglass, and a fresh Escape press asks "Wollen Sie wirklich abbrechen " (the
+// repeats of an Escape held on after "Nein" ask nothing). A modal dialog
 // that opens meanwhile (a message box) takes its input as usual.
 #include <QElapsedTimer>
 #include <QObject>

@@ -77,6 +77,22 @@ bool tastenEreignis(const QEvent* e)
     return e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease;
 }
 
+// Delivers press `k`, judged fresh, to `ziel` without Qt's repeat mark, in place of
+// the marked original (a button ignores a marked Space press); true when it did.
+bool unmarkiertZustellen(QObject* ziel, QKeyEvent* k)
+{
+    if (k->type() != QEvent::KeyPress || !k->isAutoRepeat())
+        return false;
+    QKeyEvent frisch(k->type(), k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
+                     k->nativeModifiers(), k->text(), false, k->count(), k->device());
+    frisch.setTimestamp(k->timestamp());
+    // The copy is the same press: asked for it, the same answer.
+    letzterDruck.markiert = false;
+    QCoreApplication::sendEvent(ziel, &frisch);
+    k->setAccepted(frisch.isAccepted());
+    return true;
+}
+
 class Verfolger : public QObject {
 public:
     using QObject::QObject;
@@ -84,8 +100,8 @@ public:
 protected:
     bool eventFilter(QObject* ziel, QEvent* e) override
     {
-        if (tastenEreignis(e))
-            sehen(static_cast<const QKeyEvent*>(e));
+        if (tastenEreignis(e) && !sehen(static_cast<const QKeyEvent*>(e)))
+            return unmarkiertZustellen(ziel, static_cast<QKeyEvent*>(e));
         return QObject::eventFilter(ziel, e);
     }
 };
@@ -114,7 +130,7 @@ void tastenVergessen()
 
 bool tasteWiederholt(const QKeyEvent* e)
 {
-    return e->type() == QEvent::KeyPress && sehen(e);
+    return tastenEreignis(e) && sehen(e);
 }
 
 class GehalteneTastenSperre::Filter : public QObject {
@@ -126,14 +142,14 @@ protected:
     {
         if (!tastenEreignis(e) || gesperrt_.isEmpty() || !imFenster(ziel))
             return false;
-        const auto* k = static_cast<const QKeyEvent*>(e);
+        auto* k = static_cast<QKeyEvent*>(e);
         if (!gesperrt_.contains(k->key()))
             return false;
         // Filters installed later run first: the key is noted here as well.
         const bool wiederholt = sehen(k);
         if (k->type() == QEvent::KeyPress && !wiederholt) {
             gesperrt_.remove(k->key());
-            return false;
+            return unmarkiertZustellen(ziel, k);
         }
         return true;
     }

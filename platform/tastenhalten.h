@@ -8,7 +8,9 @@
 // as a repeat when it follows the last press or release of its key by less than
 // a real pause, between the server's times of the two events where both carry
 // one. Only where they do not is a marked press a repeat as well: Qt also marks
-// the next press of a key whose release went to another program.
+// the next press of a key whose release went to another program. Such a press,
+// judged fresh by the server's times, goes on without the mark (a button takes
+// no marked Space press).
 #include <QKeyEvent>
 
 namespace platform {
@@ -26,6 +28,8 @@ void tastenVerfolgen();
 void tastenVergessen();
 // Whether key press `e` repeats a press of its key that is still held.
 // Asked for the same event again (passed on to a parent), the same answer.
+// A release is noted and answers false: a filter that swallows key events
+// tells them here, so that the next press is judged by them.
 bool tasteWiederholt(const QKeyEvent* e);
 
 // While it lives, the keys held when it was made (down, however long, or let go

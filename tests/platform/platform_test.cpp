@@ -219,6 +219,65 @@ TEST(LangeSchleife, EscapeFragtUndAndereEingabenErreichenNiemanden)
     platform::setMeldungsBeantworter({});
 }
 
+// Escape held in a long loop, as the X server sends it: a press, 660 ms later its
+// repeats, each a release and a press of one server time, marked as repeated or
+// (on a loaded machine) not. Only a fresh press asks; one held on after "Nein"
+// asks nothing, however long the loop runs on.
+TEST(LangeSchleife, NurEinFrischesEscapeFragt)
+{
+    struct Fall {
+        const char* name;
+        const char* waehrend; // Escape's events while the question is asked ("D660" a press 660 ms
+                              // after the first, "L660" a release; lower case marked as repeated)
+        const char* danach;   // and after "Nein", while the loop runs on
+        int fragen;
+    };
+    const Fall faelle[] = {
+        {"gehalten, Wiederholungen markiert", "l660 d660", "l700 d700 l740 d740", 1},
+        {"gehalten, Wiederholungen unmarkiert", "L660 D660", "L700 D700 L740 D740", 1},
+        {"gehalten, erst nach der Antwort wiederholt", "", "l660 d660 l700 d700", 1},
+        {"losgelassen, neuer Druck nach einer Pause", "L100", "D1000", 2},
+        {"Loslassen ging anderswohin, markierter Druck 5 s danach", "l660 d660", "d5000", 2},
+    };
+    // Escape sent by another case a moment ago, with no server time, would be held still.
+    platform::tastenVergessen();
+    QLineEdit feld;
+    feld.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&feld));
+    ulong serverZeit = 1000000;
+    const auto abspielen = [&](const char* folge, ulong beginn) {
+        for (const QString& t : QString::fromLatin1(folge).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const bool druck = t[0].toLower() == QLatin1Char('d');
+            QKeyEvent e(druck ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier,
+                        QString(QChar(0x1b)), t[0].isLower());
+            e.setTimestamp(beginn + t.mid(1).toULong());
+            QApplication::sendEvent(&feld, &e);
+        }
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const ulong beginn = serverZeit += 100000;
+        int fragen = 0;
+        platform::setMeldungsBeantworter([&](int, const QString& t) {
+            EXPECT_EQ(t, QStringLiteral("Wollen Sie wirklich abbrechen "));
+            if (++fragen == 1)
+                abspielen(fall.waehrend, beginn);
+            return static_cast<int>(platform::No);
+        });
+        {
+            platform::LangeSchleife schleife;
+            abspielen("D0", beginn);
+            EXPECT_FALSE(schleife.abbrechen());
+            ASSERT_EQ(fragen, 1);
+            abspielen(fall.danach, beginn);
+            EXPECT_FALSE(schleife.abbrechen());
+            EXPECT_EQ(fragen, fall.fragen);
+        }
+        abspielen("L9000", beginn);
+    }
+    platform::setMeldungsBeantworter({});
+}
+
 TEST(LangeSchleife, MeldungAusDerSchleifeNimmtEingaben)
 {
     // A message box opened inside a long loop (an error while writing, say) must be

@@ -9,16 +9,6 @@
 
 namespace {
 
-// Counts the key presses that reach the object it watches.
-struct Druckzaehler : QObject {
-    int anzahl = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        anzahl += e->type() == QEvent::KeyPress ? 1 : 0;
-        return false;
-    }
-};
-
 // The X server's time where the next case starts: each case starts long after the last.
 ulong serverZeit = 1000000;
 
@@ -54,7 +44,7 @@ TEST(GehalteneTaste, EchtePauseEntscheidet)
         const char* vorher;  // the key's events before the box opens, in the window
         int kastenNachMs;    // the box opens this long after they are read
         const char* nachher; // the key's events after, in the box
-        bool erreicht;       // whether a press reaches the box
+        bool erreicht;       // whether a press reaches the box: its button is clicked
     };
     const Fall faelle[] = {
         {"Kasten sofort, gehalten", "D0 L500 D500", 0, "L540 D540 L600", false},
@@ -89,11 +79,32 @@ TEST(GehalteneTaste, EchtePauseEntscheidet)
             if (fall.kastenNachMs < platform::kEchtePauseMs && uhr.elapsed() >= platform::kEchtePauseMs && versuch < 5)
                 continue;
             kasten.show();
-            Druckzaehler zaehler;
-            knopf->installEventFilter(&zaehler);
+            int klicks = 0;
+            QObject::connect(knopf, &QPushButton::clicked, [&] { ++klicks; });
             abspielen(knopf, fall.nachher, beginn);
-            EXPECT_EQ(zaehler.anzahl > 0, fall.erreicht);
+            EXPECT_EQ(klicks, fall.erreicht ? 1 : 0);
             break;
         }
     }
+}
+
+// Without a box as well: a press Qt marks as a repeat, long after its key's last
+// event by the server's time, clicks the button it reaches; a real repeat does not.
+TEST(GehalteneTaste, FrischerDruckOhneKastenKlickt)
+{
+    platform::tastenVerfolgen();
+    QWidget fenster;
+    auto* knopf = new QPushButton(QStringLiteral("OK"), &fenster);
+    fenster.show();
+    int klicks = 0;
+    QObject::connect(knopf, &QPushButton::clicked, [&] { ++klicks; });
+    const ulong beginn = serverZeit += 100000;
+    // Held, its release elsewhere; the next press marked, 5 s later.
+    abspielen(knopf, "D0 l660 d660", beginn);
+    EXPECT_EQ(klicks, 0);
+    abspielen(knopf, "d5000 L5060", beginn);
+    EXPECT_EQ(klicks, 1);
+    // Held again: the marked repeats 660 ms on are no new press, the release clicks once.
+    abspielen(knopf, "D8000 l8660 d8660 l8700 d8700 L8720", beginn);
+    EXPECT_EQ(klicks, 2);
 }
