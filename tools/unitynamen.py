@@ -31,17 +31,34 @@ beside the file or below a --quelle folder, transitively) are read, whichever
 library they belong to: one namespace may span libraries. Their names all
 count as external ones, declared once in every file of the batch.
 
+A `static` function of a namespace itself fails against an external function
+(or using-declaration) of its name in any other namespace too: a call whose
+arguments belong to its namespace finds it by argument-dependent lookup, and
+Qt's types are global, so a global one joins nearly every call of its name.
+Argument-dependent lookup skips anonymous namespaces. A using-directive in a
+function shows its namespace's names there as if declared in the nearest
+namespace around both: it fails when the function uses a name of that
+namespace that another file declares with internal linkage in the
+function's namespace or one around it, up to that one.
+
 What else a .cpp leaves to the files after it in a batch fails as well: a
 class, enum or concept defined in two files in one namespace; a namespace,
 namespace alias or type alias another file declares in the same scope as
-another kind of name, or as an alias of another target; a using-directive
-at namespace scope, or a `using enum` of an enum not read; a #define that
-no later #undef takes back.
+another kind of name, or as an alias of another target; two names of one
+scope in two files that cannot stand together (a function and a variable,
+an enumerator and any name but itself, one of another enum too, a type and
+a function, variable or enumerator, which hides the type); a type named like
+a namespace or namespace alias of its namespace or one around it, which
+`name::` then no longer reaches; a using-directive at namespace scope, or a
+`using enum` of an enum not read; a #define that no later #undef takes back.
 
 Not covered: names of headers included with <...> (Qt, the standard
-library), names a macro expands to, operators, a `using enum` in a header
-of an enum not read. Two aliases of one target spelled differently (`Zeile`
-and `games::Zeile`) fail although they compile.
+library, also those a using-directive in a function makes visible), names a
+macro expands to, operators, a `using enum` in a header of an enum not read,
+a name with external linkage that only a .cpp declares where it hides one of
+a namespace around it (other than a type named like a namespace) or
+overloads one of another file. Two aliases of one target spelled differently
+(`Zeile` and `games::Zeile`) fail although they compile.
 
 Usage: unitynamen.py [--quelle DIR]... [--depfile DEPFILE OUTPUT] [--bibliothek NAME] FILE...
                      [--bibliothek NAME FILE...]...
@@ -84,7 +101,12 @@ _KLASSEN = {"class", "struct", "union"}
 # (name: the namespace it names); "using_enum" (name: the enum, text as
 # written); "enum", an enum's definition (text: its enumerators); "namespace",
 # a named namespace's definition (text: its full name); "nsalias", a namespace
-# alias (text: its target); "alias", a type alias or typedef (text: its type).
+# alias (text: its target); "alias", a type alias or typedef (text: its type);
+# "using_lokal", a using-directive in a body (name: the namespace as written,
+# text: the names the body uses). The text of a name (intern, konstant, extern,
+# extern_var) is its kind: "Funktion", "Variable", "Typ" (class, enum or
+# alias), "Enumerator von E" ("Enumerator" of an unnamed enum) or "" (a
+# using-declaration or concept, which may name anything).
 # ns is a tuple of names, an anonymous or inline namespace adds none; anonym
 # tells whether the declaration stands in an anonymous namespace.
 Eintrag = collections.namedtuple("Eintrag", "art name zeile ns anonym text", defaults=(False, ""))
@@ -249,6 +271,7 @@ class Datei:
             if t == "{":
                 j = _ende_klammer(toks, i)
                 kopf.append(("{}", toks[i][1], toks[i + 1:j - 1]))
+                self._lokale_usings(toks[i + 1:j - 1], anonym)
                 i = j
                 if i < len(toks) and toks[i][0] == ";":
                     i += 1
@@ -267,6 +290,20 @@ class Datei:
                     return j
         self._namen(kopf, anonym)
         return i
+
+    def _lokale_usings(self, koerper, anonym):
+        """Records each using-directive of a body (a function's, a class's, an initialiser's)
+        with the names the body uses."""
+        namen = None
+        for n in range(len(koerper) - 2):
+            if koerper[n][0] == "using" and koerper[n + 1][0] == "namespace":
+                if namen is None:
+                    namen = frozenset(t[0] for t in koerper if re.fullmatch(r"[A-Za-z_]\w*", t[0]))
+                ende = n + 2
+                while ende < len(koerper) and koerper[ende][0] != ";":
+                    ende += 1
+                ziel = "".join(t[0] for t in koerper[n + 2:ende])
+                self.eintraege.append(Eintrag("using_lokal", ziel, koerper[n][1], self.ns, anonym, namen))
 
     def _namen(self, kopf, anonym):
         # Leading template heads and attributes say nothing of the name.
@@ -312,7 +349,7 @@ class Datei:
             self.eintraege.append(Eintrag("using_enum", kopf[-1][0], zeile, self.ns, anonym,
                                           "".join(t[0] for t in kopf[2:])))
         elif len(kopf) > 2 and kopf[2][0] == "=":
-            self._neu(kopf[1], anonym)
+            self._neu(kopf[1], anonym, text="Typ")
             self._alias(kopf[1], kopf[3:], anonym)
         else:
             # A using-declaration (using platform::indexName;) declares the
@@ -345,7 +382,7 @@ class Datei:
         if k < len(kopf) and re.fullmatch(r"[A-Za-z_]\w*", kopf[k][0]) and kopf[k][0] not in _KEINE_NAMEN \
                 and not (k + 1 < len(kopf) and kopf[k + 1][0] in ("::", "<")):
             name = kopf[k]
-            self._neu(name, anonym)
+            self._neu(name, anonym, text="Typ")
             if koerper is not None and not anonym:
                 self.eintraege.append(Eintrag("klasse", name[0], name[1], self.ns, anonym, "Klasse"))
         if koerper is None:
@@ -359,7 +396,7 @@ class Datei:
                 if re.fullmatch(r"[A-Za-z_]\w*", teil[n][0]):
                     namen.append(teil[n])
                     if enumeratoren:
-                        self._neu(teil[n], anonym)
+                        self._neu(teil[n], anonym, text=_enumerator(name))
                 while n < len(teil) and teil[n][0] != ",":
                     n = _ende_klammer(teil, n) if teil[n][0] in ("(", "[", "{") else n + 1
                 n += 1
@@ -374,7 +411,7 @@ class Datei:
         for n, t in enumerate(kopf):
             if t[0] in ("(", "["):
                 if tiefe == 0 and t[0] == "(" and n + 2 < len(kopf) and kopf[n + 1][0] in ("*", "&"):
-                    self._neu(kopf[n + 2], anonym)
+                    self._neu(kopf[n + 2], anonym, text="Typ")
                     self._alias(kopf[n + 2], kopf[1:], anonym)
                     return
                 tiefe += 1
@@ -383,7 +420,7 @@ class Datei:
             elif tiefe == 0 and re.fullmatch(r"[A-Za-z_]\w*", t[0]) and t[0] not in _KEINE_NAMEN:
                 letzter = t
         if letzter:
-            self._neu(letzter, anonym)
+            self._neu(letzter, anonym, text="Typ")
             self._alias(letzter, [t for t in kopf[1:] if t is not letzter], anonym)
 
     def _deklaratoren(self, kopf, anonym, statisch):
@@ -427,15 +464,20 @@ class Datei:
             art = ("intern" if anonym or statisch else "konstant" if konstant and not funktion
                    else "extern_var" if "extern" in vorne and not funktion else "extern")
             for name in namen:
-                self._neu(name, anonym, art)
+                self._neu(name, anonym, art, "Funktion" if funktion else "Variable")
 
-    def _neu(self, tok, anonym, art=None):
+    def _neu(self, tok, anonym, art=None, text=""):
         """Records a declared name; art as in Eintrag, by default intern in an anonymous namespace."""
         name = tok[0]
         if art is None:
             art = "intern" if anonym else "extern"
         if re.fullmatch(r"[A-Za-z_]\w*", name) and name not in _KEINE_NAMEN:
-            self.eintraege.append(Eintrag(art, name, tok[1], self.ns, anonym))
+            self.eintraege.append(Eintrag(art, name, tok[1], self.ns, anonym, text))
+
+
+def _enumerator(enum):
+    """The kind of an enumerator of the enum named by token enum (None: unnamed)."""
+    return f"Enumerator von {enum[0]}" if enum is not None else "Enumerator"
 
 
 _BINDUNG = {"auto", "const", "volatile", "static", "thread_local", "inline", "constexpr", "&", "&&"}
@@ -566,6 +608,8 @@ def _lesen(dateien, quellen):
 
 
 _SORTE = {"namespace": "Namespace", "nsalias": "Namespace-Alias", "alias": "Typ-Alias"}
+# The kind (see Eintrag) of a class or concept definition.
+_KLASSE_ART = {"Klasse": "Typ", "Konzept": ""}
 
 
 def _bibliothek_pruefen(dateien, quellen=()):
@@ -577,6 +621,11 @@ def _bibliothek_pruefen(dateien, quellen=()):
     intern_ns = {}  # name -> {(file, namespace): line}
     extern = {}  # name -> {(file, namespace): line}
     klassen = {}  # (name, namespace) -> {file: (line, what)}
+    statisch = {}  # name -> {(file, namespace): line} of static functions of a namespace itself
+    funktionen = {}  # name -> {(file, namespace): line} of external functions and using-declarations
+    deklarationen = []  # (file, intern or extern, Eintrag) of every name
+    namensraeume = []  # (file, Eintrag) of namespaces and namespace aliases
+    lokale_usings = []  # (file, Eintrag) of using-directives in bodies
     eintraege = []
     for pfad, datei in gelesen.items():
         eintraege.extend((pfad, e) for e in datei.lesen())
@@ -598,7 +647,8 @@ def _bibliothek_pruefen(dateien, quellen=()):
                               f"den folgenden Dateien, das Enum ist nicht zu lesen: {_anzeige(pfad)}:{e.zeile}")
             continue
         for namen in enums[e.name]:
-            eintraege.extend((pfad, Eintrag("extern", t[0], e.zeile, e.ns, e.anonym)) for t in namen)
+            eintraege.extend((pfad, Eintrag("extern", t[0], e.zeile, e.ns, e.anonym, _enumerator((e.name,))))
+                             for t in namen)
     # A const variable defines one a header declared extern: that has external linkage.
     extern_erklaert = {(pfad, e.name, e.ns) for pfad, e in eintraege if e.art == "extern_var"}
     arten = {}  # (name, namespace, anonym) -> {file: [(kind, text, line)]}
@@ -614,8 +664,18 @@ def _bibliothek_pruefen(dateien, quellen=()):
         if art == "intern":
             intern.setdefault(e.name, {}).setdefault(pfad, e.zeile)
             intern_ns.setdefault(e.name, {}).setdefault((pfad, e.ns), e.zeile)
+            if e.text == "Funktion" and not e.anonym:
+                statisch.setdefault(e.name, {}).setdefault((pfad, e.ns), e.zeile)
         elif art in ("extern", "extern_var"):
             extern.setdefault(e.name, {}).setdefault((pfad, e.ns), e.zeile)
+            if e.text in ("Funktion", ""):
+                funktionen.setdefault(e.name, {}).setdefault((pfad, e.ns), e.zeile)
+        if art in ("intern", "extern", "extern_var"):
+            deklarationen.append((pfad, "intern" if art == "intern" else "extern", e))
+        elif art in ("namespace", "nsalias"):
+            namensraeume.append((pfad, e))
+        elif art == "using_lokal":
+            lokale_usings.append((pfad, e))
         elif art == "klasse":
             klassen.setdefault((e.name, e.ns), {}).setdefault(pfad, (e.zeile, e.text))
         elif art == "using" and pfad in eigen and pfad.endswith(".cpp"):
@@ -641,6 +701,23 @@ def _bibliothek_pruefen(dateien, quellen=()):
             fehler.append(f"'{name}' mit interner Bindung in {_stellen(innen)} trifft im Batch auf '{name}' "
                           f"mit externer Bindung in {_stellen(aussen)} (Namespace {', '.join(sorted(namespaces))})")
             gemeldet.add(name)
+            continue
+        # A static function of a namespace itself (argument-dependent lookup
+        # skips anonymous namespaces) joins each call of its name in any
+        # namespace whose arguments belong to its own: Qt's types are global,
+        # so for a global one that is nearly every call.
+        innen, aussen, orte = {}, {}, set()
+        for (pi, nsi), zi in statisch.get(name, {}).items():
+            for (pe, nse), ze in funktionen.get(name, {}).items():
+                if pe != pi:
+                    innen[pi] = min(zi, innen.get(pi, zi))
+                    aussen[pe] = min(ze, aussen.get(pe, ze))
+                    orte.add(_ns_name(nsi))
+        if innen:
+            fehler.append(f"'{name}' als static-Funktion in {_stellen(innen)} (Namespace {', '.join(sorted(orte))}) "
+                          f"trifft im Batch ueber die argumentabhaengige Suche auf '{name}' mit externer Bindung "
+                          f"in {_stellen(aussen)}")
+            gemeldet.add(name)
     for (name, ns), wo in sorted(klassen.items()):
         if len(wo) > 1 and wo.keys() & eigen:
             was = " oder ".join(sorted({w for _, w in wo.values()}))
@@ -648,22 +725,100 @@ def _bibliothek_pruefen(dateien, quellen=()):
                           f"(Namespace {_ns_name(ns)}): {_stellen({p: z for p, (z, _) in wo.items()})}")
             gemeldet.add(name)
     fehler.extend(_arten_pruefen(arten, eigen, gemeldet))
+    fehler.extend(_typ_namespace_pruefen(deklarationen, namensraeume, eigen, gemeldet))
+    fehler.extend(_lokale_usings_pruefen(lokale_usings, deklarationen, intern_ns))
     return fehler, list(gelesen)
 
 
+def _typ_namespace_pruefen(namen, namensraeume, eigen, gemeldet):
+    """A type named like a namespace (or namespace alias) of its own namespace or one around it, in another file.
+
+    From the type's namespace on, lookup finds the type before the namespace
+    (or beside it, when one of them stands in an anonymous namespace), and
+    `name::` no longer reaches the namespace.
+    """
+    fehler = []
+    typen = {}  # name -> [(file, namespace, line)]
+    for pfad, _, e in namen:
+        if e.text == "Typ":
+            typen.setdefault(e.name, []).append((pfad, e.ns, e.zeile))
+    treffer = {}  # name -> ({file: line} of the types, their namespaces, {file: line} of the namespaces, their names)
+    for pn, e in namensraeume:
+        if e.name in gemeldet:
+            continue
+        for pt, nst, zt in typen.get(e.name, []):
+            if pt != pn and {pt, pn} & eigen and nst[:len(e.ns)] == e.ns:
+                typ, typ_ns, ns, voll = treffer.setdefault(e.name, ({}, set(), {}, set()))
+                typ[pt] = min(zt, typ.get(pt, zt))
+                typ_ns.add(_ns_name(nst))
+                ns[pn] = min(e.zeile, ns.get(pn, e.zeile))
+                voll.add("::".join(e.ns + (e.name,)))
+    for name, (typ, typ_ns, ns, voll) in sorted(treffer.items()):
+        fehler.append(f"'{name}' als Typ in {_stellen(typ)} (Namespace {', '.join(sorted(typ_ns))}) verdeckt im "
+                      f"Batch den Namespace {', '.join(repr(v) for v in sorted(voll))} in {_stellen(ns)}")
+        gemeldet.add(name)
+    return fehler
+
+
+def _lokale_usings_pruefen(lokale_usings, namen, intern_ns):
+    """A using-directive in a body against the internal names of the batch's other files.
+
+    It shows the names of its namespace as if declared in the nearest
+    namespace around both it and the body: an internal name of another file
+    in the body's namespace, or one around it up to that one, is then found
+    beside or instead of the namespace's name of that spelling.
+    """
+    je_ns = {}  # namespace -> {name: [file declaring it there]}
+    for pfad, _, e in namen:
+        je_ns.setdefault(e.ns, {}).setdefault(e.name, []).append(pfad)
+    treffer = {}  # name -> ({file: line} internal, {file: line} using-directives, namespaces)
+    for pu, e in lokale_usings:
+        teile = tuple(t for t in e.name.split("::") if t)
+        # As written, relative to the body's namespace or one around it.
+        kandidaten = [teile] if e.name.startswith("::") else [e.ns[:k] + teile for k in range(len(e.ns), -1, -1)]
+        ziel = next((k for k in kandidaten if k in je_ns), None)
+        if ziel is None:  # a namespace of no file read (std, Qt)
+            continue
+        gemeinsam = 0
+        while gemeinsam < min(len(ziel), len(e.ns)) and ziel[gemeinsam] == e.ns[gemeinsam]:
+            gemeinsam += 1
+        for name in sorted(e.text & je_ns[ziel].keys()):
+            for (pi, nsi), zi in intern_ns.get(name, {}).items():
+                if pi == pu or e.ns[:len(nsi)] != nsi or len(nsi) < gemeinsam:
+                    continue
+                if nsi == ziel and all(p == pi for p in je_ns[ziel][name]):
+                    continue  # the internal name is the namespace's own
+                innen, via, orte = treffer.setdefault(name, ({}, {}, set()))
+                innen[pi] = min(zi, innen.get(pi, zi))
+                via[pu] = min(e.zeile, via.get(pu, e.zeile))
+                orte.add(_ns_name(ziel))
+    fehler = []
+    for name, (innen, via, orte) in sorted(treffer.items()):
+        fehler.append(f"'{name}' mit interner Bindung in {_stellen(innen)} trifft im Batch auf '{name}' aus "
+                      f"Namespace {', '.join(sorted(orte))}, den 'using namespace' in einer Funktion sichtbar macht: "
+                      f"{_stellen(via)}")
+    return fehler
+
+
 def _arten_pruefen(arten, eigen, gemeldet):
-    """Namespaces, namespace aliases and type aliases against other names of their scope in other files.
+    """The kinds of one name in one scope in other files; adds each name it reports to gemeldet.
 
     A namespace or alias shares its scope with no other kind of name, nor with
     an alias of another target; a namespace alias of an anonymous namespace
-    meets one of the namespace around it as well.
+    meets one of the namespace around it as well. Other names of one scope
+    fail as other kinds: a function and a variable, an enumerator and any
+    other name but itself (one of another enum too), a type and a function,
+    variable or enumerator (which hides it from the files after).
     """
-    # One kind per file and scope: a namespace, an alias (with its target) or "name".
+    # One kind per file and scope: a namespace, an alias (with its target) or
+    # "name" (with the kinds of its declarations there, see Eintrag).
     je_ort = {}  # (name, namespace) -> [(anonym, file, kind, target, line)]
     for (name, ns, anonym), dateien in arten.items():
         for pfad, liste in dateien.items():
             besondere = [(a, t, z) for a, t, z in liste if a in _SORTE]
-            art, ziel, zeile = besondere[0] if besondere else ("name", "", min(z for _, _, z in liste))
+            art, ziel, zeile = besondere[0] if besondere else (
+                "name", frozenset(_KLASSE_ART.get(t, "") if a == "klasse" else t for a, t, _ in liste),
+                min(z for _, _, z in liste))
             je_ort.setdefault((name, ns), []).append((anonym, pfad, art, ziel, zeile))
     fehler = []
     for (name, ns), orte in sorted(je_ort.items()):
@@ -672,7 +827,9 @@ def _arten_pruefen(arten, eigen, gemeldet):
         wo = {}
         for n, (anonym_a, pa, art_a, ziel_a, za) in enumerate(orte):
             for anonym_b, pb, art_b, ziel_b, zb in orte[n + 1:]:
-                if pa == pb or not {pa, pb} & eigen or "name" == art_a == art_b:
+                if pa == pb or not {pa, pb} & eigen:
+                    continue
+                if "name" == art_a == art_b and all(_vertraeglich(a, b) for a in ziel_a for b in ziel_b):
                     continue
                 namespaceartig = {art_a, art_b} <= {"namespace", "nsalias"}
                 if anonym_a != anonym_b and not namespaceartig:
@@ -682,11 +839,27 @@ def _arten_pruefen(arten, eigen, gemeldet):
                 wo[pa] = (za, art_a, ziel_a)
                 wo[pb] = (zb, art_b, ziel_b)
         if wo:
-            stellen = ", ".join(f"{_anzeige(p)}:{z} ({_SORTE.get(a, 'Name')}{' = ' + t if a in ('nsalias', 'alias') else ''})"
-                                for p, (z, a, t) in sorted(wo.items()))
+            stellen = ", ".join(f"{_anzeige(p)}:{z} ({_art_text(a, t)})" for p, (z, a, t) in sorted(wo.items()))
             fehler.append(f"'{name}' in mehreren Dateien einer Unity-Bibliothek verschieden erklaert "
                           f"(Namespace {_ns_name(ns)}): {stellen}")
+            gemeldet.add(name)
     return fehler
+
+
+def _vertraeglich(a, b):
+    """Whether two declarations of one name in one scope, of the kinds a and b (see Eintrag), compile together.
+
+    Functions overload, variables and types may be declared again; an
+    enumerator only by its own enum (a `using enum` of it); a using-declaration
+    names what it names.
+    """
+    return not a or not b or (a == b and a != "Enumerator")
+
+
+def _art_text(art, ziel):
+    if art == "name":
+        return ", ".join(sorted(k or "Name" for k in ziel))
+    return _SORTE[art] + (" = " + ziel if art in ("nsalias", "alias") else "")
 
 
 def pruefen(bibliotheken, quellen):
@@ -718,8 +891,8 @@ def main():
         print("unitynamen: Was eine Datei auf Namespace-Ebene erklaert, sieht im Batch auch jede andere: "
               "Namen mit interner Bindung (anonymer Namespace, static, const) muessen in ihrer Bibliothek "
               "eindeutig sein, auch gegenueber ihren Namen mit externer Bindung und denen der Header, die "
-              "sie einbindet; einen davon umbenennen, ein Makro mit #undef aufheben, 'using namespace' in "
-              "die Funktion ziehen.", file=sys.stderr)
+              "sie einbindet; einen davon umbenennen, ein Makro mit #undef aufheben, statt 'using namespace' "
+              "(auch in einer Funktion) die Namen qualifizieren.", file=sys.stderr)
     return 1 if fehler else 0
 
 

@@ -43,11 +43,15 @@ Lauf unitynamen(const std::vector<std::pair<QString, QByteArray>>& dateien, cons
 // or concept both define in one namespace, a namespace or alias b declares as
 // another kind of name or target in a.cpp's scope, a.cpp's file-scope `using
 // namespace` or `using enum` of an enum not read, or a macro a.cpp leaves
-// defined; whatever else they share passes. Each case is a library of its own,
-// all in one run.
+// defined; so do names of one scope that cannot stand together (a function and
+// a variable, enumerators of two enums, a type and a function), a type named
+// like a namespace around it, a `static` function that argument-dependent
+// lookup joins to an external one of another namespace, and an internal name
+// that a `using namespace` in a function of b.cpp meets; whatever else they
+// share passes. Each case is a library of its own, all in one run.
 TEST(Unitynamen, EinNameMitInternerBindungInZweiDateienScheitert)
 {
-    enum Art { Intern, Extern, Klasse, Konzept, Verschieden, Using, UsingEnum, Makro };
+    enum Art { Intern, Extern, Klasse, Konzept, Verschieden, Using, UsingEnum, Makro, Adl, TypNamespace, LokalesUsing };
     struct Fall {
         const char* was;
         QByteArray a, b;
@@ -173,6 +177,49 @@ TEST(Unitynamen, EinNameMitInternerBindungInZweiDateienScheitert)
          "namespace output {\nvoid f();\nusing enum Qt::AlignmentFlag;\n}\n",
          "namespace output {\nvoid g() { using enum Qt::AlignmentFlag; }\n}\n",
          "Qt::AlignmentFlag", UsingEnum},
+        {"a global static function and an external one of a namespace: Qt's argument types are global, so "
+         "argument-dependent lookup finds both",
+         "static QScrollBar* schieberAnlegen(QWidget* eltern, const QString& name)\n{\n    return nullptr;\n}\n",
+         "#pragma once\nnamespace stats {\nQScrollBar* schieberAnlegen(QWidget* eltern, const QString& name);\n}\n",
+         "schieberAnlegen", Adl, "b.h"},
+        {"enumerators of two enums in one namespace",
+         "namespace platform {\n\nenum ProbeArt { Error };\n}\n",
+         "#pragma once\nnamespace platform {\nenum MessageKind { Question = 1, Information = 2, Error = 3 };\n}\n",
+         "Error", Verschieden, "b.h"},
+        {"an unscoped enum of the anonymous namespace named like a namespace around it",
+         "namespace stats {\nnamespace {\nenum platform { Links, Rechts };\n}\n}\n",
+         "#pragma once\nnamespace platform {\nQString indexName(const QString& name, int i);\n}\n",
+         "platform", TypNamespace, "b.h"},
+        {"an external variable and an external function of one name",
+         "namespace stats {\nQScrollBar* schieberAnlegen = nullptr;\n}\n",
+         "namespace stats {\nQScrollBar* schieberAnlegen(QWidget* eltern, const QString& name)\n{\n    return nullptr;\n}\n}\n",
+         "schieberAnlegen", Verschieden},
+        {"a type and a function of one name in one namespace",
+         "namespace stats {\nint Zeile(int n) { return n; }\n}\n",
+         "#pragma once\nnamespace stats {\nstruct Zeile { int n; };\n}\n",
+         "Zeile", Verschieden, "b.h"},
+        {"an internal function and a name of the namespace that a using-directive in a function shows",
+         "namespace {\nQString indexName(const QString& name, int i) { return name + QString::number(i); }\n}\n",
+         "namespace platform {\nQString indexName(const QString& name, int i);\n}\nnamespace stats {\n"
+         "QString label(int i)\n{\n    using namespace platform;\n    return indexName(QStringLiteral(\"Label9\"), i);\n}\n}\n",
+         "indexName", LokalesUsing},
+        {"a function of the anonymous namespace against an external one of a namespace (argument-dependent lookup "
+         "skips it), using-directives in functions whose names meet no internal name around the function, a "
+         "using-declaration in a function, a namespace named like a type of a namespace around it, a variable "
+         "and a function each declared and defined in two files",
+         "#include <QScrollBar>\nnamespace platform {\nQString indexName(const QString& name, int i);\n}\n"
+         "namespace {\nQScrollBar* schieberAnlegen(QWidget* eltern, const QString& name) { return nullptr; }\n"
+         "struct Periode { int n; };\n}\n"
+         "namespace draws {\nnamespace {\nint Rot() { return 1; }\n}\n}\n"
+         "namespace stats {\nint zeile = 0;\nQString label(int i)\n{\n    using platform::indexName;\n"
+         "    return indexName(QStringLiteral(\"Label9\"), i);\n}\n}\n",
+         "namespace platform {\nQString indexName(const QString& name, int i);\nint Rot();\n}\n"
+         "namespace stats {\nQScrollBar* schieberAnlegen(QWidget* eltern, const QString& name);\nextern int zeile;\n"
+         "namespace Periode {\nint n();\n}\n"
+         "QString name(int i)\n{\n    using namespace platform;\n    return indexName(QStringLiteral(\"Label9\"), i) + "
+         "QString::number(Rot());\n}\n"
+         "void warte()\n{\n    using namespace std::chrono;\n}\n}\n",
+         nullptr},
         {"the same using-declarations, aliases, namespace aliases and namespaces in two files, an inline namespace "
          "reopened, internal names of other namespaces than a using-declaration's, a using enum or a header of "
          "another library (its constants too), and a header not included",
@@ -224,6 +271,9 @@ TEST(Unitynamen, EinNameMitInternerBindungInZweiDateienScheitert)
             continue;
         }
         EXPECT_EQ(l.code, 1) << qPrintable(l.ausgabe);
+        // The advice names no construct that breaks a batch itself (a using-directive moved into a function does).
+        EXPECT_TRUE(l.ausgabe.contains(QStringLiteral("statt 'using namespace' (auch in einer Funktion) die Namen qualifizieren")))
+            << qPrintable(l.ausgabe);
         for (int i = 0; i < std::ssize(faelle); ++i) {
             const Fall& f = faelle[i];
             if (!f.name)
@@ -245,6 +295,12 @@ TEST(Unitynamen, EinNameMitInternerBindungInZweiDateienScheitert)
                 QStringLiteral("'using enum {name}' auf Namespace-Ebene einer .cpp-Datei gilt im Batch auch in den "
                                "folgenden Dateien, das Enum ist nicht zu lesen: fall{n}/a.cpp:3$"),
                 QStringLiteral("Makro '{name}' ohne spaeteres #undef gilt im Batch auch in den folgenden Dateien: fall{n}/a.cpp:1$"),
+                QStringLiteral("'{name}' als static-Funktion in fall{n}/a.cpp:1 \\(Namespace global\\) trifft im Batch ueber "
+                               "die argumentabhaengige Suche auf '{name}' mit externer Bindung in fall{n}/{b}:3$"),
+                QStringLiteral("'{name}' als Typ in fall{n}/a.cpp:3 \\(Namespace stats\\) verdeckt im Batch den Namespace "
+                               "'{name}' in fall{n}/{b}:2$"),
+                QStringLiteral("'{name}' mit interner Bindung in fall{n}/a.cpp:2 trifft im Batch auf '{name}' aus Namespace "
+                               "platform, den 'using namespace' in einer Funktion sichtbar macht: fall{n}/b.cpp:7$"),
             };
             const char* b = f.fremde.empty() ? f.bDatei : f.fremde.back().first;
             const QRegularExpression zeile(QStringLiteral("^unitynamen: fall{n}: ")
