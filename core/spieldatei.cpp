@@ -165,7 +165,7 @@ SpielDateiSchreiber::SpielDateiSchreiber(const QString& pfad)
 {
     // Never in place: a failure must leave the old game as it was.
     if (!datei_->oeffnen())
-        saetze_.scheitern(QStringLiteral("Datei kann nicht angelegt werden"));
+        saetze_.scheitern(datei_->grund()); // a loop of links, a missing folder, a write-protected game ...
 }
 
 SpielDateiSchreiber::~SpielDateiSchreiber() = default; // an unfinished work file goes with datei_
