@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
@@ -156,6 +157,59 @@ TEST(SpielDatei, KurzerBlockSchreibvorgangLaesstDasAlteSpiel)
         EXPECT_FALSE(gut);
         EXPECT_TRUE(grund.contains(QStringLiteral("voll"))) << qPrintable(grund);
         EXPECT_TRUE(testhilfe::gleicheBytes(ordner.lesen("/Spiele/AT_alt.dat"), tipp(7)));
+        EXPECT_EQ(QDir(ordner.pfad("/Spiele")).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("AT_alt.dat")});
+    }
+}
+
+// A sync the disk refuses fails the save with the safe writer's reason, as
+// every writer gives it: the old game stays, or, where it cannot come back (a
+// file system without the exchange, or the exchange back refused), the new
+// game stands under the name and the reason says the old version is gone.
+TEST(SpielDatei, ScheitertDasSichernNenntDerGrundWasBleibt)
+{
+    using core::Schritt;
+    struct Fall {
+        const char* was;
+        Schritt schritt;    // the step refused the first time
+        int fehler;
+        bool zurueckScheitert; // the exchange back is refused too
+        QString grund;
+        QByteArray danach; // the game under the name afterwards
+    };
+    const QString pfad = QStringLiteral("AT_alt.dat");
+    const QString schreibfehler = core::dateiFehlerText(QFileDevice::WriteError);
+    const Fall faelle[] = {
+        {"Daten, Platte voll", Schritt::DatenSichern, ENOSPC, false, core::dateiFehlerText(QFileDevice::ResourceError), tipp(7)},
+        {"Ordner, alte Fassung zurueck", Schritt::OrdnerSichern, EIO, false, schreibfehler, tipp(7)},
+        {"Ordner, alte Fassung nicht zurueck", Schritt::OrdnerSichern, EIO, true,
+         schreibfehler + core::nichtWiederhergestellt(pfad), tipp(1)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        testhilfe::TestOrdner ordner;
+        ordner.schreiben("/Spiele/AT_alt.dat", tipp(7));
+        bool gescheitert = false;
+        int umbenannt = 0;
+        core::setSchrittNaht([&](Schritt st, const QString&) {
+            if (st == Schritt::Umbenennen && umbenannt++ == 1 && f.zurueckScheitert)
+                return EIO;
+            if (st != f.schritt || gescheitert)
+                return 0;
+            gescheitert = true;
+            return f.fehler;
+        });
+        QString grund;
+        bool gut = true;
+        {
+            core::SpielDateiSchreiber s(ordner.pfad("/Spiele/AT_alt.dat"));
+            s.schreiben(QByteArrayView(tipp(1)));
+            gut = s.abschliessen(&grund);
+        }
+        core::setSchrittNaht({});
+        EXPECT_TRUE(gescheitert);
+        EXPECT_FALSE(gut);
+        EXPECT_EQ(grund.toStdString(), f.grund.toStdString());
+        EXPECT_EQ(ordner.lesen("/Spiele/AT_alt.dat"), f.danach);
         EXPECT_EQ(QDir(ordner.pfad("/Spiele")).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("AT_alt.dat")});
     }
 }
