@@ -263,8 +263,19 @@ bool Module1::ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByt
         *fehler = grund;
     if (!umbenannt)
         return false;
-    ziehungen.oeffnen(zPfad);
-    treffer.oeffnen(tPfad);
+    try {
+        ziehungen.oeffnen(zPfad);
+        treffer.oeffnen(tPfad);
+    } catch (const FileError& e) {
+        // A file the program cannot open again is no history it can show: a
+        // failure with its reason, not an exception out of the window's click.
+        nachDateiAenderung(); // the period follows what is open
+        if (fehler)
+            *fehler = (gut ? QStringLiteral("Die neuen Dateien stehen auf dem Datenträger, lassen sich aber nicht öffnen (%1)")
+                           : grund + QStringLiteral("; die Dateien lassen sich nicht wieder öffnen (%1)"))
+                          .arg(QString::fromUtf8(e.what()));
+        return false;
+    }
     nachDateiAenderung();
     return gut;
 }

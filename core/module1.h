@@ -107,7 +107,9 @@ public:
     // two renames run in the order that never leaves more winners than draws on disk.
     // Both files are open again afterwards and the period follows the new length.
     // The moment between the renames is the second Schritt::Umbenennen of core::setSchrittNaht.
-    // On failure *fehler gets the German reason (a full disk, a refused rename ...).
+    // On failure *fehler gets the German reason (a full disk, a refused rename ...);
+    // a file that cannot be opened again afterwards is a failure too (never a
+    // FileError), its reason the open's, and the period follows what is open.
     bool ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByteArray& trefferNeu, QString* fehler = nullptr);
 
     // --- evaluation period ---------------------------------------------------

@@ -152,20 +152,15 @@ void SatzBlockSchreiber::bloecke(const char* saetze, qint64 n)
     anzahl_ += n;
 }
 
-namespace {
-QString spielSchreibfehler()
-{
-    return QStringLiteral("Schreibfehler, eventuell ist der Datenträger voll");
-}
-} // namespace
-
+// The reasons are the safe writer's, as for every other file: a full disk is
+// named as such, and a failed save that could not put the old game back says so.
 SpielDateiSchreiber::SpielDateiSchreiber(const QString& pfad)
     : datei_(std::make_unique<ErsatzDatei>(pfad)),
-      saetze_(*datei_, kGameRecordLaenge, spielSchreibfehler())
+      saetze_(*datei_, kGameRecordLaenge, [](const QFileDevice& d) { return schreibFehlerText(d); })
 {
     // Never in place: a failure must leave the old game as it was.
     if (!datei_->oeffnen())
-        saetze_.scheitern(QStringLiteral("Datei kann nicht angelegt werden"));
+        saetze_.scheitern(datei_->grund()); // a loop of links, a missing folder, a write-protected game ...
 }
 
 SpielDateiSchreiber::~SpielDateiSchreiber() = default; // an unfinished work file goes with datei_
@@ -194,7 +189,7 @@ bool SpielDateiSchreiber::abschliessen(QString* fehler)
         return false;
     }
     if (saetze_.leeren() && !datei_->festschreiben())
-        saetze_.scheitern(spielSchreibfehler());
+        saetze_.scheitern(datei_->fehlerText());
     const bool erfolg = saetze_.ok();
     if (!erfolg) {
         datei_->verwerfen();

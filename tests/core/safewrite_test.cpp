@@ -260,7 +260,10 @@ TEST_F(SicherSchreiben, RechteLinksUndSchreibschutzBleiben)
     ASSERT_TRUE(verweisen(QStringLiteral("mid.dat"), anfang) && verweisen(QStringLiteral("x.dat"), mitte));
     QString fehler;
     EXPECT_FALSE(core::dateiSicherSchreiben(anfang, "neu", &fehler));
-    EXPECT_EQ(fehler, core::verknuepfungenOhneZiel()); // the loop, not a missing folder or rights
+    // The loop, not a missing folder or rights; its words stand here once, every
+    // other check compares with core::verknuepfungenOhneZiel().
+    EXPECT_EQ(fehler.toStdString(),
+              "Der Name führt über Verknüpfungen im Kreis oder über mehr als 40 Verknüpfungen zu keiner Datei");
     EXPECT_EQ(QFile::symLinkTarget(mitte), anfang);
     EXPECT_EQ(QFile::symLinkTarget(anfang), mitte);
     EXPECT_EQ(QDir(kette.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),

@@ -1,10 +1,13 @@
 #include "core/spieldatei.h"
+#include "core/safewrite.h"
 #include "core/zufall.h"
 #include "schreibfehler.h"
 #include "testordner.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
@@ -155,6 +158,107 @@ TEST(SpielDatei, KurzerBlockSchreibvorgangLaesstDasAlteSpiel)
         EXPECT_TRUE(grund.contains(QStringLiteral("voll"))) << qPrintable(grund);
         EXPECT_TRUE(testhilfe::gleicheBytes(ordner.lesen("/Spiele/AT_alt.dat"), tipp(7)));
         EXPECT_EQ(QDir(ordner.pfad("/Spiele")).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("AT_alt.dat")});
+    }
+}
+
+// A sync the disk refuses fails the save with the safe writer's reason, as
+// every writer gives it: the old game stays, or, where it cannot come back (a
+// file system without the exchange, or the exchange back refused), the new
+// game stands under the name and the reason says the old version is gone.
+TEST(SpielDatei, ScheitertDasSichernNenntDerGrundWasBleibt)
+{
+    using core::Schritt;
+    struct Fall {
+        const char* was;
+        Schritt schritt;    // the step refused the first time
+        int fehler;
+        bool zurueckScheitert; // the exchange back is refused too
+        QString grund;
+        QByteArray danach; // the game under the name afterwards
+    };
+    const QString pfad = QStringLiteral("AT_alt.dat");
+    const QString schreibfehler = core::dateiFehlerText(QFileDevice::WriteError);
+    const Fall faelle[] = {
+        {"Daten, Platte voll", Schritt::DatenSichern, ENOSPC, false, core::dateiFehlerText(QFileDevice::ResourceError), tipp(7)},
+        {"Ordner, alte Fassung zurueck", Schritt::OrdnerSichern, EIO, false, schreibfehler, tipp(7)},
+        {"Ordner, alte Fassung nicht zurueck", Schritt::OrdnerSichern, EIO, true,
+         schreibfehler + core::nichtWiederhergestellt(pfad), tipp(1)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        testhilfe::TestOrdner ordner;
+        ordner.schreiben("/Spiele/AT_alt.dat", tipp(7));
+        bool gescheitert = false;
+        int umbenannt = 0;
+        core::setSchrittNaht([&](Schritt st, const QString&) {
+            if (st == Schritt::Umbenennen && umbenannt++ == 1 && f.zurueckScheitert)
+                return EIO;
+            if (st != f.schritt || gescheitert)
+                return 0;
+            gescheitert = true;
+            return f.fehler;
+        });
+        QString grund;
+        bool gut = true;
+        {
+            core::SpielDateiSchreiber s(ordner.pfad("/Spiele/AT_alt.dat"));
+            s.schreiben(QByteArrayView(tipp(1)));
+            gut = s.abschliessen(&grund);
+        }
+        core::setSchrittNaht({});
+        EXPECT_TRUE(gescheitert);
+        EXPECT_FALSE(gut);
+        EXPECT_EQ(grund.toStdString(), f.grund.toStdString());
+        EXPECT_EQ(ordner.lesen("/Spiele/AT_alt.dat"), f.danach);
+        EXPECT_EQ(QDir(ordner.pfad("/Spiele")).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("AT_alt.dat")});
+    }
+}
+
+// A loop of links at a game's name, or a chain longer than the system follows,
+// names no file: the save says so, as the other writers do, and every link
+// and the file at the long chain's end stay as they were.
+TEST(SpielDatei, VerknuepfungenOhneZielNenntDerGrund)
+{
+    testhilfe::TestOrdner ordner;
+    const QString spiele = ordner.pfad("/Spiele");
+    struct Fall {
+        const char* was;
+        int glieder; // links in the chain to a real file; 0: a loop of two
+    };
+    for (const Fall f : {Fall{"Kreis", 0}, Fall{"41 Verknuepfungen", 41}}) {
+        SCOPED_TRACE(f.was);
+        QDir(spiele).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(spiele));
+        const QString name = spiele + QStringLiteral("/AT_name.dat");
+        const QString real = spiele + QStringLiteral("/AT_real.dat");
+        if (f.glieder == 0) {
+            ASSERT_TRUE(QFile::link(spiele + QStringLiteral("/AT_zwei.dat"), name));
+            ASSERT_TRUE(QFile::link(name, spiele + QStringLiteral("/AT_zwei.dat")));
+        } else {
+            ordner.schreiben("/Spiele/AT_real.dat", tipp(7));
+            QString worauf = real;
+            for (int i = 1; i < f.glieder; ++i) {
+                const QString link = spiele + QStringLiteral("/AT_l%1.dat").arg(i);
+                ASSERT_TRUE(QFile::link(worauf, link));
+                worauf = link;
+            }
+            ASSERT_TRUE(QFile::link(worauf, name));
+        }
+        const QStringList vorher = QDir(spiele).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        core::SpielDateiSchreiber s(name);
+        s.schreiben(QByteArrayView(tipp(1)));
+        QString grund;
+        EXPECT_FALSE(s.abschliessen(&grund));
+        EXPECT_EQ(grund.toStdString(), core::verknuepfungenOhneZiel().toStdString());
+        EXPECT_EQ(core::spielNichtGespeichert(QStringLiteral("AT_name"), grund).toStdString(),
+                  QStringLiteral("Das Spiel 'AT_name' konnte nicht gespeichert werden (%1). ")
+                      .arg(core::verknuepfungenOhneZiel())
+                      .toStdString());
+        EXPECT_EQ(QDir(spiele).entryList(QDir::Files | QDir::Hidden | QDir::System), vorher);
+        EXPECT_TRUE(QFileInfo(name).isSymLink());
+        if (f.glieder > 0) {
+            EXPECT_EQ(ordner.lesen("/Spiele/AT_real.dat"), tipp(7));
+        }
     }
 }
 

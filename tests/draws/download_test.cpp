@@ -328,6 +328,44 @@ TEST_F(Download, RefusedLocalWriteNamesTheReason)
     }
 }
 
+// Both new files are in place, but one cannot be opened again afterwards (here
+// it is gone right after the last rename): nothing is thrown out of the click,
+// the message says so and names the file, and the period follows what is open.
+TEST_F(Download, AFileThatCannotBeOpenedAgainIsNamed)
+{
+    for (const QString& weg : {kAT, kAT1}) {
+        SCOPED_TRACE(qPrintable(weg));
+        ordner_ = QStringLiteral("t%1").arg(++zaehler_);
+        TestOrdner o;
+        const auto [z, t] = neuereServerKopie(o);
+        Meldungen meldungen;
+        draws::Form45 f;
+        f.laden();
+        ASSERT_TRUE(aktiv(f));
+        const QString pfad = o.pfad(weg);
+        int ordnerSync = 0;
+        core::setSchrittNaht([&](core::Schritt s, const QString&) {
+            if (s == core::Schritt::OrdnerSichern && ++ordnerSync == 2) // the folder after the second rename
+                QFile::rename(pfad, pfad + QStringLiteral(".weg"));
+            return 0;
+        });
+        EXPECT_NO_THROW(f.aktualisierenKlick());
+        core::setSchrittNaht({});
+        EXPECT_EQ(ordnerSync, 2);
+        EXPECT_TRUE(meldungen.enthaelt(platform::Error,
+                                       draws::kDownloadFehler + QStringLiteral("\r\nDie neuen Dateien stehen auf dem Datenträger, "
+                                                                               "lassen sich aber nicht öffnen (Datei nicht gefunden: ")
+                                           + pfad + QStringLiteral(") ")))
+            << qPrintable(meldungen.letzte());
+        EXPECT_EQ(o.lesen(weg + QStringLiteral(".weg")), weg == kAT ? z : t);
+        auto& m = core::modul();
+        EXPECT_EQ(m.anzahlZiehungen(), weg == kAT ? 0 : 5);
+        EXPECT_EQ(m.zeitraumBis, m.anzahlZiehungen());
+        EXPECT_EQ(text(f, "Label3_3"), weg == kAT ? QStringLiteral("keine") : QStringLiteral("17.01.2024 "));
+        EXPECT_FALSE(aktiv(f));
+    }
+}
+
 // A program stopped between the renames of the two files leaves the server's draws
 // beside the old winners; the next opening offers the update again and completes it.
 TEST_F(Download, UpdateCutShortBetweenTheTwoFilesIsCompletedByTheNext)

@@ -869,6 +869,34 @@ TEST_F(Form2Loeschen, EinFehlerBeimSchreibenLaesstBeideDateienUnveraendert)
     EXPECT_EQ(o.lesen(ziehungsDatei(1)), ziehungen.left(97 * core::kDrawRecordLaenge));
 }
 
+// Both shorter files are in place, but the draws file cannot be opened again
+// (gone right after the last rename): the click ends with the message and its
+// reason, not with an exception, and the window shows the empty history.
+TEST_F(Form2Loeschen, EineDateiDieSichNichtWiederOeffnenLaesstNenntDenGrund)
+{
+    hundertZiehungen();
+    Editor e;
+    e.kind<QComboBox>(QStringLiteral("Combo1"))->setCurrentIndex(2);
+    const QString pfad = o.pfad(ziehungsDatei(1));
+    int ordnerSync = 0;
+    core::setSchrittNaht([&](core::Schritt s, const QString&) {
+        if (s == core::Schritt::OrdnerSichern && ++ordnerSync == 2) // the folder after the second rename
+            QFile::rename(pfad, pfad + QStringLiteral(".weg"));
+        return 0;
+    });
+    EXPECT_NO_THROW(e.klick(QStringLiteral("löschen")));
+    core::setSchrittNaht({});
+    EXPECT_EQ(meldungen.letzte().toStdString(),
+              (QStringLiteral("Die Ziehungen konnten nicht gelöscht werden.\r\nDie neuen Dateien stehen auf dem "
+                              "Datenträger, lassen sich aber nicht öffnen (Datei nicht gefunden: ")
+               + pfad + QStringLiteral(") "))
+                  .toStdString());
+    EXPECT_EQ(o.lesen(ziehungsDatei(1) + QStringLiteral(".weg")), ziehungen.left(97 * core::kDrawRecordLaenge));
+    EXPECT_EQ(core::modul().anzahlZiehungen(), 0);
+    EXPECT_EQ(core::modul().zeitraumBis, 0);
+    EXPECT_EQ(e.text(QStringLiteral("Label6")), QStringLiteral(" keine Ziehung gespeichert"));
+}
+
 TEST_F(Form2Loeschen, AbgebrochenNachDemErsetzenDerGewinnerBleibtDasPaarLesbar)
 {
     // A kill between the two replacements leaves the new (shorter) winners file

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -191,42 +193,18 @@ TEST_F(DruckerPdf, BestehendeDateiWirdErstZumSchlussErsetzt)
 }
 
 // A link at the PDF's name, or a chain of links, keeps pointing at its file:
-// the file at the chain's end gets the new PDF. A loop of links is refused
-// with its own reason and leaves the links as they were.
+// the file at the chain's end gets the new PDF, its work file written beside
+// that file, since a rename cannot cross file systems. A loop of links is
+// refused with its own reason and leaves the links as they were.
 TEST_F(DruckerPdf, DurchEinenLinkInDieDateiAmEnde)
 {
-    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("ziel")));
-    const QString ende = dir.filePath(QStringLiteral("ziel/echt.pdf"));
-    const QString mitte = dir.filePath(QStringLiteral("mitte.pdf"));
     const QString pdf = dir.filePath(QStringLiteral("scheine.pdf"));
-    // Relative targets, read from the link's own folder.
-    const auto verweisen = [](const char* worauf, const QString& link) {
-        return ::symlink(worauf, QFile::encodeName(link).constData()) == 0;
+    const QString mitte = dir.filePath(QStringLiteral("mitte.pdf"));
+    const auto verweisen = [](const QString& worauf, const QString& link) {
+        return ::symlink(QFile::encodeName(worauf).constData(), QFile::encodeName(link).constData()) == 0;
     };
-    for (const bool endeDa : {true, false}) {
-        SCOPED_TRACE(endeDa);
-        QFile::remove(ende);
-        QFile::remove(mitte);
-        QFile::remove(pdf);
-        if (endeDa) {
-            QFile f(ende);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("alt");
-        }
-        ASSERT_TRUE(verweisen("ziel/echt.pdf", mitte));
-        ASSERT_TRUE(verweisen("mitte.pdf", pdf));
-        platform::setPdfDatei(pdf);
-        drucker().druckenOhneVorschub(QStringLiteral("x"));
-        EXPECT_TRUE(drucker().dokumentEnde());
-        EXPECT_TRUE(QFileInfo(pdf).isSymLink());
-        EXPECT_TRUE(QFileInfo(mitte).isSymLink());
-        EXPECT_EQ(pdfSeiten(ende), 1);
-        EXPECT_EQ(QDir(dir.filePath(QStringLiteral("ziel"))).entryList(QDir::Files | QDir::Hidden),
-                  QStringList{QStringLiteral("echt.pdf")});
-        EXPECT_TRUE(meldungen.liste.empty());
-    }
-    ASSERT_TRUE(QFile::remove(pdf) && QFile::remove(mitte));
-    ASSERT_TRUE(verweisen("mitte.pdf", pdf) && verweisen("scheine.pdf", mitte));
+    // The loop first: the last row below is skipped on a machine with one file system.
+    ASSERT_TRUE(verweisen(QStringLiteral("mitte.pdf"), pdf) && verweisen(QStringLiteral("scheine.pdf"), mitte));
     platform::setPdfDatei(pdf);
     drucker().druckenOhneVorschub(QStringLiteral("x"));
     EXPECT_FALSE(drucker().dokumentEnde());
@@ -235,6 +213,57 @@ TEST_F(DruckerPdf, DurchEinenLinkInDieDateiAmEnde)
                                                     .toStdString());
     EXPECT_EQ(QFile::symLinkTarget(pdf), mitte);
     EXPECT_EQ(QFile::symLinkTarget(mitte), pdf);
+    meldungen.liste.clear();
+
+    // A folder on another file system than the test's (/dev/shm beside a disk,
+    // or the disk where the tests' temporary folders are in memory).
+    const auto geraet = [](const QString& pfad) -> qint64 {
+        struct stat st;
+        return ::stat(QFile::encodeName(pfad).constData(), &st) == 0 ? static_cast<qint64>(st.st_dev) : -1;
+    };
+    std::unique_ptr<QTemporaryDir> fremd;
+    for (const QString& ort : {QStringLiteral("/dev/shm"), QStringLiteral("/tmp"), QStringLiteral("/var/tmp"), QDir::currentPath()})
+        if (!fremd && geraet(ort) >= 0 && geraet(ort) != geraet(dir.path())) {
+            auto kandidat = std::make_unique<QTemporaryDir>(ort + QStringLiteral("/zifferon-fremd-XXXXXX"));
+            if (kandidat->isValid())
+                fremd = std::move(kandidat);
+        }
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("ziel")));
+    struct Fall {
+        const char* was;
+        bool endeDa;         // the file at the end exists
+        bool anderesSystem;  // and lies on another file system than the links
+    };
+    for (const Fall f : {Fall{"Ende da", true, false}, Fall{"Ende fehlt", false, false},
+                         Fall{"Ende auf einem anderen Dateisystem", true, true}}) {
+        SCOPED_TRACE(f.was);
+        if (f.anderesSystem && !fremd)
+            GTEST_SKIP() << "kein beschreibbarer Ordner auf einem anderen Dateisystem als " << dir.path().toStdString();
+        const QString zielOrdner = f.anderesSystem ? fremd->path() : dir.filePath(QStringLiteral("ziel"));
+        const QString ende = zielOrdner + QStringLiteral("/echt.pdf");
+        QFile::remove(ende);
+        QFile::remove(mitte);
+        QFile::remove(pdf);
+        if (f.endeDa) {
+            QFile alt(ende);
+            ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+            alt.write("alt");
+        }
+        // Relative targets, read from the link's own folder; the other file system by its path.
+        ASSERT_TRUE(verweisen(f.anderesSystem ? ende : QStringLiteral("ziel/echt.pdf"), mitte));
+        ASSERT_TRUE(verweisen(QStringLiteral("mitte.pdf"), pdf));
+        platform::setPdfDatei(pdf);
+        drucker().druckenOhneVorschub(QStringLiteral("x"));
+        EXPECT_TRUE(drucker().dokumentEnde());
+        EXPECT_TRUE(meldungen.liste.empty()) << meldungen.letzte().toStdString();
+        EXPECT_TRUE(QFileInfo(pdf).isSymLink());
+        EXPECT_TRUE(QFileInfo(mitte).isSymLink());
+        EXPECT_EQ(pdfSeiten(ende), 1);
+        EXPECT_EQ(QDir(zielOrdner).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("echt.pdf")});
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  (QStringList{QStringLiteral("mitte.pdf"), QStringLiteral("scheine.pdf")}));
+        meldungen.liste.clear();
+    }
 }
 
 // The finished PDF is forced to disk before it takes the old file's name, and
