@@ -47,13 +47,13 @@ QString benutzerName(unsigned uid)
 QString schreibsperreText(int fehler, const QString& ordner, const QString& datei, unsigned ich)
 {
     const QString oben = QDir::cleanPath(QFileInfo(ordner).absoluteFilePath());
-    const QString neu = QStringLiteral("und starten Sie das Programm dann neu. ");
+    const QString neu = QStringLiteral("Starten Sie das Programm dann neu. ");
     if (fehler == EROFS)
         return QStringLiteral("Das Programm kann im Programmordner \"%1\" nicht schreiben: Der Datenträger ist "
                               "schreibgeschützt oder nur zum Lesen eingehängt. \r\n"
                               "Heben Sie den Schreibschutz auf oder hängen Sie den Datenträger zum Schreiben ein "
                               "(hat das System ihn nach einem Fehler nur zum Lesen eingehängt, prüfen Sie ihn zuerst), "
-                              "oder kopieren Sie den Ordner auf einen beschreibbaren Datenträger, ")
+                              "oder kopieren Sie den Ordner auf einen beschreibbaren Datenträger. \r\n")
                    .arg(QDir::toNativeSeparators(oben))
             + neu;
 
@@ -86,7 +86,7 @@ QString schreibsperreText(int fehler, const QString& ordner, const QString& date
             : name + QLatin1Char(':');
         return QStringLiteral("Das Programm darf im Programmordner \"%1\" nicht schreiben: %2 gehört dem Benutzer "
                               "\"%3\"%4. \r\n"
-                              "Machen Sie den Ordner mit allem darin wieder zu Ihrem, im Terminal mit \r\n"
+                              "Im Terminal machen Sie den Ordner wieder zu Ihrem: \r\n"
                               "sudo chown -R %5 %6 \r\n")
                    .arg(QDir::toNativeSeparators(oben), was, benutzerName(st.st_uid),
                         st.st_uid == 0 ? QStringLiteral(" (etwa nach einem Start mit sudo)") : QString(),
@@ -95,7 +95,7 @@ QString schreibsperreText(int fehler, const QString& ordner, const QString& date
     }
     return QStringLiteral("Das Programm darf im Programmordner \"%1\" nicht schreiben: Ihnen fehlen die "
                           "Schreibrechte für \"%2\". \r\n"
-                          "Geben Sie sie sich für den Ordner mit allem darin zurück, im Terminal mit \r\n"
+                          "Im Terminal geben Sie sich die Schreibrechte zurück: \r\n"
                           "chmod -R u+w %3 \r\n")
                .arg(QDir::toNativeSeparators(oben), QDir::toNativeSeparators(relativ), shellWort(oben))
         + neu;

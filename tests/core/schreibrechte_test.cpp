@@ -19,13 +19,12 @@ using testhilfe::TestOrdner;
 
 namespace {
 
-const QString kNeustart = QStringLiteral("und starten Sie das Programm dann neu. ");
+const QString kNeustart = QStringLiteral("Starten Sie das Programm dann neu. ");
 
 QString eigeneRechteText(const QString& ordner, const QString& datei)
 {
     return QStringLiteral("Das Programm darf im Programmordner \"%1\" nicht schreiben: Ihnen fehlen die Schreibrechte "
-                          "für \"%2\". \r\nGeben Sie sie sich für den Ordner mit allem darin zurück, im Terminal mit "
-                          "\r\nchmod -R u+w %1 \r\n")
+                          "für \"%2\". \r\nIm Terminal geben Sie sich die Schreibrechte zurück: \r\nchmod -R u+w %1 \r\n")
                .arg(ordner, datei)
         + kNeustart;
 }
@@ -36,7 +35,7 @@ QString nurLesenText(const QString& ordner)
                           "schreibgeschützt oder nur zum Lesen eingehängt. \r\nHeben Sie den Schreibschutz auf oder "
                           "hängen Sie den Datenträger zum Schreiben ein (hat das System ihn nach einem Fehler nur zum "
                           "Lesen eingehängt, prüfen Sie ihn zuerst), oder kopieren Sie den Ordner auf einen "
-                          "beschreibbaren Datenträger, ")
+                          "beschreibbaren Datenträger. \r\n")
                .arg(ordner)
         + kNeustart;
 }
@@ -47,7 +46,7 @@ QString fremdText(const QString& ordner, const QString& was, const QString& besi
                   const QString& neuerBesitzer, const QString& ordnerImBefehl)
 {
     return QStringLiteral("Das Programm darf im Programmordner \"%1\" nicht schreiben: %2 gehört dem Benutzer \"%3\"%4. "
-                          "\r\nMachen Sie den Ordner mit allem darin wieder zu Ihrem, im Terminal mit \r\n"
+                          "\r\nIm Terminal machen Sie den Ordner wieder zu Ihrem: \r\n"
                           "sudo chown -R %5 %6 \r\n")
                .arg(ordner, was, besitzer, root ? QStringLiteral(" (etwa nach einem Start mit sudo)") : QString(),
                     neuerBesitzer, ordnerImBefehl)
@@ -150,8 +149,8 @@ TEST(Schreibrechte, FremderOrdnerNenntDenBesitzer)
     // The user's own folder and file, without the right to write them.
     EXPECT_EQ(core::schreibsperreText(EACCES, ordner, datei, ::geteuid()),
               QStringLiteral("Das Programm darf im Programmordner \"%1\" nicht schreiben: Ihnen fehlen die "
-                             "Schreibrechte für \"Ziehungen/Zifferon_AT.dat\". \r\nGeben Sie sie sich für den Ordner "
-                             "mit allem darin zurück, im Terminal mit \r\nchmod -R u+w %2 \r\n")
+                             "Schreibrechte für \"Ziehungen/Zifferon_AT.dat\". \r\nIm Terminal geben Sie sich die "
+                             "Schreibrechte zurück: \r\nchmod -R u+w %2 \r\n")
                       .arg(ordner, imBefehl)
                   + kNeustart);
     // A read-only file system: whoever owns it.
