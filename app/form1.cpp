@@ -290,9 +290,9 @@ void Form1::menueAusloesen(int index)
     }
 }
 
-bool Form1::dateiFehler(int nummer)
+bool Form1::dateiFehler(const core::FileError& fehler)
 {
-    platform::fehlerBeenden(nummer);
+    platform::fehlerBeenden(fehler);
     return false;
 }
 
@@ -320,7 +320,7 @@ bool Form1::starten(const QString& ordner)
         m.anzeigeZiehung = 0;
     } catch (const core::FileError& e) {
         laeuft_ = false;
-        return dateiFehler(e.nummer());
+        return dateiFehler(e);
     }
     menueAktualisieren();
     timer1_->start();
@@ -350,7 +350,7 @@ void Form1::spielWechsel(int spiel)
             return;
         }
         laeuft_ = false;
-        dateiFehler(e.nummer());
+        dateiFehler(e);
         return;
     }
     ausseheSetzen(core::modul().spielArt);

@@ -2,6 +2,10 @@
 // The main window: start-up, game switch, notice, clock and the menu.
 #include <QMainWindow>
 
+namespace core {
+class FileError;
+}
+
 class QAction;
 class QCheckBox;
 class QGroupBox;
@@ -36,7 +40,7 @@ private:
     void uhrTick();
     void hinweisGeklickt(bool an);
     void beenden();
-    bool dateiFehler(int nummer);
+    bool dateiFehler(const core::FileError& fehler);
 
     QLabel* label16_;  // clock
     QLabel* label14_;  // today

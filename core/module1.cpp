@@ -43,7 +43,7 @@ void Module1::programmOeffnen(const QString& ordner)
     dateienSchliessen();
     spielArt = 0;
     programmOrdner = ordner;
-    parameterDatei.oeffnen(pfad(QStringLiteral("/Zifferon.par")));
+    parameterDatei.oeffnen(pfad(QStringLiteral("/Zifferon.par")), programmOrdner);
     if (parameterDatei.anzahl() < 9)
         throw FileError(63, QStringLiteral("Parameterdatei unvollständig"));
     if (feldLesen(parameterLesen(2).textF).trimmed() != QLatin1String("12"))
@@ -135,9 +135,9 @@ void Module1::spielLaden()
     jokerPreis = preis.value2;
     treffer.schliessen();
     ziehungen.schliessen();
-    ziehungen.oeffnen(pfad(ziehungsDatei));
+    ziehungen.oeffnen(pfad(ziehungsDatei), programmOrdner);
     zeitraumBis_ = static_cast<std::int16_t>(anzahlZiehungen());
-    treffer.oeffnen(pfad(trefferDatei));
+    treffer.oeffnen(pfad(trefferDatei), programmOrdner);
     ++periodenStand_;
 }
 
@@ -264,8 +264,8 @@ bool Module1::ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByt
     if (!umbenannt)
         return false;
     try {
-        ziehungen.oeffnen(zPfad);
-        treffer.oeffnen(tPfad);
+        ziehungen.oeffnen(zPfad, programmOrdner);
+        treffer.oeffnen(tPfad, programmOrdner);
     } catch (const FileError& e) {
         // A file the program cannot open again is no history it can show: a
         // failure with its reason, not an exception out of the window's click.

@@ -1,11 +1,16 @@
 #include "core/recordfile.h"
 
+#include "core/routines.h"
 #include "core/safewrite.h"
+#include "core/schreibrechte.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace core {
 
@@ -17,9 +22,14 @@ quint64 naechsterStand()
 }
 } // namespace
 
-FileError::FileError(int nummer, const QString& was)
-    : std::runtime_error(was.toStdString()), nummer_(nummer)
+FileError::FileError(int nummer, const QString& was, const QString& meldung)
+    : std::runtime_error(was.toStdString()), nummer_(nummer), meldung_(meldung)
 {
+}
+
+QString FileError::meldung() const
+{
+    return meldung_.isEmpty() ? fehlerText(nummer_) : meldung_;
 }
 
 RecordFile::RecordFile(int satzLaenge, int maxSaetze, NullSaetze nullSaetze)
@@ -27,19 +37,33 @@ RecordFile::RecordFile(int satzLaenge, int maxSaetze, NullSaetze nullSaetze)
 {
 }
 
-void RecordFile::oeffnen(const QString& pfad)
+void RecordFile::oeffnen(const QString& pfad, const QString& ordner)
 {
     schliessen();
-    const QFileInfo info(pfad);
-    if (!info.dir().exists())
-        throw FileError(76, QStringLiteral("Pfad nicht gefunden: ") + pfad);
-    if (!info.exists())
+    // Opened here for the system's reason: a file the program may not write is
+    // there all the same, and no sign of a broken installation.
+    int fd = -1;
+    int fehler = schrittNahtFehler(Schritt::Oeffnen, pfad);
+    if (fehler == 0) {
+        fd = ::open(QFile::encodeName(pfad).constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            fehler = errno;
+    }
+    if (fehler == ENOENT || fehler == ENOTDIR) {
+        if (!QFileInfo(pfad).dir().exists())
+            throw FileError(76, QStringLiteral("Pfad nicht gefunden: ") + pfad);
         throw FileError(53, QStringLiteral("Datei nicht gefunden: ") + pfad);
-    datei_.setFileName(pfad);
+    }
+    if (schreibenVerwehrt(fehler))
+        throw FileError(70, QStringLiteral("Keine Schreibrechte: ") + pfad,
+                        schreibsperreText(fehler, ordner.isEmpty() ? QFileInfo(pfad).path() : ordner, pfad));
     // Unbuffered: a write that fails must not leave bytes behind that a later
     // write would carry to the disk.
-    if (!datei_.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+    if (fehler != 0 || !datei_.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         throw FileError(75, QStringLiteral("Zugriffsfehler: ") + pfad);
+    }
     const qint64 brauchbar = static_cast<qint64>(maxSaetze_) * satzLaenge_;
     inhalt_ = datei_.read(std::min(datei_.size(), brauchbar));
     if (inhalt_.size() != std::min(datei_.size(), brauchbar)) {

@@ -12,15 +12,21 @@
 namespace core {
 
 // A file error with the error number that the fatal-error exit reports
-// (52 bad file name, 53 file not found, 63 bad record number, 75 access error,
-// 76 path not found, 61 disk full / too many records).
+// (52 bad file name, 53 file not found, 63 bad record number, 70 no right to
+// write or a read-only file system, 75 access error, 76 path not found,
+// 61 disk full / too many records).
 class FileError : public std::runtime_error {
 public:
-    FileError(int nummer, const QString& was);
+    // `meldung`: the error's own message for the fatal-error exit, where the
+    // one of its number would not be true.
+    FileError(int nummer, const QString& was, const QString& meldung = QString());
     int nummer() const { return nummer_; }
+    // The message of the fatal-error exit: the error's own, else fehlerText(nummer()).
+    QString meldung() const;
 
 private:
     int nummer_;
+    QString meldung_;
 };
 
 class RecordFile {
@@ -36,7 +42,10 @@ public:
     explicit RecordFile(int satzLaenge, int maxSaetze = kMaxSaetze, NullSaetze nullSaetze = NullSaetze::Zaehlen);
 
     // Opens an existing file; a missing file or folder is an error, never created.
-    void oeffnen(const QString& pfad);
+    // A file there that may not be written (rights, a read-only file system)
+    // is error 70, its message naming `ordner` (the program folder; empty:
+    // the file's folder).
+    void oeffnen(const QString& pfad, const QString& ordner = QString());
     void schliessen();
     bool offen() const { return datei_.isOpen(); }
     const QString& pfad() const { return pfad_; }

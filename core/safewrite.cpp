@@ -33,9 +33,8 @@ std::function<int(Schritt, const QString&)>& schrittNaht()
 template <typename F>
 int schritt(Schritt s, const QString& pfad, F&& tun)
 {
-    if (schrittNaht())
-        if (const int e = schrittNaht()(s, pfad))
-            return e;
+    if (const int e = schrittNahtFehler(s, pfad))
+        return e;
     return tun() == 0 ? 0 : errno;
 }
 
@@ -101,6 +100,11 @@ QString nichtWiederhergestellt(const QString& pfad)
 void setSchrittNaht(std::function<int(Schritt, const QString&)> naht)
 {
     schrittNaht() = std::move(naht);
+}
+
+int schrittNahtFehler(Schritt s, const QString& pfad)
+{
+    return schrittNaht() ? schrittNaht()(s, pfad) : 0;
 }
 
 bool datenSichern(int fd, const QString& pfad, QFileDevice::FileError* fehler)

@@ -74,11 +74,14 @@ enum class Schritt {
     Benennen,      // an unnamed work file gets its work name
     Umbenennen,    // the work file takes the old file's name (or gives it back)
     OrdnerSichern, // the folder forced to disk, so the new name survives a power cut
+    Oeffnen,       // a record file opened to be written in place (RecordFile::oeffnen)
 };
 // The one test seam of the writers: asked before each step with the file's
 // path (the folder's for OrdnerSichern); a non-zero errno makes the step fail
 // with that error. Empty (the default): every step goes ahead.
 void setSchrittNaht(std::function<int(Schritt, const QString&)> naht);
+// What the seam answers for step `s` of `pfad`: 0, or the errno the step fails with.
+int schrittNahtFehler(Schritt s, const QString& pfad);
 
 // Forces the data of the file open as `fd` at `pfad` to disk.
 bool datenSichern(int fd, const QString& pfad, QFileDevice::FileError* fehler);

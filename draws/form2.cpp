@@ -563,7 +563,7 @@ void Form2::datumNehmen()
         }
         m.anzeigeZiehung = 0;
     } catch (const core::FileError& f) {
-        platform::fehlerBeenden(f.nummer());
+        platform::fehlerBeenden(f);
     }
 }
 

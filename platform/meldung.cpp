@@ -211,9 +211,10 @@ void sanduhr(int an)
     }
 }
 
-void fehlerBeenden(int nummer)
+namespace {
+void mitMeldungBeenden(int nummer, const QString& text)
 {
-    meldung(Error, core::fehlerText(nummer));
+    meldung(Error, text);
     beendet = true;
     if (beender()) {
         beender()(nummer);
@@ -222,6 +223,17 @@ void fehlerBeenden(int nummer)
     core::modul().dateienSchliessen();
     QApplication::closeAllWindows();
     QCoreApplication::exit(1);
+}
+} // namespace
+
+void fehlerBeenden(int nummer)
+{
+    mitMeldungBeenden(nummer, core::fehlerText(nummer));
+}
+
+void fehlerBeenden(const core::FileError& fehler)
+{
+    mitMeldungBeenden(fehler.nummer(), fehler.meldung());
 }
 
 } // namespace platform

@@ -5,6 +5,10 @@
 #include <QUrl>
 #include <functional>
 
+namespace core {
+class FileError;
+}
+
 namespace platform {
 
 // GleicheTipps: the plain box of the equal-tips search, titled "gleiche Tipps",
@@ -45,6 +49,9 @@ void sanduhr(int an);
 
 // Shows the error message of `nummer` and ends the program.
 void fehlerBeenden(int nummer);
+// The same for a file error: its own message where it has one (a program
+// folder that may not be written), else the one of its number.
+void fehlerBeenden(const core::FileError& fehler);
 bool programmBeendet();
 
 // --- seams for tests --------------------------------------------------------

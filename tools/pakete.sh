@@ -1,5 +1,6 @@
 # Installs the Debian packages the build needs, only those that are missing;
-# configures and builds; runs the test programs. Sourced by run.sh, serve.sh and test.sh.
+# checks a folder can be written; configures and builds; runs the test programs.
+# Sourced by run.sh, serve.sh and test.sh.
 zifferon_pakete() {
   local pakete="g++ make cmake qt6-base-dev qt6-charts-dev qt6-qpa-plugins qt6-translations-l10n libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation python3 poppler-utils strace"
   # One query for all: a second start should not wait for a dozen dpkg calls.
@@ -21,6 +22,62 @@ zifferon_pakete() {
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $fehlt
   fi
+}
+
+# zifferon_schreibbar WHO WHAT FOLDER [PATH...]: true when FOLDER does not
+# exist, or the user may write in it and each PATH in it that exists (the
+# files a start opens for writing). Otherwise says why in the words of the
+# program's start message (a read-only disk, a folder or file of another
+# user, missing rights) with what to do, and fails. WHO and WHAT name the
+# writer and the folder ("Das Programm", "Programmordner").
+zifferon_schreibbar() {
+  local wer="$1" was="$2" ordner="$3" gesperrt="" p pfad wort teil uid besitzer hinweis="" ich
+  shift 3
+  [ -e "$ordner" ] || return 0
+  for p in "$ordner" "$@"; do
+    if [ -e "$p" ] && [ ! -w "$p" ]; then
+      gesperrt="$p"
+      break
+    fi
+  done
+  [ -n "$gesperrt" ] || return 0
+  pfad="$(realpath -- "$ordner")"
+  printf -v wort '%q' "$pfad"
+  if findmnt -n -o OPTIONS -T "$gesperrt" 2>/dev/null | tr ',' '\n' | grep -qx ro; then
+    echo "$wer kann im $was \"$pfad\" nicht schreiben: Der Datenträger ist schreibgeschützt oder nur zum Lesen eingehängt." >&2
+    echo "Heben Sie den Schreibschutz auf oder hängen Sie den Datenträger zum Schreiben ein (hat das System ihn nach" >&2
+    echo "einem Fehler nur zum Lesen eingehängt, prüfen Sie ihn zuerst), oder kopieren Sie den Ordner auf einen" >&2
+    echo "beschreibbaren Datenträger." >&2
+    echo "Starten Sie das Programm dann neu." >&2
+    return 1
+  fi
+  teil="${gesperrt#"$ordner"}"
+  teil="${teil#/}"
+  uid="$(stat -c %u -- "$gesperrt")"
+  if [ "$uid" != "$(id -u)" ]; then
+    besitzer="$(stat -c %U -- "$gesperrt")"
+    [ "$besitzer" != UNKNOWN ] || besitzer="$uid"
+    [ "$uid" != 0 ] || hinweis=" (etwa nach einem Start mit sudo)"
+    if [ -z "$teil" ]; then
+      teil="Er"
+    elif [ -d "$gesperrt" ]; then
+      teil="Der Ordner \"$teil\" darin"
+    else
+      teil="Die Datei \"$teil\" darin"
+    fi
+    # A user without a name has no login group either: chown needs the number.
+    ich="$(id -un 2>/dev/null)" && ich="$ich:" || ich="$(id -u):$(id -g)"
+    echo "$wer darf im $was \"$pfad\" nicht schreiben: $teil gehört dem Benutzer \"$besitzer\"$hinweis." >&2
+    echo "Im Terminal machen Sie den Ordner wieder zu Ihrem:" >&2
+    echo "sudo chown -R $ich $wort" >&2
+  else
+    [ -n "$teil" ] && teil="\"$teil\"" || teil="den Ordner"
+    echo "$wer darf im $was \"$pfad\" nicht schreiben: Ihnen fehlen die Schreibrechte für $teil." >&2
+    echo "Im Terminal geben Sie sich die Schreibrechte zurück:" >&2
+    echo "chmod -R u+w $wort" >&2
+  fi
+  echo "Starten Sie das Programm dann neu." >&2
+  return 1
 }
 
 # zifferon_konfigurieren SOURCE BUILD: configures BUILD as a Release build

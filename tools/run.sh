@@ -16,6 +16,17 @@ if [ "$#" -gt 3 ]; then
   echo "Aufruf: bash tools/run.sh [ORDNER] [CSV-6aus45] [CSV-EuroMillionen]" >&2
   exit 2
 fi
+# A folder the user may not write (one left to root by a start with sudo, a
+# read-only disk) stops here, before anything is installed or built: the
+# program would end at once, the build fail. The program folder counts with
+# the files its start opens for writing.
+. "$quelle/tools/pakete.sh"
+gesperrt=0
+zifferon_schreibbar "Das Programm" Programmordner "$ordner" "$ordner/Zifferon.par" "$ordner/Ziehungen" \
+  "$ordner"/Ziehungen/* || gesperrt=1
+zifferon_schreibbar tools/run.sh Bauordner "$bau" || gesperrt=1
+[ "$gesperrt" = 0 ] || exit 1
+
 # Absolute paths: the program and the server start in other folders.
 for name in csv_at csv_eu; do
   csv="${!name}"
@@ -38,7 +49,6 @@ if antwortet && { [ -n "$csv_at" ] || [ -n "$csv_eu" ]; }; then
   exit 1
 fi
 
-. "$quelle/tools/pakete.sh"
 zifferon_pakete
 if ! zifferon_aktuell "$quelle" "$bau" programm zifferon zifferon-install zifferon-csv-import; then
   zifferon_bauen_gestempelt "$quelle" "$bau" programm zifferon zifferon-install zifferon-csv-import

@@ -3,6 +3,7 @@
 #include "core/module1.h"
 #include "core/routines.h"
 #include "core/safewrite.h"
+#include "core/schreibrechte.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
 #include "platform/tastenhalten.h"
@@ -24,6 +25,7 @@
 #include <QtTest>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using testhilfe::Meldungen;
 using testhilfe::TestOrdner;
@@ -161,6 +163,59 @@ TEST(Form1Start, FalscheDatenversionZeigtInstallationsmeldung)
     EXPECT_EQ(m.liste[0].first, platform::Error);
     EXPECT_EQ(m.liste[0].second, core::fehlerText(52));
     EXPECT_EQ(b.nummer, 52);
+}
+
+// A program folder the program may read but not write (a read-only disk, a
+// folder left to root by a start with sudo) ends the start with a message that
+// names the folder and says why, never the installation text; a file really
+// missing keeps it. The refusal comes from the open's seam: root writes
+// anywhere else.
+TEST(Form1Start, NichtBeschreibbarerOrdnerIstKeineKaputteInstallation)
+{
+    struct Fall {
+        int spiel;
+        const char* datei;
+        int fehler;   // of the open; 0: the file is removed
+        bool fremd;   // the folder belongs to nobody (root only)
+        int nummer;
+    };
+    const Fall faelle[] = {
+        {1, "/Zifferon.par", EACCES, false, 70},
+        {1, "/Zifferon.par", EROFS, false, 70},
+        {2, "/Ziehungen/Zifferon_EU.dat", EACCES, false, 70}, // the folder named, not Ziehungen
+        {1, "/Zifferon.par", EACCES, true, 70},
+        {4, "/Ziehungen/Zifferon_DR1.dat", 0, false, 53},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.datei << " " << f.fehler << " " << f.fremd);
+        if (f.fremd && ::geteuid() != 0)
+            continue; // only root gives a folder away
+        TestOrdner o;
+        Meldungen m;
+        Beendet b;
+        o.spielSetzen(f.spiel);
+        const QString datei = o.pfad(QString::fromLatin1(f.datei));
+        if (f.fehler == 0) {
+            ASSERT_TRUE(QFile::remove(datei));
+        }
+        if (f.fremd) {
+            ASSERT_EQ(::chown(QFile::encodeName(o.pfad()).constData(), 65534, 65534), 0);
+        }
+        core::setSchrittNaht([&](core::Schritt s, const QString& pfad) {
+            return s == core::Schritt::Oeffnen && pfad == datei ? f.fehler : 0;
+        });
+        app::Form1 w;
+        EXPECT_FALSE(w.starten(o.pfad()));
+        core::setSchrittNaht({});
+        ASSERT_EQ(m.liste.size(), 1u);
+        EXPECT_EQ(m.liste[0].first, platform::Error);
+        const QString& text = m.liste[0].second;
+        EXPECT_EQ(text, f.fehler == 0 ? core::fehlerText(53) : core::schreibsperreText(f.fehler, o.pfad(), datei))
+            << qPrintable(text);
+        EXPECT_EQ(text.contains(QStringLiteral("\"%1\"").arg(o.pfad())), f.fehler != 0) << qPrintable(text);
+        EXPECT_EQ(text.contains(QStringLiteral("gehört dem Benutzer \"nobody\"")), f.fremd) << qPrintable(text);
+        EXPECT_EQ(b.nummer, f.nummer);
+    }
 }
 
 // A click on the scroll bar's arrow whose switch the disk refuses: the box takes

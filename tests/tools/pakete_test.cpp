@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -6,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -147,6 +150,128 @@ TEST(Pakete, AbgebrochenerLaufRaeumtAuf)
         for (int i = 0; i < 200 && !tmp.isEmpty(); ++i)
             QThread::msleep(50);
         EXPECT_EQ(tmp.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+    }
+}
+
+// run.sh stops before the package step and the build when the program folder
+// (or the build folder) exists and the user may not write it, with the words
+// of the program's own message: another user's folder, a file without rights,
+// a read-only disk (a findmnt stand-in says so). A folder it may write, or none
+// yet, goes on to the package step. As root, run.sh runs as nobody, for whom
+// root's folders are another's; otherwise as the user, without those rows.
+TEST(Pakete, NichtBeschreibbarerOrdnerHaeltRunShAuf)
+{
+    const bool root = ::geteuid() == 0;
+    QTemporaryDir d;
+    ASSERT_TRUE(d.isValid());
+    const QString basis = QFileInfo(d.path()).canonicalFilePath();
+    const auto alle = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+        | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QFile::setPermissions(basis, alle);
+    QDir(basis).mkpath(QStringLiteral("quelle/tools"));
+    QDir(basis).mkpath(QStringLiteral("bin"));
+    QDir(basis).mkpath(QStringLiteral("ro"));
+    const QString tools = QFileInfo(QStringLiteral(ZIFFERON_PAKETE)).path();
+    for (const char* name : {"run.sh", "pakete.sh"})
+        ASSERT_TRUE(QFile::copy(tools + QLatin1Char('/') + QLatin1String(name), basis + QStringLiteral("/quelle/tools/") + QLatin1String(name)));
+    const QString log = basis + QStringLiteral("/log");
+    const auto standIn = [&](const QString& name, const QByteArray& text) {
+        QFile f(basis + QLatin1Char('/') + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n" + text);
+        f.close();
+        f.setPermissions(alle);
+    };
+    // The package step finds everything; the build's configure fails: enough to see run.sh got there.
+    standIn(QStringLiteral("bin/dpkg-query"), "echo pakete >> \"" + log.toUtf8() + "\"\nshift 2\nfor p in \"$@\"; do echo \"$p ii \"; done\n");
+    standIn(QStringLiteral("bin/cmake"), "echo bauen >> \"" + log.toUtf8() + "\"\nexit 1\n");
+    standIn(QStringLiteral("ro/findmnt"), "echo ro,relatime\n");
+    const uid_t laeufer = root ? 65534 : ::geteuid();
+    const gid_t gruppe = root ? 65534 : ::getegid();
+    const QString ordner = basis + QStringLiteral("/Zifferon");
+    const QString bau = basis + QStringLiteral("/quelle/build");
+
+    const QString fremd = QStringLiteral("Das Programm darf im Programmordner \"%1\" nicht schreiben: Er gehört dem Benutzer "
+                                         "\"root\" (etwa nach einem Start mit sudo).\nIm Terminal machen Sie den Ordner wieder "
+                                         "zu Ihrem:\nsudo chown -R nobody: %1\nStarten Sie das Programm dann neu.\n"
+                                         "tools/run.sh darf im Bauordner \"%2\" nicht schreiben: Er gehört dem Benutzer "
+                                         "\"root\" (etwa nach einem Start mit sudo).\nIm Terminal machen Sie den Ordner wieder "
+                                         "zu Ihrem:\nsudo chown -R nobody: %2\nStarten Sie das Programm dann neu.\n")
+                              .arg(ordner, bau);
+    const QString ohneRechte = QStringLiteral("Das Programm darf im Programmordner \"%1\" nicht schreiben: Ihnen fehlen die "
+                                              "Schreibrechte für \"Ziehungen/Zifferon_AT.dat\".\nIm Terminal geben Sie sich "
+                                              "die Schreibrechte zurück:\nchmod -R u+w %1\nStarten Sie das Programm dann neu.\n")
+                                   .arg(ordner);
+    const QString nurLesen = QStringLiteral("Das Programm kann im Programmordner \"%1\" nicht schreiben: Der Datenträger ist "
+                                            "schreibgeschützt oder nur zum Lesen eingehängt.\nHeben Sie den Schreibschutz auf "
+                                            "oder hängen Sie den Datenträger zum Schreiben ein (hat das System ihn nach\neinem "
+                                            "Fehler nur zum Lesen eingehängt, prüfen Sie ihn zuerst), oder kopieren Sie den "
+                                            "Ordner auf einen\nbeschreibbaren Datenträger.\nStarten Sie das Programm dann neu.\n")
+                                 .arg(ordner);
+    enum class Art { Keiner, Fremd, OhneRechte, NurLesen, Beschreibbar };
+    struct Fall {
+        const char* was;
+        Art art;
+        QString meldung; // empty: run.sh goes on to the package step
+    };
+    const Fall faelle[] = {
+        {"no folder yet", Art::Keiner, {}},
+        {"the user's folder", Art::Beschreibbar, {}},
+        {"root's folder and build folder", Art::Fremd, fremd},
+        {"a file without rights", Art::OhneRechte, ohneRechte},
+        {"a read-only disk", Art::NurLesen, nurLesen},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        if (f.art == Art::Fremd && !root)
+            continue; // only root makes a folder another's
+        QDir(ordner).removeRecursively();
+        QDir(bau).removeRecursively();
+        if (f.art != Art::Keiner) {
+            ASSERT_TRUE(QDir().mkpath(ordner + QStringLiteral("/Ziehungen")));
+            for (const char* datei : {"/Zifferon.par", "/Ziehungen/Zifferon_AT.dat"}) {
+                QFile r(ordner + QLatin1String(datei));
+                ASSERT_TRUE(r.open(QIODevice::WriteOnly));
+            }
+            if (f.art == Art::Fremd) {
+                ASSERT_TRUE(QDir().mkpath(bau));
+            } else {
+                for (const char* weg : {"", "/Ziehungen", "/Zifferon.par", "/Ziehungen/Zifferon_AT.dat"})
+                    ASSERT_EQ(::chown(QFile::encodeName(ordner + QLatin1String(weg)).constData(), laeufer, gruppe), 0);
+            }
+            if (f.art == Art::OhneRechte || f.art == Art::NurLesen) {
+                ASSERT_EQ(::chmod(QFile::encodeName(ordner + QStringLiteral("/Ziehungen/Zifferon_AT.dat")).constData(), 0444), 0);
+            }
+        }
+        {
+            QFile l(log); // the stand-ins' log, for whoever runs them
+            ASSERT_TRUE(l.open(QIODevice::WriteOnly));
+            l.setPermissions(l.permissions() | QFileDevice::WriteGroup | QFileDevice::WriteOther);
+        }
+        QProcess p;
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PATH"), (f.art == Art::NurLesen ? basis + QStringLiteral("/ro:") : QString()) + basis
+                                               + QStringLiteral("/bin:") + env.value(QStringLiteral("PATH")));
+        env.insert(QStringLiteral("ZIFFERON_PORT"), QStringLiteral("1")); // nothing answers there
+        p.setProcessEnvironment(env);
+        QStringList aufruf{QStringLiteral("bash"), basis + QStringLiteral("/quelle/tools/run.sh"), ordner};
+        if (root)
+            aufruf = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")} + aufruf;
+        p.start(root ? QStringLiteral("setpriv") : aufruf.takeFirst(), aufruf);
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString fehler = QString::fromUtf8(p.readAllStandardError());
+        QFile l(log);
+        ASSERT_TRUE(l.open(QIODevice::ReadOnly));
+        const QByteArray schritte = l.readAll();
+        EXPECT_NE(p.exitCode(), 0); // the stand-in build fails
+        if (f.meldung.isEmpty()) {
+            EXPECT_EQ(schritte, "pakete\nbauen\n") << qPrintable(fehler);
+            EXPECT_FALSE(fehler.contains(QStringLiteral("nicht schreiben"))) << qPrintable(fehler);
+        } else {
+            EXPECT_EQ(p.exitCode(), 1);
+            EXPECT_EQ(schritte, QByteArray()); // neither packages nor build
+            EXPECT_EQ(fehler, f.meldung);
+        }
     }
 }
 
