@@ -32,7 +32,9 @@ struct GameProfile {
     const char* drawsFile;        // in /Ziehungen/
     const char* winnersFile;
     const char16_t* infoKennung;  // the tag of the game's data in the draw info
-    int priceRecord;
+    int priceRecord;              // parameter record of its tip and Joker price (Lotto Plus: 6 aus 45's 1)
+    int aufpreisSatz;             // parameter record whose value1 is added to that tip price (Lotto Plus 3: its
+                                  // surcharge); 0: none. The prices window edits this record where there is one
     int printRecord;
     int tipsPerSlip;
     int prizeClassCount;
@@ -52,6 +54,8 @@ struct GameProfile {
     int kreuzKlasse;              // classes kreuzKlasse and kreuzKlasse + 1 stand crosswise, each in the other's
                                   // QuotaSlot (Euro-Lotto: 6 (3+2) in slot 7, 7 (4+0) in slot 6); 0: none
     BisEinzug bisEinzug;          // "bis N" of the tip evaluation after a blank (Euro-Lotto " bis 13")
+    int folgenLuecke;             // the runs grid's cell left empty so that its fourth column starts at the top
+                                  // (37); 0 for none (Euro-Lotto, whose 49 cells make that column one longer)
 };
 
 inline constexpr std::array<GameProfile, 4> kSpielProfile = {{
@@ -59,34 +63,38 @@ inline constexpr std::array<GameProfile, 4> kSpielProfile = {{
      .highestNumber = 45, .numbersPerTip = 6, .extra = ExtraNumbers::Zusatzzahl, .hoechsteExtraZahl = 45,
      .ersterZiehungstag = 4, .zweiterZiehungstag = 1,
      .filePrefix = "AT_", .dataFolder = "AT", .drawsFile = "Zifferon_AT.dat", .winnersFile = "Zifferon_AT1.dat",
-     .infoKennung = u"AT_xxxx", .priceRecord = 1, .printRecord = 8, .tipsPerSlip = 12, .prizeClassCount = 8,
+     .infoKennung = u"AT_xxxx", .priceRecord = 1, .aufpreisSatz = 0, .printRecord = 8, .tipsPerSlip = 12, .prizeClassCount = 8,
      .europaFlagge = false, .tippStellen = 6, .ziehungsStellen = 7, .niedrigUnter = 24,
      .joker = true, .topTipp = true, .tabellenBreite = 6, .bonusZiehungen = true, .plusSpiel = GameKind::LottoPlus,
-     .klassenWie = GameKind::Keins, .klassenAbstand = 1, .kreuzKlasse = 0, .bisEinzug = BisEinzug::Nie},
+     .klassenWie = GameKind::Keins, .klassenAbstand = 1, .kreuzKlasse = 0, .bisEinzug = BisEinzug::Nie,
+     .folgenLuecke = 37},
     {.kind = GameKind::EuroMillionen, .banner = u"     SPIEL: EURO-LOTTO", .name = u"Euro-Lotto",
      .highestNumber = 50, .numbersPerTip = 5, .extra = ExtraNumbers::ZweiSterne, .hoechsteExtraZahl = 12,
      .ersterZiehungstag = 3, .zweiterZiehungstag = 6,
      .filePrefix = "EU_", .dataFolder = "EU", .drawsFile = "Zifferon_EU.dat", .winnersFile = "Zifferon_EU1.dat",
-     .infoKennung = u"EU_xxxx", .priceRecord = 2, .printRecord = 9, .tipsPerSlip = 7, .prizeClassCount = 13,
+     .infoKennung = u"EU_xxxx", .priceRecord = 2, .aufpreisSatz = 0, .printRecord = 9, .tipsPerSlip = 7, .prizeClassCount = 13,
      .europaFlagge = true, .tippStellen = 7, .ziehungsStellen = 7, .niedrigUnter = 26,
      .joker = false, .topTipp = false, .tabellenBreite = 6, .bonusZiehungen = false, .plusSpiel = GameKind::Keins,
-     .klassenWie = GameKind::Keins, .klassenAbstand = 1, .kreuzKlasse = 6, .bisEinzug = BisEinzug::Immer},
+     .klassenWie = GameKind::Keins, .klassenAbstand = 1, .kreuzKlasse = 6, .bisEinzug = BisEinzug::Immer,
+     .folgenLuecke = 0},
     {.kind = GameKind::LottoPlus, .banner = u"     SPIEL: 6 aus 45  PLUS", .name = u"Lotto Plus",
      .highestNumber = 45, .numbersPerTip = 6, .extra = ExtraNumbers::Keine, .hoechsteExtraZahl = 0,
      .ersterZiehungstag = 4, .zweiterZiehungstag = 1,
      .filePrefix = "LP_", .dataFolder = "LP", .drawsFile = "Zifferon_AT2.dat", .winnersFile = "Zifferon_AT3.dat",
-     .infoKennung = u"PL_xxxx", .priceRecord = 1, .printRecord = 8, .tipsPerSlip = 12, .prizeClassCount = 4,
+     .infoKennung = u"PL_xxxx", .priceRecord = 1, .aufpreisSatz = 3, .printRecord = 8, .tipsPerSlip = 12, .prizeClassCount = 4,
      .europaFlagge = false, .tippStellen = 6, .ziehungsStellen = 6, .niedrigUnter = 24,
      .joker = false, .topTipp = false, .tabellenBreite = 6, .bonusZiehungen = true, .plusSpiel = GameKind::Keins,
-     .klassenWie = GameKind::Lotto6Aus45, .klassenAbstand = 2, .kreuzKlasse = 0, .bisEinzug = BisEinzug::Nie},
+     .klassenWie = GameKind::Lotto6Aus45, .klassenAbstand = 2, .kreuzKlasse = 0, .bisEinzug = BisEinzug::Nie,
+     .folgenLuecke = 37},
     {.kind = GameKind::EuroDreams, .banner = u"     SPIEL: EuroDreams", .name = u"EuroDreams",
      .highestNumber = 40, .numbersPerTip = 6, .extra = ExtraNumbers::Traumzahl, .hoechsteExtraZahl = 5,
      .ersterZiehungstag = 2, .zweiterZiehungstag = 5,
      .filePrefix = "DR_", .dataFolder = "DR", .drawsFile = "Zifferon_DR.dat", .winnersFile = "Zifferon_DR1.dat",
-     .infoKennung = u"DR_xxxx", .priceRecord = 4, .printRecord = 7, .tipsPerSlip = 7, .prizeClassCount = 6,
+     .infoKennung = u"DR_xxxx", .priceRecord = 4, .aufpreisSatz = 0, .printRecord = 7, .tipsPerSlip = 7, .prizeClassCount = 6,
      .europaFlagge = true, .tippStellen = 7, .ziehungsStellen = 7, .niedrigUnter = 24,
      .joker = false, .topTipp = false, .tabellenBreite = 4, .bonusZiehungen = false, .plusSpiel = GameKind::Keins,
-     .klassenWie = GameKind::Keins, .klassenAbstand = 1, .kreuzKlasse = 0, .bisEinzug = BisEinzug::BeimOeffnen},
+     .klassenWie = GameKind::Keins, .klassenAbstand = 1, .kreuzKlasse = 0, .bisEinzug = BisEinzug::BeimOeffnen,
+     .folgenLuecke = 37},
 }};
 
 // The largest main number of all games (50): lists indexed by a number hold kZahlPlaetze entries, 0 unused.
@@ -217,6 +225,19 @@ constexpr int klassenNummern(int spielArt)
     const GameKind wie = detail::eintrag(spielArt).klassenWie;
     return klassen(wie == GameKind::Keins ? spielArt : nummer(wie));
 }
+// The parameter record whose value1 is added to the tip price of the game's price record (Lotto Plus 3,
+// the surcharge on the 6 aus 45 price); 0 for none and without a game.
+constexpr int aufpreisSatz(int spielArt) { return istSpielNummer(spielArt) ? detail::eintrag(spielArt).aufpreisSatz : 0; }
+// The parameter record the prices window edits: the surcharge where the game has one (Lotto Plus 3), else its
+// price record (1, 2, 4); 0 without a game.
+constexpr int preisEingabeSatz(int spielArt)
+{
+    if (!istSpielNummer(spielArt))
+        return 0;
+    return aufpreisSatz(spielArt) != 0 ? aufpreisSatz(spielArt) : detail::eintrag(spielArt).priceRecord;
+}
+// The cell of the runs grid left empty: 37, none (0) for Euro-Lotto; 37 without a game.
+constexpr int folgenLuecke(int spielArt) { return istSpielNummer(spielArt) ? detail::eintrag(spielArt).folgenLuecke : 37; }
 // Width of a tip row as stored "nn" per place: 12 or 14 digits.
 constexpr int zeilenZiffern(int spielArt) { return 2 * tippStellen(spielArt); }
 // Places of a draw: 7, for Lotto Plus 6 (7 without a game).

@@ -12,8 +12,8 @@ Currency tippPreisVon(int spielArt)
         return 0;
     Module1& m = modul();
     Currency preis = wertZuCurrency(m.parameterLesen(p->priceRecord).value1);
-    if (ohneExtra(spielArt))
-        preis += wertZuCurrency(m.parameterLesen(3).value1);
+    if (const int aufpreis = aufpreisSatz(spielArt))
+        preis += wertZuCurrency(m.parameterLesen(aufpreis).value1);
     return preis;
 }
 

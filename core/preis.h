@@ -4,8 +4,8 @@
 
 namespace core {
 
-// The tip price of game `spielArt` from its price record in the parameter file;
-// Lotto Plus is the 6 aus 45 tip price plus the surcharge of record 3. 0 for no game.
+// The tip price of game `spielArt` from its price record in the parameter file, plus the surcharge
+// of its aufpreisSatz where it has one (Lotto Plus: 6 aus 45's record 1 plus record 3). 0 for no game.
 Currency tippPreisVon(int spielArt);
 
 } // namespace core

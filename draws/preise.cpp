@@ -54,7 +54,8 @@ void preiseSchreiben(int spielArt, float tipp, std::optional<float> joker, std::
     if (topTipp)
         aenderungen.push_back({kTopTippSatz, [&](core::ParameterRecord& r) { r.value1 = *topTipp; }});
     m.parameterAendern(aenderungen);
-    if (!core::ohneExtra(spielArt)) {
+    // The prices in force are those of the price record: a surcharge edited alone leaves them.
+    if (const core::GameProfile* p = core::profil(spielArt); p && n == p->priceRecord) {
         const core::ParameterRecord& satz = m.parameterLesen(n);
         m.tippPreis = satz.value1;
         m.jokerPreis = satz.value2;

@@ -1,6 +1,8 @@
 #pragma once
 // The prices of the games in the parameter file: reading, checking a typed
 // price and storing the prices of one game.
+#include "core/gameprofile.h"
+
 #include <QChar>
 #include <QString>
 #include <optional>
@@ -9,8 +11,8 @@ namespace draws {
 
 constexpr int kTopTippSatz = 6; // parameter record of the TopTipp price
 
-// The record edited for a game: its own number (Lotto Plus: its surcharge in record 3).
-inline int preisSatzFuer(int spielArt) { return spielArt; }
+// The record edited for a game: its price record, or its surcharge where it has one (Lotto Plus: record 3).
+inline int preisSatzFuer(int spielArt) { return core::preisEingabeSatz(spielArt); }
 
 // A price as the boxes show it: "0.#0" (1,20).
 QString preisText(double wert);
@@ -30,8 +32,8 @@ struct Preise {
 Preise preiseLesen(int spielArt);
 // Stores the prices of game `spielArt`: value1 and value2 of its record and the
 // TopTipp price, each record read right before it is written. An empty joker or
-// topTipp keeps the stored value. For 6 aus 45, EuroMillionen and EuroDreams the
-// prices in force follow; Lotto Plus keeps the 6 aus 45 prices in force.
+// topTipp keeps the stored value. Where the edited record is the game's price
+// record the prices in force follow; a surcharge (Lotto Plus) leaves them as they are.
 // All of them go to disk in one write: core::FileError when it fails, and then
 // none of them is stored.
 void preiseSchreiben(int spielArt, float tipp, std::optional<float> joker, std::optional<float> topTipp);

@@ -69,8 +69,8 @@ inline std::optional<std::int64_t> spielOeffnen(core::SpielDatei& spiel, int spi
     }
     auto& m = core::modul();
     std::int64_t cent = preisCent(m.tippPreis);
-    if (core::ohneExtra(spielArt))
-        cent += preisCent(m.parameterLesen(3).value1);
+    if (const int aufpreis = core::aufpreisSatz(spielArt)) // Lotto Plus: its surcharge on the 6 aus 45 price
+        cent += preisCent(m.parameterLesen(aufpreis).value1);
     const qint64 anzahl = spiel.anzahl();
     const std::int64_t betrag = einsatzCent(anzahl, cent);
     tipps->setText(core::formatMaske(static_cast<std::int64_t>(anzahl), QStringLiteral("##,###,### ")));

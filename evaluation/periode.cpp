@@ -1,6 +1,7 @@
 #include "evaluation/periode.h"
 
 #include "core/module1.h"
+#include "core/prizes.h"
 #include "core/bitzahl.h"
 #include "evaluation/teilmengen.h"
 #include "games/toptipp.h"
@@ -204,9 +205,16 @@ TippListe tippsAusSaetzen(int spielArt, const QByteArray& saetze, bool mitRoh)
 
 int periodenZeile(int spielArt, int klasse)
 {
-    if (core::ohneExtra(spielArt))
-        return klasse >= 1 ? (klasse + 1) / 2 : 0;
-    return klasse;
+    const core::GameProfile* p = core::profil(spielArt);
+    if (!p || p->klassenWie == core::GameKind::Keins)
+        return klasse;
+    // Counted by another game's class numbers: the row of the game's class with the largest number up to
+    // `klasse` (Lotto Plus 1, 3, 5, 7 -> 1..4; 2, 4, 6, 8 need the Zusatzzahl it never draws).
+    int zeile = 0;
+    for (int k = 1; k <= core::klassen(spielArt); ++k)
+        if (core::klassenNummer(spielArt, k) <= klasse)
+            zeile = k;
+    return zeile;
 }
 
 namespace {

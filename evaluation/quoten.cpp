@@ -103,11 +103,11 @@ QuotenErgebnis quotenStatistik(int spielArt, QuotenWahl wahl, const std::vector<
     if (wahl == QuotenWahl::Auszahlung)
         for (auto& zeile : z)
             zeile.gesetzt = zeile.wert > 0;
-    if (core::ohneExtra(spielArt)) {
-        kopieren(z, 2, 3);
-        kopieren(z, 3, 5);
-        kopieren(z, 4, 7);
-    }
+    // Row k shows class k, whose figures were summed in the row of its QuotaSlot: the class itself
+    // where slot and class go together, Lotto Plus's classes 2..4 from the rows of slots 3, 5, 7.
+    const auto jeSlot = z;
+    for (int k = 1; k <= core::klassen(spielArt); ++k)
+        z[k] = jeSlot[core::kreuzweise(spielArt, core::quotaSlot(spielArt, k))];
     if (core::hatTraumzahl(spielArt) && quote) {
         kopieren(z, 1, core::kDreamsAuszahlungSlot1);
         kopieren(z, 2, core::kDreamsAuszahlungSlot2);

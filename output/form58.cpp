@@ -288,8 +288,8 @@ void Form58::list2Klick(int zeile)
     auto& m = core::modul();
     const core::GameProfile* profil = core::profil(spielArt_);
     core::Currency jeTipp = core::wertZuCurrency(m.parameterLesen(profil ? profil->priceRecord : 1).value1);
-    if (core::ohneExtra(spielArt_))
-        jeTipp += core::wertZuCurrency(m.parameterLesen(3).value1);
+    if (const int aufpreis = core::aufpreisSatz(spielArt_))
+        jeTipp += core::wertZuCurrency(m.parameterLesen(aufpreis).value1);
     label13_->setText(core::formatMaske(core::currencyZuWert(jeTipp * tipps_), QStringLiteral("##,###,##0.00 ")));
 
     schein_->setEnabled(true);

@@ -48,7 +48,7 @@ void Form50::spielEinrichten()
 {
     const int art = spielArt();
     for (int i = 1; i <= core::kGroessteZahl; ++i)
-        zelle(i)->setVisible(i <= letzteFolgenZelle(art) && i != folgenLuecke(art));
+        zelle(i)->setVisible(i <= letzteFolgenZelle(art) && i != core::folgenLuecke(art));
     // The fourth column starts in the first row like the others: with cell 37 in
     // Euro-Lotto (13 cells, one row longer), with cell 38 where 37 is not shown.
     const int erste = zelle(37)->isVisibleTo(this) ? 37 : 38;

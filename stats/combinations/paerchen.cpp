@@ -88,7 +88,7 @@ std::vector<FolgenZelle> folgenZellen(const std::array<int, core::kZahlPlaetze>&
         if (n <= 0)
             continue;
         ++c;
-        if (c == folgenLuecke(spielArt))
+        if (c == core::folgenLuecke(spielArt))
             ++c;
         FolgenZelle z;
         z.zelle = c;

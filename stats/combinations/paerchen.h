@@ -28,11 +28,9 @@ QString paerchenBewertung(int anzahl, int n);
 // holding a, a + 1, ..., a + s among their main numbers.
 std::array<int, core::kZahlPlaetze> folgenZaehlen(const Periode& p, int s);
 
-// The cell the runs grid leaves empty so that its fourth column starts at the
-// top: 37, none (0) for Euro-Lotto, whose 49 cells make that column one longer.
-inline int folgenLuecke(int spielArt) { return core::hatSterne(spielArt) ? 0 : 37; }
-// The last cell of the runs grid: one per start number 1..H - 1, and one more past the empty cell.
-inline int letzteFolgenZelle(int spielArt) { return core::hoechsteZahl(spielArt) - 1 + (folgenLuecke(spielArt) > 0 ? 1 : 0); }
+// The last cell of the runs grid: one per start number 1..H - 1, and one more past the empty cell
+// (core::folgenLuecke, the game's cell left empty so that the grid's fourth column starts at the top).
+inline int letzteFolgenZelle(int spielArt) { return core::hoechsteZahl(spielArt) - 1 + (core::folgenLuecke(spielArt) > 0 ? 1 : 0); }
 
 struct FolgenZelle {
     int zelle = 0;   // 1..49
@@ -41,7 +39,7 @@ struct FolgenZelle {
 };
 // The filled cells in display order: start numbers 1..H - s, by number (mode 0)
 // or by count descending, equal counts by number (mode 1); runs never drawn are
-// skipped, and the cell folgenLuecke() is left out.
+// skipped, and the cell core::folgenLuecke() is left out.
 std::vector<FolgenZelle> folgenZellen(const std::array<int, core::kZahlPlaetze>& anzahl, int s, int hoechsteZahl, int modus, int spielArt);
 
 } // namespace stats

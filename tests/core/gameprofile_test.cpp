@@ -6,20 +6,23 @@
 
 namespace {
 
-// The values the filter, the sum statistics and the entry windows work with,
-// per game and for a value without a game (which counts as 6 aus 45).
+// The values the filter, the sum statistics, the entry windows, the prices and
+// the runs grid work with, per game and for a value without a game (which counts
+// as 6 aus 45 where it has a value at all).
 struct Fall {
     int spiel;
     std::pair<int, int> summen, quersummen;
     int niedrigUnter, hauptStellen, ziehungsStellen, tippsJeSchein;
+    int aufpreisSatz, preisEingabeSatz; // the surcharge record added to the price; the record the prices window edits
+    int folgenLuecke;
 };
 
 constexpr Fall kFaelle[] = {
-    {1, {21, 255}, {11, 64}, 24, 7, 7, 12},
-    {2, {15, 240}, {8, 59}, 26, 5, 7, 7},
-    {3, {21, 255}, {11, 64}, 24, 6, 6, 12},
-    {4, {21, 225}, {11, 64}, 24, 6, 7, 7},
-    {0, {21, 255}, {11, 64}, 24, 6, 7, 12},
+    {1, {21, 255}, {11, 64}, 24, 7, 7, 12, 0, 1, 37},
+    {2, {15, 240}, {8, 59}, 26, 5, 7, 7, 0, 2, 0},
+    {3, {21, 255}, {11, 64}, 24, 6, 6, 12, 3, 3, 37},
+    {4, {21, 225}, {11, 64}, 24, 6, 7, 7, 0, 4, 37},
+    {0, {21, 255}, {11, 64}, 24, 6, 7, 12, 0, 0, 37},
 };
 
 } // namespace
@@ -33,6 +36,9 @@ TEST(SpielProfil, WerteJeSpiel)
         EXPECT_EQ(core::hauptStellen(f.spiel), f.hauptStellen) << f.spiel;
         EXPECT_EQ(core::ziehungsStellen(f.spiel), f.ziehungsStellen) << f.spiel;
         EXPECT_EQ(core::tippsJeSchein(f.spiel), f.tippsJeSchein) << f.spiel;
+        EXPECT_EQ(core::aufpreisSatz(f.spiel), f.aufpreisSatz) << f.spiel;
+        EXPECT_EQ(core::preisEingabeSatz(f.spiel), f.preisEingabeSatz) << f.spiel;
+        EXPECT_EQ(core::folgenLuecke(f.spiel), f.folgenLuecke) << f.spiel;
     }
 }
 
