@@ -569,7 +569,7 @@ TEST_F(Form2Aendern, GeoeffnetVomZiehungsbrowser)
     core::modul().anzeigeZiehung = 2;
     bool geprueft = false;
     {
-        testhilfe::ModalAntwort antwort([&](QWidget* w) {
+        testhilfe::ModalAntwort antwort(testhilfe::Erwartet::art<draws::Form2>(), [&](QWidget* w) {
             auto* label = w->findChild<QLabel*>(QStringLiteral("Label15"));
             auto* tage = w->findChild<QLineEdit*>(QStringLiteral("tage"));
             auto* jahr = w->findChild<QLineEdit*>(QStringLiteral("jahr"));
