@@ -112,6 +112,9 @@ void Form39::aufbauen()
     mitte->addWidget(kopfLabel);
     list1_ = platform::neueListe(this, QStringLiteral("List1"));
     list1_->setFont(fest);
+    // The run adds up to 32,730 lines of one font while it paints every 40 ms:
+    // without one size for all, each paint measures every line again.
+    list1_->setUniformItemSizes(true);
     listenBreiteSetzen();
     list1_->installEventFilter(this);
     mitte->addWidget(list1_, 1);

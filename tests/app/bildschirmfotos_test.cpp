@@ -143,7 +143,7 @@ struct Foto {
 testhilfe::ModalAntwort modalesFotografieren(const QString& datei, int nr)
 {
     return testhilfe::ModalAntwort(
-        [datei, nr](QWidget* m) {
+        testhilfe::Erwartet::jedes(), [datei, nr](QWidget* m) {
             QPointer<QWidget> halt(m);
             QTest::qWait(300); // laid out and painted
             if (!halt)

@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "app/form44.h"
 #include "app/menue.h"
 #include "core/module1.h"
 #include "core/routines.h"
@@ -100,7 +101,7 @@ TEST(Form1Start, GehalteneTasteBeantwortetDieErsteMeldungNicht)
     senden(&w, QEvent::KeyPress);
     platform::setMeldungsBeantworter({});
     bool offen = false;
-    testhilfe::ModalAntwort antwort([&](QWidget* fenster) {
+    testhilfe::ModalAntwort antwort(testhilfe::Erwartet::art<QMessageBox>(), [&](QWidget* fenster) {
         QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(fenster);
         // The keys go where a keyboard sends them: to the box's focus, which it
         // has only once the window system activated it.
@@ -419,7 +420,7 @@ TEST(Form1Info, ProgrammInfoIstModalUndStehtImVerzeichnis)
     app::Form1 w;
     ASSERT_TRUE(w.starten(o.pfad()));
     QString titel;
-    testhilfe::ModalAntwort antwort([&](QWidget* d) {
+    testhilfe::ModalAntwort antwort(testhilfe::Erwartet::art<app::Form44>(), [&](QWidget* d) {
         titel = d->windowTitle();
         d->close();
     });

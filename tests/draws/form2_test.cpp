@@ -48,7 +48,7 @@ public:
     {
         f_->show();
         f_->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(f_));
+        EXPECT_TRUE(testhilfe::aktivAbwarten(f_.data()));
     }
     ~Editor() { delete f_.data(); }
     Editor(const Editor&) = delete;
@@ -80,15 +80,25 @@ private:
     QPointer<draws::Form2> f_;
 };
 
-// Keys go to the widget that has the focus, as they do for the user.
+// Keys go to the widget that has the focus, as they do for the user. The
+// editor has it once the window system activated it, late on a loaded machine;
+// none by then fails the test, and the key is not sent.
 QWidget* fokus()
 {
-    QWidget* w = QApplication::focusWidget();
-    EXPECT_NE(w, nullptr);
-    return w;
+    const bool da = QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 10000);
+    EXPECT_TRUE(da) << "no widget has the focus";
+    return da ? QApplication::focusWidget() : nullptr;
 }
-void taste(Qt::Key k) { QTest::keyClick(fokus(), k); }
-void tippen(const char* text) { QTest::keyClicks(fokus(), QString::fromLatin1(text)); }
+void taste(Qt::Key k)
+{
+    if (QWidget* w = fokus())
+        QTest::keyClick(w, k);
+}
+void tippen(const char* text)
+{
+    if (QWidget* w = fokus())
+        QTest::keyClicks(w, QString::fromLatin1(text));
+}
 
 QByteArray satz(const QByteArray& datei, int n, int laenge) { return datei.mid((n - 1) * laenge, laenge); }
 
@@ -569,7 +579,7 @@ TEST_F(Form2Aendern, GeoeffnetVomZiehungsbrowser)
     core::modul().anzeigeZiehung = 2;
     bool geprueft = false;
     {
-        testhilfe::ModalAntwort antwort([&](QWidget* w) {
+        testhilfe::ModalAntwort antwort(testhilfe::Erwartet::art<draws::Form2>(), [&](QWidget* w) {
             auto* label = w->findChild<QLabel*>(QStringLiteral("Label15"));
             auto* tage = w->findChild<QLineEdit*>(QStringLiteral("tage"));
             auto* jahr = w->findChild<QLineEdit*>(QStringLiteral("jahr"));

@@ -349,7 +349,7 @@ TEST(Form4Verzeichnis, AufruferLesenDenNeuenZeitraum)
     for (int runde = 0; runde < 2; ++runde) {
         bool bedient = false;
         {
-            testhilfe::ModalAntwort antwort([&](QWidget* m) {
+            testhilfe::ModalAntwort antwort(testhilfe::Erwartet::art<draws::Form4>(), [&](QWidget* m) {
                 ASSERT_NE(qobject_cast<draws::Form4*>(m), nullptr) << qPrintable(m->objectName());
                 auto* von = m->findChild<QScrollBar*>(QStringLiteral("VScroll1"));
                 auto* bis = m->findChild<QScrollBar*>(QStringLiteral("VScroll2"));

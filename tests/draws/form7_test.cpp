@@ -1,6 +1,7 @@
 #include "app/fensterliste.h"
 #include "core/module1.h"
 #include "core/routines.h"
+#include "draws/form3.h"
 #include "draws/form7.h"
 #include "drawstest.h"
 #include "fensterwarten.h"
@@ -290,7 +291,7 @@ TEST(Form7, OpensModallyAtADrawAndClearsItAfterwards)
     app::fensterlisteRegistrieren();
     QString gesehen;
     {
-        testhilfe::ModalAntwort antwort([&](QWidget* w) {
+        testhilfe::ModalAntwort antwort(testhilfe::Erwartet::art<draws::Form7>(), [&](QWidget* w) {
             gesehen = text(*w, "Label15");
             w->close();
         });
@@ -308,7 +309,7 @@ TEST(Form7, ReturnsFromTheOverviewAtThePickedDraw)
     draws::Form7 f;
     // Pick the bottom (oldest) line of a fresh listing.
     {
-        testhilfe::ModalAntwort antwort([](QWidget* w) {
+        testhilfe::ModalAntwort antwort(testhilfe::Erwartet::art<draws::Form3>(), [](QWidget* w) {
             klick(w, QStringLiteral("ok"));
             auto* liste = kind<QListWidget>(w, QStringLiteral("List1"));
             ASSERT_NE(liste, nullptr);
@@ -322,7 +323,7 @@ TEST(Form7, ReturnsFromTheOverviewAtThePickedDraw)
 
     // Left with "zurück": the last draw of the period.
     {
-        testhilfe::ModalAntwort antwort([](QWidget* w) { klick(w, QStringLiteral("beenden")); });
+        testhilfe::ModalAntwort antwort(testhilfe::Erwartet::art<draws::Form3>(), [](QWidget* w) { klick(w, QStringLiteral("beenden")); });
         klick(f, QStringLiteral("übersicht"));
     }
     EXPECT_EQ(text(f, "Label15"), QStringLiteral("4 von 4"));

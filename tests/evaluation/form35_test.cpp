@@ -494,7 +494,7 @@ TEST(Form35, FilterTestLeerJNUndLetzteRunde)
     // "N" in entry 18 through the filter editor: the panels show the new result at once.
     bool gesehen = false;
     {
-        testhilfe::ModalAntwort editor([&](QWidget* d) {
+        testhilfe::ModalAntwort editor(testhilfe::Erwartet::name(QStringLiteral("Form33")), [&](QWidget* d) {
             ASSERT_EQ(d->objectName(), QStringLiteral("Form33"));
             gesehen = true;
             auto* feld18 = kind<QLineEdit>(d, QStringLiteral("Text1_18"));

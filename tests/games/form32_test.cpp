@@ -348,7 +348,7 @@ TEST_F(Schnelltipps, FiltereditorLiestDenFiltermodus)
     QString hinweis;
     // The editor opened by `oeffnen`: its hint read, then closed.
     auto lesenUndSchliessen = [&hinweis](const std::function<void()>& oeffnen) {
-        testhilfe::ModalAntwort antwort([&hinweis](QWidget* m) {
+        testhilfe::ModalAntwort antwort(testhilfe::Erwartet::name(QStringLiteral("Form33")), [&hinweis](QWidget* m) {
             auto* d = qobject_cast<QDialog*>(m);
             ASSERT_NE(d, nullptr) << qPrintable(m->objectName());
             auto* text2 = kind<QLineEdit>(d, QStringLiteral("Text2"));

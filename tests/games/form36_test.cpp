@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -647,7 +648,7 @@ TEST_F(Browser, EscapeBeiGleichenTippsUndDruckereinrichtung)
     // Cancelling the printer setup changes nothing and says nothing.
     knopf("drucken")->click();
     {
-        testhilfe::ModalAntwort antwort([](QWidget* d) { QMetaObject::invokeMethod(d, "reject"); });
+        testhilfe::ModalAntwort antwort(testhilfe::Erwartet::art<QPrintDialog>(), [](QWidget* d) { QMetaObject::invokeMethod(d, "reject"); });
         knopf("drucker")->click();
     }
     EXPECT_EQ(platform::drucker().gewaehlterDrucker(), nullptr);

@@ -255,7 +255,7 @@ TEST_F(TopTippFenster, ModalOhneListeSchliesstOhneFrage)
 {
     installieren(1);
     {
-        testhilfe::ModalAntwort antwort([](QWidget* d) { testhilfe::klick(d, QStringLiteral("beenden")); });
+        testhilfe::ModalAntwort antwort(testhilfe::Erwartet::name(QStringLiteral("Form49")), [](QWidget* d) { testhilfe::klick(d, QStringLiteral("beenden")); });
         platform::fensterModal(QStringLiteral("Form49"));
     }
     EXPECT_EQ(meldungen->liste.size(), 0u);

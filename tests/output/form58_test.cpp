@@ -91,7 +91,7 @@ protected:
         f = qobject_cast<output::Form58*>(platform::fensterZeigen(QStringLiteral("Form58")));
         ASSERT_TRUE(f);
         QApplication::setActiveWindow(f);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        ASSERT_TRUE(testhilfe::aktivAbwarten(f));
     }
     template <class T> T* kind(const QString& name) const { return testhilfe::kind<T>(f.data(), name); }
     QLabel* label(const char* n) const { return kind<QLabel>(QLatin1String(n)); }
@@ -322,7 +322,9 @@ TEST_F(Form58Test, MarkerFolgtDenRaendern)
     QTest::keyClick(box("Text4_2"), Qt::Key_Backspace);
     EXPECT_EQ(box("Text4_2")->text(), QStringLiteral("1,5"));
     for (const char* naechste : {"Text4_3", "Text4_4", "Text4_1"}) {
-        QTest::keyClick(fokus(), Qt::Key_Return);
+        QWidget* w = fokus();
+        ASSERT_NE(w, nullptr) << "no widget has the focus";
+        QTest::keyClick(w, Qt::Key_Return);
         EXPECT_EQ(fokus(), box(naechste));
     }
 }
@@ -488,7 +490,7 @@ TEST_F(Form58Test, OhneDruckerPdfImExportOrdnerUndGemeldet)
     const QString erwartet = o.pfad(QStringLiteral("/Export/Spiele/AT_Woche-Wettscheine.pdf"));
     QString ordner, datei;
     {
-        testhilfe::ModalAntwort antwort([&](QWidget* m) {
+        testhilfe::ModalAntwort antwort(testhilfe::Erwartet::art<QFileDialog>(), [&](QWidget* m) {
             auto* dialog = qobject_cast<QFileDialog*>(m);
             ASSERT_NE(dialog, nullptr) << qPrintable(m->objectName());
             ordner = dialog->directory().absolutePath();

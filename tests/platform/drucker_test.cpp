@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTimer>
@@ -433,7 +435,7 @@ TEST_F(DruckerPdf, OhneDruckerInDieGenanntePdf)
     EXPECT_EQ(d.pdfDatei(), pdf);
 
     {
-        testhilfe::ModalAntwort frage([](QWidget* w) { QMetaObject::invokeMethod(w, "reject"); });
+        testhilfe::ModalAntwort frage(testhilfe::Erwartet::art<QFileDialog>(), [](QWidget* w) { QMetaObject::invokeMethod(w, "reject"); });
         d.druckenOhneVorschub(QStringLiteral("x"));
         EXPECT_TRUE(frage.beantwortet());
     }
@@ -450,7 +452,7 @@ TEST_F(DruckerPdf, EingerichteterDruckerGiltFuerDenLauf)
         GTEST_SKIP() << "a system printer is set up";
     auto& d = drucker();
     const auto abbrechen = [&d] {
-        testhilfe::ModalAntwort antwort([](QWidget* w) { QMetaObject::invokeMethod(w, "reject"); });
+        testhilfe::ModalAntwort antwort(testhilfe::Erwartet::art<QPrintDialog>(), [](QWidget* w) { QMetaObject::invokeMethod(w, "reject"); });
         d.einrichten(nullptr);
     };
     abbrechen();
@@ -458,7 +460,7 @@ TEST_F(DruckerPdf, EingerichteterDruckerGiltFuerDenLauf)
 
     // Print to a file, named in the dialog.
     const auto dateiWaehlen = [&d](const QString& datei) {
-        testhilfe::ModalAntwort antwort([datei](QWidget* w) {
+        testhilfe::ModalAntwort antwort(testhilfe::Erwartet::art<QPrintDialog>(), [datei](QWidget* w) {
             auto* feld = w->findChild<QLineEdit*>(QStringLiteral("filename"));
             if (!feld) {
                 ADD_FAILURE() << "no file box in the setup dialog";

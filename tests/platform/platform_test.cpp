@@ -59,7 +59,7 @@ TEST(Meldung, EchteBoxTitelUndAntworten)
     };
     for (const Fall& f : faelle) {
         QString titel;
-        testhilfe::ModalAntwort antwort(druecke(QString::fromUtf8(f.knopf), &titel));
+        testhilfe::ModalAntwort antwort(testhilfe::Erwartet::art<QMessageBox>(), druecke(QString::fromUtf8(f.knopf), &titel));
         EXPECT_EQ(platform::meldung(f.art, QStringLiteral("Test ")), f.antwort);
         EXPECT_EQ(titel, QString::fromUtf8(f.titel));
     }
@@ -69,7 +69,7 @@ TEST(Meldung, EscapeInDerFrageMitAbbrechenIstAbbrechen)
 {
     // Escape sent by another case a moment ago, with no server time, would be held still.
     platform::tastenVergessen();
-    testhilfe::ModalAntwort antwort([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    testhilfe::ModalAntwort antwort(testhilfe::Erwartet::art<QMessageBox>(), [](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
     EXPECT_EQ(platform::meldung(platform::QuestionCancel, QStringLiteral("Test ")), platform::Cancel);
 }
 
@@ -82,7 +82,7 @@ TEST(Meldung, LangerNamePasstAufDenBildschirm)
     int breite = 0;
     QString gezeigt;
     {
-        testhilfe::ModalAntwort antwort([&](QWidget* m) {
+        testhilfe::ModalAntwort antwort(testhilfe::Erwartet::art<QMessageBox>(), [&](QWidget* m) {
             auto* box = qobject_cast<QMessageBox*>(m);
             ASSERT_NE(box, nullptr);
             breite = box->frameGeometry().width();
@@ -290,7 +290,7 @@ TEST(LangeSchleife, MeldungAusDerSchleifeNimmtEingaben)
         // A click the loop's filter swallowed leaves the box open: the answer
         // then fails the test and hides the box, which ends its loop without
         // any event passing the filter.
-        testhilfe::ModalAntwort antwort([](QWidget* m) {
+        testhilfe::ModalAntwort antwort(testhilfe::Erwartet::art<QMessageBox>(), [](QWidget* m) {
             auto* box = qobject_cast<QMessageBox*>(m);
             ASSERT_NE(box, nullptr);
             for (QAbstractButton* b : box->buttons())
@@ -326,10 +326,13 @@ TEST(Fensterverzeichnis, JedesFensterGibtEsEinmal)
     int neu = 0;
     platform::fensterRegistrieren(QStringLiteral("TestDialog"), [&] {
         ++neu;
-        return new QWidget;
+        auto* w = new QWidget;
+        w->setObjectName(QStringLiteral("TestDialog"));
+        return w;
     }, true);
+    const auto testDialog = [] { return testhilfe::Erwartet::name(QStringLiteral("TestDialog")); };
     for (int i = 0; i < 2; ++i) {
-        testhilfe::ModalAntwort antwort([](QWidget* w) { w->close(); });
+        testhilfe::ModalAntwort antwort(testDialog(), [](QWidget* w) { w->close(); });
         platform::fensterModal(QStringLiteral("TestDialog"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -339,7 +342,7 @@ TEST(Fensterverzeichnis, JedesFensterGibtEsEinmal)
     QPointer<QWidget> beobachtet = offen;
     QWidget* modal = nullptr;
     {
-        testhilfe::ModalAntwort antwort([&](QWidget* w) {
+        testhilfe::ModalAntwort antwort(testDialog(), [&](QWidget* w) {
             modal = w;
             w->close();
         });

@@ -49,7 +49,7 @@ TEST(Sprache, SpeicherdialogDesDruckesIstDeutsch)
         ASSERT_NE(qt.texte, nullptr);
         testhilfe::Meldungen meldungen;
 
-        testhilfe::ModalAntwort antwort([&](QWidget* m) {
+        testhilfe::ModalAntwort antwort(testhilfe::Erwartet::art<QFileDialog>(), [&](QWidget* m) {
             auto* dialog = qobject_cast<QFileDialog*>(m);
             ASSERT_NE(dialog, nullptr) << qPrintable(m->objectName());
             if (auto* leiste = dialog->findChild<QDialogButtonBox*>())

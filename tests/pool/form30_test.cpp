@@ -479,7 +479,7 @@ TEST_F(Form30Test, ZahlenTestenOeffnetDenPoolTestUndLaedtDanach)
         klick(n("Zahl", k));
     bool gesehen = false;
     {
-        testhilfe::ModalAntwort antwort([&](QWidget* test) {
+        testhilfe::ModalAntwort antwort(testhilfe::Erwartet::name(QStringLiteral("Form31")), [&](QWidget* test) {
             ASSERT_EQ(test->objectName(), QStringLiteral("Form31"));
             gesehen = true;
             testhilfe::klick(test, QStringLiteral("Option3_2"));

@@ -14,7 +14,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <functional>
+#include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 namespace testhilfe {
@@ -34,35 +36,84 @@ inline bool aktivAbwarten(QWidget* w, int ms = 10000)
     return QTest::qWaitFor([&] { return !p || p->isActiveWindow(); }, ms) && p;
 }
 
-// Ends a modal window's loop without asking it: a dialog is rejected, any other window closed or hidden.
+// Ends a modal window's loop without asking it: a dialog is rejected, any other
+// window closed. Both go through a Close event, which a filter may eat (a long
+// loop's, say, that fails to let the window's input through): what is still
+// shown then is hidden, which ends its loop without any event.
 inline void modalSchliessen(QWidget* m)
 {
-    if (!m)
+    QPointer<QWidget> p(m);
+    if (!p)
         return;
-    if (auto* d = qobject_cast<QDialog*>(m)) {
+    if (auto* d = qobject_cast<QDialog*>(m))
         d->done(QDialog::Rejected);
-        return;
-    }
-    m->close();
-    if (m->isVisible())
-        m->hide();
+    else
+        m->close();
+    if (p && p->isVisible())
+        p->hide();
 }
 
+// How a test names a window in its failures: kind, object name and title.
+inline std::string fensterText(const QWidget* w)
+{
+    if (!w)
+        return "(gone)";
+    return std::string(w->metaObject()->className()) + " " + w->objectName().toStdString() + " \""
+        + w->windowTitle().toStdString() + "\"";
+}
+
+// The modal window an answer is meant for: of a kind (the class it is or
+// derives from), by its object name or by its title. Another window in front
+// fails the test and is closed, instead of taking the answer.
+class Erwartet {
+public:
+    template <typename T> static Erwartet art()
+    {
+        if constexpr (requires { T::staticMetaObject; })
+            return {T::staticMetaObject.className(), [](const QWidget* w) { return dynamic_cast<const T*>(w) != nullptr; }};
+        else
+            return {typeid(T).name(), [](const QWidget* w) { return dynamic_cast<const T*>(w) != nullptr; }};
+    }
+    static Erwartet name(const QString& n)
+    {
+        return {"named " + n.toStdString(), [n](const QWidget* w) { return w->objectName() == n; }};
+    }
+    static Erwartet titel(const QString& t)
+    {
+        return {"titled \"" + t.toStdString() + "\"", [t](const QWidget* w) { return w->windowTitle() == t; }};
+    }
+    // Whatever window opens: for a step whose windows are all treated alike (pictured, say).
+    static Erwartet jedes()
+    {
+        return {"any window", [](const QWidget*) { return true; }};
+    }
+
+    bool passt(const QWidget* w) const { return passt_(w); }
+    const std::string& text() const { return text_; }
+
+private:
+    Erwartet(std::string text, std::function<bool(const QWidget*)> passt) : text_(std::move(text)), passt_(std::move(passt)) {}
+
+    std::string text_;
+    std::function<bool(const QWidget*)> passt_;
+};
+
 // Answers the modal window that opens while it lives (one open before it is
-// not taken for it). Every 10 ms `antwort` is called with the window in front,
-// until it returns true; it returns false while what it needs is not there yet
-// (the focus, a button, the right kind of window). An answer of type void is
-// done at the first call. A window not answered within `frist` ms, or still
-// open `frist` ms after its answer, fails the test and is closed; from then on
-// every new modal window is closed. No window at all by the end fails the test
-// unless `nurWennOffen`.
+// not taken for it), when it is the window `erwartet` names; another window
+// fails the test and is closed. Every 10 ms `antwort` is called with the window
+// in front, until it returns true; it returns false while what it needs is not
+// there yet (the focus, a button). An answer of type void is done at the first
+// call. A window not answered within `frist` ms, or still open `frist` ms after
+// its answer, fails the test and is closed; from then on every new modal window
+// is closed. No window at all by the end fails the test unless `nurWennOffen`;
+// a window that opened and went without its answer fails it always.
 class ModalAntwort {
 public:
     static constexpr int kFrist = 30000;
 
     template <typename F>
-    explicit ModalAntwort(F antwort, int frist = kFrist, bool nurWennOffen = false)
-        : vorher_(QApplication::activeModalWidget()), frist_(frist), nurWennOffen_(nurWennOffen)
+    ModalAntwort(Erwartet erwartet, F antwort, int frist = kFrist, bool nurWennOffen = false)
+        : erwartet_(std::move(erwartet)), vorher_(QApplication::activeModalWidget()), frist_(frist), nurWennOffen_(nurWennOffen)
     {
         if constexpr (std::is_void_v<std::invoke_result_t<F&, QWidget*>>)
             antwort_ = [a = std::move(antwort)](QWidget* m) mutable {
@@ -77,8 +128,12 @@ public:
     ~ModalAntwort()
     {
         takt_.stop();
-        if (!beantwortet_ && !gescheitert_ && !nurWennOffen_)
-            ADD_FAILURE() << "no modal window opened";
+        if (beantwortet_ || gescheitert_)
+            return;
+        if (!gesehen_.empty())
+            ADD_FAILURE() << "modal window " << gesehen_ << " opened and was not answered";
+        else if (!nurWennOffen_)
+            ADD_FAILURE() << "no modal window opened (expected: " << erwartet_.text() << ")";
     }
     bool beantwortet() const { return beantwortet_; }
     ModalAntwort(const ModalAntwort&) = delete;
@@ -90,10 +145,9 @@ private:
         QWidget* m = QApplication::activeModalWidget();
         return m && m != vorher_.data() && m->isVisible() ? m : nullptr;
     }
-    void aufgeben(const char* warum, QWidget* m)
+    void aufgeben(const std::string& warum, QWidget* m)
     {
-        ADD_FAILURE() << warum << ": " << qPrintable(m->objectName()) << " \"" << qPrintable(m->windowTitle())
-                      << "\" closed after " << frist_ << " ms";
+        ADD_FAILURE() << warum << ": " << fensterText(m) << ", closed";
         gescheitert_ = true;
         modalSchliessen(m);
     }
@@ -108,27 +162,34 @@ private:
             if (!offen_ || !offen_->isVisible())
                 takt_.stop();
             else if (uhr_.hasExpired(frist_))
-                aufgeben("modal window still open after its answer", offen_);
+                aufgeben("modal window still open " + std::to_string(frist_) + " ms after its answer", offen_);
             return;
         }
         if (!m)
             return;
         if (offen_ != m) {
             offen_ = m;
+            gesehen_ = fensterText(m);
             uhr_.start();
+            if (!erwartet_.passt(m)) {
+                aufgeben("modal window opened where the answer expects " + erwartet_.text(), m);
+                return;
+            }
         }
         // Qt does not fire this timer again while an answer runs a loop of its own.
         if (antwort_(m)) {
             beantwortet_ = true;
             uhr_.start();
         } else if (offen_ && uhr_.hasExpired(frist_)) {
-            aufgeben("modal window not answered", offen_);
+            aufgeben("modal window not answered within " + std::to_string(frist_) + " ms", offen_);
         }
     }
 
     std::function<bool(QWidget*)> antwort_;
+    Erwartet erwartet_;
     QPointer<QWidget> vorher_;
     QPointer<QWidget> offen_;
+    std::string gesehen_; // the window in front, as the failures name it
     QElapsedTimer uhr_;
     QTimer takt_;
     int frist_;

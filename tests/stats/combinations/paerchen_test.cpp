@@ -220,7 +220,7 @@ TEST_F(Form14Test, ZahlenfolgeOeffnetForm50)
     oeffnen("Form14", 1, zweiFolgen());
     bool modal = false;
     QStringList zellen;
-    testhilfe::ModalAntwort antwort([&](QWidget* m) {
+    testhilfe::ModalAntwort antwort(testhilfe::Erwartet::name(QStringLiteral("Form50")), [&](QWidget* m) {
         auto* w = qobject_cast<Form50*>(m);
         ASSERT_NE(w, nullptr) << qPrintable(m->objectName());
         ASSERT_EQ(w, platform::offenesFenster(QStringLiteral("Form50")));

@@ -88,7 +88,7 @@ inline std::vector<QString> doppelklick(int feld, const QString& fenster, std::f
     bool offen = false;
     auto* feldBox = kind<QLineEdit>(&editor, QStringLiteral("Text1_%1").arg(feld));
     if (feldBox) {
-        testhilfe::ModalAntwort antwort([&](QWidget* w) {
+        testhilfe::ModalAntwort antwort(testhilfe::Erwartet::name(fenster), [&](QWidget* w) {
             offen = w == platform::offenesFenster(fenster);
             if (!offen)
                 ADD_FAILURE() << qPrintable(w->objectName()) << " opened instead of " << qPrintable(fenster);

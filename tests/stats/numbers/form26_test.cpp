@@ -191,7 +191,7 @@ TEST_F(Form26Test, DetailZeigtDieLetzten54)
     knopf("ok")->click();
     QString label2, label10, erste, nachDatum;
     bool modal = false;
-    testhilfe::ModalAntwort antwort([&](QWidget* w) {
+    testhilfe::ModalAntwort antwort(testhilfe::Erwartet::name(QStringLiteral("Form27")), [&](QWidget* w) {
         ASSERT_EQ(w, platform::offenesFenster(QStringLiteral("Form27"))) << qPrintable(w->objectName());
         modal = w->isModal();
         label2 = statshilfe::text(w, "Label2");

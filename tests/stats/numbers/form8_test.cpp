@@ -406,13 +406,13 @@ TEST_F(Form8Test, DiagrammEinesModalenFenstersIstModal)
     u = std::make_unique<Umgebung>(1, ziehungen(5));
     bool chartModal = false;
     bool geoeffnet = false;
-    testhilfe::ModalAntwort antwort([&](QWidget* form8) {
+    testhilfe::ModalAntwort antwort(testhilfe::Erwartet::name(QStringLiteral("Form8")), [&](QWidget* form8) {
         ASSERT_EQ(form8, platform::offenesFenster(QStringLiteral("Form8"))) << qPrintable(form8->objectName());
         auto* diagramm = form8->findChild<QPushButton*>(QStringLiteral("Diagramm"));
         ASSERT_NE(diagramm, nullptr);
         {
             // Only a modal chart is the modal window in front of Form8.
-            testhilfe::ModalAntwort chart([&](QWidget* c) {
+            testhilfe::ModalAntwort chart(testhilfe::Erwartet::name(QStringLiteral("Form12")), [&](QWidget* c) {
                 geoeffnet = c == platform::offenesFenster(QStringLiteral("Form12"));
                 chartModal = geoeffnet && (c->isModal() || c->windowModality() != Qt::NonModal);
                 c->close();

@@ -566,6 +566,25 @@ struct Meldungsfenster {
     }
 };
 
+// Where a keyboard sends a key while a box may be open: to the focus of the
+// modal box in front once the window system activated it, else to the focus of
+// `fenster`. None fails the test: a key dropped would leave the test checking
+// less than it says.
+QWidget* tastenZiel(QWidget* fenster)
+{
+    QPointer<QWidget> box = QApplication::activeModalWidget();
+    if (box) {
+        // Answered meanwhile, the box is hidden: the key goes to the window then.
+        const bool bereit = QTest::qWaitFor([&] { return !box || !box->isVisible() || box->isActiveWindow(); }, 10000);
+        EXPECT_TRUE(bereit) << "the box was not activated";
+        if (box && box->isVisible())
+            fenster = box;
+    }
+    QWidget* ziel = fenster ? fenster->focusWidget() : nullptr;
+    EXPECT_NE(ziel, nullptr) << "no widget takes the key";
+    return ziel;
+}
+
 } // namespace
 
 // The real message box runs its own event loop while the mouse is still down:
@@ -631,10 +650,7 @@ TEST_F(Spielwechsel, EchteMeldungBeiGehaltenerTaste)
     // The window of the focus: the box while it is open, then this window again
     // (the offscreen platform activates no window when the box closes).
     const auto senden = [this](QEvent::Type art, bool wiederholt) {
-        QWidget* fenster = QApplication::activeModalWidget();
-        if (!fenster)
-            fenster = f.data();
-        if (QWidget* ziel = fenster ? fenster->focusWidget() : nullptr) {
+        if (QWidget* ziel = tastenZiel(f.data())) {
             QKeyEvent e(art, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), wiederholt);
             QApplication::sendEvent(ziel, &e);
         }
@@ -694,10 +710,7 @@ TEST_F(Spielwechsel, EchteMeldungBleibtBeiUnmarkiertenWiederholungen)
         const QString text = fall.taste == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
         ulong zeit = serverZeit += 1000;
         const auto senden = [&](QEvent::Type art, bool wiederholt) {
-            QWidget* fenster = QApplication::activeModalWidget();
-            if (!fenster)
-                fenster = f.data();
-            if (QWidget* ziel = fenster ? fenster->focusWidget() : nullptr) {
+            if (QWidget* ziel = tastenZiel(f.data())) {
                 QKeyEvent e(art, fall.taste, Qt::NoModifier, text, wiederholt);
                 e.setTimestamp(zeit);
                 QApplication::sendEvent(ziel, &e);

@@ -1,0 +1,132 @@
+// The modal-window answers of the tests themselves: a test that meets another
+// window than the one it answers, or a window that will not close, must fail
+// and go on, never pass by chance nor hang.
+#include "fensterwarten.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testhilfe::Erwartet;
+using testhilfe::ModalAntwort;
+
+// A warning box titled "Fehler", named "Meldung", shown by exec() as a step shows it.
+int boxZeigen()
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Fehler"), QStringLiteral("Test "), QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("Meldung"));
+    return box.exec();
+}
+
+// The answer takes only the window it names; another one fails the test and is
+// closed, the answer never called on it.
+TEST(ModalAntwort, NimmtNurDasErwarteteFenster)
+{
+    struct Fall {
+        const char* name;
+        std::function<Erwartet()> erwartet;
+        bool passt;
+    };
+    const std::vector<Fall> faelle = {
+        {"art", [] { return Erwartet::art<QMessageBox>(); }, true},
+        {"andere art", [] { return Erwartet::art<QFileDialog>(); }, false},
+        {"name", [] { return Erwartet::name(QStringLiteral("Meldung")); }, true},
+        {"anderer name", [] { return Erwartet::name(QStringLiteral("Form33")); }, false},
+        {"titel", [] { return Erwartet::titel(QStringLiteral("Fehler")); }, true},
+        {"anderer titel", [] { return Erwartet::titel(QStringLiteral("Frage")); }, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        bool gerufen = false;
+        int ergebnis = -1;
+        const auto schritt = [&] {
+            ModalAntwort antwort(f.erwartet(), [&](QWidget* m) {
+                gerufen = true;
+                qobject_cast<QMessageBox*>(m)->button(QMessageBox::Ok)->click();
+            });
+            ergebnis = boxZeigen();
+        };
+        if (f.passt) {
+            schritt();
+            EXPECT_EQ(ergebnis, QMessageBox::Ok);
+        } else {
+            EXPECT_NONFATAL_FAILURE(schritt(), "where the answer expects");
+            EXPECT_NE(ergebnis, QMessageBox::Ok); // closed, not answered
+        }
+        EXPECT_EQ(gerufen, f.passt);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+// No window, and a window that went before its answer, fail the test each with
+// its own message.
+TEST(ModalAntwort, KeinFensterUndUnbeantwortetesFensterSindVerschieden)
+{
+    struct Fall {
+        const char* name;
+        std::function<void()> schritt;
+        const char* meldung;
+    };
+    const std::vector<Fall> faelle = {
+        {"kein Fenster", [] {}, "no modal window opened"},
+        {"selbst geschlossen", [] {
+             QMessageBox box(QMessageBox::Warning, QStringLiteral("Fehler"), QStringLiteral("Test "), QMessageBox::Ok);
+             QTimer::singleShot(200, &box, [&box] { box.done(QMessageBox::Ok); });
+             box.exec();
+         }, "opened and was not answered"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto schritt = [&] {
+            // An answer that waits for what never comes.
+            ModalAntwort antwort(Erwartet::art<QMessageBox>(), [](QWidget*) { return false; });
+            f.schritt();
+        };
+        EXPECT_NONFATAL_FAILURE(schritt(), f.meldung);
+    }
+}
+
+// Eats every Close event, as a long loop's filter does for the windows it holds.
+class SchliessenSchlucker : public QObject {
+protected:
+    bool eventFilter(QObject* ziel, QEvent* e) override
+    {
+        return e->type() == QEvent::Close || QObject::eventFilter(ziel, e);
+    }
+};
+
+// A dialog whose Close a filter eats is still closed when its answer fails:
+// the step returns at once instead of waiting for good.
+TEST(ModalAntwort, SchliesstAuchOhneCloseEreignis)
+{
+    SchliessenSchlucker schlucker;
+    qApp->installEventFilter(&schlucker);
+    QDialog dialog;
+    bool haengt = false;
+    // Ends the dialog from outside when the answer could not: the test fails then, and goes on.
+    QTimer::singleShot(10000, &dialog, [&] {
+        haengt = true;
+        dialog.hide();
+    });
+    const auto schritt = [&] {
+        ModalAntwort antwort(Erwartet::art<QDialog>(), [](QWidget*) { return false; }, 300);
+        dialog.exec();
+    };
+    EXPECT_NONFATAL_FAILURE(schritt(), "not answered within 300 ms");
+    qApp->removeEventFilter(&schlucker);
+    EXPECT_FALSE(haengt);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+} // namespace
