@@ -68,15 +68,16 @@ int einKern()
     return 0;
 }
 
-int unterlast(const QStringList& argumente, QString& ausgabe, bool haengt = false)
+int unterlast(const Bau& b, const QStringList& argumente, QString& ausgabe, bool haengt = false)
 {
     QProcess p;
     auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), b.ordner()); // the runner's log folder goes with the build folder
     env.remove(QStringLiteral("HAENGT"));
     if (haengt)
         env.insert(QStringLiteral("HAENGT"), QStringLiteral("1"));
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral("bash"), QStringList{QStringLiteral(ZIFFERON_UNTERLAST)} + argumente);
+    p.start(QStringLiteral("bash"), QStringList{QStringLiteral(ZIFFERON_UNTERLAST), QStringLiteral("-b"), b.ordner()} + argumente);
     EXPECT_TRUE(p.waitForFinished(300000));
     ausgabe = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
@@ -91,7 +92,7 @@ TEST(Unterlast, JederTestAlleinFehlerUndFristApart)
     Bau b;
     const QString kern = QString::number(einKern());
     QString aus;
-    const int code = unterlast({QStringLiteral("-b"), b.ordner(), QStringLiteral("-n"), QStringLiteral("2"),
+    const int code = unterlast(b, {QStringLiteral("-n"), QStringLiteral("2"),
                                 QStringLiteral("-k"), kern + QLatin1Char(',') + kern, QStringLiteral("-N"),
                                 QStringLiteral("10"), QStringLiteral("*")},
                                aus);
@@ -118,7 +119,7 @@ TEST(Unterlast, JederTestAlleinFehlerUndFristApart)
         << qPrintable(aus);
     EXPECT_TRUE(aus.contains(QStringLiteral("Gesamt: 5 Tests x 2 Läufe, 2 fehlgeschlagen, 0 über der Frist"))) << qPrintable(aus);
 
-    EXPECT_EQ(unterlast({QStringLiteral("-b"), b.ordner(), QStringLiteral("-n"), QStringLiteral("1"), QStringLiteral("-k"),
+    EXPECT_EQ(unterlast(b, {QStringLiteral("-n"), QStringLiteral("1"), QStringLiteral("-k"),
                          kern, QStringLiteral("-t"), QStringLiteral("1"), QStringLiteral("Fake.Haengt")},
                         aus, true),
               1);
@@ -136,7 +137,7 @@ TEST(Unterlast, MusterWaehltAus)
     Bau b;
     const QString kern = QString::number(einKern());
     QString aus;
-    EXPECT_EQ(unterlast({QStringLiteral("-b"), b.ordner(), QStringLiteral("-n"), QStringLiteral("1"), QStringLiteral("-k"),
+    EXPECT_EQ(unterlast(b, {QStringLiteral("-n"), QStringLiteral("1"), QStringLiteral("-k"),
                          kern, QStringLiteral("Inst/Param.*")},
                         aus),
               0)
@@ -144,7 +145,7 @@ TEST(Unterlast, MusterWaehltAus)
     EXPECT_TRUE(aus.contains(QStringLiteral("Gesamt: 2 Tests x 1 Läufe, 0 fehlgeschlagen, 0 über der Frist"))) << qPrintable(aus);
     EXPECT_EQ(b.laeufe().size(), 2) << qPrintable(b.laeufe().join(QLatin1Char('\n')));
 
-    EXPECT_EQ(unterlast({QStringLiteral("-b"), b.ordner(), QStringLiteral("-k"), kern, QStringLiteral("Kein.*")}, aus), 2);
+    EXPECT_EQ(unterlast(b, {QStringLiteral("-k"), kern, QStringLiteral("Kein.*")}, aus), 2);
     EXPECT_TRUE(aus.contains(QStringLiteral("kein Test passt zu Kein.*"))) << qPrintable(aus);
     EXPECT_EQ(b.laeufe().size(), 2);
 }
