@@ -162,7 +162,18 @@ TEST(Pakete, AbgebrochenerLaufRaeumtAuf)
 TEST(Pakete, NichtBeschreibbarerOrdnerHaeltRunShAuf)
 {
     const bool root = ::geteuid() == 0;
-    QTemporaryDir d;
+    // nobody must reach the folder: inside a private temporary folder (the test
+    // command's RAM folder is one) it cannot, so the test then works under /tmp.
+    QString ort = QDir::tempPath();
+    for (QDir weg(ort); root; weg.cdUp()) {
+        if (!QFileInfo(weg.path()).permission(QFileDevice::ExeOther)) {
+            ort = QStringLiteral("/tmp");
+            break;
+        }
+        if (weg.isRoot())
+            break;
+    }
+    QTemporaryDir d(ort + QStringLiteral("/zifferon-pakete-XXXXXX"));
     ASSERT_TRUE(d.isValid());
     const QString basis = QFileInfo(d.path()).canonicalFilePath();
     const auto alle = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
