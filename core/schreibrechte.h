@@ -16,9 +16,12 @@ QString benutzerName(unsigned uid);
 
 // The message of the fatal-error exit when `datei` in the program folder
 // `ordner` could not be opened for writing with errno `fehler`
-// (schreibenVerwehrt): names the folder, whose it is (or the first folder or
-// file on the way to `datei`) when it is not the user's, and what the user can
-// do. `ich` is the user running the program.
+// (schreibenVerwehrt): names the folder and what blocks, the first folder or
+// file on the way to `datei` the user may not enter, read or write, and what to
+// do by its owner: the user's own gets the rights back (chmod), root's is given
+// back with sudo chown, another user's stays theirs. `ich` is the user running
+// the program (for another than the caller the mode bits decide). tools/pakete.sh
+// (zifferon_schreibbar) says the same in the same words.
 QString schreibsperreText(int fehler, const QString& ordner, const QString& datei, unsigned ich);
 // The same for the user running the program.
 QString schreibsperreText(int fehler, const QString& ordner, const QString& datei);

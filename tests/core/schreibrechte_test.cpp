@@ -24,7 +24,7 @@ const QString kNeustart = QStringLiteral("Starten Sie das Programm dann neu. ");
 QString eigeneRechteText(const QString& ordner, const QString& datei)
 {
     return QStringLiteral("Das Programm darf im Programmordner \"%1\" nicht schreiben: Ihnen fehlen die Schreibrechte "
-                          "für \"%2\". \r\nIm Terminal geben Sie sich die Schreibrechte zurück: \r\nchmod -R u+w %1 \r\n")
+                          "für \"%2\". \r\nIm Terminal geben Sie sich die Rechte zurück: \r\nchmod -R u+rwX %1 \r\n")
                .arg(ordner, datei)
         + kNeustart;
 }
@@ -40,17 +40,24 @@ QString nurLesenText(const QString& ordner)
         + kNeustart;
 }
 
-// `was` ("Er", "Die Datei \"Zifferon.par\" darin") belongs to `besitzer`; the
+// `was` ("Er", "Die Datei \"Zifferon.par\" darin") belongs to root; the
 // command gives the folder to `neuerBesitzer` ("name:").
-QString fremdText(const QString& ordner, const QString& was, const QString& besitzer, bool root,
-                  const QString& neuerBesitzer, const QString& ordnerImBefehl)
+QString rootText(const QString& ordner, const QString& was, const QString& neuerBesitzer, const QString& ordnerImBefehl)
 {
-    return QStringLiteral("Das Programm darf im Programmordner \"%1\" nicht schreiben: %2 gehört dem Benutzer \"%3\"%4. "
-                          "\r\nIm Terminal machen Sie den Ordner wieder zu Ihrem: \r\n"
-                          "sudo chown -R %5 %6 \r\n")
-               .arg(ordner, was, besitzer, root ? QStringLiteral(" (etwa nach einem Start mit sudo)") : QString(),
-                    neuerBesitzer, ordnerImBefehl)
+    return QStringLiteral("Das Programm darf im Programmordner \"%1\" nicht schreiben: %2 gehört dem Benutzer \"root\" "
+                          "(etwa nach einem Start mit sudo). \r\nIm Terminal machen Sie den Ordner wieder zu Ihrem: \r\n"
+                          "sudo chown -R %3 %4 \r\n")
+               .arg(ordner, was, neuerBesitzer, ordnerImBefehl)
         + kNeustart;
+}
+
+// `was` belongs to `besitzer`, not root: it stays theirs.
+QString fremdText(const QString& ordner, const QString& was, const QString& besitzer)
+{
+    return QStringLiteral("Das Programm darf im Programmordner \"%1\" nicht schreiben: %2 gehört dem Benutzer \"%3\". "
+                          "\r\nBenutzen Sie einen Programmordner, der ganz Ihnen gehört, oder starten Sie das Programm "
+                          "als Benutzer \"%3\". ")
+        .arg(ordner, was, besitzer);
 }
 
 QString name(uid_t uid)
@@ -125,9 +132,11 @@ TEST(Schreibrechte, VerwehrtesOeffnenIstKeineFehlendeDatei)
 }
 
 // Whose it is: the folder, else the first folder or file on the way to the
-// file, when it is not the user's; a user the system has no name for by number
-// (chown then needs the group as a number too). A folder name with blanks or
-// quotes stands in the command as one shell word.
+// file, when it is not the user's (here root writes them all, so the refusal
+// came from the seam); a user the system has no name for by number (chown then
+// needs the group as a number too). root's is given back with sudo, another
+// user's is not. A folder name with blanks or quotes stands in the command as
+// one shell word. (tests/tools/schreibsperre_test.cpp holds the real refusals.)
 TEST(Schreibrechte, FremderOrdnerNenntDenBesitzer)
 {
     const bool root = ::geteuid() == 0;
@@ -144,13 +153,13 @@ TEST(Schreibrechte, FremderOrdnerNenntDenBesitzer)
 
     // The user running the program is someone else: the folder is another's.
     EXPECT_EQ(core::schreibsperreText(EACCES, ordner, datei, kNiemand),
-              fremdText(ordner, QStringLiteral("Er"), meinName(), root,
-                        QStringLiteral("%1:%2").arg(kNiemand).arg(::getegid()), imBefehl));
+              root ? rootText(ordner, QStringLiteral("Er"), QStringLiteral("%1:%2").arg(kNiemand).arg(::getegid()), imBefehl)
+                   : fremdText(ordner, QStringLiteral("Er"), meinName()));
     // The user's own folder and file, without the right to write them.
     EXPECT_EQ(core::schreibsperreText(EACCES, ordner, datei, ::geteuid()),
               QStringLiteral("Das Programm darf im Programmordner \"%1\" nicht schreiben: Ihnen fehlen die "
                              "Schreibrechte für \"Ziehungen/Zifferon_AT.dat\". \r\nIm Terminal geben Sie sich die "
-                             "Schreibrechte zurück: \r\nchmod -R u+w %2 \r\n")
+                             "Rechte zurück: \r\nchmod -R u+rwX %2 \r\n")
                       .arg(ordner, imBefehl)
                   + kNeustart);
     // A read-only file system: whoever owns it.
@@ -159,13 +168,10 @@ TEST(Schreibrechte, FremderOrdnerNenntDenBesitzer)
     // Parts inside the folder that belong to others: only root can give them away.
     if (!root)
         return;
-    const QString ich = meinName() + QLatin1Char(':');
     ASSERT_EQ(::chown(QFile::encodeName(datei).constData(), 65534, 65534), 0);
     EXPECT_EQ(core::schreibsperreText(EACCES, ordner, datei),
-              fremdText(ordner, QStringLiteral("Die Datei \"Ziehungen/Zifferon_AT.dat\" darin"),
-                        name(65534), false, ich, imBefehl));
+              fremdText(ordner, QStringLiteral("Die Datei \"Ziehungen/Zifferon_AT.dat\" darin"), name(65534)));
     ASSERT_EQ(::chown(QFile::encodeName(ordner + QStringLiteral("/Ziehungen")).constData(), kNiemand, kNiemand), 0);
     EXPECT_EQ(core::schreibsperreText(EACCES, ordner, datei),
-              fremdText(ordner, QStringLiteral("Der Ordner \"Ziehungen\" darin"), QString::number(kNiemand), false, ich,
-                        imBefehl));
+              fremdText(ordner, QStringLiteral("Der Ordner \"Ziehungen\" darin"), QString::number(kNiemand)));
 }
