@@ -24,59 +24,106 @@ zifferon_pakete() {
   fi
 }
 
-# zifferon_schreibbar WHO WHAT FOLDER [PATH...]: true when FOLDER does not
-# exist, or the user may write in it and each PATH in it that exists (the
-# files a start opens for writing). Otherwise says why in the words of the
-# program's start message (a read-only disk, a folder or file of another
-# user, missing rights) with what to do, and fails. WHO and WHAT name the
-# writer and the folder ("Das Programm", "Programmordner").
+# zifferon_wort TEXT: TEXT as one word of a shell command to copy, in single
+# quotes unless it needs none (as the program's message writes it).
+zifferon_wort() {
+  if [[ "$1" =~ ^[A-Za-z0-9_./+,:@%=-]+$ ]]; then
+    printf '%s' "$1"
+  else
+    printf "'%s'" "${1//\'/\'\\\'\'}"
+  fi
+}
+
+# zifferon_schreibbar WHO WHAT FOLDER: true when the user may enter, read and
+# write FOLDER and everything in it (one pass of find: build/ is big), or, when
+# it does not exist yet, may create it. Otherwise says why in the words of the
+# program's start message (core/schreibrechte.cpp) with what to do, and fails:
+# a read-only disk; else by the owner of the first entry that blocks: the
+# user's own gets the rights back, root's (a start with sudo) is given back
+# with sudo, another user's stays theirs. WHO and WHAT name the writer and the
+# folder ("Das Programm", "Programmordner"; "tools/run.sh", "Bauordner").
 zifferon_schreibbar() {
-  local wer="$1" was="$2" ordner="$3" gesperrt="" p pfad wort teil uid besitzer hinweis="" ich
-  shift 3
-  [ -e "$ordner" ] || return 0
-  for p in "$ordner" "$@"; do
-    if [ -e "$p" ] && [ ! -w "$p" ]; then
-      gesperrt="$p"
-      break
-    fi
-  done
+  local wer="$1" was="$2" ordner="$3" gesperrt pfad wort teil uid besitzer hinweis="" ich gegenstand grund
+  if [ ! -e "$ordner" ]; then
+    zifferon_anlegbar "$was" "$ordner"
+    return
+  fi
+  # Links are left alone: a dangling one is no lack of rights.
+  gesperrt="$(find -H "$ordner" ! -type l \( ! -readable -o ! -writable -o -type d ! -executable \) \
+    -print -quit 2>/dev/null)"
   [ -n "$gesperrt" ] || return 0
   pfad="$(realpath -- "$ordner")"
-  printf -v wort '%q' "$pfad"
+  wort="$(zifferon_wort "$pfad")"
   if findmnt -n -o OPTIONS -T "$gesperrt" 2>/dev/null | tr ',' '\n' | grep -qx ro; then
     echo "$wer kann im $was \"$pfad\" nicht schreiben: Der Datenträger ist schreibgeschützt oder nur zum Lesen eingehängt." >&2
-    echo "Heben Sie den Schreibschutz auf oder hängen Sie den Datenträger zum Schreiben ein (hat das System ihn nach" >&2
-    echo "einem Fehler nur zum Lesen eingehängt, prüfen Sie ihn zuerst), oder kopieren Sie den Ordner auf einen" >&2
-    echo "beschreibbaren Datenträger." >&2
+    echo "Heben Sie den Schreibschutz auf oder hängen Sie den Datenträger zum Schreiben ein (hat das System ihn nach einem Fehler nur zum Lesen eingehängt, prüfen Sie ihn zuerst), oder kopieren Sie den Ordner auf einen beschreibbaren Datenträger." >&2
     echo "Starten Sie das Programm dann neu." >&2
     return 1
   fi
   teil="${gesperrt#"$ordner"}"
   teil="${teil#/}"
-  uid="$(stat -c %u -- "$gesperrt")"
+  uid="$(stat -L -c %u -- "$gesperrt")"
   if [ "$uid" != "$(id -u)" ]; then
-    besitzer="$(stat -c %U -- "$gesperrt")"
+    besitzer="$(stat -L -c %U -- "$gesperrt")"
     [ "$besitzer" != UNKNOWN ] || besitzer="$uid"
     [ "$uid" != 0 ] || hinweis=" (etwa nach einem Start mit sudo)"
     if [ -z "$teil" ]; then
-      teil="Er"
+      gegenstand="Er"
     elif [ -d "$gesperrt" ]; then
-      teil="Der Ordner \"$teil\" darin"
+      gegenstand="Der Ordner \"$teil\" darin"
     else
-      teil="Die Datei \"$teil\" darin"
+      gegenstand="Die Datei \"$teil\" darin"
+    fi
+    echo "$wer darf im $was \"$pfad\" nicht schreiben: $gegenstand gehört dem Benutzer \"$besitzer\"$hinweis." >&2
+    if [ "$uid" != 0 ]; then
+      # Not given away: it stays its owner's, who may have no sudo either.
+      if [ "$was" = Programmordner ]; then
+        echo "Benutzen Sie einen Programmordner, der ganz Ihnen gehört, oder starten Sie das Programm als Benutzer \"$besitzer\"." >&2
+      else
+        echo "Benutzen Sie eine Kopie der Programmquellen, die ganz Ihnen gehört, oder starten Sie $wer als Benutzer \"$besitzer\"." >&2
+      fi
+      return 1
     fi
     # A user without a name has no login group either: chown needs the number.
     ich="$(id -un 2>/dev/null)" && ich="$ich:" || ich="$(id -u):$(id -g)"
-    echo "$wer darf im $was \"$pfad\" nicht schreiben: $teil gehört dem Benutzer \"$besitzer\"$hinweis." >&2
     echo "Im Terminal machen Sie den Ordner wieder zu Ihrem:" >&2
     echo "sudo chown -R $ich $wort" >&2
   else
-    [ -n "$teil" ] && teil="\"$teil\"" || teil="den Ordner"
-    echo "$wer darf im $was \"$pfad\" nicht schreiben: Ihnen fehlen die Schreibrechte für $teil." >&2
-    echo "Im Terminal geben Sie sich die Schreibrechte zurück:" >&2
-    echo "chmod -R u+w $wort" >&2
+    [ -n "$teil" ] && gegenstand="\"$teil\"" || gegenstand="den Ordner"
+    if [ -d "$gesperrt" ] && [ ! -x "$gesperrt" ]; then
+      grund="Ihnen fehlt das Recht, $gegenstand zu öffnen."
+    elif [ ! -w "$gesperrt" ]; then
+      grund="Ihnen fehlen die Schreibrechte für $gegenstand."
+    else
+      grund="Ihnen fehlen die Leserechte für $gegenstand."
+    fi
+    echo "$wer darf im $was \"$pfad\" nicht schreiben: $grund" >&2
+    echo "Im Terminal geben Sie sich die Rechte zurück:" >&2
+    echo "chmod -R u+rwX $wort" >&2
   fi
   echo "Starten Sie das Programm dann neu." >&2
+  return 1
+}
+
+# zifferon_anlegbar WHAT FOLDER: true when the user may create FOLDER, that is
+# enter and write the nearest folder above it that exists; otherwise says so
+# (before the package step and the build, not mkdir's English later) and fails.
+zifferon_anlegbar() {
+  local was="$1" ordner="$2" oben
+  oben="$(dirname -- "$ordner")"
+  while [ ! -e "$oben" ]; do
+    oben="$(dirname -- "$oben")"
+  done
+  if [ -d "$oben" ] && [ -w "$oben" ] && [ -x "$oben" ]; then
+    return 0
+  fi
+  echo "Der $was \"$(realpath -m -- "$ordner")\" lässt sich nicht anlegen: Sie dürfen im Ordner \"$(realpath -- "$oben")\" nicht schreiben." >&2
+  if [ "$was" = Programmordner ]; then
+    echo "Geben Sie einen Ordner an, in dem Sie schreiben dürfen, etwa einen in Ihrem persönlichen Ordner:" >&2
+    echo "bash tools/run.sh ~/Zifferon" >&2
+  else
+    echo "Nehmen Sie eine Kopie der Programmquellen in einem Ordner, in dem Sie schreiben dürfen." >&2
+  fi
   return 1
 }
 

@@ -16,14 +16,14 @@ if [ "$#" -gt 3 ]; then
   echo "Aufruf: bash tools/run.sh [ORDNER] [CSV-6aus45] [CSV-EuroMillionen]" >&2
   exit 2
 fi
-# A folder the user may not write (one left to root by a start with sudo, a
-# read-only disk) stops here, before anything is installed or built: the
-# program would end at once, the build fail. The program folder counts with
-# the files its start opens for writing.
+# A folder the user may not write (one left to root by a start with sudo,
+# another user's, a read-only disk), or files in it (a start with sudo leaves
+# build/site, build/webseite and the manual to root), or a new folder the user
+# may not create stops here, before anything is installed or built: the
+# program would end at once, the build or the web site fail.
 . "$quelle/tools/pakete.sh"
 gesperrt=0
-zifferon_schreibbar "Das Programm" Programmordner "$ordner" "$ordner/Zifferon.par" "$ordner/Ziehungen" \
-  "$ordner"/Ziehungen/* || gesperrt=1
+zifferon_schreibbar "Das Programm" Programmordner "$ordner" || gesperrt=1
 zifferon_schreibbar tools/run.sh Bauordner "$bau" || gesperrt=1
 [ "$gesperrt" = 0 ] || exit 1
 

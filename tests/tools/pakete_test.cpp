@@ -154,11 +154,15 @@ TEST(Pakete, AbgebrochenerLaufRaeumtAuf)
 }
 
 // run.sh stops before the package step and the build when the program folder
-// (or the build folder) exists and the user may not write it, with the words
-// of the program's own message: another user's folder, a file without rights,
-// a read-only disk (a findmnt stand-in says so). A folder it may write, or none
-// yet, goes on to the package step. As root, run.sh runs as nobody, for whom
-// root's folders are another's; otherwise as the user, without those rows.
+// (or the build folder) exists and the user may not write it or something in
+// it, with the words of the program's own message: root's folder, root's
+// folder inside the user's build folder (a start with sudo leaves the web site
+// to root), a file without rights, a read-only disk (a findmnt stand-in says
+// so); and when a new folder cannot be made. A folder it may write, or none yet
+// under one it may write, goes on to the package step. As root, run.sh runs as
+// nobody, for whom root's folders are another's; otherwise as the user,
+// without those rows. (tests/tools/schreibsperre_test.cpp holds the texts'
+// cases against the program's own.)
 TEST(Pakete, NichtBeschreibbarerOrdnerHaeltRunShAuf)
 {
     const bool root = ::geteuid() == 0;
@@ -199,6 +203,9 @@ TEST(Pakete, NichtBeschreibbarerOrdnerHaeltRunShAuf)
     standIn(QStringLiteral("ro/findmnt"), "echo ro,relatime\n");
     const uid_t laeufer = root ? 65534 : ::geteuid();
     const gid_t gruppe = root ? 65534 : ::getegid();
+    // Where the user may make the program folder and the build folder.
+    for (const QString& weg : {basis, basis + QStringLiteral("/quelle")})
+        ASSERT_EQ(::chown(QFile::encodeName(weg).constData(), laeufer, gruppe), 0);
     const QString ordner = basis + QStringLiteral("/Zifferon");
     const QString bau = basis + QStringLiteral("/quelle/build");
 
@@ -211,15 +218,26 @@ TEST(Pakete, NichtBeschreibbarerOrdnerHaeltRunShAuf)
                               .arg(ordner, bau);
     const QString ohneRechte = QStringLiteral("Das Programm darf im Programmordner \"%1\" nicht schreiben: Ihnen fehlen die "
                                               "Schreibrechte für \"Ziehungen/Zifferon_AT.dat\".\nIm Terminal geben Sie sich "
-                                              "die Schreibrechte zurück:\nchmod -R u+w %1\nStarten Sie das Programm dann neu.\n")
+                                              "die Rechte zurück:\nchmod -R u+rwX %1\nStarten Sie das Programm dann neu.\n")
                                    .arg(ordner);
+    const QString bauInnen = QStringLiteral("tools/run.sh darf im Bauordner \"%1\" nicht schreiben: Der Ordner \"site\" darin "
+                                            "gehört dem Benutzer \"root\" (etwa nach einem Start mit sudo).\nIm Terminal machen "
+                                            "Sie den Ordner wieder zu Ihrem:\nsudo chown -R nobody: %1\nStarten Sie das "
+                                            "Programm dann neu.\n")
+                                 .arg(bau);
+    const QString gesperrt = basis + QStringLiteral("/gesperrt");
+    const QString nichtAnlegbar = QStringLiteral("Der Programmordner \"%1/Zifferon\" lässt sich nicht anlegen: Sie dürfen im "
+                                                 "Ordner \"%1\" nicht schreiben.\nGeben Sie einen Ordner an, in dem Sie "
+                                                 "schreiben dürfen, etwa einen in Ihrem persönlichen Ordner:\nbash tools/run.sh "
+                                                 "~/Zifferon\n")
+                                      .arg(gesperrt);
     const QString nurLesen = QStringLiteral("Das Programm kann im Programmordner \"%1\" nicht schreiben: Der Datenträger ist "
                                             "schreibgeschützt oder nur zum Lesen eingehängt.\nHeben Sie den Schreibschutz auf "
-                                            "oder hängen Sie den Datenträger zum Schreiben ein (hat das System ihn nach\neinem "
+                                            "oder hängen Sie den Datenträger zum Schreiben ein (hat das System ihn nach einem "
                                             "Fehler nur zum Lesen eingehängt, prüfen Sie ihn zuerst), oder kopieren Sie den "
-                                            "Ordner auf einen\nbeschreibbaren Datenträger.\nStarten Sie das Programm dann neu.\n")
+                                            "Ordner auf einen beschreibbaren Datenträger.\nStarten Sie das Programm dann neu.\n")
                                  .arg(ordner);
-    enum class Art { Keiner, Fremd, OhneRechte, NurLesen, Beschreibbar };
+    enum class Art { Keiner, Fremd, BauInnen, OhneRechte, NurLesen, Beschreibbar, NichtAnlegbar };
     struct Fall {
         const char* was;
         Art art;
@@ -229,16 +247,30 @@ TEST(Pakete, NichtBeschreibbarerOrdnerHaeltRunShAuf)
         {"no folder yet", Art::Keiner, {}},
         {"the user's folder", Art::Beschreibbar, {}},
         {"root's folder and build folder", Art::Fremd, fremd},
+        {"root's folder in the user's build folder", Art::BauInnen, bauInnen},
         {"a file without rights", Art::OhneRechte, ohneRechte},
         {"a read-only disk", Art::NurLesen, nurLesen},
+        {"a new folder in a folder the user may not write", Art::NichtAnlegbar, nichtAnlegbar},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        if (f.art == Art::Fremd && !root)
+        if ((f.art == Art::Fremd || f.art == Art::BauInnen) && !root)
             continue; // only root makes a folder another's
         QDir(ordner).removeRecursively();
         QDir(bau).removeRecursively();
-        if (f.art != Art::Keiner) {
+        QDir(gesperrt).removeRecursively();
+        if (f.art == Art::NichtAnlegbar) {
+            // root's for nobody, read-only for the user
+            ASSERT_TRUE(QDir().mkpath(gesperrt));
+            ASSERT_EQ(::chmod(QFile::encodeName(gesperrt).constData(), root ? 0755 : 0555), 0);
+        }
+        if (f.art == Art::BauInnen) {
+            // The user's build folder; root's pages in it, made by root.
+            ASSERT_TRUE(QDir().mkpath(bau + QStringLiteral("/site/Help1")));
+            QFile(bau + QStringLiteral("/site/Help1/index.htm")).open(QIODevice::WriteOnly);
+            ASSERT_EQ(::chown(QFile::encodeName(bau).constData(), laeufer, gruppe), 0);
+        }
+        if (f.art != Art::Keiner && f.art != Art::NichtAnlegbar) {
             ASSERT_TRUE(QDir().mkpath(ordner + QStringLiteral("/Ziehungen")));
             for (const char* datei : {"/Zifferon.par", "/Ziehungen/Zifferon_AT.dat"}) {
                 QFile r(ordner + QLatin1String(datei));
@@ -265,7 +297,8 @@ TEST(Pakete, NichtBeschreibbarerOrdnerHaeltRunShAuf)
                                                + QStringLiteral("/bin:") + env.value(QStringLiteral("PATH")));
         env.insert(QStringLiteral("ZIFFERON_PORT"), QStringLiteral("1")); // nothing answers there
         p.setProcessEnvironment(env);
-        QStringList aufruf{QStringLiteral("bash"), basis + QStringLiteral("/quelle/tools/run.sh"), ordner};
+        QStringList aufruf{QStringLiteral("bash"), basis + QStringLiteral("/quelle/tools/run.sh"),
+                           f.art == Art::NichtAnlegbar ? gesperrt + QStringLiteral("/Zifferon") : ordner};
         if (root)
             aufruf = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")} + aufruf;
         p.start(root ? QStringLiteral("setpriv") : aufruf.takeFirst(), aufruf);
