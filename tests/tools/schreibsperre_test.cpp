@@ -1,0 +1,237 @@
+// A program folder the user may not write: the program's start message
+// (core/schreibrechte.cpp) and run.sh's check (zifferon_schreibbar in
+// tools/pakete.sh) say the same in the same words, whoever owns what. Both run
+// as one user on one folder: the program's real start in a process of its own
+// (zifferon-schreibprobe), the check in bash.
+#include "core/install.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A user the system has no name for, who owns a folder.
+constexpr uid_t kFremder = 12345;
+// A user without a name who starts the program: chown then needs numbers.
+constexpr uid_t kNamenlos = 23456;
+
+struct Benutzer {
+    uid_t uid;
+    gid_t gid;
+};
+
+// Runs `programm` with `args` as `wer` (through setpriv when that is not the
+// test's own user); returns what it wrote to stdout and stderr.
+QString alsBenutzer(const Benutzer& wer, const QString& programm, const QStringList& args, const QString& pfadVorne = {})
+{
+    QProcess p;
+    auto env = QProcessEnvironment::systemEnvironment();
+    if (!pfadVorne.isEmpty())
+        env.insert(QStringLiteral("PATH"), pfadVorne + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+    p.setProcessEnvironment(env);
+    if (wer.uid == ::geteuid()) {
+        p.start(programm, args);
+    } else {
+        p.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=%1").arg(wer.uid),
+                                                       QStringLiteral("--regid=%1").arg(wer.gid),
+                                                       QStringLiteral("--clear-groups"), programm}
+                                               + args);
+    }
+    EXPECT_TRUE(p.waitForFinished(-1));
+    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+}
+
+// The program's message as a terminal shows it: each line ends with " \r\n", the last with a blank.
+QString alsZeilen(QString text)
+{
+    text.replace(QStringLiteral(" \r\n"), QStringLiteral("\n"));
+    if (text.endsWith(QLatin1Char(' ')))
+        text.back() = QLatin1Char('\n');
+    return text;
+}
+
+void chownR(const QString& weg, uid_t uid, gid_t gid)
+{
+    ASSERT_EQ(::chown(QFile::encodeName(weg).constData(), uid, gid), 0) << qPrintable(weg);
+    if (QFileInfo(weg).isDir())
+        for (const QString& name : QDir(weg).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            chownR(weg + QLatin1Char('/') + name, uid, gid);
+}
+
+void modus(const QString& weg, mode_t m)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(weg).constData(), m), 0) << qPrintable(weg);
+}
+
+// A temporary folder every user can reach: a private one (the test command's
+// RAM folder) is left for /tmp.
+QString erreichbarerOrt()
+{
+    for (QDir weg(QDir::tempPath());; weg.cdUp()) {
+        if (!QFileInfo(weg.path()).permission(QFileDevice::ExeOther))
+            return QStringLiteral("/tmp");
+        if (weg.isRoot())
+            return QDir::tempPath();
+    }
+}
+
+} // namespace
+
+// One table, both texts. As root the user starting is nobody (or a user
+// without a name), and rows give folders and files to root or to another
+// user; otherwise only the rows of the user's own rights run. Where the text
+// gives a command, it runs (chown as root, for sudo), and then both pass.
+TEST(Schreibsperre, ProgrammUndRunShSagenDasGleiche)
+{
+    const bool root = ::geteuid() == 0;
+    QTemporaryDir d(erreichbarerOrt() + QStringLiteral("/zifferon-schreibsperre-XXXXXX"));
+    ASSERT_TRUE(d.isValid());
+    const QString basis = QFileInfo(d.path()).canonicalFilePath();
+    modus(basis, 0755);
+    // Copies every user may run: the build folder may be private.
+    ASSERT_TRUE(QDir(basis).mkpath(QStringLiteral("bin")));
+    ASSERT_TRUE(QDir(basis).mkpath(QStringLiteral("ro")));
+    const QString probe = basis + QStringLiteral("/bin/zifferon-schreibprobe");
+    const QString pakete = basis + QStringLiteral("/bin/pakete.sh");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZIFFERON_SCHREIBPROBE), probe));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZIFFERON_PAKETE), pakete));
+    modus(probe, 0755);
+    modus(pakete, 0644);
+    {
+        QFile f(basis + QStringLiteral("/ro/findmnt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\necho ro,relatime\n");
+    }
+    modus(basis + QStringLiteral("/ro/findmnt"), 0755);
+
+    // A name with a blank and a quote: the command quotes it as one word.
+    const QString ordner = basis + QStringLiteral("/Mein Zif'feron");
+    const QString wort = QLatin1Char('\'') + basis + QStringLiteral("/Mein Zif'\\''feron'");
+    const QString par = ordner + QStringLiteral("/Zifferon.par");
+    const QString ziehungen = ordner + QStringLiteral("/Ziehungen");
+    const QString at = ziehungen + QStringLiteral("/Zifferon_AT.dat");
+
+    const QString anfang = QStringLiteral("Das Programm darf im Programmordner \"%1\" nicht schreiben: ").arg(ordner);
+    const QString neu = QStringLiteral("Starten Sie das Programm dann neu.\n");
+    const auto eigen = [&](const QString& grund) {
+        return anfang + grund + QStringLiteral("\nIm Terminal geben Sie sich die Rechte zurück:\nchmod -R u+rwX ") + wort
+            + QLatin1Char('\n') + neu;
+    };
+    const auto vonRoot = [&](const QString& was, const QString& ich) {
+        return anfang + was
+            + QStringLiteral(" gehört dem Benutzer \"root\" (etwa nach einem Start mit sudo).\nIm Terminal machen Sie "
+                             "den Ordner wieder zu Ihrem:\nsudo chown -R %1 %2\n")
+                  .arg(ich, wort)
+            + neu;
+    };
+    const auto vonFremdem = [&](const QString& was) {
+        return anfang + was
+            + QStringLiteral(" gehört dem Benutzer \"%1\".\nBenutzen Sie einen Programmordner, der ganz Ihnen gehört, "
+                             "oder starten Sie das Programm als Benutzer \"%1\".\n")
+                  .arg(kFremder);
+    };
+    const QString nurLesen = QStringLiteral("Das Programm kann im Programmordner \"%1\" nicht schreiben: Der Datenträger "
+                                            "ist schreibgeschützt oder nur zum Lesen eingehängt.\nHeben Sie den "
+                                            "Schreibschutz auf oder hängen Sie den Datenträger zum Schreiben ein (hat das "
+                                            "System ihn nach einem Fehler nur zum Lesen eingehängt, prüfen Sie ihn "
+                                            "zuerst), oder kopieren Sie den Ordner auf einen beschreibbaren Datenträger.\n")
+                                 .arg(ordner)
+        + neu;
+
+    const Benutzer ich{::geteuid(), ::getegid()};
+    const Benutzer nobody{65534, 65534};
+    const Benutzer namenlos{kNamenlos, 65534};
+    struct Fall {
+        const char* was;
+        bool nurRoot;        // gives something to root or another user
+        Benutzer laeufer;    // as root; otherwise the test's own user
+        std::function<void()> machen;
+        bool nurLesen;       // a read-only disk (findmnt and the open say so)
+        QString soll;        // empty: both pass
+    };
+    const Fall faelle[] = {
+        {"the user's folder", false, nobody, [] {}, false, {}},
+        {"root's folder after a start with sudo", true, nobody, [&] { chownR(ordner, 0, 0); }, false,
+         vonRoot(QStringLiteral("Er"), QStringLiteral("nobody:"))},
+        {"root's folder, a user without a name", true, namenlos, [&] { chownR(ordner, 0, 0); }, false,
+         vonRoot(QStringLiteral("Er"), QStringLiteral("%1:65534").arg(kNamenlos))},
+        {"root's parameter file in the user's folder", true, nobody, [&] { chownR(par, 0, 0); }, false,
+         vonRoot(QStringLiteral("Die Datei \"Zifferon.par\" darin"), QStringLiteral("nobody:"))},
+        {"another user's folder", true, nobody, [&] { chownR(ordner, kFremder, kFremder); }, false,
+         vonFremdem(QStringLiteral("Er"))},
+        {"another user's draws file", true, nobody, [&] { chownR(at, kFremder, kFremder); }, false,
+         vonFremdem(QStringLiteral("Die Datei \"Ziehungen/Zifferon_AT.dat\" darin"))},
+        {"only the parameter file not writable", false, nobody, [&] { modus(par, 0444); }, false,
+         eigen(QStringLiteral("Ihnen fehlen die Schreibrechte für \"Zifferon.par\"."))},
+        {"the user's parameter file at 0444 in root's folder at 1777", true, nobody,
+         [&] {
+             ASSERT_EQ(::chown(QFile::encodeName(ordner).constData(), 0, 0), 0);
+             modus(ordner, 01777);
+             modus(par, 0444);
+         },
+         false, eigen(QStringLiteral("Ihnen fehlen die Schreibrechte für \"Zifferon.par\"."))},
+        {"the user's folder at 0600", false, nobody, [&] { modus(ordner, 0600); }, false,
+         eigen(QStringLiteral("Ihnen fehlt das Recht, den Ordner zu öffnen."))},
+        {"the draws folder at 0600", false, nobody, [&] { modus(ziehungen, 0600); }, false,
+         eigen(QStringLiteral("Ihnen fehlt das Recht, \"Ziehungen\" zu öffnen."))},
+        {"a read-only disk", false, nobody, [&] { modus(par, 0444); }, true, nurLesen},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        if (f.nurRoot && !root)
+            continue;
+        const Benutzer wer = root ? f.laeufer : ich;
+        if (QFileInfo::exists(ordner)) {
+            modus(ordner, 0755);
+            modus(ziehungen, 0755);
+            chownR(ordner, ich.uid, ich.gid);
+            ASSERT_TRUE(QDir(ordner).removeRecursively());
+        }
+        QString fehler;
+        ASSERT_EQ(core::installieren(ordner, &fehler), core::InstallErgebnis::Angelegt) << qPrintable(fehler);
+        chownR(ordner, wer.uid, wer.gid);
+        f.machen();
+
+        const auto beide = [&](bool nurLesen) {
+            QStringList probeArgs{ordner};
+            if (nurLesen)
+                probeArgs << QStringLiteral("--nur-lesen");
+            const QString programm = alsZeilen(alsBenutzer(wer, probe, probeArgs));
+            const QString runSh = alsBenutzer(
+                wer, QStringLiteral("bash"),
+                {QStringLiteral("-c"), QStringLiteral(". \"$1\"; zifferon_schreibbar \"Das Programm\" Programmordner \"$2\""),
+                 QStringLiteral("_"), pakete, ordner},
+                nurLesen ? basis + QStringLiteral("/ro") : QString());
+            return std::make_pair(programm, runSh);
+        };
+        const auto [programm, runSh] = beide(f.nurLesen);
+        EXPECT_EQ(programm, runSh);
+        EXPECT_EQ(programm, f.soll);
+        EXPECT_EQ(runSh, f.soll);
+
+        // The command the text gives makes the next start work.
+        const QStringList zeilen = f.soll.split(QLatin1Char('\n'));
+        for (const QString& befehl : zeilen) {
+            if (!befehl.startsWith(QLatin1String("chmod ")) && !befehl.startsWith(QLatin1String("sudo ")))
+                continue;
+            const bool sudo = befehl.startsWith(QLatin1String("sudo "));
+            alsBenutzer(sudo ? ich : wer, QStringLiteral("bash"),
+                        {QStringLiteral("-c"), sudo ? befehl.mid(5) : befehl});
+            const auto [programmDanach, runShDanach] = beide(false);
+            EXPECT_EQ(programmDanach, QString());
+            EXPECT_EQ(runShDanach, QString());
+        }
+    }
+    // Whatever a row left: the temporary folder goes.
+    modus(ordner, 0755);
+    modus(ziehungen, 0755);
+    chownR(ordner, ich.uid, ich.gid);
+}
