@@ -880,8 +880,9 @@ TEST_F(Form2Loeschen, EinFehlerBeimSchreibenLaesstBeideDateienUnveraendert)
 }
 
 // Both shorter files are in place, but the draws file cannot be opened again
-// (gone right after the last rename): the click ends with the message and its
-// reason, not with an exception, and the window shows the empty history.
+// (gone right after the last rename): the click ends with a message that says
+// the draws are deleted but cannot be opened, its reason and what to do, not
+// with an exception, and the window shows the empty history.
 TEST_F(Form2Loeschen, EineDateiDieSichNichtWiederOeffnenLaesstNenntDenGrund)
 {
     hundertZiehungen();
@@ -897,10 +898,13 @@ TEST_F(Form2Loeschen, EineDateiDieSichNichtWiederOeffnenLaesstNenntDenGrund)
     EXPECT_NO_THROW(e.klick(QStringLiteral("löschen")));
     core::setSchrittNaht({});
     EXPECT_EQ(meldungen.letzte().toStdString(),
-              (QStringLiteral("Die Ziehungen konnten nicht gelöscht werden.\r\nDie neuen Dateien stehen auf dem "
-                              "Datenträger, lassen sich aber nicht öffnen (Datei nicht gefunden: ")
-               + pfad + QStringLiteral(") "))
+              (QStringLiteral("Die Ziehungen sind gelöscht, die übrigen gespeichert, lassen sich aber nicht öffnen.\r\n"
+                              "Datei nicht gefunden: ")
+               + pfad
+               + QStringLiteral(" \r\nPrüfen Sie, ob die genannte Datei vorhanden ist und Sie sie lesen und schreiben "
+                                "dürfen, und starten Sie das Programm dann neu. "))
                   .toStdString());
+    EXPECT_EQ(meldungen.anzahl(platform::Error), 1);
     EXPECT_EQ(o.lesen(ziehungsDatei(1) + QStringLiteral(".weg")), ziehungen.left(97 * core::kDrawRecordLaenge));
     EXPECT_EQ(core::modul().anzahlZiehungen(), 0);
     EXPECT_EQ(core::modul().zeitraumBis, 0);
