@@ -281,9 +281,12 @@ bool Module1::ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByt
         *fehler = grund;
     if (!umbenannt)
         return false;
+    nichtGeoeffnet_ = zPfad;
     try {
         ziehungen.oeffnen(zPfad, programmOrdner);
+        nichtGeoeffnet_ = tPfad;
         treffer.oeffnen(tPfad, programmOrdner);
+        nichtGeoeffnet_.clear();
     } catch (const FileError& e) {
         // A file the program cannot open again is no history it can show: a
         // failure with its reason, not an exception out of the window's click.
@@ -298,6 +301,22 @@ bool Module1::ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByt
     }
     nachDateiAenderung();
     return gut;
+}
+
+QString Module1::dateienNichtOffen() const
+{
+    const bool z = ziehungen.offen(), t = treffer.offen();
+    if (z && t)
+        return {};
+    // Only a failed reopen after the files were replaced leaves them closed while the program runs.
+    const QString datei = !nichtGeoeffnet_.isEmpty() ? nichtGeoeffnet_ : pfad(z ? trefferDatei : ziehungsDatei);
+    return (!z && !t ? QStringLiteral("Die Ziehungsdatei und die Gewinnerdatei dieses Spiels sind nicht geöffnet")
+            : !z     ? QStringLiteral("Die Ziehungsdatei dieses Spiels ist nicht geöffnet")
+                     : QStringLiteral("Die Gewinnerdatei dieses Spiels ist nicht geöffnet"))
+        + QStringLiteral(": \"%1\" ließ sich nach dem letzten Download oder Löschen von Ziehungen nicht wieder öffnen. "
+                         "Prüfen Sie, ob diese Datei vorhanden ist und Sie sie lesen und schreiben dürfen, und starten "
+                         "Sie das Programm dann neu.")
+              .arg(QDir::toNativeSeparators(datei));
 }
 
 void Module1::zeitraumAlle()

@@ -114,6 +114,10 @@ public:
     // on success and when only the reopen failed.
     bool ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByteArray& trefferNeu, QString* fehler = nullptr,
                                  bool* gespeichert = nullptr);
+    // For the user when the draws or the winners file of the game is not open
+    // (its reopen after a replacement failed): which one, and what to do. Empty
+    // when both are open.
+    QString dateienNichtOffen() const;
 
     // --- evaluation period ---------------------------------------------------
     // Read-only views: the period and the selection change only through
@@ -175,6 +179,7 @@ private:
     QString auswahlText_;
     std::array<std::vector<std::int16_t>, 6> listen_;
     quint64 periodenStand_ = 0;
+    QString nichtGeoeffnet_; // the file whose reopen after a replacement failed
 };
 
 Module1& modul();
