@@ -5,6 +5,7 @@
 #include "core/format.h"
 #include "core/safewrite.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -240,8 +241,23 @@ void Module1::ziehungMitTrefferSchreiben(int n, const DrawRecord& ziehung, const
     }
 }
 
-bool Module1::ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByteArray& trefferNeu, QString* fehler)
+namespace {
+// What to do about a draws or winners file the program could not open: the
+// system's own advice where the rights or a read-only disk refused it.
+QString oeffnenRat(const FileError& e)
 {
+    if (e.nummer() == 70)
+        return e.meldung();
+    return QStringLiteral("Prüfen Sie, ob die genannte Datei vorhanden ist und Sie sie lesen und schreiben dürfen, "
+                          "und starten Sie das Programm dann neu. ");
+}
+} // namespace
+
+bool Module1::ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByteArray& trefferNeu, QString* fehler,
+                                      bool* gespeichert)
+{
+    if (gespeichert)
+        *gespeichert = false;
     const QString zPfad = pfad(ziehungsDatei);
     const QString tPfad = pfad(trefferDatei);
     // One rename after the other, in the order that keeps a valid pair on disk
@@ -259,25 +275,48 @@ bool Module1::ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByt
     };
     QString grund;
     const bool gut = dateienSicherSchreiben({{zPfad, ziehungenNeu}, {tPfad, trefferNeu}}, &grund, umbenennen);
+    if (gespeichert)
+        *gespeichert = gut;
     if (!gut && fehler)
         *fehler = grund;
     if (!umbenannt)
         return false;
+    nichtGeoeffnet_ = zPfad;
     try {
         ziehungen.oeffnen(zPfad, programmOrdner);
+        nichtGeoeffnet_ = tPfad;
         treffer.oeffnen(tPfad, programmOrdner);
+        nichtGeoeffnet_.clear();
     } catch (const FileError& e) {
         // A file the program cannot open again is no history it can show: a
         // failure with its reason, not an exception out of the window's click.
+        // Whether the new files are on disk is the write's to say, not the open's.
         nachDateiAenderung(); // the period follows what is open
+        const QString offen = QString::fromUtf8(e.what());
         if (fehler)
-            *fehler = (gut ? QStringLiteral("Die neuen Dateien stehen auf dem Datenträger, lassen sich aber nicht öffnen (%1)")
-                           : grund + QStringLiteral("; die Dateien lassen sich nicht wieder öffnen (%1)"))
-                          .arg(QString::fromUtf8(e.what()));
+            *fehler = (gut ? offen : grund + QStringLiteral("; danach ließ sich eine Datei nicht wieder öffnen (") + offen
+                                   + QLatin1Char(')'))
+                + QStringLiteral(" \r\n") + oeffnenRat(e).trimmed(); // the window ends the message
         return false;
     }
     nachDateiAenderung();
     return gut;
+}
+
+QString Module1::dateienNichtOffen() const
+{
+    const bool z = ziehungen.offen(), t = treffer.offen();
+    if (z && t)
+        return {};
+    // Only a failed reopen after the files were replaced leaves them closed while the program runs.
+    const QString datei = !nichtGeoeffnet_.isEmpty() ? nichtGeoeffnet_ : pfad(z ? trefferDatei : ziehungsDatei);
+    return (!z && !t ? QStringLiteral("Die Ziehungsdatei und die Gewinnerdatei dieses Spiels sind nicht geöffnet")
+            : !z     ? QStringLiteral("Die Ziehungsdatei dieses Spiels ist nicht geöffnet")
+                     : QStringLiteral("Die Gewinnerdatei dieses Spiels ist nicht geöffnet"))
+        + QStringLiteral(": \"%1\" ließ sich nach dem letzten Download oder Löschen von Ziehungen nicht wieder öffnen. "
+                         "Prüfen Sie, ob diese Datei vorhanden ist und Sie sie lesen und schreiben dürfen, und starten "
+                         "Sie das Programm dann neu.")
+              .arg(QDir::toNativeSeparators(datei));
 }
 
 void Module1::zeitraumAlle()

@@ -109,8 +109,15 @@ public:
     // The moment between the renames is the second Schritt::Umbenennen of core::setSchrittNaht.
     // On failure *fehler gets the German reason (a full disk, a refused rename ...);
     // a file that cannot be opened again afterwards is a failure too (never a
-    // FileError), its reason the open's, and the period follows what is open.
-    bool ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByteArray& trefferNeu, QString* fehler = nullptr);
+    // FileError), its reason the open's with what to do, and the period follows
+    // what is open. *gespeichert tells whether both new files stand on disk: true
+    // on success and when only the reopen failed.
+    bool ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByteArray& trefferNeu, QString* fehler = nullptr,
+                                 bool* gespeichert = nullptr);
+    // For the user when the draws or the winners file of the game is not open
+    // (its reopen after a replacement failed): which one, and what to do. Empty
+    // when both are open.
+    QString dateienNichtOffen() const;
 
     // --- evaluation period ---------------------------------------------------
     // Read-only views: the period and the selection change only through
@@ -172,6 +179,7 @@ private:
     QString auswahlText_;
     std::array<std::vector<std::int16_t>, 6> listen_;
     quint64 periodenStand_ = 0;
+    QString nichtGeoeffnet_; // the file whose reopen after a replacement failed
 };
 
 Module1& modul();

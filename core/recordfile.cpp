@@ -90,7 +90,9 @@ void RecordFile::schliessen()
 
 QByteArrayView RecordFile::lesen(int n) const
 {
-    if (!offen() || n < 1 || n > anzahl())
+    if (!offen())
+        throw FileError(63, QStringLiteral("Die Datei ist nicht geöffnet"));
+    if (n < 1 || n > anzahl())
         throw FileError(63, QStringLiteral("falsche Satznummer %1").arg(n));
     return QByteArrayView(inhalt_).sliced(static_cast<qsizetype>(n - 1) * satzLaenge_, satzLaenge_);
 }
@@ -99,7 +101,9 @@ void RecordFile::schreiben(int n, const QByteArray& saetze)
 {
     Q_ASSERT(!saetze.isEmpty() && saetze.size() % satzLaenge_ == 0);
     const int anzahlNeu = static_cast<int>(saetze.size() / satzLaenge_);
-    if (!offen() || n < 1 || n > anzahl() + 1)
+    if (!offen())
+        throw FileError(63, QStringLiteral("Die Datei ist nicht geöffnet"));
+    if (n < 1 || n > anzahl() + 1)
         throw FileError(63, QStringLiteral("falsche Satznummer %1").arg(n));
     if (n > maxSaetze_ - anzahlNeu + 1)
         throw FileError(61, QStringLiteral("zu viele Sätze in ") + pfad_);

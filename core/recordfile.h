@@ -54,7 +54,8 @@ public:
     int anzahl() const { return static_cast<int>(inhalt_.size() / satzLaenge_); } // whole records only
     qint64 bytes() const { return inhalt_.size(); }
 
-    // Record n (from 1); n outside 1..anzahl() is error 63.
+    // Record n (from 1); n outside 1..anzahl() is error 63, as is any record
+    // of a closed file (with a reason that says so).
     QByteArrayView lesen(int n) const;
     // Writes record n, or several consecutive records from n in one write;
     // n = anzahl() + 1 appends. Beyond that, or past the maximum number of

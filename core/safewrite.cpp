@@ -1,6 +1,7 @@
 #include "core/safewrite.h"
 
 #include "core/restdateien.h"
+#include "core/schreibrechte.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -186,11 +187,19 @@ bool ErsatzDatei::oeffnen()
         return false;
     }
     const QFileInfo alt(ziel_);
-    // Write-protected by its bits too: root may write anything, yet the user marked it read-only.
-    constexpr auto schreiben = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (alt.exists() && (!alt.isWritable() || !(alt.permissions() & schreiben))) {
-        eigenerFehler_ = QFileDevice::WriteError;
-        return false;
+    if (alt.exists()) {
+        // Write-protected by its bits too: root may write anything, yet the user marked it read-only.
+        constexpr auto schreiben = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+        const int verwehrt = ::access(QFile::encodeName(ziel_).constData(), W_OK) == 0 ? 0 : errno;
+        if (schreibenVerwehrt(verwehrt) || (verwehrt == 0 && !(alt.permissions() & schreiben))) {
+            eigenerFehler_ = QFileDevice::WriteError;
+            eigenerGrund_ = schreibschutzText(ziel_, verwehrt, alt.ownerId(), static_cast<unsigned>(::geteuid()));
+            return false;
+        }
+        if (verwehrt != 0) {
+            eigenerFehler_ = QFileDevice::WriteError;
+            return false;
+        }
     }
     const QString ordner = alt.absolutePath();
     // Without a name until it is whole where the file system allows it: a kill
@@ -284,6 +293,8 @@ QString ErsatzDatei::grund() const
 {
     if (ziel_.isEmpty())
         return verknuepfungenOhneZiel();
+    if (!eigenerGrund_.isEmpty())
+        return eigenerGrund_;
     return eigenerFehler_ != QFileDevice::NoError ? dateiFehlerText(eigenerFehler_) : schreibFehlerText(*this);
 }
 
@@ -363,6 +374,20 @@ bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fe
         return false;
     }
     return true;
+}
+
+QString schreibschutzText(const QString& pfad, int fehler, unsigned besitzer, unsigned ich)
+{
+    const QString name = QDir::toNativeSeparators(pfad);
+    if (fehler == EROFS)
+        return QStringLiteral("Der Datenträger mit der Datei \"%1\" ist schreibgeschützt oder nur zum Lesen eingehängt")
+            .arg(name);
+    if (fehler == EPERM) // an access check says so for a file marked unchangeable (chattr +i)
+        return QStringLiteral("Die Datei \"%1\" ist gegen jede Änderung gesperrt").arg(name);
+    if (fehler != 0 && besitzer != ich)
+        return QStringLiteral("Die Datei \"%1\" gehört dem Benutzer \"%2\", und Ihnen fehlt das Schreibrecht für sie")
+            .arg(name, benutzerName(besitzer));
+    return QStringLiteral("Die Datei \"%1\" ist schreibgeschützt: das Schreibrecht für sie fehlt").arg(name);
 }
 
 QString schreibFehlerText(const QFileDevice& datei)

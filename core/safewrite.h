@@ -33,7 +33,8 @@ public:
     ~ErsatzDatei() override;
 
     // Creates the work file, with the rights of the file it replaces. A
-    // read-only old file is refused (WriteError), as is a folder without rights.
+    // read-only old file is refused (its reason schreibschutzText), as is a
+    // folder without rights.
     bool oeffnen();
     // Writes what is buffered and forces it to disk; false when either fails.
     // Done by festschreiben() as well; files that belong together call it for
@@ -63,6 +64,7 @@ private:
     QString ziel_;
     // What QFile cannot hold itself: a refused old file or a failed rename.
     QFileDevice::FileError eigenerFehler_ = QFileDevice::NoError;
+    QString eigenerGrund_; // a reason of its own where the error's text would not be true
     QString arbeit_; // the work file's name once it has one, until the rename
     bool umbenannt_ = false;
     bool gesichert_ = false; // nothing written since the last sync
@@ -126,6 +128,12 @@ QString nichtWiederhergestellt(const QString& pfad);
 QString verknuepfungsZiel(const QString& ziel);
 // The reason when verknuepfungsZiel() finds no file.
 QString verknuepfungenOhneZiel();
+
+// The reason when the old file `pfad` that a write would replace may not be
+// written: `fehler` the errno of the check for the right to write (0 when only
+// the file's bits forbid it, which root would ignore), `besitzer` its owner,
+// `ich` the user running the program.
+QString schreibschutzText(const QString& pfad, int fehler, unsigned besitzer, unsigned ich);
 
 // The reason of a failed file operation as shown to the user: our German text,
 // never the system's or Qt's English one.

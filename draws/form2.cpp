@@ -44,6 +44,10 @@ const QString kFehlerhafteEingabe = QStringLiteral("fehlerhafte Eingabe ");
 const QString kDateiGeaendert =
     QStringLiteral("Die Ziehungen dieses Spiels wurden inzwischen geändert (Download oder Löschen).\r\n"
                    "Bitte öffnen Sie das Fenster neu. Es wurde nichts gespeichert. ");
+const QString kNichtGespeichert = QStringLiteral("Die Daten konnten nicht gespeichert werden.");
+// The deletion went through; only opening the shortened files afterwards failed.
+const QString kGeloeschtNichtGeoeffnet =
+    QStringLiteral("Die Ziehungen sind gelöscht, die übrigen gespeichert, lassen sich aber nicht öffnen.");
 
 const QString kBallStil = QStringLiteral(
     "QLabel { border: 1px solid #808080; border-radius: 15px; background: %1; color: %2; font-weight: bold; }");
@@ -885,6 +889,12 @@ void Form2::speichernKlick()
 bool Form2::satzspeichern(const BoxWerte& boxen)
 {
     core::Module1& m = core::modul();
+    // A draw and its winners belong together: with either file closed nothing is
+    // written (a closed file also looks empty, so a new draw would seem the first).
+    if (const QString zu = m.dateienNichtOffen(); !zu.isEmpty()) {
+        platform::nichtGespeichert(kNichtGespeichert, zu);
+        return false;
+    }
     const int n = satz_;
     const bool vorhanden = n >= 1 && n <= m.anzahlZiehungen();
     // The save builds on the record as stored now, never on a shared buffer.
@@ -920,8 +930,7 @@ bool Form2::satzspeichern(const BoxWerte& boxen)
             m.ziehungSchreiben(n, ziehungBauen(spiel_, vorhanden ? &gespeichert : nullptr, e, treffer));
         }
     } catch (const core::FileError& f) {
-        platform::nichtGespeichert(QStringLiteral("Die Daten konnten nicht gespeichert werden."),
-                                   QString::fromUtf8(f.what()));
+        platform::nichtGespeichert(kNichtGespeichert, QString::fromUtf8(f.what()));
         return false;
     }
     return true;
@@ -979,14 +988,16 @@ void Form2::loeschenKlick()
         return;
     formLeeren();
     QString fehler;
+    bool geloescht = false;
     platform::sanduhr(1);
-    const bool gut = letzteZiehungenLoeschen(anzahl, &fehler);
+    const bool gut = letzteZiehungenLoeschen(anzahl, &fehler, &geloescht);
     platform::sanduhr(2);
     dateiStandUebernehmen();
     letzteEingabeZeigen();
-    if (!gut)
-        platform::meldung(platform::Error,
-                          QStringLiteral("Die Ziehungen konnten nicht gelöscht werden.\r\n") + fehler + u' ');
+    if (!gut) {
+        const QString was = geloescht ? kGeloeschtNichtGeoeffnet : QStringLiteral("Die Ziehungen konnten nicht gelöscht werden.");
+        platform::meldung(platform::Error, was + QStringLiteral("\r\n") + fehler + u' ');
+    }
 }
 
 // ---------------------------------------------------------------------------

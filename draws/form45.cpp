@@ -172,17 +172,22 @@ void Form45::aktualisierenKlick()
             t = abrufen(tAdresse, kMaxTrefferBytes);
     }
     bool gut = false;
+    bool gespeichert = false; // both new files on disk, even when they could not be opened again
     QString lokalerFehler; // the local write failed, not the server
     if (z.gut && t.gut) {
         const DownloadPruefung p = dateienPruefen(spielArt_, z.daten, t.daten);
         // A copy that is not newer than the local draws never replaces them,
         // unless it brings the winners that an interrupted update left missing.
         if (p.gut && aktualisierungAnbieten(lokalStand(), serverStand(p, t.daten)))
-            gut = m.ziehungsDateienErsetzen(z.daten, t.daten, &lokalerFehler);
+            gut = m.ziehungsDateienErsetzen(z.daten, t.daten, &lokalerFehler, &gespeichert);
     }
     if (gut)
         platform::meldung(platform::Information,
                           QStringLiteral("Aktualisierung von ") + spielName_ + QStringLiteral(" war erfolgreich"));
+    else if (gespeichert)
+        platform::nichtGespeichert(QStringLiteral("Die neuen Ziehungen von ") + spielName_
+                                       + QStringLiteral(" sind gespeichert, lassen sich aber nicht öffnen."),
+                                   lokalerFehler);
     else if (!lokalerFehler.isEmpty())
         platform::nichtGespeichert(kDownloadFehler, lokalerFehler);
     else

@@ -29,8 +29,10 @@ Gekuerzt letzteAbschneiden(const QByteArray& ziehungen, const QByteArray& treffe
     return g;
 }
 
-bool letzteZiehungenLoeschen(int n, QString* fehler)
+bool letzteZiehungenLoeschen(int n, QString* fehler, bool* geloescht)
 {
+    if (geloescht)
+        *geloescht = false;
     core::Module1& m = core::modul();
     if (!loeschAnzahlen(m.anzahlZiehungen()).contains(QString::number(n))) {
         if (fehler)
@@ -38,7 +40,7 @@ bool letzteZiehungenLoeschen(int n, QString* fehler)
         return false;
     }
     const Gekuerzt g = letzteAbschneiden(m.ziehungen.lesenAlles(), m.treffer.lesenAlles(), n);
-    return m.ziehungsDateienErsetzen(g.ziehungen, g.treffer, fehler);
+    return m.ziehungsDateienErsetzen(g.ziehungen, g.treffer, fehler, geloescht);
 }
 
 } // namespace draws

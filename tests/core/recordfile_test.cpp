@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <functional>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
@@ -253,4 +254,30 @@ TEST(RecordFile, NullSaetzeAmEndeDerZiehungen)
     EXPECT_EQ(core::modul().anzahlZiehungen(), 3);
     EXPECT_EQ(core::modul().zeitraumBis, 3);
     EXPECT_EQ(core::modul().treffer.anzahl(), 3);
+}
+
+// A closed file (a reopen that failed) refuses every read and write with a
+// reason that says it is not open, not a record number; the file stays as it was.
+TEST(RecordFile, GeschlosseneDateiSagtDassSieNichtOffenIst)
+{
+    TestOrdner o;
+    o.schreiben("/Ziehungen/Zifferon_AT.dat", ziehungen(2));
+    core::RecordFile f(core::kDrawRecordLaenge);
+    f.oeffnen(o.pfad("/Ziehungen/Zifferon_AT.dat"));
+    f.schliessen();
+    const std::pair<const char*, std::function<void()>> zugriffe[] = {
+        {"read", [&f] { f.lesen(1); }},
+        {"write in place", [&f] { f.schreiben(1, ziehungen(1, 5)); }},
+        {"append", [&f] { f.schreiben(1, ziehungen(3, 5)); }},
+    };
+    for (const auto& [was, zugriff] : zugriffe) {
+        try {
+            zugriff();
+            ADD_FAILURE() << was << ": no error";
+        } catch (const core::FileError& e) {
+            EXPECT_EQ(e.what(), std::string("Die Datei ist nicht geöffnet")) << was;
+            EXPECT_EQ(e.nummer(), 63) << was;
+        }
+    }
+    EXPECT_EQ(o.lesen("/Ziehungen/Zifferon_AT.dat"), ziehungen(2));
 }

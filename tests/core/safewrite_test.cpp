@@ -287,12 +287,41 @@ TEST_F(SicherSchreiben, RechteLinksUndSchreibschutzBleiben)
         }
     }
 
+    // Refused by its rights (or, for root, by its bits): the reason names the
+    // file and its missing write right, not a full disk.
     ASSERT_TRUE(QFile::setPermissions(a, QFileDevice::ReadOwner));
     EXPECT_FALSE(core::dateiSicherSchreiben(a, "neuer a", &fehler));
-    EXPECT_EQ(fehler, core::dateiFehlerText(QFileDevice::WriteError));
+    EXPECT_EQ(fehler.toStdString(),
+              QStringLiteral("Die Datei \"%1\" ist schreibgeschützt: das Schreibrecht für sie fehlt").arg(a).toStdString());
     EXPECT_EQ(lesen(a), "durch den Link");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
               (QStringList{QStringLiteral("a.dat"), QStringLiteral("link.dat")}));
+}
+
+// Why an old file may not be replaced, from the errno of the check for the
+// right to write, its owner and the user: never a full disk.
+TEST(SicherSchreibenSchreibschutz, NenntDasFehlendeRechtDerDatei)
+{
+    const QString pfad = QStringLiteral("/z/Spiele/AT_a.dat");
+    struct Fall {
+        const char* was;
+        int fehler;
+        unsigned besitzer, ich;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {"own file without its write right", EACCES, 1000, 1000,
+         "Die Datei \"/z/Spiele/AT_a.dat\" ist schreibgeschützt: das Schreibrecht für sie fehlt"},
+        {"bits only, as root ignores them", 0, 1000, 0,
+         "Die Datei \"/z/Spiele/AT_a.dat\" ist schreibgeschützt: das Schreibrecht für sie fehlt"},
+        {"another user's file", EACCES, 0, 1000,
+         "Die Datei \"/z/Spiele/AT_a.dat\" gehört dem Benutzer \"root\", und Ihnen fehlt das Schreibrecht für sie"},
+        {"read-only file system", EROFS, 1000, 1000,
+         "Der Datenträger mit der Datei \"/z/Spiele/AT_a.dat\" ist schreibgeschützt oder nur zum Lesen eingehängt"},
+        {"unchangeable file", EPERM, 1000, 1000, "Die Datei \"/z/Spiele/AT_a.dat\" ist gegen jede Änderung gesperrt"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(core::schreibschutzText(pfad, f.fehler, f.besitzer, f.ich).toStdString(), std::string(f.text)) << f.was;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "core/records.h"
 #include "core/routines.h"
 #include "core/safewrite.h"
+#include "core/schreibrechte.h"
 #include "draws/downloadpruefung.h"
 #include "draws/form45.h"
 #include "draws/form47.h"
@@ -328,9 +329,14 @@ TEST_F(Download, RefusedLocalWriteNamesTheReason)
     }
 }
 
+// What to do about a file that could not be opened again, unless the rights say it themselves.
+const QString kOeffnenRat = QStringLiteral("Prüfen Sie, ob die genannte Datei vorhanden ist und Sie sie lesen und "
+                                           "schreiben dürfen, und starten Sie das Programm dann neu. ");
+
 // Both new files are in place, but one cannot be opened again afterwards (here
 // it is gone right after the last rename): nothing is thrown out of the click,
-// the message says so and names the file, and the period follows what is open.
+// the message says the new draws are stored, names the file and what to do,
+// and the period follows what is open.
 TEST_F(Download, AFileThatCannotBeOpenedAgainIsNamed)
 {
     for (const QString& weg : {kAT, kAT1}) {
@@ -352,17 +358,64 @@ TEST_F(Download, AFileThatCannotBeOpenedAgainIsNamed)
         EXPECT_NO_THROW(f.aktualisierenKlick());
         core::setSchrittNaht({});
         EXPECT_EQ(ordnerSync, 2);
-        EXPECT_TRUE(meldungen.enthaelt(platform::Error,
-                                       draws::kDownloadFehler + QStringLiteral("\r\nDie neuen Dateien stehen auf dem Datenträger, "
-                                                                               "lassen sich aber nicht öffnen (Datei nicht gefunden: ")
-                                           + pfad + QStringLiteral(") ")))
-            << qPrintable(meldungen.letzte());
+        EXPECT_EQ(meldungen.letzte().toStdString(),
+                  (QStringLiteral("Die neuen Ziehungen von 6 aus 45 sind gespeichert, lassen sich aber nicht öffnen.\r\n"
+                                  "Datei nicht gefunden: ")
+                   + pfad + QStringLiteral(" \r\n") + kOeffnenRat)
+                      .toStdString());
+        EXPECT_EQ(meldungen.anzahl(platform::Error), 1);
         EXPECT_EQ(o.lesen(weg + QStringLiteral(".weg")), weg == kAT ? z : t);
         auto& m = core::modul();
         EXPECT_EQ(m.anzahlZiehungen(), weg == kAT ? 0 : 5);
         EXPECT_EQ(m.zeitraumBis, m.anzahlZiehungen());
         EXPECT_EQ(text(f, "Label3_3"), weg == kAT ? QStringLiteral("keine") : QStringLiteral("17.01.2024 "));
         EXPECT_FALSE(aktiv(f));
+    }
+}
+
+// The second rename is refused, the first file gets its old content back, and
+// then the draws file cannot be opened again: the download failed, and the
+// message says so, with both reasons; nothing claims new files on the disk.
+// Where the rights refuse the open, their own advice says what to do.
+TEST_F(Download, AReopenAfterAFailedReplacementKeepsTheFailure)
+{
+    struct Fall {
+        const char* was;
+        int oeffnen; // the errno of the open
+        QString grund; // what the open says
+    };
+    for (const Fall& fall : {Fall{"access error", EIO, QStringLiteral("Zugriffsfehler: ")},
+                             Fall{"no right to write", EACCES, QStringLiteral("Keine Schreibrechte: ")}}) {
+        SCOPED_TRACE(fall.was);
+        ordner_ = QStringLiteral("t%1").arg(++zaehler_);
+        TestOrdner o;
+        neuereServerKopie(o);
+        const QByteArray z = o.lesen(kAT), t = o.lesen(kAT1);
+        Meldungen meldungen;
+        draws::Form45 f;
+        f.laden();
+        ASSERT_TRUE(aktiv(f));
+        const QString pfad = o.pfad(kAT);
+        int umbenennen = 0;
+        core::setSchrittNaht([&](core::Schritt s, const QString& p) {
+            if (s == core::Schritt::Umbenennen && ++umbenennen == 2) // the second file's rename
+                return EIO;
+            return s == core::Schritt::Oeffnen && p == pfad ? fall.oeffnen : 0;
+        });
+        EXPECT_NO_THROW(f.aktualisierenKlick());
+        core::setSchrittNaht({});
+        const QString rat = fall.oeffnen == EACCES ? core::schreibsperreText(EACCES, o.pfad(), pfad).trimmed() + u' '
+                                                   : kOeffnenRat;
+        EXPECT_EQ(meldungen.letzte().toStdString(),
+                  (draws::kDownloadFehler + QStringLiteral("\r\n") + core::dateiFehlerText(QFileDevice::RenameError)
+                   + QStringLiteral("; danach ließ sich eine Datei nicht wieder öffnen (") + fall.grund + pfad
+                   + QStringLiteral(") \r\n") + rat)
+                      .toStdString());
+        EXPECT_EQ(meldungen.anzahl(platform::Error), 1);
+        EXPECT_EQ(o.lesen(kAT), z);
+        EXPECT_EQ(o.lesen(kAT1), t);
+        EXPECT_EQ(core::modul().anzahlZiehungen(), 0);
+        EXPECT_EQ(text(f, "Label3_3"), QStringLiteral("keine"));
     }
 }
 

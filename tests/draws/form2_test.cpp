@@ -880,8 +880,9 @@ TEST_F(Form2Loeschen, EinFehlerBeimSchreibenLaesstBeideDateienUnveraendert)
 }
 
 // Both shorter files are in place, but the draws file cannot be opened again
-// (gone right after the last rename): the click ends with the message and its
-// reason, not with an exception, and the window shows the empty history.
+// (gone right after the last rename): the click ends with a message that says
+// the draws are deleted but cannot be opened, its reason and what to do, not
+// with an exception, and the window shows the empty history.
 TEST_F(Form2Loeschen, EineDateiDieSichNichtWiederOeffnenLaesstNenntDenGrund)
 {
     hundertZiehungen();
@@ -897,14 +898,70 @@ TEST_F(Form2Loeschen, EineDateiDieSichNichtWiederOeffnenLaesstNenntDenGrund)
     EXPECT_NO_THROW(e.klick(QStringLiteral("löschen")));
     core::setSchrittNaht({});
     EXPECT_EQ(meldungen.letzte().toStdString(),
-              (QStringLiteral("Die Ziehungen konnten nicht gelöscht werden.\r\nDie neuen Dateien stehen auf dem "
-                              "Datenträger, lassen sich aber nicht öffnen (Datei nicht gefunden: ")
-               + pfad + QStringLiteral(") "))
+              (QStringLiteral("Die Ziehungen sind gelöscht, die übrigen gespeichert, lassen sich aber nicht öffnen.\r\n"
+                              "Datei nicht gefunden: ")
+               + pfad
+               + QStringLiteral(" \r\nPrüfen Sie, ob die genannte Datei vorhanden ist und Sie sie lesen und schreiben "
+                                "dürfen, und starten Sie das Programm dann neu. "))
                   .toStdString());
+    EXPECT_EQ(meldungen.anzahl(platform::Error), 1);
     EXPECT_EQ(o.lesen(ziehungsDatei(1) + QStringLiteral(".weg")), ziehungen.left(97 * core::kDrawRecordLaenge));
     EXPECT_EQ(core::modul().anzahlZiehungen(), 0);
     EXPECT_EQ(core::modul().zeitraumBis, 0);
     EXPECT_EQ(e.text(QStringLiteral("Label6")), QStringLiteral(" keine Ziehung gespeichert"));
+}
+
+// The reopen after a deletion failed, so a file of the game stays closed: a draw
+// typed in then is not saved, and the message says which file is not open, which
+// one could not be opened, and what to do (not a record number). The draw stays
+// typed in the window, and no file changes.
+TEST_F(Form2Loeschen, EineNeueZiehungBeiGeschlossenerDateiNenntDieDatei)
+{
+    struct Fall {
+        const char* was;
+        bool ziehungenWeg; // else the winners file is gone
+        QString nichtOffen;
+    };
+    const Fall faelle[] = {
+        {"draws file gone", true, QStringLiteral("Die Ziehungsdatei und die Gewinnerdatei dieses Spiels sind nicht geöffnet")},
+        {"winners file gone", false, QStringLiteral("Die Gewinnerdatei dieses Spiels ist nicht geöffnet")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        hundertZiehungen();
+        const QString pfad = o.pfad(f.ziehungenWeg ? ziehungsDatei(1) : trefferDatei(1));
+        QFile::remove(pfad + QStringLiteral(".weg"));
+        Editor e;
+        e.kind<QComboBox>(QStringLiteral("Combo1"))->setCurrentIndex(2);
+        int ordnerSync = 0;
+        core::setSchrittNaht([&](core::Schritt s, const QString&) {
+            if (s == core::Schritt::OrdnerSichern && ++ordnerSync == 2) // the folder after the second rename
+                QFile::rename(pfad, pfad + QStringLiteral(".weg"));
+            return 0;
+        });
+        e.klick(QStringLiteral("löschen"));
+        core::setSchrittNaht({});
+        ASSERT_EQ(meldungen.anzahl(platform::Error), 1) << qPrintable(meldungen.letzte());
+        const QByteArray zVorher = o.lesen(ziehungsDatei(1)), tVorher = o.lesen(trefferDatei(1));
+
+        e.datum("03", "01", "2024");
+        e.zahlen({1, 2, 3, 4, 5, 6, 7});
+        e.klick(QStringLiteral("speichern"));
+        EXPECT_EQ(meldungen.letzte().toStdString(),
+                  (QStringLiteral("Die Daten konnten nicht gespeichert werden.\r\n") + f.nichtOffen
+                   + QStringLiteral(": \"%1\" ließ sich nach dem letzten Download oder Löschen von Ziehungen nicht "
+                                    "wieder öffnen. Prüfen Sie, ob diese Datei vorhanden ist und Sie sie lesen und "
+                                    "schreiben dürfen, und starten Sie das Programm dann neu. ")
+                         .arg(pfad))
+                      .toStdString());
+        EXPECT_EQ(meldungen.anzahl(platform::Error), 2);
+        EXPECT_EQ(o.lesen(ziehungsDatei(1)), zVorher);
+        EXPECT_EQ(o.lesen(trefferDatei(1)), tVorher);
+        EXPECT_FALSE(QFile::exists(pfad));
+        EXPECT_EQ(e.text(QStringLiteral("Zah_6")), QStringLiteral("6"));
+        EXPECT_TRUE(e.aktiv(QStringLiteral("speichern")));
+        meldungen.liste.clear();
+    }
 }
 
 TEST_F(Form2Loeschen, AbgebrochenNachDemErsetzenDerGewinnerBleibtDasPaarLesbar)

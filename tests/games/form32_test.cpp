@@ -216,6 +216,31 @@ TEST_F(Schnelltipps, UeberschreibenNurNachJaUndEingefuegteNamen)
     EXPECT_TRUE(text1()->isEnabled());
 }
 
+// A game saved over a write-protected game of the same name: the message names
+// the file and its missing write right (the disk is neither full nor read-only),
+// and the old game stays.
+TEST_F(Schnelltipps, SchreibgeschuetztesSpielNenntDasFehlendeSchreibrecht)
+{
+    oeffnen(1);
+    laufen(15);
+    speichernAls(QStringLiteral("Alt"));
+    const QString relativ = QStringLiteral("/Spiele/AT_Alt.dat");
+    const QByteArray alt = o.lesen(relativ);
+    ASSERT_EQ(alt.size(), 15 * 14);
+    ASSERT_TRUE(QFile::setPermissions(o.pfad(relativ), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    laufen(10);
+    meldungen->antwort = platform::Yes;
+    speichernAls(QStringLiteral("Alt"));
+    EXPECT_EQ(meldungen->letzte().toStdString(),
+              QStringLiteral("Das Spiel 'AT_Alt' konnte nicht gespeichert werden (Die Datei \"%1\" ist "
+                             "schreibgeschützt: das Schreibrecht für sie fehlt). ")
+                  .arg(o.pfad(relativ))
+                  .toStdString());
+    EXPECT_EQ(o.lesen(relativ), alt);
+    EXPECT_EQ(QDir(o.pfad(QStringLiteral("/Spiele"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("AT_Alt.dat")});
+}
+
 TEST_F(Schnelltipps, AufteilungEndetSofortMitMeldungUndZaehltDieGelisteten)
 {
     oeffnen(1);
