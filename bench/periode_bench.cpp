@@ -5,7 +5,8 @@
 // loops over the same masks doing the same count (checked to agree), so that
 // every run shows the ratio; the 45-number system (8,145,060 tips) from its
 // game file, 1,000,000 quick tips over a short period (the last 100 or 400
-// draws), and 400,000 TopTipps of one to three numbers.
+// draws), 400,000 TopTipps of one to three numbers, and the 20-number system
+// as Lotto Plus over the history's six numbers.
 #include "bench/benchhilfe.h"
 #include "core/bitzahl.h"
 #include "core/records.h"
@@ -109,6 +110,47 @@ void BM_PeriodenAuswertung_direkt(benchmark::State& state)
     periodenPass(state, evaluation::PeriodenWeg::Direkt);
 }
 BENCHMARK(BM_PeriodenAuswertung_direkt)->Unit(benchmark::kMillisecond);
+
+// Lotto Plus: the same tips and the history's six numbers as its draws (no
+// Zusatzzahl, quotas in its slots 1, 3, 5, 7); its four rows come from 6 aus
+// 45's class numbers. The table of number sets leaves little to do per draw.
+void BM_PeriodenAuswertung_LottoPlus(benchmark::State& state)
+{
+    const Daten& d = daten();
+    if (d.ziehungen.empty()) {
+        state.SkipWithError("keine echten Ziehungen");
+        return;
+    }
+    static const std::vector<evaluation::PeriodenZiehung> ziehungen = [] {
+        std::vector<evaluation::PeriodenZiehung> out;
+        benchhilfe::echteZeilen([&](const QDate& tag, const QList<QByteArray>& teile) {
+            core::DrawRecord r;
+            r.setDatum(tag);
+            std::vector<int> z;
+            for (int i = 1; i <= 6; ++i)
+                z.push_back(teile[i].toInt());
+            std::sort(z.begin(), z.end());
+            for (int k = 1; k <= 6; ++k)
+                r.setZahl(k, z[static_cast<size_t>(k - 1)]);
+            r.setZahl(7, -1);
+            const double quoten[4] = {1000000, 1500, 40, 3};
+            for (int k = 0; k < 4; ++k)
+                r.quotas[1 + 2 * k] = core::wertZuCurrency(quoten[k]);
+            out.push_back(evaluation::periodenZiehung(static_cast<int>(out.size()) + 1, r));
+        });
+        return out;
+    }();
+    static const evaluation::TippListe tipps = evaluation::tippsAusSaetzen(3, vollesSystem20(), false);
+    evaluation::PeriodenStand s;
+    for (auto _ : state) {
+        evaluation::periodeAuswerten(tipps, ziehungen, s);
+        benchmark::DoNotOptimize(s.gewinn);
+    }
+    state.counters["ziehungen"] = static_cast<double>(ziehungen.size());
+    state.counters["tabelle"] = s.teilmengen ? 1 : 0;
+    state.counters["3er"] = static_cast<double>(s.summe[4]);
+}
+BENCHMARK(BM_PeriodenAuswertung_LottoPlus)->Unit(benchmark::kMillisecond);
 
 // Plain loop: per draw, per tip the popcount of tip and draw mask plus the
 // Zusatzzahl bit as one code; tips per code. The class totals must agree.

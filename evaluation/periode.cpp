@@ -20,10 +20,12 @@ inline std::uint64_t bit(int v)
 }
 
 // (mainHits, extraHits) -> class of one game; the same for every draw.
-// A pair's pattern as one code: mainHits x 4 + extraHits.
+// A pair's pattern as one code: mainHits x 4 + extraHits. Per class its quota
+// slot and its row of the period window (periodenZeile), worked out once.
 struct Tabelle {
     std::array<std::uint8_t, 32> klasse{};
     std::array<int, core::kKlassenPlaetze> slot{};
+    std::array<int, core::kKlassenPlaetze> zeile{};
     explicit Tabelle(int spielArt)
     {
         for (int h = 0; h <= 7; ++h)
@@ -33,6 +35,8 @@ struct Tabelle {
                 if (k > 0)
                     slot[k] = s;
             }
+        for (int k = 1; k <= core::kMeisteKlassen; ++k)
+            zeile[k] = periodenZeile(spielArt, k);
     }
 };
 
@@ -242,14 +246,14 @@ std::array<std::int64_t, core::kKlassenPlaetze> klassenDirekt(const TippListe& t
 }
 
 // The rows and money of a draw from its wins per class.
-ZiehungsTreffer trefferAus(int spielArt, const std::array<std::int64_t, core::kKlassenPlaetze>& je,
-                           const PeriodenZiehung& z, const Tabelle& tab)
+ZiehungsTreffer trefferAus(const std::array<std::int64_t, core::kKlassenPlaetze>& je, const PeriodenZiehung& z,
+                           const Tabelle& tab)
 {
     ZiehungsTreffer t;
     for (int k = 1; k <= core::kMeisteKlassen; ++k) {
         if (je[k] == 0)
             continue;
-        t.anzahl[periodenZeile(spielArt, k)] += je[k];
+        t.anzahl[tab.zeile[k]] += je[k];
         t.gewinn = geldPlus(t.gewinn, geldMal(je[k], quoteGeld(z.quoten, tab.slot[k])));
     }
     return t;
@@ -260,7 +264,7 @@ ZiehungsTreffer trefferAus(int spielArt, const std::array<std::int64_t, core::kK
 ZiehungsTreffer ziehungAuswerten(const TippListe& tipps, const PeriodenZiehung& z)
 {
     const Tabelle tab(tipps.spielArt);
-    return trefferAus(tipps.spielArt, klassenDirekt(tipps, z, tab), z, tab);
+    return trefferAus(klassenDirekt(tipps, z, tab), z, tab);
 }
 
 void periodeAuswerten(const TippListe& tipps, const std::vector<PeriodenZiehung>& ziehungen, PeriodenStand& stand,
@@ -284,7 +288,7 @@ void periodeAuswerten(const TippListe& tipps, const std::vector<PeriodenZiehung>
         const PeriodenZiehung& z = ziehungen[r];
         if (!stand.teilmengen || !tabelle.klassen(maskenZiehung(tipps.spielArt, z.zahlen), je))
             je = klassenDirekt(tipps, z, tab);
-        ZiehungsTreffer t = trefferAus(tipps.spielArt, je, z, tab);
+        ZiehungsTreffer t = trefferAus(je, z, tab);
         t.index = static_cast<int>(r);
         bool treffer = false;
         for (int k = 1; k <= core::kMeisteKlassen; ++k) {

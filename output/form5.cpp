@@ -1,6 +1,7 @@
 #include "output/form5.h"
 
 #include "core/format.h"
+#include "core/gameprofile.h"
 #include "core/module1.h"
 #include "core/routines.h"
 #include "core/safewrite.h"
@@ -575,8 +576,10 @@ QString Form5::preisBerechnen()
     a.dauer = boxWert(text1_[Dauer]->text());
     a.maxJoker = boxWert(text1_[MaxJoker]->text());
     a.lottoPlus = check1_->isChecked();
-    if (a.lottoPlus)
-        a.plusZuschlag = m.parameterLesen(3).value1;
+    // The box adds Lotto Plus: its surcharge record, whether the game is Lotto Plus or plays it beside.
+    const int plusSpiel = core::aufpreisSatz(spielArt_) != 0 ? spielArt_ : core::plusSpielVon(spielArt_);
+    if (const int aufpreis = core::aufpreisSatz(plusSpiel); a.lottoPlus && aufpreis != 0)
+        a.plusZuschlag = m.parameterLesen(aufpreis).value1;
     return preisText(a);
 }
 

@@ -39,15 +39,19 @@ Argument-dependent lookup skips anonymous namespaces. A using-directive in a
 function shows its namespace's names there as if declared in the nearest
 namespace around both: it fails when the function uses a name of that
 namespace that another file declares with internal linkage in the
-function's namespace or one around it, up to that one.
+function's namespace or one around it, up to that one; a namespace alias
+it names (of a namespace or of the function) stands for its target.
 
 What else a .cpp leaves to the files after it in a batch fails as well: a
 class, enum or concept defined in two files in one namespace; a namespace,
 namespace alias or type alias another file declares in the same scope as
-another kind of name, or as an alias of another target; two names of one
+another kind of name, or as an alias of another target (a typedef of an
+unnamed class or enum names a type of its file alone); two names of one
 scope in two files that cannot stand together (a function and a variable,
-an enumerator and any name but itself, one of another enum too, a type and
-a function, variable or enumerator, which hides the type); a type named like
+an enumerator and any name but itself, one of another enum or of an unnamed
+one too, a type and a function, variable or enumerator, which hides the
+type); a typedef of a class or enum it defines declares that class and the
+enum's enumerators as well; a type named like
 a namespace or namespace alias of its namespace or one around it, which
 `name::` then no longer reaches; a using-directive at namespace scope, or a
 `using enum` of an enum not read; a #define that no later #undef takes back.
@@ -277,7 +281,8 @@ class Datei:
                     i += 1
                     break
                 erstes = _erstes_wort(kopf)
-                if gleich or erstes in _KLASSEN or erstes == "enum":
+                # Declarators follow the body of a class, an enum or a typedef of either.
+                if gleich or erstes in _KLASSEN or erstes in ("enum", "typedef"):
                     continue
                 break  # a function body ends the definition
             kopf.append(toks[i])
@@ -295,7 +300,11 @@ class Datei:
         """Records each using-directive of a body (a function's, a class's, an initialiser's)
         with the names the body uses."""
         namen = None
+        aliase = {}  # namespace aliases of the body: name -> target as written
         for n in range(len(koerper) - 2):
+            if koerper[n][0] == "namespace" and koerper[n + 2][0] == "=":
+                ende = _naechstes_semikolon(koerper, n + 2) - 1
+                aliase[koerper[n + 1][0]] = "".join(t[0] for t in koerper[n + 3:ende])
             if koerper[n][0] == "using" and koerper[n + 1][0] == "namespace":
                 if namen is None:
                     namen = frozenset(t[0] for t in koerper if re.fullmatch(r"[A-Za-z_]\w*", t[0]))
@@ -303,6 +312,10 @@ class Datei:
                 while ende < len(koerper) and koerper[ende][0] != ";":
                     ende += 1
                 ziel = "".join(t[0] for t in koerper[n + 2:ende])
+                # An alias of the body stands for its target (one of a namespace is resolved when checked).
+                erstes, trenner, rest = ziel.partition("::")
+                if erstes in aliase:
+                    ziel = aliase[erstes] + trenner + rest
                 self.eintraege.append(Eintrag("using_lokal", ziel, koerper[n][1], self.ns, anonym, namen))
 
     def _namen(self, kopf, anonym):
@@ -332,7 +345,10 @@ class Datei:
             return
         statisch = "static" in woerter
         if erstes == "typedef":
-            self._typedef(kopf, anonym)
+            if len(kopf) > 2 and (kopf[1][0] in _KLASSEN or kopf[1][0] == "enum") and any(t[0] == "{}" for t in kopf):
+                self._typedef_mit_koerper(kopf, anonym)
+            else:
+                self._typedef(kopf, anonym)
             return
         rest = kopf
         if erstes in _KLASSEN or erstes == "enum":
@@ -404,6 +420,24 @@ class Datei:
             if name is not None:
                 self.eintraege.append(Eintrag("enum", name[0], name[1], self.ns, anonym, tuple(namen)))
         return kopf[koerper + 1:]
+
+    def _typedef_mit_koerper(self, kopf, anonym):
+        """typedef struct [S] { ... } T, *P;: the class or enum as defined on its own (an unnamed enum's
+        enumerators too), then each declarator an alias of it; one without a name is a type of this file only."""
+        koerper = next(n for n, t in enumerate(kopf) if t[0] == "{}")
+        rest = self._klasse(kopf[1:], anonym)
+        kopfteil = kopf[1:koerper]
+        vor_basis = kopfteil[:next((n for n, t in enumerate(kopfteil) if t[0] == ":"), len(kopfteil))]
+        benannt = any(re.fullmatch(r"[A-Za-z_]\w*", t[0]) and t[0] not in _KEINE_NAMEN for t in vor_basis)
+        typ = vor_basis if benannt else kopfteil[:1] + [(_UNBENANNT, kopf[koerper][1])]
+        teil, tiefe = [], 0
+        for t in rest + [(",", 0)]:
+            tiefe += (t[0] in ("(", "[")) - (t[0] in (")", "]"))
+            if t[0] != "," or tiefe:
+                teil.append(t)
+            elif teil:
+                self._typedef([kopf[0]] + typ + teil, anonym)
+                teil = []
 
     def _typedef(self, kopf, anonym):
         tiefe = 0
@@ -607,6 +641,8 @@ def _lesen(dateien, quellen):
     return gelesen
 
 
+# Stands for the body of a class or enum without a name in an alias target (typedef struct { ... } T;).
+_UNBENANNT = "{…}"
 _SORTE = {"namespace": "Namespace", "nsalias": "Namespace-Alias", "alias": "Typ-Alias"}
 # The kind (see Eintrag) of a class or concept definition.
 _KLASSE_ART = {"Klasse": "Typ", "Konzept": ""}
@@ -726,7 +762,7 @@ def _bibliothek_pruefen(dateien, quellen=()):
             gemeldet.add(name)
     fehler.extend(_arten_pruefen(arten, eigen, gemeldet))
     fehler.extend(_typ_namespace_pruefen(deklarationen, namensraeume, eigen, gemeldet))
-    fehler.extend(_lokale_usings_pruefen(lokale_usings, deklarationen, intern_ns))
+    fehler.extend(_lokale_usings_pruefen(lokale_usings, deklarationen, intern_ns, namensraeume))
     return fehler, list(gelesen)
 
 
@@ -760,23 +796,22 @@ def _typ_namespace_pruefen(namen, namensraeume, eigen, gemeldet):
     return fehler
 
 
-def _lokale_usings_pruefen(lokale_usings, namen, intern_ns):
+def _lokale_usings_pruefen(lokale_usings, namen, intern_ns, namensraeume):
     """A using-directive in a body against the internal names of the batch's other files.
 
     It shows the names of its namespace as if declared in the nearest
     namespace around both it and the body: an internal name of another file
     in the body's namespace, or one around it up to that one, is then found
-    beside or instead of the namespace's name of that spelling.
+    beside or instead of the namespace's name of that spelling. A namespace
+    alias it names stands for the alias's target.
     """
     je_ns = {}  # namespace -> {name: [file declaring it there]}
     for pfad, _, e in namen:
         je_ns.setdefault(e.ns, {}).setdefault(e.name, []).append(pfad)
+    aliase = {e.ns + (e.name,): (e.ns, e.text) for _, e in namensraeume if e.art == "nsalias"}
     treffer = {}  # name -> ({file: line} internal, {file: line} using-directives, namespaces)
     for pu, e in lokale_usings:
-        teile = tuple(t for t in e.name.split("::") if t)
-        # As written, relative to the body's namespace or one around it.
-        kandidaten = [teile] if e.name.startswith("::") else [e.ns[:k] + teile for k in range(len(e.ns), -1, -1)]
-        ziel = next((k for k in kandidaten if k in je_ns), None)
+        ziel = _namespace_finden(e.name, e.ns, je_ns, aliase)
         if ziel is None:  # a namespace of no file read (std, Qt)
             continue
         gemeinsam = 0
@@ -798,6 +833,24 @@ def _lokale_usings_pruefen(lokale_usings, namen, intern_ns):
                       f"Namespace {', '.join(sorted(orte))}, den 'using namespace' in einer Funktion sichtbar macht: "
                       f"{_stellen(via)}")
     return fehler
+
+
+def _namespace_finden(geschrieben, ns, je_ns, aliase, tiefe=0):
+    """The namespace (a tuple, one of je_ns) that `geschrieben` names where namespace ns looks it up, through
+    namespace aliases (aliase: full name -> (its namespace, target as written)); None for one of no file read."""
+    teile = tuple(t for t in geschrieben.split("::") if t)
+    # As written, relative to the namespace or one around it.
+    kandidaten = [teile] if geschrieben.startswith("::") else [ns[:k] + teile for k in range(len(ns), -1, -1)]
+    for k in kandidaten:
+        for n in range(len(k), 0, -1):
+            if k[:n] in aliase and tiefe < 8:
+                alias_ns, alias_ziel = aliase[k[:n]]
+                ziel = _namespace_finden("::".join((alias_ziel,) + k[n:]), alias_ns, je_ns, aliase, tiefe + 1)
+                if ziel is not None:
+                    return ziel
+        if k in je_ns:
+            return k
+    return None
 
 
 def _arten_pruefen(arten, eigen, gemeldet):
@@ -834,7 +887,9 @@ def _arten_pruefen(arten, eigen, gemeldet):
                 namespaceartig = {art_a, art_b} <= {"namespace", "nsalias"}
                 if anonym_a != anonym_b and not namespaceartig:
                     continue
-                if (namespaceartig or art_a == art_b) and ziel_a == ziel_b:
+                # One namespace, or aliases of one target. Two names ("name") met here do not
+                # stand together (two enumerators of one spelling too, whatever their enums).
+                if (namespaceartig or art_a == art_b != "name") and ziel_a == ziel_b and not _unbenannt(ziel_a):
                     continue
                 wo[pa] = (za, art_a, ziel_a)
                 wo[pb] = (zb, art_b, ziel_b)
@@ -844,6 +899,11 @@ def _arten_pruefen(arten, eigen, gemeldet):
                           f"(Namespace {_ns_name(ns)}): {stellen}")
             gemeldet.add(name)
     return fehler
+
+
+def _unbenannt(ziel):
+    """Whether an alias target names a class or enum without a name: each definition is a type of its own."""
+    return isinstance(ziel, str) and _UNBENANNT in ziel
 
 
 def _vertraeglich(a, b):

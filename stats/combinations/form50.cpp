@@ -21,9 +21,6 @@ namespace stats {
 
 Form50::Form50(QWidget* parent) : Statistikrahmen(QStringLiteral("Form50"), parent)
 {
-    // Four columns: 1-12, 13-24, 25-36 and the rest; spielEinrichten places the fourth.
-    for (int i = 1; i <= 36; ++i)
-        gitterLayout()->addWidget(zelle(i), (i - 1) % 12 + 1, (i - 1) / 12);
     auto* zeile = new QHBoxLayout;
     auto* gruppe = new QButtonGroup(this);
     // Label indices as designed: 1 and 3 before 2.
@@ -49,12 +46,18 @@ void Form50::spielEinrichten()
     const int art = spielArt();
     for (int i = 1; i <= core::kGroessteZahl; ++i)
         zelle(i)->setVisible(i <= letzteFolgenZelle(art) && i != core::folgenLuecke(art));
-    // The fourth column starts in the first row like the others: with cell 37 in
-    // Euro-Lotto (13 cells, one row longer), with cell 38 where 37 is not shown.
-    const int erste = zelle(37)->isVisibleTo(this) ? 37 : 38;
-    for (int i = 37; i <= core::kGroessteZahl; ++i) {
+    // Four columns of twelve rows, the fourth holding the rest: the game's empty
+    // cell takes no place (it stays hidden on the next one's), so every column
+    // starts in the first row and has no gap; Euro-Lotto has none, and its fourth
+    // column is one row longer.
+    const int luecke = core::folgenLuecke(art);
+    int platz = 0;
+    for (int i = 1; i <= core::kGroessteZahl; ++i) {
+        const int spalte = std::min(platz / 12, 3);
         gitterLayout()->removeWidget(zelle(i));
-        gitterLayout()->addWidget(zelle(i), std::max(i - erste, 0) + 1, 3);
+        gitterLayout()->addWidget(zelle(i), platz - 12 * spalte + 1, spalte);
+        if (i != luecke)
+            ++platz;
     }
 }
 

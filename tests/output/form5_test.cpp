@@ -475,6 +475,17 @@ TEST_F(Form5Test, EinstellungenTastenPruefungenUndPreis)
     EXPECT_EQ(label("Label4")->text(), QStringLiteral("40,80  €"));
 }
 
+// A Lotto Plus game is priced at the 6 aus 45 tip price plus the Lotto Plus
+// surcharge, its box ticked for good: 12 x (1.20 + 0.50).
+TEST_F(Form5Test, LottoPlusPreisMitAufpreis)
+{
+    o.schreiben(QStringLiteral("/Spiele/LP_zwoelf.dat"), tipps(12));
+    oeffnen(LP);
+    f->list1Klick(zeile("List1", QStringLiteral("LP_zwoelf")));
+    EXPECT_TRUE(knopf("Check1")->isChecked());
+    EXPECT_EQ(label("Label4")->text(), QStringLiteral("20,40  €"));
+}
+
 TEST_F(Form5Test, FehlgeschlagenesSchreibenLaesstAllesWieEsWar)
 {
     o.schreiben(QStringLiteral("/Spiele/AT_g.dat"), tipps(3));

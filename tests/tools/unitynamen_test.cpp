@@ -44,11 +44,13 @@ Lauf unitynamen(const std::vector<std::pair<QString, QByteArray>>& dateien, cons
 // another kind of name or target in a.cpp's scope, a.cpp's file-scope `using
 // namespace` or `using enum` of an enum not read, or a macro a.cpp leaves
 // defined; so do names of one scope that cannot stand together (a function and
-// a variable, enumerators of two enums, a type and a function), a type named
-// like a namespace around it, a `static` function that argument-dependent
-// lookup joins to an external one of another namespace, and an internal name
-// that a `using namespace` in a function of b.cpp meets; whatever else they
-// share passes. Each case is a library of its own, all in one run.
+// a variable, two enumerators of one name, of unnamed enums too, a type and a
+// function, typedefs of two unnamed structs), a type named like a namespace
+// around it (a typedef of an unnamed struct too), a `static` function that
+// argument-dependent lookup joins to an external one of another namespace, and
+// an internal name that a `using namespace` in a function of b.cpp meets, of a
+// namespace alias too; whatever else they share passes. Each case is a library
+// of its own, all in one run.
 TEST(Unitynamen, EinNameMitInternerBindungInZweiDateienScheitert)
 {
     enum Art { Intern, Extern, Klasse, Konzept, Verschieden, Using, UsingEnum, Makro, Adl, TypNamespace, LokalesUsing };
@@ -203,6 +205,46 @@ TEST(Unitynamen, EinNameMitInternerBindungInZweiDateienScheitert)
          "namespace platform {\nQString indexName(const QString& name, int i);\n}\nnamespace stats {\n"
          "QString label(int i)\n{\n    using namespace platform;\n    return indexName(QStringLiteral(\"Label9\"), i);\n}\n}\n",
          "indexName", LokalesUsing},
+        {"unnamed enums of one namespace in two files with an enumerator of one name",
+         "namespace games {\nenum { kProbeGrenze = 1 };\n}\n",
+         "namespace games {\nenum { kProbeGrenze = 1, kProbeRand };\n}\n",
+         "kProbeGrenze", Verschieden},
+        {"an enumerator of an unnamed enum and a function of one name",
+         "namespace games {\nenum { kProbeGrenze = 1 };\n}\n",
+         "namespace games {\nint kProbeGrenze(int a) { return a; }\n}\n",
+         "kProbeGrenze", Verschieden},
+        {"an enumerator of an unnamed enum and a struct of one name",
+         "namespace games {\nenum { kProbeGrenze = 1 };\n}\n",
+         "#pragma once\nnamespace games {\nstruct kProbeGrenze { int n; };\n}\n",
+         "kProbeGrenze", Verschieden, "b.h"},
+        {"an enumerator of an unnamed enum a typedef names and a function of one name",
+         "namespace games {\ntypedef enum { kProbeGrenze = 1 } Grenze;\n}\n",
+         "namespace games {\nint kProbeGrenze(int a) { return a; }\n}\n",
+         "kProbeGrenze", Verschieden},
+        {"a typedef of an unnamed struct named like a namespace around it",
+         "namespace stats {\n\ntypedef struct { int a; } platform;\n}\n",
+         "#pragma once\nnamespace platform {\nQString indexName(const QString& name, int i);\n}\n",
+         "platform", TypNamespace, "b.h"},
+        {"a typedef of an unnamed struct and a variable of one name",
+         "namespace stats {\ntypedef struct { int a; } Q;\n}\n",
+         "namespace stats {\nint Q;\n}\n",
+         "Q", Verschieden},
+        {"typedefs of unnamed structs of one name: two types",
+         "namespace stats {\ntypedef struct { int a; } Q;\n}\n",
+         "namespace stats {\ntypedef struct { int a; } Q;\n}\n",
+         "Q", Verschieden},
+        {"an internal function and a name of the namespace that a using-directive in a function shows through a "
+         "namespace alias",
+         "namespace {\nint indexName(int i) { return i; }\n}\n",
+         "namespace platform {\nint indexName(long i);\n}\nnamespace stats {\nnamespace pf = platform;\n"
+         "int label(int i) {\n    using namespace pf;\n    return indexName(i);\n}\n}\n",
+         "indexName", LokalesUsing},
+        {"an internal function and a name of the namespace that a using-directive in a function shows through a "
+         "namespace alias of the function",
+         "namespace {\nint indexName(int i) { return i; }\n}\n",
+         "namespace platform {\nint indexName(long i);\n}\nnamespace stats {\nint label(int i) {\n"
+         "    namespace pf = platform;\n    using namespace pf;\n    return indexName(i);\n}\n}\n",
+         "indexName", LokalesUsing},
         {"a function of the anonymous namespace against an external one of a namespace (argument-dependent lookup "
          "skips it), using-directives in functions whose names meet no internal name around the function, a "
          "using-declaration in a function, a namespace named like a type of a namespace around it, a variable "
@@ -235,6 +277,17 @@ TEST(Unitynamen, EinNameMitInternerBindungInZweiDateienScheitert)
          {{"core/nicht.h", "#pragma once\nnamespace output {\nint kZelle();\n}\n"},
           {"core/zahlen.h", "#pragma once\nnamespace core {\nconstexpr int kMax = 6;\nint runden(double x);\n"
                             "enum class Farbe { Rot };\n}\n"}}},
+        {"unnamed enums of other enumerators in two files, typedefs of unnamed structs of other names (a member "
+         "named like a namespace, one in a function), a struct named like the one in the function, using-directives "
+         "in functions through namespace aliases whose names meet no internal name, or of a namespace not read",
+         "namespace games {\nenum { kProbeUnten = 0 };\ntypedef struct { int platform; } Punkt;\n"
+         "int f() { typedef struct { int a; } Zeile; return 0; }\n}\n"
+         "namespace {\nint andererName(long i) { return 1; }\n}\n",
+         "namespace games {\nenum { kProbeOben = 9 };\ntypedef struct { int a; } Strecke;\nstruct Zeile { int n; };\n}\n"
+         "namespace platform {\nint indexName(int i);\n}\nnamespace stats {\nnamespace pf = platform;\n"
+         "namespace ch = std::chrono;\nint label(int i)\n{\n    namespace pg = pf;\n    using namespace pg;\n"
+         "    using namespace ch;\n    return indexName(i);\n}\n}\n",
+         nullptr},
         {"internal and external names of other namespaces, the external one in the internal one's own file, "
          "a const variable defining one declared extern, classes declared twice or specialised",
          "namespace pool {\nnamespace {\nint teil(double a) { return 1; }\nstruct Zeile;\n}\nint teil(int a) { return a; }\n"

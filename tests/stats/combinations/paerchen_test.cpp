@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <numeric>
+#include <set>
 
 using namespace stats;
 using statshilfe::bits;
@@ -282,5 +283,64 @@ TEST(Form50Raster, VierteSpalteBeginntObenWieDieAnderen)
         EXPECT_FALSE(zelle(c.letzte + 1)->isVisibleTo(w)) << c.spiel;
         platform::alleFensterSchliessen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Every 2er run drawn: in each game the run starting at a shows in its cell (the
+// empty cell, where the game has one, skipped), the cells fill four columns of
+// twelve rows from the top without a gap (Euro-Lotto's fourth one row longer),
+// and no other cell shows.
+class Form50Folgen : public statshilfe::FensterTest<Form50> {};
+
+TEST_F(Form50Folgen, JedeFolgeInIhrerZelleOhneLuecke)
+{
+    struct Fall {
+        int spiel, hoechste, zahlen;
+        const char* extra; // numbers drawn beside the main numbers: ZZ (chosen apart), stars, Traumzahl
+        int leer;          // the cell left out, 0 for none
+    };
+    for (const Fall& c : {Fall{1, 45, 6, "ZZ", 37}, Fall{2, 50, 5, "Sterne", 0}, Fall{3, 45, 6, "", 37},
+                          Fall{4, 40, 6, "Traumzahl", 37}}) {
+        // Draw a holds a .. a + zahlen - 1: together every run a, a + 1.
+        std::vector<std::vector<int>> zahlen;
+        for (int a = 1; a + c.zahlen - 1 <= c.hoechste; ++a) {
+            std::vector<int> z;
+            for (int i = 0; i < c.zahlen; ++i)
+                z.push_back(a + i);
+            if (QByteArray(c.extra) == "ZZ")
+                z.push_back(a + c.zahlen <= c.hoechste ? a + c.zahlen : a - 1);
+            else if (QByteArray(c.extra) == "Sterne")
+                z.insert(z.end(), {1, 2});
+            else if (QByteArray(c.extra) == "Traumzahl")
+                z.push_back(1);
+            zahlen.push_back(z);
+        }
+        oeffnen(QStringLiteral("Form50"), c.spiel, statshilfe::mittwochSonntag(zahlen));
+        knopf(QStringLiteral("numerisch"))->click();
+        ASSERT_EQ(t(QStringLiteral("Label5")), QStringLiteral("numerisch")) << c.spiel;
+        f->layout()->activate();
+        QCoreApplication::processEvents();
+        const auto zelle = [this](int i) { return kind<QWidget>(f, statshilfe::n("Shape1", i)); };
+        const auto zelleDerFolge = [&c](int a) { return a + (c.leer != 0 && a >= c.leer ? 1 : 0); };
+        const int zeilenAbstand = zelle(2)->y() - zelle(1)->y();
+        ASSERT_GT(zeilenAbstand, 0) << c.spiel;
+        std::set<int> gezeigt;
+        for (int a = 1; a < c.hoechste; ++a) {
+            const int i = zelleDerFolge(a);
+            gezeigt.insert(i);
+            const QString folge = QStringLiteral("%1 %2 ").arg(a, 2, 10, QLatin1Char('0')).arg(a + 1, 2, 10, QLatin1Char('0'));
+            EXPECT_EQ(zahl(i), folge) << c.spiel << " Folge " << a;
+            ASSERT_TRUE(zelle(i)->isVisibleTo(f)) << c.spiel << " Zelle " << i;
+            // Column of twelve (the fourth takes the rest), row from the top.
+            const int spalte = std::min((a - 1) / 12, 3);
+            const int zeile = a - 1 - 12 * spalte;
+            EXPECT_EQ(zelle(i)->x(), zelle(zelleDerFolge(1 + 12 * spalte))->x()) << c.spiel << " Folge " << a;
+            EXPECT_EQ(zelle(i)->y(), zelle(1)->y() + zeile * zeilenAbstand) << c.spiel << " Folge " << a;
+            if (spalte > 0)
+                EXPECT_GT(zelle(i)->x(), zelle(zelleDerFolge(1 + 12 * (spalte - 1)))->x()) << c.spiel << " Folge " << a;
+        }
+        for (int i = 1; i <= core::kGroessteZahl; ++i)
+            if (!gezeigt.count(i))
+                EXPECT_FALSE(zelle(i)->isVisibleTo(f)) << c.spiel << " Zelle " << i;
     }
 }
