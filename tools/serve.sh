@@ -6,7 +6,8 @@
 # files come from the CSVs given (zifferon-csv-import); a game without a CSV gets
 # empty files. The pages are those made from site/ into build/site (target seiten).
 # ZIFFERON_BAU (build folder) and ZIFFERON_WEBSEITE (site folder) change the places;
-# ZIFFERON_NICHT_BAUEN=1 takes the built files as they are. PORT 0 lets the
+# ZIFFERON_NICHT_BAUEN=1 takes the built files as they are; ZIFFERON_PYTHON names
+# the Python that serves (default python3 from the PATH). PORT 0 lets the
 # system pick a free port; the server's line "Serving HTTP on ... port N" names it.
 set -euo pipefail
 quelle="$(cd "$(dirname "$0")/.." && pwd)"
@@ -72,4 +73,4 @@ if [ "$port" != 0 ]; then
   echo "Serveradresse für das Programm (Info - Hinweis): http://127.0.0.1:$port"
 fi
 cd "$ziel"
-exec python3 -u -m http.server "$port" --bind 127.0.0.1 --directory "$ziel"
+exec "${ZIFFERON_PYTHON:-python3}" -u -m http.server "$port" --bind 127.0.0.1 --directory "$ziel"

@@ -359,7 +359,7 @@ TEST(Bildschirmfotos, WerkzeugZeigtFensterInEchterGroesse)
     p.start(QStringLiteral(ZIFFERON_BILDSCHIRMFOTOS),
             {QStringLiteral("--alle"), ziel.path(), QStringLiteral("Form48"), QStringLiteral("Form52"), QStringLiteral("Form39"),
              QStringLiteral("Form43")});
-    ASSERT_TRUE(p.waitForFinished(240000));
+    ASSERT_TRUE(p.waitForFinished(-1));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     const auto groesse = [&](const QString& bild) {
         const QSize s = QImageReader(ziel.filePath(bild)).size();

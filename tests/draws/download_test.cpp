@@ -228,10 +228,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(server_->bereit()) << "python3 -m http.server did not start";
-        draws::setAbrufZeitlimit(5000);
         ordner_ = QStringLiteral("t%1").arg(++zaehler_);
     }
-    void TearDown() override { draws::setAbrufZeitlimit(30000); }
 
     // A local history of `lokal` draws with winners, started, pointing at the server folder.
     void lokalAnlegen(TestOrdner& o, const std::vector<Ziehung>& lokal)

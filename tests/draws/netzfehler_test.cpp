@@ -10,6 +10,7 @@
 #include <QNetworkReply>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace testhilfe;
 
@@ -24,24 +25,29 @@ bool englisch(const QString& text)
     return false;
 }
 
+// Only the row against a server that never answers meets a time limit; the
+// others get none, so that a slow machine cannot turn their answer into a
+// "Zeitüberschreitung".
 TEST(Netzfehler, FetchFailuresAreGermanTexts)
 {
     HttpServer server;
     ASSERT_TRUE(server.bereit()) << "python3 -m http.server did not start";
     StummerServer stumm;
-    draws::setAbrufZeitlimit(500);
+    constexpr int kKeinLimit = std::numeric_limits<int>::max();
     const struct {
         const char* was;
         QString adresse;
         QString fehler;
+        int zeitlimitMs = kKeinLimit;
     } faelle[] = {
         {"404", server.basis(QStringLiteral("fehlt.htm")), QStringLiteral("Datei auf dem Server nicht gefunden (HTTP-Status 404)")},
         {"niemand hört", QStringLiteral("http://127.0.0.1:%1/x.htm").arg(freierPort()), QStringLiteral("Verbindung vom Server abgelehnt")},
-        {"keine Antwort", stumm.basis() + QStringLiteral("/x.htm"), QStringLiteral("Zeitüberschreitung")},
+        {"keine Antwort", stumm.basis() + QStringLiteral("/x.htm"), QStringLiteral("Zeitüberschreitung"), 500},
         {"ftp", QStringLiteral("ftp://127.0.0.1/x.htm"), QStringLiteral("keine http(s)-Adresse")},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
+        draws::setAbrufZeitlimit(f.zeitlimitMs);
         const draws::Abruf a = draws::abrufen(QUrl(f.adresse), 1000);
         EXPECT_FALSE(a.gut);
         EXPECT_EQ(a.fehler, f.fehler);

@@ -1,10 +1,9 @@
 #pragma once
-// Web servers of the tests' own on 127.0.0.1: a real HTTP server (python3
+// Web servers of the tests' own on 127.0.0.1: a real HTTP server (Python's
 // http.server) serving a temporary folder, and a server that accepts
 // connections and never answers.
 #include <QDir>
 #include <QFileInfo>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTcpServer>
@@ -28,7 +27,7 @@ class HttpServer {
 public:
     // Python binds port 0 itself and names the port it got on its first line,
     // so no other test can take the port in between. A loaded machine may take
-    // long to start python: the wait ends as soon as the port is named.
+    // long to start Python: the wait ends as soon as the port is named.
     HttpServer()
     {
         static const char* const kSkript =
@@ -37,16 +36,13 @@ public:
             "s = http.server.ThreadingHTTPServer(('127.0.0.1', 0), h)\n"
             "print(s.server_address[1], flush=True)\n"
             "s.serve_forever()\n";
-        prozess_.setProgram(QStringLiteral("python3"));
+        prozess_.setProgram(QStringLiteral(ZIFFERON_PYTHON));
         prozess_.setArguments({QStringLiteral("-c"), QString::fromLatin1(kSkript), ordner_.path()});
         prozess_.setStandardErrorFile(QProcess::nullDevice());
         prozess_.start();
-        QElapsedTimer uhr;
-        uhr.start();
-        while (!prozess_.canReadLine() && prozess_.state() != QProcess::NotRunning && uhr.elapsed() < kWarteMs)
-            prozess_.waitForReadyRead(1000);
-        if (!prozess_.canReadLine())
-            return;
+        while (!prozess_.canReadLine())
+            if (!prozess_.waitForReadyRead(-1))
+                return; // ended (or failed to start) without naming a port
         bool zahl = false;
         const int port = QString::fromLatin1(prozess_.readLine().trimmed()).toInt(&zahl);
         if (!zahl || port <= 0 || port > 65535)
@@ -56,12 +52,10 @@ public:
     }
     ~HttpServer()
     {
+        // Killed: it has nothing to save, and a kill needs no CPU time of its own.
         if (prozess_.state() != QProcess::NotRunning) {
-            prozess_.terminate();
-            if (!prozess_.waitForFinished(3000)) {
-                prozess_.kill();
-                prozess_.waitForFinished(3000);
-            }
+            prozess_.kill();
+            prozess_.waitForFinished(-1);
         }
     }
     bool bereit() const { return bereit_; }
@@ -81,7 +75,6 @@ public:
     void entfernen(const QString& relativ) const { QFile::remove(ordner_.path() + QLatin1Char('/') + relativ); }
 
 private:
-    static constexpr qint64 kWarteMs = 120000;
     QTemporaryDir ordner_;
     QProcess prozess_;
     quint16 port_ = 0;

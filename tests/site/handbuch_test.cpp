@@ -44,7 +44,7 @@ std::vector<Wort> woerter(const QString& pdf, bool* gelesen)
         return w;
     QProcess p;
     p.start(werkzeug, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    p.waitForFinished(120000);
+    p.waitForFinished(-1);
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
     static const QRegularExpression seite(QStringLiteral("<page "));
     static const QRegularExpression wort(

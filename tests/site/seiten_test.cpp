@@ -35,7 +35,7 @@ protected:
     {
         QProcess p;
         p.start(QString::fromUtf8(kWerkzeug), {quelle(), ziel()});
-        p.waitForFinished(30000);
+        p.waitForFinished(-1);
         return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError())};
     }
 

@@ -17,7 +17,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QCoreApplication>
 #include <QLabel>
@@ -57,17 +56,16 @@ public:
         env.insert(QStringLiteral("ZIFFERON_BAU"), QStringLiteral(ZIFFERON_BAU));
         env.insert(QStringLiteral("ZIFFERON_WEBSEITE"), ordner());
         env.insert(QStringLiteral("ZIFFERON_NICHT_BAUEN"), QStringLiteral("1"));
+        env.insert(QStringLiteral("ZIFFERON_PYTHON"), QStringLiteral(ZIFFERON_PYTHON));
         prozess_.setProcessEnvironment(env);
         prozess_.setProgram(QStringLiteral("bash"));
         prozess_.setArguments({QStringLiteral(ZIFFERON_QUELLE "/tools/serve.sh"), QStringLiteral("0"), csv, QString()});
         prozess_.setProcessChannelMode(QProcess::MergedChannels);
         prozess_.start();
-        QElapsedTimer uhr;
-        uhr.start();
-        // As long as a loaded machine needs; ends as soon as the server names its port.
+        // As long as a loaded machine needs; ends as soon as the server names its
+        // port, or when serve.sh ends without.
         static const QRegularExpression portZeile(QStringLiteral("Serving HTTP on \\S+ port (\\d+)"));
-        while (uhr.elapsed() < 120000 && prozess_.state() != QProcess::NotRunning) {
-            prozess_.waitForReadyRead(200);
+        while (prozess_.waitForReadyRead(-1)) {
             ausgabe_ += prozess_.readAll();
             const QRegularExpressionMatch m = portZeile.match(QString::fromUtf8(ausgabe_));
             if (m.hasMatch()) {
@@ -80,12 +78,10 @@ public:
     }
     ~Webseite()
     {
+        // Killed: serve.sh has become the server (exec), which has nothing to save.
         if (prozess_.state() != QProcess::NotRunning) {
-            prozess_.terminate();
-            if (!prozess_.waitForFinished(5000)) {
-                prozess_.kill();
-                prozess_.waitForFinished(5000);
-            }
+            prozess_.kill();
+            prozess_.waitForFinished(-1);
         }
     }
     bool bereit() const { return bereit_; }
@@ -264,7 +260,7 @@ TEST(Webseite, InstallerTakesTheServerAddressAndRefusesAnUnusableOne)
     auto installieren = [](const QStringList& argumente) {
         QProcess p;
         p.start(QStringLiteral(ZIFFERON_INSTALL), argumente);
-        p.waitForFinished(30000);
+        p.waitForFinished(-1);
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     };
     auto adresse = [](const QString& ordner) {

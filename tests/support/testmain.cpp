@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -27,7 +28,10 @@ private:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         testhilfe::nahtstellenZuruecksetzen();
         platform::sanduhr(2);
-        draws::setAbrufZeitlimit(30000);
+        // No time limit on fetches: a test that is about the limit sets its own
+        // against a server that never answers; any other fetch takes as long
+        // as the machine needs, and CTest's limit ends a hang.
+        draws::setAbrufZeitlimit(std::numeric_limits<int>::max());
         core::modul().anzeigeZiehung = 0;
     }
 };

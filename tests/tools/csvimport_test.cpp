@@ -137,7 +137,7 @@ Lauf importieren(const QString& csvPfad, const QString& ordner)
 {
     QProcess p;
     p.start(QStringLiteral(ZIFFERON_CSV_IMPORT), {csvPfad, QStringLiteral("1"), ordner});
-    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_TRUE(p.waitForFinished(-1));
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError())};
 }
 
@@ -204,7 +204,7 @@ TEST(CsvImportTool, DatenAufDerPlatteBevorSieIhrenNamenTragen)
     p.start(strace, {QStringLiteral("-f"), QStringLiteral("-s"), QStringLiteral("4096"), QStringLiteral("-o"), log,
                      QStringLiteral("-e"), QStringLiteral("trace=fdatasync,fsync,linkat,rename,renameat,renameat2"),
                      QStringLiteral(ZIFFERON_CSV_IMPORT), o.pfad(QStringLiteral("/gut.csv")), QStringLiteral("1"), o.pfad()});
-    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_TRUE(p.waitForFinished(-1));
     QFile f(log);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(f.readAll());

@@ -49,7 +49,7 @@ int paketeLauf(const QString& installiert, QString& apt, QString& ausgabe)
     p.start(QStringLiteral("bash"), {QStringLiteral("-c"),
                                      QStringLiteral("set -euo pipefail; . \"$1\"; zifferon_pakete; echo fertig"),
                                      QStringLiteral("_"), QStringLiteral(ZIFFERON_PAKETE)});
-    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_TRUE(p.waitForFinished(-1));
     ausgabe = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
     QFile log(d.filePath(QStringLiteral("apt.log")));
     apt = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
@@ -84,14 +84,15 @@ TEST(Pakete, InstalliertNurWasFehltUndLaeuftWeiter)
 
 // zifferon_alle_programme on stand-in test programs, with nproc saying 2:
 // test_a and test_b each wait for the other to start, so they pass only when
-// run at the same time; test_b then fails. Every program runs and is named,
+// run at the same time (one run after the other would wait until the step's
+// own limit ends it); test_b then fails. Every program runs and is named,
 // only the failed one gets the failure line, and the step fails.
 TEST(Pakete, TestprogrammeLaufenNebeneinanderUndJederFehlerZaehlt)
 {
     QTemporaryDir d;
     const auto skript = [&](const QString& name, const QByteArray& text) { skriptAnlegen(d, name, text); };
     QDir(d.path()).mkdir(QStringLiteral("tests"));
-    const QByteArray warten = "for i in $(seq 100); do [ -e \"$d/$1\" ] && exit 0; sleep 0.1; done; exit 3\n";
+    const QByteArray warten = "until [ -e \"$d/$1\" ]; do sleep 0.1; done\n";
     skript(QStringLiteral("nproc"), "echo 2\n");
     skript(QStringLiteral("warte"), "d=\"$(dirname \"$0\")\"\n" + warten);
     const QByteArray ordner = d.path().toUtf8();
@@ -103,7 +104,7 @@ TEST(Pakete, TestprogrammeLaufenNebeneinanderUndJederFehlerZaehlt)
     p.start(QStringLiteral("bash"), {QStringLiteral("-c"),
                                      QStringLiteral("set -euo pipefail; . \"$1\"; zifferon_alle_programme \"$2\" 60 Lauf \", im Lauf\" && echo gut || echo schlecht"),
                                      QStringLiteral("_"), QStringLiteral(ZIFFERON_PAKETE), d.filePath(QStringLiteral("tests"))});
-    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_TRUE(p.waitForFinished(-1));
     const QString aus = QString::fromUtf8(p.readAllStandardOutput());
     const QString fehler = QString::fromUtf8(p.readAllStandardError());
     const QString t = d.filePath(QStringLiteral("tests/test_"));
@@ -141,13 +142,15 @@ TEST(Pakete, AbgebrochenerLaufRaeumtAuf)
                                 "until [ -e \"$2/laeuft\" ]; do sleep 0.05; done; kill -%1 -- -$p; wait $p; echo \"Ende $?\"")
                      .arg(QLatin1String(f.signal)),
                  QStringLiteral("_"), QStringLiteral(ZIFFERON_PAKETE), d.path()});
-        const bool fertig = p.waitForFinished(20000);
+        const bool fertig = p.waitForFinished(-1);
         const QString aus = QString::fromUtf8(p.readAllStandardOutput());
         ASSERT_TRUE(fertig) << qPrintable(aus) << qPrintable(p.readAllStandardError());
         EXPECT_EQ(aus, QLatin1String(f.ende)) << qPrintable(p.readAllStandardError());
-        // The signal may end the job's first process before its subshell has cleaned up.
+        // The signal may end the job's first process before its subshell has
+        // cleaned up: waited for as long as that takes (CTest's limit ends a
+        // run that never cleans up).
         const QDir tmp(d.filePath(QStringLiteral("tmp")));
-        for (int i = 0; i < 200 && !tmp.isEmpty(); ++i)
+        while (!tmp.isEmpty())
             QThread::msleep(50);
         EXPECT_EQ(tmp.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
     }
@@ -302,7 +305,7 @@ TEST(Pakete, NichtBeschreibbarerOrdnerHaeltRunShAuf)
         if (root)
             aufruf = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")} + aufruf;
         p.start(root ? QStringLiteral("setpriv") : aufruf.takeFirst(), aufruf);
-        ASSERT_TRUE(p.waitForFinished(30000));
+        ASSERT_TRUE(p.waitForFinished(-1));
         const QString fehler = QString::fromUtf8(p.readAllStandardError());
         QFile l(log);
         ASSERT_TRUE(l.open(QIODevice::ReadOnly));

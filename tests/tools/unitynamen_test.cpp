@@ -29,7 +29,7 @@ Lauf unitynamen(const std::vector<std::pair<QString, QByteArray>>& dateien, cons
     QProcess p;
     p.setWorkingDirectory(d.path());
     p.start(QStringLiteral(ZIFFERON_PYTHON), QStringList{QStringLiteral(ZIFFERON_UNITYNAMEN)} + argumente);
-    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_TRUE(p.waitForFinished(-1));
     Lauf l;
     l.ausgabe = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
     l.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;

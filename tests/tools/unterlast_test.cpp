@@ -78,7 +78,7 @@ int unterlast(const Bau& b, const QStringList& argumente, QString& ausgabe, bool
         env.insert(QStringLiteral("HAENGT"), QStringLiteral("1"));
     p.setProcessEnvironment(env);
     p.start(QStringLiteral("bash"), QStringList{QStringLiteral(ZIFFERON_UNTERLAST), QStringLiteral("-b"), b.ordner()} + argumente);
-    EXPECT_TRUE(p.waitForFinished(300000));
+    EXPECT_TRUE(p.waitForFinished(-1));
     ausgabe = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
