@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -12,21 +13,24 @@ namespace {
 // The X server's time where the next case starts: each case starts long after the last.
 ulong serverZeit = 1000000;
 
-void senden(QWidget* ziel, QEvent::Type art, ulong zeit, bool markiert)
+void senden(QWidget* ziel, Qt::Key taste, QEvent::Type art, ulong zeit, bool markiert)
 {
-    QKeyEvent e(art, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), markiert);
+    const QString text = taste == Qt::Key_Space ? QStringLiteral(" ") : QKeySequence(taste).toString().toLower();
+    QKeyEvent e(art, taste, Qt::NoModifier, text, markiert);
     e.setTimestamp(zeit);
     QApplication::sendEvent(ziel, &e);
 }
 
-// Sends Space's events in `folge` to `ziel`: "D660" a press, "L660" a release, 660 ms
+// Sends the key's events in `folge` to `ziel`: "D660" a press, "L660" a release, 660 ms
 // by the server's time after `beginn`; lower case marked as repeated, as Qt marks a
-// repeat's release and press read together.
-void abspielen(QWidget* ziel, const char* folge, ulong beginn)
+// repeat's release and press read together; without a number the event carries no
+// server time, as a program's (QTest, a posted event).
+void abspielen(QWidget* ziel, const char* folge, ulong beginn, Qt::Key taste = Qt::Key_Space)
 {
     for (const QString& t : QString::fromLatin1(folge).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const bool druck = t[0].toLower() == QLatin1Char('d');
-        senden(ziel, druck ? QEvent::KeyPress : QEvent::KeyRelease, beginn + t.mid(1).toULong(), t[0].isLower());
+        const ulong zeit = t.size() > 1 ? beginn + t.mid(1).toULong() : 0;
+        senden(ziel, taste, druck ? QEvent::KeyPress : QEvent::KeyRelease, zeit, t[0].isLower());
     }
 }
 
@@ -49,9 +53,23 @@ TEST(GehalteneTaste, EchtePauseEntscheidet)
     const Fall faelle[] = {
         {"Kasten sofort, gehalten", "D0 L500 D500", 0, "L540 D540 L600", false},
         {"Kasten 200 ms nach dem letzten Ereignis, gehalten", "D0 L500 D500", 200, "L540 D540 L600", false},
-        {"neuer Druck 480 ms nach dem Loslassen", "D0 L500 D500", 0, "L540 D1020 L1080", false},
+        // The server stamps a repeat's release and press each anew: a millisecond's tick may fall between.
+        {"Wiederholung, Druck 3 ms nach dem Loslassen gestempelt", "D0 L500 D500", 0, "L540 D543 L580 D580 L600", false},
+        // A person presses again tens of ms after letting go, however soon.
+        {"neuer Druck 60 ms nach dem Loslassen", "D0 L500 D500", 0, "L540 D600 L660", true},
+        {"neuer Druck 150 ms nach dem Loslassen", "D0 L500 D500", 0, "L540 D690 L750", true},
+        {"neuer Druck 300 ms nach dem Loslassen", "D0 L500 D500", 0, "L540 D840 L900", true},
+        {"neuer Druck 480 ms nach dem Loslassen", "D0 L500 D500", 0, "L540 D1020 L1080", true},
+        {"neuer Druck 499 ms nach dem Loslassen", "D0 L500 D500", 0, "L540 D1039 L1099", true},
         {"neuer Druck 520 ms nach dem Loslassen", "D0 L500 D500", 0, "L540 D1060 L1120", true},
+        {"Kasten gleich nach dem Loslassen, neuer Druck 200 ms danach", "D0 l660 d660 L700", 0, "D900 L960", true},
         {"Kasten zwischen Loslassen und Druck einer Wiederholung", "D0 L500 D500 L540", 0, "D540 L600", false},
+        // A program's press carries no server time: its mark tells.
+        {"Druck ohne Serverzeit nach dem Loslassen", "D0 L500 D500", 0, "L540 D L", true},
+        {"markierter Druck ohne Serverzeit nach dem Loslassen", "D0 L500 D500", 0, "L540 d L", false},
+        {"Tasten ohne Serverzeit, Kasten nach dem Loslassen, neuer Druck", "D L", 0, "D L", true},
+        {"Tasten ohne Serverzeit, Kasten nach dem Loslassen, markierter Druck", "D L", 0, "d L", false},
+        {"Tasten ohne Serverzeit, gehalten", "D", 0, "l d l d L", false},
         {"Kasten 600 ms nach dem Druck, vor der ersten Wiederholung", "D0", 600, "L660 D660 L700 D700 L720", false},
         // Work started by the press held the events back; Qt reads each pair at once.
         {"Kasten 1 s nach dem Druck, Wiederholungen warten", "D0", 1000, "l660 d660 l700 d700 L720", false},
