@@ -94,7 +94,9 @@ bool unmarkiertZustellen(QObject* ziel, QKeyEvent* k)
     // The copy is the same press: asked for it, the same answer.
     letzterDruck.markiert = false;
     QCoreApplication::sendEvent(ziel, &frisch);
-    k->setAccepted(frisch.isAccepted());
+    // The copy went the whole way, to the parents too where nobody took it: the
+    // original ends here, or Qt would hand it on to the parent a second time.
+    k->accept();
     return true;
 }
 

@@ -4,8 +4,10 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QThread>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -107,22 +109,93 @@ TEST(GehalteneTaste, EchtePauseEntscheidet)
 }
 
 // Without a box as well: a press Qt marks as a repeat, long after its key's last
-// event by the server's time, clicks the button it reaches; a real repeat does not.
+// event by the server's time, presses and clicks the button it reaches; a real
+// repeat does not.
 TEST(GehalteneTaste, FrischerDruckOhneKastenKlickt)
 {
     platform::tastenVerfolgen();
     QWidget fenster;
     auto* knopf = new QPushButton(QStringLiteral("OK"), &fenster);
     fenster.show();
+    knopf->setFocus();
+    int druecke = 0;
     int klicks = 0;
+    QObject::connect(knopf, &QPushButton::pressed, [&] { ++druecke; });
     QObject::connect(knopf, &QPushButton::clicked, [&] { ++klicks; });
     const ulong beginn = serverZeit += 100000;
-    // Held, its release elsewhere; the next press marked, 5 s later.
+    // Held, its release elsewhere: the server takes the focus from the window, which lets the button up.
     abspielen(knopf, "D0 l660 d660", beginn);
+    EXPECT_EQ(druecke, 1);
+    QFocusEvent weg(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(knopf, &weg);
+    EXPECT_FALSE(knopf->isDown());
     EXPECT_EQ(klicks, 0);
+    // The next press marked, 5 s later.
     abspielen(knopf, "d5000 L5060", beginn);
+    EXPECT_EQ(druecke, 2);
     EXPECT_EQ(klicks, 1);
     // Held again: the marked repeats 660 ms on are no new press, the release clicks once.
     abspielen(knopf, "D8000 l8660 d8660 l8700 d8700 L8720", beginn);
+    EXPECT_EQ(druecke, 3);
     EXPECT_EQ(klicks, 2);
+}
+
+namespace {
+
+// Counts the key presses that reach it, marked or not, and takes none.
+class Zaehler : public QWidget {
+public:
+    int druecke = 0;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress)
+            ++druecke;
+        return QWidget::event(e);
+    }
+};
+
+} // namespace
+
+// A fresh press Qt marks (the key's release went elsewhere) goes on without the
+// mark, once: the focused control and each parent it passes on to see it once,
+// with a box locking the key and without.
+TEST(GehalteneTaste, FrischerDruckErreichtJedesFensterEinmal)
+{
+    platform::tastenVerfolgen();
+    for (const bool mitKasten : {false, true}) {
+        SCOPED_TRACE(mitKasten ? "Kasten" : "ohne Kasten");
+        // A text field types one character for it.
+        {
+            QWidget fenster;
+            auto* feld = new QLineEdit(&fenster);
+            fenster.show();
+            feld->setFocus();
+            const ulong beginn = serverZeit += 100000;
+            abspielen(feld, "D0 l660 d660", beginn, Qt::Key_A);
+            EXPECT_EQ(feld->text(), QStringLiteral("aa"));
+            feld->clear();
+            std::optional<platform::GehalteneTastenSperre> sperre;
+            if (mitKasten)
+                sperre.emplace(&fenster);
+            abspielen(feld, "d5000 L5060", beginn, Qt::Key_A);
+            EXPECT_EQ(feld->text(), QStringLiteral("a"));
+        }
+        // A button takes no A: its parent sees the press once.
+        {
+            Zaehler fenster;
+            auto* knopf = new QPushButton(QStringLiteral("OK"), &fenster);
+            fenster.show();
+            knopf->setFocus();
+            const ulong beginn = serverZeit += 100000;
+            abspielen(knopf, "D0 l660 d660", beginn, Qt::Key_A);
+            EXPECT_EQ(fenster.druecke, 2);
+            std::optional<platform::GehalteneTastenSperre> sperre;
+            if (mitKasten)
+                sperre.emplace(&fenster);
+            abspielen(knopf, "d5000 L5060", beginn, Qt::Key_A);
+            EXPECT_EQ(fenster.druecke, 3);
+        }
+    }
 }
