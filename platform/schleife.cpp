@@ -36,10 +36,8 @@ bool LangeSchleife::eventFilter(QObject* ziel, QEvent* e)
         return QObject::eventFilter(ziel, e);
     switch (e->type()) {
     case QEvent::KeyPress: {
-        // Only a fresh Escape asks. A press without the server's time was made
-        // by a program, not a keyboard: its mark alone tells a repeat.
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Escape && !(k->timestamp() != 0 ? wiederholt : k->isAutoRepeat()))
+        // Only a fresh Escape asks.
+        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape && !wiederholt)
             escape_ = true;
         return true;
     }

@@ -34,16 +34,25 @@ struct Druck {
 };
 Druck letzterDruck;
 
-// Whether `jetzt` (a server time, or 0) follows the last event of `t` by less than a real pause.
-bool kurzNach(const Taste& t, ulong jetzt)
+// Whether `t`, the key's last event, came less than a real pause ago by the clock here.
+bool kurzNach(const Taste& t)
 {
-    if (!t.seit.isValid())
-        return false;
-    // The server's time counts the gap as the keyboard made it; the clock here
-    // counts when the events were read, later on a loaded machine.
-    if (t.zeit != 0 && jetzt != 0)
-        return static_cast<quint32>(jetzt - t.zeit) < static_cast<quint32>(kEchtePauseMs);
-    return t.seit.elapsed() < kEchtePauseMs;
+    return t.seit.isValid() && t.seit.elapsed() < kEchtePauseMs;
+}
+
+// Whether press `k` repeats its key, whose last event was `t`. The server's times
+// tell: after a release, only the server's own pair is a repeat (a person needs
+// tens of ms to press again); after a press with no release between (the release
+// went to another program), a press within a real pause. The clock here counts
+// when the events were read, later on a loaded machine, so it has no say. A press
+// without the server's time was made by a program: its mark alone tells.
+bool wiederholt(const Taste& t, const QKeyEvent* k)
+{
+    const ulong jetzt = k->timestamp();
+    if (!t.seit.isValid() || t.zeit == 0 || jetzt == 0)
+        return k->isAutoRepeat();
+    const auto abstand = static_cast<quint32>(jetzt - t.zeit);
+    return abstand < static_cast<quint32>(t.unten ? kEchtePauseMs : kPaarMs + 1);
 }
 
 // Notes key event `k` and tells whether it is a press that repeats a held key.
@@ -60,16 +69,12 @@ bool sehen(const QKeyEvent* k)
     const Druck& l = letzterDruck;
     if (l.gilt && l.taste == k->key() && l.markiert == k->isAutoRepeat() && l.zeit == k->timestamp())
         return l.wiederholt;
-    // A key held past a real pause without a release (its release went elsewhere) is held no longer.
-    // Qt still marks the next press of such a key as a repeat: where the server's
-    // times tell the gap, they decide, the mark only where they cannot.
-    const bool serverZeiten = t.seit.isValid() && t.zeit != 0 && k->timestamp() != 0;
-    const bool wiederholt = serverZeiten ? kurzNach(t, k->timestamp()) : k->isAutoRepeat() || kurzNach(t, k->timestamp());
+    const bool w = wiederholt(t, k);
     t.seit.start();
     t.zeit = k->timestamp();
     t.unten = true;
-    letzterDruck = {true, k->key(), k->isAutoRepeat(), k->timestamp(), wiederholt};
-    return wiederholt;
+    letzterDruck = {true, k->key(), k->isAutoRepeat(), k->timestamp(), w};
+    return w;
 }
 
 bool tastenEreignis(const QEvent* e)
@@ -89,7 +94,9 @@ bool unmarkiertZustellen(QObject* ziel, QKeyEvent* k)
     // The copy is the same press: asked for it, the same answer.
     letzterDruck.markiert = false;
     QCoreApplication::sendEvent(ziel, &frisch);
-    k->setAccepted(frisch.isAccepted());
+    // The copy went the whole way, to the parents too where nobody took it: the
+    // original ends here, or Qt would hand it on to the parent a second time.
+    k->accept();
     return true;
 }
 
@@ -175,7 +182,7 @@ GehalteneTastenSperre::GehalteneTastenSperre(QWidget* fenster)
     // long after its last event and so reaches the box.
     QSet<int> gehalten;
     for (auto it = tasten().cbegin(); it != tasten().cend(); ++it)
-        if (it.value().unten || kurzNach(it.value(), 0))
+        if (it.value().unten || kurzNach(it.value()))
             gehalten.insert(it.key());
     filter_ = new Filter(fenster, std::move(gehalten));
     if (qApp)

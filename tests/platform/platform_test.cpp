@@ -222,13 +222,15 @@ TEST(LangeSchleife, EscapeFragtUndAndereEingabenErreichenNiemanden)
 // Escape held in a long loop, as the X server sends it: a press, 660 ms later its
 // repeats, each a release and a press of one server time, marked as repeated or
 // (on a loaded machine) not. Only a fresh press asks; one held on after "Nein"
-// asks nothing, however long the loop runs on.
+// asks nothing, however long the loop runs on. A person lets go and presses
+// again tens of ms apart: that press asks, however soon.
 TEST(LangeSchleife, NurEinFrischesEscapeFragt)
 {
     struct Fall {
         const char* name;
         const char* waehrend; // Escape's events while the question is asked ("D660" a press 660 ms
-                              // after the first, "L660" a release; lower case marked as repeated)
+                              // after the first, "L660" a release; lower case marked as repeated;
+                              // without a number no server time, as a program's press)
         const char* danach;   // and after "Nein", while the loop runs on
         int fragen;
     };
@@ -236,8 +238,21 @@ TEST(LangeSchleife, NurEinFrischesEscapeFragt)
         {"gehalten, Wiederholungen markiert", "l660 d660", "l700 d700 l740 d740", 1},
         {"gehalten, Wiederholungen unmarkiert", "L660 D660", "L700 D700 L740 D740", 1},
         {"gehalten, erst nach der Antwort wiederholt", "", "l660 d660 l700 d700", 1},
+        {"gehalten, Druck 3 ms nach dem Loslassen gestempelt", "L660 D663", "L700 D700", 1},
         {"losgelassen, neuer Druck nach einer Pause", "L100", "D1000", 2},
+        {"losgelassen, neuer Druck 60 ms danach", "L100", "D160", 2},
+        {"losgelassen, neuer Druck 150 ms danach", "L100", "D250", 2},
+        {"losgelassen, neuer Druck 300 ms danach", "L100", "D400", 2},
+        {"losgelassen, neuer Druck 499 ms danach", "L100", "D599", 2},
+        {"nach der Antwort losgelassen, neuer Druck 60 ms danach", "", "L700 D760", 2},
         {"Loslassen ging anderswohin, markierter Druck 5 s danach", "l660 d660", "d5000", 2},
+        // A program's press carries no server time: its mark tells, as Qt's mark of a pair read together.
+        {"losgelassen, Druck ohne Serverzeit", "L100", "D", 2},
+        {"losgelassen, markierter Druck ohne Serverzeit", "L100", "d", 1},
+        {"gehalten, markierter Druck ohne Serverzeit", "l660 d660", "d", 1},
+        {"gehalten, Druck ohne Serverzeit", "l660 d660", "D", 2},
+        {"ohne Serverzeit losgelassen, markierter Druck", "L", "d", 1},
+        {"ohne Serverzeit losgelassen, neuer Druck", "L", "D", 2},
     };
     // Escape sent by another case a moment ago, with no server time, would be held still.
     platform::tastenVergessen();
@@ -250,7 +265,7 @@ TEST(LangeSchleife, NurEinFrischesEscapeFragt)
             const bool druck = t[0].toLower() == QLatin1Char('d');
             QKeyEvent e(druck ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier,
                         QString(QChar(0x1b)), t[0].isLower());
-            e.setTimestamp(beginn + t.mid(1).toULong());
+            e.setTimestamp(t.size() > 1 ? beginn + t.mid(1).toULong() : 0);
             QApplication::sendEvent(&feld, &e);
         }
     };
