@@ -3,6 +3,7 @@
 #include "app/fensterliste.h"
 #include "app/form44.h"
 #include "core/module1.h"
+#include "core/records.h"
 #include "core/routines.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QTcpServer>
 #include <QtTest>
 #include <gtest/gtest.h>
 #include <set>
@@ -48,6 +50,15 @@ void escapeDruecken(const QPointer<QWidget>& w, const char* name)
     }
 }
 
+// A server address on this machine where nothing listens: the download and the
+// update page load on opening, and a test must not reach out to the internet.
+QString abweisendeAdresse()
+{
+    QTcpServer frei;
+    EXPECT_TRUE(frei.listen(QHostAddress::LocalHost));
+    return QStringLiteral("http://127.0.0.1:%1").arg(frei.serverPort());
+}
+
 // The windows whose Escape has a meaning: the builder presses "Startseite" (no
 // tips listed, so it closes), the export leaves. Previews need the slip window.
 const std::set<QString> kEscapeSchliesst = {QStringLiteral("Form38"), QStringLiteral("Form5")};
@@ -71,6 +82,8 @@ TEST(Fensterregeln, EscapeSchliesstNurWoEsGemeintIst)
         o.spielSetzen(spiel);
         o.ziehungenSchreiben(spiel, testhilfe::wenigeZiehungen(spiel));
         o.starten();
+        const QString adresse = abweisendeAdresse();
+        core::modul().parameterAendern(3, [&](core::ParameterRecord& r) { core::feldSetzen(r.textA, adresse); });
         Meldungen m;
         app::fensterlisteRegistrieren();
         for (const char* n : kFenster) {

@@ -336,11 +336,14 @@ TEST_F(Form50Folgen, JedeFolgeInIhrerZelleOhneLuecke)
             const int zeile = a - 1 - 12 * spalte;
             EXPECT_EQ(zelle(i)->x(), zelle(zelleDerFolge(1 + 12 * spalte))->x()) << c.spiel << " Folge " << a;
             EXPECT_EQ(zelle(i)->y(), zelle(1)->y() + zeile * zeilenAbstand) << c.spiel << " Folge " << a;
-            if (spalte > 0)
+            if (spalte > 0) {
                 EXPECT_GT(zelle(i)->x(), zelle(zelleDerFolge(1 + 12 * (spalte - 1)))->x()) << c.spiel << " Folge " << a;
+            }
         }
-        for (int i = 1; i <= core::kGroessteZahl; ++i)
-            if (!gezeigt.count(i))
+        for (int i = 1; i <= core::kGroessteZahl; ++i) {
+            if (!gezeigt.count(i)) {
                 EXPECT_FALSE(zelle(i)->isVisibleTo(f)) << c.spiel << " Zelle " << i;
+            }
+        }
     }
 }
