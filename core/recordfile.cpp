@@ -97,6 +97,13 @@ QByteArrayView RecordFile::lesen(int n) const
     return QByteArrayView(inhalt_).sliced(static_cast<qsizetype>(n - 1) * satzLaenge_, satzLaenge_);
 }
 
+const QByteArray& RecordFile::lesenAlles() const
+{
+    if (!offen())
+        throw FileError(63, QStringLiteral("Die Datei ist nicht geöffnet"));
+    return inhalt_;
+}
+
 void RecordFile::schreiben(int n, const QByteArray& saetze)
 {
     Q_ASSERT(!saetze.isEmpty() && saetze.size() % satzLaenge_ == 0);

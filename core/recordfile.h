@@ -66,8 +66,10 @@ public:
     // restored (the file may then hold part of the refused records).
     void schreiben(int n, const QByteArray& saetze);
 
-    // The content as it is on disk (up to the maximum number of records).
-    const QByteArray& lesenAlles() const { return inhalt_; }
+    // The content as it is on disk (up to the maximum number of records). A
+    // closed file is error 63 as for a record: its empty buffer is no content
+    // to build a new file from.
+    const QByteArray& lesenAlles() const;
 
     // Changes with every write and every (re)open, so that derived data can tell it is stale.
     quint64 stand() const { return stand_; }

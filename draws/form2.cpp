@@ -45,6 +45,8 @@ const QString kDateiGeaendert =
     QStringLiteral("Die Ziehungen dieses Spiels wurden inzwischen geändert (Download oder Löschen).\r\n"
                    "Bitte öffnen Sie das Fenster neu. Es wurde nichts gespeichert. ");
 const QString kNichtGespeichert = QStringLiteral("Die Daten konnten nicht gespeichert werden.");
+const QString kNichtBearbeitbar = QStringLiteral("Die Ziehung kann nicht angelegt oder geändert werden.");
+const QString kNichtGeloescht = QStringLiteral("Die Ziehungen konnten nicht gelöscht werden.");
 // The deletion went through; only opening the shortened files afterwards failed.
 const QString kGeloeschtNichtGeoeffnet =
     QStringLiteral("Die Ziehungen sind gelöscht, die übrigen gespeichert, lassen sich aber nicht öffnen.");
@@ -525,7 +527,8 @@ void Form2::datumNehmen()
         formLeeren();
         return;
     }
-    if (!gebunden())
+    // With a file closed the typed date stays: nothing can be entered until a restart.
+    if (!gebunden(kNichtBearbeitbar))
         return;
     core::Module1& m = core::modul();
     try {
@@ -789,7 +792,7 @@ void Form2::ansichtBeschriften()
 
 void Form2::treffKlick()
 {
-    if (gezeigt_ < 1 || !gebunden())
+    if (gezeigt_ < 1 || !gebunden(kNichtBearbeitbar))
         return;
     if (ungespeicherteWerte()) {
         // The switch reloads the boxes from the file: typed values would be gone.
@@ -839,12 +842,13 @@ void Form2::jackpotBild()
 
 bool Form2::eingabePruefen(BoxWerte& werte)
 {
+    // First: no input can mend a closed file or a changed one.
+    if (!gebunden(kNichtGespeichert))
+        return false;
     if (zahlen_.anzahl() < zahlen_.mindestens()) {
         platform::meldung(platform::Error, kFehlerhafteEingabe);
         return false;
     }
-    if (!gebunden())
-        return false;
     const int jokerZiffern = static_cast<int>(joker_.text().size());
     if (core::mitJoker(spiel_) && jokerZiffern > 0 && jokerZiffern < 6) {
         platform::meldung(platform::Error, QStringLiteral("Die Joker-Zahl muss sechs Ziffern haben. "));
@@ -974,12 +978,14 @@ void Form2::dateiStandUebernehmen()
 void Form2::loeschenFreigeben()
 {
     if (loeschen_ && combo1_)
-        loeschen_->setEnabled(core::wertVon(tage_->text()) == 0 && combo1_->count() > 0);
+        // A closed file shows no draws, but a click says why nothing can be deleted.
+        loeschen_->setEnabled(core::wertVon(tage_->text()) == 0
+                              && (combo1_->count() > 0 || !core::modul().dateienNichtOffen().isEmpty()));
 }
 
 void Form2::loeschenKlick()
 {
-    if (!gebunden() || combo1_->count() == 0)
+    if (!gebunden(kNichtGeloescht) || combo1_->count() == 0)
         return;
     const int anzahl = combo1_->currentData().toInt();
     if (platform::meldung(platform::Question, QStringLiteral("Wollen Sie die letzte(n) ") + QString::number(anzahl)
@@ -995,7 +1001,7 @@ void Form2::loeschenKlick()
     dateiStandUebernehmen();
     letzteEingabeZeigen();
     if (!gut) {
-        const QString was = geloescht ? kGeloeschtNichtGeoeffnet : QStringLiteral("Die Ziehungen konnten nicht gelöscht werden.");
+        const QString was = geloescht ? kGeloeschtNichtGeoeffnet : kNichtGeloescht;
         platform::meldung(platform::Error, was + QStringLiteral("\r\n") + fehler + u' ');
     }
 }
@@ -1030,11 +1036,16 @@ void Form2::formLeeren()
     tage_->setFocus();
 }
 
-bool Form2::gebunden()
+bool Form2::gebunden(const QString& was)
 {
     const core::Module1& m = core::modul();
     if (platform::spielGewechseltMelden(spiel_))
         return false;
+    // A closed file reads as empty: nothing may be built on it or written beside it.
+    if (const QString zu = m.dateienNichtOffen(); !zu.isEmpty()) {
+        platform::nichtGespeichert(was, zu);
+        return false;
+    }
     if (m.anzahlZiehungen() != anzahl_) {
         platform::meldung(platform::Error, kDateiGeaendert);
         return false;

@@ -89,8 +89,10 @@ private:
     void loeschenKlick();
 
     void formLeeren();
-    // The current game and the length of its draws file are still those the window works on.
-    bool gebunden();
+    // The current game and the length of its draws file are still those the
+    // window works on, and both files of the game are open. Otherwise says so,
+    // a closed file under `was` (what could not be done), and is false.
+    bool gebunden(const QString& was);
 
     // Binds the window to the draws file as it is now: its length and latest year.
     void dateiStandUebernehmen();

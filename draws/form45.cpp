@@ -161,6 +161,12 @@ void Form45::aktualisierenKlick()
     auto& m = core::modul();
     if (platform::spielGewechseltMelden(spielArt_))
         return;
+    // A closed file reads as empty and would make any copy look newer than the
+    // draws on disk: nothing is replaced until the program has opened both again.
+    if (const QString zu = m.dateienNichtOffen(); !zu.isEmpty()) {
+        platform::nichtGespeichert(kDownloadFehler, zu);
+        return;
+    }
     const QUrl zAdresse = serverDateiAdresse(basis_, dateiNameVon(m.ziehungsDatei));
     const QUrl tAdresse = serverDateiAdresse(basis_, dateiNameVon(m.trefferDatei));
     Abruf z, t;

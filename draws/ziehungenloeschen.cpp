@@ -34,12 +34,26 @@ bool letzteZiehungenLoeschen(int n, QString* fehler, bool* geloescht)
     if (geloescht)
         *geloescht = false;
     core::Module1& m = core::modul();
+    // A closed file holds no records in memory: shortening that would write
+    // empty files over the stored draws or winners.
+    if (const QString zu = m.dateienNichtOffen(); !zu.isEmpty()) {
+        if (fehler)
+            *fehler = zu;
+        return false;
+    }
     if (!loeschAnzahlen(m.anzahlZiehungen()).contains(QString::number(n))) {
         if (fehler)
             *fehler = QStringLiteral("Es können nur 1 bis 9 der vorhandenen Ziehungen gelöscht werden. ");
         return false;
     }
-    const Gekuerzt g = letzteAbschneiden(m.ziehungen.lesenAlles(), m.treffer.lesenAlles(), n);
+    Gekuerzt g;
+    try {
+        g = letzteAbschneiden(m.ziehungen.lesenAlles(), m.treffer.lesenAlles(), n);
+    } catch (const core::FileError& f) {
+        if (fehler)
+            *fehler = QString::fromUtf8(f.what());
+        return false;
+    }
     return m.ziehungsDateienErsetzen(g.ziehungen, g.treffer, fehler, geloescht);
 }
 

@@ -286,6 +286,8 @@ bool Form36::dateiUnveraendert()
 
 QByteArrayView Form36::inhalt() const
 {
+    if (!spiel_.offen()) // no game chosen
+        return {};
     return QByteArrayView(spiel_.lesenAlles()).first(tippAnzahl_ * core::kGameRecordLaenge);
 }
 

@@ -267,6 +267,7 @@ TEST(RecordFile, GeschlosseneDateiSagtDassSieNichtOffenIst)
     f.schliessen();
     const std::pair<const char*, std::function<void()>> zugriffe[] = {
         {"read", [&f] { f.lesen(1); }},
+        {"read all", [&f] { f.lesenAlles(); }}, // never an empty file to build a new one from
         {"write in place", [&f] { f.schreiben(1, ziehungen(1, 5)); }},
         {"append", [&f] { f.schreiben(1, ziehungen(3, 5)); }},
     };

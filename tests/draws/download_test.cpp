@@ -417,6 +417,57 @@ TEST_F(Download, AReopenAfterAFailedReplacementKeepsTheFailure)
     }
 }
 
+// The reopen after a download was refused, so a file stays closed and the local
+// history reads as empty: any copy on the server then looks newer. The next
+// download replaces nothing, not even with an older copy, and says which file
+// is not open and what to do.
+TEST_F(Download, AClosedFileIsNeverReplacedByTheNextDownload)
+{
+    for (const QString& zu : {kAT, kAT1}) {
+        SCOPED_TRACE(qPrintable(zu));
+        ordner_ = QStringLiteral("t%1").arg(++zaehler_);
+        TestOrdner o;
+        neuereServerKopie(o);
+        Meldungen meldungen;
+        const QString pfad = o.pfad(zu);
+        {
+            draws::Form45 f;
+            f.laden();
+            ASSERT_TRUE(aktiv(f));
+            bool verweigert = false;
+            core::setSchrittNaht([&](core::Schritt s, const QString& p) {
+                if (s != core::Schritt::Oeffnen || p != pfad || verweigert)
+                    return 0;
+                verweigert = true;
+                return EIO;
+            });
+            f.aktualisierenKlick();
+            core::setSchrittNaht({});
+        }
+        ASSERT_EQ(meldungen.anzahl(platform::Error), 1) << qPrintable(meldungen.letzte());
+        const QByteArray z = o.lesen(kAT), t = o.lesen(kAT1); // the five draws now stored
+        ASSERT_EQ(z, ziehungsBytes(mittwochSonntag(5)));
+        // What would lose data: an older copy, or the same draws with fewer winners.
+        if (zu == kAT)
+            servieren(ziehungsBytes(mittwochSonntag(4)), trefferBytes(4));
+        else
+            servieren(z, trefferBytes(1));
+
+        draws::Form45 f;
+        f.laden();
+        ASSERT_TRUE(aktiv(f)); // offered: the closed file shows nothing, or no winners, to compare
+        f.aktualisierenKlick();
+        EXPECT_EQ(meldungen.letzte().toStdString(),
+                  (draws::kDownloadFehler + QStringLiteral("\r\n") + core::modul().dateienNichtOffen() + u' ')
+                      .toStdString());
+        EXPECT_TRUE(meldungen.letzte().contains(QStringLiteral("\"%1\" ließ sich").arg(pfad)));
+        EXPECT_EQ(meldungen.anzahl(platform::Error), 2);
+        EXPECT_FALSE(meldungen.enthaelt(platform::Information, QStringLiteral("Aktualisierung von 6 aus 45 war erfolgreich")));
+        EXPECT_EQ(o.lesen(kAT), z);
+        EXPECT_EQ(o.lesen(kAT1), t);
+    }
+}
+
 // A program stopped between the renames of the two files leaves the server's draws
 // beside the old winners; the next opening offers the update again and completes it.
 TEST_F(Download, UpdateCutShortBetweenTheTwoFilesIsCompletedByTheNext)

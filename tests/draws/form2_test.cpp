@@ -911,55 +911,101 @@ TEST_F(Form2Loeschen, EineDateiDieSichNichtWiederOeffnenLaesstNenntDenGrund)
     EXPECT_EQ(e.text(QStringLiteral("Label6")), QStringLiteral(" keine Ziehung gespeichert"));
 }
 
-// The reopen after a deletion failed, so a file of the game stays closed: a draw
-// typed in then is not saved, and the message says which file is not open, which
-// one could not be opened, and what to do (not a record number). The draw stays
-// typed in the window, and no file changes.
-TEST_F(Form2Loeschen, EineNeueZiehungBeiGeschlossenerDateiNenntDieDatei)
+// The reopen after a deletion failed (the file gone, or its open refused while
+// it is still on disk), so a file of the game stays closed and reads as empty.
+// Every action on the pair then refuses with a message that names the closed
+// file and what to do, and writes nothing: a second deletion (which would build
+// the new winners file from the empty buffer and wipe every stored winner), a
+// new draw, a correction; in a second editor opened before, its save and the
+// switch to the winners.
+TEST_F(Form2Loeschen, BeiGeschlossenerDateiNimmtDasFensterNichtsAnUndSchreibtNichts)
 {
     struct Fall {
         const char* was;
-        bool ziehungenWeg; // else the winners file is gone
-        QString nichtOffen;
+        bool ziehungen; // else the winners file
+        bool weg; // else its open is refused, the file still on disk
     };
     const Fall faelle[] = {
-        {"draws file gone", true, QStringLiteral("Die Ziehungsdatei und die Gewinnerdatei dieses Spiels sind nicht geöffnet")},
-        {"winners file gone", false, QStringLiteral("Die Gewinnerdatei dieses Spiels ist nicht geöffnet")},
+        {"draws file gone", true, true},
+        {"winners file gone", false, true},
+        {"draws file refused", true, false},
+        {"winners file refused", false, false},
     };
+    const QString kRat = QStringLiteral("\"%1\" ließ sich nach dem letzten Download oder Löschen von Ziehungen nicht "
+                                        "wieder öffnen. Prüfen Sie, ob diese Datei vorhanden ist und Sie sie lesen und "
+                                        "schreiben dürfen, und starten Sie das Programm dann neu. ");
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         hundertZiehungen();
-        const QString pfad = o.pfad(f.ziehungenWeg ? ziehungsDatei(1) : trefferDatei(1));
+        const QString pfad = o.pfad(f.ziehungen ? ziehungsDatei(1) : trefferDatei(1));
         QFile::remove(pfad + QStringLiteral(".weg"));
-        Editor e;
-        e.kind<QComboBox>(QStringLiteral("Combo1"))->setCurrentIndex(2);
+        const QDate vorletzte = core::DrawRecord::decode(satz(ziehungen, 99, core::kDrawRecordLaenge)).datum();
+        Editor frueher; // a correction of draw 99 taken before the files closed
+        frueher.datum(qPrintable(vorletzte.toString(QStringLiteral("dd"))),
+                      qPrintable(vorletzte.toString(QStringLiteral("MM"))),
+                      qPrintable(vorletzte.toString(QStringLiteral("yyyy"))));
+        ASSERT_EQ(frueher.text(QStringLiteral("Label15")), QStringLiteral(" ändern "));
+
+        Editor e; // deletes the last draw; the file is not opened again
         int ordnerSync = 0;
-        core::setSchrittNaht([&](core::Schritt s, const QString&) {
-            if (s == core::Schritt::OrdnerSichern && ++ordnerSync == 2) // the folder after the second rename
+        bool verweigert = false;
+        core::setSchrittNaht([&](core::Schritt s, const QString& p) {
+            if (f.weg && s == core::Schritt::OrdnerSichern && ++ordnerSync == 2) // after the second rename
                 QFile::rename(pfad, pfad + QStringLiteral(".weg"));
+            if (!f.weg && s == core::Schritt::Oeffnen && p == pfad && !verweigert) {
+                verweigert = true;
+                return EIO;
+            }
             return 0;
         });
         e.klick(QStringLiteral("löschen"));
         core::setSchrittNaht({});
         ASSERT_EQ(meldungen.anzahl(platform::Error), 1) << qPrintable(meldungen.letzte());
+        ASSERT_TRUE(meldungen.letzte().startsWith(
+            QStringLiteral("Die Ziehungen sind gelöscht, die übrigen gespeichert, lassen sich aber nicht öffnen.")));
         const QByteArray zVorher = o.lesen(ziehungsDatei(1)), tVorher = o.lesen(trefferDatei(1));
+        // What the first deletion left: 99 draws, the stored winners of the first 98.
+        if (!f.weg || !f.ziehungen) {
+            ASSERT_EQ(zVorher, ziehungen.left(99 * core::kDrawRecordLaenge));
+        }
+        if (!f.weg || f.ziehungen) {
+            ASSERT_EQ(tVorher, treffer + core::WinnersRecord{}.encode());
+        }
+        const QString zu = (f.ziehungen ? QStringLiteral("Die Ziehungsdatei und die Gewinnerdatei dieses Spiels sind "
+                                                         "nicht geöffnet: ")
+                                        : QStringLiteral("Die Gewinnerdatei dieses Spiels ist nicht geöffnet: "))
+            + kRat.arg(pfad);
+        const auto verweigertMit = [&](const QString& was) {
+            EXPECT_EQ(meldungen.letzte().toStdString(), (was + QStringLiteral("\r\n") + zu).toStdString());
+            EXPECT_EQ(meldungen.anzahl(platform::Question), 1); // only the first deletion asked
+            EXPECT_EQ(o.lesen(ziehungsDatei(1)), zVorher);
+            EXPECT_EQ(o.lesen(trefferDatei(1)), tVorher);
+            EXPECT_EQ(QFile::exists(pfad), !f.weg);
+        };
 
-        e.datum("03", "01", "2024");
-        e.zahlen({1, 2, 3, 4, 5, 6, 7});
-        e.klick(QStringLiteral("speichern"));
-        EXPECT_EQ(meldungen.letzte().toStdString(),
-                  (QStringLiteral("Die Daten konnten nicht gespeichert werden.\r\n") + f.nichtOffen
-                   + QStringLiteral(": \"%1\" ließ sich nach dem letzten Download oder Löschen von Ziehungen nicht "
-                                    "wieder öffnen. Prüfen Sie, ob diese Datei vorhanden ist und Sie sie lesen und "
-                                    "schreiben dürfen, und starten Sie das Programm dann neu. ")
-                         .arg(pfad))
-                      .toStdString());
+        // The deletion again: refused before its question, not "deleted" over an empty buffer.
+        EXPECT_TRUE(e.aktiv(QStringLiteral("löschen")));
+        e.klick(QStringLiteral("löschen"));
+        verweigertMit(QStringLiteral("Die Ziehungen konnten nicht gelöscht werden."));
         EXPECT_EQ(meldungen.anzahl(platform::Error), 2);
-        EXPECT_EQ(o.lesen(ziehungsDatei(1)), zVorher);
-        EXPECT_EQ(o.lesen(trefferDatei(1)), tVorher);
-        EXPECT_FALSE(QFile::exists(pfad));
-        EXPECT_EQ(e.text(QStringLiteral("Zah_6")), QStringLiteral("6"));
-        EXPECT_TRUE(e.aktiv(QStringLiteral("speichern")));
+
+        // A new draw and a correction: the date is refused and stays typed.
+        for (const QDate& d : {vorletzte.addDays(14), vorletzte}) {
+            e.datum(qPrintable(d.toString(QStringLiteral("dd"))), qPrintable(d.toString(QStringLiteral("MM"))),
+                    qPrintable(d.toString(QStringLiteral("yyyy"))));
+            verweigertMit(QStringLiteral("Die Ziehung kann nicht angelegt oder geändert werden."));
+            EXPECT_EQ(e.box(QStringLiteral("tage"))->text(), d.toString(QStringLiteral("dd")));
+            EXPECT_TRUE(e.text(QStringLiteral("Label15")).isEmpty());
+            EXPECT_FALSE(e.aktiv(QStringLiteral("speichern")));
+        }
+
+        // The editor opened before: its winners view and its save.
+        frueher.klick(QStringLiteral("treff"));
+        verweigertMit(QStringLiteral("Die Ziehung kann nicht angelegt oder geändert werden."));
+        EXPECT_EQ(frueher.kind<QAbstractButton>(QStringLiteral("treff"))->text(), QStringLiteral("Treffer"));
+        frueher.klick(QStringLiteral("speichern"));
+        verweigertMit(QStringLiteral("Die Daten konnten nicht gespeichert werden."));
+        EXPECT_EQ(meldungen.anzahl(platform::Error), 6);
         meldungen.liste.clear();
     }
 }

@@ -41,6 +41,30 @@ QString datumVon(int n)
     return QStringLiteral(" ") + mittwochSonntag(n).back().datum.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
+// A file closed by a reopen that failed holds nothing in memory: the deletion
+// itself (whichever window calls it) refuses, names the file, and leaves both.
+TEST(ZiehungenLoeschen, NieAusEinerGeschlossenenDatei)
+{
+    for (const bool ziehungen : {true, false}) {
+        SCOPED_TRACE(ziehungen ? "draws file closed" : "winners file closed");
+        TestOrdner o;
+        anlegen(o, 6);
+        const QByteArray z = o.lesen(kAT), t = o.lesen(kAT1);
+        core::Module1& m = core::modul();
+        (ziehungen ? m.ziehungen : m.treffer).schliessen();
+        QString fehler;
+        bool geloescht = true;
+        EXPECT_FALSE(draws::letzteZiehungenLoeschen(1, &fehler, &geloescht));
+        EXPECT_FALSE(geloescht);
+        EXPECT_EQ(fehler, m.dateienNichtOffen());
+        EXPECT_TRUE(fehler.contains(ziehungen ? QStringLiteral("Die Ziehungsdatei dieses Spiels ist nicht geöffnet")
+                                              : QStringLiteral("Die Gewinnerdatei dieses Spiels ist nicht geöffnet")))
+            << qPrintable(fehler);
+        EXPECT_EQ(o.lesen(kAT), z);
+        EXPECT_EQ(o.lesen(kAT1), t);
+    }
+}
+
 TEST(Form7Verlauf, ScrollingAfterADeletionStaysOnTheDrawsThatExist)
 {
     TestOrdner o;
