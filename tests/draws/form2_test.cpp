@@ -916,8 +916,8 @@ TEST_F(Form2Loeschen, EineDateiDieSichNichtWiederOeffnenLaesstNenntDenGrund)
 // Every action on the pair then refuses with a message that names the closed
 // file and what to do, and writes nothing: a second deletion (which would build
 // the new winners file from the empty buffer and wipe every stored winner), a
-// new draw, a correction; in a second editor opened before, its save and the
-// switch to the winners.
+// new draw, a correction; in editors opened before, the save and the switch to
+// the winners.
 TEST_F(Form2Loeschen, BeiGeschlossenerDateiNimmtDasFensterNichtsAnUndSchreibtNichts)
 {
     struct Fall {
@@ -945,6 +945,11 @@ TEST_F(Form2Loeschen, BeiGeschlossenerDateiNimmtDasFensterNichtsAnUndSchreibtNic
                       qPrintable(vorletzte.toString(QStringLiteral("MM"))),
                       qPrintable(vorletzte.toString(QStringLiteral("yyyy"))));
         ASSERT_EQ(frueher.text(QStringLiteral("Label15")), QStringLiteral(" ändern "));
+        const QDate neu = vorletzte.addDays(14);
+        Editor angelegt; // a new draw begun before, its numbers not yet clicked
+        angelegt.datum(qPrintable(neu.toString(QStringLiteral("dd"))), qPrintable(neu.toString(QStringLiteral("MM"))),
+                       qPrintable(neu.toString(QStringLiteral("yyyy"))));
+        ASSERT_EQ(angelegt.text(QStringLiteral("Label15")), QStringLiteral(" anlegen "));
 
         Editor e; // deletes the last draw; the file is not opened again
         int ordnerSync = 0;
@@ -990,7 +995,7 @@ TEST_F(Form2Loeschen, BeiGeschlossenerDateiNimmtDasFensterNichtsAnUndSchreibtNic
         EXPECT_EQ(meldungen.anzahl(platform::Error), 2);
 
         // A new draw and a correction: the date is refused and stays typed.
-        for (const QDate& d : {vorletzte.addDays(14), vorletzte}) {
+        for (const QDate& d : {neu, vorletzte}) {
             e.datum(qPrintable(d.toString(QStringLiteral("dd"))), qPrintable(d.toString(QStringLiteral("MM"))),
                     qPrintable(d.toString(QStringLiteral("yyyy"))));
             verweigertMit(QStringLiteral("Die Ziehung kann nicht angelegt oder geändert werden."));
@@ -999,13 +1004,15 @@ TEST_F(Form2Loeschen, BeiGeschlossenerDateiNimmtDasFensterNichtsAnUndSchreibtNic
             EXPECT_FALSE(e.aktiv(QStringLiteral("speichern")));
         }
 
-        // The editor opened before: its winners view and its save.
+        // The editors opened before: the save (not "fehlerhafte Eingabe": no input mends this) and the winners view.
+        angelegt.klick(QStringLiteral("speichern"));
+        verweigertMit(QStringLiteral("Die Daten konnten nicht gespeichert werden."));
         frueher.klick(QStringLiteral("treff"));
         verweigertMit(QStringLiteral("Die Ziehung kann nicht angelegt oder geändert werden."));
         EXPECT_EQ(frueher.kind<QAbstractButton>(QStringLiteral("treff"))->text(), QStringLiteral("Treffer"));
         frueher.klick(QStringLiteral("speichern"));
         verweigertMit(QStringLiteral("Die Daten konnten nicht gespeichert werden."));
-        EXPECT_EQ(meldungen.anzahl(platform::Error), 6);
+        EXPECT_EQ(meldungen.anzahl(platform::Error), 7);
         meldungen.liste.clear();
     }
 }
