@@ -36,20 +36,41 @@ zifferon_wort() {
 
 # zifferon_schreibbar WHO WHAT FOLDER: true when the user may enter, read and
 # write FOLDER and everything in it (one pass of find: build/ is big), or, when
-# it does not exist yet, may create it. Otherwise says why in the words of the
-# program's start message (core/schreibrechte.cpp) with what to do, and fails:
-# a read-only disk; else by the owner of the first entry that blocks: the
-# user's own gets the rights back, root's (a start with sudo) is given back
-# with sudo, another user's stays theirs. WHO and WHAT name the writer and the
-# folder ("Das Programm", "Programmordner"; "tools/run.sh", "Bauordner").
+# it does not exist yet, may create it. In a program folder it leaves out the
+# user's own files, which the program writes only when told to and, when it
+# may not, names in its message: saved games (Spiele/??_*.dat), TopTipps
+# (Spiele/TOP/*.dat), own systems (Fremd/*.frd) and exports (files in
+# Export/). Every folder counts, and every other file: the program's own, its
+# work files. Otherwise says why in the words of the program's start message
+# (core/schreibrechte.cpp) with what to do, and fails: a read-only disk; else
+# by the owner of the first entry that blocks: the user's own gets the rights
+# back, root's (a start with sudo) is given back with sudo, another user's
+# stays theirs. WHO and WHAT name the writer and the folder ("Das Programm",
+# "Programmordner"; "tools/run.sh", "Bauordner").
 zifferon_schreibbar() {
   local wer="$1" was="$2" ordner="$3" gesperrt pfad wort teil uid besitzer hinweis="" ich gegenstand grund
+  local wurzel="" zeichen i
+  local -a nutzer=()
   if [ ! -e "$ordner" ]; then
     zifferon_anlegbar "$was" "$ordner"
     return
   fi
+  if [ "$was" = Programmordner ]; then
+    # The folder as find writes it before each path, as a pattern: a *, ?, [
+    # or \ in its name stands for itself.
+    for ((i = 0; i < ${#ordner}; i++)); do
+      zeichen="${ordner:i:1}"
+      case "$zeichen" in
+        '*' | '?' | '[' | '\') wurzel+="\\$zeichen" ;;
+        *) wurzel+="$zeichen" ;;
+      esac
+    done
+    [[ "$ordner" == */ ]] || wurzel+=/
+    nutzer=(! \( -type f \( -path "${wurzel}Spiele/??_*.dat" -o -path "${wurzel}Spiele/TOP/*.dat" \
+      -o -path "${wurzel}Fremd/*.frd" -o -path "${wurzel}Export/*" \) \))
+  fi
   # Links are left alone: a dangling one is no lack of rights.
-  gesperrt="$(find -H "$ordner" ! -type l \( ! -readable -o ! -writable -o -type d ! -executable \) \
+  gesperrt="$(find -H "$ordner" ! -type l "${nutzer[@]}" \( ! -readable -o ! -writable -o -type d ! -executable \) \
     -print -quit 2>/dev/null)"
   [ -n "$gesperrt" ] || return 0
   pfad="$(realpath -- "$ordner")"
@@ -108,8 +129,10 @@ zifferon_schreibbar() {
 # zifferon_anlegbar WHAT FOLDER: true when the user may create FOLDER, that is
 # enter and write the nearest folder above it that exists; otherwise says so
 # (before the package step and the build, not mkdir's English later) and fails.
+# A folder the user may not enter hides whether FOLDER exists: the way is
+# closed then, whichever it is.
 zifferon_anlegbar() {
-  local was="$1" ordner="$2" oben
+  local was="$1" ordner="$2" oben uid besitzer=""
   oben="$(dirname -- "$ordner")"
   while [ ! -e "$oben" ]; do
     oben="$(dirname -- "$oben")"
@@ -117,7 +140,17 @@ zifferon_anlegbar() {
   if [ -d "$oben" ] && [ -w "$oben" ] && [ -x "$oben" ]; then
     return 0
   fi
-  echo "Der $was \"$(realpath -m -- "$ordner")\" lässt sich nicht anlegen: Sie dürfen im Ordner \"$(realpath -- "$oben")\" nicht schreiben." >&2
+  if [ -d "$oben" ] && [ ! -x "$oben" ]; then
+    uid="$(stat -L -c %u -- "$oben")"
+    if [ "$uid" != "$(id -u)" ]; then
+      besitzer="$(stat -L -c %U -- "$oben")"
+      [ "$besitzer" != UNKNOWN ] || besitzer="$uid"
+      besitzer="; er gehört dem Benutzer \"$besitzer\""
+    fi
+    echo "Der $was \"$(realpath -m -- "$ordner")\" ist nicht erreichbar: Sie dürfen den Ordner \"$(realpath -- "$oben")\" auf dem Weg dorthin nicht öffnen$besitzer." >&2
+  else
+    echo "Der $was \"$(realpath -m -- "$ordner")\" lässt sich nicht anlegen: Sie dürfen im Ordner \"$(realpath -- "$oben")\" nicht schreiben." >&2
+  fi
   if [ "$was" = Programmordner ]; then
     echo "Geben Sie einen Ordner an, in dem Sie schreiben dürfen, etwa einen in Ihrem persönlichen Ordner:" >&2
     echo "bash tools/run.sh ~/Zifferon" >&2

@@ -19,8 +19,10 @@ fi
 # A folder the user may not write (one left to root by a start with sudo,
 # another user's, a read-only disk), or files in it (a start with sudo leaves
 # build/site, build/webseite and the manual to root), or a new folder the user
-# may not create stops here, before anything is installed or built: the
-# program would end at once, the build or the web site fail.
+# may not create or reach stops here, before anything is installed or built:
+# the program would end at once, the build or the web site fail. The user's
+# saved games, TopTipps, own systems and exports do not: the program writes
+# them only when told to, and names one it may not write.
 . "$quelle/tools/pakete.sh"
 gesperrt=0
 zifferon_schreibbar "Das Programm" Programmordner "$ordner" || gesperrt=1

@@ -158,14 +158,17 @@ TEST(Pakete, AbgebrochenerLaufRaeumtAuf)
 
 // run.sh stops before the package step and the build when the program folder
 // (or the build folder) exists and the user may not write it or something in
-// it, with the words of the program's own message: root's folder, root's
-// folder inside the user's build folder (a start with sudo leaves the web site
-// to root), a file without rights, a read-only disk (a findmnt stand-in says
-// so); and when a new folder cannot be made. A folder it may write, or none yet
-// under one it may write, goes on to the package step. As root, run.sh runs as
-// nobody, for whom root's folders are another's; otherwise as the user,
-// without those rows. (tests/tools/schreibsperre_test.cpp holds the texts'
-// cases against the program's own.)
+// it the program writes, with the words of the program's own message: root's
+// folder, root's folder inside the user's build folder (a start with sudo
+// leaves the web site to root), another user's build folder, a file without
+// rights, the games folder or a work file in it without rights, a read-only
+// disk (a findmnt stand-in says so); when a new folder cannot be made; and
+// when the program folder lies behind another user's closed folder. A folder
+// it may write, one with a write-protected saved game, or none yet under one
+// it may write, goes on to the package step. As root, run.sh runs as nobody,
+// for whom root's folders are another's; otherwise as the user, without the
+// rows that give something away. (tests/tools/schreibsperre_test.cpp holds the
+// texts' cases against the program's own.)
 TEST(Pakete, NichtBeschreibbarerOrdnerHaeltRunShAuf)
 {
     const bool root = ::geteuid() == 0;
@@ -234,38 +237,106 @@ TEST(Pakete, NichtBeschreibbarerOrdnerHaeltRunShAuf)
                                                  "schreiben dürfen, etwa einen in Ihrem persönlichen Ordner:\nbash tools/run.sh "
                                                  "~/Zifferon\n")
                                       .arg(gesperrt);
+    const auto ohneRechteAn = [&](const QString& was) {
+        return QStringLiteral("Das Programm darf im Programmordner \"%1\" nicht schreiben: Ihnen fehlen die Schreibrechte "
+                              "für \"%2\".\nIm Terminal geben Sie sich die Rechte zurück:\nchmod -R u+rwX %1\nStarten Sie "
+                              "das Programm dann neu.\n")
+            .arg(ordner, was);
+    };
+    const QString fremderBau = QStringLiteral("tools/run.sh darf im Bauordner \"%1\" nicht schreiben: Er gehört dem Benutzer "
+                                              "\"12345\".\nBenutzen Sie eine Kopie der Programmquellen, die ganz Ihnen gehört, "
+                                              "oder starten Sie tools/run.sh als Benutzer \"12345\".\n")
+                                   .arg(bau);
+    const QString bauNichtAnlegbar = QStringLiteral("Der Bauordner \"%1\" lässt sich nicht anlegen: Sie dürfen im Ordner "
+                                                    "\"%2/quelle\" nicht schreiben.\nNehmen Sie eine Kopie der Programmquellen "
+                                                    "in einem Ordner, in dem Sie schreiben dürfen.\n")
+                                         .arg(bau, basis);
+    const QString geschlossen = basis + QStringLiteral("/geschlossen");
+    const QString nichtErreichbar = QStringLiteral("Der Programmordner \"%1/Zifferon\" ist nicht erreichbar: Sie dürfen den "
+                                                   "Ordner \"%1\" auf dem Weg dorthin nicht öffnen; er gehört dem Benutzer "
+                                                   "\"12345\".\nGeben Sie einen Ordner an, in dem Sie schreiben dürfen, etwa "
+                                                   "einen in Ihrem persönlichen Ordner:\nbash tools/run.sh ~/Zifferon\n")
+                                        .arg(geschlossen);
     const QString nurLesen = QStringLiteral("Das Programm kann im Programmordner \"%1\" nicht schreiben: Der Datenträger ist "
                                             "schreibgeschützt oder nur zum Lesen eingehängt.\nHeben Sie den Schreibschutz auf "
                                             "oder hängen Sie den Datenträger zum Schreiben ein (hat das System ihn nach einem "
                                             "Fehler nur zum Lesen eingehängt, prüfen Sie ihn zuerst), oder kopieren Sie den "
                                             "Ordner auf einen beschreibbaren Datenträger.\nStarten Sie das Programm dann neu.\n")
                                  .arg(ordner);
-    enum class Art { Keiner, Fremd, BauInnen, OhneRechte, NurLesen, Beschreibbar, NichtAnlegbar };
+    enum class Art {
+        Keiner,
+        Fremd,
+        BauInnen,
+        FremderBau,
+        OhneRechte,
+        SpieleOhneRechte,
+        ArbeitsdateiOhneRechte,
+        SpielGeschuetzt,
+        NurLesen,
+        Beschreibbar,
+        NichtAnlegbar,
+        BauNichtAnlegbar,
+        Geschlossen,
+    };
     struct Fall {
         const char* was;
         Art art;
+        bool nurRoot;    // gives something to root or another user
         QString meldung; // empty: run.sh goes on to the package step
     };
     const Fall faelle[] = {
-        {"no folder yet", Art::Keiner, {}},
-        {"the user's folder", Art::Beschreibbar, {}},
-        {"root's folder and build folder", Art::Fremd, fremd},
-        {"root's folder in the user's build folder", Art::BauInnen, bauInnen},
-        {"a file without rights", Art::OhneRechte, ohneRechte},
-        {"a read-only disk", Art::NurLesen, nurLesen},
-        {"a new folder in a folder the user may not write", Art::NichtAnlegbar, nichtAnlegbar},
+        {"no folder yet", Art::Keiner, false, {}},
+        {"the user's folder", Art::Beschreibbar, false, {}},
+        {"root's folder and build folder", Art::Fremd, true, fremd},
+        {"root's folder in the user's build folder", Art::BauInnen, true, bauInnen},
+        {"another user's build folder", Art::FremderBau, true, fremderBau},
+        {"a file without rights", Art::OhneRechte, false, ohneRechte},
+        {"the games folder without rights", Art::SpieleOhneRechte, false, ohneRechteAn(QStringLiteral("Spiele"))},
+        {"a work file without rights", Art::ArbeitsdateiOhneRechte, false, ohneRechteAn(QStringLiteral("Spiele/temp.dat"))},
+        {"a write-protected saved game", Art::SpielGeschuetzt, false, {}},
+        {"a read-only disk", Art::NurLesen, false, nurLesen},
+        {"a new folder in a folder the user may not write", Art::NichtAnlegbar, false, nichtAnlegbar},
+        {"a new build folder in sources the user may not write", Art::BauNichtAnlegbar, false, bauNichtAnlegbar},
+        {"a folder in another user's closed folder", Art::Geschlossen, true, nichtErreichbar},
+    };
+    const QString quelle = basis + QStringLiteral("/quelle");
+    // What a row closed to the user, open again to the test's own user: the
+    // folders go at the next row, the temporary folder at the end.
+    const auto offen = [&] {
+        for (const QString& weg : {quelle, ordner + QStringLiteral("/Spiele")})
+            ::chmod(QFile::encodeName(weg).constData(), 0755);
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        if ((f.art == Art::Fremd || f.art == Art::BauInnen) && !root)
+        if (f.nurRoot && !root)
             continue; // only root makes a folder another's
+        offen();
         QDir(ordner).removeRecursively();
         QDir(bau).removeRecursively();
         QDir(gesperrt).removeRecursively();
+        QDir(geschlossen).removeRecursively();
+        ASSERT_EQ(::chown(QFile::encodeName(quelle).constData(), laeufer, gruppe), 0);
         if (f.art == Art::NichtAnlegbar) {
             // root's for nobody, read-only for the user
             ASSERT_TRUE(QDir().mkpath(gesperrt));
             ASSERT_EQ(::chmod(QFile::encodeName(gesperrt).constData(), root ? 0755 : 0555), 0);
+        }
+        if (f.art == Art::BauNichtAnlegbar) {
+            if (root)
+                ASSERT_EQ(::chown(QFile::encodeName(quelle).constData(), 0, 0), 0);
+            else
+                ASSERT_EQ(::chmod(QFile::encodeName(quelle).constData(), 0555), 0);
+        }
+        if (f.art == Art::Geschlossen) {
+            // A whole program folder, the user's, inside a folder only its owner may open.
+            ASSERT_TRUE(QDir().mkpath(geschlossen + QStringLiteral("/Zifferon/Ziehungen")));
+            QFile r(geschlossen + QStringLiteral("/Zifferon/Zifferon.par"));
+            ASSERT_TRUE(r.open(QIODevice::WriteOnly));
+            r.close();
+            for (const char* weg : {"/Zifferon", "/Zifferon/Ziehungen", "/Zifferon/Zifferon.par"})
+                ASSERT_EQ(::chown(QFile::encodeName(geschlossen + QLatin1String(weg)).constData(), laeufer, gruppe), 0);
+            ASSERT_EQ(::chown(QFile::encodeName(geschlossen).constData(), 12345, 12345), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(geschlossen).constData(), 0700), 0);
         }
         if (f.art == Art::BauInnen) {
             // The user's build folder; root's pages in it, made by root.
@@ -273,20 +344,37 @@ TEST(Pakete, NichtBeschreibbarerOrdnerHaeltRunShAuf)
             QFile(bau + QStringLiteral("/site/Help1/index.htm")).open(QIODevice::WriteOnly);
             ASSERT_EQ(::chown(QFile::encodeName(bau).constData(), laeufer, gruppe), 0);
         }
-        if (f.art != Art::Keiner && f.art != Art::NichtAnlegbar) {
+        if (f.art != Art::Keiner && f.art != Art::NichtAnlegbar && f.art != Art::BauNichtAnlegbar
+            && f.art != Art::Geschlossen) {
             ASSERT_TRUE(QDir().mkpath(ordner + QStringLiteral("/Ziehungen")));
-            for (const char* datei : {"/Zifferon.par", "/Ziehungen/Zifferon_AT.dat"}) {
+            ASSERT_TRUE(QDir().mkpath(ordner + QStringLiteral("/Spiele")));
+            const char* dateien[] = {"/Zifferon.par", "/Ziehungen/Zifferon_AT.dat", "/Spiele/temp.dat", "/Spiele/AT_Woche.dat"};
+            for (const char* datei : dateien) {
                 QFile r(ordner + QLatin1String(datei));
                 ASSERT_TRUE(r.open(QIODevice::WriteOnly));
             }
             if (f.art == Art::Fremd) {
                 ASSERT_TRUE(QDir().mkpath(bau));
             } else {
-                for (const char* weg : {"", "/Ziehungen", "/Zifferon.par", "/Ziehungen/Zifferon_AT.dat"})
+                for (const char* weg : {"", "/Ziehungen", "/Spiele"})
+                    ASSERT_EQ(::chown(QFile::encodeName(ordner + QLatin1String(weg)).constData(), laeufer, gruppe), 0);
+                for (const char* weg : dateien)
                     ASSERT_EQ(::chown(QFile::encodeName(ordner + QLatin1String(weg)).constData(), laeufer, gruppe), 0);
             }
-            if (f.art == Art::OhneRechte || f.art == Art::NurLesen) {
-                ASSERT_EQ(::chmod(QFile::encodeName(ordner + QStringLiteral("/Ziehungen/Zifferon_AT.dat")).constData(), 0444), 0);
+            const auto nurLesbar = [&](const char* weg, mode_t m) {
+                ASSERT_EQ(::chmod(QFile::encodeName(ordner + QLatin1String(weg)).constData(), m), 0);
+            };
+            if (f.art == Art::OhneRechte || f.art == Art::NurLesen)
+                nurLesbar("/Ziehungen/Zifferon_AT.dat", 0444);
+            if (f.art == Art::SpieleOhneRechte)
+                nurLesbar("/Spiele", 0555);
+            if (f.art == Art::ArbeitsdateiOhneRechte)
+                nurLesbar("/Spiele/temp.dat", 0444);
+            if (f.art == Art::SpielGeschuetzt)
+                nurLesbar("/Spiele/AT_Woche.dat", 0444);
+            if (f.art == Art::FremderBau) {
+                ASSERT_TRUE(QDir().mkpath(bau));
+                ASSERT_EQ(::chown(QFile::encodeName(bau).constData(), 12345, 12345), 0);
             }
         }
         {
@@ -301,7 +389,9 @@ TEST(Pakete, NichtBeschreibbarerOrdnerHaeltRunShAuf)
         env.insert(QStringLiteral("ZIFFERON_PORT"), QStringLiteral("1")); // nothing answers there
         p.setProcessEnvironment(env);
         QStringList aufruf{QStringLiteral("bash"), basis + QStringLiteral("/quelle/tools/run.sh"),
-                           f.art == Art::NichtAnlegbar ? gesperrt + QStringLiteral("/Zifferon") : ordner};
+                           f.art == Art::NichtAnlegbar ? gesperrt + QStringLiteral("/Zifferon")
+                               : f.art == Art::Geschlossen ? geschlossen + QStringLiteral("/Zifferon")
+                                                           : ordner};
         if (root)
             aufruf = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")} + aufruf;
         p.start(root ? QStringLiteral("setpriv") : aufruf.takeFirst(), aufruf);
@@ -320,6 +410,7 @@ TEST(Pakete, NichtBeschreibbarerOrdnerHaeltRunShAuf)
             EXPECT_EQ(fehler, f.meldung);
         }
     }
+    offen();
 }
 
 } // namespace

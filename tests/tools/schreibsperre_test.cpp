@@ -3,6 +3,7 @@
 // tools/pakete.sh) say the same in the same words, whoever owns what. Both run
 // as one user on one folder: the program's real start in a process of its own
 // (zifferon-schreibprobe), the check in bash.
+#include "core/gameprofile.h"
 #include "core/install.h"
 
 #include <QDir>
@@ -88,7 +89,9 @@ QString erreichbarerOrt()
 // One table, both texts. As root the user starting is nobody (or a user
 // without a name), and rows give folders and files to root or to another
 // user; otherwise only the rows of the user's own rights run. Where the text
-// gives a command, it runs (chown as root, for sudo), and then both pass.
+// gives a command, it runs (chown as root, for sudo), and then both pass. The
+// user's saved games, TopTipps, own systems and exports, protected or root's,
+// stop neither: the program writes them only when told to and then names them.
 TEST(Schreibsperre, ProgrammUndRunShSagenDasGleiche)
 {
     const bool root = ::geteuid() == 0;
@@ -112,9 +115,10 @@ TEST(Schreibsperre, ProgrammUndRunShSagenDasGleiche)
     }
     modus(basis + QStringLiteral("/ro/findmnt"), 0755);
 
-    // A name with a blank and a quote: the command quotes it as one word.
-    const QString ordner = basis + QStringLiteral("/Mein Zif'feron");
-    const QString wort = QLatin1Char('\'') + basis + QStringLiteral("/Mein Zif'\\''feron'");
+    // A name with a blank and a quote: the command quotes it as one word. The
+    // brackets would be a pattern to a check that took the name for one.
+    const QString ordner = basis + QStringLiteral("/Mein Zif'feron [1]");
+    const QString wort = QLatin1Char('\'') + basis + QStringLiteral("/Mein Zif'\\''feron [1]'");
     const QString par = ordner + QStringLiteral("/Zifferon.par");
     const QString ziehungen = ordner + QStringLiteral("/Ziehungen");
     const QString at = ziehungen + QStringLiteral("/Zifferon_AT.dat");
@@ -149,6 +153,22 @@ TEST(Schreibsperre, ProgrammUndRunShSagenDasGleiche)
     const Benutzer ich{::geteuid(), ::getegid()};
     const Benutzer nobody{65534, 65534};
     const Benutzer namenlos{kNamenlos, 65534};
+    Benutzer wer = ich; // the row's user
+    // Files of the user's own the program writes only when told to, and then
+    // names: the user may protect them, or leave them to root; no start stops.
+    const auto nutzerDateien = [&](const QStringList& namen, mode_t m, bool vonRoot) {
+        for (const QString& name : namen) {
+            QFile f(ordner + QLatin1Char('/') + name);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << qPrintable(name);
+            f.close();
+            chownR(f.fileName(), vonRoot ? 0 : wer.uid, vonRoot ? 0 : wer.gid);
+            modus(f.fileName(), m);
+        }
+    };
+    QStringList spiele;
+    for (const core::GameProfile& p : core::kSpielProfile)
+        spiele << QStringLiteral("Spiele/%1Woche.dat").arg(QLatin1String(p.filePrefix))
+               << QStringLiteral("Spiele/%1gezogen.dat").arg(QLatin1String(p.filePrefix));
     struct Fall {
         const char* was;
         bool nurRoot;        // gives something to root or another user
@@ -183,12 +203,26 @@ TEST(Schreibsperre, ProgrammUndRunShSagenDasGleiche)
         {"the draws folder at 0600", false, nobody, [&] { modus(ziehungen, 0600); }, false,
          eigen(QStringLiteral("Ihnen fehlt das Recht, \"Ziehungen\" zu öffnen."))},
         {"a read-only disk", false, nobody, [&] { modus(par, 0444); }, true, nurLesen},
+        {"write-protected saved games", false, nobody, [&] { nutzerDateien(spiele, 0444, false); }, false, {}},
+        {"root's saved game in the user's folder", true, nobody,
+         [&] { nutzerDateien({QStringLiteral("Spiele/AT_Woche.dat")}, 0644, true); }, false, {}},
+        {"a write-protected TopTipp file", false, nobody,
+         [&] { nutzerDateien({QStringLiteral("Spiele/TOP/Woche.dat")}, 0444, false); }, false, {}},
+        {"a write-protected own system", false, nobody,
+         [&] { nutzerDateien({QStringLiteral("Fremd/AT_124-507.frd")}, 0444, false); }, false, {}},
+        {"write-protected exports", false, nobody,
+         [&] {
+             nutzerDateien({QStringLiteral("Export/Ziehungen/AT_123-45.txt"), QStringLiteral("Export/Spiele/AT_Woche.txt"),
+                            QStringLiteral("Export/Spiele/AT_Woche.pdf")},
+                           0444, false);
+         },
+         false, {}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         if (f.nurRoot && !root)
             continue;
-        const Benutzer wer = root ? f.laeufer : ich;
+        wer = root ? f.laeufer : ich;
         if (QFileInfo::exists(ordner)) {
             modus(ordner, 0755);
             modus(ziehungen, 0755);
