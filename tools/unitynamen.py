@@ -300,22 +300,26 @@ class Datei:
         """Records each using-directive of a body (a function's, a class's, an initialiser's)
         with the names the body uses."""
         namen = None
-        aliase = {}  # namespace aliases of the body: name -> target as written
+        # Namespace aliases of the body: name -> target, resolved through the body's aliases declared
+        # before it, so that a chain of them ends at a namespace or at an alias of namespace scope.
+        aliase = {}
+
+        def aufloesen(ziel):
+            erstes, trenner, rest = ziel.partition("::")
+            return aliase[erstes] + trenner + rest if erstes in aliase else ziel
+
         for n in range(len(koerper) - 2):
             if koerper[n][0] == "namespace" and koerper[n + 2][0] == "=":
                 ende = _naechstes_semikolon(koerper, n + 2) - 1
-                aliase[koerper[n + 1][0]] = "".join(t[0] for t in koerper[n + 3:ende])
+                aliase[koerper[n + 1][0]] = aufloesen("".join(t[0] for t in koerper[n + 3:ende]))
             if koerper[n][0] == "using" and koerper[n + 1][0] == "namespace":
                 if namen is None:
                     namen = frozenset(t[0] for t in koerper if re.fullmatch(r"[A-Za-z_]\w*", t[0]))
                 ende = n + 2
                 while ende < len(koerper) and koerper[ende][0] != ";":
                     ende += 1
-                ziel = "".join(t[0] for t in koerper[n + 2:ende])
                 # An alias of the body stands for its target (one of a namespace is resolved when checked).
-                erstes, trenner, rest = ziel.partition("::")
-                if erstes in aliase:
-                    ziel = aliase[erstes] + trenner + rest
+                ziel = aufloesen("".join(t[0] for t in koerper[n + 2:ende]))
                 self.eintraege.append(Eintrag("using_lokal", ziel, koerper[n][1], self.ns, anonym, namen))
 
     def _namen(self, kopf, anonym):

@@ -1,4 +1,5 @@
 #include "core/safewrite.h"
+#include "alsbenutzer.h"
 #include "schreibfehler.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <string>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -322,6 +324,60 @@ TEST(SicherSchreibenSchreibschutz, NenntDasFehlendeRechtDerDatei)
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(core::schreibschutzText(pfad, f.fehler, f.besitzer, f.ich).toStdString(), std::string(f.text)) << f.was;
+}
+
+// A save over an old file the user running the program may not write, as that
+// user (nobody, in a process of its own; only root gives a file to another
+// user): the reason names the owner when the file is another user's, its
+// missing write right when it is the user's own; the old file stays and no
+// work file is left. One the user may write is saved, whoever owns it.
+TEST(SicherSchreibenSchreibschutz, AlsAndererBenutzerNenntDerGrundDenBesitzer)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root gives a file to another user";
+    const testhilfe::Benutzer nobody{65534, 65534};
+    QTemporaryDir d(testhilfe::erreichbarerOrt() + QStringLiteral("/zifferon-speicherprobe-XXXXXX"));
+    ASSERT_TRUE(d.isValid());
+    const QString basis = QFileInfo(d.path()).canonicalFilePath();
+    ASSERT_TRUE(QFile::setPermissions(basis, QFile::permissions(basis) | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    // A copy every user may run (the build folder may be private), and the user's own folder of games.
+    const QString probe = basis + QStringLiteral("/zifferon-speicherprobe");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZIFFERON_SPEICHERPROBE), probe));
+    ASSERT_TRUE(QFile::setPermissions(probe, QFile::permissions(probe) | QFileDevice::ExeOther));
+    const QString spiele = basis + QStringLiteral("/Spiele");
+    ASSERT_TRUE(QDir(basis).mkdir(QStringLiteral("Spiele")));
+    ASSERT_EQ(::chown(QFile::encodeName(spiele).constData(), nobody.uid, nobody.gid), 0);
+    const QString datei = spiele + QStringLiteral("/AT_Alt.dat");
+
+    struct Fall {
+        const char* was;
+        uid_t besitzer;
+        mode_t modus;
+        const char* grund; // %1 the file; empty: saved
+    };
+    const Fall faelle[] = {
+        {"root's file, left by a start with sudo", 0, 0644,
+         "Die Datei \"%1\" gehört dem Benutzer \"root\", und Ihnen fehlt das Schreibrecht für sie"},
+        {"the file of a user the system has no name for", 12345, 0644,
+         "Die Datei \"%1\" gehört dem Benutzer \"12345\", und Ihnen fehlt das Schreibrecht für sie"},
+        {"the user's own file at 0444", 65534, 0444, "Die Datei \"%1\" ist schreibgeschützt: das Schreibrecht für sie fehlt"},
+        {"root's file every user may write", 0, 0666, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        QFile::remove(datei);
+        {
+            QFile alt(datei);
+            ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+            alt.write("alt");
+        }
+        ASSERT_EQ(::chown(QFile::encodeName(datei).constData(), f.besitzer, f.besitzer), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(datei).constData(), f.modus), 0);
+        const QString grund = testhilfe::alsBenutzer(nobody, probe, {datei});
+        EXPECT_EQ(grund.toStdString(), *f.grund ? QString::fromUtf8(f.grund).arg(datei).toStdString() : std::string());
+        EXPECT_EQ(lesen(datei), *f.grund ? "alt" : "neu");
+        EXPECT_EQ(QDir(spiele).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("AT_Alt.dat")});
+    }
 }
 
 namespace {

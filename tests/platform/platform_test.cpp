@@ -245,7 +245,13 @@ TEST(LangeSchleife, NurEinFrischesEscapeFragt)
         {"losgelassen, neuer Druck 300 ms danach", "L100", "D400", 2},
         {"losgelassen, neuer Druck 499 ms danach", "L100", "D599", 2},
         {"nach der Antwort losgelassen, neuer Druck 60 ms danach", "", "L700 D760", 2},
+        // With no release between, a press within a real pause of the last one repeats it.
         {"Loslassen ging anderswohin, markierter Druck 5 s danach", "l660 d660", "d5000", 2},
+        {"Loslassen ging anderswohin, markierter Druck 100 ms danach", "l660 d660", "d760", 1},
+        {"Loslassen ging anderswohin, markierter Druck 499 ms danach", "l660 d660", "d1159", 1},
+        {"Loslassen ging anderswohin, markierter Druck 500 ms danach", "l660 d660", "d1160", 2},
+        {"Loslassen ging vor der ersten Wiederholung anderswohin, Druck 100 ms danach", "", "D100", 1},
+        {"Loslassen ging vor der ersten Wiederholung anderswohin, Druck 500 ms danach", "", "D500", 2},
         // A program's press carries no server time: its mark tells, as Qt's mark of a pair read together.
         {"losgelassen, Druck ohne Serverzeit", "L100", "D", 2},
         {"losgelassen, markierter Druck ohne Serverzeit", "L100", "d", 1},

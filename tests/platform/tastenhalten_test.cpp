@@ -75,9 +75,16 @@ TEST(GehalteneTaste, EchtePauseEntscheidet)
         {"Kasten 600 ms nach dem Druck, vor der ersten Wiederholung", "D0", 600, "L660 D660 L700 D700 L720", false},
         // Work started by the press held the events back; Qt reads each pair at once.
         {"Kasten 1 s nach dem Druck, Wiederholungen warten", "D0", 1000, "l660 d660 l700 d700 L720", false},
+        // With no release between, the server's times tell a repeat from a new press by a real pause.
         {"Loslassen ging anderswohin, neuer Druck 5 s nach dem Druck", "D0", 0, "D5000 L5060", true},
+        {"Loslassen ging anderswohin, Druck 100 ms nach dem Druck", "D0", 0, "D100 L160", false},
+        {"Loslassen ging anderswohin, Druck 499 ms nach dem Druck", "D0", 0, "D499 L560", false},
+        {"Loslassen ging anderswohin, Druck 500 ms nach dem Druck", "D0", 0, "D500 L560", true},
         // Qt marks the next press of a key whose release it never saw as a repeat.
         {"Loslassen ging nach einer Wiederholung anderswohin, markierter Druck 5 s danach", "D0 l660 d660", 0, "d5000 L5060", true},
+        {"Loslassen ging nach einer Wiederholung anderswohin, markierter Druck 100 ms danach", "D0 l660 d660", 0, "d760 L820", false},
+        {"Loslassen ging nach einer Wiederholung anderswohin, markierter Druck 499 ms danach", "D0 l660 d660", 0, "d1159 L1220", false},
+        {"Loslassen ging nach einer Wiederholung anderswohin, markierter Druck 500 ms danach", "D0 l660 d660", 0, "d1160 L1220", true},
     };
     platform::tastenVerfolgen();
     QWidget fenster;

@@ -3,13 +3,13 @@
 // tools/pakete.sh) say the same in the same words, whoever owns what. Both run
 // as one user on one folder: the program's real start in a process of its own
 // (zifferon-schreibprobe), the check in bash.
+#include "alsbenutzer.h"
 #include "core/gameprofile.h"
 #include "core/install.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -24,31 +24,9 @@ constexpr uid_t kFremder = 12345;
 // A user without a name who starts the program: chown then needs numbers.
 constexpr uid_t kNamenlos = 23456;
 
-struct Benutzer {
-    uid_t uid;
-    gid_t gid;
-};
-
-// Runs `programm` with `args` as `wer` (through setpriv when that is not the
-// test's own user); returns what it wrote to stdout and stderr.
-QString alsBenutzer(const Benutzer& wer, const QString& programm, const QStringList& args, const QString& pfadVorne = {})
-{
-    QProcess p;
-    auto env = QProcessEnvironment::systemEnvironment();
-    if (!pfadVorne.isEmpty())
-        env.insert(QStringLiteral("PATH"), pfadVorne + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
-    p.setProcessEnvironment(env);
-    if (wer.uid == ::geteuid()) {
-        p.start(programm, args);
-    } else {
-        p.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=%1").arg(wer.uid),
-                                                       QStringLiteral("--regid=%1").arg(wer.gid),
-                                                       QStringLiteral("--clear-groups"), programm}
-                                               + args);
-    }
-    EXPECT_TRUE(p.waitForFinished(-1));
-    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
-}
+using testhilfe::alsBenutzer;
+using testhilfe::Benutzer;
+using testhilfe::erreichbarerOrt;
 
 // The program's message as a terminal shows it: each line ends with " \r\n", the last with a blank.
 QString alsZeilen(QString text)
@@ -70,18 +48,6 @@ void chownR(const QString& weg, uid_t uid, gid_t gid)
 void modus(const QString& weg, mode_t m)
 {
     ASSERT_EQ(::chmod(QFile::encodeName(weg).constData(), m), 0) << qPrintable(weg);
-}
-
-// A temporary folder every user can reach: a private one (the test command's
-// RAM folder) is left for /tmp.
-QString erreichbarerOrt()
-{
-    for (QDir weg(QDir::tempPath());; weg.cdUp()) {
-        if (!QFileInfo(weg.path()).permission(QFileDevice::ExeOther))
-            return QStringLiteral("/tmp");
-        if (weg.isRoot())
-            return QDir::tempPath();
-    }
 }
 
 } // namespace

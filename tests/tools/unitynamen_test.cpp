@@ -245,6 +245,18 @@ TEST(Unitynamen, EinNameMitInternerBindungInZweiDateienScheitert)
          "namespace platform {\nint indexName(long i);\n}\nnamespace stats {\nint label(int i) {\n"
          "    namespace pf = platform;\n    using namespace pf;\n    return indexName(i);\n}\n}\n",
          "indexName", LokalesUsing},
+        {"an internal function and a name of the namespace that a using-directive in a function shows through a "
+         "chain of namespace aliases of the function",
+         "namespace {\nint indexName(int i) { return i; }\n}\n",
+         "namespace platform { int indexName(long i); }\nnamespace stats {\nint label(int i)\n{\n"
+         "    namespace ui = platform;\n    namespace ob = ui;\n    using namespace ob;\n    return indexName(i);\n}\n}\n",
+         "indexName", LokalesUsing},
+        {"an internal function and a name of the namespace that a using-directive in a function shows through "
+         "namespace aliases of the function that end at one of its namespace",
+         "namespace {\nint indexName(int i) { return i; }\n}\n",
+         "namespace platform { int indexName(long i); }\nnamespace stats {\nnamespace pf = platform;\nint label(int i) {\n"
+         "    namespace ui = pf;\n    namespace ob = ui;\n    using namespace ob;\n    return indexName(i);\n}\n}\n",
+         "indexName", LokalesUsing},
         {"a function of the anonymous namespace against an external one of a namespace (argument-dependent lookup "
          "skips it), using-directives in functions whose names meet no internal name around the function, a "
          "using-declaration in a function, a namespace named like a type of a namespace around it, a variable "
