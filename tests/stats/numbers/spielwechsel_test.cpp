@@ -575,8 +575,7 @@ QWidget* tastenZiel(QWidget* fenster)
     QPointer<QWidget> box = QApplication::activeModalWidget();
     if (box) {
         // Answered meanwhile, the box is hidden: the key goes to the window then.
-        const bool bereit = QTest::qWaitFor([&] { return !box || !box->isVisible() || box->isActiveWindow(); }, 10000);
-        EXPECT_TRUE(bereit) << "the box was not activated";
+        testhilfe::abwarten([&] { return !box || !box->isVisible() || box->isActiveWindow(); });
         if (box && box->isVisible())
             fenster = box;
     }
