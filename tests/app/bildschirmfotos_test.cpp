@@ -151,7 +151,7 @@ testhilfe::ModalAntwort modalesFotografieren(const QString& datei, int nr)
             halt->grab().save(datei + QStringLiteral("_modal") + QString::number(nr) + QStringLiteral(".png"));
             halt->close();
         },
-        testhilfe::ModalAntwort::kFrist, true);
+        true);
 }
 
 // The buttons of a window (to choose steps); with ZIFFERON_SCREENSHOTS_GEOMETRIE

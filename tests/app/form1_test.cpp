@@ -229,7 +229,7 @@ TEST(Form1Spielwechsel, VerweigerterWechselPerPfeilMeldetEinmal)
     app::Form1 w;
     ASSERT_TRUE(w.starten(o.pfad()));
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(testhilfe::sichtbarAbwarten(&w));
     auto* bar = w.findChild<QScrollBar*>("VScroll1");
     ASSERT_NE(bar, nullptr);
     core::setSchrittNaht([](core::Schritt s, const QString& pfad) {

@@ -19,6 +19,7 @@
 #include "meldungen.h"
 #include "schreibfehler.h"
 #include "testordner.h"
+#include "fensterwarten.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -104,7 +105,7 @@ public:
         EXPECT_TRUE(fenster);
         if (fenster) {
             fenster->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.data()));
+            EXPECT_TRUE(testhilfe::aktivAbwarten(fenster.data()));
         }
         return qobject_cast<T*>(fenster.data());
     }
@@ -113,7 +114,7 @@ public:
         fenster = w;
         w->show();
         w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        EXPECT_TRUE(testhilfe::aktivAbwarten(w));
         return w;
     }
     app::Form1* hauptfenster()

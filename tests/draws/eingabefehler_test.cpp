@@ -6,6 +6,7 @@
 #include "drawstest.h"
 #include "fensterzugriff.h"
 #include "testordner.h"
+#include "fensterwarten.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -62,7 +63,7 @@ protected:
         core::modul().anzeigeZiehung = 0;
         f_->show();
         f_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f_));
+        ASSERT_TRUE(testhilfe::aktivAbwarten(f_));
         ziehungen_ = o_.lesen(kAT);
         treffer_ = o_.lesen(kAT1);
     }

@@ -81,13 +81,11 @@ private:
 };
 
 // Keys go to the widget that has the focus, as they do for the user. The
-// editor has it once the window system activated it, late on a loaded machine;
-// none by then fails the test, and the key is not sent.
+// editor has it once the window system activated it, late on a loaded machine.
 QWidget* fokus()
 {
-    const bool da = QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 10000);
-    EXPECT_TRUE(da) << "no widget has the focus";
-    return da ? QApplication::focusWidget() : nullptr;
+    testhilfe::abwarten([] { return QApplication::focusWidget() != nullptr; });
+    return QApplication::focusWidget();
 }
 void taste(Qt::Key k)
 {

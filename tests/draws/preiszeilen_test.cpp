@@ -5,6 +5,7 @@
 #include "draws/form7.h"
 #include "drawstest.h"
 #include "testordner.h"
+#include "fensterwarten.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -65,7 +66,7 @@ TEST_P(Preiszeilen, ValuesStandUnderTheirHeadingApartFromTheRightColumn)
     o.starten();
     draws::Form7 f;
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(testhilfe::sichtbarAbwarten(&f));
 
     for (const char* ansicht : {"Quoten", "Treffer"}) {
         SCOPED_TRACE(ansicht);

@@ -112,7 +112,7 @@ TEST(Form35, PfeiltastenWaehlenSpielUndGewinntipp)
     Fixture6aus45 f;
     evaluation::Form35 w;
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(testhilfe::sichtbarAbwarten(&w));
     auto* spiele = kind<QListWidget>(w, QStringLiteral("List2"));
     QTest::mouseClick(spiele->viewport(), Qt::LeftButton, {}, spiele->visualItemRect(spiele->item(0)).center());
     QTest::keyClick(spiele, Qt::Key_Down);
@@ -143,7 +143,7 @@ TEST(Form35, DatumStehtUnterTagUndWoche)
     Fixture6aus45 f;
     evaluation::Form35 w;
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(testhilfe::sichtbarAbwarten(&w));
     const QImage bild = w.grab().toImage();
     auto ersteTinte = [&](const char* name) {
         auto* l = kind<QLabel>(w, QString::fromLatin1(name));
@@ -254,7 +254,7 @@ TEST(Form35, EscapeJaZeigtDasBisherigeMitVollemEinsatz)
     Fixture6aus45 f;
     evaluation::Form35 w;
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(testhilfe::sichtbarAbwarten(&w));
     w.blockSaetze = 2;
     int bloecke = 0;
     w.blockHaken = [&] {

@@ -9,6 +9,7 @@
 #include "meldungen.h"
 #include "platform/fenster.h"
 #include "testordner.h"
+#include "fensterwarten.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -143,7 +144,7 @@ TEST(Form39, EscapeBehaeltDasBisherigeOhneErgebnis)
     At f;
     evaluation::Form39 w;
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(testhilfe::sichtbarAbwarten(&w));
     // A run with Escape pressed after its first draw.
     const auto escapeNachErster = [&] {
         w.ziehungHaken = [&](int n) {
@@ -299,7 +300,7 @@ TEST(Form39, WaehrendDesLaufsKeineEingabe)
     attrappeRegistrieren(QStringLiteral("Form4"), [&] { zeitraumOffen = true; });
     evaluation::Form39 w;
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(testhilfe::sichtbarAbwarten(&w));
     auto* spiele = kind<QListWidget>(w, "List2");
     ASSERT_EQ(spiele->count(), 2);
     w.ziehungHaken = [&](int) {
@@ -328,7 +329,7 @@ TEST(Form39, PfeiltasteWaehltDasSpielDasEnterAuswertet)
     testhilfe::spielSchreiben(f.o, QStringLiteral("AT_zweites"), {tippSatz({40, 41, 42, 43, 44, 45, 0})});
     evaluation::Form39 w;
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(testhilfe::sichtbarAbwarten(&w));
     auto* spiele = kind<QListWidget>(w, "List2");
     ASSERT_EQ(zeilen(spiele), (QStringList{QStringLiteral("AT_periode"), QStringLiteral("AT_zweites")}));
     QTest::mouseClick(spiele->viewport(), Qt::LeftButton, {}, spiele->visualItemRect(spiele->item(0)).center());
@@ -399,7 +400,7 @@ TEST(Form39, TopTippLaufMitEscape)
     testhilfe::topTippsSchreiben(f.o, QStringLiteral("top"), {{1}, {1, 2}, {}, {12, 13}});
     evaluation::Form39 w;
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(testhilfe::sichtbarAbwarten(&w));
     int gefragt = 0;
     w.topTippHaken = [&](qint64) {
         ++gefragt;

@@ -8,6 +8,7 @@
 #include "fensterhilfe.h"
 #include "meldungen.h"
 #include "testordner.h"
+#include "fensterwarten.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -233,7 +234,7 @@ TEST(Form40, EscapeJeSpiel)
         Spiel s(art, tipps);
         evaluation::Form40 w;
         w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(testhilfe::sichtbarAbwarten(&w));
         for (int k : {1, 2, 3, 4, 5})
             zahl(w, k)->click();
         if (art == 1) {

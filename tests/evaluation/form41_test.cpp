@@ -6,6 +6,7 @@
 #include "fensterhilfe.h"
 #include "meldungen.h"
 #include "testordner.h"
+#include "fensterwarten.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -163,7 +164,7 @@ TEST(Form41, EscapeJaLeertGrenzeUndSpielwechsel)
     testhilfe::spielSchreiben(f.o, QStringLiteral("AT_viele"), viele);
     evaluation::Form41 w;
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(testhilfe::sichtbarAbwarten(&w));
     auto* liste = kind<QListWidget>(w, "List1");
     ASSERT_EQ(zeilen(liste), (QStringList{QStringLiteral("AT_tipps"), QStringLiteral("AT_viele")}));
 

@@ -7,6 +7,7 @@
 #include "meldungen.h"
 #include "platform/fenster.h"
 #include "testordner.h"
+#include "fensterwarten.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -79,7 +80,7 @@ protected:
         fenster = platform::fensterZeigen(name);
         EXPECT_NE(fenster.data(), nullptr) << qPrintable(name);
         if (fenster) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster.data()));
+            EXPECT_TRUE(testhilfe::sichtbarAbwarten(fenster.data()));
         }
         return fenster;
     }

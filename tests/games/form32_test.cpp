@@ -115,7 +115,7 @@ TEST_F(Schnelltipps, LaufZeigtTippsScheineUndVerwendeteZahlen)
     EXPECT_EQ(c<QGroupBox>(QStringLiteral("Frame2"))->title(), QStringLiteral("Tipp 1"));
 
     // A click shows its tip on the grid, and so does a key that moves the highlight.
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    ASSERT_TRUE(testhilfe::sichtbarAbwarten(fenster));
     QTest::mouseClick(list1()->viewport(), Qt::LeftButton, {}, list1()->visualItemRect(list1()->item(1)).center());
     EXPECT_EQ(c<QGroupBox>(QStringLiteral("Frame2"))->title(), QStringLiteral("Tipp 2"));
     QTest::keyClick(list1(), Qt::Key_Down);

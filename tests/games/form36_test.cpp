@@ -76,7 +76,7 @@ protected:
             o.schreiben(QStringLiteral("/Spiele/") + QString::fromLatin1(name) + QStringLiteral(".dat"), inhalt);
         zeigen(QStringLiteral("Form36"));
         fenster->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.data()));
+        EXPECT_TRUE(testhilfe::aktivAbwarten(fenster.data()));
     }
     QLineEdit* box(int k) const { return c<QLineEdit>(n("Text1", k)); }
     QByteArray datei(const char* name) const

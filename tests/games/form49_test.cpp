@@ -200,7 +200,7 @@ TEST_F(TopTippFenster, PfeiltastenZeigenDieHervorgehobeneDatei)
     datei(QStringLiteral("Drei"), 3);
     datei(QStringLiteral("Zwei"), 2);
     oeffnen(0.5f);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    ASSERT_TRUE(testhilfe::sichtbarAbwarten(fenster));
     ASSERT_EQ(zeilen(list2()), (QStringList{QStringLiteral("Drei"), QStringLiteral("Zwei")}));
     QTest::mouseClick(list2()->viewport(), Qt::LeftButton, {}, list2()->visualItemRect(list2()->item(0)).center());
     EXPECT_EQ(list1()->count(), 3);

@@ -13,6 +13,7 @@
 #include "meldungen.h"
 #include "fensterzugriff.h"
 #include "testordner.h"
+#include "fensterwarten.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -226,7 +227,7 @@ TEST_F(Form5Test, PfeiltastenWaehlenDasSpiel)
     o.schreiben(QStringLiteral("/Spiele/AT_b.dat"), tipps(2));
     oeffnen(AT);
     QListWidget* l = liste("List1");
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.data()));
+    ASSERT_TRUE(testhilfe::sichtbarAbwarten(f.data()));
     l->setFocus();
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
     EXPECT_EQ(label("Label5")->text(), QStringLiteral(" 1 Tipps"));

@@ -1,6 +1,6 @@
-// The modal-window answers of the tests themselves: a test that meets another
-// window than the one it answers, or a window that will not close, must fail
-// and go on, never pass by chance nor hang.
+// The window waits of the tests themselves: a test that meets another window
+// than the one it answers, or a window that will not close, must fail and go
+// on, never pass by chance nor hang.
 #include "fensterwarten.h"
 
 #include <QAbstractButton>
@@ -112,21 +112,46 @@ TEST(ModalAntwort, SchliesstAuchOhneCloseEreignis)
     SchliessenSchlucker schlucker;
     qApp->installEventFilter(&schlucker);
     QDialog dialog;
+    // Ends the dialog from outside when the answer could not, after a hundred
+    // turns of a timer as frequent as the answer's own: the test fails then, and goes on.
     bool haengt = false;
-    // Ends the dialog from outside when the answer could not: the test fails then, and goes on.
-    QTimer::singleShot(10000, &dialog, [&] {
-        haengt = true;
-        dialog.hide();
+    int runden = 0;
+    QTimer wache;
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        if (++runden == 100 && dialog.isVisible()) {
+            haengt = true;
+            dialog.hide();
+        }
     });
     const auto schritt = [&] {
-        ModalAntwort antwort(Erwartet::art<QDialog>(), [](QWidget*) { return false; }, 300);
+        ModalAntwort antwort(Erwartet::art<QMessageBox>(), [](QWidget*) {});
+        wache.start(10);
         dialog.exec();
     };
-    EXPECT_NONFATAL_FAILURE(schritt(), "not answered within 300 ms");
+    EXPECT_NONFATAL_FAILURE(schritt(), "where the answer expects");
     qApp->removeEventFilter(&schlucker);
     EXPECT_FALSE(haengt);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// The waits for a window to be shown or activated: true once it is, false at
+// once for a window never shown, where waiting would never end.
+TEST(FensterAbwarten, GezeigtesFensterUndNieGezeigtes)
+{
+    for (bool zeigen : {true, false}) {
+        SCOPED_TRACE(zeigen);
+        QWidget w;
+        if (zeigen) {
+            w.show();
+            w.activateWindow();
+        }
+        EXPECT_EQ(testhilfe::sichtbarAbwarten(&w), zeigen);
+        EXPECT_EQ(testhilfe::aktivAbwarten(&w), zeigen);
+        if (zeigen) {
+            EXPECT_TRUE(w.isActiveWindow());
+        }
+    }
 }
 
 } // namespace

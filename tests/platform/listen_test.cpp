@@ -1,4 +1,5 @@
 #include "platform/listen.h"
+#include "fensterwarten.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -21,7 +22,7 @@ protected:
             liste->addItem(QStringLiteral("Eintrag %1").arg(i));
         platform::beiListenKlick(liste, fenster.get(), [this](int z) { gewaehlt.push_back(z); }, GetParam());
         fenster->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+        ASSERT_TRUE(testhilfe::sichtbarAbwarten(fenster.get()));
     }
 
     void klick(int zeile)

@@ -191,7 +191,7 @@ TEST(LangeSchleife, EscapeFragtUndAndereEingabenErreichenNiemanden)
 {
     QLineEdit feld;
     feld.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&feld));
+    ASSERT_TRUE(testhilfe::sichtbarAbwarten(&feld));
     int fragen = 0;
     int antwort = platform::No;
     platform::setMeldungsBeantworter([&](int art, const QString& t) {
@@ -264,7 +264,7 @@ TEST(LangeSchleife, NurEinFrischesEscapeFragt)
     platform::tastenVergessen();
     QLineEdit feld;
     feld.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&feld));
+    ASSERT_TRUE(testhilfe::sichtbarAbwarten(&feld));
     ulong serverZeit = 1000000;
     const auto abspielen = [&](const char* folge, ulong beginn) {
         for (const QString& t : QString::fromLatin1(folge).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {

@@ -6,6 +6,7 @@
 #include "meldungen.h"
 #include "pool/filter.h"
 #include "testordner.h"
+#include "fensterwarten.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -57,7 +58,7 @@ protected:
         meldungen = &aufzeichnung->liste;
         f = std::make_unique<pool::Form33>();
         f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        ASSERT_TRUE(testhilfe::aktivAbwarten(f.get()));
     }
     QLineEdit* box(int k) const { return f->findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(k)); }
     QPushButton* knopf(const QString& name) const { return f->findChild<QPushButton*>(name); }
@@ -436,7 +437,7 @@ TEST_F(Editor, SpeichernVerweigertAnderesSpielUndMeldetSchreibfehler)
     // A failed write is reported; the window stays open with its values.
     f = std::make_unique<pool::Form33>();
     f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    ASSERT_TRUE(testhilfe::aktivAbwarten(f.get()));
     taste(22, Qt::Key_Backspace);
     tippen(22, QStringLiteral("4"));
     ASSERT_TRUE(QDir(o.pfad(QStringLiteral("/Daten/AT"))).removeRecursively());

@@ -3,16 +3,19 @@
 // activates it and gives it its focus, and on a loaded machine the gap is
 // long: keys wait for the focus. Modal windows a step opens in its own event
 // loop (exec()) are answered from a timer that waits for the control it needs;
-// a window never answered fails the test and is closed, so that the step
-// returns instead of waiting for good.
+// a window the answer does not expect fails the test and is closed, so that the
+// step returns. No wait here has a limit of its own: how long the window
+// system takes depends on the machine, and CTest's limit ends a hang.
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QWindow>
 #include <QPointer>
 #include <QTimer>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -28,12 +31,33 @@ template <typename T = QWidget> T* modalesFenster()
     return m && m->isVisible() ? m : nullptr;
 }
 
+// Handles events until `bedingung` holds, however long that takes.
+template <typename F> void abwarten(F&& bedingung)
+{
+    while (!bedingung())
+        QTest::qWait(10);
+}
+
 // Waits until `w` is the active window, where a keyboard's keys go (its focus
-// is set then); false when it is gone or did not become active within `ms`.
-inline bool aktivAbwarten(QWidget* w, int ms = 10000)
+// is set then); false when it is gone, or at once when it was never shown.
+inline bool aktivAbwarten(QWidget* w)
 {
     QPointer<QWidget> p(w);
-    return QTest::qWaitFor([&] { return !p || p->isActiveWindow(); }, ms) && p;
+    if (!p || !p->window()->windowHandle())
+        return false;
+    abwarten([&] { return !p || p->isActiveWindow(); });
+    return p;
+}
+
+// Waits until the window of `w` is on the screen, so that it is laid out and
+// paints; false when it is gone, or at once when it was never shown.
+inline bool sichtbarAbwarten(QWidget* w)
+{
+    QPointer<QWidget> p(w);
+    if (!p || !p->window()->windowHandle())
+        return false;
+    abwarten([&] { return !p || !p->window()->windowHandle() || p->window()->windowHandle()->isExposed(); });
+    return p && p->window()->windowHandle();
 }
 
 // Ends a modal window's loop without asking it: a dialog is rejected, any other
@@ -100,20 +124,19 @@ private:
 
 // Answers the modal window that opens while it lives (one open before it is
 // not taken for it), when it is the window `erwartet` names; another window
-// fails the test and is closed. Every 10 ms `antwort` is called with the window
-// in front, until it returns true; it returns false while what it needs is not
-// there yet (the focus, a button). An answer of type void is done at the first
-// call. A window not answered within `frist` ms, or still open `frist` ms after
-// its answer, fails the test and is closed; from then on every new modal window
-// is closed. No window at all by the end fails the test unless `nurWennOffen`;
-// a window that opened and went without its answer fails it always.
+// fails the test and is closed, and from then on every new modal window is
+// closed. Every 10 ms `antwort` is called with the window in front, until it
+// returns true; it returns false while what it needs is not there yet (the
+// focus, a button). An answer of type void is done at the first call. No window
+// at all by the end fails the test unless `nurWennOffen`; a window that opened
+// and went without its answer fails it always. A window that waits for its
+// answer, or stays open after it, waits as long as the window system takes;
+// after a minute one line on stderr names it, for the log of a run CTest ends.
 class ModalAntwort {
 public:
-    static constexpr int kFrist = 30000;
-
     template <typename F>
-    ModalAntwort(Erwartet erwartet, F antwort, int frist = kFrist, bool nurWennOffen = false)
-        : erwartet_(std::move(erwartet)), vorher_(QApplication::activeModalWidget()), frist_(frist), nurWennOffen_(nurWennOffen)
+    ModalAntwort(Erwartet erwartet, F antwort, bool nurWennOffen = false)
+        : erwartet_(std::move(erwartet)), vorher_(QApplication::activeModalWidget()), nurWennOffen_(nurWennOffen)
     {
         if constexpr (std::is_void_v<std::invoke_result_t<F&, QWidget*>>)
             antwort_ = [a = std::move(antwort)](QWidget* m) mutable {
@@ -140,6 +163,8 @@ public:
     ModalAntwort& operator=(const ModalAntwort&) = delete;
 
 private:
+    static constexpr int kHinweisMs = 60000;
+
     QWidget* neuesModal() const
     {
         QWidget* m = QApplication::activeModalWidget();
@@ -151,6 +176,15 @@ private:
         gescheitert_ = true;
         modalSchliessen(m);
     }
+    // Not a limit: the wait goes on, the line only tells what it waits for.
+    void hinweisen(const char* worauf)
+    {
+        if (hingewiesen_ || !uhr_.hasExpired(kHinweisMs))
+            return;
+        hingewiesen_ = true;
+        std::fprintf(stderr, "still waiting, %d s so far, for modal window %s %s\n", kHinweisMs / 1000,
+                     fensterText(offen_).c_str(), worauf);
+    }
     void ticken()
     {
         QWidget* m = neuesModal();
@@ -161,8 +195,8 @@ private:
         if (beantwortet_) {
             if (!offen_ || !offen_->isVisible())
                 takt_.stop();
-            else if (uhr_.hasExpired(frist_))
-                aufgeben("modal window still open " + std::to_string(frist_) + " ms after its answer", offen_);
+            else
+                hinweisen("to close after its answer");
             return;
         }
         if (!m)
@@ -171,6 +205,7 @@ private:
             offen_ = m;
             gesehen_ = fensterText(m);
             uhr_.start();
+            hingewiesen_ = false;
             if (!erwartet_.passt(m)) {
                 aufgeben("modal window opened where the answer expects " + erwartet_.text(), m);
                 return;
@@ -180,8 +215,9 @@ private:
         if (antwort_(m)) {
             beantwortet_ = true;
             uhr_.start();
-        } else if (offen_ && uhr_.hasExpired(frist_)) {
-            aufgeben("modal window not answered within " + std::to_string(frist_) + " ms", offen_);
+            hingewiesen_ = false;
+        } else {
+            hinweisen("to be ready for its answer");
         }
     }
 
@@ -190,12 +226,12 @@ private:
     QPointer<QWidget> vorher_;
     QPointer<QWidget> offen_;
     std::string gesehen_; // the window in front, as the failures name it
-    QElapsedTimer uhr_;
+    QElapsedTimer uhr_;   // since the window opened or was answered, for the line on stderr
     QTimer takt_;
-    int frist_;
     bool nurWennOffen_;
     bool beantwortet_ = false;
     bool gescheitert_ = false;
+    bool hingewiesen_ = false;
 };
 
 } // namespace testhilfe

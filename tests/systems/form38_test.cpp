@@ -11,6 +11,7 @@
 #include "tastatur.h"
 #include "testordner.h"
 #include "tests/pool/attrappe.h"
+#include "fensterwarten.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -341,7 +342,7 @@ TEST_F(Bauer, PfeiltastenZeigenDieZeilenDesHervorgehobenenSystems)
     o.schreiben("/Fremd/AT_124-100.frd", QByteArray("050103020406") + "070809101112" + "010203040506");
     o.schreiben("/Fremd/AT_124-200.frd", QByteArray("010203040506"));
     auto* w = oeffnen();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(testhilfe::sichtbarAbwarten(w));
     klick(w, "Option2_2");
     auto* l3 = liste(w, "List3");
     ASSERT_EQ(l3->count(), 2);

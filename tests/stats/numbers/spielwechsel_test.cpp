@@ -531,7 +531,10 @@ namespace {
 // Answers the real message boxes after `dauer` ms each and counts them: how many
 // opened, and how many were open at once at most. The boxes live on the stack:
 // a new one may take the place of one gone, so a box is known by a guarded pointer.
+// With kDerTestAntwortet the test answers the first box itself (antworten());
+// any box after it is one too many and answered at once, so that the test goes on.
 struct Meldungsfenster {
+    static constexpr int kDerTestAntwortet = -1;
     struct Offen {
         QPointer<QMessageBox> box;
         QElapsedTimer seit;
@@ -540,6 +543,15 @@ struct Meldungsfenster {
     int hoechstensZugleich = 0;
     QTimer takt;
     std::vector<Offen> offen;
+    // Clicks the first button of the box in front, as the mouse does; false when none is open.
+    static bool antworten()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->buttons().isEmpty())
+            return false;
+        box->buttons().front()->click();
+        return true;
+    }
     explicit Meldungsfenster(int dauer)
     {
         QObject::connect(&takt, &QTimer::timeout, [this, dauer] {
@@ -555,7 +567,11 @@ struct Meldungsfenster {
                     ++anzahl;
                     offen.push_back({box, {}});
                     offen.back().seit.start();
-                } else if (eintrag->seit.elapsed() >= dauer && !box->buttons().isEmpty()) {
+                    if (dauer == kDerTestAntwortet && anzahl > 1 && !box->buttons().isEmpty()) {
+                        offen.pop_back();
+                        box->buttons().front()->click();
+                    }
+                } else if (dauer != kDerTestAntwortet && eintrag->seit.elapsed() >= dauer && !box->buttons().isEmpty()) {
                     offen.erase(eintrag);
                     box->buttons().front()->click();
                 }
@@ -575,8 +591,7 @@ QWidget* tastenZiel(QWidget* fenster)
     QPointer<QWidget> box = QApplication::activeModalWidget();
     if (box) {
         // Answered meanwhile, the box is hidden: the key goes to the window then.
-        const bool bereit = QTest::qWaitFor([&] { return !box || !box->isVisible() || box->isActiveWindow(); }, 10000);
-        EXPECT_TRUE(bereit) << "the box was not activated";
+        testhilfe::abwarten([&] { return !box || !box->isVisible() || box->isActiveWindow(); });
         if (box && box->isVisible())
             fenster = box;
     }
@@ -677,21 +692,25 @@ TEST_F(Spielwechsel, EchteMeldungBeiGehaltenerTaste)
 // release of the key still held: one box, open until the key is let go and
 // longer, and the window as it was; the key pressed anew after a real pause
 // answers it. Answered with the mouse while the key is still held, the repeats
-// reach the window's control again: still one box.
+// reach the window's control again: still one box. Each step is one turn of
+// a timer: what the test sees depends on the order of the events, not on how
+// soon the machine delivers them.
 TEST_F(Spielwechsel, EchteMeldungBleibtBeiUnmarkiertenWiederholungen)
 {
+    // The key held 1.5 s: the first repeat after 500 ms, then one every 40 ms.
+    constexpr int kPaare = 26;
     struct Taste {
         const char* fenster;
         const char* steuerung;
         Qt::Key taste;
-        int antwort; // ms after the box opened; the key is held for 1500 ms
+        int mausNachPaar; // the box answered with the mouse after this repeat; 0: by the key pressed anew
         std::function<void(QWidget*)> vorher = [](QWidget*) {};
     };
     const std::vector<Taste> faelle = {
-        {"Form8", "numerisch", Qt::Key_Space, 2500, [](QWidget* f) { klick(f, "numerisch"); }},
-        {"Form22", "Check2", Qt::Key_Space, 2500},
-        {"Form14", "detail1", Qt::Key_Return, 2500},
-        {"Form8", "Check2_0", Qt::Key_Space, 600},
+        {"Form8", "numerisch", Qt::Key_Space, 0, [](QWidget* f) { klick(f, "numerisch"); }},
+        {"Form22", "Check2", Qt::Key_Space, 0},
+        {"Form14", "detail1", Qt::Key_Return, 0},
+        {"Form8", "Check2_0", Qt::Key_Space, 4},
     };
     for (const Taste& fall : faelle) {
         SCOPED_TRACE(fall.fenster);
@@ -703,7 +722,7 @@ TEST_F(Spielwechsel, EchteMeldungBleibtBeiUnmarkiertenWiederholungen)
         QCoreApplication::processEvents();
         ASSERT_EQ(QApplication::focusWidget(), w);
         platform::setMeldungsBeantworter({});
-        Meldungsfenster boxen(fall.antwort);
+        Meldungsfenster boxen(Meldungsfenster::kDerTestAntwortet);
         const QStringList vorher = ansicht(f);
         const QStringList fenster = fensterListe();
         core::modul().spielWechseln(2);
@@ -716,44 +735,56 @@ TEST_F(Spielwechsel, EchteMeldungBleibtBeiUnmarkiertenWiederholungen)
                 QApplication::sendEvent(ziel, &e);
             }
         };
+        const auto boxOffen = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; };
         int paare = 0;
+        int paareAnDieBox = 0;
+        int schritt = 0;
+        bool offenNachLoslassen = false;
+        bool offenNachNeuemDruck = true;
+        bool fertig = false;
         QTimer wiederholung;
         QObject::connect(&wiederholung, &QTimer::timeout, [&] {
-            zeit += paare == 0 ? 500 : 40;
-            senden(QEvent::KeyRelease, markiert(paare));
-            senden(QEvent::KeyPress, markiert(paare));
-            ++paare;
-        });
-        bool offenNachLoslassen = false;
-        QObject zeitgeber; // ends the timers below with this case
-        QTimer::singleShot(1500, &zeitgeber, [&] {
-            wiederholung.stop();
-            zeit += 60;
-            senden(QEvent::KeyRelease, false);
-        });
-        QTimer::singleShot(1800, &zeitgeber, [&] { offenNachLoslassen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); });
-        // The same key pressed anew after a real pause answers the box.
-        bool offenNachNeuemDruck = true;
-        if (fall.antwort > 2200) {
-            QTimer::singleShot(2000, &zeitgeber, [&] {
-                zeit += 700;
-                senden(QEvent::KeyPress, false);
-                zeit += 80;
+            if (paare < kPaare) {
+                zeit += paare == 0 ? 500 : 40;
+                paareAnDieBox += boxOffen() ? 1 : 0;
+                senden(QEvent::KeyRelease, markiert(paare));
+                senden(QEvent::KeyPress, markiert(paare));
+                if (++paare == fall.mausNachPaar)
+                    Meldungsfenster::antworten();
+                return;
+            }
+            switch (++schritt) {
+            case 1: // the key let go
+                zeit += 60;
                 senden(QEvent::KeyRelease, false);
-                offenNachNeuemDruck = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            });
-        }
-        QElapsedTimer uhr;
-        uhr.start();
+                break;
+            case 2:
+                offenNachLoslassen = boxOffen();
+                break;
+            case 3: // the same key pressed anew after a real pause answers the box
+                if (fall.mausNachPaar == 0) {
+                    zeit += 700;
+                    senden(QEvent::KeyPress, false);
+                    zeit += 80;
+                    senden(QEvent::KeyRelease, false);
+                    offenNachNeuemDruck = boxOffen();
+                }
+                break;
+            default: // a box still open has failed the test: answered, so that it goes on
+                wiederholung.stop();
+                Meldungsfenster::antworten();
+                fertig = true;
+            }
+        });
         wiederholung.start(40);
         senden(QEvent::KeyPress, false); // returns when the box is answered
-        QTest::qWait(std::max(0, 2200 - static_cast<int>(uhr.elapsed())));
+        testhilfe::abwarten([&] { return fertig; });
         serverZeit = zeit;
-        EXPECT_GE(paare, 10);
+        EXPECT_EQ(paareAnDieBox, fall.mausNachPaar > 0 ? fall.mausNachPaar : kPaare);
         EXPECT_EQ(boxen.anzahl, 1);
         EXPECT_EQ(boxen.hoechstensZugleich, 1);
-        EXPECT_EQ(offenNachLoslassen, fall.antwort > 1800);
-        EXPECT_EQ(offenNachNeuemDruck, fall.antwort <= 2200);
+        EXPECT_EQ(offenNachLoslassen, fall.mausNachPaar == 0);
+        EXPECT_EQ(offenNachNeuemDruck, fall.mausNachPaar > 0);
         EXPECT_EQ(unterschiede(vorher, ansicht(f)), QString());
         EXPECT_EQ(fensterListe(), fenster);
     }
