@@ -24,10 +24,17 @@ if ram="$(mktemp -d /dev/shm/zifferon-tests.XXXXXX 2>/dev/null)"; then
     rm -rf "$ram"
   fi
 fi
+# Each test program whole gets 10 minutes, under the sanitizers 25: the limits
+# only end a hang. The slowest program whole takes half a minute on a quarter of
+# a core (4 minutes on a slower machine) and 3.5 on a twentieth; under the
+# sanitizers about 3 and 19. A machine slower than that would not finish the run
+# in CI's 90 minutes anyway; a hang in both runs costs 35 of them.
+ganzFrist=600
+sanitizerFrist=1500
 cd "$quelle/build"
 fehler=0
 ctest --output-on-failure -j"$(nproc)" --timeout 600 || fehler=1
-zifferon_alle_programme tests 300 "alle Tests in einem Prozess" ", alle Tests in einem Prozess" || fehler=1
+zifferon_alle_programme tests "$ganzFrist" "alle Tests in einem Prozess" ", alle Tests in einem Prozess" || fehler=1
 
 # The sanitizer build: everything but the benchmarks (program, tools, pages and
 # manual as well), of which only the test programs run; -O0 without debug
@@ -38,5 +45,5 @@ zifferon_alle_programme tests 300 "alle Tests in einem Prozess" ", alle Tests in
 zifferon_bauen_sanitizer "$quelle" "$quelle/build-san"
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-zifferon_alle_programme "$quelle"/build-san/tests 900 "Sanitizer" " unter AddressSanitizer/UndefinedBehaviorSanitizer" || fehler=1
+zifferon_alle_programme "$quelle"/build-san/tests "$sanitizerFrist" "Sanitizer" " unter AddressSanitizer/UndefinedBehaviorSanitizer" || fehler=1
 exit "$fehler"
