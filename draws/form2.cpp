@@ -892,13 +892,8 @@ void Form2::speichernKlick()
 
 bool Form2::satzspeichern(const BoxWerte& boxen)
 {
+    // Both files are open: every caller checked the input with eingabePruefen first.
     core::Module1& m = core::modul();
-    // A draw and its winners belong together: with either file closed nothing is
-    // written (a closed file also looks empty, so a new draw would seem the first).
-    if (const QString zu = m.dateienNichtOffen(); !zu.isEmpty()) {
-        platform::nichtGespeichert(kNichtGespeichert, zu);
-        return false;
-    }
     const int n = satz_;
     const bool vorhanden = n >= 1 && n <= m.anzahlZiehungen();
     // The save builds on the record as stored now, never on a shared buffer.

@@ -76,6 +76,7 @@ private:
     // The checks of a save; the values of the boxes of the shown view into `werte`.
     bool eingabePruefen(BoxWerte& werte);
     void speichernKlick();
+    // Writes the checked values (eingabePruefen first); a refused write is a message and false.
     bool satzspeichern(const BoxWerte& boxen);
     void jackpotBild();
 

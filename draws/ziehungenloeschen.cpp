@@ -46,14 +46,7 @@ bool letzteZiehungenLoeschen(int n, QString* fehler, bool* geloescht)
             *fehler = QStringLiteral("Es können nur 1 bis 9 der vorhandenen Ziehungen gelöscht werden. ");
         return false;
     }
-    Gekuerzt g;
-    try {
-        g = letzteAbschneiden(m.ziehungen.lesenAlles(), m.treffer.lesenAlles(), n);
-    } catch (const core::FileError& f) {
-        if (fehler)
-            *fehler = QString::fromUtf8(f.what());
-        return false;
-    }
+    const Gekuerzt g = letzteAbschneiden(m.ziehungen.lesenAlles(), m.treffer.lesenAlles(), n);
     return m.ziehungsDateienErsetzen(g.ziehungen, g.treffer, fehler, geloescht);
 }
 

@@ -23,9 +23,9 @@ Gekuerzt letzteAbschneiden(const QByteArray& ziehungen, const QByteArray& treffe
 // Deletes the last n draws of the current game (n one of loeschAnzahlen). Both
 // new files are complete before either old one is replaced; afterwards the
 // period ends with the new last draw. With either file closed (a reopen that
-// failed) nothing is deleted: the message names the file. False with a message when nothing was
-// deleted, or when the shortened files are on disk but could not be opened
-// again: *geloescht tells which (true on success too).
+// failed) nothing is deleted: the message names the file. False with a message
+// when nothing was deleted, or when the shortened files are on disk but could
+// not be opened again: *geloescht tells which (true on success too).
 bool letzteZiehungenLoeschen(int n, QString* fehler = nullptr, bool* geloescht = nullptr);
 
 } // namespace draws
