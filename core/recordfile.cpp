@@ -39,6 +39,16 @@ RecordFile::RecordFile(int satzLaenge, int maxSaetze, NullSaetze nullSaetze)
 
 void RecordFile::oeffnen(const QString& pfad, const QString& ordner)
 {
+    oeffnenMit(pfad, ordner, false);
+}
+
+void RecordFile::oeffnenAuchGeschuetzt(const QString& pfad)
+{
+    oeffnenMit(pfad, QString(), true);
+}
+
+void RecordFile::oeffnenMit(const QString& pfad, const QString& ordner, bool geschuetztErlaubt)
+{
     schliessen();
     // Opened here for the system's reason: a file the program may not write is
     // there all the same, and no sign of a broken installation.
@@ -48,6 +58,21 @@ void RecordFile::oeffnen(const QString& pfad, const QString& ordner)
         fd = ::open(QFile::encodeName(pfad).constData(), O_RDWR | O_CLOEXEC);
         if (fd < 0)
             fehler = errno;
+    }
+    QString schutz;
+    if (geschuetztErlaubt && (fd >= 0 || schreibenVerwehrt(fehler))) {
+        // Its write bits count too: root could write it, yet it was marked read-only.
+        schutz = schreibschutzGrund(pfad);
+        if (schutz.isEmpty() && fd < 0)
+            schutz = schreibschutzText(pfad, fehler, QFileInfo(pfad).ownerId(), static_cast<unsigned>(::geteuid()));
+        if (!schutz.isEmpty()) {
+            if (fd >= 0)
+                ::close(fd);
+            fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC);
+            fehler = fd < 0 ? errno : 0;
+            if (schreibenVerwehrt(fehler))
+                throw FileError(75, QStringLiteral("Keine Leserechte: ") + pfad);
+        }
     }
     if (fehler == ENOENT || fehler == ENOTDIR) {
         if (!QFileInfo(pfad).dir().exists())
@@ -59,7 +84,8 @@ void RecordFile::oeffnen(const QString& pfad, const QString& ordner)
                         schreibsperreText(fehler, ordner.isEmpty() ? QFileInfo(pfad).path() : ordner, pfad));
     // Unbuffered: a write that fails must not leave bytes behind that a later
     // write would carry to the disk.
-    if (fehler != 0 || !datei_.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+    const QIODevice::OpenMode art = (schutz.isEmpty() ? QIODevice::ReadWrite : QIODevice::ReadOnly) | QIODevice::Unbuffered;
+    if (fehler != 0 || !datei_.open(fd, art, QFileDevice::AutoCloseHandle)) {
         if (fd >= 0)
             ::close(fd);
         throw FileError(75, QStringLiteral("Zugriffsfehler: ") + pfad);
@@ -76,6 +102,7 @@ void RecordFile::oeffnen(const QString& pfad, const QString& ordner)
                && std::all_of(inhalt_.cend() - satzLaenge_, inhalt_.cend(), [](char c) { return c == 0; }))
             inhalt_.chop(satzLaenge_);
     pfad_ = pfad;
+    schreibschutz_ = schutz;
     stand_ = naechsterStand();
 }
 
@@ -85,6 +112,7 @@ void RecordFile::schliessen()
         datei_.close();
     inhalt_.clear();
     pfad_.clear();
+    schreibschutz_.clear();
     stand_ = naechsterStand();
 }
 
@@ -110,6 +138,8 @@ void RecordFile::schreiben(int n, const QByteArray& saetze)
     const int anzahlNeu = static_cast<int>(saetze.size() / satzLaenge_);
     if (!offen())
         throw FileError(63, QStringLiteral("Die Datei ist nicht geöffnet"));
+    if (!schreibschutz_.isEmpty())
+        throw FileError(70, schreibschutz_);
     if (n < 1 || n > anzahl() + 1)
         throw FileError(63, QStringLiteral("falsche Satznummer %1").arg(n));
     if (n > maxSaetze_ - anzahlNeu + 1)

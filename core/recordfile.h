@@ -46,6 +46,12 @@ public:
     // is error 70, its message naming `ordner` (the program folder; empty:
     // the file's folder).
     void oeffnen(const QString& pfad, const QString& ordner = QString());
+    // Opens an existing file the user may only read as well, for reading:
+    // every write is then refused (error 70, schreibschutz() its reason) and
+    // nothing reaches the file. A file that may not even be read is error 75.
+    void oeffnenAuchGeschuetzt(const QString& pfad);
+    // Why the open file may not be written (schreibschutzGrund); empty when it may.
+    const QString& schreibschutz() const { return schreibschutz_; }
     void schliessen();
     bool offen() const { return datei_.isOpen(); }
     const QString& pfad() const { return pfad_; }
@@ -75,12 +81,15 @@ public:
     quint64 stand() const { return stand_; }
 
 private:
+    void oeffnenMit(const QString& pfad, const QString& ordner, bool geschuetztErlaubt);
+
     int satzLaenge_;
     int maxSaetze_;
     NullSaetze nullSaetze_;
     QString pfad_;
     QFile datei_;
     QByteArray inhalt_;
+    QString schreibschutz_;
     quint64 stand_ = 0;
 };
 

@@ -188,15 +188,9 @@ bool ErsatzDatei::oeffnen()
     }
     const QFileInfo alt(ziel_);
     if (alt.exists()) {
-        // Write-protected by its bits too: root may write anything, yet the user marked it read-only.
-        constexpr auto schreiben = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-        const int verwehrt = ::access(QFile::encodeName(ziel_).constData(), W_OK) == 0 ? 0 : errno;
-        if (schreibenVerwehrt(verwehrt) || (verwehrt == 0 && !(alt.permissions() & schreiben))) {
-            eigenerFehler_ = QFileDevice::WriteError;
-            eigenerGrund_ = schreibschutzText(ziel_, verwehrt, alt.ownerId(), static_cast<unsigned>(::geteuid()));
-            return false;
-        }
-        if (verwehrt != 0) {
+        int verwehrt = 0;
+        eigenerGrund_ = schreibschutzGrund(ziel_, &verwehrt);
+        if (!eigenerGrund_.isEmpty() || verwehrt != 0) {
             eigenerFehler_ = QFileDevice::WriteError;
             return false;
         }
@@ -374,6 +368,19 @@ bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fe
         return false;
     }
     return true;
+}
+
+QString schreibschutzGrund(const QString& pfad, int* fehler)
+{
+    // Write-protected by its bits too: root may write anything, yet the user marked it read-only.
+    constexpr auto schreiben = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    const QFileInfo datei(pfad);
+    const int verwehrt = ::access(QFile::encodeName(pfad).constData(), W_OK) == 0 ? 0 : errno;
+    if (fehler)
+        *fehler = verwehrt;
+    if (schreibenVerwehrt(verwehrt) || (verwehrt == 0 && !(datei.permissions() & schreiben)))
+        return schreibschutzText(pfad, verwehrt, datei.ownerId(), static_cast<unsigned>(::geteuid()));
+    return {};
 }
 
 QString schreibschutzText(const QString& pfad, int fehler, unsigned besitzer, unsigned ich)

@@ -135,6 +135,12 @@ QString verknuepfungenOhneZiel();
 // `ich` the user running the program.
 QString schreibschutzText(const QString& pfad, int fehler, unsigned besitzer, unsigned ich);
 
+// Why the existing file `pfad` may not be written or replaced: its rights, a
+// read-only file system, an unchangeable file, or its write bits cleared (root
+// may write anything, yet the user marked it read-only); empty when it may.
+// `fehler` gets the errno of the check for the right to write (0 when it passed).
+QString schreibschutzGrund(const QString& pfad, int* fehler = nullptr);
+
 // The reason of a failed file operation as shown to the user: our German text,
 // never the system's or Qt's English one.
 QString dateiFehlerText(QFileDevice::FileError fehler);

@@ -5,6 +5,7 @@
 #include "core/gameprofile.h"
 #include "core/module1.h"
 #include "core/routines.h"
+#include "core/safewrite.h"
 #include "core/spieldatei.h"
 #include "games/listendruck.h"
 #include "games/namensfeld.h"
@@ -286,9 +287,20 @@ bool Form36::dateiUnveraendert()
 
 QByteArrayView Form36::inhalt() const
 {
-    if (!spiel_.offen()) // no game chosen
+    // No game open: none chosen yet, or the reopen after a rewrite failed.
+    if (!spiel_.offen())
         return {};
     return QByteArrayView(spiel_.lesenAlles()).first(tippAnzahl_ * core::kGameRecordLaenge);
+}
+
+bool Form36::aenderbar()
+{
+    // Asked anew at each change: the rights may have changed since the game was opened.
+    const QString schutz = spiel_.offen() ? core::schreibschutzGrund(spiel_.pfad()) : QString();
+    if (schutz.isEmpty())
+        return true;
+    platform::meldung(platform::Error, QStringLiteral("Das Spiel '%1' kann nicht geändert werden (%2). ").arg(spielName_, schutz));
+    return false;
 }
 
 bool Form36::neuSchreiben(const QByteArray& neu, const std::vector<bool>* weg)
@@ -297,17 +309,29 @@ bool Form36::neuSchreiben(const QByteArray& neu, const std::vector<bool>* weg)
     const QString pfad = spiel_.pfad();
     QString fehler;
     const qint64 n = spielOhneGeloeschteSchreiben(pfad, neu, weg, &fehler);
+    if (n < 0)
+        platform::meldung(platform::Error, core::spielNichtGespeichert(spielName_, fehler));
+    if (oeffnenOderLeeren(pfad))
+        return n >= 0;
+    return false;
+}
+
+bool Form36::oeffnenOderLeeren(const QString& pfad)
+{
     try {
-        spiel_.oeffnen(pfad);
+        spiel_.oeffnenAuchGeschuetzt(pfad);
     } catch (const core::FileError& e) {
-        fehler = QString::fromStdString(e.what());
+        // Gone, or it may not be read: nothing is created, and nothing of it stays shown.
+        spiel_.schliessen();
+        tippAnzahl_ = 0;
+        leeren();
+        platform::meldung(platform::Error, QStringLiteral("Das Spiel '%1' kann nicht geöffnet werden (%2). ")
+                                               .arg(spielName_, QString::fromStdString(e.what())));
+        spielName_.clear();
+        return false;
     }
     tippAnzahl_ = spiel_.anzahl();
     standMerken();
-    if (n < 0 || !spiel_.offen()) {
-        platform::meldung(platform::Error, core::spielNichtGespeichert(spielName_, fehler));
-        return false;
-    }
     return true;
 }
 
@@ -360,19 +384,8 @@ void Form36::spielWaehlen(int zeile)
     tippAnzahl_ = 0;
     leeren();
     spielName_ = list2_->item(zeile)->text();
-    try {
-        spiel_.oeffnen(core::spielDateiPfad(spielName_));
-    } catch (const core::FileError& e) {
-        // A listed game whose file is gone: nothing is created.
-        spiel_.schliessen();
-        platform::meldung(platform::Error, QStringLiteral("Das Spiel '%1' kann nicht geöffnet werden (%2). ")
-                                               .arg(spielName_, QString::fromStdString(e.what())));
-        spielName_.clear();
-        return;
-    }
-    tippAnzahl_ = spiel_.anzahl();
-    standMerken();
-    label7_->setText(tippText(tippAnzahl_));
+    if (oeffnenOderLeeren(core::spielDateiPfad(spielName_)))
+        label7_->setText(tippText(tippAnzahl_));
 }
 
 void Form36::tippsZeigen()
@@ -678,6 +691,10 @@ std::optional<std::array<int, 8>> Form36::boxenTipp()
 
 void Form36::aendern()
 {
+    if (!aenderbar()) {
+        tippWaehlen(tippZeile_); // the tip as it stands in the game
+        return;
+    }
     const std::optional<std::array<int, 8>> b = boxenTipp();
     if (!b)
         return;
@@ -694,6 +711,8 @@ void Form36::aendern()
 
 void Form36::anhaengen()
 {
+    if (!aenderbar())
+        return;
     const std::optional<std::array<int, 8>> b = boxenTipp();
     if (!b)
         return;
@@ -715,6 +734,8 @@ void Form36::anhaengen()
 
 void Form36::erweiternKlick()
 {
+    if (!aenderbar())
+        return;
     for (int k = 1; k <= 7; ++k)
         text1_[static_cast<size_t>(k)]->clear();
     zu();
@@ -729,6 +750,10 @@ void Form36::erweiternKlick()
 
 void Form36::checkKlick()
 {
+    if (check1_->isChecked() && !aenderbar()) {
+        check1_->setChecked(false);
+        return;
+    }
     const bool an = check1_->isChecked();
     if (an)
         zu();
@@ -745,7 +770,7 @@ void Form36::checkKlick()
 void Form36::tippLoeschen()
 {
     const int zeile = gewaehlteZeile(list1_);
-    if (list1_->count() <= 1 || zeile < 0 || !spiel_.offen())
+    if (list1_->count() <= 1 || zeile < 0 || !spiel_.offen() || !aenderbar())
         return;
     if (platform::meldung(platform::Question, core::StandardMessage::tippLoeschen) != platform::Yes)
         return;
@@ -755,7 +780,10 @@ void Form36::tippLoeschen()
     std::vector<bool> weg(static_cast<size_t>(tippAnzahl_), false);
     weg[static_cast<size_t>(zeile)] = true;
     const QByteArray alt = spiel_.lesenAlles();
-    neuSchreiben(alt, &weg);
+    if (!neuSchreiben(alt, &weg) && !spiel_.offen()) {
+        platform::sanduhr(2);
+        return;
+    }
     zeilenNeu();
     label7_->setText(tippText(tippAnzahl_));
     zahlen();
@@ -807,7 +835,7 @@ void Form36::spielLoeschen()
 
 void Form36::doppeltKlick()
 {
-    if (!spiel_.offen() || !spielUnveraendert() || !dateiUnveraendert())
+    if (!spiel_.offen() || !spielUnveraendert() || !dateiUnveraendert() || !aenderbar())
         return;
     frame8_->show();
     GleicheTipps g;
@@ -825,10 +853,11 @@ void Form36::doppeltKlick()
     }
     if (g.anzahl > 0 && dateiUnveraendert()) {
         const QByteArray alt = spiel_.lesenAlles();
-        neuSchreiben(alt, &g.weg);
-        label7_->setText(tippText(tippAnzahl_));
-        zeilenLeeren();
-        tipps();
+        if (neuSchreiben(alt, &g.weg) || spiel_.offen()) {
+            label7_->setText(tippText(tippAnzahl_));
+            zeilenLeeren();
+            tipps();
+        }
     }
     platform::gleicheTippsGefunden(g.anzahl);
     frame8_->hide();
@@ -901,6 +930,10 @@ void Form36::ersetzen(int k)
     // Without an old number nothing is replaced.
     if (alt < 1 || neu < 1 || !spielUnveraendert() || !dateiUnveraendert())
         return;
+    if (!aenderbar()) {
+        tippWaehlen(tippZeile_);
+        return;
+    }
     QByteArray geaendert(inhalt().toByteArray());
     Ersetzen e;
     {
@@ -908,8 +941,8 @@ void Form36::ersetzen(int k)
         schleife.aktualisieren();
         e = zahlErsetzen(spielArt_, geaendert, alt, neu, [&schleife](qint64) { return schleife.abbrechen(); });
     }
-    if (e.geaendert > 0)
-        neuSchreiben(geaendert, nullptr);
+    if (e.geaendert > 0 && !neuSchreiben(geaendert, nullptr) && !spiel_.offen())
+        return;
     zeilenLeeren();
     tipps();
 }

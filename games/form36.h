@@ -52,7 +52,12 @@ private:
     bool dateiUnveraendert();
     void standMerken();
     QByteArrayView inhalt() const;
+    // Whether the open game may be changed; else says why (its missing write right).
+    bool aenderbar();
     bool neuSchreiben(const QByteArray& neu, const std::vector<bool>* weg);
+    // Opens the game at `pfad` (one the user may only read too); else says why
+    // and empties the window. false when it is not open.
+    bool oeffnenOderLeeren(const QString& pfad);
     bool satzSchreiben(qint64 n, const QByteArray& satz);
 
     void leeren();

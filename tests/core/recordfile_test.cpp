@@ -27,14 +27,20 @@ QByteArray ziehungen(int anzahl, int ab = 0)
     return inhalt;
 }
 
-int fehlerBeimSchreiben(core::RecordFile& f, int n, const QByteArray& saetze)
+// The error number `zugriff` ends with, 0 for none.
+int fehlerNummer(const std::function<void()>& zugriff)
 {
     try {
-        f.schreiben(n, saetze);
+        zugriff();
     } catch (const core::FileError& e) {
         return e.nummer();
     }
     return 0;
+}
+
+int fehlerBeimSchreiben(core::RecordFile& f, int n, const QByteArray& saetze)
+{
+    return fehlerNummer([&] { f.schreiben(n, saetze); });
 }
 
 } // namespace
@@ -281,4 +287,46 @@ TEST(RecordFile, GeschlosseneDateiSagtDassSieNichtOffenIst)
         }
     }
     EXPECT_EQ(o.lesen("/Ziehungen/Zifferon_AT.dat"), ziehungen(2));
+}
+
+// A file the user may only read opens for reading when that is asked for:
+// every record is there, each write is refused with the missing right and
+// nothing reaches the file. A plain open still refuses it, and a writable
+// file opened the same way is written as always.
+TEST(RecordFile, GeschuetzteDateiNurZumLesen)
+{
+    TestOrdner o;
+    const QString pfad = o.pfad("/Spiele/AT_A.dat");
+    o.schreiben("/Spiele/AT_A.dat", ziehungen(3));
+    ASSERT_TRUE(QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    core::RecordFile f(core::kDrawRecordLaenge);
+    f.oeffnenAuchGeschuetzt(pfad);
+    ASSERT_TRUE(f.offen());
+    EXPECT_EQ(f.anzahl(), 3);
+    EXPECT_EQ(f.lesenAlles(), ziehungen(3));
+    const QString grund = QStringLiteral("Die Datei \"%1\" ist schreibgeschützt: das Schreibrecht für sie fehlt").arg(pfad);
+    EXPECT_EQ(f.schreibschutz(), grund);
+    for (const auto& [n, saetze] : {std::pair{1, ziehungen(1, 5)}, std::pair{4, ziehungen(2, 5)}}) {
+        try {
+            f.schreiben(n, saetze);
+            ADD_FAILURE() << n << ": no error";
+        } catch (const core::FileError& e) {
+            EXPECT_EQ(e.nummer(), 70);
+            EXPECT_EQ(QString::fromStdString(e.what()), grund);
+        }
+    }
+    EXPECT_EQ(f.lesenAlles(), ziehungen(3));
+    EXPECT_EQ(o.lesen("/Spiele/AT_A.dat"), ziehungen(3));
+    f.schliessen();
+    EXPECT_TRUE(f.schreibschutz().isEmpty());
+    // As root the plain open would succeed; the refusal of a user shows through the seam.
+    core::setSchrittNaht([](core::Schritt s, const QString&) { return s == core::Schritt::Oeffnen ? EACCES : 0; });
+    EXPECT_EQ(fehlerNummer([&] { f.oeffnen(pfad); }), 70);
+    core::setSchrittNaht({});
+
+    ASSERT_TRUE(QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    f.oeffnenAuchGeschuetzt(pfad);
+    EXPECT_TRUE(f.schreibschutz().isEmpty());
+    EXPECT_EQ(fehlerBeimSchreiben(f, 4, ziehungen(1, 5)), 0);
+    EXPECT_EQ(o.lesen("/Spiele/AT_A.dat"), ziehungen(3) + ziehungen(1, 5));
 }
