@@ -36,11 +36,14 @@ A `static` function of a namespace itself fails against an external function
 arguments belong to its namespace finds it by argument-dependent lookup, and
 Qt's types are global, so a global one joins nearly every call of its name.
 Argument-dependent lookup skips anonymous namespaces. A using-directive in a
-function shows its namespace's names there as if declared in the nearest
-namespace around both: it fails when the function uses a name of that
-namespace that another file declares with internal linkage in the
-function's namespace or one around it, up to that one; a namespace alias
-it names (of a namespace or of the function) stands for its target.
+function shows its namespace's names, from there to the end of its block,
+as if declared in the nearest namespace around both: it fails when the
+function uses there a name of that namespace that another file declares
+with internal linkage in the function's namespace or one around it, up to
+that one; a namespace alias it names stands for its target (one of a
+namespace, or of the function's blocks open there: an alias of a block is
+gone where the block closes, one of a lambda or of another member function
+too).
 
 What else a .cpp leaves to the files after it in a batch fails as well: a
 class, enum or concept defined in two files in one namespace; a namespace,
@@ -298,29 +301,41 @@ class Datei:
 
     def _lokale_usings(self, koerper, anonym):
         """Records each using-directive of a body (a function's, a class's, an initialiser's)
-        with the names the body uses."""
-        namen = None
-        # Namespace aliases of the body: name -> target, resolved through the body's aliases declared
-        # before it, so that a chain of them ends at a namespace or at an alias of namespace scope.
-        aliase = {}
+        with the names it reaches: those after it up to the end of its block."""
+        # Where each block of the body closes: a lambda's, an inline member function's, a statement's.
+        schluss = {}
+        offen = []
+        for n, t in enumerate(koerper):
+            if t[0] == "{":
+                offen.append(n)
+            elif t[0] == "}" and offen:
+                schluss[offen.pop()] = n
+        # For each open block, the namespace aliases seen in it and around it: name -> target,
+        # resolved through the aliases before it, so that a chain of them ends at a namespace
+        # or at an alias of namespace scope. A block's own are forgotten where it closes.
+        aliase = [{}]
+        enden = [len(koerper)]
 
         def aufloesen(ziel):
             erstes, trenner, rest = ziel.partition("::")
-            return aliase[erstes] + trenner + rest if erstes in aliase else ziel
+            return aliase[-1][erstes] + trenner + rest if erstes in aliase[-1] else ziel
 
-        for n in range(len(koerper) - 2):
-            if koerper[n][0] == "namespace" and koerper[n + 2][0] == "=":
+        for n, t in enumerate(koerper):
+            if t[0] == "{":
+                aliase.append(dict(aliase[-1]))
+                enden.append(schluss.get(n, len(koerper)))
+            elif t[0] == "}" and len(aliase) > 1:
+                aliase.pop()
+                enden.pop()
+            elif t[0] == "namespace" and n + 2 < len(koerper) and koerper[n + 2][0] == "=":
                 ende = _naechstes_semikolon(koerper, n + 2) - 1
-                aliase[koerper[n + 1][0]] = aufloesen("".join(t[0] for t in koerper[n + 3:ende]))
-            if koerper[n][0] == "using" and koerper[n + 1][0] == "namespace":
-                if namen is None:
-                    namen = frozenset(t[0] for t in koerper if re.fullmatch(r"[A-Za-z_]\w*", t[0]))
-                ende = n + 2
-                while ende < len(koerper) and koerper[ende][0] != ";":
-                    ende += 1
+                aliase[-1][koerper[n + 1][0]] = aufloesen("".join(u[0] for u in koerper[n + 3:ende]))
+            elif t[0] == "using" and n + 1 < len(koerper) and koerper[n + 1][0] == "namespace":
+                ende = _naechstes_semikolon(koerper, n + 2) - 1
+                namen = frozenset(u[0] for u in koerper[ende:enden[-1]] if re.fullmatch(r"[A-Za-z_]\w*", u[0]))
                 # An alias of the body stands for its target (one of a namespace is resolved when checked).
-                ziel = aufloesen("".join(t[0] for t in koerper[n + 2:ende]))
-                self.eintraege.append(Eintrag("using_lokal", ziel, koerper[n][1], self.ns, anonym, namen))
+                ziel = aufloesen("".join(u[0] for u in koerper[n + 2:ende]))
+                self.eintraege.append(Eintrag("using_lokal", ziel, t[1], self.ns, anonym, namen))
 
     def _namen(self, kopf, anonym):
         # Leading template heads and attributes say nothing of the name.

@@ -380,6 +380,112 @@ TEST(Unitynamen, EinNameMitInternerBindungInZweiDateienScheitert)
     }
 }
 
+// A namespace alias or using-directive of a body holds up to the end of its
+// block: one of an inner block, a lambda or another member function of the
+// class is gone after it, and the one around (of the body or of namespace
+// scope) stands again. b.cpp calls flaggenAnlegen, which platform declares and
+// a.cpp declares with internal linkage; core has no such name. A
+// using-directive that reaches platform where the call stands fails, with its
+// line; one that reaches core, or is closed before the call, passes.
+TEST(Unitynamen, AliasUndUsingGeltenBisZumEndeIhresBlocks)
+{
+    struct Fall {
+        const char* was;
+        QByteArray text; // b.cpp from line 4 on, in namespace stats
+        int zeile;       // of the using-directive that meets a.cpp's name; 0: passes
+    };
+    const Fall faelle[] = {
+        {"an alias of the body before, in the same block",
+         "int zeichnen(int w)\n{\n    namespace ob = ::platform;\n    using namespace ob;\n    return flaggenAnlegen(w);\n}\n",
+         7},
+        {"an alias of an inner block, gone after it",
+         "int zeichnen(int w)\n{\n    namespace ob = ::platform;\n    { namespace ob = ::core; }\n    using namespace ob;\n"
+         "    return flaggenAnlegen(w);\n}\n",
+         8},
+        {"an alias of an inner block does not hold after it",
+         "int zeichnen(int w)\n{\n    namespace ob = ::core;\n    { namespace ob = ::platform; }\n    using namespace ob;\n"
+         "    return flaggenAnlegen(w);\n}\n",
+         0},
+        {"an alias of a lambda, gone after it",
+         "int zeichnen(int w)\n{\n    namespace ob = ::platform;\n"
+         "    auto kern = [] { namespace ob = ::core; using namespace ob; return kernAnlegen(1); };\n"
+         "    using namespace ob;\n    return flaggenAnlegen(w) + kern();\n}\n",
+         8},
+        {"an alias of a lambda does not hold after it",
+         "int zeichnen(int w)\n{\n    namespace ob = ::core;\n    auto kern = [] { namespace ob = ::platform; return 0; };\n"
+         "    using namespace ob;\n    return flaggenAnlegen(w) + kern();\n}\n",
+         0},
+        {"an alias of another inline member function: the one of namespace scope stands",
+         "namespace ob = ::platform;\nstruct Zeichner {\n"
+         "    int kern() { namespace ob = ::core; using namespace ob; return kernAnlegen(1); }\n"
+         "    int zeichnen(int w) { using namespace ob; return flaggenAnlegen(w); }\n};\n",
+         7},
+        {"an alias of another inline member function does not hold in the next",
+         "namespace ob = ::core;\nstruct Zeichner {\n    int kern() { namespace ob = ::platform; return 0; }\n"
+         "    int zeichnen(int w) { using namespace ob; return flaggenAnlegen(w); }\n};\n",
+         0},
+        {"nested blocks: the alias of the middle one stands after the inner one",
+         "int zeichnen(int w)\n{\n    namespace ob = ::core;\n    if (w > 0) {\n        namespace ob = ::platform;\n"
+         "        { namespace ob = ::core; }\n        using namespace ob;\n        return flaggenAnlegen(w);\n    }\n"
+         "    return 0;\n}\n",
+         10},
+        {"nested blocks: an alias two blocks in does not hold after them",
+         "int zeichnen(int w)\n{\n    namespace ob = ::core;\n    { { namespace ob = ::platform; } }\n    using namespace ob;\n"
+         "    return flaggenAnlegen(w);\n}\n",
+         0},
+        {"an alias of an enclosing block",
+         "int zeichnen(int w)\n{\n    namespace ob = ::platform;\n    if (w > 0) {\n        using namespace ob;\n"
+         "        return flaggenAnlegen(w);\n    }\n    return 0;\n}\n",
+         8},
+        {"an alias of the function a lambda in it uses",
+         "int zeichnen(int w)\n{\n    namespace ob = ::platform;\n"
+         "    auto f = [w] {\n        using namespace ob;\n        return flaggenAnlegen(w);\n    };\n    return f();\n}\n",
+         8},
+        {"a using-directive reaches a lambda after it",
+         "int zeichnen(int w)\n{\n    using namespace ::platform;\n    auto f = [](int v) { return flaggenAnlegen(v); };\n"
+         "    return f(w);\n}\n",
+         6},
+        {"a using-directive of an inner block does not reach a call after it",
+         "int zeichnen(int w)\n{\n    { using namespace ::platform; }\n    return flaggenAnlegen(w);\n}\n",
+         0},
+        {"a using-directive of another inline member function does not reach a call in the next",
+         "struct Zeichner {\n    int kern() { using namespace ::platform; return 0; }\n"
+         "    int zeichnen(int w) { return flaggenAnlegen(w); }\n};\n",
+         0},
+        {"a using-directive does not reach a call before it",
+         "int zeichnen(int w)\n{\n    const int n = flaggenAnlegen(w);\n    using namespace ::platform;\n    return n;\n}\n",
+         0},
+    };
+    std::vector<std::pair<QString, QByteArray>> dateien;
+    QStringList argumente;
+    for (int i = 0; i < std::ssize(faelle); ++i) {
+        const QString ordner = QStringLiteral("fall%1/").arg(i);
+        dateien.emplace_back(ordner + QStringLiteral("a.cpp"), "namespace {\nint flaggenAnlegen(int w) { return w; }\n}\n");
+        dateien.emplace_back(ordner + QStringLiteral("b.cpp"),
+                             "namespace platform { int flaggenAnlegen(long w); }\nnamespace core { int kernAnlegen(long w); }\n"
+                             "namespace stats {\n" + faelle[i].text + "}\n");
+        argumente << QStringLiteral("--bibliothek") << QStringLiteral("fall%1").arg(i) << ordner + QStringLiteral("a.cpp")
+                  << ordner + QStringLiteral("b.cpp");
+    }
+    const Lauf l = unitynamen(dateien, argumente);
+    EXPECT_EQ(l.code, 1) << qPrintable(l.ausgabe);
+    for (int i = 0; i < std::ssize(faelle); ++i) {
+        const Fall& f = faelle[i];
+        const QString vor = QStringLiteral("fall%1: ").arg(i);
+        if (f.zeile == 0) {
+            EXPECT_FALSE(l.ausgabe.contains(vor)) << f.was << "\n" << qPrintable(l.ausgabe);
+            continue;
+        }
+        const QString zeile = QStringLiteral("unitynamen: fall%1: 'flaggenAnlegen' mit interner Bindung in fall%1/a.cpp:2 trifft im "
+                                             "Batch auf 'flaggenAnlegen' aus Namespace platform, den 'using namespace' in einer "
+                                             "Funktion sichtbar macht: fall%1/b.cpp:%2\n")
+                                  .arg(i)
+                                  .arg(f.zeile);
+        EXPECT_TRUE(l.ausgabe.contains(zeile)) << f.was << "\n" << qPrintable(zeile) << "\n" << qPrintable(l.ausgabe);
+        EXPECT_EQ(l.ausgabe.count(vor), 1) << f.was << "\n" << qPrintable(l.ausgabe);
+    }
+}
+
 // The libraries are checked each alone: the same name in two libraries passes,
 // in the one library that has it twice it fails, with the line of each file.
 TEST(Unitynamen, JedeBibliothekFuerSich)
