@@ -129,6 +129,13 @@ QString verknuepfungsZiel(const QString& ziel);
 // The reason when verknuepfungsZiel() finds no file.
 QString verknuepfungenOhneZiel();
 
+// Whether the user running the program may replace the file `pfad` (a file not
+// there yet may be made), checked before any write over it: the folder's rights
+// alone would let the exchange replace a file the user may not write. false with
+// the German reason in `grund`: schreibschutzText when its rights or, for root,
+// its bits forbid it.
+bool ersetzbar(const QString& pfad, QString* grund);
+
 // The reason when the old file `pfad` that a write would replace may not be
 // written: `fehler` the errno of the check for the right to write (0 when only
 // the file's bits forbid it, which root would ignore), `besitzer` its owner,

@@ -227,6 +227,13 @@ public:
                 fehler = nichtGeschrieben(core::verknuepfungenOhneZiel());
                 return false;
             }
+            // The exchange at the end needs only the folder's rights: a file
+            // the user may not write must be refused here, as every save does.
+            QString grund;
+            if (!core::ersetzbar(echt_, &grund)) {
+                fehler = nichtGeschrieben(grund);
+                return false;
+            }
             QTemporaryFile t(QFileInfo(echt_).absolutePath() + QStringLiteral("/.zifferon-druck-XXXXXX.pdf"));
             t.setAutoRemove(false);
             if (!t.open()) {
@@ -235,7 +242,9 @@ public:
             }
             temp_ = t.fileName();
             // Not the temporary file's private rights: those of the file it replaces, or of any new file.
-            t.setPermissions(QFileInfo::exists(echt_) ? QFile::permissions(echt_) : neueDateiRechte());
+            // Given when it is written: the PDF engine opens it by name, which a right
+            // the old file lacks for the user (a file the group may write) would refuse.
+            rechte_ = QFileInfo::exists(echt_) ? QFile::permissions(echt_) : neueDateiRechte();
             t.close();
             pdfEinstellen(drucker_);
             drucker_.setOutputFileName(temp_);
@@ -244,7 +253,7 @@ public:
         if (!maler_.begin(&drucker_)) {
             fehler = ziel_.isEmpty()
                 ? QStringLiteral("Der Drucker \"%1\" ist nicht bereit. Es wurde nichts gedruckt. ").arg(drucker_.printerName())
-                : QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden. ").arg(ziel_);
+                : nichtGeschrieben(core::dateiFehlerText(QFileDevice::OpenError));
             return false;
         }
         proTwipX_ = drucker_.logicalDpiX() / kTwipsJeZoll;
@@ -281,7 +290,10 @@ public:
             // On disk before it takes the old file's name, as every whole-file write.
             QFileDevice::FileError grund = QFileDevice::NoError;
             QFile pdf(temp_);
-            bool gut = pdf.open(QIODevice::ReadOnly) && core::datenSichern(pdf.handle(), temp_, &grund);
+            bool gut = pdf.open(QIODevice::ReadOnly);
+            if (gut)
+                pdf.setPermissions(rechte_);
+            gut = gut && core::datenSichern(pdf.handle(), temp_, &grund);
             pdf.close();
             bool umbenannt = false;
             gut = gut && core::ersetzen(temp_, echt_, &grund, &umbenannt);
@@ -317,6 +329,7 @@ private:
     QString ziel_; // the PDF's name as chosen, in messages
     QString echt_; // the file written: where ziel_ is a link, the file at its chain's end
     QString temp_;
+    QFileDevice::Permissions rechte_; // the finished PDF's
     double proTwipX_ = 1;
     double proTwipY_ = 1;
 };

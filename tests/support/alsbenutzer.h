@@ -1,13 +1,19 @@
 #pragma once
-// Runs a program as another user, as root may: what that user would be told.
+// Runs a program, or the test process itself, as another user, as root may:
+// what that user would be told.
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <grp.h>
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <unistd.h>
+#include <vector>
 
 namespace testhilfe {
 
@@ -38,6 +44,54 @@ inline QString alsBenutzer(const Benutzer& wer, const QString& programm, const Q
     EXPECT_TRUE(p.waitForFinished(-1));
     return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
 }
+
+// While it lives, the test process itself runs as `wer`, as root may: real and
+// effective ids (access() asks with the real ones), no further groups. Root stays
+// the saved id, which gives the test its own ids back at the end of the scope.
+// Only root can: for another user ok() is false and nothing changes.
+class AlsBenutzerImProzess {
+public:
+    explicit AlsBenutzerImProzess(const Benutzer& wer)
+    {
+        if (::geteuid() != 0)
+            return;
+        ::getresuid(&uid_[0], &uid_[1], &uid_[2]);
+        ::getresgid(&gid_[0], &gid_[1], &gid_[2]);
+        gruppen_.resize(static_cast<std::size_t>(std::max(0, ::getgroups(0, nullptr))));
+        gruppen_.resize(static_cast<std::size_t>(std::max(0, ::getgroups(static_cast<int>(gruppen_.size()), gruppen_.data()))));
+        dumpbar_ = ::prctl(PR_GET_DUMPABLE);
+        gewechselt_ = true;
+        ok_ = ::setgroups(0, nullptr) == 0 && ::setresgid(wer.gid, wer.gid, static_cast<gid_t>(-1)) == 0
+            && ::setresuid(wer.uid, wer.uid, static_cast<uid_t>(-1)) == 0;
+        EXPECT_TRUE(ok_) << "kein Wechsel zum Benutzer " << wer.uid;
+        // A change of ids makes /proc/self root's: the process reads its own again.
+        ::prctl(PR_SET_DUMPABLE, 1);
+    }
+    ~AlsBenutzerImProzess()
+    {
+        if (!gewechselt_)
+            return;
+        // The user ids first: only root may set the groups.
+        const bool zurueck = ::setresuid(uid_[0], uid_[1], uid_[2]) == 0 && ::setresgid(gid_[0], gid_[1], gid_[2]) == 0
+            && ::setgroups(gruppen_.size(), gruppen_.data()) == 0;
+        ::prctl(PR_SET_DUMPABLE, dumpbar_);
+        if (!zurueck) {
+            ADD_FAILURE() << "the test's own user ids could not be restored";
+            std::abort(); // every later test would run as another user
+        }
+    }
+    bool ok() const { return ok_; }
+    AlsBenutzerImProzess(const AlsBenutzerImProzess&) = delete;
+    AlsBenutzerImProzess& operator=(const AlsBenutzerImProzess&) = delete;
+
+private:
+    uid_t uid_[3] = {};
+    gid_t gid_[3] = {};
+    std::vector<gid_t> gruppen_;
+    int dumpbar_ = 1;
+    bool gewechselt_ = false;
+    bool ok_ = false;
+};
 
 // A temporary folder every user can reach: a private one (the test command's
 // RAM folder) is left for /tmp.
