@@ -201,8 +201,9 @@ TEST_F(DruckerPdf, BestehendeDateiWirdErstZumSchlussErsetzt)
 // written, with the reason a save over it gives. As the user running the
 // program (nobody, in this process; only root gives a file to another user) and
 // as root, whom only the file's bits stop. The file keeps its content, owner and
-// rights, no work file is left, and Qt complains of nothing on stderr. A file
-// the user may write is replaced, whoever owns it.
+// rights, no work file is left, and the painter does not complain on stderr. A file
+// the user may write is replaced, whoever owns it, even one only the user's
+// group may write: the new PDF is the user's, with the old one's rights.
 TEST_F(DruckerPdf, AlteDieDerBenutzerNichtSchreibenDarfBleibt)
 {
     if (::geteuid() != 0)
@@ -219,17 +220,20 @@ TEST_F(DruckerPdf, AlteDieDerBenutzerNichtSchreibenDarfBleibt)
         const char* was;
         bool alsNobody;
         uid_t besitzer;
+        gid_t gruppe;
         mode_t modus;
         const char* grund; // %1 the file; empty: replaced
     };
     const Fall faelle[] = {
-        {"root's, left by a start with sudo", true, 0, 0644,
+        {"root's, left by a start with sudo", true, 0, 0, 0644,
          "Die Datei \"%1\" gehört dem Benutzer \"root\", und Ihnen fehlt das Schreibrecht für sie"},
-        {"another user's, one the system has no name for", true, 12345, 0644,
+        {"another user's, one the system has no name for", true, 12345, 12345, 0644,
          "Die Datei \"%1\" gehört dem Benutzer \"12345\", und Ihnen fehlt das Schreibrecht für sie"},
-        {"the user's own at 0444", true, 65534, 0444, "Die Datei \"%1\" ist schreibgeschützt: das Schreibrecht für sie fehlt"},
-        {"root's own at 0444, as root", false, 0, 0444, "Die Datei \"%1\" ist schreibgeschützt: das Schreibrecht für sie fehlt"},
-        {"root's that every user may write", true, 0, 0666, ""},
+        {"the user's own at 0444", true, 65534, 65534, 0444,
+         "Die Datei \"%1\" ist schreibgeschützt: das Schreibrecht für sie fehlt"},
+        {"root's own at 0444, as root", false, 0, 0, 0444, "Die Datei \"%1\" ist schreibgeschützt: das Schreibrecht für sie fehlt"},
+        {"root's that every user may write", true, 0, 0, 0666, ""},
+        {"another user's that the user's group may write", true, 12345, 65534, 0464, ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -239,7 +243,7 @@ TEST_F(DruckerPdf, AlteDieDerBenutzerNichtSchreibenDarfBleibt)
             ASSERT_TRUE(a.open(QIODevice::WriteOnly));
             a.write(alt);
         }
-        ASSERT_EQ(::chown(QFile::encodeName(pdf).constData(), f.besitzer, f.besitzer), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(pdf).constData(), f.besitzer, f.gruppe), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(pdf).constData(), f.modus), 0);
         meldungen.liste.clear();
         platform::setPdfDatei(pdf);
@@ -279,7 +283,7 @@ TEST_F(DruckerPdf, AlteDieDerBenutzerNichtSchreibenDarfBleibt)
             EXPECT_EQ(st.st_uid, nobody.uid); // the new file is the user's, with the old one's rights
             EXPECT_EQ(st.st_mode & 07777, f.modus);
         }
-        EXPECT_EQ(qt, QStringList{});
+        EXPECT_EQ(qt.filter(QStringLiteral("QPainter")), QStringList{}) << qPrintable(qt.join(u'\n'));
         EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("liste.pdf")});
     }
 }

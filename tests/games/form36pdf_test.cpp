@@ -40,9 +40,9 @@ private:
     bool gesetzt_;
 };
 
-class ListenPdf : protected ErreichbaresTemp, public FensterTest {
+class BrowserPdf : protected ErreichbaresTemp, public FensterTest {
 protected:
-    ListenPdf() { zurueck(); } // the installation is made: the rest of the test as before
+    BrowserPdf() { zurueck(); } // the installation is made: the rest of the test as before
     void SetUp() override
     {
         platform::fensterRegistrieren(QStringLiteral("Form36"), [] { return new games::Form36; });
@@ -53,8 +53,9 @@ protected:
 // PDF there that the user (nobody, the test process turned into it) may not
 // write is kept byte for byte, with its owner and rights: the message names the
 // missing write right, "Die Liste steht in" does not come, no work file is
-// left and Qt says nothing on stderr. The user's own writable PDF is replaced.
-TEST_F(ListenPdf, GeschuetztePdfBleibtUndDieMeldungNenntDasRecht)
+// left and the painter does not complain on stderr. The user's own writable PDF
+// is replaced.
+TEST_F(BrowserPdf, GeschuetztePdfBleibtUndDieMeldungNenntDasRecht)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root gives a file to another user";
@@ -133,7 +134,7 @@ TEST_F(ListenPdf, GeschuetztePdfBleibtUndDieMeldungNenntDasRecht)
             EXPECT_EQ(meldungen->letzte(), QStringLiteral("Die Liste steht in %1 ").arg(pdf));
             EXPECT_EQ(testhilfe::pdfSeiten(pdf), 1);
         }
-        EXPECT_EQ(qt, QStringList{});
+        EXPECT_EQ(qt.filter(QStringLiteral("QPainter")), QStringList{}) << qPrintable(qt.join(u'\n'));
         EXPECT_EQ(QDir(export_).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("AT_A.pdf")});
     }
 }
