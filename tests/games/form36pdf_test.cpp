@@ -98,14 +98,7 @@ TEST_F(BrowserPdf, GeschuetztePdfBleibtUndDieMeldungNenntDasRecht)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        QFile::remove(pdf);
-        {
-            QFile a(pdf);
-            ASSERT_TRUE(a.open(QIODevice::WriteOnly));
-            a.write(alt);
-        }
-        ASSERT_EQ(::chown(QFile::encodeName(pdf).constData(), f.besitzer, f.besitzer), 0);
-        ASSERT_EQ(::chmod(QFile::encodeName(pdf).constData(), f.modus), 0);
+        ASSERT_TRUE(testhilfe::dateiVon(pdf, alt, f.besitzer, f.besitzer, f.modus));
         meldungen->liste.clear();
         QStringList qt;
         {

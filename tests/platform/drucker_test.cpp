@@ -237,14 +237,7 @@ TEST_F(DruckerPdf, AlteDieDerBenutzerNichtSchreibenDarfBleibt)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        QFile::remove(pdf);
-        {
-            QFile a(pdf);
-            ASSERT_TRUE(a.open(QIODevice::WriteOnly));
-            a.write(alt);
-        }
-        ASSERT_EQ(::chown(QFile::encodeName(pdf).constData(), f.besitzer, f.gruppe), 0);
-        ASSERT_EQ(::chmod(QFile::encodeName(pdf).constData(), f.modus), 0);
+        ASSERT_TRUE(testhilfe::dateiVon(pdf, alt, f.besitzer, f.gruppe, f.modus));
         meldungen.liste.clear();
         platform::setPdfDatei(pdf);
         bool gedruckt = false;

@@ -1,7 +1,9 @@
 #pragma once
 // Runs a program, or the test process itself, as another user, as root may:
 // what that user would be told.
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <grp.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 #include <vector>
@@ -92,6 +95,19 @@ private:
     bool gewechselt_ = false;
     bool ok_ = false;
 };
+
+// Makes `pfad` anew with `inhalt`, owned by `besitzer` and `gruppe` with the
+// bits `modus`, as only root may; false when any step fails.
+inline bool dateiVon(const QString& pfad, const QByteArray& inhalt, uid_t besitzer, gid_t gruppe, mode_t modus)
+{
+    QFile::remove(pfad);
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size())
+        return false;
+    f.close();
+    const QByteArray name = QFile::encodeName(pfad);
+    return ::chown(name.constData(), besitzer, gruppe) == 0 && ::chmod(name.constData(), modus) == 0;
+}
 
 // A temporary folder every user can reach: a private one (the test command's
 // RAM folder) is left for /tmp.
