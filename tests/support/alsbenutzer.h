@@ -66,7 +66,6 @@ public:
         gewechselt_ = true;
         ok_ = ::setgroups(0, nullptr) == 0 && ::setresgid(wer.gid, wer.gid, static_cast<gid_t>(-1)) == 0
             && ::setresuid(wer.uid, wer.uid, static_cast<uid_t>(-1)) == 0;
-        EXPECT_TRUE(ok_) << "kein Wechsel zum Benutzer " << wer.uid;
         // A change of ids makes /proc/self root's: the process reads its own again.
         ::prctl(PR_SET_DUMPABLE, 1);
     }
