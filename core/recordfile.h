@@ -50,7 +50,7 @@ public:
     // every write is then refused (error 70, schreibschutz() its reason) and
     // nothing reaches the file. A file that may not even be read is error 75.
     void oeffnenAuchGeschuetzt(const QString& pfad);
-    // Why the open file may not be written (schreibschutzGrund); empty when it may.
+    // Why the open file may not be written (ersetzbar's reason); empty when it may.
     const QString& schreibschutz() const { return schreibschutz_; }
     void schliessen();
     bool offen() const { return datei_.isOpen(); }

@@ -186,16 +186,11 @@ bool ErsatzDatei::oeffnen()
         eigenerFehler_ = QFileDevice::OpenError; // a loop of links
         return false;
     }
-    const QFileInfo alt(ziel_);
-    if (alt.exists()) {
-        int verwehrt = 0;
-        eigenerGrund_ = schreibschutzGrund(ziel_, &verwehrt);
-        if (!eigenerGrund_.isEmpty() || verwehrt != 0) {
-            eigenerFehler_ = QFileDevice::WriteError;
-            return false;
-        }
+    if (!ersetzbar(ziel_, &eigenerGrund_)) {
+        eigenerFehler_ = QFileDevice::WriteError;
+        return false;
     }
-    const QString ordner = alt.absolutePath();
+    const QString ordner = QFileInfo(ziel_).absolutePath();
     // Without a name until it is whole where the file system allows it: a kill
     // while writing then leaves nothing behind.
     const int ohneNamen = ::open(QFile::encodeName(ordner).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
@@ -370,17 +365,21 @@ bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fe
     return true;
 }
 
-QString schreibschutzGrund(const QString& pfad, int* fehler)
+bool ersetzbar(const QString& pfad, QString* grund)
 {
+    const QFileInfo alt(pfad);
+    if (!alt.exists())
+        return true;
     // Write-protected by its bits too: root may write anything, yet the user marked it read-only.
     constexpr auto schreiben = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    const QFileInfo datei(pfad);
     const int verwehrt = ::access(QFile::encodeName(pfad).constData(), W_OK) == 0 ? 0 : errno;
-    if (fehler)
-        *fehler = verwehrt;
-    if (schreibenVerwehrt(verwehrt) || (verwehrt == 0 && !(datei.permissions() & schreiben)))
-        return schreibschutzText(pfad, verwehrt, datei.ownerId(), static_cast<unsigned>(::geteuid()));
-    return {};
+    if (verwehrt == 0 && (alt.permissions() & schreiben))
+        return true;
+    if (grund)
+        *grund = verwehrt == 0 || schreibenVerwehrt(verwehrt)
+            ? schreibschutzText(pfad, verwehrt, alt.ownerId(), static_cast<unsigned>(::geteuid()))
+            : dateiFehlerText(QFileDevice::WriteError);
+    return false;
 }
 
 QString schreibschutzText(const QString& pfad, int fehler, unsigned besitzer, unsigned ich)

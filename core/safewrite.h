@@ -129,17 +129,18 @@ QString verknuepfungsZiel(const QString& ziel);
 // The reason when verknuepfungsZiel() finds no file.
 QString verknuepfungenOhneZiel();
 
+// Whether the user running the program may replace the file `pfad` (a file not
+// there yet may be made), checked before any write over it: the folder's rights
+// alone would let the exchange replace a file the user may not write. false with
+// the German reason in `grund`: schreibschutzText when its rights or, for root,
+// its bits forbid it.
+bool ersetzbar(const QString& pfad, QString* grund);
+
 // The reason when the old file `pfad` that a write would replace may not be
 // written: `fehler` the errno of the check for the right to write (0 when only
 // the file's bits forbid it, which root would ignore), `besitzer` its owner,
 // `ich` the user running the program.
 QString schreibschutzText(const QString& pfad, int fehler, unsigned besitzer, unsigned ich);
-
-// Why the existing file `pfad` may not be written or replaced: its rights, a
-// read-only file system, an unchangeable file, or its write bits cleared (root
-// may write anything, yet the user marked it read-only); empty when it may.
-// `fehler` gets the errno of the check for the right to write (0 when it passed).
-QString schreibschutzGrund(const QString& pfad, int* fehler = nullptr);
 
 // The reason of a failed file operation as shown to the user: our German text,
 // never the system's or Qt's English one.

@@ -296,8 +296,8 @@ QByteArrayView Form36::inhalt() const
 bool Form36::aenderbar()
 {
     // Asked anew at each change: the rights may have changed since the game was opened.
-    const QString schutz = spiel_.offen() ? core::schreibschutzGrund(spiel_.pfad()) : QString();
-    if (schutz.isEmpty())
+    QString schutz;
+    if (!spiel_.offen() || core::ersetzbar(spiel_.pfad(), &schutz))
         return true;
     platform::meldung(platform::Error, QStringLiteral("Das Spiel '%1' kann nicht geändert werden (%2). ").arg(spielName_, schutz));
     return false;

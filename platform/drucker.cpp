@@ -32,26 +32,12 @@ QString& pdfSeam()
     return p;
 }
 
-// The rights a newly made file gets (0666 less the umask), as QFile gives them.
-QFileDevice::Permissions neueDateiRechte()
+// The rights a newly made file gets: 0666 less the umask.
+mode_t neueDateiRechte()
 {
     const mode_t maske = ::umask(0);
     ::umask(maske);
-    const mode_t modus = 0666 & ~maske;
-    QFileDevice::Permissions r;
-    if (modus & S_IRUSR)
-        r |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
-    if (modus & S_IWUSR)
-        r |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
-    if (modus & S_IRGRP)
-        r |= QFileDevice::ReadGroup;
-    if (modus & S_IWGRP)
-        r |= QFileDevice::WriteGroup;
-    if (modus & S_IROTH)
-        r |= QFileDevice::ReadOther;
-    if (modus & S_IWOTH)
-        r |= QFileDevice::WriteOther;
-    return r;
+    return 0666 & ~maske;
 }
 
 QFont schriftVon(const QString& name, double groesse, bool fett)
@@ -227,6 +213,13 @@ public:
                 fehler = nichtGeschrieben(core::verknuepfungenOhneZiel());
                 return false;
             }
+            // The exchange at the end needs only the folder's rights: a file
+            // the user may not write must be refused here, as every save does.
+            QString grund;
+            if (!core::ersetzbar(echt_, &grund)) {
+                fehler = nichtGeschrieben(grund);
+                return false;
+            }
             QTemporaryFile t(QFileInfo(echt_).absolutePath() + QStringLiteral("/.zifferon-druck-XXXXXX.pdf"));
             t.setAutoRemove(false);
             if (!t.open()) {
@@ -234,8 +227,12 @@ public:
                 return false;
             }
             temp_ = t.fileName();
-            // Not the temporary file's private rights: those of the file it replaces, or of any new file.
-            t.setPermissions(QFileInfo::exists(echt_) ? QFile::permissions(echt_) : neueDateiRechte());
+            // Not the work file's private rights: the bits of the file it replaces (not
+            // Qt's permissions, which mix in what this user may do), or those of any
+            // new file. Given once it is written: the PDF engine opens it by name,
+            // which bits without the owner's write right (a file the group may write) refuse.
+            struct stat alt;
+            rechte_ = ::stat(QFile::encodeName(echt_).constData(), &alt) == 0 ? alt.st_mode & 07777 : neueDateiRechte();
             t.close();
             pdfEinstellen(drucker_);
             drucker_.setOutputFileName(temp_);
@@ -244,7 +241,7 @@ public:
         if (!maler_.begin(&drucker_)) {
             fehler = ziel_.isEmpty()
                 ? QStringLiteral("Der Drucker \"%1\" ist nicht bereit. Es wurde nichts gedruckt. ").arg(drucker_.printerName())
-                : QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden. ").arg(ziel_);
+                : nichtGeschrieben(core::dateiFehlerText(QFileDevice::OpenError));
             return false;
         }
         proTwipX_ = drucker_.logicalDpiX() / kTwipsJeZoll;
@@ -281,7 +278,10 @@ public:
             // On disk before it takes the old file's name, as every whole-file write.
             QFileDevice::FileError grund = QFileDevice::NoError;
             QFile pdf(temp_);
-            bool gut = pdf.open(QIODevice::ReadOnly) && core::datenSichern(pdf.handle(), temp_, &grund);
+            bool gut = pdf.open(QIODevice::ReadOnly);
+            if (gut)
+                ::fchmod(pdf.handle(), rechte_);
+            gut = gut && core::datenSichern(pdf.handle(), temp_, &grund);
             pdf.close();
             bool umbenannt = false;
             gut = gut && core::ersetzen(temp_, echt_, &grund, &umbenannt);
@@ -317,6 +317,7 @@ private:
     QString ziel_; // the PDF's name as chosen, in messages
     QString echt_; // the file written: where ziel_ is a link, the file at its chain's end
     QString temp_;
+    mode_t rechte_ = 0; // the finished PDF's
     double proTwipX_ = 1;
     double proTwipY_ = 1;
 };

@@ -28,7 +28,9 @@
 //   margins 0, so the printable area is the whole sheet): the one the caller
 //   named with `setPdfOhneDrucker`, else one chosen in a save dialog, where
 //   Cancel prints nothing. The PDF is written beside that file and replaces
-//   it only when it reached the disk whole (a full disk keeps the old file).
+//   it only when it reached the disk whole (a full disk keeps the old file);
+//   an old file the user may not write is refused before anything is written,
+//   with the reason a save over it gives (core::ersetzbar).
 //   A missing or failing printer or an unwritable file is reported with its
 //   reason through `meldung`; the rest of that document is then dropped.
 // - Widths and heights are measured on the device the document goes to.

@@ -724,12 +724,13 @@ TEST_P(GeschuetztesSpiel, WirdGezeigtGedrucktUndNieGeaendert)
     oeffnen(1, {{"AT_A", inhalt}});
     const QString pfad = o.pfad(QStringLiteral("/Spiele/AT_A.dat"));
     QString grund;
-    std::optional<testhilfe::ImProzessAls> als;
+    std::optional<testhilfe::AlsBenutzerImProzess> als;
     if (s.fremd) {
         const auto wer = testhilfe::niemand();
         if (::geteuid() != 0 || !wer)
             GTEST_SKIP() << "needs root and the user nobody";
-        als.emplace(*wer, o.pfad(QStringLiteral("/Spiele")));
+        testhilfe::durchgangFuerAlle(o.pfad(QStringLiteral("/Spiele")));
+        als.emplace(*wer);
         ASSERT_TRUE(als->ok());
         grund = QStringLiteral("Die Datei \"%1\" gehört dem Benutzer \"root\", und Ihnen fehlt das Schreibrecht für sie").arg(pfad);
     } else {
@@ -806,7 +807,8 @@ TEST_F(Browser, NichtLesbaresSpielSagtWarum)
     const QString pfad = o.pfad(QStringLiteral("/Spiele/AT_A.dat"));
     ASSERT_TRUE(QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     {
-        testhilfe::ImProzessAls als(*wer, o.pfad(QStringLiteral("/Spiele")));
+        testhilfe::durchgangFuerAlle(o.pfad(QStringLiteral("/Spiele")));
+        testhilfe::AlsBenutzerImProzess als(*wer);
         ASSERT_TRUE(als.ok());
         listen(0);
     }

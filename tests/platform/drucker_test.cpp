@@ -1,4 +1,5 @@
 #include "platform/drucker.h"
+#include "alsbenutzer.h"
 #include "core/safewrite.h"
 #include "fensterwarten.h"
 #include "druckprotokoll.h"
@@ -19,6 +20,7 @@
 #include <cerrno>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -192,6 +194,91 @@ TEST_F(DruckerPdf, BestehendeDateiWirdErstZumSchlussErsetzt)
     f.close();
     EXPECT_TRUE(drucker().dokumentEnde());
     EXPECT_EQ(pdfSeiten(pdf), 1);
+}
+
+// An old PDF the user may not write stays as it is, though the folder's rights
+// alone would let the finished PDF take its place: refused before anything is
+// written, with the reason a save over it gives. As the user running the
+// program (nobody, in this process; only root gives a file to another user) and
+// as root, whom only the file's bits stop. The file keeps its content, owner and
+// rights, no work file is left, and the painter does not complain on stderr. A file
+// the user may write is replaced, whoever owns it, even one only the user's
+// group may write: the new PDF is the user's, with the old one's rights.
+TEST_F(DruckerPdf, AlteDieDerBenutzerNichtSchreibenDarfBleibt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root gives a file to another user";
+    const testhilfe::Benutzer nobody{65534, 65534};
+    QTemporaryDir d(testhilfe::erreichbarerOrt() + QStringLiteral("/zifferon-pdfschutz-XXXXXX"));
+    ASSERT_TRUE(d.isValid());
+    const QString ordner = QFileInfo(d.path()).canonicalFilePath();
+    ASSERT_EQ(::chown(QFile::encodeName(ordner).constData(), nobody.uid, nobody.gid), 0); // the user's own folder
+    const QString pdf = ordner + QStringLiteral("/liste.pdf");
+    const QByteArray alt = "%PDF-1.4 die alte Liste\n%%EOF\n";
+
+    struct Fall {
+        const char* was;
+        bool alsNobody;
+        uid_t besitzer;
+        gid_t gruppe;
+        mode_t modus;
+        const char* grund; // %1 the file; empty: replaced
+    };
+    const Fall faelle[] = {
+        {"root's, left by a start with sudo", true, 0, 0, 0644,
+         "Die Datei \"%1\" gehört dem Benutzer \"root\", und Ihnen fehlt das Schreibrecht für sie"},
+        {"another user's, one the system has no name for", true, 12345, 12345, 0644,
+         "Die Datei \"%1\" gehört dem Benutzer \"12345\", und Ihnen fehlt das Schreibrecht für sie"},
+        {"the user's own at 0444", true, 65534, 65534, 0444,
+         "Die Datei \"%1\" ist schreibgeschützt: das Schreibrecht für sie fehlt"},
+        {"root's own at 0444, as root", false, 0, 0, 0444, "Die Datei \"%1\" ist schreibgeschützt: das Schreibrecht für sie fehlt"},
+        {"root's that every user may write", true, 0, 0, 0666, ""},
+        {"another user's that the user's group may write", true, 12345, 65534, 0464, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        ASSERT_TRUE(testhilfe::dateiVon(pdf, alt, f.besitzer, f.gruppe, f.modus));
+        meldungen.liste.clear();
+        platform::setPdfDatei(pdf);
+        bool gedruckt = false;
+        QStringList qt;
+        {
+            const testhilfe::QtAusgaben ausgaben;
+            std::optional<testhilfe::AlsBenutzerImProzess> als;
+            if (f.alsNobody) {
+                als.emplace(nobody);
+                ASSERT_TRUE(als->ok());
+            }
+            drucker().druckenOhneVorschub(QStringLiteral("x"));
+            drucker().neueSeite();
+            drucker().druckenOhneVorschub(QStringLiteral("x"));
+            gedruckt = drucker().dokumentEnde();
+            qt = ausgaben.liste();
+        }
+        struct stat st;
+        ASSERT_EQ(::stat(QFile::encodeName(pdf).constData(), &st), 0);
+        if (*f.grund) {
+            EXPECT_FALSE(gedruckt);
+            ASSERT_EQ(meldungen.liste.size(), 1u);
+            EXPECT_EQ(meldungen.liste[0].first, platform::Error);
+            EXPECT_EQ(meldungen.letzte().toStdString(), QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2 ")
+                                                            .arg(pdf, QString::fromUtf8(f.grund).arg(pdf))
+                                                            .toStdString());
+            QFile a(pdf);
+            ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+            EXPECT_EQ(a.readAll(), alt);
+            EXPECT_EQ(st.st_uid, f.besitzer);
+            EXPECT_EQ(st.st_mode & 07777, f.modus);
+        } else {
+            EXPECT_TRUE(gedruckt);
+            EXPECT_TRUE(meldungen.liste.empty());
+            EXPECT_EQ(pdfSeiten(pdf), 2);
+            EXPECT_EQ(st.st_uid, nobody.uid); // the new file is the user's, with the old one's rights
+            EXPECT_EQ(st.st_mode & 07777, f.modus);
+        }
+        EXPECT_EQ(qt.filter(QStringLiteral("QPainter")), QStringList{}) << qPrintable(qt.join(u'\n'));
+        EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("liste.pdf")});
+    }
 }
 
 // A link at the PDF's name, or a chain of links, keeps pointing at its file:

@@ -1,15 +1,20 @@
 #pragma once
-// Runs a program as another user, as root may: what that user would be told.
+// Runs a program, or the test process itself, as another user, as root may:
+// what that user would be told.
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <optional>
-#include <QStringList>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -45,6 +50,66 @@ inline QString alsBenutzer(const Benutzer& wer, const QString& programm, const Q
     return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
 }
 
+// While it lives, the test process itself runs as `wer`, as root may: real and
+// effective ids (access() asks with the real ones), no further groups. Root stays
+// the saved id, which gives the test its own ids back at the end of the scope.
+// Only root can: for another user ok() is false and nothing changes.
+class AlsBenutzerImProzess {
+public:
+    explicit AlsBenutzerImProzess(const Benutzer& wer)
+    {
+        if (::geteuid() != 0)
+            return;
+        ::getresuid(&uid_[0], &uid_[1], &uid_[2]);
+        ::getresgid(&gid_[0], &gid_[1], &gid_[2]);
+        gruppen_.resize(static_cast<std::size_t>(std::max(0, ::getgroups(0, nullptr))));
+        gruppen_.resize(static_cast<std::size_t>(std::max(0, ::getgroups(static_cast<int>(gruppen_.size()), gruppen_.data()))));
+        dumpbar_ = ::prctl(PR_GET_DUMPABLE);
+        gewechselt_ = true;
+        ok_ = ::setgroups(0, nullptr) == 0 && ::setresgid(wer.gid, wer.gid, static_cast<gid_t>(-1)) == 0
+            && ::setresuid(wer.uid, wer.uid, static_cast<uid_t>(-1)) == 0;
+        // A change of ids makes /proc/self root's: the process reads its own again.
+        ::prctl(PR_SET_DUMPABLE, 1);
+    }
+    ~AlsBenutzerImProzess()
+    {
+        if (!gewechselt_)
+            return;
+        // The user ids first: only root may set the groups.
+        const bool zurueck = ::setresuid(uid_[0], uid_[1], uid_[2]) == 0 && ::setresgid(gid_[0], gid_[1], gid_[2]) == 0
+            && ::setgroups(gruppen_.size(), gruppen_.data()) == 0;
+        ::prctl(PR_SET_DUMPABLE, dumpbar_);
+        if (!zurueck) {
+            ADD_FAILURE() << "the test's own user ids could not be restored";
+            std::abort(); // every later test would run as another user
+        }
+    }
+    bool ok() const { return ok_; }
+    AlsBenutzerImProzess(const AlsBenutzerImProzess&) = delete;
+    AlsBenutzerImProzess& operator=(const AlsBenutzerImProzess&) = delete;
+
+private:
+    uid_t uid_[3] = {};
+    gid_t gid_[3] = {};
+    std::vector<gid_t> gruppen_;
+    int dumpbar_ = 1;
+    bool gewechselt_ = false;
+    bool ok_ = false;
+};
+
+// Makes `pfad` anew with `inhalt`, owned by `besitzer` and `gruppe` with the
+// bits `modus`, as only root may; false when any step fails.
+inline bool dateiVon(const QString& pfad, const QByteArray& inhalt, uid_t besitzer, gid_t gruppe, mode_t modus)
+{
+    QFile::remove(pfad);
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size())
+        return false;
+    f.close();
+    const QByteArray name = QFile::encodeName(pfad);
+    return ::chown(name.constData(), besitzer, gruppe) == 0 && ::chmod(name.constData(), modus) == 0;
+}
+
 // A temporary folder every user can reach: a private one (the test command's
 // RAM folder) is left for /tmp.
 inline QString erreichbarerOrt()
@@ -66,49 +131,18 @@ inline std::optional<Benutzer> niemand()
     return Benutzer{p->pw_uid, p->pw_gid};
 }
 
-// The test process itself checks file rights as `wer` while it lives (root
-// only): the window under test opens, reads and writes as that user would.
 // The folders on the way to `ordner` from the temporary folder on (the test's
-// throw-away folders) get the right to pass through for all; one above that
-// must have it already.
-class ImProzessAls {
-public:
-    ImProzessAls(const Benutzer& wer, const QString& ordner)
-    {
-        if (::geteuid() != 0)
-            return;
-        const QString temp = QDir(QDir::tempPath()).canonicalPath();
-        for (QDir weg(QDir(ordner).canonicalPath()); !weg.isRoot() && weg.absolutePath().startsWith(temp); weg.cdUp()) {
-            struct stat st;
-            const QByteArray p = QFile::encodeName(weg.absolutePath());
-            if (::stat(p.constData(), &st) == 0 && !(st.st_mode & S_IXOTH))
-                ::chmod(p.constData(), (st.st_mode & 07777) | S_IXOTH);
-        }
-        gruppen_.resize(static_cast<size_t>(std::max(0, ::getgroups(0, nullptr))));
-        gruppen_.resize(static_cast<size_t>(std::max(0, ::getgroups(static_cast<int>(gruppen_.size()), gruppen_.data()))));
-        const gid_t g = wer.gid;
-        // Real and effective ids both, as the program runs (access() asks the
-        // real one); root stays the saved one to come back.
-        ok_ = ::setgroups(1, &g) == 0 && ::setresgid(wer.gid, wer.gid, 0) == 0 && ::setresuid(wer.uid, wer.uid, 0) == 0;
-        noetig_ = true;
+// own throw-away folders) get the right to pass through for all, so that
+// another user reaches what the test put there; one above must have it already.
+inline void durchgangFuerAlle(const QString& ordner)
+{
+    const QString temp = QDir(QDir::tempPath()).canonicalPath();
+    for (QDir weg(QDir(ordner).canonicalPath()); !weg.isRoot() && weg.absolutePath().startsWith(temp); weg.cdUp()) {
+        struct stat st;
+        const QByteArray p = QFile::encodeName(weg.absolutePath());
+        if (::stat(p.constData(), &st) == 0 && !(st.st_mode & S_IXOTH))
+            ::chmod(p.constData(), (st.st_mode & 07777) | S_IXOTH);
     }
-    ~ImProzessAls()
-    {
-        if (!noetig_)
-            return;
-        if (::setresuid(0, 0, 0) != 0)
-            ADD_FAILURE() << "setresuid(0)";
-        EXPECT_EQ(::setresgid(0, 0, 0), 0);
-        EXPECT_EQ(::setgroups(gruppen_.size(), gruppen_.data()), 0);
-    }
-    ImProzessAls(const ImProzessAls&) = delete;
-    ImProzessAls& operator=(const ImProzessAls&) = delete;
-    bool ok() const { return ok_; }
-
-private:
-    std::vector<gid_t> gruppen_;
-    bool ok_ = false;
-    bool noetig_ = false;
-};
+}
 
 } // namespace testhilfe

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
+#include <QtGlobal>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -20,6 +22,30 @@ inline int pdfSeiten(const QString& pfad)
     static const QRegularExpression seite(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
     return static_cast<int>(QString::fromLatin1(f.readAll()).count(seite));
 }
+
+// Records what Qt writes to stderr while it lives (the print engine's
+// complaints), instead of letting it through.
+class QtAusgaben {
+public:
+    QtAusgaben()
+    {
+        gesammelt().clear();
+        vorher_ = qInstallMessageHandler(&QtAusgaben::aufnehmen);
+    }
+    ~QtAusgaben() { qInstallMessageHandler(vorher_); }
+    QStringList liste() const { return gesammelt(); }
+    QtAusgaben(const QtAusgaben&) = delete;
+    QtAusgaben& operator=(const QtAusgaben&) = delete;
+
+private:
+    static QStringList& gesammelt()
+    {
+        static QStringList l;
+        return l;
+    }
+    static void aufnehmen(QtMsgType, const QMessageLogContext&, const QString& text) { gesammelt().append(text); }
+    QtMessageHandler vorher_ = nullptr;
+};
 
 // A folder for the PDF files of one test, every message answered; the PDF target
 // set by the test is forgotten afterwards.
