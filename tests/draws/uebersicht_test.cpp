@@ -2,6 +2,7 @@
 #include "core/format.h"
 #include "core/gameprofile.h"
 #include "core/routines.h"
+#include "core/safewrite.h"
 #include "draws/form3.h"
 #include "draws/uebersicht.h"
 #include "drawstest.h"
@@ -15,6 +16,7 @@
 #include <QStyle>
 #include <QTest>
 #include <algorithm>
+#include <cerrno>
 #include <numeric>
 #include <random>
 #include <gtest/gtest.h>
@@ -337,6 +339,43 @@ TEST(Form3, PickHandsTheDrawBackAndAGameSwitchBlocksTheSave)
     EXPECT_TRUE(meldungen.enthaelt(platform::Error, core::StandardMessage::spielGewechselt));
     EXPECT_FALSE(QFile::exists(o.pfad(QStringLiteral("/Spiele/AT_gezogen.dat"))));
     EXPECT_FALSE(QFile::exists(o.pfad(QStringLiteral("/Spiele/LP_gezogen.dat"))));
+}
+
+// The list was filled, then the reopen after a download or a deletion was
+// refused: the listed draws may be gone from the file, which reads as empty.
+// No game is made of them; the message names the closed file.
+TEST(Form3, AClosedFileMakesNoGameOfTheList)
+{
+    for (const char* zu : {"/Ziehungen/Zifferon_AT.dat", "/Ziehungen/Zifferon_AT1.dat"}) {
+        SCOPED_TRACE(zu);
+        TestOrdner o;
+        anlegen(o);
+        Meldungen meldungen;
+        Fenster w;
+        w.knopf("ok")->click();
+        ASSERT_TRUE(w.knopf("ziehung")->isEnabled());
+        auto& m = core::modul();
+        const QByteArray z = o.lesen(QStringLiteral("/Ziehungen/Zifferon_AT.dat"));
+        const QString pfad = o.pfad(QString::fromLatin1(zu));
+        bool verweigert = false;
+        core::setSchrittNaht([&](core::Schritt s, const QString& p) {
+            if (s != core::Schritt::Oeffnen || p != pfad || verweigert)
+                return 0;
+            verweigert = true;
+            return EIO;
+        });
+        EXPECT_FALSE(m.ziehungsDateienErsetzen(z, QByteArray()));
+        core::setSchrittNaht({});
+        ASSERT_FALSE(m.dateienNichtOffen().isEmpty());
+        meldungen.liste.clear();
+        w.knopf("ziehung")->click();
+        EXPECT_EQ(meldungen.letzte().toStdString(),
+                  (QStringLiteral("Das Spiel 'gezogen' konnte nicht gespeichert werden: ") + m.dateienNichtOffen() + u' ')
+                      .toStdString());
+        EXPECT_EQ(meldungen.anzahl(platform::Error), 1);
+        EXPECT_FALSE(meldungen.enthaelt(platform::Information, QStringLiteral("Spiel erstellt ")));
+        EXPECT_FALSE(QFile::exists(o.pfad(QStringLiteral("/Spiele/AT_gezogen.dat"))));
+    }
 }
 
 } // namespace
