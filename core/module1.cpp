@@ -160,9 +160,9 @@ void Module1::spielLaden()
         // The file is there but refused its open or read: no missing file of a
         // broken installation, which is what the number alone would say.
         const QString was = QString::fromUtf8(e.what());
+        const QString datei = ziehungsDateiOffen ? QStringLiteral("Die Gewinnerdatei") : QStringLiteral("Die Ziehungsdatei");
         throw FileError(75, was,
-                        (ziehungsDateiOffen ? QStringLiteral("Die Gewinnerdatei") : QStringLiteral("Die Ziehungsdatei"))
-                            + QStringLiteral(" dieses Spiels lässt sich nicht öffnen (") + was + QStringLiteral("). \r\n")
+                        datei + QStringLiteral(" dieses Spiels lässt sich nicht öffnen (%1). \r\n").arg(was)
                             + oeffnenRat(e));
     }
     ++periodenStand_;

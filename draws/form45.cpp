@@ -144,9 +144,10 @@ void Form45::lokalZeigen(const QString& nachDatum)
 {
     // A closed draws file shows no draw: not "keine" while the draws are on disk.
     const QDate lokal = lokalLetzte();
-    label3_3_->setText(lokal.isValid()                     ? core::datumLang(lokal) + nachDatum
-                           : !core::modul().ziehungen.offen() ? QStringLiteral("Ziehungsdatei nicht geöffnet")
-                                                              : QStringLiteral("keine"));
+    const bool zu = !core::modul().ziehungen.offen();
+    label3_3_->setText(lokal.isValid() ? core::datumLang(lokal) + nachDatum
+                       : zu            ? QStringLiteral("Ziehungsdatei nicht geöffnet")
+                                       : QStringLiteral("keine"));
 }
 
 int Form45::lokalTreffer() const

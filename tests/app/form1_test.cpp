@@ -258,9 +258,9 @@ TEST(Form1Spielwechsel, EineVerweigerteDateiIstKeineFehlendeDatei)
             core::setSchrittNaht({});
             ASSERT_EQ(m.liste.size(), 1u);
             EXPECT_EQ(m.liste[0].first, platform::Error);
+            const bool ziehungen = QString::fromLatin1(datei).endsWith(QLatin1String("AT.dat"));
             EXPECT_EQ(m.liste[0].second.toStdString(),
-                      ((QString::fromLatin1(datei).endsWith(QLatin1String("AT.dat")) ? QStringLiteral("Die Ziehungsdatei")
-                                                                                       : QStringLiteral("Die Gewinnerdatei"))
+                      ((ziehungen ? QStringLiteral("Die Ziehungsdatei") : QStringLiteral("Die Gewinnerdatei"))
                        + QStringLiteral(" dieses Spiels lässt sich nicht öffnen (Zugriffsfehler: ") + pfad
                        + QStringLiteral("). \r\nPrüfen Sie, ob die genannte Datei vorhanden ist und Sie sie lesen und "
                                         "schreiben dürfen, und starten Sie das Programm dann neu. "))

@@ -2,7 +2,6 @@
 #include "core/format.h"
 #include "core/gameprofile.h"
 #include "core/routines.h"
-#include "core/safewrite.h"
 #include "draws/form3.h"
 #include "draws/uebersicht.h"
 #include "drawstest.h"
@@ -16,7 +15,6 @@
 #include <QStyle>
 #include <QTest>
 #include <algorithm>
-#include <cerrno>
 #include <numeric>
 #include <random>
 #include <gtest/gtest.h>
@@ -355,23 +353,13 @@ TEST(Form3, AClosedFileMakesNoGameOfTheList)
         w.knopf("ok")->click();
         ASSERT_TRUE(w.knopf("ziehung")->isEnabled());
         auto& m = core::modul();
-        const QByteArray z = o.lesen(QStringLiteral("/Ziehungen/Zifferon_AT.dat"));
-        const QString pfad = o.pfad(QString::fromLatin1(zu));
-        bool verweigert = false;
-        core::setSchrittNaht([&](core::Schritt s, const QString& p) {
-            if (s != core::Schritt::Oeffnen || p != pfad || verweigert)
-                return 0;
-            verweigert = true;
-            return EIO;
-        });
-        EXPECT_FALSE(m.ziehungsDateienErsetzen(z, QByteArray()));
-        core::setSchrittNaht({});
+        geschlossenLassen(o.pfad(QString::fromLatin1(zu)));
         ASSERT_FALSE(m.dateienNichtOffen().isEmpty());
         meldungen.liste.clear();
         w.knopf("ziehung")->click();
-        EXPECT_EQ(meldungen.letzte().toStdString(),
-                  (QStringLiteral("Das Spiel 'gezogen' konnte nicht gespeichert werden: ") + m.dateienNichtOffen() + u' ')
-                      .toStdString());
+        const QString soll = QStringLiteral("Das Spiel 'gezogen' konnte nicht gespeichert werden: ")
+            + m.dateienNichtOffen() + u' ';
+        EXPECT_EQ(meldungen.letzte().toStdString(), soll.toStdString());
         EXPECT_EQ(meldungen.anzahl(platform::Error), 1);
         EXPECT_FALSE(meldungen.enthaelt(platform::Information, QStringLiteral("Spiel erstellt ")));
         EXPECT_FALSE(QFile::exists(o.pfad(QStringLiteral("/Spiele/AT_gezogen.dat"))));

@@ -4,7 +4,6 @@
 #include "app/form1.h"
 #include "core/module1.h"
 #include "core/routines.h"
-#include "core/safewrite.h"
 #include "core/spieldatei.h"
 #include "core/zufall.h"
 #include "output/exporttext.h"
@@ -15,8 +14,6 @@
 #include "fensterzugriff.h"
 #include "testordner.h"
 #include "fensterwarten.h"
-
-#include <cerrno>
 
 #include <QAction>
 #include <QCheckBox>
@@ -593,20 +590,9 @@ TEST_F(Form5Test, BeiGeschlossenerDateiWerdenKeineZiehungenExportiert)
         ASSERT_TRUE(knopf("ok")->isEnabled());
         const QByteArray z = o.lesen(kZ), t = o.lesen(kT);
 
-        // The same files again (a download of what is stored), their reopen refused.
+        testhilfe::geschlossenLassen(o.pfad(zu));
         auto& m = core::modul();
-        const QString pfad = o.pfad(zu);
-        bool verweigert = false;
-        core::setSchrittNaht([&](core::Schritt s, const QString& p) {
-            if (s != core::Schritt::Oeffnen || p != pfad || verweigert)
-                return 0;
-            verweigert = true;
-            return EIO;
-        });
-        EXPECT_FALSE(m.ziehungsDateienErsetzen(z, t));
-        core::setSchrittNaht({});
         ASSERT_FALSE(m.dateienNichtOffen().isEmpty());
-        ASSERT_TRUE(m.dateienNichtOffen().contains(QStringLiteral("\"%1\" ließ sich").arg(pfad)));
         const QString verweigerung = QStringLiteral("Die Ziehungen konnten nicht exportiert werden.\r\n")
             + m.dateienNichtOffen() + u' ';
 
