@@ -117,6 +117,18 @@ QString Module1::serverBaseAddress()
     return feldLesen(parameterLesen(3).textA).trimmed();
 }
 
+namespace {
+// What to do about a draws or winners file the program could not open: the
+// system's own advice where the rights or a read-only disk refused it.
+QString oeffnenRat(const FileError& e)
+{
+    if (e.nummer() == 70)
+        return e.meldung();
+    return QStringLiteral("Prüfen Sie, ob die genannte Datei vorhanden ist und Sie sie lesen und schreiben dürfen, "
+                          "und starten Sie das Programm dann neu. ");
+}
+} // namespace
+
 void Module1::spielLaden()
 {
     ziehungsAuswahl_ = AllDraws;
@@ -136,9 +148,23 @@ void Module1::spielLaden()
     jokerPreis = preis.value2;
     treffer.schliessen();
     ziehungen.schliessen();
-    ziehungen.oeffnen(pfad(ziehungsDatei), programmOrdner);
-    zeitraumBis_ = static_cast<std::int16_t>(anzahlZiehungen());
-    treffer.oeffnen(pfad(trefferDatei), programmOrdner);
+    bool ziehungsDateiOffen = false;
+    try {
+        ziehungen.oeffnen(pfad(ziehungsDatei), programmOrdner);
+        ziehungsDateiOffen = true;
+        zeitraumBis_ = static_cast<std::int16_t>(anzahlZiehungen());
+        treffer.oeffnen(pfad(trefferDatei), programmOrdner);
+    } catch (const FileError& e) {
+        if (e.nummer() != 75)
+            throw;
+        // The file is there but refused its open or read: no missing file of a
+        // broken installation, which is what the number alone would say.
+        const QString was = QString::fromUtf8(e.what());
+        const QString datei = ziehungsDateiOffen ? QStringLiteral("Die Gewinnerdatei") : QStringLiteral("Die Ziehungsdatei");
+        throw FileError(75, was,
+                        datei + QStringLiteral(" dieses Spiels lässt sich nicht öffnen (%1). \r\n").arg(was)
+                            + oeffnenRat(e));
+    }
     ++periodenStand_;
 }
 
@@ -241,23 +267,18 @@ void Module1::ziehungMitTrefferSchreiben(int n, const DrawRecord& ziehung, const
     }
 }
 
-namespace {
-// What to do about a draws or winners file the program could not open: the
-// system's own advice where the rights or a read-only disk refused it.
-QString oeffnenRat(const FileError& e)
-{
-    if (e.nummer() == 70)
-        return e.meldung();
-    return QStringLiteral("Prüfen Sie, ob die genannte Datei vorhanden ist und Sie sie lesen und schreiben dürfen, "
-                          "und starten Sie das Programm dann neu. ");
-}
-} // namespace
-
 bool Module1::ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByteArray& trefferNeu, QString* fehler,
                                       bool* gespeichert)
 {
     if (gespeichert)
         *gespeichert = false;
+    // A closed file reads as empty: new files built or judged by it would lose
+    // the draws and winners stored on disk.
+    if (const QString zu = dateienNichtOffen(); !zu.isEmpty()) {
+        if (fehler)
+            *fehler = zu;
+        return false;
+    }
     const QString zPfad = pfad(ziehungsDatei);
     const QString tPfad = pfad(trefferDatei);
     // One rename after the other, in the order that keeps a valid pair on disk

@@ -111,7 +111,8 @@ public:
     // a file that cannot be opened again afterwards is a failure too (never a
     // FileError), its reason the open's with what to do, and the period follows
     // what is open. *gespeichert tells whether both new files stand on disk: true
-    // on success and when only the reopen failed.
+    // on success and when only the reopen failed. While either file is closed
+    // nothing is replaced: *fehler is then dateienNichtOffen().
     bool ziehungsDateienErsetzen(const QByteArray& ziehungenNeu, const QByteArray& trefferNeu, QString* fehler = nullptr,
                                  bool* gespeichert = nullptr);
     // For the user when the draws or the winners file of the game is not open

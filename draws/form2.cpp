@@ -942,7 +942,10 @@ void Form2::letzteEingabeZeigen()
 {
     core::Module1& m = core::modul();
     const int anzahl = m.spielArt == spiel_ ? m.anzahlZiehungen() : 0;
+    // A closed draws file shows no draw: not "none stored" while the draws are on disk.
+    const bool zu = m.spielArt == spiel_ && !m.ziehungen.offen();
     label6_->setText(anzahl > 0 ? letzteEingabeText(m.ziehungLesen(anzahl).datum())
+                     : zu       ? QStringLiteral(" Ziehungsdatei nicht geöffnet")
                                 : QStringLiteral(" keine Ziehung gespeichert"));
     const QVariant gewaehlt = combo1_->currentData();
     combo1_->clear();

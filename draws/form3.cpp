@@ -307,9 +307,10 @@ void Form3::ziehungKlick()
         return;
     auto& m = core::modul();
     const QString pfad = m.pfad(QStringLiteral("/Spiele/") + m.spielPraefix() + QStringLiteral("gezogen.dat"));
+    // The listed draws were read before the file closed: they may be gone from it.
+    QString fehler = m.dateienNichtOffen();
     platform::sanduhr(1);
-    QString fehler;
-    const bool gut = core::dateiSicherSchreiben(pfad, gezogenSpiel(spielArt_, ziehungen_), &fehler);
+    const bool gut = fehler.isEmpty() && core::dateiSicherSchreiben(pfad, gezogenSpiel(spielArt_, ziehungen_), &fehler);
     platform::sanduhr(2);
     if (!gut) {
         platform::meldung(platform::Error,

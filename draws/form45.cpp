@@ -70,8 +70,7 @@ Form45::Form45()
     knoepfe->addWidget(ok);
     haupt->addWidget(platform::neuesLabel(this, QStringLiteral("Label1"), QStringLiteral("Ziehungsdaten ohne Gewähr")));
 
-    const QDate lokal = lokalLetzte();
-    label3_3_->setText(lokal.isValid() ? core::datumLang(lokal) : QStringLiteral("keine"));
+    lokalZeigen(QString());
 
     connect(aktualisieren_, &QPushButton::clicked, this, [this] { aktualisierenKlick(); });
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
@@ -141,6 +140,16 @@ void Form45::laden()
     aktualisieren_->setEnabled(anbieten);
 }
 
+void Form45::lokalZeigen(const QString& nachDatum)
+{
+    // A closed draws file shows no draw: not "keine" while the draws are on disk.
+    const QDate lokal = lokalLetzte();
+    const bool zu = !core::modul().ziehungen.offen();
+    label3_3_->setText(lokal.isValid() ? core::datumLang(lokal) + nachDatum
+                       : zu            ? QStringLiteral("Ziehungsdatei nicht geöffnet")
+                                       : QStringLiteral("keine"));
+}
+
 int Form45::lokalTreffer() const
 {
     return core::modul().treffer.anzahl();
@@ -198,8 +207,7 @@ void Form45::aktualisierenKlick()
         platform::nichtGespeichert(kDownloadFehler, lokalerFehler);
     else
         platform::meldung(platform::Error, kDownloadFehler);
-    const QDate lokal = lokalLetzte();
-    label3_3_->setText(lokal.isValid() ? core::datumLang(lokal) + QLatin1Char(' ') : QStringLiteral("keine"));
+    lokalZeigen(QStringLiteral(" "));
     aktualisieren_->setEnabled(false);
 }
 

@@ -29,6 +29,7 @@ protected:
 
 private:
     QDate lokalLetzte() const;
+    void lokalZeigen(const QString& nachDatum); // Label3_3: the local last draw
     int lokalTreffer() const; // records in the local winners file
     DatenStand lokalStand() const;
     static DatenStand serverStand(const DownloadPruefung& ziehungen, const QByteArray& treffer);

@@ -43,6 +43,7 @@ const QString kWerteGeaendert =
     QStringLiteral("Vers.Nr. oder wsArt wurde geändert. Wollen Sie diese Werte speichern");
 const QString kSpiele = QStringLiteral("Spiele");
 const QString kZiehungen = QStringLiteral("Ziehungen");
+const QString kNichtExportiert = QStringLiteral("Die Ziehungen konnten nicht exportiert werden.");
 
 } // namespace
 
@@ -503,6 +504,11 @@ void Form5::okKlick()
         }
     if (!exportNameSicher(zielName_)) {
         platform::meldung(platform::Error, QStringLiteral("Ungültiger Dateiname: ") + zielName_ + QLatin1Char(' '));
+        return;
+    }
+    // A closed file reads as empty: the export would be a header over no draws.
+    if (const QString zu = core::modul().dateienNichtOffen(); option1_2_->isChecked() && !zu.isEmpty()) {
+        platform::nichtGespeichert(kNichtExportiert, zu);
         return;
     }
     QString meldung;

@@ -219,6 +219,59 @@ TEST(Form1Start, NichtBeschreibbarerOrdnerIstKeineKaputteInstallation)
     }
 }
 
+// Every open of a game's draws or winners file refused though the file is there
+// (EIO): at the start, and on the switch back to the game after a download whose
+// reopen failed. The program ends naming the file and the reason, not with the
+// text of a broken installation with files missing; the files stay as they are.
+TEST(Form1Spielwechsel, EineVerweigerteDateiIstKeineFehlendeDatei)
+{
+    for (const char* datei : {"/Ziehungen/Zifferon_AT.dat", "/Ziehungen/Zifferon_AT1.dat"}) {
+        for (const bool start : {true, false}) {
+            SCOPED_TRACE(testing::Message() << datei << (start ? " start" : " switch back"));
+            TestOrdner o;
+            o.ziehungenSchreiben(1, {{QDate(2024, 1, 3), {1, 2, 3, 4, 5, 6, 7}}});
+            const QString pfad = o.pfad(QString::fromLatin1(datei));
+            const QByteArray z = o.lesen("/Ziehungen/Zifferon_AT.dat"), t = o.lesen("/Ziehungen/Zifferon_AT1.dat");
+            Meldungen m;
+            Beendet b;
+            const auto verweigern = [&] {
+                core::setSchrittNaht([&](core::Schritt s, const QString& p) {
+                    return s == core::Schritt::Oeffnen && p == pfad ? EIO : 0;
+                });
+            };
+            app::Form1 w;
+            if (start) {
+                verweigern();
+                EXPECT_FALSE(w.starten(o.pfad()));
+            } else {
+                ASSERT_TRUE(w.starten(o.pfad()));
+                verweigern();
+                EXPECT_FALSE(core::modul().ziehungsDateienErsetzen(z, t)); // the download's reopen refused
+                ASSERT_FALSE(core::modul().dateienNichtOffen().isEmpty());
+                m.liste.clear();
+                auto* bar = w.findChild<QScrollBar*>("VScroll1");
+                bar->setValue(2);
+                EXPECT_EQ(core::modul().spielArt, 2);
+                EXPECT_TRUE(m.liste.empty());
+                bar->setValue(1);
+            }
+            core::setSchrittNaht({});
+            ASSERT_EQ(m.liste.size(), 1u);
+            EXPECT_EQ(m.liste[0].first, platform::Error);
+            const bool ziehungen = QString::fromLatin1(datei).endsWith(QLatin1String("AT.dat"));
+            EXPECT_EQ(m.liste[0].second.toStdString(),
+                      ((ziehungen ? QStringLiteral("Die Ziehungsdatei") : QStringLiteral("Die Gewinnerdatei"))
+                       + QStringLiteral(" dieses Spiels lässt sich nicht öffnen (Zugriffsfehler: ") + pfad
+                       + QStringLiteral("). \r\nPrüfen Sie, ob die genannte Datei vorhanden ist und Sie sie lesen und "
+                                        "schreiben dürfen, und starten Sie das Programm dann neu. "))
+                          .toStdString());
+            EXPECT_EQ(b.nummer, 75);
+            EXPECT_EQ(o.lesen("/Ziehungen/Zifferon_AT.dat"), z);
+            EXPECT_EQ(o.lesen("/Ziehungen/Zifferon_AT1.dat"), t);
+        }
+    }
+}
+
 // A click on the scroll bar's arrow whose switch the disk refuses: the box takes
 // the mouse's release, so the scroll bar never sees it. Its arrow must not repeat
 // the switch (a box after a box) while the button seems held.

@@ -366,7 +366,8 @@ TEST_F(Download, AFileThatCannotBeOpenedAgainIsNamed)
         auto& m = core::modul();
         EXPECT_EQ(m.anzahlZiehungen(), weg == kAT ? 0 : 5);
         EXPECT_EQ(m.zeitraumBis, m.anzahlZiehungen());
-        EXPECT_EQ(text(f, "Label3_3"), weg == kAT ? QStringLiteral("keine") : QStringLiteral("17.01.2024 "));
+        EXPECT_EQ(text(f, "Label3_3"),
+                  weg == kAT ? QStringLiteral("Ziehungsdatei nicht geöffnet") : QStringLiteral("17.01.2024 "));
         EXPECT_FALSE(aktiv(f));
     }
 }
@@ -413,7 +414,7 @@ TEST_F(Download, AReopenAfterAFailedReplacementKeepsTheFailure)
         EXPECT_EQ(o.lesen(kAT), z);
         EXPECT_EQ(o.lesen(kAT1), t);
         EXPECT_EQ(core::modul().anzahlZiehungen(), 0);
-        EXPECT_EQ(text(f, "Label3_3"), QStringLiteral("keine"));
+        EXPECT_EQ(text(f, "Label3_3"), QStringLiteral("Ziehungsdatei nicht geöffnet"));
     }
 }
 
@@ -434,13 +435,7 @@ TEST_F(Download, AClosedFileIsNeverReplacedByTheNextDownload)
             draws::Form45 f;
             f.laden();
             ASSERT_TRUE(aktiv(f));
-            bool verweigert = false;
-            core::setSchrittNaht([&](core::Schritt s, const QString& p) {
-                if (s != core::Schritt::Oeffnen || p != pfad || verweigert)
-                    return 0;
-                verweigert = true;
-                return EIO;
-            });
+            oeffnenEinmalVerweigern(pfad);
             f.aktualisierenKlick();
             core::setSchrittNaht({});
         }
@@ -454,6 +449,9 @@ TEST_F(Download, AClosedFileIsNeverReplacedByTheNextDownload)
             servieren(z, trefferBytes(1));
 
         draws::Form45 f;
+        // The draws on disk are not "keine": the closed file is named as such.
+        EXPECT_EQ(text(f, "Label3_3"),
+                  zu == kAT ? QStringLiteral("Ziehungsdatei nicht geöffnet") : QStringLiteral("17.01.2024"));
         f.laden();
         ASSERT_TRUE(aktiv(f)); // offered: the closed file shows nothing, or no winners, to compare
         f.aktualisierenKlick();
@@ -775,14 +773,54 @@ TEST_F(Download, UpdatePageMissingOrAddressUnusable)
 
 namespace {
 
+// Three draws with their winners, the installation opened.
+void dreiMitTreffern(TestOrdner& o)
+{
+    o.ziehungenSchreiben(1, mittwochSonntag(3));
+    o.schreiben(kAT1, trefferBytes(3));
+    o.starten();
+}
+
+// While a file is closed (its reopen after the last replacement refused) the
+// replacement itself refuses, whoever calls it: it names the closed file, starts
+// no write and leaves both files as they are.
+TEST(ZiehungsDateienErsetzen, AClosedFileIsNeverReplaced)
+{
+    for (const QString& zu : {kAT, kAT1}) {
+        SCOPED_TRACE(qPrintable(zu));
+        TestOrdner o;
+        dreiMitTreffern(o);
+        const QByteArray z = o.lesen(kAT), t = o.lesen(kAT1);
+        auto& m = core::modul();
+        geschlossenLassen(o.pfad(zu));
+        const QString nichtOffen = m.dateienNichtOffen();
+        ASSERT_FALSE(nichtOffen.isEmpty());
+
+        int schritte = 0;
+        core::setSchrittNaht([&](core::Schritt, const QString&) {
+            ++schritte;
+            return 0;
+        });
+        QString fehler;
+        bool gespeichert = true;
+        EXPECT_FALSE(
+            m.ziehungsDateienErsetzen(ziehungsBytes(mittwochSonntag(5)), trefferBytes(5), &fehler, &gespeichert));
+        core::setSchrittNaht({});
+        EXPECT_EQ(fehler, nichtOffen);
+        EXPECT_FALSE(gespeichert);
+        EXPECT_EQ(schritte, 0);
+        EXPECT_EQ(o.lesen(kAT), z);
+        EXPECT_EQ(o.lesen(kAT1), t);
+        EXPECT_EQ(m.dateienNichtOffen(), nichtOffen); // still closed: nothing was opened again
+    }
+}
+
 TEST(ZiehungsDateienErsetzen, AFileThatCannotBeWrittenLeavesBothAsTheyWere)
 {
     for (const QString& versperrt : {kAT, kAT1}) {
         SCOPED_TRACE(qPrintable(versperrt));
         TestOrdner o;
-        o.ziehungenSchreiben(1, mittwochSonntag(3));
-        o.schreiben(kAT1, trefferBytes(3));
-        o.starten();
+        dreiMitTreffern(o);
         const QByteArray z = o.lesen(kAT), t = o.lesen(kAT1);
         // A folder in place of one of the files: it cannot be replaced.
         const QString pfad = o.pfad(versperrt);

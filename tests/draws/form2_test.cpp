@@ -7,6 +7,7 @@
 #include "core/safewrite.h"
 #include "draws/form2.h"
 #include "draws/quotenraster.h"
+#include "draws/ziehungsdatum.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
 #include "fensterwarten.h"
@@ -906,7 +907,7 @@ TEST_F(Form2Loeschen, EineDateiDieSichNichtWiederOeffnenLaesstNenntDenGrund)
     EXPECT_EQ(o.lesen(ziehungsDatei(1) + QStringLiteral(".weg")), ziehungen.left(97 * core::kDrawRecordLaenge));
     EXPECT_EQ(core::modul().anzahlZiehungen(), 0);
     EXPECT_EQ(core::modul().zeitraumBis, 0);
-    EXPECT_EQ(e.text(QStringLiteral("Label6")), QStringLiteral(" keine Ziehung gespeichert"));
+    EXPECT_EQ(e.text(QStringLiteral("Label6")), QStringLiteral(" Ziehungsdatei nicht geöffnet"));
 }
 
 // The reopen after a deletion failed (the file gone, or its open refused while
@@ -967,6 +968,13 @@ TEST_F(Form2Loeschen, BeiGeschlossenerDateiNimmtDasFensterNichtsAnUndSchreibtNic
         ASSERT_TRUE(meldungen.letzte().startsWith(
             QStringLiteral("Die Ziehungen sind gelöscht, die übrigen gespeichert, lassen sich aber nicht öffnen.")));
         const QByteArray zVorher = o.lesen(ziehungsDatei(1)), tVorher = o.lesen(trefferDatei(1));
+        // "letzte Eingabe" never claims an empty history while the draws are on disk.
+        EXPECT_EQ(e.text(QStringLiteral("Label6")),
+                  f.ziehungen ? QStringLiteral(" Ziehungsdatei nicht geöffnet") : draws::letzteEingabeText(vorletzte));
+        if (f.ziehungen) {
+            Editor danach;
+            EXPECT_EQ(danach.text(QStringLiteral("Label6")), QStringLiteral(" Ziehungsdatei nicht geöffnet"));
+        }
         // What the first deletion left: 99 draws, the stored winners of the first 98.
         if (!f.weg || !f.ziehungen) {
             ASSERT_EQ(zVorher, ziehungen.left(99 * core::kDrawRecordLaenge));

@@ -339,6 +339,33 @@ TEST(Form3, PickHandsTheDrawBackAndAGameSwitchBlocksTheSave)
     EXPECT_FALSE(QFile::exists(o.pfad(QStringLiteral("/Spiele/LP_gezogen.dat"))));
 }
 
+// The list was filled, then the reopen after a download or a deletion was
+// refused: the listed draws may be gone from the file, which reads as empty.
+// No game is made of them; the message names the closed file.
+TEST(Form3, AClosedFileMakesNoGameOfTheList)
+{
+    for (const char* zu : {"/Ziehungen/Zifferon_AT.dat", "/Ziehungen/Zifferon_AT1.dat"}) {
+        SCOPED_TRACE(zu);
+        TestOrdner o;
+        anlegen(o);
+        Meldungen meldungen;
+        Fenster w;
+        w.knopf("ok")->click();
+        ASSERT_TRUE(w.knopf("ziehung")->isEnabled());
+        auto& m = core::modul();
+        geschlossenLassen(o.pfad(QString::fromLatin1(zu)));
+        ASSERT_FALSE(m.dateienNichtOffen().isEmpty());
+        meldungen.liste.clear();
+        w.knopf("ziehung")->click();
+        const QString soll = QStringLiteral("Das Spiel 'gezogen' konnte nicht gespeichert werden: ")
+            + m.dateienNichtOffen() + u' ';
+        EXPECT_EQ(meldungen.letzte().toStdString(), soll.toStdString());
+        EXPECT_EQ(meldungen.anzahl(platform::Error), 1);
+        EXPECT_FALSE(meldungen.enthaelt(platform::Information, QStringLiteral("Spiel erstellt ")));
+        EXPECT_FALSE(QFile::exists(o.pfad(QStringLiteral("/Spiele/AT_gezogen.dat"))));
+    }
+}
+
 } // namespace
 
 // Each heading stands over its column of the list in every game, and filling

@@ -572,6 +572,61 @@ TEST_F(Form5Test, NachSpielwechselWirdNichtsGeschrieben)
     EXPECT_EQ(parameter().mid(135 + 8 + 30, 30), QByteArray(30, ' '));
 }
 
+// The reopen after a download or a deletion was refused, so a file of the game
+// stays closed and reads as empty though its draws are on disk. The draws export
+// then refuses with the closed file named, writes nothing (not a header over no
+// draws, reported as copied) and leaves both files as they are, in a window
+// opened before and in one opened after. A saved game still exports: it does
+// not come from these files.
+TEST_F(Form5Test, BeiGeschlossenerDateiWerdenKeineZiehungenExportiert)
+{
+    const QString kZ = QStringLiteral("/Ziehungen/Zifferon_AT.dat"), kT = QStringLiteral("/Ziehungen/Zifferon_AT1.dat");
+    for (const QString& zu : {kZ, kT}) {
+        SCOPED_TRACE(qPrintable(zu));
+        o.schreiben(QStringLiteral("/Spiele/AT_g.dat"), tipps(2));
+        o.schreiben(kT, QByteArray(3 * core::kWinnersRecordLaenge, '0'));
+        oeffnen(AT, dreiZiehungen());
+        knopf("Option1_2")->click(); // chosen while the files are open
+        ASSERT_TRUE(knopf("ok")->isEnabled());
+        const QByteArray z = o.lesen(kZ), t = o.lesen(kT);
+
+        testhilfe::geschlossenLassen(o.pfad(zu));
+        auto& m = core::modul();
+        ASSERT_FALSE(m.dateienNichtOffen().isEmpty());
+        const QString verweigerung = QStringLiteral("Die Ziehungen konnten nicht exportiert werden.\r\n")
+            + m.dateienNichtOffen() + u' ';
+
+        for (const bool spaeter : {false, true}) {
+            SCOPED_TRACE(spaeter ? "window opened after" : "window opened before");
+            if (spaeter) {
+                neu();
+                knopf("Option1_2")->click();
+            }
+            meldungen.liste.clear();
+            knopf("ok")->click();
+            EXPECT_EQ(meldungen.letzte().toStdString(), verweigerung.toStdString());
+            EXPECT_EQ(meldungen.anzahl(platform::Error), 1);
+            EXPECT_FALSE(meldungen.enthaelt(QStringLiteral("Datei wurde erfolgreich kopiert ")));
+            EXPECT_TRUE(QDir(o.pfad(QStringLiteral("/Export/Ziehungen"))).isEmpty());
+            EXPECT_TRUE(eintraege("List2").isEmpty());
+            EXPECT_TRUE(knopf("ok")->isEnabled()); // nothing done: the window stays as it was
+            EXPECT_TRUE(knopf("Option1_1")->isEnabled());
+            EXPECT_EQ(o.lesen(kZ), z);
+            EXPECT_EQ(o.lesen(kT), t);
+        }
+
+        // A saved game is no output of the closed files.
+        knopf("Option1_1")->click();
+        knopf("Option3_2")->click();
+        spielWaehlen(QStringLiteral("AT_g"));
+        knopf("ok")->click();
+        EXPECT_EQ(meldungen.letzte(), QStringLiteral("Datei wurde erfolgreich kopiert "));
+        EXPECT_TRUE(QFile::exists(o.pfad(QStringLiteral("/Export/Spiele/AT_g.txt"))));
+        ASSERT_TRUE(QFile::remove(o.pfad(QStringLiteral("/Export/Spiele/AT_g.txt"))));
+        delete f.data();
+    }
+}
+
 TEST_F(Form5Test, HilfeD42)
 {
     oeffnen(AT);

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <memory>
 
 namespace testhilfe {
 
@@ -29,6 +31,31 @@ TestOrdner::TestOrdner()
     EXPECT_TRUE(dir_.isValid());
     QString fehler;
     EXPECT_EQ(core::installieren(dir_.path(), &fehler), core::InstallErgebnis::Angelegt) << qPrintable(fehler);
+}
+
+void oeffnenEinmalVerweigern(const QString& pfad)
+{
+    core::setSchrittNaht([pfad, verweigert = std::make_shared<bool>(false)](core::Schritt s, const QString& p) {
+        if (s != core::Schritt::Oeffnen || p != pfad || *verweigert)
+            return 0;
+        *verweigert = true;
+        return EIO;
+    });
+}
+
+void geschlossenLassen(const QString& pfad)
+{
+    core::Module1& m = core::modul();
+    const auto inhalt = [&m](const QString& relativ) {
+        QFile f(m.pfad(relativ));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray z = inhalt(m.ziehungsDatei), t = inhalt(m.trefferDatei);
+    oeffnenEinmalVerweigern(pfad);
+    const bool ersetzt = m.ziehungsDateienErsetzen(z, t);
+    core::setSchrittNaht({});
+    EXPECT_FALSE(ersetzt);
+    EXPECT_TRUE(m.dateienNichtOffen().contains(QStringLiteral("\"%1\" ließ sich").arg(pfad))) << qPrintable(pfad);
 }
 
 void nahtstellenZuruecksetzen()

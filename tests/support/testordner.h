@@ -46,6 +46,14 @@ private:
     QTemporaryDir dir_;
 };
 
+// The next open of `pfad` to be written in place (Schritt::Oeffnen) fails with
+// EIO; the opens after it go ahead.
+void oeffnenEinmalVerweigern(const QString& pfad);
+// What a download or a deletion leaves whose reopen of `pfad` (the current
+// game's draws or winners file) was refused (EIO): both files replaced by
+// their own bytes, that one closed while its content is on disk.
+void geschlossenLassen(const QString& pfad);
+
 // Closes the shared module's files, forgets the game and clears the test seams
 // (message answerer, shell, quitting, file renames, printing): what no test may
 // leave behind for the next.
