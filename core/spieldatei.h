@@ -20,6 +20,11 @@ QString spielDateiPfad(const QString& eintrag);
 // Path of an own system ("AT_124-507") in the current program folder.
 QString fremdSystemPfad(const QString& name);
 
+// Opens `datei` (its name set) for reading only: a file the user may read but
+// not write opens as any other. false with the German reason ("Keine
+// Leserechte", "Datei nicht gefunden", "Keine Datei" for a folder ...).
+bool lesenOeffnen(QFile& datei, QString* grund = nullptr);
+
 // A name the user typed for a game: letters and digits only, so that it can
 // never reach outside "/Spiele/" nor hide an extension.
 bool spielNameGueltig(const QString& name);

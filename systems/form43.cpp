@@ -462,6 +462,13 @@ void Form43::laden()
     }
     const qint64 zeigen = std::min<qint64>(zeilen, kListenZeilen);
     const QByteArray d = f.read(zeigen * kSystemSatz);
+    // A file that ends before its size says shows no rows rather than some.
+    if (d.size() != zeigen * kSystemSatz) {
+        platform::meldung(platform::Error, QStringLiteral("Die Datei '") + QFileInfo(pfad).fileName()
+                                               + QStringLiteral("' kann nicht gelesen werden "));
+        list2_->setEnabled(true);
+        return;
+    }
     QStringList zeilenText;
     zeilenText.reserve(zeigen);
     std::vector<std::vector<int>> reihen;

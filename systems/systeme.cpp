@@ -958,7 +958,7 @@ Geladen spielInArbeit(const QString& spielPfad, const QString& arbeitPfad, int s
     core::SpielDatei spiel;
     QString grund;
     if (!spiel.oeffnen(spielPfad, &grund)) {
-        g.fehler = nichtGeoeffnet(spielPfad);
+        g.fehler = grund; // with the reason: a game the user may not read is there all the same
         return g;
     }
     ArbeitsSchreiber aus(arbeitPfad, satzLaenge);
@@ -986,14 +986,17 @@ Geladen spielInArbeit(const QString& spielPfad, const QString& arbeitPfad, int s
             return !fortschritt || n + saetze > gesamt || fortschritt(g.tipps);
         },
         kMeldeAlle);
-    // A game that cannot be read to its end stops like a cancelled load.
+    // A game that cannot be read to its end leaves nothing, as a cancelled
+    // load does, but says so: an empty list alone would pass for an empty game.
     const bool alle = ende == core::SpielDatei::Durchgang::Vollstaendig;
     QString schreibFehler;
     const bool geschrieben = aus.abschliessen(&schreibFehler);
     if (!alle || !geschrieben) {
-        g.abgebrochen = geschrieben;
-        if (!geschrieben)
+        if (ende == core::SpielDatei::Durchgang::Lesefehler)
+            g.fehler = nichtGelesen(spielPfad);
+        else if (!geschrieben)
             g.fehler = schreibFehler;
+        g.abgebrochen = g.fehler.isEmpty();
         arbeitVerwerfen(arbeitPfad, g.tipps, g.erste);
         return g;
     }

@@ -1,11 +1,14 @@
 #pragma once
-// Runs a program as another user, as root may: what that user would be told.
+// Runs a program, or this process for a while, as another user, as root may:
+// what that user would be told.
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -49,6 +52,57 @@ inline QString erreichbarerOrt()
         if (weg.isRoot())
             return QDir::tempPath();
     }
+}
+
+// The ids of `nobody`.
+inline Benutzer nobody()
+{
+    const passwd* pw = ::getpwnam("nobody");
+    return pw ? Benutzer{pw->pw_uid, pw->pw_gid} : Benutzer{65534, 65534};
+}
+
+// While it lives, this process acts as `nobody` (its effective ids only), so
+// that file rights count as for any user; root again afterwards. gueltig()
+// is false when the test does not run as root.
+class AlsNobody {
+public:
+    AlsNobody()
+    {
+        gueltig_ = ::geteuid() == 0 && ::setegid(wer_.gid) == 0;
+        if (gueltig_ && ::seteuid(wer_.uid) != 0) {
+            gueltig_ = false;
+            EXPECT_EQ(::setegid(gid_), 0);
+        }
+    }
+    ~AlsNobody()
+    {
+        if (gueltig_) {
+            EXPECT_EQ(::seteuid(uid_), 0);
+            EXPECT_EQ(::setegid(gid_), 0);
+        }
+    }
+    bool gueltig() const { return gueltig_; }
+    AlsNobody(const AlsNobody&) = delete;
+    AlsNobody& operator=(const AlsNobody&) = delete;
+
+private:
+    const uid_t uid_ = ::geteuid();
+    const gid_t gid_ = ::getegid();
+    const Benutzer wer_ = nobody();
+    bool gueltig_ = false;
+};
+
+// A file whose size promises more than a read gives (a kernel file of 4096
+// bytes that reads as a few): a game linked to it cannot be read to its end.
+// Empty when the system has none.
+inline QString kurzGeleseneDatei()
+{
+    for (const char* p : {"/sys/kernel/profiling", "/sys/kernel/address_bits", "/sys/kernel/fscaps"}) {
+        QFile f(QString::fromLatin1(p));
+        if (f.size() >= 140 && f.open(QIODevice::ReadOnly) && f.read(140).size() < 14)
+            return f.fileName();
+    }
+    return {};
 }
 
 } // namespace testhilfe

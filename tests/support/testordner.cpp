@@ -31,6 +31,16 @@ TestOrdner::TestOrdner()
     EXPECT_EQ(core::installieren(dir_.path(), &fehler), core::InstallErgebnis::Angelegt) << qPrintable(fehler);
 }
 
+TestOrdner::TestOrdner(const QString& ort) : dir_(ort + QStringLiteral("/zifferon-test-XXXXXX"))
+{
+    EXPECT_TRUE(dir_.isValid());
+    QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                           | QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup
+                                           | QFileDevice::ExeGroup);
+    QString fehler;
+    EXPECT_EQ(core::installieren(dir_.path(), &fehler), core::InstallErgebnis::Angelegt) << qPrintable(fehler);
+}
+
 void nahtstellenZuruecksetzen()
 {
     core::modul().dateienSchliessen();

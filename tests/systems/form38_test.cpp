@@ -9,6 +9,7 @@
 #include "pool/filter.h"
 #include "pool/zahlenpool.h"
 #include "tastatur.h"
+#include "lesefaelle.h"
 #include "testordner.h"
 #include "tests/pool/attrappe.h"
 #include "fensterwarten.h"
@@ -63,6 +64,8 @@ QByteArray filterDatei(std::initializer_list<std::pair<int, const char*>> eintra
 
 class Bauer : public ::testing::Test {
 protected:
+    Bauer() = default;
+    explicit Bauer(const QString& ort) : o(ort) {}
     void TearDown() override
     {
         for (auto* f : {&f38, &f48})
@@ -179,6 +182,12 @@ protected:
     TestOrdner o;
     testhilfe::Meldungen meldungen;
     std::unique_ptr<systems::Spielbauer> f38, f48;
+};
+
+// The program folder where other users may enter it: a game's own rights decide.
+class BauerLesen : public Bauer {
+protected:
+    BauerLesen() : Bauer(testhilfe::erreichbarerOrt()) {}
 };
 
 } // namespace
@@ -803,6 +812,46 @@ TEST_F(Bauer, LadenEinesVerschwundenenSpielsMeldetDenFehler)
     EXPECT_TRUE(l4->isEnabled());
     EXPECT_TRUE(c<QPushButton>(w, "starten")->isEnabled());
     EXPECT_EQ(text(w, "Label1"), "7");
+}
+
+// A game the user may read but not write loads as any other; one that cannot be
+// read says why and leaves the list empty, the game list ready for another.
+TEST_F(BauerLesen, SpielNurLesbarLaedtUnlesbaresSagtWarum)
+{
+    starten(1, bis(7));
+    const QString pfad = o.pfad("/Spiele/AT_Probe.dat");
+    const QByteArray probe = "01020304050600" "07080910111200";
+    // The work file is the user's, in a folder of theirs.
+    o.schreiben("/Spiele/temp.dat", {});
+    for (const char* n : {"/Spiele", "/Spiele/temp.dat"})
+        ASSERT_EQ(::chown(QFile::encodeName(o.pfad(n)).constData(), testhilfe::nobody().uid, testhilfe::nobody().gid), 0);
+    for (const testhilfe::LeseFall& fall : testhilfe::leseFaelle()) {
+        SCOPED_TRACE(fall.name);
+        testhilfe::gewoehnlicheDatei(pfad, probe);
+        auto* w = oeffnen();
+        auto* l4 = liste(w, "List4");
+        if (!testhilfe::leseZustand(fall, pfad, probe))
+            continue;
+        meldungen.liste.clear();
+        if (!testhilfe::alsLeser(fall, [&] { laden(l4, "AT_Probe"); }))
+            continue;
+        if (fall.lesbar()) {
+            EXPECT_TRUE(meldungen.liste.empty());
+            EXPECT_EQ(liste(w, "List1")->count(), 2);
+            EXPECT_EQ(text(w, "Label1"), "12");
+            EXPECT_FALSE(l4->isEnabled());
+            EXPECT_EQ(o.lesen("/Spiele/AT_Probe.dat"), probe);
+        } else {
+            const QString meldung = fall.art == testhilfe::LeseFall::Kurz
+                ? QStringLiteral("Die Datei '%1' kann nicht gelesen werden ").arg(QDir::toNativeSeparators(pfad))
+                : testhilfe::spielMeldung(fall, pfad);
+            EXPECT_EQ(meldungen.liste, (std::vector<std::pair<int, QString>>{{platform::Error, meldung}}));
+            EXPECT_EQ(liste(w, "List1")->count(), 0);
+            EXPECT_TRUE(l4->isEnabled());
+            EXPECT_EQ(text(w, "Label1"), "7");
+        }
+        w->close();
+    }
 }
 
 TEST_F(Bauer, ListeZeigtHoechstens32730TippsZaehltAberAlle)
