@@ -2,6 +2,8 @@
 
 #include "core/module1.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -63,7 +65,7 @@ bool SpielDatei::oeffnen(const QString& pfad, QString* fehler)
     if (lesenOeffnen(datei_, &grund))
         return true;
     if (fehler)
-        *fehler = QStringLiteral("Das Spiel kann nicht geöffnet werden (%1: %2). ").arg(grund, pfad);
+        *fehler = QStringLiteral("Das Spiel '%1' kann nicht geöffnet werden (%2: %3). ").arg(name(), grund, pfad);
     return false;
 }
 
@@ -136,9 +138,14 @@ bool SpielDatei::fuerJedenTipp(const std::function<bool(qint64, QByteArrayView)>
     return ende == Durchgang::Vollstaendig;
 }
 
+QString SpielDatei::name() const
+{
+    return QFileInfo(pfad_).completeBaseName();
+}
+
 QString SpielDatei::leseFehler() const
 {
-    return QStringLiteral("Das Spiel kann nicht gelesen werden (%1). ").arg(pfad_);
+    return QStringLiteral("Das Spiel '%1' kann nicht gelesen werden (%2). ").arg(name(), pfad_);
 }
 
 SatzBlockSchreiber::SatzBlockSchreiber(QFileDevice& datei, int satzLaenge, QString schreibFehler)

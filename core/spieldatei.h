@@ -33,11 +33,14 @@ bool spielNameGueltig(const QString& name);
 class SpielDatei {
 public:
     SpielDatei() = default;
-    // Opens an existing game for reading. false (with a German reason) when it cannot.
+    // Opens an existing game for reading. false when it cannot, with the
+    // message naming the game, the reason and the file.
     bool oeffnen(const QString& pfad, QString* fehler = nullptr);
     void schliessen();
     bool offen() const { return datei_.isOpen(); }
     const QString& pfad() const { return pfad_; }
+    // The game as its list shows it ("AT_Woche").
+    QString name() const;
 
     // Whole records only; a trailing partial record is never read.
     qint64 anzahl() const;

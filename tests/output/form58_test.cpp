@@ -527,7 +527,7 @@ TEST_F(Form58Test, SpielDasBeimDruckEndetDrucktKeinenLeerenSchein)
     ASSERT_TRUE(QFile::remove(pfad));
     ASSERT_TRUE(QFile::link(kurz, pfad));
     f->druckKlick();
-    EXPECT_EQ(meldungen.letzte(), QStringLiteral("Das Spiel kann nicht gelesen werden (%1). ").arg(pfad));
+    EXPECT_EQ(meldungen.letzte(), QStringLiteral("Das Spiel 'AT_Probe' kann nicht gelesen werden (%1). ").arg(pfad));
     EXPECT_EQ(meldungen.anzahl(platform::Error), 1);
     std::size_t seiten = 0;
     for (const auto& d : druck.dokumente)

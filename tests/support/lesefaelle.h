@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -100,11 +101,12 @@ inline bool alsLeser(const LeseFall& fall, const std::function<void()>& tun)
 // SpielDatei's message for a game at `pfad` in the state of `fall`; empty where it is read.
 inline QString spielMeldung(const LeseFall& fall, const QString& pfad)
 {
+    const QString name = QFileInfo(pfad).completeBaseName();
     if (fall.art == LeseFall::Kurz)
-        return QStringLiteral("Das Spiel kann nicht gelesen werden (%1). ").arg(pfad);
+        return QStringLiteral("Das Spiel '%1' kann nicht gelesen werden (%2). ").arg(name, pfad);
     if (fall.grund.isEmpty())
         return {};
-    return QStringLiteral("Das Spiel kann nicht geöffnet werden (%1: %2). ").arg(fall.grund, pfad);
+    return QStringLiteral("Das Spiel '%1' kann nicht geöffnet werden (%2: %3). ").arg(name, fall.grund, pfad);
 }
 
 } // namespace testhilfe
