@@ -567,7 +567,8 @@ TEST_F(Form5LesenTest, SpielNurLesbarWirdExportiertUnlesbaresNicht)
         for (const testhilfe::LeseFall& fall : testhilfe::leseFaelle()) {
             SCOPED_TRACE(std::string(fall.name) + format.endung);
             const QString export_ = QStringLiteral("/Export/Spiele/AT_probe") + QLatin1String(format.endung);
-            QFile::remove(o.pfad(export_));
+            for (const Format& weg : formate)
+                QFile::remove(o.pfad(QStringLiteral("/Export/Spiele/AT_probe") + QLatin1String(weg.endung)));
             testhilfe::gewoehnlicheDatei(pfad, probe);
             meldungen.antwort = platform::No;
             neu();
