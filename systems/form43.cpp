@@ -454,9 +454,10 @@ void Form43::laden()
     if (zeilen > kListenZeilen)
         platform::meldung(platform::Information, core::StandardMessage::nurErste32730);
     QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) {
-        platform::meldung(platform::Error, QStringLiteral("Die Datei '") + QFileInfo(pfad).fileName() +
-                                               QStringLiteral("' kann nicht geöffnet werden "));
+    QString grund;
+    if (!core::lesenOeffnen(f, &grund)) {
+        platform::meldung(platform::Error, QStringLiteral("Die Datei '%1' kann nicht geöffnet werden (%2) ")
+                                               .arg(QFileInfo(pfad).fileName(), grund));
         list2_->setEnabled(true);
         return;
     }

@@ -74,9 +74,10 @@ void listenSatz(QByteArray& erste, const char* satz, int satzLaenge)
         erste.append("00", 2);
 }
 
-QString nichtGeoeffnet(const QString& pfad)
+QString nichtGeoeffnet(const QString& pfad, const QString& grund = {})
 {
-    return QStringLiteral("Die Datei '%1' kann nicht geöffnet werden ").arg(QDir::toNativeSeparators(pfad));
+    const QString text = QStringLiteral("Die Datei '%1' kann nicht geöffnet werden ").arg(QDir::toNativeSeparators(pfad));
+    return grund.isEmpty() ? text : text + QStringLiteral("(%1) ").arg(grund);
 }
 
 // A file that ends before its size says (a damaged disk, another program shortening it).
@@ -531,8 +532,9 @@ Ergebnis systemAnwenden(const QString& systemPfad, const Anwendung& a, const QSt
     if (!bereit(lauf.aus, e.fehler))
         return e;
     QFile sys(systemPfad);
-    if (!sys.open(QIODevice::ReadOnly)) {
-        e.fehler = nichtGeoeffnet(systemPfad);
+    QString grund;
+    if (!core::lesenOeffnen(sys, &grund)) {
+        e.fehler = nichtGeoeffnet(systemPfad, grund);
         lauf.aus.abschliessen();
         return e;
     }
@@ -552,7 +554,7 @@ Ergebnis systemAnwenden(const QString& systemPfad, const Anwendung& a, const QSt
     while (e.zeilen < zeilenGesamt && !fehlerhaft && !e.abgebrochen) {
         const qint64 block = std::min(kMeldeAlle, zeilenGesamt - e.zeilen);
         if (sys.read(d, block * kSystemSatz) != block * kSystemSatz) {
-            e.fehler = nichtGeoeffnet(systemPfad);
+            e.fehler = nichtGelesen(systemPfad);
             fehlerhaft = true;
             break;
         }

@@ -854,6 +854,44 @@ TEST_F(BauerLesen, SpielNurLesbarLaedtUnlesbaresSagtWarum)
     }
 }
 
+// An own system the user may read but not write builds tips as any other; one
+// that cannot be read, or only in part, says why and builds none.
+TEST_F(BauerLesen, EigenesSystemNurLesbarBautUnlesbaresSagtWarum)
+{
+    starten(1, bis(12, 5));
+    const QString pfad = o.pfad("/Fremd/AT_124-527.frd");
+    const QByteArray system = QByteArray("050103020406") + "070809101112" + "010203040506";
+    o.schreiben("/Spiele/temp.dat", {});
+    for (const char* n : {"/Spiele", "/Spiele/temp.dat"})
+        ASSERT_EQ(::chown(QFile::encodeName(o.pfad(n)).constData(), testhilfe::nobody().uid, testhilfe::nobody().gid), 0);
+    for (const testhilfe::LeseFall& fall : testhilfe::leseFaelle()) {
+        SCOPED_TRACE(fall.name);
+        testhilfe::gewoehnlicheDatei(pfad, system);
+        auto* w = oeffnen();
+        klick(w, "Option2_2");
+        klick(w, "Check1");
+        if (!testhilfe::leseZustand(fall, pfad, system))
+            continue;
+        meldungen.liste.clear();
+        if (!testhilfe::alsLeser(fall, [&] { klick(w, "starten"); }))
+            continue;
+        if (fall.lesbar()) {
+            EXPECT_TRUE(meldungen.liste.empty());
+            ASSERT_EQ(liste(w, "List1")->count(), 3);
+            EXPECT_EQ(liste(w, "List1")->item(1)->text(), "  11  12  13  14  15  16");
+            EXPECT_EQ(o.lesen("/Fremd/AT_124-527.frd"), system);
+        } else {
+            const QString datei = QDir::toNativeSeparators(pfad);
+            const QString meldung = fall.art == testhilfe::LeseFall::Kurz
+                ? QStringLiteral("Die Datei '%1' kann nicht gelesen werden ").arg(datei)
+                : QStringLiteral("Die Datei '%1' kann nicht geöffnet werden (%2) ").arg(datei, fall.grund);
+            EXPECT_EQ(meldungen.liste, (std::vector<std::pair<int, QString>>{{platform::Error, meldung}}));
+            EXPECT_EQ(liste(w, "List1")->count(), 0);
+        }
+        w->close();
+    }
+}
+
 TEST_F(Bauer, ListeZeigtHoechstens32730TippsZaehltAberAlle)
 {
     starten(1, bis(20));

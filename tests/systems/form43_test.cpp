@@ -155,9 +155,10 @@ TEST_F(EditorLesen, SystemNurLesbarZeigtSichUnlesbaresSagtEs)
             EXPECT_FALSE(liste("List2")->isEnabled());
             EXPECT_EQ(o.lesen("/Fremd/AT_074-100.frd"), system);
         } else {
-            const QString was = fall.art == testhilfe::LeseFall::Kurz ? "gelesen" : "geöffnet";
-            EXPECT_EQ(meldungen.liste, (std::vector<std::pair<int, QString>>{
-                                           {platform::Error, "Die Datei 'AT_074-100.frd' kann nicht " + was + " werden "}}));
+            const QString meldung = fall.art == testhilfe::LeseFall::Kurz
+                ? QStringLiteral("Die Datei 'AT_074-100.frd' kann nicht gelesen werden ")
+                : QStringLiteral("Die Datei 'AT_074-100.frd' kann nicht geöffnet werden (%1) ").arg(fall.grund);
+            EXPECT_EQ(meldungen.liste, (std::vector<std::pair<int, QString>>{{platform::Error, meldung}}));
             EXPECT_EQ(liste("List1")->count(), 0);
             EXPECT_TRUE(liste("List2")->isEnabled());
         }
