@@ -484,16 +484,14 @@ TEST_F(Form58LesenTest, SpielNurLesbarWirdGedrucktUnlesbaresNicht)
     oeffnen(AT, {{QStringLiteral("Probe"), probe}});
     for (const testhilfe::LeseFall& fall : testhilfe::leseFaelle()) {
         SCOPED_TRACE(fall.name);
-        testhilfe::gewoehnlicheDatei(pfad, probe);
-        neu();
-        if (!testhilfe::leseZustand(fall, pfad, probe))
-            continue;
         meldungen.liste.clear();
         druck.dokumente.clear();
-        if (!testhilfe::alsLeser(fall, [&] {
-                waehlenUndOk(QStringLiteral("AT_Probe"));
-                f->druckKlick();
-            }))
+        if (!testhilfe::leseFallSpielen(
+                fall, pfad, probe, [&] { neu(); },
+                [&] {
+                    waehlenUndOk(QStringLiteral("AT_Probe"));
+                    f->druckKlick();
+                }))
             continue;
         if (fall.lesbar()) {
             EXPECT_EQ(meldungen.anzahl(platform::Error), 0);

@@ -569,17 +569,19 @@ TEST_F(Form5LesenTest, SpielNurLesbarWirdExportiertUnlesbaresNicht)
             const QString export_ = QStringLiteral("/Export/Spiele/AT_probe") + QLatin1String(format.endung);
             for (const Format& weg : formate)
                 QFile::remove(o.pfad(QStringLiteral("/Export/Spiele/AT_probe") + QLatin1String(weg.endung)));
-            testhilfe::gewoehnlicheDatei(pfad, probe);
             meldungen.antwort = platform::No;
-            neu();
-            vorgaben();
-            if (format.text)
-                knopf("Option3_2")->click();
-            if (!testhilfe::leseZustand(fall, pfad, probe))
-                continue;
-            spielWaehlen(QStringLiteral("AT_probe"));
-            meldungen.liste.clear();
-            if (!testhilfe::alsLeser(fall, [&] { knopf("ok")->click(); }))
+            const auto fenster = [&] {
+                neu();
+                vorgaben();
+                if (format.text)
+                    knopf("Option3_2")->click();
+            };
+            const auto exportieren = [&] {
+                spielWaehlen(QStringLiteral("AT_probe"));
+                meldungen.liste.clear();
+                knopf("ok")->click();
+            };
+            if (!testhilfe::leseFallSpielen(fall, pfad, probe, fenster, exportieren))
                 continue;
             if (fall.lesbar()) {
                 EXPECT_EQ(meldungen.liste, (std::vector<std::pair<int, QString>>{

@@ -98,6 +98,17 @@ inline bool alsLeser(const LeseFall& fall, const std::function<void()>& tun)
     return true;
 }
 
+// One case for a window that lists its files when it opens: the plain file
+// while `oeffnen` opens the window, then the state of `fall`, then `tun` as its
+// user. False when the case cannot be made here.
+inline bool leseFallSpielen(const LeseFall& fall, const QString& pfad, const QByteArray& inhalt,
+                            const std::function<void()>& oeffnen, const std::function<void()>& tun)
+{
+    gewoehnlicheDatei(pfad, inhalt);
+    oeffnen();
+    return leseZustand(fall, pfad, inhalt) && alsLeser(fall, tun);
+}
+
 // SpielDatei's message for a game at `pfad` in the state of `fall`; empty where it is read.
 inline QString spielMeldung(const LeseFall& fall, const QString& pfad)
 {

@@ -188,6 +188,13 @@ protected:
 class BauerLesen : public Bauer {
 protected:
     BauerLesen() : Bauer(testhilfe::erreichbarerOrt()) {}
+    // The work file is the reading user's, in a folder of theirs.
+    void arbeitsdateiDesLesers()
+    {
+        o.schreiben("/Spiele/temp.dat", {});
+        for (const char* n : {"/Spiele", "/Spiele/temp.dat"})
+            ASSERT_EQ(::chown(QFile::encodeName(o.pfad(n)).constData(), testhilfe::nobody().uid, testhilfe::nobody().gid), 0);
+    }
 };
 
 } // namespace
@@ -821,19 +828,19 @@ TEST_F(BauerLesen, SpielNurLesbarLaedtUnlesbaresSagtWarum)
     starten(1, bis(7));
     const QString pfad = o.pfad("/Spiele/AT_Probe.dat");
     const QByteArray probe = "01020304050600" "07080910111200";
-    // The work file is the user's, in a folder of theirs.
-    o.schreiben("/Spiele/temp.dat", {});
-    for (const char* n : {"/Spiele", "/Spiele/temp.dat"})
-        ASSERT_EQ(::chown(QFile::encodeName(o.pfad(n)).constData(), testhilfe::nobody().uid, testhilfe::nobody().gid), 0);
+    arbeitsdateiDesLesers();
     for (const testhilfe::LeseFall& fall : testhilfe::leseFaelle()) {
         SCOPED_TRACE(fall.name);
-        testhilfe::gewoehnlicheDatei(pfad, probe);
-        auto* w = oeffnen();
-        auto* l4 = liste(w, "List4");
-        if (!testhilfe::leseZustand(fall, pfad, probe))
-            continue;
+        systems::Spielbauer* w = nullptr;
+        QListWidget* l4 = nullptr;
         meldungen.liste.clear();
-        if (!testhilfe::alsLeser(fall, [&] { laden(l4, "AT_Probe"); }))
+        if (!testhilfe::leseFallSpielen(
+                fall, pfad, probe,
+                [&] {
+                    w = oeffnen();
+                    l4 = liste(w, "List4");
+                },
+                [&] { laden(l4, "AT_Probe"); }))
             continue;
         if (fall.lesbar()) {
             EXPECT_TRUE(meldungen.liste.empty());
@@ -861,19 +868,19 @@ TEST_F(BauerLesen, EigenesSystemNurLesbarBautUnlesbaresSagtWarum)
     starten(1, bis(12, 5));
     const QString pfad = o.pfad("/Fremd/AT_124-527.frd");
     const QByteArray system = QByteArray("050103020406") + "070809101112" + "010203040506";
-    o.schreiben("/Spiele/temp.dat", {});
-    for (const char* n : {"/Spiele", "/Spiele/temp.dat"})
-        ASSERT_EQ(::chown(QFile::encodeName(o.pfad(n)).constData(), testhilfe::nobody().uid, testhilfe::nobody().gid), 0);
+    arbeitsdateiDesLesers();
     for (const testhilfe::LeseFall& fall : testhilfe::leseFaelle()) {
         SCOPED_TRACE(fall.name);
-        testhilfe::gewoehnlicheDatei(pfad, system);
-        auto* w = oeffnen();
-        klick(w, "Option2_2");
-        klick(w, "Check1");
-        if (!testhilfe::leseZustand(fall, pfad, system))
-            continue;
+        systems::Spielbauer* w = nullptr;
         meldungen.liste.clear();
-        if (!testhilfe::alsLeser(fall, [&] { klick(w, "starten"); }))
+        if (!testhilfe::leseFallSpielen(
+                fall, pfad, system,
+                [&] {
+                    w = oeffnen();
+                    klick(w, "Option2_2");
+                    klick(w, "Check1");
+                },
+                [&] { klick(w, "starten"); }))
             continue;
         if (fall.lesbar()) {
             EXPECT_TRUE(meldungen.liste.empty());

@@ -141,12 +141,9 @@ TEST_F(EditorLesen, SystemNurLesbarZeigtSichUnlesbaresSagtEs)
     const QByteArray system = QByteArray("010203040506") + "020304050607";
     for (const testhilfe::LeseFall& fall : testhilfe::leseFaelle()) {
         SCOPED_TRACE(fall.name);
-        testhilfe::gewoehnlicheDatei(pfad, system);
-        oeffnen(1);
-        if (!testhilfe::leseZustand(fall, pfad, system))
-            continue;
         meldungen.liste.clear();
-        if (!testhilfe::alsLeser(fall, [&] { doppelklick("AT_074-100"); }))
+        if (!testhilfe::leseFallSpielen(
+                fall, pfad, system, [&] { oeffnen(1); }, [&] { doppelklick("AT_074-100"); }))
             continue;
         if (fall.lesbar()) {
             EXPECT_TRUE(meldungen.liste.empty());
