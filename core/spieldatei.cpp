@@ -2,7 +2,13 @@
 
 #include "core/module1.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace core {
 
@@ -26,17 +32,41 @@ bool spielNameGueltig(const QString& name)
     return true;
 }
 
+bool lesenOeffnen(QFile& datei, QString* grund)
+{
+    // Opened here for the system's reason. Not blocking: a pipe in the file's
+    // place must not stop the window.
+    const int fd = ::open(QFile::encodeName(datei.fileName()).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    int nr = fd < 0 ? errno : 0;
+    struct stat st {};
+    if (nr == 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)))
+        nr = EISDIR;
+    if (nr == 0 && !datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        nr = EIO;
+    if (nr == 0)
+        return true;
+    if (fd >= 0)
+        ::close(fd);
+    if (grund)
+        *grund = nr == ENOENT || nr == ENOTDIR ? QStringLiteral("Datei nicht gefunden")
+            : nr == EACCES || nr == EPERM      ? QStringLiteral("Keine Leserechte")
+            : nr == EISDIR                     ? QStringLiteral("Keine Datei")
+                                               : QStringLiteral("Zugriffsfehler");
+    return false;
+}
+
 bool SpielDatei::oeffnen(const QString& pfad, QString* fehler)
 {
     schliessen();
     pfad_ = pfad;
     datei_.setFileName(pfad);
-    if (!datei_.exists() || !datei_.open(QIODevice::ReadOnly)) {
-        if (fehler)
-            *fehler = QStringLiteral("Das Spiel kann nicht geöffnet werden (%1). ").arg(pfad);
-        return false;
-    }
-    return true;
+    // For reading only, so that a game the user may read but not write opens as any other.
+    QString grund;
+    if (lesenOeffnen(datei_, &grund))
+        return true;
+    if (fehler)
+        *fehler = QStringLiteral("Das Spiel '%1' kann nicht geöffnet werden (%2: %3). ").arg(name(), grund, pfad);
+    return false;
 }
 
 void SpielDatei::schliessen()
@@ -108,9 +138,14 @@ bool SpielDatei::fuerJedenTipp(const std::function<bool(qint64, QByteArrayView)>
     return ende == Durchgang::Vollstaendig;
 }
 
+QString SpielDatei::name() const
+{
+    return QFileInfo(pfad_).completeBaseName();
+}
+
 QString SpielDatei::leseFehler() const
 {
-    return QStringLiteral("Das Spiel kann nicht gelesen werden (%1). ").arg(pfad_);
+    return QStringLiteral("Das Spiel '%1' kann nicht gelesen werden (%2). ").arg(name(), pfad_);
 }
 
 SatzBlockSchreiber::SatzBlockSchreiber(QFileDevice& datei, int satzLaenge, QString schreibFehler)

@@ -20,6 +20,11 @@ QString spielDateiPfad(const QString& eintrag);
 // Path of an own system ("AT_124-507") in the current program folder.
 QString fremdSystemPfad(const QString& name);
 
+// Opens `datei` (its name set) for reading only: a file the user may read but
+// not write opens as any other. false with the German reason ("Keine
+// Leserechte", "Datei nicht gefunden", "Keine Datei" for a folder ...).
+bool lesenOeffnen(QFile& datei, QString* grund = nullptr);
+
 // A name the user typed for a game: letters and digits only, so that it can
 // never reach outside "/Spiele/" nor hide an extension.
 bool spielNameGueltig(const QString& name);
@@ -28,11 +33,14 @@ bool spielNameGueltig(const QString& name);
 class SpielDatei {
 public:
     SpielDatei() = default;
-    // Opens an existing game for reading. false (with a German reason) when it cannot.
+    // Opens an existing game for reading. false when it cannot, with the
+    // message naming the game, the reason and the file.
     bool oeffnen(const QString& pfad, QString* fehler = nullptr);
     void schliessen();
     bool offen() const { return datei_.isOpen(); }
     const QString& pfad() const { return pfad_; }
+    // The game as its list shows it ("AT_Woche").
+    QString name() const;
 
     // Whole records only; a trailing partial record is never read.
     qint64 anzahl() const;

@@ -57,14 +57,15 @@ inline void farbe(QLabel* l, bool rot)
 }
 
 // Opens the game a list entry names and shows its tips and the betrag of one
-// draw. A game that cannot be opened clears both and says so: no betrag then.
+// draw. A game that cannot be opened clears both and says why: no betrag then.
 inline std::optional<std::int64_t> spielOeffnen(core::SpielDatei& spiel, int spielArt, const QString& eintrag,
                                                 QLabel* tipps, QLabel* einsatz)
 {
-    if (!spiel.oeffnen(core::spielDateiPfad(eintrag))) {
+    QString fehler;
+    if (!spiel.oeffnen(core::spielDateiPfad(eintrag), &fehler)) {
         tipps->clear();
         einsatz->clear();
-        platform::meldung(platform::Error, QStringLiteral("Das Spiel '%1' kann nicht geöffnet werden. ").arg(eintrag));
+        platform::meldung(platform::Error, fehler);
         return std::nullopt;
     }
     auto& m = core::modul();

@@ -294,11 +294,19 @@ bool spieleVerbinden(const QStringList& quellen, const QString& ziel, QString* f
             return false;
     }
     core::SpielDateiSchreiber s(ziel);
-    for (auto& d : dateien)
-        d->fuerJedenTipp([&s](qint64, QByteArrayView r) {
-            s.schreiben(r);
+    for (auto& d : dateien) {
+        const auto ende = d->fuerJedenBlock([&s](qint64, const char* saetze, qint64 anzahl) {
+            s.bloecke(QByteArrayView(saetze, anzahl * core::kGameRecordLaenge));
             return s.offen();
         });
+        // A source that cannot be read to its end makes no shorter game: the
+        // old target stays (the writer drops its work file).
+        if (ende == core::SpielDatei::Durchgang::Lesefehler) {
+            if (fehler)
+                *fehler = d->leseFehler();
+            return false;
+        }
+    }
     return s.abschliessen(fehler);
 }
 

@@ -4,6 +4,7 @@
 #include "core/module1.h"
 #include "core/records.h"
 #include "core/safewrite.h"
+#include "core/spieldatei.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,11 +126,14 @@ TopTippDatei topTippDateiLesen(const QString& pfad)
         d.fehler = QStringLiteral("Datei nicht vorhanden");
         return d;
     }
-    if (!f.open(QIODevice::ReadOnly)) {
-        d.fehler = core::dateiFehlerText(f.error());
+    if (!core::lesenOeffnen(f, &d.fehler))
+        return d;
+    // A file that ends before its size says is not shown in part.
+    const QByteArray inhalt = f.readAll();
+    if (inhalt.size() != f.size()) {
+        d.fehler = core::dateiFehlerText(QFileDevice::ReadError);
         return d;
     }
-    const QByteArray inhalt = f.readAll();
     const qsizetype anzahl = inhalt.size() / kTopTippRecordLaenge;
     d.tipps.reserve(static_cast<std::size_t>(anzahl));
     for (qsizetype i = 0; i < anzahl; ++i)

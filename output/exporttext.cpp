@@ -91,14 +91,17 @@ QByteArray tippZeile(int spielArt, qint64 t, QByteArrayView satz)
     return z;
 }
 
-QByteArray spielText(int spielArt, const QString& spielTitel, const QString& name, core::SpielDatei& spiel)
+std::optional<QByteArray> spielText(int spielArt, const QString& spielTitel, const QString& name,
+                                    core::SpielDatei& spiel)
 {
     QByteArray text = core::textZuAnsi(spielTitel + blanks(5) + name) + kZeilenEnde;
     text += QByteArray(50, '-') + kZeilenEnde;
-    spiel.fuerJedenTipp([&](qint64 t, QByteArrayView satz) {
+    const bool alle = spiel.fuerJedenTipp([&](qint64 t, QByteArrayView satz) {
         text += tippZeile(spielArt, t, satz) + kZeilenEnde;
         return true;
     });
+    if (!alle)
+        return std::nullopt;
     return text;
 }
 

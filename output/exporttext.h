@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace output {
 
@@ -24,7 +25,9 @@ QByteArray feldMaske(QByteArrayView felder, const QString& maske);
 QByteArray tippZeile(int spielArt, qint64 t, QByteArrayView satz);
 
 // The whole text export of a saved game: banner and name, 50 dashes, one line per tip.
-QByteArray spielText(int spielArt, const QString& spielTitel, const QString& name, core::SpielDatei& spiel);
+// Nothing when the game cannot be read to its end (spiel.leseFehler()).
+std::optional<QByteArray> spielText(int spielArt, const QString& spielTitel, const QString& name,
+                                    core::SpielDatei& spiel);
 
 // One line of the draws export (without CR LF).
 QByteArray ziehungsZeile(int spielArt, const core::DrawRecord& satz);

@@ -467,7 +467,12 @@ bool Form5::Format2(QString& meldung)
         core::SpielDatei spiel;
         if (!spiel.oeffnen(core::spielDateiPfad(spielName_), &meldung))
             return false;
-        inhalt = spielText(spielArt_, titel_, spielName_, spiel);
+        const std::optional<QByteArray> text = spielText(spielArt_, titel_, spielName_, spiel);
+        if (!text) {
+            meldung = spiel.leseFehler();
+            return false;
+        }
+        inhalt = *text;
     }
     return schreiben(inhalt, meldung);
 }

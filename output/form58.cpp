@@ -263,7 +263,13 @@ void Form58::list2Klick(int zeile)
     label7_->clear();
     spielName_ = list2_->item(zeile)->text();
     QString fehler;
-    if (!spiel_.oeffnen(core::spielDateiPfad(spielName_), &fehler)) {
+    bool gelesen = spiel_.oeffnen(core::spielDateiPfad(spielName_), &fehler);
+    if (gelesen && !zahlenZaehlen()) {
+        fehler = spiel_.leseFehler();
+        spiel_.schliessen();
+        gelesen = false;
+    }
+    if (!gelesen) {
         spielName_.clear();
         tipps_ = 0;
         scheine_ = 0;
@@ -297,23 +303,28 @@ void Form58::list2Klick(int zeile)
     command1_->setEnabled(false);
     command2_->setEnabled(false);
     druck_->setEnabled(false);
-    zahlenZaehlen();
 }
 
-void Form58::zahlenZaehlen()
+bool Form58::zahlenZaehlen()
 {
     const int hoechste = core::hoechsteZahl(spielArt_);
     const int jeTipp = core::hauptZahlen(spielArt_);
     std::bitset<64> gesehen;
-    spiel_.fuerJedenTipp([&](qint64, QByteArrayView satz) {
-        for (int k = 0; k < jeTipp; ++k) {
-            const int z = core::feldZahl(satz.sliced(2 * k, 2));
-            if (z >= 1 && z <= hoechste)
-                gesehen.set(z);
+    const auto ende = spiel_.fuerJedenBlock([&](qint64, const char* saetze, qint64 anzahl) {
+        for (qint64 i = 0; i < anzahl; ++i) {
+            const QByteArrayView satz(saetze + i * core::kGameRecordLaenge, core::kGameRecordLaenge);
+            for (int k = 0; k < jeTipp; ++k) {
+                const int z = core::feldZahl(satz.sliced(2 * k, 2));
+                if (z >= 1 && z <= hoechste)
+                    gesehen.set(z);
+            }
         }
         return static_cast<int>(gesehen.count()) < hoechste; // all numbers seen: no need to read on
     });
+    if (ende == core::SpielDatei::Durchgang::Lesefehler)
+        return false;
     label1_1_->setText(QString::number(gesehen.count()));
+    return true;
 }
 
 void Form58::okKlick()
@@ -460,8 +471,11 @@ void Form58::druckKlick()
     platform::Drucker& d = platform::drucker();
     d.setPdfVorschlag(core::modul().pfad(QStringLiteral("/Export/Spiele/")) + spielName_
                       + QStringLiteral("-Wettscheine.pdf"));
-    if (scheineDrucken(typ_, datei, core::wertVon(text3_1_->text()), core::wertVon(text3_2_->text()), m, spielName_)
-        && !d.pdfDatei().isEmpty())
+    const bool gedruckt =
+        scheineDrucken(typ_, datei, core::wertVon(text3_1_->text()), core::wertVon(text3_2_->text()), m, spielName_, &fehler);
+    if (!fehler.isEmpty())
+        platform::meldung(platform::Error, fehler);
+    else if (gedruckt && !d.pdfDatei().isEmpty())
         platform::meldung(platform::Information, QStringLiteral("Die Wettscheine stehen in %1 ").arg(d.pdfDatei()));
 }
 

@@ -58,7 +58,8 @@ private:
     // The settings read into `m` and the player agreeing to `frage` before a print.
     bool druckFreigeben(DruckMasse* m, const QString& frage);
     void vorschauSchliessen();
-    void zahlenZaehlen();
+    // Shows how many distinct numbers the open game uses; false when it cannot be read to its end.
+    bool zahlenZaehlen();
 
     int spielArt_ = 0;
     ScheinTyp typ_ = ScheinTyp::Lotto;

@@ -17,13 +17,21 @@ void markieren(platform::Drucker& p, const QPointF& punkt)
 } // namespace
 
 bool scheineDrucken(ScheinTyp typ, core::SpielDatei& spiel, qint64 erster, qint64 letzter, const DruckMasse& m,
-                    const QString& name)
+                    const QString& name, QString* fehler)
 {
     platform::Drucker& p = platform::drucker();
     p.setFett(true);
+    bool gelesen = true;
     scheinSeiten(
-        typ, spiel.anzahl(), [&](qint64 ab, qint64 anzahl) { return spiel.block(ab, anzahl); }, erster, letzter, m,
-        name, [&](const ScheinSeite& s) {
+        typ, spiel.anzahl(),
+        [&](qint64 ab, qint64 anzahl) {
+            QByteArray tipps = gelesen ? spiel.block(ab, anzahl) : QByteArray();
+            gelesen = tipps.size() == anzahl * core::kGameRecordLaenge;
+            return tipps;
+        },
+        erster, letzter, m, name, [&](const ScheinSeite& s) {
+            if (!gelesen)
+                return;
             if (!s.kopf.isEmpty()) {
                 p.setX(s.kopfPunkt.x());
                 p.setY(s.kopfPunkt.y());
@@ -34,7 +42,13 @@ bool scheineDrucken(ScheinTyp typ, core::SpielDatei& spiel, qint64 erster, qint6
             p.neueSeite();
         });
     p.setFett(false);
-    return p.dokumentEnde();
+    const bool gedruckt = p.dokumentEnde();
+    if (!gelesen) {
+        if (fehler)
+            *fehler = spiel.leseFehler();
+        return false;
+    }
+    return gedruckt;
 }
 
 bool gitterDrucken(ScheinTyp typ, const DruckMasse& m)

@@ -198,7 +198,7 @@ bool tagDatei(int spielArt, const TagAngaben& angaben, core::SpielDatei& spiel, 
     const int jeSchein = p->tipsPerSlip;
     int imSchein = 0;
     qint64 falsch = 0;
-    spiel.fuerJedenTipp([&](qint64 nr, QByteArrayView satz) {
+    const bool alle = spiel.fuerJedenTipp([&](qint64 nr, QByteArrayView satz) {
         if (!tagTippGueltig(spielArt, satz)) {
             falsch = nr;
             return false;
@@ -228,6 +228,8 @@ bool tagDatei(int spielArt, const TagAngaben& angaben, core::SpielDatei& spiel, 
     if (falsch > 0)
         return setzeFehler(QStringLiteral("Tipp%1 ist kein gültiger Tipp dieses Spiels. Es wurde keine Datei geschrieben. ")
                                .arg(core::strZahl(static_cast<std::int64_t>(falsch))));
+    if (!alle)
+        return setzeFehler(spiel.leseFehler());
     if (imSchein != 0)
         t += QByteArrayLiteral("</schein>") + kTagZeilenEnde;
     t += QByteArrayLiteral("</oelg>") + kTagZeilenEnde;

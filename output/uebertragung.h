@@ -52,7 +52,8 @@ struct TagAngaben {
 // The tag file of a saved game. Refused (false, with a German message naming the
 // box or the tip) when the file could not be used: a prescribed value empty or
 // not plain text, a duration or Joker total that is no whole number, a record
-// that is no tip of the game, a game without tips, or a game without tag file.
+// that is no tip of the game, a game without tips, a game that cannot be read to
+// its end (spiel.leseFehler()), or a game without tag file.
 bool tagDatei(int spielArt, const TagAngaben& angaben, core::SpielDatei& spiel, QByteArray* inhalt,
               QString* fehler);
 

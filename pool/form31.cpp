@@ -314,9 +314,22 @@ void Form31::spZahlLaden()
     const QListWidgetItem* eintrag = list2_->currentItem();
     if (!eintrag || eintrag->text().isEmpty())
         return;
-    core::SpielDatei spiel; // a game that cannot be opened gives an empty pool
-    spiel.oeffnen(core::spielDateiPfad(eintrag->text()));
-    pool_ = spielZahlen(spiel, spielArt_);
+    // A game that cannot be read says so and leaves no pool to test or to save:
+    // an empty table alone would pass for a game without tips.
+    core::SpielDatei spiel;
+    QString fehler;
+    std::optional<Zahlenpool> zahlen;
+    if (spiel.oeffnen(core::spielDateiPfad(eintrag->text()), &fehler)) {
+        zahlen = spielZahlen(spiel, spielArt_);
+        if (!zahlen)
+            fehler = spiel.leseFehler();
+    }
+    if (!zahlen) {
+        ok_->setEnabled(false);
+        platform::meldung(platform::Error, fehler);
+        return;
+    }
+    pool_ = *zahlen;
     poolZeigen();
 }
 

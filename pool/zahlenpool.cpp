@@ -194,15 +194,17 @@ Zahlenpool spielZahlen(const QByteArray& spielDatei, int spielArt)
     return s.ergebnis();
 }
 
-Zahlenpool spielZahlen(core::SpielDatei& spiel, int spielArt)
+std::optional<Zahlenpool> spielZahlen(core::SpielDatei& spiel, int spielArt)
 {
     ZahlenSammler s(spielArt);
     if (!s.gueltig())
-        return {};
-    spiel.fuerJedenTipp([&s](qint64, QByteArrayView satz) {
+        return Zahlenpool{};
+    const bool alle = spiel.fuerJedenTipp([&s](qint64, QByteArrayView satz) {
         s.tipp(satz);
         return true;
     });
+    if (!alle)
+        return std::nullopt;
     return s.ergebnis();
 }
 

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace core {
@@ -61,7 +62,8 @@ QStringList gespeicherteSpiele(const QString& ordner, const QString& praefix);
 // The distinct numbers of a saved game (14-character tips) in the order of
 // their first appearance: the main numbers, and the stars or Traumzahlen.
 Zahlenpool spielZahlen(const QByteArray& spielDatei, int spielArt);
-// The same streamed from an open game, block by block (games reach 114 MB).
-Zahlenpool spielZahlen(core::SpielDatei& spiel, int spielArt);
+// The same streamed from an open game, block by block (games reach 114 MB);
+// nothing when the game cannot be read to its end (spiel.leseFehler()).
+std::optional<Zahlenpool> spielZahlen(core::SpielDatei& spiel, int spielArt);
 
 } // namespace pool

@@ -454,14 +454,22 @@ void Form43::laden()
     if (zeilen > kListenZeilen)
         platform::meldung(platform::Information, core::StandardMessage::nurErste32730);
     QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) {
-        platform::meldung(platform::Error, QStringLiteral("Die Datei '") + QFileInfo(pfad).fileName() +
-                                               QStringLiteral("' kann nicht geöffnet werden "));
+    QString grund;
+    if (!core::lesenOeffnen(f, &grund)) {
+        platform::meldung(platform::Error, QStringLiteral("Die Datei '%1' kann nicht geöffnet werden (%2) ")
+                                               .arg(QFileInfo(pfad).fileName(), grund));
         list2_->setEnabled(true);
         return;
     }
     const qint64 zeigen = std::min<qint64>(zeilen, kListenZeilen);
     const QByteArray d = f.read(zeigen * kSystemSatz);
+    // A file that ends before its size says shows no rows rather than some.
+    if (d.size() != zeigen * kSystemSatz) {
+        platform::meldung(platform::Error, QStringLiteral("Die Datei '") + QFileInfo(pfad).fileName()
+                                               + QStringLiteral("' kann nicht gelesen werden "));
+        list2_->setEnabled(true);
+        return;
+    }
     QStringList zeilenText;
     zeilenText.reserve(zeigen);
     std::vector<std::vector<int>> reihen;

@@ -74,9 +74,10 @@ void listenSatz(QByteArray& erste, const char* satz, int satzLaenge)
         erste.append("00", 2);
 }
 
-QString nichtGeoeffnet(const QString& pfad)
+QString nichtGeoeffnet(const QString& pfad, const QString& grund = {})
 {
-    return QStringLiteral("Die Datei '%1' kann nicht geöffnet werden ").arg(QDir::toNativeSeparators(pfad));
+    const QString text = QStringLiteral("Die Datei '%1' kann nicht geöffnet werden ").arg(QDir::toNativeSeparators(pfad));
+    return grund.isEmpty() ? text : text + QStringLiteral("(%1) ").arg(grund);
 }
 
 // A file that ends before its size says (a damaged disk, another program shortening it).
@@ -531,8 +532,9 @@ Ergebnis systemAnwenden(const QString& systemPfad, const Anwendung& a, const QSt
     if (!bereit(lauf.aus, e.fehler))
         return e;
     QFile sys(systemPfad);
-    if (!sys.open(QIODevice::ReadOnly)) {
-        e.fehler = nichtGeoeffnet(systemPfad);
+    QString grund;
+    if (!core::lesenOeffnen(sys, &grund)) {
+        e.fehler = nichtGeoeffnet(systemPfad, grund);
         lauf.aus.abschliessen();
         return e;
     }
@@ -552,7 +554,7 @@ Ergebnis systemAnwenden(const QString& systemPfad, const Anwendung& a, const QSt
     while (e.zeilen < zeilenGesamt && !fehlerhaft && !e.abgebrochen) {
         const qint64 block = std::min(kMeldeAlle, zeilenGesamt - e.zeilen);
         if (sys.read(d, block * kSystemSatz) != block * kSystemSatz) {
-            e.fehler = nichtGeoeffnet(systemPfad);
+            e.fehler = nichtGelesen(systemPfad);
             fehlerhaft = true;
             break;
         }
@@ -958,7 +960,7 @@ Geladen spielInArbeit(const QString& spielPfad, const QString& arbeitPfad, int s
     core::SpielDatei spiel;
     QString grund;
     if (!spiel.oeffnen(spielPfad, &grund)) {
-        g.fehler = nichtGeoeffnet(spielPfad);
+        g.fehler = grund; // with the reason: a game the user may not read is there all the same
         return g;
     }
     ArbeitsSchreiber aus(arbeitPfad, satzLaenge);
@@ -986,14 +988,17 @@ Geladen spielInArbeit(const QString& spielPfad, const QString& arbeitPfad, int s
             return !fortschritt || n + saetze > gesamt || fortschritt(g.tipps);
         },
         kMeldeAlle);
-    // A game that cannot be read to its end stops like a cancelled load.
+    // A game that cannot be read to its end leaves nothing, as a cancelled
+    // load does, but says so: an empty list alone would pass for an empty game.
     const bool alle = ende == core::SpielDatei::Durchgang::Vollstaendig;
     QString schreibFehler;
     const bool geschrieben = aus.abschliessen(&schreibFehler);
     if (!alle || !geschrieben) {
-        g.abgebrochen = geschrieben;
-        if (!geschrieben)
+        if (ende == core::SpielDatei::Durchgang::Lesefehler)
+            g.fehler = nichtGelesen(spielPfad);
+        else if (!geschrieben)
             g.fehler = schreibFehler;
+        g.abgebrochen = g.fehler.isEmpty();
         arbeitVerwerfen(arbeitPfad, g.tipps, g.erste);
         return g;
     }

@@ -369,11 +369,13 @@ TEST(Form35, SpielwechselVerschwundenesSpielUndGekuerzteZiehungen)
     auto* spiele = kind<QListWidget>(w, QStringLiteral("List2"));
     auto* scroll = kind<QScrollBar>(w, QStringLiteral("HScroll2"));
 
-    // A vanished game: an error naming it, no run.
-    ASSERT_TRUE(QFile::remove(f.o.pfad(QStringLiteral("/Spiele/AT_gleich.dat"))));
+    // A vanished game: an error naming it and why, no run.
+    const QString weg = f.o.pfad(QStringLiteral("/Spiele/AT_gleich.dat"));
+    ASSERT_TRUE(QFile::remove(weg));
     spiele->setCurrentRow(0);
     w.starten();
-    EXPECT_TRUE(f.meldungen.enthaelt(platform::Error, QStringLiteral("Das Spiel 'AT_gleich' kann nicht geöffnet werden. ")));
+    EXPECT_TRUE(f.meldungen.enthaelt(
+        platform::Error, QStringLiteral("Das Spiel 'AT_gleich' kann nicht geöffnet werden (Datei nicht gefunden: %1). ").arg(weg)));
     EXPECT_FALSE(kind<QRadioButton>(w, QStringLiteral("Option1_1"))->isEnabled());
 
     // Another game is current: nothing happens but the message.

@@ -10,6 +10,7 @@
 #include "platform/fenster.h"
 #include "testordner.h"
 #include "fensterwarten.h"
+#include "lesefaelle.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -44,7 +45,10 @@ std::vector<QuotenZiehung> atZiehungen()
 struct At {
     TestOrdner o;
     Meldungen meldungen;
-    At()
+    At() { fuellen(); }
+    // The program folder under `ort` (erreichbarerOrt()), for runs as another user.
+    explicit At(const QString& ort) : o(ort) { fuellen(); }
+    void fuellen()
     {
         testhilfe::quotenZiehungenSchreiben(o, 1, atZiehungen());
         testhilfe::spielSchreiben(o, QStringLiteral("AT_periode"),
@@ -100,6 +104,40 @@ TEST(Form39, SechsAus45ZeilenSummenUndErgebnis)
     w.gesamt();
     EXPECT_EQ(gezeigt, (std::vector<int>{3, 0}));
     EXPECT_TRUE(f.meldungen.liste.empty());
+}
+
+// A game the user may read but not write is evaluated as any other; one that
+// cannot be read says why and leaves no result.
+TEST(Form39, SpielNurLesbarWirdAusgewertetUnlesbaresNicht)
+{
+    At f(testhilfe::erreichbarerOrt());
+    const QString pfad = f.o.pfad(QStringLiteral("/Spiele/AT_periode.dat"));
+    const QByteArray spiel = f.o.lesen(QStringLiteral("/Spiele/AT_periode.dat"));
+    evaluation::Form39 w;
+    w.show();
+    for (const testhilfe::LeseFall& fall : testhilfe::leseFaelle()) {
+        SCOPED_TRACE(fall.name);
+        if (!testhilfe::leseZustand(fall, pfad, spiel))
+            continue;
+        f.meldungen.liste.clear();
+        if (!testhilfe::alsLeser(fall, [&] {
+                w.spielWaehlen(0);
+                w.starten();
+            }))
+            continue;
+        if (fall.lesbar()) {
+            EXPECT_TRUE(f.meldungen.liste.empty());
+            EXPECT_EQ(text(w, "Label8"), QStringLiteral("4 "));
+            EXPECT_EQ(text(w, "Label14"), QStringLiteral("11,20 "));
+            EXPECT_EQ(kind<QListWidget>(w, "List1")->count(), 2);
+            EXPECT_EQ(f.o.lesen(QStringLiteral("/Spiele/AT_periode.dat")), spiel);
+        } else {
+            EXPECT_EQ(f.meldungen.liste, (std::vector<std::pair<int, QString>>{
+                                             {platform::Error, testhilfe::spielMeldung(fall, pfad)}}));
+            EXPECT_EQ(text(w, "Label14"), QString());
+            EXPECT_EQ(kind<QListWidget>(w, "List1")->count(), 0);
+        }
+    }
 }
 
 TEST(Form39, EinsatzAllerGelaufenenZiehungenUndNullIstGewinnInRot)

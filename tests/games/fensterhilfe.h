@@ -48,6 +48,9 @@ inline void waehlen(QListWidget* l, int zeile)
 
 class FensterTest : public ::testing::Test {
 protected:
+    FensterTest() = default;
+    // The program folder under `ort` (erreichbarerOrt()), for tests as another user.
+    explicit FensterTest(const QString& ort) : o(ort) {}
     void TearDown() override
     {
         if (fenster) {

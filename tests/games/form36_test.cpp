@@ -726,11 +726,11 @@ TEST_P(GeschuetztesSpiel, WirdGezeigtGedrucktUndNieGeaendert)
     QString grund;
     std::optional<testhilfe::AlsBenutzerImProzess> als;
     if (s.fremd) {
-        const auto wer = testhilfe::niemand();
-        if (::geteuid() != 0 || !wer)
-            GTEST_SKIP() << "needs root and the user nobody";
+        const testhilfe::Benutzer wer = testhilfe::nobody();
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "needs root";
         testhilfe::durchgangFuerAlle(o.pfad(QStringLiteral("/Spiele")));
-        als.emplace(*wer);
+        als.emplace(wer);
         ASSERT_TRUE(als->ok());
         grund = QStringLiteral("Die Datei \"%1\" gehört dem Benutzer \"root\", und Ihnen fehlt das Schreibrecht für sie").arg(pfad);
     } else {
@@ -800,15 +800,15 @@ INSTANTIATE_TEST_SUITE_P(Browser, GeschuetztesSpiel,
 // A game the user may not even read says so, and nothing of it is shown.
 TEST_F(Browser, NichtLesbaresSpielSagtWarum)
 {
-    const auto wer = testhilfe::niemand();
-    if (::geteuid() != 0 || !wer)
-        GTEST_SKIP() << "needs root and the user nobody";
+    const testhilfe::Benutzer wer = testhilfe::nobody();
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root";
     oeffnen(1, {{"AT_A", satz({1, 2, 3, 4, 5, 6, 0})}});
     const QString pfad = o.pfad(QStringLiteral("/Spiele/AT_A.dat"));
     ASSERT_TRUE(QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     {
         testhilfe::durchgangFuerAlle(o.pfad(QStringLiteral("/Spiele")));
-        testhilfe::AlsBenutzerImProzess als(*wer);
+        testhilfe::AlsBenutzerImProzess als(wer);
         ASSERT_TRUE(als.ok());
         listen(0);
     }

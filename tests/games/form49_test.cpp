@@ -4,6 +4,7 @@
 #include "core/datum.h"
 #include "fensterwarten.h"
 #include "fensterhilfe.h"
+#include "lesefaelle.h"
 #include "games/toptipp.h"
 
 #include <QDate>
@@ -19,6 +20,8 @@ namespace {
 
 class TopTippFenster : public FensterTest {
 protected:
+    TopTippFenster() = default;
+    explicit TopTippFenster(const QString& ort) : FensterTest(ort) {}
     void SetUp() override
     {
         platform::fensterRegistrieren(QStringLiteral("Form49"), [] { return new games::Form49; }, true);
@@ -55,6 +58,12 @@ protected:
         QTest::keyClicks(text1(), name);
         QTest::keyClick(text1(), Qt::Key_Return);
     }
+};
+
+// The program folder where other users may enter it: a file's own rights decide.
+class TopTippLesen : public TopTippFenster {
+protected:
+    TopTippLesen() : TopTippFenster(testhilfe::erreichbarerOrt()) {}
 };
 
 TEST_F(TopTippFenster, OeffnenUndZahlenWaehlen)
@@ -209,6 +218,38 @@ TEST_F(TopTippFenster, PfeiltastenZeigenDieHervorgehobeneDatei)
     EXPECT_EQ(label("Label5"), QStringLiteral("2 "));
     QTest::keyClick(list2(), Qt::Key_Home);
     EXPECT_EQ(list1()->count(), 3);
+}
+
+// TopTipps the user may read but not write are shown as any others; a file that
+// cannot be read, or only in part, says why and shows none.
+TEST_F(TopTippLesen, NurLesbareZeigenSichUnlesbareSagenWarum)
+{
+    const QString pfad = o.pfad(QStringLiteral("/Spiele/TOP/A.dat"));
+    datei(QStringLiteral("A"), 3);
+    const QByteArray inhalt = lesen(QStringLiteral("A"));
+    oeffnen();
+    for (const testhilfe::LeseFall& fall : testhilfe::leseFaelle()) {
+        SCOPED_TRACE(fall.name);
+        if (!testhilfe::leseZustand(fall, pfad, inhalt))
+            continue;
+        meldungen->liste.clear();
+        if (!testhilfe::alsLeser(fall, [&] { waehlenDatei(0); }))
+            continue;
+        if (fall.lesbar()) {
+            EXPECT_TRUE(meldungen->liste.empty());
+            EXPECT_EQ(list1()->count(), 3);
+            EXPECT_EQ(label(QStringLiteral("Label5")), QStringLiteral("3 "));
+            EXPECT_EQ(lesen(QStringLiteral("A")), inhalt);
+        } else {
+            const QString grund = fall.art == testhilfe::LeseFall::Fehlt ? QStringLiteral("Datei nicht vorhanden")
+                : fall.art == testhilfe::LeseFall::Kurz                  ? QStringLiteral("Die Datei konnte nicht gelesen werden")
+                                                                         : fall.grund;
+            EXPECT_EQ(meldungen->liste, (std::vector<std::pair<int, QString>>{
+                                            {platform::Error, QStringLiteral("'A' kann nicht gelesen werden (%1). ").arg(grund)}}));
+            EXPECT_EQ(list1()->count(), 0);
+            EXPECT_EQ(label(QStringLiteral("Label5")), QString());
+        }
+    }
 }
 
 TEST_F(TopTippFenster, VerschwundeneDateiUndDateiLoeschen)

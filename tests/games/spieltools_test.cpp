@@ -5,6 +5,7 @@
 #include "core/spieldatei.h"
 #include "core/zufall.h"
 #include "schreibfehler.h"
+#include "alsbenutzer.h"
 #include "testordner.h"
 
 #include <QDir>
@@ -350,6 +351,14 @@ TEST_F(SpielDateien, VerbindenInDerReihenfolge)
     EXPECT_FALSE(games::spieleVerbinden({pfad("AT_a.dat"), pfad("AT_x.dat")}, pfad("AT_e.dat"), &fehler));
     EXPECT_FALSE(fehler.isEmpty());
     EXPECT_FALSE(QFile::exists(pfad("AT_e.dat")));
+    // A source that ends before its size makes no shorter game: the old one stays.
+    if (const QString kurz = testhilfe::kurzGeleseneDatei(); !kurz.isEmpty()) {
+        ASSERT_TRUE(QFile::link(kurz, pfad("AT_kurz.dat")));
+        schreiben(pfad("AT_e.dat"), b);
+        EXPECT_FALSE(games::spieleVerbinden({pfad("AT_a.dat"), pfad("AT_kurz.dat")}, pfad("AT_e.dat"), &fehler));
+        EXPECT_EQ(fehler, QStringLiteral("Das Spiel 'AT_kurz' kann nicht gelesen werden (%1). ").arg(pfad("AT_kurz.dat")));
+        EXPECT_EQ(lesen(pfad("AT_e.dat")), b);
+    }
 }
 
 TEST(EchteZiehungen, GleicheTippsUndVerwendeteZahlen)

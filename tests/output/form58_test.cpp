@@ -14,6 +14,7 @@
 #include "meldungen.h"
 #include "platform/drucker.h"
 #include "platform/fenster.h"
+#include "lesefaelle.h"
 #include "testordner.h"
 
 #include <QAction>
@@ -60,6 +61,8 @@ QString praefix(int spiel)
 
 class Form58Test : public ::testing::Test {
 protected:
+    Form58Test() = default;
+    explicit Form58Test(const QString& ort) : o(ort) {}
     testhilfe::TestOrdner o;
     testhilfe::Meldungen meldungen;
     testhilfe::Druckprotokoll druck;
@@ -464,6 +467,70 @@ TEST_F(Form58Test, GeloeschtesSpielDrucktNichts)
     EXPECT_EQ(meldungen.anzahl(platform::Error), 2);
     EXPECT_FALSE(knopf("Schein")->isEnabled());
     EXPECT_FALSE(knopf("ok")->isEnabled());
+}
+
+// The program folder where other users may enter it: a game's own rights decide.
+class Form58LesenTest : public Form58Test {
+protected:
+    Form58LesenTest() : Form58Test(testhilfe::erreichbarerOrt()) {}
+};
+
+// A game the user may read but not write is chosen and printed as any other;
+// one that cannot be read says why, shows no count and prints nothing.
+TEST_F(Form58LesenTest, SpielNurLesbarWirdGedrucktUnlesbaresNicht)
+{
+    const QString pfad = o.pfad(QStringLiteral("/Spiele/AT_Probe.dat"));
+    const QByteArray probe = tipps(AT, 13);
+    oeffnen(AT, {{QStringLiteral("Probe"), probe}});
+    for (const testhilfe::LeseFall& fall : testhilfe::leseFaelle()) {
+        SCOPED_TRACE(fall.name);
+        meldungen.liste.clear();
+        druck.dokumente.clear();
+        if (!testhilfe::leseFallSpielen(
+                fall, pfad, probe, [&] { neu(); },
+                [&] {
+                    waehlenUndOk(QStringLiteral("AT_Probe"));
+                    f->druckKlick();
+                }))
+            continue;
+        if (fall.lesbar()) {
+            EXPECT_EQ(meldungen.anzahl(platform::Error), 0);
+            EXPECT_EQ(label("Label7")->text(), QStringLiteral(" 13 Tipps"));
+            EXPECT_EQ(label("Label1_1")->text(), QStringLiteral("18"));
+            ASSERT_EQ(druck.dokumente.size(), 1u);
+            EXPECT_EQ(druck.dokumente[0].seiten.size(), 2u);
+            EXPECT_EQ(druck.punkte(1).size(), 6u);
+            EXPECT_EQ(o.lesen(QStringLiteral("/Spiele/AT_Probe.dat")), probe);
+        } else {
+            EXPECT_TRUE(meldungen.enthaelt(platform::Error, testhilfe::spielMeldung(fall, pfad)));
+            EXPECT_EQ(label("Label7")->text(), QString());
+            EXPECT_EQ(label("Label1_1")->text(), QString());
+            for (const char* k : {"Schein", "ok"})
+                EXPECT_FALSE(knopf(k)->isEnabled()) << k;
+            EXPECT_TRUE(druck.dokumente.empty());
+        }
+    }
+}
+
+// A game that stops before its size while it is printed: the slips end there
+// with the reason, none is printed blank.
+TEST_F(Form58Test, SpielDasBeimDruckEndetDrucktKeinenLeerenSchein)
+{
+    const QString kurz = testhilfe::kurzGeleseneDatei();
+    if (kurz.isEmpty())
+        GTEST_SKIP() << "no file here reads shorter than its size";
+    const QString pfad = o.pfad(QStringLiteral("/Spiele/AT_Probe.dat"));
+    oeffnen(AT, {{QStringLiteral("Probe"), tipps(AT, 13)}});
+    waehlenUndOk(QStringLiteral("AT_Probe"));
+    ASSERT_TRUE(QFile::remove(pfad));
+    ASSERT_TRUE(QFile::link(kurz, pfad));
+    f->druckKlick();
+    EXPECT_EQ(meldungen.letzte(), QStringLiteral("Das Spiel 'AT_Probe' kann nicht gelesen werden (%1). ").arg(pfad));
+    EXPECT_EQ(meldungen.anzahl(platform::Error), 1);
+    std::size_t seiten = 0;
+    for (const auto& d : druck.dokumente)
+        seiten += d.seiten.size();
+    EXPECT_EQ(seiten, 0u);
 }
 
 TEST_F(Form58Test, PdfJeScheintyp)

@@ -14,6 +14,7 @@
 #include "fensterzugriff.h"
 #include "testordner.h"
 #include "fensterwarten.h"
+#include "lesefaelle.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -68,6 +69,8 @@ public:
 
 class Form5Test : public ::testing::Test {
 protected:
+    Form5Test() = default;
+    explicit Form5Test(const QString& ort) : o(ort) {}
     testhilfe::TestOrdner o;
     testhilfe::Meldungen meldungen;
     QPointer<output::Form5> f;
@@ -535,6 +538,65 @@ TEST_F(Form5Test, UnbrauchbareTagDateiWirdNichtGeschrieben)
     knopf("ok")->click();
     EXPECT_TRUE(meldungen.letzte().contains(QStringLiteral("Tipp 3")));
     EXPECT_FALSE(QFile::exists(o.pfad(QStringLiteral("/Export/Spiele/AT_g.pcs"))));
+}
+
+// The program folder where other users may enter it: a game's own rights decide.
+class Form5LesenTest : public Form5Test {
+protected:
+    Form5LesenTest() : Form5Test(testhilfe::erreichbarerOrt()) {}
+};
+
+// A game the user may read but not write is exported as any other, in both
+// formats; one that cannot be read says why and no export file is written.
+TEST_F(Form5LesenTest, SpielNurLesbarWirdExportiertUnlesbaresNicht)
+{
+    const QString pfad = o.pfad(QStringLiteral("/Spiele/AT_probe.dat"));
+    const QByteArray probe = tipp({1, 2, 3, 4, 5, 6}) + tipp({7, 12, 19, 23, 40, 45});
+    o.schreiben(QStringLiteral("/Spiele/AT_probe.dat"), probe);
+    oeffnen(AT);
+    // The export as the user who reads the game: the folder is theirs.
+    const QByteArray ordner = QFile::encodeName(o.pfad(QStringLiteral("/Export/Spiele")));
+    ASSERT_EQ(::chown(ordner.constData(), testhilfe::nobody().uid, testhilfe::nobody().gid), 0);
+    struct Format {
+        bool text;
+        const char* endung;
+        QByteArray anfang; // of the written file
+    };
+    const Format formate[] = {{true, ".txt", "     SPIEL: 6 aus 45     AT_probe\r\n"}, {false, ".pcs", "<oelg>\r\n"}};
+    for (const Format& format : formate)
+        for (const testhilfe::LeseFall& fall : testhilfe::leseFaelle()) {
+            SCOPED_TRACE(std::string(fall.name) + format.endung);
+            const QString export_ = QStringLiteral("/Export/Spiele/AT_probe") + QLatin1String(format.endung);
+            for (const Format& weg : formate)
+                QFile::remove(o.pfad(QStringLiteral("/Export/Spiele/AT_probe") + QLatin1String(weg.endung)));
+            meldungen.antwort = platform::No;
+            const auto fenster = [&] {
+                neu();
+                vorgaben();
+                if (format.text)
+                    knopf("Option3_2")->click();
+            };
+            const auto exportieren = [&] {
+                spielWaehlen(QStringLiteral("AT_probe"));
+                meldungen.liste.clear();
+                knopf("ok")->click();
+            };
+            if (!testhilfe::leseFallSpielen(fall, pfad, probe, fenster, exportieren))
+                continue;
+            if (fall.lesbar()) {
+                EXPECT_EQ(meldungen.liste, (std::vector<std::pair<int, QString>>{
+                                               {platform::Information, QStringLiteral("Datei wurde erfolgreich kopiert ")}}));
+                EXPECT_TRUE(o.lesen(export_).startsWith(format.anfang));
+                EXPECT_TRUE(o.lesen(export_).contains(format.text ? "07   12   19   23   40   45" : "07,12,19,23,40,45"));
+                EXPECT_EQ(o.lesen(QStringLiteral("/Spiele/AT_probe.dat")), probe);
+            } else {
+                EXPECT_EQ(meldungen.liste, (std::vector<std::pair<int, QString>>{
+                                               {platform::Error, testhilfe::spielMeldung(fall, pfad)}}));
+                EXPECT_FALSE(QFile::exists(o.pfad(export_)));
+                EXPECT_TRUE(eintraege("List2").isEmpty());
+                EXPECT_TRUE(knopf("ok")->isEnabled());
+            }
+        }
 }
 
 TEST_F(Form5Test, NachSpielwechselWirdNichtsGeschrieben)

@@ -1,6 +1,7 @@
 #include "pool/form31.h"
 #include "core/module1.h"
 #include "core/routines.h"
+#include "lesefaelle.h"
 #include "poolhilfe.h"
 #include "testordner.h"
 
@@ -24,6 +25,8 @@ namespace {
 
 class Form31Test : public ::testing::Test {
 protected:
+    Form31Test() = default;
+    explicit Form31Test(const QString& ort) : o(ort) {}
     testhilfe::TestOrdner o;
     poolhilfe::Meldungen meldungen;
     std::unique_ptr<pool::Form31> f;
@@ -88,7 +91,61 @@ void poolSchreiben(const testhilfe::TestOrdner& o, const char* ordner, const QBy
         o.schreiben(QStringLiteral("/Daten/") + QLatin1String(ordner) + QStringLiteral("/Stzahlen.dat"), sterne);
 }
 
+// The program folder where other users may enter it: a game's own rights decide.
+class Form31LesenTest : public Form31Test {
+protected:
+    Form31LesenTest() : Form31Test(testhilfe::erreichbarerOrt()) {}
+};
+
 } // namespace
+
+// A game the user may read but not write gives its numbers whoever owns it; one
+// that cannot be read says why and leaves no pool: no table, no count, nothing
+// to test, nothing to save.
+TEST_F(Form31LesenTest, SpielNurLesbarGehtUnlesbaresSagtWarum)
+{
+    const QString pfad = o.pfad(QStringLiteral("/Spiele/AT_probe.dat"));
+    const QByteArray probe = "40302010050600";
+    poolSchreiben(o, "AT", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n");
+    o.schreiben(QStringLiteral("/Spiele/AT_gut.dat"), "01020304050600");
+    o.schreiben(QStringLiteral("/Spiele/AT_probe.dat"), probe);
+    oeffnen(1, sechsAus45());
+    klick(QStringLiteral("Option3_2"));
+    auto* spiele = liste(QStringLiteral("List2"));
+    ASSERT_EQ(spiele->count(), 2);
+    bool zuletztGelesen = true;
+    for (const testhilfe::LeseFall& fall : testhilfe::leseFaelle()) {
+        SCOPED_TRACE(fall.name);
+        if (!testhilfe::leseZustand(fall, pfad, probe))
+            continue;
+        spiele->setCurrentRow(0);
+        ASSERT_EQ(tabelle(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+        meldungen.liste.clear();
+        if (!testhilfe::alsLeser(fall, [&] { spiele->setCurrentRow(1); }))
+            continue;
+        zuletztGelesen = fall.lesbar();
+        if (fall.lesbar()) {
+            EXPECT_TRUE(meldungen.liste.empty());
+            EXPECT_EQ(tabelle(), (std::vector<int>{5, 6, 10, 20, 30, 40}));
+            EXPECT_EQ(label(QStringLiteral("Label1"))->text(), QStringLiteral("6"));
+            EXPECT_TRUE(knopf(QStringLiteral("ok"))->isEnabled());
+            EXPECT_EQ(o.lesen(QStringLiteral("/Spiele/AT_probe.dat")), probe);
+        } else {
+            EXPECT_EQ(meldungen.liste, (std::vector<std::pair<int, QString>>{
+                                           {platform::Error, testhilfe::spielMeldung(fall, pfad)}}));
+            EXPECT_TRUE(tabelle().empty());
+            EXPECT_EQ(label(QStringLiteral("Label1"))->text(), QString());
+            EXPECT_FALSE(knopf(QStringLiteral("ok"))->isEnabled());
+        }
+    }
+    // Leaving after a game that could not be read offers no pool to save.
+    ASSERT_FALSE(zuletztGelesen);
+    meldungen.liste.clear();
+    klick(QStringLiteral("beenden"));
+    EXPECT_TRUE(meldungen.liste.empty());
+    EXPECT_EQ(o.lesen(QStringLiteral("/Daten/AT/zahlen.dat")), QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n"));
+    EXPECT_FALSE(f->isVisible());
+}
 
 TEST_F(Form31Test, LadenZeigtPoolZeitraumUndSpiele)
 {

@@ -207,11 +207,12 @@ TEST(GespeicherteSpiele, ZahlenAusDerDateiInBloecken)
     o.schreiben(QStringLiteral("/Spiele/AT_gross.dat"), inhalt);
     core::SpielDatei spiel;
     ASSERT_TRUE(spiel.oeffnen(o.pfad(QStringLiteral("/Spiele/AT_gross.dat"))));
-    const Zahlenpool a = pool::spielZahlen(spiel, 1);
-    EXPECT_EQ(a.zahlen, (std::vector<int>{7, 12, 13, 1, 2, 3, 45, 44, 4}));
-    EXPECT_EQ(a, pool::spielZahlen(inhalt, 1));
+    const std::optional<Zahlenpool> a = pool::spielZahlen(spiel, 1);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->zahlen, (std::vector<int>{7, 12, 13, 1, 2, 3, 45, 44, 4}));
+    EXPECT_EQ(*a, pool::spielZahlen(inhalt, 1));
 
     core::SpielDatei fehlt;
     EXPECT_FALSE(fehlt.oeffnen(o.pfad(QStringLiteral("/Spiele/AT_fehlt.dat"))));
-    EXPECT_EQ(pool::spielZahlen(fehlt, 1), Zahlenpool{});
+    EXPECT_EQ(pool::spielZahlen(fehlt, 1), std::optional<Zahlenpool>(Zahlenpool{}));
 }

@@ -122,13 +122,24 @@ inline QString erreichbarerOrt()
     }
 }
 
-// The user "nobody", when the system has one.
-inline std::optional<Benutzer> niemand()
+// The ids of `nobody`.
+inline Benutzer nobody()
 {
-    const passwd* p = ::getpwnam("nobody");
-    if (!p)
-        return std::nullopt;
-    return Benutzer{p->pw_uid, p->pw_gid};
+    const passwd* pw = ::getpwnam("nobody");
+    return pw ? Benutzer{pw->pw_uid, pw->pw_gid} : Benutzer{65534, 65534};
+}
+
+// A file whose size promises more than a read gives (a kernel file of 4096
+// bytes that reads as a few): a game linked to it cannot be read to its end.
+// Empty when the system has none.
+inline QString kurzGeleseneDatei()
+{
+    for (const char* p : {"/sys/kernel/profiling", "/sys/kernel/address_bits", "/sys/kernel/fscaps"}) {
+        QFile f(QString::fromLatin1(p));
+        if (f.size() >= 140 && f.open(QIODevice::ReadOnly) && f.read(140).size() < 14)
+            return f.fileName();
+    }
+    return {};
 }
 
 // The folders on the way to `ordner` from the temporary folder on (the test's

@@ -33,6 +33,16 @@ TestOrdner::TestOrdner()
     EXPECT_EQ(core::installieren(dir_.path(), &fehler), core::InstallErgebnis::Angelegt) << qPrintable(fehler);
 }
 
+TestOrdner::TestOrdner(const QString& ort) : dir_(ort + QStringLiteral("/zifferon-test-XXXXXX"))
+{
+    EXPECT_TRUE(dir_.isValid());
+    QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                           | QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup
+                                           | QFileDevice::ExeGroup);
+    QString fehler;
+    EXPECT_EQ(core::installieren(dir_.path(), &fehler), core::InstallErgebnis::Angelegt) << qPrintable(fehler);
+}
+
 void oeffnenEinmalVerweigern(const QString& pfad)
 {
     core::setSchrittNaht([pfad, verweigert = std::make_shared<bool>(false)](core::Schritt s, const QString& p) {

@@ -31,6 +31,9 @@ core::DrawRecord ziehungSatz(const Ziehung& z);
 class TestOrdner {
 public:
     TestOrdner();    // installs a fresh program folder
+    // The same in a new folder under `ort` that every user may enter (for
+    // tests that act as another user): `ort` from erreichbarerOrt().
+    explicit TestOrdner(const QString& ort);
     ~TestOrdner();   // closes the shared module's files, resets the test seams
     QString pfad(const QString& relativ = QString()) const;
     QByteArray lesen(const QString& relativ) const;

@@ -9,6 +9,7 @@
 #include "pool/filter.h"
 #include "pool/zahlenpool.h"
 #include "tastatur.h"
+#include "lesefaelle.h"
 #include "testordner.h"
 #include "tests/pool/attrappe.h"
 #include "fensterwarten.h"
@@ -63,6 +64,8 @@ QByteArray filterDatei(std::initializer_list<std::pair<int, const char*>> eintra
 
 class Bauer : public ::testing::Test {
 protected:
+    Bauer() = default;
+    explicit Bauer(const QString& ort) : o(ort) {}
     void TearDown() override
     {
         for (auto* f : {&f38, &f48})
@@ -179,6 +182,19 @@ protected:
     TestOrdner o;
     testhilfe::Meldungen meldungen;
     std::unique_ptr<systems::Spielbauer> f38, f48;
+};
+
+// The program folder where other users may enter it: a game's own rights decide.
+class BauerLesen : public Bauer {
+protected:
+    BauerLesen() : Bauer(testhilfe::erreichbarerOrt()) {}
+    // The work file is the reading user's, in a folder of theirs.
+    void arbeitsdateiDesLesers()
+    {
+        o.schreiben("/Spiele/temp.dat", {});
+        for (const char* n : {"/Spiele", "/Spiele/temp.dat"})
+            ASSERT_EQ(::chown(QFile::encodeName(o.pfad(n)).constData(), testhilfe::nobody().uid, testhilfe::nobody().gid), 0);
+    }
 };
 
 } // namespace
@@ -803,6 +819,84 @@ TEST_F(Bauer, LadenEinesVerschwundenenSpielsMeldetDenFehler)
     EXPECT_TRUE(l4->isEnabled());
     EXPECT_TRUE(c<QPushButton>(w, "starten")->isEnabled());
     EXPECT_EQ(text(w, "Label1"), "7");
+}
+
+// A game the user may read but not write loads as any other; one that cannot be
+// read says why and leaves the list empty, the game list ready for another.
+TEST_F(BauerLesen, SpielNurLesbarLaedtUnlesbaresSagtWarum)
+{
+    starten(1, bis(7));
+    const QString pfad = o.pfad("/Spiele/AT_Probe.dat");
+    const QByteArray probe = "01020304050600" "07080910111200";
+    arbeitsdateiDesLesers();
+    for (const testhilfe::LeseFall& fall : testhilfe::leseFaelle()) {
+        SCOPED_TRACE(fall.name);
+        systems::Spielbauer* w = nullptr;
+        QListWidget* l4 = nullptr;
+        meldungen.liste.clear();
+        if (!testhilfe::leseFallSpielen(
+                fall, pfad, probe,
+                [&] {
+                    w = oeffnen();
+                    l4 = liste(w, "List4");
+                },
+                [&] { laden(l4, "AT_Probe"); }))
+            continue;
+        if (fall.lesbar()) {
+            EXPECT_TRUE(meldungen.liste.empty());
+            EXPECT_EQ(liste(w, "List1")->count(), 2);
+            EXPECT_EQ(text(w, "Label1"), "12");
+            EXPECT_FALSE(l4->isEnabled());
+            EXPECT_EQ(o.lesen("/Spiele/AT_Probe.dat"), probe);
+        } else {
+            const QString meldung = fall.art == testhilfe::LeseFall::Kurz
+                ? QStringLiteral("Die Datei '%1' kann nicht gelesen werden ").arg(QDir::toNativeSeparators(pfad))
+                : testhilfe::spielMeldung(fall, pfad);
+            EXPECT_EQ(meldungen.liste, (std::vector<std::pair<int, QString>>{{platform::Error, meldung}}));
+            EXPECT_EQ(liste(w, "List1")->count(), 0);
+            EXPECT_TRUE(l4->isEnabled());
+            EXPECT_EQ(text(w, "Label1"), "7");
+        }
+        w->close();
+    }
+}
+
+// An own system the user may read but not write builds tips as any other; one
+// that cannot be read, or only in part, says why and builds none.
+TEST_F(BauerLesen, EigenesSystemNurLesbarBautUnlesbaresSagtWarum)
+{
+    starten(1, bis(12, 5));
+    const QString pfad = o.pfad("/Fremd/AT_124-527.frd");
+    const QByteArray system = QByteArray("050103020406") + "070809101112" + "010203040506";
+    arbeitsdateiDesLesers();
+    for (const testhilfe::LeseFall& fall : testhilfe::leseFaelle()) {
+        SCOPED_TRACE(fall.name);
+        systems::Spielbauer* w = nullptr;
+        meldungen.liste.clear();
+        if (!testhilfe::leseFallSpielen(
+                fall, pfad, system,
+                [&] {
+                    w = oeffnen();
+                    klick(w, "Option2_2");
+                    klick(w, "Check1");
+                },
+                [&] { klick(w, "starten"); }))
+            continue;
+        if (fall.lesbar()) {
+            EXPECT_TRUE(meldungen.liste.empty());
+            ASSERT_EQ(liste(w, "List1")->count(), 3);
+            EXPECT_EQ(liste(w, "List1")->item(1)->text(), "  11  12  13  14  15  16");
+            EXPECT_EQ(o.lesen("/Fremd/AT_124-527.frd"), system);
+        } else {
+            const QString datei = QDir::toNativeSeparators(pfad);
+            const QString meldung = fall.art == testhilfe::LeseFall::Kurz
+                ? QStringLiteral("Die Datei '%1' kann nicht gelesen werden ").arg(datei)
+                : QStringLiteral("Die Datei '%1' kann nicht geöffnet werden (%2) ").arg(datei, fall.grund);
+            EXPECT_EQ(meldungen.liste, (std::vector<std::pair<int, QString>>{{platform::Error, meldung}}));
+            EXPECT_EQ(liste(w, "List1")->count(), 0);
+        }
+        w->close();
+    }
 }
 
 TEST_F(Bauer, ListeZeigtHoechstens32730TippsZaehltAberAlle)

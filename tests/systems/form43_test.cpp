@@ -9,6 +9,7 @@
 #include "systems/form38.h"
 #include "systems/fremdeditor.h"
 #include "tastatur.h"
+#include "lesefaelle.h"
 #include "testordner.h"
 
 #include <QApplication>
@@ -51,6 +52,8 @@ namespace {
 
 class Editor : public ::testing::Test {
 protected:
+    Editor() = default;
+    explicit Editor(const QString& ort) : o(ort) {}
     void TearDown() override
     {
         for (auto* f : {&form, &alt})
@@ -122,7 +125,42 @@ protected:
     std::unique_ptr<systems::Form43> form, alt;
 };
 
+// The program folder where other users may enter it: a system's own rights decide.
+class EditorLesen : public Editor {
+protected:
+    EditorLesen() : Editor(testhilfe::erreichbarerOrt()) {}
+};
+
 } // namespace
+
+// An own system the user may read but not write shows its rows as any other;
+// one that cannot be read, or only in part, says so and shows none.
+TEST_F(EditorLesen, SystemNurLesbarZeigtSichUnlesbaresSagtEs)
+{
+    const QString pfad = o.pfad("/Fremd/AT_074-100.frd");
+    const QByteArray system = QByteArray("010203040506") + "020304050607";
+    for (const testhilfe::LeseFall& fall : testhilfe::leseFaelle()) {
+        SCOPED_TRACE(fall.name);
+        meldungen.liste.clear();
+        if (!testhilfe::leseFallSpielen(
+                fall, pfad, system, [&] { oeffnen(1); }, [&] { doppelklick("AT_074-100"); }))
+            continue;
+        if (fall.lesbar()) {
+            EXPECT_TRUE(meldungen.liste.empty());
+            ASSERT_EQ(liste("List1")->count(), 2);
+            EXPECT_EQ(liste("List1")->item(1)->text(), "  02   03   04   05   06   07");
+            EXPECT_FALSE(liste("List2")->isEnabled());
+            EXPECT_EQ(o.lesen("/Fremd/AT_074-100.frd"), system);
+        } else {
+            const QString meldung = fall.art == testhilfe::LeseFall::Kurz
+                ? QStringLiteral("Die Datei 'AT_074-100.frd' kann nicht gelesen werden ")
+                : QStringLiteral("Die Datei 'AT_074-100.frd' kann nicht geöffnet werden (%1) ").arg(fall.grund);
+            EXPECT_EQ(meldungen.liste, (std::vector<std::pair<int, QString>>{{platform::Error, meldung}}));
+            EXPECT_EQ(liste("List1")->count(), 0);
+            EXPECT_TRUE(liste("List2")->isEnabled());
+        }
+    }
+}
 
 TEST_F(Editor, TastenUndEnterVonNUndG)
 {
