@@ -62,6 +62,15 @@ int paketeLauf(const QString& installiert, QString& apt, QString& ausgabe)
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
+// Starts `befehl` in bash, tools/pakete.sh as $1 and the tests folder of `d`
+// as $2, with the stand-ins in `d` first on the PATH.
+void programmeLauf(QProcess& p, const QTemporaryDir& d, const QString& befehl)
+{
+    standInsZuerst(p, d);
+    p.start(QStringLiteral("bash"), {QStringLiteral("-c"), befehl, QStringLiteral("_"), QStringLiteral(ZIFFERON_PAKETE),
+                                     d.filePath(QStringLiteral("tests"))});
+}
+
 const QString kAlle = QStringLiteral(
     "g++ make cmake qt6-base-dev qt6-charts-dev qt6-qpa-plugins qt6-translations-l10n libgtest-dev "
     "libbenchmark-dev fonts-dejavu-core fonts-liberation python3 poppler-utils strace");
@@ -106,10 +115,7 @@ TEST(Pakete, TestprogrammeLaufenNebeneinanderUndJederFehlerZaehlt)
     skript(QStringLiteral("tests/test_b"), ": > " + ordner + "/b.da; " + ordner + "/warte a.da || exit 3; echo b lief; exit 1\n");
     skript(QStringLiteral("tests/test_c"), "echo c lief\n");
     QProcess p;
-    standInsZuerst(p, d);
-    p.start(QStringLiteral("bash"), {QStringLiteral("-c"),
-                                     QStringLiteral("set -euo pipefail; . \"$1\"; zifferon_alle_programme \"$2\" 60 Lauf \", im Lauf\" && echo gut || echo schlecht"),
-                                     QStringLiteral("_"), QStringLiteral(ZIFFERON_PAKETE), d.filePath(QStringLiteral("tests"))});
+    programmeLauf(p, d, QStringLiteral("set -euo pipefail; . \"$1\"; zifferon_alle_programme \"$2\" 60 Lauf \", im Lauf\" && echo gut || echo schlecht"));
     ASSERT_TRUE(p.waitForFinished(-1));
     const QString aus = QString::fromUtf8(p.readAllStandardOutput());
     const QString fehler = QString::fromUtf8(p.readAllStandardError());
@@ -200,10 +206,7 @@ TEST(Pakete, VomLimitBeendetesProgrammNenntDenTest)
         QFile::remove(d.filePath(QStringLiteral("haengt")));
         skriptAnlegen(d, QStringLiteral("tests/test_h"), f.programm);
         QProcess p;
-        standInsZuerst(p, d);
-        p.start(QStringLiteral("bash"), {QStringLiteral("-c"),
-                                         QStringLiteral(". \"$1\"; zifferon_alle_programme \"$2\" 7 Lauf \", im Lauf\""),
-                                         QStringLiteral("_"), QStringLiteral(ZIFFERON_PAKETE), d.filePath(QStringLiteral("tests"))});
+        programmeLauf(p, d, QStringLiteral(". \"$1\"; zifferon_alle_programme \"$2\" 7 Lauf \", im Lauf\""));
         ASSERT_TRUE(p.waitForFinished(-1));
         EXPECT_EQ(p.exitCode(), 1);
         EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()), QStringLiteral("FEHLER: %1").arg(d.filePath(QStringLiteral("tests/test_h"))) + f.fehler);
@@ -217,9 +220,11 @@ TEST(Pakete, VomLimitBeendetesProgrammNenntDenTest)
 // leaves the web site to root), another user's build folder, a file without
 // rights, the games folder or a work file in it without rights, a read-only
 // disk (a findmnt stand-in says so); when a new folder cannot be made; and
-// when the program folder lies behind another user's closed folder. A folder
-// it may write, one with a write-protected saved game, or none yet under one
-// it may write, goes on to the package step. As root, run.sh runs as nobody,
+// when the program folder lies behind another user's closed folder, named by
+// its owner's name where the system has one. A folder it may write, one with
+// a write-protected saved game, or none yet under one it may write, goes on
+// to the package step. The folder's name begins with "-", and rows give it
+// with a trailing slash or by that name alone. As root, run.sh runs as nobody,
 // for whom root's folders are another's; otherwise as the user, without the
 // rows that give something away. (tests/tools/schreibsperre_test.cpp holds the
 // texts' cases against the program's own.)

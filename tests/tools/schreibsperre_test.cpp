@@ -54,6 +54,14 @@ void modus(const QString& weg, mode_t m)
     ASSERT_EQ(::chmod(QFile::encodeName(weg).constData(), m), 0) << qPrintable(weg);
 }
 
+// The folder of `d`, by its real name, open to every user.
+QString offeneBasis(const QTemporaryDir& d)
+{
+    const QString basis = QFileInfo(d.path()).canonicalFilePath();
+    EXPECT_EQ(::chmod(QFile::encodeName(basis).constData(), 0755), 0) << qPrintable(basis);
+    return basis;
+}
+
 } // namespace
 
 // One table, both texts. As root the user starting is nobody (or a user
@@ -69,8 +77,7 @@ TEST(Schreibsperre, ProgrammUndRunShSagenDasGleiche)
     const bool root = ::geteuid() == 0;
     QTemporaryDir d(erreichbarerOrt() + QStringLiteral("/zifferon-schreibsperre-XXXXXX"));
     ASSERT_TRUE(d.isValid());
-    const QString basis = QFileInfo(d.path()).canonicalFilePath();
-    modus(basis, 0755);
+    const QString basis = offeneBasis(d);
     // Copies every user may run: the build folder may be private.
     ASSERT_TRUE(QDir(basis).mkpath(QStringLiteral("bin")));
     ASSERT_TRUE(QDir(basis).mkpath(QStringLiteral("ro")));
@@ -284,12 +291,12 @@ TEST(Schreibsperre, RunShPrueftGenauWasDasProgrammVonSichAusSchreibt)
     const bool root = ::geteuid() == 0;
     QTemporaryDir d(erreichbarerOrt() + QStringLiteral("/zifferon-eigene-XXXXXX"));
     ASSERT_TRUE(d.isValid());
-    const QString basis = QFileInfo(d.path()).canonicalFilePath();
-    modus(basis, 0755);
+    const QString basis = offeneBasis(d);
     const QString pakete = basis + QStringLiteral("/pakete.sh");
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZIFFERON_PAKETE), pakete));
     modus(pakete, 0644);
-    const QString ordner = basis + QStringLiteral("/Zifferon");
+    // Given by a name that begins with "-": no option to find.
+    const QString ordner = basis + QStringLiteral("/-Zifferon");
     ASSERT_TRUE(core::installieren(ordner) == core::InstallErgebnis::Angelegt);
 
     QStringList eigene{QString()}; // the folder itself
@@ -330,8 +337,8 @@ TEST(Schreibsperre, RunShPrueftGenauWasDasProgrammVonSichAusSchreibt)
     const auto pruefen = [&] {
         return alsBenutzer(wer, QStringLiteral("bash"),
                            {QStringLiteral("-c"),
-                            QStringLiteral(". \"$1\"; zifferon_schreibbar \"Das Programm\" Programmordner \"$2\""),
-                            QStringLiteral("_"), pakete, ordner});
+                            QStringLiteral(". \"$1\"; cd \"$2\"; zifferon_schreibbar \"Das Programm\" Programmordner -Zifferon"),
+                            QStringLiteral("_"), pakete, basis});
     };
     ASSERT_EQ(pruefen(), QString());
     for (const QString& weg : eigene + fremde) {

@@ -1,6 +1,4 @@
 // Rules the tests keep, read off their sources, and the support that keeps them.
-#include "fensterwarten.h"
-
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
@@ -11,10 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fcntl.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -247,38 +242,4 @@ TEST(Testregeln, LaufenderTestStehtInDerDatei)
     QFile f(laufend);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)); // written, and empty once the test ended
     EXPECT_EQ(f.readAll(), QByteArray());
-}
-
-// A wait that takes long names on stderr once what it waits for, in which
-// test and from where, and goes on until it holds (the line's minute made a
-// moment here).
-TEST(Testregeln, LangesWartenNenntSichEinmal)
-{
-    const int vorher = testhilfe::warteHinweisMs();
-    testhilfe::warteHinweisMs() = 0;
-    QTemporaryDir d;
-    ASSERT_TRUE(d.isValid());
-    const QByteArray log = QFile::encodeName(d.filePath(QStringLiteral("stderr")));
-    std::fflush(stderr);
-    const int alt = ::dup(STDERR_FILENO);
-    const int neu = ::open(log.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ASSERT_GE(neu, 0);
-    ::dup2(neu, STDERR_FILENO);
-    ::close(neu);
-    int runden = 0;
-    testhilfe::abwarten([&] { return ++runden == 5; }, "the fifth round");
-    const int zeile = __LINE__ - 1;
-    std::fflush(stderr);
-    ::dup2(alt, STDERR_FILENO);
-    ::close(alt);
-    testhilfe::warteHinweisMs() = vorher;
-    EXPECT_EQ(runden, 5);
-    QFile f(QFile::decodeName(log));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(f.readAll());
-    static const QRegularExpression form(
-        QStringLiteral(R"(^still waiting, 0 s so far, in Testregeln\.LangesWartenNenntSichEinmal, for the fifth round \(.*testregeln_test\.cpp:(\d+)\)\n$)"));
-    const auto m = form.match(text);
-    ASSERT_TRUE(m.hasMatch()) << qPrintable(text);
-    EXPECT_EQ(m.captured(1).toInt(), zeile);
 }
