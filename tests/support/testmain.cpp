@@ -71,7 +71,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FrischerZustand);
-    if (const QByteArray laufend = qgetenv("ZIFFERON_LAUFENDER_TEST"); !laufend.isEmpty())
+    // Not passed on: a test program a test starts would write its own tests there.
+    if (const QByteArray laufend = qgetenv("ZIFFERON_LAUFENDER_TEST"); !laufend.isEmpty()) {
         ::testing::UnitTest::GetInstance()->listeners().Append(new LaufenderTest(laufend));
+        qunsetenv("ZIFFERON_LAUFENDER_TEST");
+    }
     return RUN_ALL_TESTS();
 }

@@ -217,15 +217,19 @@ TEST(Testregeln, GanzeProgrammeHabenDieFristenDesReadme)
 // The test programs write the test that runs to the file ZIFFERON_LAUFENDER_TEST
 // names, and empty it when the test ends: the whole-program run names from it
 // the test a program hung in. Seen from inside: this test runs itself once
-// more in a program of its own with the file set, and reads the file there.
+// more in a program of its own with the file set, and reads the file there;
+// a program that program starts does not get the file.
 TEST(Testregeln, LaufenderTestStehtInDerDatei)
 {
-    const QByteArray datei = qgetenv("ZIFFERON_LAUFENDER_TEST");
     const QString name = QStringLiteral("Testregeln.LaufenderTestStehtInDerDatei");
-    if (!datei.isEmpty()) {
-        QFile f(QFile::decodeName(datei));
+    const QString innen = QStringLiteral("--laufender-test=");
+    for (const QString& arg : QCoreApplication::arguments()) {
+        if (!arg.startsWith(innen))
+            continue;
+        QFile f(arg.mid(innen.size()));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(QString::fromUtf8(f.readAll()), name + QLatin1Char('\n'));
+        EXPECT_FALSE(qEnvironmentVariableIsSet("ZIFFERON_LAUFENDER_TEST"));
         return;
     }
     QTemporaryDir d;
@@ -235,10 +239,11 @@ TEST(Testregeln, LaufenderTestStehtInDerDatei)
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("ZIFFERON_LAUFENDER_TEST"), laufend);
     p.setProcessEnvironment(env);
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + name});
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + name, innen + laufend});
     ASSERT_TRUE(p.waitForFinished(-1));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().constData();
-    EXPECT_TRUE(p.readAllStandardOutput().contains("[  PASSED  ] 1 test."));
+    const QByteArray aus = p.readAllStandardOutput();
+    EXPECT_EQ(p.exitCode(), 0) << aus.constData();
+    EXPECT_TRUE(aus.contains("[  PASSED  ] 1 test.")) << aus.constData();
     QFile f(laufend);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)); // written, and empty once the test ended
     EXPECT_EQ(f.readAll(), QByteArray());
