@@ -282,10 +282,10 @@ TEST(Schreibsperre, ProgrammUndRunShSagenDasGleiche)
 }
 
 // run.sh's check covers exactly what the program writes of its own accord,
-// named where the program names it: each such folder or file, the only one the
-// user may not write, stops the check, which names it and mends it alone;
-// each file the user keeps there, write-protected, and a folder of the user's
-// own, closed, do not.
+// named where the program names it: each such folder or file the user may not
+// write stops the check, which names each in its mend; the files the user
+// keeps there, write-protected, and a folder of the user's own do not, and
+// the mend leaves them protected.
 TEST(Schreibsperre, RunShPrueftGenauWasDasProgrammVonSichAusSchreibt)
 {
     const bool root = ::geteuid() == 0;
@@ -341,25 +341,33 @@ TEST(Schreibsperre, RunShPrueftGenauWasDasProgrammVonSichAusSchreibt)
                             QStringLiteral("_"), pakete, basis});
     };
     ASSERT_EQ(pruefen(), QString());
-    for (const QString& weg : eigene + fremde) {
-        SCOPED_TRACE(weg.toStdString());
-        const QString voll = weg.isEmpty() ? ordner : ordner + QLatin1Char('/') + weg;
-        const bool istOrdner = QFileInfo(voll).isDir();
-        modus(voll, istOrdner ? 0555 : 0444);
-        const QString text = pruefen();
-        if (fremde.contains(weg)) {
-            EXPECT_EQ(text, QString());
-        } else {
-            const QString was = weg.isEmpty() ? QStringLiteral("den Ordner") : QLatin1Char('"') + weg + QLatin1Char('"');
-            EXPECT_EQ(text, QStringLiteral("Das Programm darf im Programmordner \"%1\" nicht schreiben: Ihnen fehlen die "
-                                           "Schreibrechte für %2.\nIm Terminal geben Sie sich die Rechte zurück:\n"
-                                           "chmod u+rwX %3\nStarten Sie das Programm dann neu.\n")
-                                .arg(ordner, was, voll));
-            for (const QString& zeile : text.split(QLatin1Char('\n')))
-                if (zeile.startsWith(QLatin1String("chmod ")))
-                    alsBenutzer(wer, QStringLiteral("bash"), {QStringLiteral("-c"), zeile});
-            EXPECT_EQ(pruefen(), QString());
-        }
-        modus(voll, istOrdner ? 0755 : 0644);
-    }
+    // Everything protected at once (a folder so stays open to look into): the
+    // mend names each of the program's, and only those.
+    const auto voll = [&](const QString& weg) { return weg.isEmpty() ? ordner : ordner + QLatin1Char('/') + weg; };
+    const auto schuetzen = [&](const QStringList& wege, bool schutz) {
+        for (const QString& weg : wege)
+            modus(voll(weg), QFileInfo(voll(weg)).isDir() ? (schutz ? 0555 : 0755) : (schutz ? 0444 : 0644));
+    };
+    schuetzen(fremde, true);
+    EXPECT_EQ(pruefen(), QString());
+    schuetzen(eigene, true);
+    const QStringList zeilen = pruefen().split(QLatin1Char('\n'));
+    ASSERT_EQ(zeilen.size(), 5) << qPrintable(zeilen.join(QLatin1Char('\n')));
+    EXPECT_TRUE(zeilen[0].startsWith(QStringLiteral("Das Programm darf im Programmordner \"%1\" nicht schreiben: Ihnen "
+                                                     "fehlen die Schreibrechte für ")
+                                         .arg(ordner)))
+        << qPrintable(zeilen[0]);
+    ASSERT_TRUE(zeilen[2].startsWith(QLatin1String("chmod u+rwX "))) << qPrintable(zeilen[2]);
+    QStringList genannt = zeilen[2].mid(12).split(QLatin1Char(' '));
+    QStringList soll;
+    for (const QString& weg : eigene)
+        soll << voll(weg);
+    genannt.sort();
+    soll.sort();
+    EXPECT_EQ(genannt, soll);
+    alsBenutzer(wer, QStringLiteral("bash"), {QStringLiteral("-c"), zeilen[2]});
+    EXPECT_EQ(pruefen(), QString());
+    for (const QString& weg : fremde)
+        EXPECT_FALSE(QFileInfo(voll(weg)).permission(QFileDevice::WriteOwner)) << qPrintable(weg) << " lost its protection";
+    schuetzen(fremde, false);
 }
