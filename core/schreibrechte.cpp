@@ -159,9 +159,10 @@ QString schreibsperreText(int fehler, const QString& ordner, const QString& date
     const QString grund = m == Mangel::Oeffnen ? QStringLiteral("Ihnen fehlt das Recht, %1 zu öffnen.").arg(gegenstand)
         : m == Mangel::Lesen                   ? QStringLiteral("Ihnen fehlen die Leserechte für %1.").arg(gegenstand)
                                                : QStringLiteral("Ihnen fehlen die Schreibrechte für %1.").arg(gegenstand);
+    // Only what blocks gets its rights back: a saved game the user protected keeps its protection.
     return anfang + grund
-        + QStringLiteral(" \r\nIm Terminal geben Sie sich die Rechte zurück: \r\nchmod -R u+rwX %1 \r\n")
-              .arg(shellWort(oben))
+        + QStringLiteral(" \r\nIm Terminal geben Sie sich die Rechte zurück: \r\nchmod u+rwX %1 \r\n")
+              .arg(shellWort(gesperrt ? gesperrt->weg : absolut))
         + neu;
 }
 

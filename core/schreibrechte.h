@@ -18,7 +18,8 @@ QString benutzerName(unsigned uid);
 // `ordner` could not be opened for writing with errno `fehler`
 // (schreibenVerwehrt): names the folder and what blocks, the first folder or
 // file on the way to `datei` the user may not enter, read or write, and what to
-// do by its owner: the user's own gets the rights back (chmod), root's is given
+// do by its owner: the user's own gets the rights back (chmod, on that entry
+// only), root's is given
 // back with sudo chown, another user's stays theirs. `ich` is the user running
 // the program (for another than the caller the mode bits decide). tools/pakete.sh
 // (zifferon_schreibbar) says the same in the same words.

@@ -35,26 +35,31 @@ zifferon_wort() {
 }
 
 # zifferon_schreibbar WHO WHAT FOLDER: true when the user may enter, read and
-# write FOLDER and everything in it (one pass of find: build/ is big), or, when
-# it does not exist yet, may create it. In a program folder it leaves out the
-# user's own files, which the program writes only when told to and, when it
-# may not, names in its message: saved games (Spiele/??_*.dat), TopTipps
-# (Spiele/TOP/*.dat), own systems (Fremd/*.frd) and exports (files in
-# Export/). Every folder counts, and every other file: the program's own, its
-# work files. Otherwise says why in the words of the program's start message
-# (core/schreibrechte.cpp) with what to do, and fails: a read-only disk; else
-# by the owner of the first entry that blocks: the user's own gets the rights
-# back, root's (a start with sudo) is given back with sudo, another user's
-# stays theirs. WHO and WHAT name the writer and the folder ("Das Programm",
-# "Programmordner"; "tools/run.sh", "Bauordner").
+# write what FOLDER needs, or, when it does not exist yet, may create it. A
+# build folder needs everything in it (one pass of find: build/ is big). A
+# program folder needs what the program writes of its own accord: the folder,
+# the folders the installation makes in it, the parameter file, the draws and
+# winners files, the pools and filters, the guarantee systems and the game
+# builders' work files. The user's own files (saved games, TopTipps, own
+# systems, exports) and anything else the user keeps there (notes, backups) do
+# not count: the program writes them only when told to and, when it may not,
+# names them in its message. Otherwise says why in the words of the program's
+# start message (core/schreibrechte.cpp) with what to do, and fails: a
+# read-only disk; else by the owner of the first entry that blocks: the user's
+# own gets the rights back, on exactly the entries that block (a protection
+# the user gave a saved game stays), root's (a start with sudo) is given back
+# with sudo, another user's stays theirs. WHO and WHAT name the writer and the
+# folder ("Das Programm", "Programmordner"; "tools/run.sh", "Bauordner").
 zifferon_schreibbar() {
-  local wer="$1" was="$2" ordner="$3" gesperrt pfad wort teil uid besitzer hinweis="" ich gegenstand grund
+  local wer="$1" was="$2" ordner="$3" gesperrt pfad wort teil uid besitzer hinweis="" ich gegenstand grund eintrag
   local wurzel="" zeichen i
-  local -a nutzer=()
+  local -a auswahl=() ende=(-print0 -quit) alle=() befehl=()
   if [ ! -e "$ordner" ]; then
     zifferon_anlegbar "$was" "$ordner"
     return
   fi
+  # A name that begins with "-" is no option to find, stat or chmod.
+  case "$ordner" in -*) ordner="./$ordner" ;; esac
   if [ "$was" = Programmordner ]; then
     # The folder as find writes it before each path, as a pattern: a *, ?, [
     # or \ in its name stands for itself.
@@ -65,13 +70,35 @@ zifferon_schreibbar() {
         *) wurzel+="$zeichen" ;;
       esac
     done
+    auswahl=(-maxdepth 3 \( -path "$wurzel")
     [[ "$ordner" == */ ]] || wurzel+=/
-    nutzer=(! \( -type f \( -path "${wurzel}Spiele/??_*.dat" -o -path "${wurzel}Spiele/TOP/*.dat" \
-      -o -path "${wurzel}Fremd/*.frd" -o -path "${wurzel}Export/*" \) \))
+    local -a spiele=(AT EU LP DR) ordner_=(Ziehungen Daten Spiele Spiele/TOP Garantie Garantie/EU Fremd Export
+      Export/Ziehungen Export/Spiele)
+    local -a dateien=(Zifferon.par Spiele/temp.dat Spiele/temp1.dat Spiele/tempeu.dat Spiele/tempeu1.dat)
+    for eintrag in "${spiele[@]}"; do
+      ordner_+=("Daten/$eintrag")
+      dateien+=("Daten/$eintrag/zahlen.dat" "Daten/$eintrag/Stzahlen.dat" "Daten/$eintrag/filter.dat")
+    done
+    for eintrag in AT AT1 AT2 AT3 EU EU1 DR DR1; do
+      dateien+=("Ziehungen/Zifferon_$eintrag.dat")
+    done
+    for eintrag in "${ordner_[@]}"; do
+      auswahl+=(-o -type d -path "$wurzel$eintrag")
+    done
+    for eintrag in "${dateien[@]}"; do
+      auswahl+=(-o -type f -path "$wurzel$eintrag")
+    done
+    # The guarantee systems the game builders keep: the names in their folders.
+    auswahl+=(-o -type f -path "${wurzel}Garantie/*.gar" ! -path "${wurzel}Garantie/*/*"
+      -o -type f -path "${wurzel}Garantie/EU/*.ega" ! -path "${wurzel}Garantie/EU/*/*")
+    auswahl+=(\))
+    # Every entry that blocks, for the mend.
+    ende=(-print0)
   fi
   # Links are left alone: a dangling one is no lack of rights.
-  gesperrt="$(find -H "$ordner" ! -type l "${nutzer[@]}" \( ! -readable -o ! -writable -o -type d ! -executable \) \
-    -print -quit 2>/dev/null)"
+  mapfile -d '' alle < <(find -H "$ordner" "${auswahl[@]}" ! -type l \
+    \( ! -readable -o ! -writable -o -type d ! -executable \) "${ende[@]}" 2>/dev/null)
+  gesperrt="${alle[0]:-}"
   [ -n "$gesperrt" ] || return 0
   pfad="$(realpath -- "$ordner")"
   wort="$(zifferon_wort "$pfad")"
@@ -120,7 +147,21 @@ zifferon_schreibbar() {
     fi
     echo "$wer darf im $was \"$pfad\" nicht schreiben: $grund" >&2
     echo "Im Terminal geben Sie sich die Rechte zurück:" >&2
-    echo "chmod -R u+rwX $wort" >&2
+    if [ "$was" = Programmordner ]; then
+      # The user's own entries that block, each by its full name; what
+      # belongs to another user names the next start.
+      befehl=(chmod u+rwX)
+      for eintrag in "${alle[@]}"; do
+        # What lies in a folder the user may not enter is seen, not judged.
+        uid="$(stat -L -c %u -- "$eintrag" 2>/dev/null)" && [ "$uid" = "$(id -u)" ] || continue
+        teil="${eintrag#"$ordner"}"
+        teil="${teil#/}"
+        befehl+=("$(zifferon_wort "$pfad${teil:+/$teil}")")
+      done
+      echo "${befehl[*]}" >&2
+    else
+      echo "chmod -R u+rwX $wort" >&2
+    fi
   fi
   echo "Starten Sie das Programm dann neu." >&2
   return 1
@@ -177,8 +218,8 @@ zifferon_konfigurieren() {
 
 # zifferon_aktuell SOURCE BUILD NAME FILE...: true when the build stamped
 # NAME (zifferon_bauen_gestempelt) is current: every FILE (relative to BUILD)
-# exists and no file of the source tree (outside .git and the build folders
-# build*) nor the build's cache changed since that build began. Only make
+# exists and no file or folder of the source tree (outside .git and the build
+# folders build*) nor the build's cache changed since that build began. Only make
 # knows the system headers: after a Qt update, build once with cmake --build.
 zifferon_aktuell() {
   local quelle="$1" bau="$2" stand="$2/$3.stand" datei
@@ -187,8 +228,11 @@ zifferon_aktuell() {
   for datei in "$@"; do
     [ -e "$bau/$datei" ] || return 1
   done
-  [ -z "$(find "$quelle" -path "$quelle/.git" -prune -o -path "$quelle/build*" -prune -o \
-    -newer "$stand" -print -quit)" ]
+  # The source folder's own time is left out: it changes whenever a build
+  # folder is made (the tests' build-san/). A folder below counts, for a file
+  # removed from it.
+  [ -z "$(find "$quelle" -mindepth 1 \( -path "$quelle/.git" -prune -o -path "$quelle/build*" -prune -o \
+    -newer "$stand" -print -quit \))" ]
 }
 
 # zifferon_bauen_gestempelt SOURCE BUILD NAME TARGET...: configures if needed
@@ -228,17 +272,21 @@ zifferon_bauen_sanitizer() {
 # FOLDER/test_* whole, in one process, for at most SECONDS; as many at once as
 # there are cores, since a test program mostly keeps one core busy. A program's
 # output comes whole when it ends; NAME names the run in the log, END ends the
-# failure message. Fails when any program failed. A subshell, so that its
-# traps are its own: an interrupted run stops its programs and leaves no work
-# folder behind.
+# failure message, which for a program the limit ended names the test that was
+# running (the test programs write its name to the file ZIFFERON_LAUFENDER_TEST
+# names). Fails when any program failed. A subshell, so that its traps are its
+# own: an interrupted run (Ctrl-C, a stop) stops its programs, whose timeout
+# put them in a process group of their own that neither signal reaches, and
+# leaves no work folder behind.
 zifferon_alle_programme() (
   local ordner="$1" zeit="$2" name="$3" ende="$4" programm laufend=0 aus ergebnis=0
   local kerne
   kerne="$(nproc)"
   aus="$(mktemp -d)"
   trap 'rm -rf "$aus"' EXIT
-  trap 'kill $(jobs -p) 2>/dev/null; wait; exit 130' INT
-  trap 'kill $(jobs -p) 2>/dev/null; wait; exit 143' TERM HUP
+  # Another signal may cut a wait short: waited for until no job runs.
+  trap 'kill -TERM $(jobs -p) 2>/dev/null; while [ -n "$(jobs -pr)" ]; do wait; done; exit 130' INT
+  trap 'kill -TERM $(jobs -p) 2>/dev/null; while [ -n "$(jobs -pr)" ]; do wait; done; exit 143' TERM HUP
   for programm in "$ordner"/test_*; do
     [ -f "$programm" ] && [ -x "$programm" ] || continue
     if [ "$laufend" -ge "$kerne" ]; then
@@ -247,13 +295,35 @@ zifferon_alle_programme() (
     fi
     (
       log="$aus/$(basename "$programm")"
+      zeit_="" abbruch="" rc=0
+      # A stop goes on to timeout, which passes it to the program's group.
+      trap 'abbruch=1; [ -z "$zeit_" ] || kill -TERM "$zeit_" 2>/dev/null' TERM
       echo "== $programm ($name)" > "$log"
-      timeout "$zeit" "$programm" --gtest_brief=1 >> "$log" 2>&1 || : > "$log.fehler"
+      ZIFFERON_LAUFENDER_TEST="$log.test" timeout -k 60 "$zeit" "$programm" --gtest_brief=1 >> "$log" 2>&1 &
+      zeit_=$!
+      [ -z "$abbruch" ] || kill -TERM "$zeit_" 2>/dev/null
+      wait "$zeit_" || rc=$?
+      if [ -n "$abbruch" ]; then
+        # Until timeout has its program back: a second stop cuts a wait short.
+        while kill -0 "$zeit_" 2>/dev/null; do
+          wait "$zeit_" 2>/dev/null || true
+        done
+        exit 143
+      fi
       {
         flock 9
         cat "$log"
-        [ ! -e "$log.fehler" ] || echo "FEHLER: $programm$ende" >&2
+        if [ "$rc" = 124 ] || [ "$rc" = 137 ]; then
+          if [ -s "$log.test" ]; then
+            echo "FEHLER: $programm$ende: nach $zeit s beendet, im Test $(cat "$log.test")" >&2
+          else
+            echo "FEHLER: $programm$ende: nach $zeit s beendet, zwischen zwei Tests" >&2
+          fi
+        elif [ "$rc" != 0 ]; then
+          echo "FEHLER: $programm$ende" >&2
+        fi
       } 9> "$aus/sperre"
+      [ "$rc" = 0 ] || : > "$log.fehler"
     ) &
     laufend=$((laufend + 1))
   done

@@ -10,6 +10,8 @@ set -euo pipefail
 quelle="$(cd "$(dirname "$0")/.." && pwd)"
 bau="$quelle/build"
 ordner="${1:-$HOME/Zifferon}"
+# A name that begins with "-" is no option to mkdir, cd or the installer.
+case "$ordner" in -*) ordner="./$ordner" ;; esac
 csv_at="${2:-}"
 csv_eu="${3:-}"
 if [ "$#" -gt 3 ]; then
@@ -17,12 +19,13 @@ if [ "$#" -gt 3 ]; then
   exit 2
 fi
 # A folder the user may not write (one left to root by a start with sudo,
-# another user's, a read-only disk), or files in it (a start with sudo leaves
-# build/site, build/webseite and the manual to root), or a new folder the user
-# may not create or reach stops here, before anything is installed or built:
-# the program would end at once, the build or the web site fail. The user's
-# saved games, TopTipps, own systems and exports do not: the program writes
-# them only when told to, and names one it may not write.
+# another user's, a read-only disk), or what in it the program writes of its
+# own accord (a start with sudo leaves build/site, build/webseite and the
+# manual to root), or a new folder the user may not create or reach stops
+# here, before anything is installed or built: the program would end at once,
+# the build or the web site fail. The user's saved games, TopTipps, own
+# systems, exports and other files do not: the program writes them only when
+# told to, and names one it may not write.
 . "$quelle/tools/pakete.sh"
 gesperrt=0
 zifferon_schreibbar "Das Programm" Programmordner "$ordner" || gesperrt=1
@@ -55,7 +58,7 @@ zifferon_pakete
 if ! zifferon_aktuell "$quelle" "$bau" programm zifferon zifferon-install zifferon-csv-import; then
   zifferon_bauen_gestempelt "$quelle" "$bau" programm zifferon zifferon-install zifferon-csv-import
 fi
-mkdir -p "$ordner"
+mkdir -p -- "$ordner"
 "$bau/zifferon-install" --server "http://127.0.0.1:$port" "$ordner"
 
 if ! antwortet; then
@@ -71,5 +74,5 @@ if ! antwortet; then
   trap 'exit 130' INT TERM HUP # Ctrl+C or a closed terminal stops the server as well
   echo "Webseite auf http://127.0.0.1:$port (Protokoll: build/serve.log)"
 fi
-cd "$ordner"
+cd -- "$ordner"
 "$bau/zifferon"

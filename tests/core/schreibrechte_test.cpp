@@ -24,7 +24,7 @@ const QString kNeustart = QStringLiteral("Starten Sie das Programm dann neu. ");
 QString eigeneRechteText(const QString& ordner, const QString& datei)
 {
     return QStringLiteral("Das Programm darf im Programmordner \"%1\" nicht schreiben: Ihnen fehlen die Schreibrechte "
-                          "für \"%2\". \r\nIm Terminal geben Sie sich die Rechte zurück: \r\nchmod -R u+rwX %1 \r\n")
+                          "für \"%2\". \r\nIm Terminal geben Sie sich die Rechte zurück: \r\nchmod u+rwX %1/%2 \r\n")
                .arg(ordner, datei)
         + kNeustart;
 }
@@ -159,8 +159,8 @@ TEST(Schreibrechte, FremderOrdnerNenntDenBesitzer)
     EXPECT_EQ(core::schreibsperreText(EACCES, ordner, datei, ::geteuid()),
               QStringLiteral("Das Programm darf im Programmordner \"%1\" nicht schreiben: Ihnen fehlen die "
                              "Schreibrechte für \"Ziehungen/Zifferon_AT.dat\". \r\nIm Terminal geben Sie sich die "
-                             "Rechte zurück: \r\nchmod -R u+rwX %2 \r\n")
-                      .arg(ordner, imBefehl)
+                             "Rechte zurück: \r\nchmod u+rwX %2 \r\n")
+                      .arg(ordner, imBefehl.chopped(1) + QStringLiteral("/Ziehungen/Zifferon_AT.dat'"))
                   + kNeustart);
     // A read-only file system: whoever owns it.
     EXPECT_EQ(core::schreibsperreText(EROFS, ordner, datei, kNiemand), nurLesenText(ordner));

@@ -6,13 +6,19 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -152,6 +158,101 @@ TEST(FensterAbwarten, GezeigtesFensterUndNieGezeigtes)
             EXPECT_TRUE(w.isActiveWindow());
         }
     }
+}
+
+// What a test writes on stderr while it lives, for the waits' line.
+class StderrMitschnitt {
+public:
+    StderrMitschnitt()
+    {
+        std::fflush(stderr);
+        alt_ = ::dup(STDERR_FILENO);
+        const int neu = ::open(QFile::encodeName(d_.filePath(QStringLiteral("stderr"))).constData(),
+                               O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(neu, STDERR_FILENO);
+        ::close(neu);
+    }
+    ~StderrMitschnitt() { zurueck(); }
+    QString text()
+    {
+        zurueck();
+        QFile f(d_.filePath(QStringLiteral("stderr")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    StderrMitschnitt(const StderrMitschnitt&) = delete;
+    StderrMitschnitt& operator=(const StderrMitschnitt&) = delete;
+
+private:
+    void zurueck()
+    {
+        if (alt_ < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(alt_, STDERR_FILENO);
+        ::close(alt_);
+        alt_ = -1;
+    }
+    QTemporaryDir d_;
+    int alt_ = -1;
+};
+
+// A wait still waiting after a minute (made a moment here) writes one line on
+// stderr naming the test, what it waits for and, for the waits of windows,
+// where it was called; then it goes on until what it waits for holds.
+TEST(FensterAbwarten, LangesWartenNenntSichEinmal)
+{
+    const int vorher = testhilfe::warteHinweisMs();
+    testhilfe::warteHinweisMs() = 0;
+    struct Fall {
+        const char* was;
+        std::function<int()> warten; // returns the line it was called on, 0 where the line names none
+        QString soll;                // as a pattern, after "still waiting, N s so far, in <test>, for "
+    };
+    QWidget w;
+    w.setObjectName(QStringLiteral("Probe"));
+    w.setWindowTitle(QStringLiteral("Titel"));
+    const Fall faelle[] = {
+        {"abwarten",
+         [] {
+             int runden = 0;
+             testhilfe::abwarten([&] { return ++runden == 5; }, "the fifth round");
+             return __LINE__ - 1;
+         },
+         QStringLiteral(R"(the fifth round \(.*fensterwarten_test\.cpp:%1\))")},
+        {"sichtbarAbwarten",
+         [&] {
+             w.winId(); // a window, not yet shown
+             QTimer::singleShot(30, &w, [&] { w.show(); });
+             EXPECT_TRUE(testhilfe::sichtbarAbwarten(&w));
+             return __LINE__ - 1;
+         },
+         QStringLiteral(R"(window QWidget Probe "Titel" to be shown \(.*fensterwarten_test\.cpp:%1\))")},
+        {"ModalAntwort",
+         [] {
+             int runden = 0;
+             ModalAntwort antwort(Erwartet::name(QStringLiteral("Meldung")), [&](QWidget* m) {
+                 if (++runden < 5)
+                     return false;
+                 qobject_cast<QMessageBox*>(m)->button(QMessageBox::Ok)->click();
+                 return true;
+             });
+             boxZeigen();
+             return 0;
+         },
+         QStringLiteral(R"(modal window QMessageBox Meldung "Fehler" to be ready for its answer)")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        StderrMitschnitt mitschnitt;
+        const int zeile = f.warten();
+        // Qt's own warnings may stand beside it.
+        const QStringList zeilen = mitschnitt.text().split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^still waiting")));
+        const QRegularExpression form(QStringLiteral(R"(^still waiting, \d+ s so far, in FensterAbwarten\.LangesWartenNenntSichEinmal, for %1$)")
+                                          .arg(zeile > 0 ? f.soll.arg(zeile) : f.soll));
+        ASSERT_EQ(zeilen.size(), 1) << qPrintable(zeilen.join(QLatin1Char('\n')));
+        EXPECT_TRUE(form.match(zeilen[0]).hasMatch()) << qPrintable(zeilen[0]);
+    }
+    testhilfe::warteHinweisMs() = vorher;
 }
 
 } // namespace

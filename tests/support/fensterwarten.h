@@ -5,7 +5,8 @@
 // loop (exec()) are answered from a timer that waits for the control it needs;
 // a window the answer does not expect fails the test and is closed, so that the
 // step returns. No wait here has a limit of its own: how long the window
-// system takes depends on the machine, and CTest's limit ends a hang.
+// system takes depends on the machine, and CTest's limit or the whole-program
+// run's ends a hang; after a minute a wait names on stderr what it waits for.
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <functional>
+#include <source_location>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -31,32 +33,71 @@ template <typename T = QWidget> T* modalesFenster()
     return m && m->isVisible() ? m : nullptr;
 }
 
-// Handles events until `bedingung` holds, however long that takes.
-template <typename F> void abwarten(F&& bedingung)
+// How a test names a window in its failures: kind, object name and title.
+inline std::string fensterText(const QWidget* w)
 {
-    while (!bedingung())
+    if (!w)
+        return "(gone)";
+    return std::string(w->metaObject()->className()) + " " + w->objectName().toStdString() + " \""
+        + w->windowTitle().toStdString() + "\"";
+}
+
+// After this long a wait writes one line on stderr: not a limit, the wait goes
+// on; the line tells the log of a run that CTest or the whole-program limit
+// ends what the test waited for.
+inline int& warteHinweisMs()
+{
+    static int ms = 60000;
+    return ms;
+}
+
+// That line: the running test, what it waits for and how long so far.
+inline void warteHinweis(const std::string& worauf, qint64 ms)
+{
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::fprintf(stderr, "still waiting, %lld s so far, in %s%s%s, for %s\n", static_cast<long long>(ms / 1000),
+                 test ? test->test_suite_name() : "no test", test ? "." : "", test ? test->name() : "", worauf.c_str());
+    std::fflush(stderr);
+}
+
+// Handles events until `bedingung` holds, however long that takes; `worauf`
+// names it in the line of a long wait, beside the caller's place.
+template <typename F>
+void abwarten(F&& bedingung, const std::string& worauf = "a condition",
+              std::source_location wo = std::source_location::current())
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    bool hingewiesen = false;
+    while (!bedingung()) {
         QTest::qWait(10);
+        if (!hingewiesen && uhr.hasExpired(warteHinweisMs())) {
+            hingewiesen = true;
+            warteHinweis(worauf + " (" + wo.file_name() + ":" + std::to_string(wo.line()) + ")", uhr.elapsed());
+        }
+    }
 }
 
 // Waits until `w` is the active window, where a keyboard's keys go (its focus
 // is set then); false when it is gone, or at once when it was never shown.
-inline bool aktivAbwarten(QWidget* w)
+inline bool aktivAbwarten(QWidget* w, std::source_location wo = std::source_location::current())
 {
     QPointer<QWidget> p(w);
     if (!p || !p->window()->windowHandle())
         return false;
-    abwarten([&] { return !p || p->isActiveWindow(); });
+    abwarten([&] { return !p || p->isActiveWindow(); }, "window " + fensterText(p->window()) + " to become active", wo);
     return p;
 }
 
 // Waits until the window of `w` is on the screen, so that it is laid out and
 // paints; false when it is gone, or at once when it was never shown.
-inline bool sichtbarAbwarten(QWidget* w)
+inline bool sichtbarAbwarten(QWidget* w, std::source_location wo = std::source_location::current())
 {
     QPointer<QWidget> p(w);
     if (!p || !p->window()->windowHandle())
         return false;
-    abwarten([&] { return !p || !p->window()->windowHandle() || p->window()->windowHandle()->isExposed(); });
+    abwarten([&] { return !p || !p->window()->windowHandle() || p->window()->windowHandle()->isExposed(); },
+             "window " + fensterText(p->window()) + " to be shown", wo);
     return p && p->window()->windowHandle();
 }
 
@@ -75,15 +116,6 @@ inline void modalSchliessen(QWidget* m)
         m->close();
     if (p && p->isVisible())
         p->hide();
-}
-
-// How a test names a window in its failures: kind, object name and title.
-inline std::string fensterText(const QWidget* w)
-{
-    if (!w)
-        return "(gone)";
-    return std::string(w->metaObject()->className()) + " " + w->objectName().toStdString() + " \""
-        + w->windowTitle().toStdString() + "\"";
 }
 
 // The modal window an answer is meant for: of a kind (the class it is or
@@ -163,8 +195,6 @@ public:
     ModalAntwort& operator=(const ModalAntwort&) = delete;
 
 private:
-    static constexpr int kHinweisMs = 60000;
-
     QWidget* neuesModal() const
     {
         QWidget* m = QApplication::activeModalWidget();
@@ -179,11 +209,10 @@ private:
     // Not a limit: the wait goes on, the line only tells what it waits for.
     void hinweisen(const char* worauf)
     {
-        if (hingewiesen_ || !uhr_.hasExpired(kHinweisMs))
+        if (hingewiesen_ || !uhr_.hasExpired(warteHinweisMs()))
             return;
         hingewiesen_ = true;
-        std::fprintf(stderr, "still waiting, %d s so far, for modal window %s %s\n", kHinweisMs / 1000,
-                     fensterText(offen_).c_str(), worauf);
+        warteHinweis("modal window " + fensterText(offen_) + " " + worauf, uhr_.elapsed());
     }
     void ticken()
     {

@@ -8,7 +8,10 @@
 #include <QApplication>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <limits>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -36,6 +39,29 @@ private:
     }
 };
 
+// The test running, in the file ZIFFERON_LAUFENDER_TEST names (empty between
+// tests): a program the whole-program run's limit ends prints nothing of the
+// test it hung in, and the run reads the name from there.
+class LaufenderTest : public ::testing::EmptyTestEventListener {
+public:
+    explicit LaufenderTest(QByteArray datei) : datei_(std::move(datei)) {}
+    void OnTestStart(const ::testing::TestInfo& t) override
+    {
+        schreiben(std::string(t.test_suite_name()) + "." + t.name() + "\n");
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override { schreiben({}); }
+
+private:
+    void schreiben(const std::string& text) const
+    {
+        if (std::FILE* f = std::fopen(datei_.constData(), "w")) {
+            std::fputs(text.c_str(), f);
+            std::fclose(f);
+        }
+    }
+    QByteArray datei_;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -45,5 +71,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FrischerZustand);
+    // Not passed on: a test program a test starts would write its own tests there.
+    if (const QByteArray laufend = qgetenv("ZIFFERON_LAUFENDER_TEST"); !laufend.isEmpty()) {
+        ::testing::UnitTest::GetInstance()->listeners().Append(new LaufenderTest(laufend));
+        qunsetenv("ZIFFERON_LAUFENDER_TEST");
+    }
     return RUN_ALL_TESTS();
 }

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QFile>
 #include <QProcess>
@@ -6,7 +7,12 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <pwd.h>
+#include <ctime>
+#include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,6 +62,15 @@ int paketeLauf(const QString& installiert, QString& apt, QString& ausgabe)
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
+// Starts `befehl` in bash, tools/pakete.sh as $1 and the tests folder of `d`
+// as $2, with the stand-ins in `d` first on the PATH.
+void programmeLauf(QProcess& p, const QTemporaryDir& d, const QString& befehl)
+{
+    standInsZuerst(p, d);
+    p.start(QStringLiteral("bash"), {QStringLiteral("-c"), befehl, QStringLiteral("_"), QStringLiteral(ZIFFERON_PAKETE),
+                                     d.filePath(QStringLiteral("tests"))});
+}
+
 const QString kAlle = QStringLiteral(
     "g++ make cmake qt6-base-dev qt6-charts-dev qt6-qpa-plugins qt6-translations-l10n libgtest-dev "
     "libbenchmark-dev fonts-dejavu-core fonts-liberation python3 poppler-utils strace");
@@ -100,10 +115,7 @@ TEST(Pakete, TestprogrammeLaufenNebeneinanderUndJederFehlerZaehlt)
     skript(QStringLiteral("tests/test_b"), ": > " + ordner + "/b.da; " + ordner + "/warte a.da || exit 3; echo b lief; exit 1\n");
     skript(QStringLiteral("tests/test_c"), "echo c lief\n");
     QProcess p;
-    standInsZuerst(p, d);
-    p.start(QStringLiteral("bash"), {QStringLiteral("-c"),
-                                     QStringLiteral("set -euo pipefail; . \"$1\"; zifferon_alle_programme \"$2\" 60 Lauf \", im Lauf\" && echo gut || echo schlecht"),
-                                     QStringLiteral("_"), QStringLiteral(ZIFFERON_PAKETE), d.filePath(QStringLiteral("tests"))});
+    programmeLauf(p, d, QStringLiteral("set -euo pipefail; . \"$1\"; zifferon_alle_programme \"$2\" 60 Lauf \", im Lauf\" && echo gut || echo schlecht"));
     ASSERT_TRUE(p.waitForFinished(-1));
     const QString aus = QString::fromUtf8(p.readAllStandardOutput());
     const QString fehler = QString::fromUtf8(p.readAllStandardError());
@@ -117,13 +129,17 @@ TEST(Pakete, TestprogrammeLaufenNebeneinanderUndJederFehlerZaehlt)
 }
 
 // A run interrupted as Ctrl-C or a stop interrupts it (a signal to its whole
-// process group) while a test program still runs leaves no work folder behind.
+// process group) while a test program still runs stops that program, which
+// timeout keeps in a process group of its own, and leaves no work folder
+// behind.
 TEST(Pakete, AbgebrochenerLaufRaeumtAuf)
 {
     QTemporaryDir d;
     QDir(d.path()).mkdir(QStringLiteral("tests"));
     QDir(d.path()).mkdir(QStringLiteral("tmp"));
-    skriptAnlegen(d, QStringLiteral("tests/test_a"), ": > \"" + d.filePath(QStringLiteral("laeuft")).toUtf8() + "\"; sleep 30\n");
+    const QByteArray ordner = d.path().toUtf8();
+    skriptAnlegen(d, QStringLiteral("tests/test_a"),
+                  "echo $$ > \"" + ordner + "/pid\"; : > \"" + ordner + "/laeuft\"; exec sleep 30\n");
     struct Fall {
         const char* signal;
         const char* ende;
@@ -153,6 +169,47 @@ TEST(Pakete, AbgebrochenerLaufRaeumtAuf)
         while (!tmp.isEmpty())
             QThread::msleep(50);
         EXPECT_EQ(tmp.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+        // The subshell cleans up once timeout has its program back: by then it is gone.
+        QFile pid(d.filePath(QStringLiteral("pid")));
+        ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
+        const pid_t programm = pid.readAll().trimmed().toInt();
+        ASSERT_GT(programm, 0);
+        EXPECT_TRUE(::kill(programm, 0) != 0 && errno == ESRCH) << "test program " << programm << " still runs";
+    }
+}
+
+// A program the limit ends (timeout's status 124; a stand-in ends it once it
+// hangs) is named with the test it hung in, which the test program left in the
+// file the run gave it, or as hung between two tests; a program that fails
+// otherwise gets the plain failure line.
+TEST(Pakete, VomLimitBeendetesProgrammNenntDenTest)
+{
+    QTemporaryDir d;
+    QDir(d.path()).mkdir(QStringLiteral("tests"));
+    const QByteArray ordner = d.path().toUtf8();
+    skriptAnlegen(d, QStringLiteral("timeout"),
+                  "shift 3\n\"$@\" & p=$!\nuntil [ -e \"" + ordner + "/haengt\" ]; do sleep 0.05; done\n"
+                  "kill $p 2>/dev/null; wait $p; r=$?; [ $r -lt 128 ] || exit 124; exit $r\n");
+    struct Fall {
+        QByteArray programm;
+        QString fehler; // after the program's name
+    };
+    const Fall faelle[] = {
+        {"printf 'Suite.Haengt\\n' > \"$ZIFFERON_LAUFENDER_TEST\"; : > \"" + ordner + "/haengt\"; exec sleep 30\n",
+         QStringLiteral(", im Lauf: nach 7 s beendet, im Test Suite.Haengt\n")},
+        {": > \"$ZIFFERON_LAUFENDER_TEST\"; : > \"" + ordner + "/haengt\"; exec sleep 30\n",
+         QStringLiteral(", im Lauf: nach 7 s beendet, zwischen zwei Tests\n")},
+        {": > \"" + ordner + "/haengt\"; exit 1\n", QStringLiteral(", im Lauf\n")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.programm.toStdString());
+        QFile::remove(d.filePath(QStringLiteral("haengt")));
+        skriptAnlegen(d, QStringLiteral("tests/test_h"), f.programm);
+        QProcess p;
+        programmeLauf(p, d, QStringLiteral(". \"$1\"; zifferon_alle_programme \"$2\" 7 Lauf \", im Lauf\""));
+        ASSERT_TRUE(p.waitForFinished(-1));
+        EXPECT_EQ(p.exitCode(), 1);
+        EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()), QStringLiteral("FEHLER: %1").arg(d.filePath(QStringLiteral("tests/test_h"))) + f.fehler);
     }
 }
 
@@ -163,9 +220,11 @@ TEST(Pakete, AbgebrochenerLaufRaeumtAuf)
 // leaves the web site to root), another user's build folder, a file without
 // rights, the games folder or a work file in it without rights, a read-only
 // disk (a findmnt stand-in says so); when a new folder cannot be made; and
-// when the program folder lies behind another user's closed folder. A folder
-// it may write, one with a write-protected saved game, or none yet under one
-// it may write, goes on to the package step. As root, run.sh runs as nobody,
+// when the program folder lies behind another user's closed folder, named by
+// its owner's name where the system has one. A folder it may write, one with
+// a write-protected saved game, or none yet under one it may write, goes on
+// to the package step. The folder's name begins with "-", and rows give it
+// with a trailing slash or by that name alone. As root, run.sh runs as nobody,
 // for whom root's folders are another's; otherwise as the user, without the
 // rows that give something away. (tests/tools/schreibsperre_test.cpp holds the
 // texts' cases against the program's own.)
@@ -212,7 +271,8 @@ TEST(Pakete, NichtBeschreibbarerOrdnerHaeltRunShAuf)
     // Where the user may make the program folder and the build folder.
     for (const QString& weg : {basis, basis + QStringLiteral("/quelle")})
         ASSERT_EQ(::chown(QFile::encodeName(weg).constData(), laeufer, gruppe), 0);
-    const QString ordner = basis + QStringLiteral("/Zifferon");
+    // A name that begins with "-": given as it is, an option to find or mkdir.
+    const QString ordner = basis + QStringLiteral("/-Zifferon");
     const QString bau = basis + QStringLiteral("/quelle/build");
 
     const QString fremd = QStringLiteral("Das Programm darf im Programmordner \"%1\" nicht schreiben: Er gehört dem Benutzer "
@@ -222,10 +282,14 @@ TEST(Pakete, NichtBeschreibbarerOrdnerHaeltRunShAuf)
                                          "\"root\" (etwa nach einem Start mit sudo).\nIm Terminal machen Sie den Ordner wieder "
                                          "zu Ihrem:\nsudo chown -R nobody: %2\nStarten Sie das Programm dann neu.\n")
                               .arg(ordner, bau);
-    const QString ohneRechte = QStringLiteral("Das Programm darf im Programmordner \"%1\" nicht schreiben: Ihnen fehlen die "
-                                              "Schreibrechte für \"Ziehungen/Zifferon_AT.dat\".\nIm Terminal geben Sie sich "
-                                              "die Rechte zurück:\nchmod -R u+rwX %1\nStarten Sie das Programm dann neu.\n")
-                                   .arg(ordner);
+    // The mend gives the rights back to what blocks, nothing else.
+    const auto ohneRechteAn = [&](const QString& was) {
+        return QStringLiteral("Das Programm darf im Programmordner \"%1\" nicht schreiben: Ihnen fehlen die Schreibrechte "
+                              "für \"%2\".\nIm Terminal geben Sie sich die Rechte zurück:\nchmod u+rwX %1/%2\nStarten Sie "
+                              "das Programm dann neu.\n")
+            .arg(ordner, was);
+    };
+    const QString ohneRechte = ohneRechteAn(QStringLiteral("Ziehungen/Zifferon_AT.dat"));
     const QString bauInnen = QStringLiteral("tools/run.sh darf im Bauordner \"%1\" nicht schreiben: Der Ordner \"site\" darin "
                                             "gehört dem Benutzer \"root\" (etwa nach einem Start mit sudo).\nIm Terminal machen "
                                             "Sie den Ordner wieder zu Ihrem:\nsudo chown -R nobody: %1\nStarten Sie das "
@@ -237,12 +301,6 @@ TEST(Pakete, NichtBeschreibbarerOrdnerHaeltRunShAuf)
                                                  "schreiben dürfen, etwa einen in Ihrem persönlichen Ordner:\nbash tools/run.sh "
                                                  "~/Zifferon\n")
                                       .arg(gesperrt);
-    const auto ohneRechteAn = [&](const QString& was) {
-        return QStringLiteral("Das Programm darf im Programmordner \"%1\" nicht schreiben: Ihnen fehlen die Schreibrechte "
-                              "für \"%2\".\nIm Terminal geben Sie sich die Rechte zurück:\nchmod -R u+rwX %1\nStarten Sie "
-                              "das Programm dann neu.\n")
-            .arg(ordner, was);
-    };
     const QString fremderBau = QStringLiteral("tools/run.sh darf im Bauordner \"%1\" nicht schreiben: Er gehört dem Benutzer "
                                               "\"12345\".\nBenutzen Sie eine Kopie der Programmquellen, die ganz Ihnen gehört, "
                                               "oder starten Sie tools/run.sh als Benutzer \"12345\".\n")
@@ -252,11 +310,17 @@ TEST(Pakete, NichtBeschreibbarerOrdnerHaeltRunShAuf)
                                                     "in einem Ordner, in dem Sie schreiben dürfen.\n")
                                          .arg(bau, basis);
     const QString geschlossen = basis + QStringLiteral("/geschlossen");
-    const QString nichtErreichbar = QStringLiteral("Der Programmordner \"%1/Zifferon\" ist nicht erreichbar: Sie dürfen den "
-                                                   "Ordner \"%1\" auf dem Weg dorthin nicht öffnen; er gehört dem Benutzer "
-                                                   "\"12345\".\nGeben Sie einen Ordner an, in dem Sie schreiben dürfen, etwa "
-                                                   "einen in Ihrem persönlichen Ordner:\nbash tools/run.sh ~/Zifferon\n")
-                                        .arg(geschlossen);
+    const auto nichtErreichbar = [&](const QString& besitzer) {
+        return QStringLiteral("Der Programmordner \"%1/Zifferon\" ist nicht erreichbar: Sie dürfen den Ordner \"%1\" auf "
+                              "dem Weg dorthin nicht öffnen; er gehört dem Benutzer \"%2\".\nGeben Sie einen Ordner an, in "
+                              "dem Sie schreiben dürfen, etwa einen in Ihrem persönlichen Ordner:\nbash tools/run.sh "
+                              "~/Zifferon\n")
+            .arg(geschlossen, besitzer);
+    };
+    // A user the system has a name for (not nobody, who runs run.sh as root).
+    const passwd* daemon = ::getpwuid(1);
+    ASSERT_TRUE(daemon);
+    const QString daemonName = QString::fromLocal8Bit(daemon->pw_name);
     const QString nurLesen = QStringLiteral("Das Programm kann im Programmordner \"%1\" nicht schreiben: Der Datenträger ist "
                                             "schreibgeschützt oder nur zum Lesen eingehängt.\nHeben Sie den Schreibschutz auf "
                                             "oder hängen Sie den Datenträger zum Schreiben ein (hat das System ihn nach einem "
@@ -278,11 +342,16 @@ TEST(Pakete, NichtBeschreibbarerOrdnerHaeltRunShAuf)
         BauNichtAnlegbar,
         Geschlossen,
     };
+    // How run.sh is given the folder: its full name, with a trailing slash, or
+    // relative to where it starts.
+    enum class Angabe { Voll, Schraegstrich, Relativ };
     struct Fall {
         const char* was;
         Art art;
         bool nurRoot;    // gives something to root or another user
         QString meldung; // empty: run.sh goes on to the package step
+        Angabe angabe = Angabe::Voll;
+        uid_t besitzer = 12345; // of the closed folder
     };
     const Fall faelle[] = {
         {"no folder yet", Art::Keiner, false, {}},
@@ -294,10 +363,19 @@ TEST(Pakete, NichtBeschreibbarerOrdnerHaeltRunShAuf)
         {"the games folder without rights", Art::SpieleOhneRechte, false, ohneRechteAn(QStringLiteral("Spiele"))},
         {"a work file without rights", Art::ArbeitsdateiOhneRechte, false, ohneRechteAn(QStringLiteral("Spiele/temp.dat"))},
         {"a write-protected saved game", Art::SpielGeschuetzt, false, {}},
+        {"a write-protected saved game, the folder given with a trailing slash", Art::SpielGeschuetzt, false, {},
+         Angabe::Schraegstrich},
+        {"a file without rights, the folder given with a trailing slash", Art::OhneRechte, false, ohneRechte,
+         Angabe::Schraegstrich},
+        {"a file without rights, the folder given by its name that begins with -", Art::OhneRechte, false, ohneRechte,
+         Angabe::Relativ},
+        {"no folder yet, given by its name that begins with -", Art::Keiner, false, {}, Angabe::Relativ},
         {"a read-only disk", Art::NurLesen, false, nurLesen},
         {"a new folder in a folder the user may not write", Art::NichtAnlegbar, false, nichtAnlegbar},
         {"a new build folder in sources the user may not write", Art::BauNichtAnlegbar, false, bauNichtAnlegbar},
-        {"a folder in another user's closed folder", Art::Geschlossen, true, nichtErreichbar},
+        {"a folder in the closed folder of a user without a name", Art::Geschlossen, true, nichtErreichbar(QStringLiteral("12345"))},
+        {"a folder in the closed folder of a user with a name", Art::Geschlossen, true, nichtErreichbar(daemonName),
+         Angabe::Voll, 1},
     };
     const QString quelle = basis + QStringLiteral("/quelle");
     // What a row closed to the user, open again to the test's own user: the
@@ -335,7 +413,7 @@ TEST(Pakete, NichtBeschreibbarerOrdnerHaeltRunShAuf)
             r.close();
             for (const char* weg : {"/Zifferon", "/Zifferon/Ziehungen", "/Zifferon/Zifferon.par"})
                 ASSERT_EQ(::chown(QFile::encodeName(geschlossen + QLatin1String(weg)).constData(), laeufer, gruppe), 0);
-            ASSERT_EQ(::chown(QFile::encodeName(geschlossen).constData(), 12345, 12345), 0);
+            ASSERT_EQ(::chown(QFile::encodeName(geschlossen).constData(), f.besitzer, f.besitzer), 0);
             ASSERT_EQ(::chmod(QFile::encodeName(geschlossen).constData(), 0700), 0);
         }
         if (f.art == Art::BauInnen) {
@@ -388,10 +466,13 @@ TEST(Pakete, NichtBeschreibbarerOrdnerHaeltRunShAuf)
                                                + QStringLiteral("/bin:") + env.value(QStringLiteral("PATH")));
         env.insert(QStringLiteral("ZIFFERON_PORT"), QStringLiteral("1")); // nothing answers there
         p.setProcessEnvironment(env);
+        p.setWorkingDirectory(basis);
         QStringList aufruf{QStringLiteral("bash"), basis + QStringLiteral("/quelle/tools/run.sh"),
                            f.art == Art::NichtAnlegbar ? gesperrt + QStringLiteral("/Zifferon")
-                               : f.art == Art::Geschlossen ? geschlossen + QStringLiteral("/Zifferon")
-                                                           : ordner};
+                               : f.art == Art::Geschlossen        ? geschlossen + QStringLiteral("/Zifferon")
+                               : f.angabe == Angabe::Schraegstrich ? ordner + QLatin1Char('/')
+                               : f.angabe == Angabe::Relativ       ? QFileInfo(ordner).fileName()
+                                                                   : ordner};
         if (root)
             aufruf = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")} + aufruf;
         p.start(root ? QStringLiteral("setpriv") : aufruf.takeFirst(), aufruf);
@@ -411,6 +492,91 @@ TEST(Pakete, NichtBeschreibbarerOrdnerHaeltRunShAuf)
         }
     }
     offen();
+}
+
+
+// run.sh from start to the program, with stand-ins for the packages, the
+// build (it makes the three programs) and the programs: a new folder whose
+// name begins with "-", given as it is, is made, installed and entered. A
+// second start builds nothing, though the tests made build-san/ in the source
+// folder since; a changed source file, or one removed, is built again.
+TEST(Pakete, RunShBautNurWasSichGeaendertHat)
+{
+    QTemporaryDir d;
+    ASSERT_TRUE(d.isValid());
+    const QString basis = QFileInfo(d.path()).canonicalFilePath();
+    const QString quelle = basis + QStringLiteral("/quelle");
+    for (const char* weg : {"/quelle/tools", "/quelle/core", "/bin"})
+        ASSERT_TRUE(QDir().mkpath(basis + QLatin1String(weg)));
+    const QString tools = QFileInfo(QStringLiteral(ZIFFERON_PAKETE)).path();
+    for (const char* name : {"run.sh", "pakete.sh"})
+        ASSERT_TRUE(QFile::copy(tools + QLatin1Char('/') + QLatin1String(name), quelle + QStringLiteral("/tools/") + QLatin1String(name)));
+    const QByteArray log = (basis + QStringLiteral("/log")).toUtf8();
+    const auto datei = [&](const QString& weg, const QByteArray& text) {
+        QFile f(weg);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeUser);
+    };
+    datei(quelle + QStringLiteral("/tools/serve.sh"), "exit 0\n");
+    datei(quelle + QStringLiteral("/CMakeLists.txt"), "");
+    datei(quelle + QStringLiteral("/core/a.cpp"), "");
+    datei(quelle + QStringLiteral("/core/b.cpp"), "");
+    datei(basis + QStringLiteral("/bin/dpkg-query"), "#!/bin/sh\nshift 2\nfor p in \"$@\"; do echo \"$p ii \"; done\n");
+    datei(basis + QStringLiteral("/bin/cmake"),
+          "#!/bin/sh\nif [ \"$1\" = -S ]; then\n  mkdir -p \"$4/CMakeFiles\"; echo CMAKE_BUILD_TYPE:STRING=Release > \"$4/CMakeCache.txt\"\n"
+          "  : > \"$4/CMakeFiles/cmake.check_cache\"\nelse\n  echo bauen >> \"" + log + "\"\n"
+          "  printf '#!/bin/sh\\necho \"install $3\" >> \"" + log + "\"\\nmkdir -p -- \"$3\"\\n' > \"$2/zifferon-install\"\n"
+          "  printf '#!/bin/sh\\necho \"start $(pwd)\" >> \"" + log + "\"\\n' > \"$2/zifferon\"\n"
+          "  : > \"$2/zifferon-csv-import\"; chmod +x \"$2/zifferon-install\" \"$2/zifferon\"\nfi\n");
+    // Every time in the source tree and the build's stamp set back, the
+    // stamp after the sources: what a step changes is newer than the stamp
+    // however coarse the file system's clock.
+    const auto zurueck = [&] {
+        const auto stellen = [](const QString& weg, int sekunden) {
+            const QByteArray name = QFile::encodeName(weg);
+            const timespec t[2] = {{::time(nullptr) - sekunden, 0}, {::time(nullptr) - sekunden, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, name.constData(), t, AT_SYMLINK_NOFOLLOW), 0) << name.constData();
+        };
+        for (QDirIterator it(quelle, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+             it.hasNext();)
+            stellen(it.next(), 7200);
+        stellen(quelle, 7200);
+        stellen(quelle + QStringLiteral("/build/programm.stand"), 3600);
+    };
+    QFile::remove(QString::fromUtf8(log));
+    const auto start = [&] {
+        QProcess p;
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PATH"), basis + QStringLiteral("/bin:") + env.value(QStringLiteral("PATH")));
+        env.insert(QStringLiteral("ZIFFERON_PORT"), QStringLiteral("1")); // nothing answers there
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(basis);
+        p.start(QStringLiteral("bash"), {quelle + QStringLiteral("/tools/run.sh"), QStringLiteral("-Zifferon")});
+        EXPECT_TRUE(p.waitForFinished(-1));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+        QFile l(QString::fromUtf8(log));
+        EXPECT_TRUE(l.open(QIODevice::ReadOnly));
+        const QByteArray schritte = l.readAll();
+        l.remove();
+        return schritte;
+    };
+    const QByteArray gestartet = "install ./-Zifferon\nstart " + QFile::encodeName(basis) + "/-Zifferon\n";
+    EXPECT_EQ(start(), "bauen\n" + gestartet);
+    EXPECT_TRUE(QFileInfo(basis + QStringLiteral("/-Zifferon")).isDir());
+    zurueck();
+    ASSERT_TRUE(QDir(quelle).mkdir(QStringLiteral("build-san")));
+    EXPECT_EQ(start(), gestartet);
+    const auto geaendert = [&](const char* was, const std::function<void()>& schritt) {
+        SCOPED_TRACE(was);
+        zurueck();
+        schritt();
+        EXPECT_EQ(start(), "bauen\n" + gestartet);
+        EXPECT_EQ(start(), gestartet);
+    };
+    geaendert("a changed source file", [&] { datei(quelle + QStringLiteral("/core/a.cpp"), "int a;\n"); });
+    geaendert("a removed source file", [&] { ASSERT_TRUE(QFile::remove(quelle + QStringLiteral("/core/b.cpp"))); });
 }
 
 } // namespace
