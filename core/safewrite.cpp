@@ -7,13 +7,17 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <fcntl.h>
+#include <grp.h>
 #include <memory>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace core {
 
@@ -43,6 +47,66 @@ int schritt(Schritt s, const QString& pfad, F&& tun)
 QFileDevice::FileError fehlerAus(int e, QFileDevice::FileError sonst)
 {
     return e == ENOSPC || e == EDQUOT ? QFileDevice::ResourceError : sonst;
+}
+
+// Whether the user running the program counts as a member of `gruppe` in the system's checks.
+bool ichInGruppe(gid_t gruppe)
+{
+    if (::getegid() == gruppe)
+        return true;
+    std::vector<gid_t> gruppen(static_cast<std::size_t>(std::max(0, ::getgroups(0, nullptr))));
+    const int n = ::getgroups(static_cast<int>(gruppen.size()), gruppen.data());
+    return std::find(gruppen.begin(), gruppen.begin() + std::max(0, n), gruppe) != gruppen.begin() + std::max(0, n);
+}
+
+// Whether the user `uid` is a member of `gruppe`, its own group or a further one;
+// false for a user the system has no entry for.
+bool benutzerInGruppe(uid_t uid, gid_t gruppe)
+{
+    const long vorgabe = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> puffer(vorgabe > 0 ? static_cast<std::size_t>(vorgabe) : 16384);
+    passwd eintrag{};
+    passwd* gefunden = nullptr;
+    if (::getpwuid_r(uid, &eintrag, puffer.data(), puffer.size(), &gefunden) != 0 || !gefunden)
+        return false;
+    if (gefunden->pw_gid == gruppe)
+        return true;
+    int anzahl = 32;
+    std::vector<gid_t> gruppen;
+    for (int versuch = 0; versuch < 4; ++versuch) {
+        gruppen.resize(static_cast<std::size_t>(anzahl));
+        int n = anzahl;
+        if (::getgrouplist(gefunden->pw_name, gefunden->pw_gid, gruppen.data(), &n) >= 0)
+            return std::find(gruppen.begin(), gruppen.begin() + n, gruppe) != gruppen.begin() + n;
+        anzahl = std::max(n, anzahl * 2); // too small: n says how many there are
+    }
+    return false;
+}
+
+// A group's name, or the number when the system knows no name for it.
+QString gruppenName(gid_t gid)
+{
+    const long vorgabe = ::sysconf(_SC_GETGR_R_SIZE_MAX);
+    std::vector<char> puffer(vorgabe > 0 ? static_cast<std::size_t>(vorgabe) : 16384);
+    group eintrag{};
+    group* gefunden = nullptr;
+    for (int versuch = 0; versuch < 4; ++versuch) {
+        const int e = ::getgrgid_r(gid, &eintrag, puffer.data(), puffer.size(), &gefunden);
+        if (e != ERANGE)
+            break;
+        puffer.resize(puffer.size() * 4); // a group of many members
+    }
+    if (gefunden && gefunden->gr_name && *gefunden->gr_name)
+        return QString::fromLocal8Bit(gefunden->gr_name);
+    return QString::number(gid);
+}
+
+// What a user could do with a file and no longer, in words: "lesen", "ändern" or both.
+QString verlorenText(mode_t verloren)
+{
+    if ((verloren & (S_IROTH | S_IWOTH)) == (S_IROTH | S_IWOTH))
+        return QStringLiteral("lesen und ändern");
+    return verloren & S_IWOTH ? QStringLiteral("ändern") : QStringLiteral("lesen");
 }
 
 int ordnerSichern(const QString& ordner)
@@ -211,10 +275,16 @@ bool ErsatzDatei::oeffnen()
         if (arbeit_.isEmpty())
             return false;
     }
-    // The old file's rights, not those of a new file.
+    // The old file's group and rights, not those of a new file: whoever could
+    // read or write it can afterwards, else nothing is replaced.
     struct stat st;
-    if (::stat(QFile::encodeName(ziel_).constData(), &st) == 0)
-        ::fchmod(handle(), st.st_mode & 07777);
+    mode_t rechte = 0;
+    if (::stat(QFile::encodeName(ziel_).constData(), &st) == 0 && S_ISREG(st.st_mode)
+        && !eigentumUebernehmen(handle(), ziel_, st, true, &rechte, &eigenerGrund_)) {
+        eigenerFehler_ = QFileDevice::WriteError;
+        verwerfen();
+        return false;
+    }
     return true;
 }
 
@@ -380,6 +450,96 @@ bool ersetzbar(const QString& pfad, QString* grund)
             ? schreibschutzText(pfad, verwehrt, alt.ownerId(), static_cast<unsigned>(::geteuid()))
             : dateiFehlerText(QFileDevice::WriteError);
     return false;
+}
+
+Ersatz ersatzRechte(const Eigentum& alt, uid_t neuerBesitzer, gid_t neueGruppe, bool ichInAlterGruppe,
+                    bool besitzerInNeuerGruppe)
+{
+    const mode_t besitzer = (alt.rechte >> 6) & 07, gruppe = (alt.rechte >> 3) & 07, andere = alt.rechte & 07;
+    const bool neuerEigner = neuerBesitzer != alt.besitzer, andereGruppe = neueGruppe != alt.gruppe;
+    // The new owner wrote the old file through its group or as everyone: it keeps that, to write it again.
+    const mode_t nBesitzer = besitzer | (neuerEigner ? (ichInAlterGruppe ? gruppe : andere) : 0);
+    // Whoever comes into the new group was one of everyone before.
+    const mode_t nGruppe = gruppe | (andereGruppe ? andere : 0);
+    Ersatz e;
+    e.rechte = (alt.rechte & 07000) | nBesitzer << 6 | nGruppe << 3 | andere;
+    constexpr mode_t lesenSchreiben = S_IROTH | S_IWOTH;
+    // The old owner now counts as a member of the new group or as one of everyone.
+    if (neuerEigner && alt.besitzer != 0) {
+        if (const mode_t weg = besitzer & ~(besitzerInNeuerGruppe ? nGruppe : andere) & lesenSchreiben) {
+            e.verlust = Verlust::Besitzer;
+            e.verloren = weg;
+            return e;
+        }
+    }
+    // The old group's members count as everyone now.
+    if (andereGruppe) {
+        if (const mode_t weg = gruppe & ~andere & lesenSchreiben) {
+            e.verlust = Verlust::Gruppe;
+            e.verloren = weg;
+        }
+    }
+    return e;
+}
+
+bool eigentumUebernehmen(int fd, const QString& pfad, const struct stat& alt, bool mitRechten, mode_t* rechte,
+                         QString* grund)
+{
+    const uid_t ich = ::geteuid();
+    const auto geben = [&](uid_t besitzer) {
+        return schritt(Schritt::Besitz, pfad, [&] { return ::fchown(fd, besitzer, alt.st_gid); });
+    };
+    // Root keeps the owner as well: a save with sudo leaves the user's file the user's.
+    // Whatever the system refuses, the file as it came to be decides below.
+    if (ich != 0 || alt.st_uid == ich || geben(alt.st_uid) != 0)
+        geben(static_cast<uid_t>(-1));
+    struct stat neu;
+    if (::fstat(fd, &neu) != 0) {
+        if (grund)
+            *grund = rechteNichtGegebenText(pfad);
+        return false;
+    }
+    const Ersatz e = ersatzRechte({alt.st_uid, alt.st_gid, static_cast<mode_t>(alt.st_mode & 07777)}, neu.st_uid,
+                                  neu.st_gid, ichInGruppe(alt.st_gid),
+                                  neu.st_uid != alt.st_uid && benutzerInGruppe(alt.st_uid, neu.st_gid));
+    if (e.verlust != Verlust::Keiner) {
+        if (grund)
+            *grund = e.verlust == Verlust::Besitzer ? besitzerVerliertText(pfad, benutzerName(alt.st_uid), e.verloren)
+                                                    : gruppeVerliertText(pfad, gruppenName(alt.st_gid), e.verloren);
+        return false;
+    }
+    if (rechte)
+        *rechte = e.rechte;
+    return !mitRechten || rechteGeben(fd, pfad, e.rechte, grund);
+}
+
+bool rechteGeben(int fd, const QString& pfad, mode_t rechte, QString* grund)
+{
+    if (schritt(Schritt::Rechte, pfad, [&] { return ::fchmod(fd, rechte); }) == 0)
+        return true;
+    if (grund)
+        *grund = rechteNichtGegebenText(pfad);
+    return false;
+}
+
+QString besitzerVerliertText(const QString& pfad, const QString& wer, mode_t verloren)
+{
+    return QStringLiteral("Die Datei \"%1\" gehört dem Benutzer \"%2\": die neue Fassung gehörte Ihnen, und \"%2\" "
+                          "könnte sie nicht mehr %3")
+        .arg(QDir::toNativeSeparators(pfad), wer, verlorenText(verloren));
+}
+
+QString gruppeVerliertText(const QString& pfad, const QString& wer, mode_t verloren)
+{
+    return QStringLiteral("Die Datei \"%1\" gehört der Gruppe \"%2\", die Sie der neuen Fassung nicht geben können: "
+                          "deren Mitglieder könnten sie nicht mehr %3")
+        .arg(QDir::toNativeSeparators(pfad), wer, verlorenText(verloren));
+}
+
+QString rechteNichtGegebenText(const QString& pfad)
+{
+    return QStringLiteral("Die Zugriffsrechte der Datei \"%1\" ließen sich nicht setzen")
+        .arg(QDir::toNativeSeparators(pfad));
 }
 
 QString schreibschutzText(const QString& pfad, int fehler, unsigned besitzer, unsigned ich)

@@ -10,6 +10,8 @@
 #include <QString>
 #include <cstddef>
 #include <functional>
+#include <sys/stat.h>
+#include <sys/types.h>
 #include <vector>
 
 namespace core {
@@ -32,9 +34,10 @@ public:
     explicit ErsatzDatei(const QString& ziel);
     ~ErsatzDatei() override;
 
-    // Creates the work file, with the rights of the file it replaces. A
-    // read-only old file is refused (its reason schreibschutzText), as is a
-    // folder without rights.
+    // Creates the work file, with the group and rights of the file it replaces
+    // (eigentumUebernehmen). A read-only old file is refused (its reason
+    // schreibschutzText), as is a folder without rights, and an old file whose
+    // owner or group would lose a right to it.
     bool oeffnen();
     // Writes what is buffered and forces it to disk; false when either fails.
     // Done by festschreiben() as well; files that belong together call it for
@@ -77,6 +80,8 @@ enum class Schritt {
     Umbenennen,    // the work file takes the old file's name (or gives it back)
     OrdnerSichern, // the folder forced to disk, so the new name survives a power cut
     Oeffnen,       // a record file opened to be written in place (RecordFile::oeffnen)
+    Besitz,        // a work file gets the old file's group (and, for root, its owner)
+    Rechte,        // a work file gets its bits
 };
 // The one test seam of the writers: asked before each step with the file's
 // path (the folder's for OrdnerSichern); a non-zero errno makes the step fail
@@ -141,6 +146,48 @@ bool ersetzbar(const QString& pfad, QString* grund);
 // the file's bits forbid it, which root would ignore), `besitzer` its owner,
 // `ich` the user running the program.
 QString schreibschutzText(const QString& pfad, int fehler, unsigned besitzer, unsigned ich);
+
+// The owner, group and bits of a file.
+struct Eigentum {
+    uid_t besitzer = 0;
+    gid_t gruppe = 0;
+    mode_t rechte = 0; // with the special bits (07777)
+};
+// Who would lose a right to read or write with the new file in place of the old one.
+enum class Verlust { Keiner, Besitzer, Gruppe };
+struct Ersatz {
+    mode_t rechte = 0;                // the bits the new file gets
+    Verlust verlust = Verlust::Keiner;
+    mode_t verloren = 0;              // what the loser could do and could no longer (S_IROTH, S_IWOTH)
+};
+// The bits of a new file that belongs to `neu` (as far as the user could give it
+// the old file's owner and group) in place of the old file `alt`, so that
+// everyone who could read or write the old file can the new one: the old bits;
+// where the owner changed, the new owner's include what the user had through the
+// class it wrote the old file in (its group's with `ichInAlterGruppe`, else
+// everyone's); where the group changed, the group's include everyone's. Still
+// lost (`verlust`): the old owner's rights, in the class it falls into now (the
+// new group's with `besitzerInNeuerGruppe`, else everyone's); the old group's
+// where they went beyond everyone's. Root, as old owner, loses nothing.
+Ersatz ersatzRechte(const Eigentum& alt, uid_t neuerBesitzer, gid_t neueGruppe, bool ichInAlterGruppe,
+                    bool besitzerInNeuerGruppe);
+
+// A new file open as `fd` that is to replace the regular file `alt` at `pfad`
+// gets its group where the user may give it (a member may; root gives the owner
+// too), then the bits of ersatzRechte(), each result checked: false with the
+// German reason, before anything is renamed, when someone who could read or
+// write the old file could not the new one, or a step fails. `mitRechten`
+// false: the bits are only decided, in *rechte, and given by rechteGeben()
+// later (a work file that must stay writable until it is written).
+bool eigentumUebernehmen(int fd, const QString& pfad, const struct stat& alt, bool mitRechten, mode_t* rechte,
+                         QString* grund);
+// Gives the file open as `fd` at `pfad` the bits `rechte`; false with the German reason.
+bool rechteGeben(int fd, const QString& pfad, mode_t rechte, QString* grund);
+// The reasons of eigentumUebernehmen() and rechteGeben(): `wer` the old owner's
+// or group's name, `verloren` what it could do and could no longer (S_IROTH, S_IWOTH).
+QString besitzerVerliertText(const QString& pfad, const QString& wer, mode_t verloren);
+QString gruppeVerliertText(const QString& pfad, const QString& wer, mode_t verloren);
+QString rechteNichtGegebenText(const QString& pfad);
 
 // The reason of a failed file operation as shown to the user: our German text,
 // never the system's or Qt's English one.

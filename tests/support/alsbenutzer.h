@@ -51,12 +51,13 @@ inline QString alsBenutzer(const Benutzer& wer, const QString& programm, const Q
 }
 
 // While it lives, the test process itself runs as `wer`, as root may: real and
-// effective ids (access() asks with the real ones), no further groups. Root stays
-// the saved id, which gives the test its own ids back at the end of the scope.
+// effective ids (access() asks with the real ones), no further groups but
+// `weitereGruppen` (a member of those as well). Root stays the saved id, which
+// gives the test its own ids back at the end of the scope.
 // Only root can: for another user ok() is false and nothing changes.
 class AlsBenutzerImProzess {
 public:
-    explicit AlsBenutzerImProzess(const Benutzer& wer)
+    explicit AlsBenutzerImProzess(const Benutzer& wer, const std::vector<gid_t>& weitereGruppen = {})
     {
         if (::geteuid() != 0)
             return;
@@ -66,7 +67,7 @@ public:
         gruppen_.resize(static_cast<std::size_t>(std::max(0, ::getgroups(static_cast<int>(gruppen_.size()), gruppen_.data()))));
         dumpbar_ = ::prctl(PR_GET_DUMPABLE);
         gewechselt_ = true;
-        ok_ = ::setgroups(0, nullptr) == 0 && ::setresgid(wer.gid, wer.gid, static_cast<gid_t>(-1)) == 0
+        ok_ = ::setgroups(weitereGruppen.size(), weitereGruppen.data()) == 0 && ::setresgid(wer.gid, wer.gid, static_cast<gid_t>(-1)) == 0
             && ::setresuid(wer.uid, wer.uid, static_cast<uid_t>(-1)) == 0;
         // A change of ids makes /proc/self root's: the process reads its own again.
         ::prctl(PR_SET_DUMPABLE, 1);
@@ -127,6 +128,32 @@ inline Benutzer nobody()
 {
     const passwd* pw = ::getpwnam("nobody");
     return pw ? Benutzer{pw->pw_uid, pw->pw_gid} : Benutzer{65534, 65534};
+}
+
+// The ids of the system's user `name` (daemon, bin: every Debian has them), if it has one.
+inline std::optional<Benutzer> systemBenutzer(const char* name)
+{
+    const passwd* pw = ::getpwnam(name);
+    return pw ? std::optional<Benutzer>(Benutzer{pw->pw_uid, pw->pw_gid}) : std::nullopt;
+}
+
+// The id of the system's group `name`, if it has one.
+inline std::optional<gid_t> systemGruppe(const char* name)
+{
+    const group* gr = ::getgrnam(name);
+    return gr ? std::optional<gid_t>(gr->gr_gid) : std::nullopt;
+}
+
+// The groups the test's user is a member of, its own first.
+inline std::vector<gid_t> eigeneGruppen()
+{
+    std::vector<gid_t> gruppen{::getegid()};
+    std::vector<gid_t> weitere(static_cast<std::size_t>(std::max(0, ::getgroups(0, nullptr))));
+    weitere.resize(static_cast<std::size_t>(std::max(0, ::getgroups(static_cast<int>(weitere.size()), weitere.data()))));
+    for (const gid_t g : weitere)
+        if (std::find(gruppen.begin(), gruppen.end(), g) == gruppen.end())
+            gruppen.push_back(g);
+    return gruppen;
 }
 
 // A file whose size promises more than a read gives (a kernel file of 4096
