@@ -227,12 +227,21 @@ public:
                 return false;
             }
             temp_ = t.fileName();
-            // Not the work file's private rights: the bits of the file it replaces (not
-            // Qt's permissions, which mix in what this user may do), or those of any
-            // new file. Given once it is written: the PDF engine opens it by name,
-            // which bits without the owner's write right (a file the group may write) refuse.
+            // Not the work file's private rights: the group and bits that leave whoever
+            // could read or write the file it replaces able to (not Qt's permissions,
+            // which mix in what this user may do), or those of any new file; where
+            // that cannot be, nothing is printed. The bits are given once it is
+            // written: the PDF engine opens it by name, which bits without the
+            // owner's write right (a file the group may write) refuse.
             struct stat alt;
-            rechte_ = ::stat(QFile::encodeName(echt_).constData(), &alt) == 0 ? alt.st_mode & 07777 : neueDateiRechte();
+            rechte_ = neueDateiRechte();
+            if (::stat(QFile::encodeName(echt_).constData(), &alt) == 0 && S_ISREG(alt.st_mode)
+                && !core::eigentumUebernehmen(t.handle(), echt_, alt, false, &rechte_, &grund)) {
+                t.remove();
+                temp_.clear();
+                fehler = nichtGeschrieben(grund);
+                return false;
+            }
             t.close();
             pdfEinstellen(drucker_);
             drucker_.setOutputFileName(temp_);
@@ -279,8 +288,11 @@ public:
             QFileDevice::FileError grund = QFileDevice::NoError;
             QFile pdf(temp_);
             bool gut = pdf.open(QIODevice::ReadOnly);
-            if (gut)
-                ::fchmod(pdf.handle(), rechte_);
+            QString rechteGrund;
+            if (gut && !core::rechteGeben(pdf.handle(), echt_, rechte_, &rechteGrund)) {
+                fehler = nichtGeschrieben(rechteGrund);
+                return false;
+            }
             gut = gut && core::datenSichern(pdf.handle(), temp_, &grund);
             pdf.close();
             bool umbenannt = false;

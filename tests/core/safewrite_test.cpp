@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
@@ -460,21 +459,6 @@ Stand standVon(const QString& pfad)
     ::stat(QFile::encodeName(pfad).constData(), &st);
     return {st.st_uid, st.st_gid, static_cast<mode_t>(st.st_mode & 07777)};
 }
-QString gruppenName(gid_t gid)
-{
-    const group* gr = ::getgrgid(gid);
-    return gr ? QString::fromLocal8Bit(gr->gr_name) : QString::number(gid);
-}
-// A group of the user other than its own, where it has one (root has every group).
-std::optional<gid_t> zweiteGruppe()
-{
-    const std::vector<gid_t> eigene = testhilfe::eigeneGruppen();
-    if (eigene.size() > 1)
-        return eigene[1];
-    if (::geteuid() == 0)
-        return eigene[0] == 1 ? 2 : 1;
-    return std::nullopt;
-}
 } // namespace
 
 // The user's own file keeps its group and bits exactly, in its own group or a
@@ -483,7 +467,7 @@ std::optional<gid_t> zweiteGruppe()
 TEST_F(SicherSchreiben, EigeneDateiBehaeltGruppeUndRechte)
 {
     std::vector<gid_t> gruppen{::getegid()};
-    if (const auto zweite = zweiteGruppe())
+    if (const auto zweite = testhilfe::zweiteEigeneGruppe())
         gruppen.push_back(*zweite);
     for (const gid_t gruppe : gruppen) {
         for (const mode_t rechte : {0664, 0640, 0604, 0660, 0600}) {
@@ -513,7 +497,7 @@ TEST_F(SicherSchreiben, EigeneDateiBehaeltGruppeUndRechte)
 // members could no longer do.
 TEST_F(SicherSchreiben, GruppeDieSichNichtGebenLaesst)
 {
-    const auto zweite = zweiteGruppe();
+    const auto zweite = testhilfe::zweiteEigeneGruppe();
     if (!zweite)
         GTEST_SKIP() << "the user belongs to no group but its own: the old file cannot have another of the user's";
     struct Fall {
@@ -529,7 +513,7 @@ TEST_F(SicherSchreiben, GruppeDieSichNichtGebenLaesst)
         core::setSchrittNaht({});
         if (f.verloren) {
             EXPECT_FALSE(gut);
-            EXPECT_EQ(fehler, core::gruppeVerliertText(a, gruppenName(*zweite), f.verloren));
+            EXPECT_EQ(fehler, core::gruppeVerliertText(a, testhilfe::gruppenName(*zweite), f.verloren));
             EXPECT_EQ(lesen(a), "alt a");
             EXPECT_EQ(standVon(a), (Stand{::geteuid(), *zweite, f.rechte}));
         } else {
@@ -570,7 +554,7 @@ TEST(SicherSchreibenGruppe, WerSchreibenDurfteDarfEsDanach)
         Stand danach; // replaced with this
         QString grund; // not empty: refused
     };
-    const QString daemonName = QStringLiteral("daemon"), binName = gruppenName(*bin);
+    const QString daemonName = QStringLiteral("daemon"), binName = testhilfe::gruppenName(*bin);
     const Fall faelle[] = {
         {"daemon's game its group may write, by a member", true, {daemon->gid}, {daemon->uid, daemon->gid, 0664},
          {nobody.uid, daemon->gid, 0664}, {}},

@@ -199,16 +199,22 @@ TEST_F(DruckerPdf, BestehendeDateiWirdErstZumSchlussErsetzt)
 // An old PDF the user may not write stays as it is, though the folder's rights
 // alone would let the finished PDF take its place: refused before anything is
 // written, with the reason a save over it gives. As the user running the
-// program (nobody, in this process; only root gives a file to another user) and
-// as root, whom only the file's bits stop. The file keeps its content, owner and
-// rights, no work file is left, and the painter does not complain on stderr. A file
-// the user may write is replaced, whoever owns it, even one only the user's
-// group may write: the new PDF is the user's, with the old one's rights.
+// program (nobody, in this process, a member of the groups given; only root
+// gives a file to another user) and as root, whom only the file's bits stop.
+// The file keeps its content, owner and rights, no work file is left, and the
+// painter does not complain on stderr. A file the user may write is replaced,
+// whoever owns it: the new PDF keeps its group and whoever could write the old
+// one can write it, the user too, who prints it again; where the old owner
+// would lose its right, it is refused. Root keeps the owner as well.
 TEST_F(DruckerPdf, AlteDieDerBenutzerNichtSchreibenDarfBleibt)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root gives a file to another user";
-    const testhilfe::Benutzer nobody{65534, 65534};
+    const testhilfe::Benutzer nobody = testhilfe::nobody();
+    const auto daemon = testhilfe::systemBenutzer("daemon");
+    const auto bin = testhilfe::systemGruppe("bin");
+    if (!daemon || !bin)
+        GTEST_SKIP() << "the system has no user daemon or no group bin";
     QTemporaryDir d(testhilfe::erreichbarerOrt() + QStringLiteral("/zifferon-pdfschutz-XXXXXX"));
     ASSERT_TRUE(d.isValid());
     const QString ordner = QFileInfo(d.path()).canonicalFilePath();
@@ -216,65 +222,80 @@ TEST_F(DruckerPdf, AlteDieDerBenutzerNichtSchreibenDarfBleibt)
     const QString pdf = ordner + QStringLiteral("/liste.pdf");
     const QByteArray alt = "%PDF-1.4 die alte Liste\n%%EOF\n";
 
-    struct Fall {
-        const char* was;
-        bool alsNobody;
+    struct Stand {
         uid_t besitzer;
         gid_t gruppe;
         mode_t modus;
-        const char* grund; // %1 the file; empty: replaced
+    };
+    struct Fall {
+        const char* was;
+        bool alsNobody;
+        std::vector<gid_t> weitere; // nobody's further groups
+        Stand vorher;
+        QString grund; // %1 the file; empty: replaced
+        Stand danach;
     };
     const Fall faelle[] = {
-        {"root's, left by a start with sudo", true, 0, 0, 0644,
-         "Die Datei \"%1\" gehört dem Benutzer \"root\", und Ihnen fehlt das Schreibrecht für sie"},
-        {"another user's, one the system has no name for", true, 12345, 12345, 0644,
-         "Die Datei \"%1\" gehört dem Benutzer \"12345\", und Ihnen fehlt das Schreibrecht für sie"},
-        {"the user's own at 0444", true, 65534, 65534, 0444,
-         "Die Datei \"%1\" ist schreibgeschützt: das Schreibrecht für sie fehlt"},
-        {"root's own at 0444, as root", false, 0, 0, 0444, "Die Datei \"%1\" ist schreibgeschützt: das Schreibrecht für sie fehlt"},
-        {"root's that every user may write", true, 0, 0, 0666, ""},
-        {"another user's that the user's group may write", true, 12345, 65534, 0464, ""},
+        {"root's, left by a start with sudo", true, {}, {0, 0, 0644},
+         QStringLiteral("Die Datei \"%1\" gehört dem Benutzer \"root\", und Ihnen fehlt das Schreibrecht für sie"), {}},
+        {"another user's, one the system has no name for", true, {}, {12345, 12345, 0644},
+         QStringLiteral("Die Datei \"%1\" gehört dem Benutzer \"12345\", und Ihnen fehlt das Schreibrecht für sie"), {}},
+        {"the user's own at 0444", true, {}, {nobody.uid, nobody.gid, 0444},
+         QStringLiteral("Die Datei \"%1\" ist schreibgeschützt: das Schreibrecht für sie fehlt"), {}},
+        {"root's own at 0444, as root", false, {}, {0, 0, 0444},
+         QStringLiteral("Die Datei \"%1\" ist schreibgeschützt: das Schreibrecht für sie fehlt"), {}},
+        {"daemon's in a group daemon is not in, by a member", true, {*bin}, {daemon->uid, *bin, 0664},
+         core::besitzerVerliertText(QStringLiteral("%1"), QStringLiteral("daemon"), S_IWOTH), {}},
+        {"root's that every user may write", true, {}, {0, 0, 0666}, {}, {nobody.uid, nobody.gid, 0666}},
+        {"another user's that only the user's group may write", true, {}, {12345, nobody.gid, 0464}, {},
+         {nobody.uid, nobody.gid, 0664}},
+        {"daemon's that its group may write, by a member", true, {daemon->gid}, {daemon->uid, daemon->gid, 0664}, {},
+         {nobody.uid, daemon->gid, 0664}},
+        {"another user's, by root", false, {}, {12345, *bin, 0640}, {}, {12345, *bin, 0640}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        ASSERT_TRUE(testhilfe::dateiVon(pdf, alt, f.besitzer, f.gruppe, f.modus));
+        ASSERT_TRUE(testhilfe::dateiVon(pdf, alt, f.vorher.besitzer, f.vorher.gruppe, f.vorher.modus));
         meldungen.liste.clear();
         platform::setPdfDatei(pdf);
-        bool gedruckt = false;
+        std::vector<bool> gedruckt;
         QStringList qt;
         {
             const testhilfe::QtAusgaben ausgaben;
             std::optional<testhilfe::AlsBenutzerImProzess> als;
             if (f.alsNobody) {
-                als.emplace(nobody);
+                als.emplace(nobody, f.weitere);
                 ASSERT_TRUE(als->ok());
             }
-            drucker().druckenOhneVorschub(QStringLiteral("x"));
-            drucker().neueSeite();
-            drucker().druckenOhneVorschub(QStringLiteral("x"));
-            gedruckt = drucker().dokumentEnde();
+            // A replaced PDF is printed over once more, as the user who now owns it.
+            for (int mal = 0; mal < (f.grund.isEmpty() ? 2 : 1); ++mal) {
+                drucker().druckenOhneVorschub(QStringLiteral("x"));
+                drucker().neueSeite();
+                drucker().druckenOhneVorschub(QStringLiteral("x"));
+                gedruckt.push_back(drucker().dokumentEnde());
+            }
             qt = ausgaben.liste();
         }
         struct stat st;
         ASSERT_EQ(::stat(QFile::encodeName(pdf).constData(), &st), 0);
-        if (*f.grund) {
-            EXPECT_FALSE(gedruckt);
+        const Stand soll = f.grund.isEmpty() ? f.danach : f.vorher;
+        EXPECT_EQ(st.st_uid, soll.besitzer);
+        EXPECT_EQ(st.st_gid, soll.gruppe);
+        EXPECT_EQ(st.st_mode & 07777, soll.modus);
+        if (!f.grund.isEmpty()) {
+            EXPECT_EQ(gedruckt, std::vector<bool>{false});
             ASSERT_EQ(meldungen.liste.size(), 1u);
             EXPECT_EQ(meldungen.liste[0].first, platform::Error);
             EXPECT_EQ(meldungen.letzte().toStdString(), QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2 ")
-                                                            .arg(pdf, QString::fromUtf8(f.grund).arg(pdf))
+                                                            .arg(pdf, QString(f.grund).arg(pdf))
                                                             .toStdString());
             QFile a(pdf);
             ASSERT_TRUE(a.open(QIODevice::ReadOnly));
             EXPECT_EQ(a.readAll(), alt);
-            EXPECT_EQ(st.st_uid, f.besitzer);
-            EXPECT_EQ(st.st_mode & 07777, f.modus);
         } else {
-            EXPECT_TRUE(gedruckt);
-            EXPECT_TRUE(meldungen.liste.empty());
+            EXPECT_EQ(gedruckt, (std::vector<bool>{true, true}));
+            EXPECT_TRUE(meldungen.liste.empty()) << qPrintable(meldungen.letzte());
             EXPECT_EQ(pdfSeiten(pdf), 2);
-            EXPECT_EQ(st.st_uid, nobody.uid); // the new file is the user's, with the old one's rights
-            EXPECT_EQ(st.st_mode & 07777, f.modus);
         }
         EXPECT_EQ(qt.filter(QStringLiteral("QPainter")), QStringList{}) << qPrintable(qt.join(u'\n'));
         EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("liste.pdf")});
@@ -355,18 +376,22 @@ TEST_F(DruckerPdf, DurchEinenLinkInDieDateiAmEnde)
     }
 }
 
-// The finished PDF is forced to disk before it takes the old file's name, and
-// the folder after; a sync the disk refuses keeps the old file and says why.
+// The finished PDF gets the old file's group, then its bits, and is forced to
+// disk before it takes the old file's name, and the folder after; bits or a
+// sync the system refuses keep the old file and say why.
 TEST_F(DruckerPdf, AufDerPlatteBevorSieDieAlteErsetzt)
 {
     const QString pdf = dir.filePath(QStringLiteral("alt.pdf"));
     struct Fall {
-        int fehler; // of the data sync; 0: it goes through
+        core::Schritt schritt; // the step that fails
+        int fehler;            // 0: it goes through
         QString grund;
     };
-    for (const Fall& f : {Fall{0, {}}, Fall{EIO, core::dateiFehlerText(QFileDevice::WriteError)},
-                          Fall{ENOSPC, core::dateiFehlerText(QFileDevice::ResourceError)}}) {
-        SCOPED_TRACE(f.fehler);
+    for (const Fall& f : {Fall{core::Schritt::DatenSichern, 0, {}},
+                          Fall{core::Schritt::DatenSichern, EIO, core::dateiFehlerText(QFileDevice::WriteError)},
+                          Fall{core::Schritt::DatenSichern, ENOSPC, core::dateiFehlerText(QFileDevice::ResourceError)},
+                          Fall{core::Schritt::Rechte, EIO, core::rechteNichtGegebenText(pdf)}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(f.schritt) << " " << f.fehler);
         {
             QFile alt(pdf);
             ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
@@ -376,25 +401,30 @@ TEST_F(DruckerPdf, AufDerPlatteBevorSieDieAlteErsetzt)
         std::vector<std::pair<core::Schritt, QString>> schritte;
         core::setSchrittNaht([&](core::Schritt s, const QString& pfad) {
             schritte.emplace_back(s, pfad);
-            return s == core::Schritt::DatenSichern ? f.fehler : 0;
+            return s == f.schritt ? f.fehler : 0;
         });
         platform::setPdfDatei(pdf);
         drucker().druckenOhneVorschub(QStringLiteral("x"));
         const bool gut = drucker().dokumentEnde();
         core::setSchrittNaht({});
-        ASSERT_FALSE(schritte.empty());
-        EXPECT_EQ(schritte[0].first, core::Schritt::DatenSichern);
-        EXPECT_TRUE(QFileInfo(schritte[0].second).fileName().startsWith(QStringLiteral(".zifferon-druck-")));
+        ASSERT_GE(schritte.size(), 2u);
+        EXPECT_EQ(schritte[0], std::make_pair(core::Schritt::Besitz, pdf));
+        EXPECT_EQ(schritte[1], std::make_pair(core::Schritt::Rechte, pdf));
+        if (f.schritt != core::Schritt::Rechte) {
+            ASSERT_GE(schritte.size(), 3u);
+            EXPECT_EQ(schritte[2].first, core::Schritt::DatenSichern);
+            EXPECT_TRUE(QFileInfo(schritte[2].second).fileName().startsWith(QStringLiteral(".zifferon-druck-")));
+        }
         if (f.fehler == 0) {
             EXPECT_TRUE(gut);
-            ASSERT_EQ(schritte.size(), 3u);
-            EXPECT_EQ(schritte[1], std::make_pair(core::Schritt::Umbenennen, pdf));
-            EXPECT_EQ(schritte[2], std::make_pair(core::Schritt::OrdnerSichern, dir.path()));
+            ASSERT_EQ(schritte.size(), 5u);
+            EXPECT_EQ(schritte[3], std::make_pair(core::Schritt::Umbenennen, pdf));
+            EXPECT_EQ(schritte[4], std::make_pair(core::Schritt::OrdnerSichern, dir.path()));
             EXPECT_EQ(pdfSeiten(pdf), 1);
             EXPECT_TRUE(meldungen.liste.empty());
         } else {
             EXPECT_FALSE(gut);
-            EXPECT_EQ(schritte.size(), 1u);
+            EXPECT_EQ(schritte.size(), f.schritt == core::Schritt::Rechte ? 2u : 3u);
             ASSERT_EQ(meldungen.liste.size(), 1u);
             EXPECT_EQ(meldungen.letzte().toStdString(),
                       QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2 ").arg(pdf, f.grund).toStdString());
@@ -613,4 +643,56 @@ TEST_F(DruckerPdf, DateiRechteWieJedeNeueDatei)
     EXPECT_TRUE(drucker().dokumentEnde());
     EXPECT_EQ(QFile::permissions(alt), eigene);
     EXPECT_TRUE(meldungen.liste.empty());
+
+    // The user's own PDF in a further group of the user, or its own: group and bits exactly as they were.
+    const gid_t gruppe = testhilfe::zweiteEigeneGruppe().value_or(::getegid());
+    for (const mode_t modus : {0660, 0640, 0604}) {
+        SCOPED_TRACE(testing::Message() << gruppe << " " << std::oct << modus);
+        ASSERT_TRUE(testhilfe::dateiVon(alt, "alt", ::geteuid(), gruppe, modus));
+        drucker().druckenOhneVorschub(QStringLiteral("x"));
+        EXPECT_TRUE(drucker().dokumentEnde());
+        struct stat st;
+        ASSERT_EQ(::stat(QFile::encodeName(alt).constData(), &st), 0);
+        EXPECT_EQ(st.st_gid, gruppe);
+        EXPECT_EQ(st.st_mode & 07777, modus);
+        EXPECT_EQ(pdfSeiten(alt), 1);
+    }
+    EXPECT_TRUE(meldungen.liste.empty());
+}
+
+// A group the user cannot give the new PDF (the system refuses): refused
+// before anything is printed where the group's members would lose by it,
+// naming the group; the old PDF stays and no work file is left.
+TEST_F(DruckerPdf, GruppeDieSichNichtGebenLaesst)
+{
+    const auto zweite = testhilfe::zweiteEigeneGruppe();
+    if (!zweite)
+        GTEST_SKIP() << "the user belongs to no group but its own: the old PDF cannot have another of the user's";
+    const QString pdf = dir.filePath(QStringLiteral("liste.pdf"));
+    for (const mode_t modus : {0664, 0644}) {
+        SCOPED_TRACE(testing::Message() << std::oct << modus);
+        ASSERT_TRUE(testhilfe::dateiVon(pdf, "alt", ::geteuid(), *zweite, modus));
+        meldungen.liste.clear();
+        core::setSchrittNaht([](core::Schritt s, const QString&) { return s == core::Schritt::Besitz ? EPERM : 0; });
+        platform::setPdfDatei(pdf);
+        drucker().druckenOhneVorschub(QStringLiteral("x"));
+        const bool gut = drucker().dokumentEnde();
+        core::setSchrittNaht({});
+        if (modus == 0664) {
+            EXPECT_FALSE(gut);
+            ASSERT_EQ(meldungen.liste.size(), 1u);
+            EXPECT_EQ(meldungen.letzte().toStdString(),
+                      QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2 ")
+                          .arg(pdf, core::gruppeVerliertText(pdf, testhilfe::gruppenName(*zweite), S_IWOTH))
+                          .toStdString());
+            QFile a(pdf);
+            ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+            EXPECT_EQ(a.readAll(), QByteArray("alt"));
+        } else {
+            EXPECT_TRUE(gut); // its members lose nothing as everyone
+            EXPECT_TRUE(meldungen.liste.empty());
+            EXPECT_EQ(pdfSeiten(pdf), 1);
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("liste.pdf")});
+    }
 }

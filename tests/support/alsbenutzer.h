@@ -156,6 +156,25 @@ inline std::vector<gid_t> eigeneGruppen()
     return gruppen;
 }
 
+// A group of the test's user other than its own, where it has one (root may
+// give a file any group): for the state of a file in a further group of its owner.
+inline std::optional<gid_t> zweiteEigeneGruppe()
+{
+    const std::vector<gid_t> eigene = eigeneGruppen();
+    if (eigene.size() > 1)
+        return eigene[1];
+    if (::geteuid() == 0)
+        return eigene[0] == 1 ? 2 : 1;
+    return std::nullopt;
+}
+
+// The name of group `gid`, or its number where the system has none.
+inline QString gruppenName(gid_t gid)
+{
+    const group* gr = ::getgrgid(gid);
+    return gr ? QString::fromLocal8Bit(gr->gr_name) : QString::number(gid);
+}
+
 // A file whose size promises more than a read gives (a kernel file of 4096
 // bytes that reads as a few): a game linked to it cannot be read to its end.
 // Empty when the system has none.
