@@ -54,7 +54,8 @@ protected:
 // write is kept byte for byte, with its owner and rights: the message names the
 // missing write right, "Die Liste steht in" does not come, no work file is
 // left and the painter does not complain on stderr. The user's own writable PDF
-// is replaced.
+// is replaced, and so is another user's that the user may write only through
+// its group: the group stays, the user may write it, the next print goes through.
 TEST_F(BrowserPdf, GeschuetztePdfBleibtUndDieMeldungNenntDasRecht)
 {
     if (::geteuid() != 0)
@@ -85,35 +86,41 @@ TEST_F(BrowserPdf, GeschuetztePdfBleibtUndDieMeldungNenntDasRecht)
     struct Fall {
         const char* was;
         uid_t besitzer;
+        gid_t gruppe;
         mode_t modus;
         const char* grund; // %1 the file; empty: replaced
+        mode_t danach;     // the replaced PDF's bits
     };
     const Fall faelle[] = {
-        {"root's, left by a start with sudo", 0, 0644,
-         "Die Datei \"%1\" gehört dem Benutzer \"root\", und Ihnen fehlt das Schreibrecht für sie"},
-        {"another user's", 12345, 0644,
-         "Die Datei \"%1\" gehört dem Benutzer \"12345\", und Ihnen fehlt das Schreibrecht für sie"},
-        {"the user's own at 0444", 65534, 0444, "Die Datei \"%1\" ist schreibgeschützt: das Schreibrecht für sie fehlt"},
-        {"the user's own at 0644", 65534, 0644, ""},
+        {"root's, left by a start with sudo", 0, 0, 0644,
+         "Die Datei \"%1\" gehört dem Benutzer \"root\", und Ihnen fehlt das Schreibrecht für sie", 0},
+        {"another user's", 12345, 12345, 0644,
+         "Die Datei \"%1\" gehört dem Benutzer \"12345\", und Ihnen fehlt das Schreibrecht für sie", 0},
+        {"the user's own at 0444", nobody.uid, nobody.gid, 0444,
+         "Die Datei \"%1\" ist schreibgeschützt: das Schreibrecht für sie fehlt", 0},
+        {"the user's own at 0644", nobody.uid, nobody.gid, 0644, "", 0644},
+        {"another user's that only the user's group may write", 12345, nobody.gid, 0464, "", 0664},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        ASSERT_TRUE(testhilfe::dateiVon(pdf, alt, f.besitzer, f.besitzer, f.modus));
-        meldungen->liste.clear();
+        ASSERT_TRUE(testhilfe::dateiVon(pdf, alt, f.besitzer, f.gruppe, f.modus));
         QStringList qt;
-        {
+        // A replaced PDF is printed over once more by the user who now owns it.
+        for (int mal = 0; mal < (*f.grund ? 1 : 2); ++mal) {
+            meldungen->liste.clear();
             const testhilfe::QtAusgaben ausgaben;
             const testhilfe::AlsBenutzerImProzess als(nobody);
             ASSERT_TRUE(als.ok());
             knopf("druck")->click();
-            qt = ausgaben.liste();
+            qt += ausgaben.liste();
         }
         EXPECT_TRUE(meldungen->enthaelt(platform::Question, QStringLiteral("Spiel wird auf A4 Liste gedruckt. Drucker bereit  ")));
         ASSERT_EQ(meldungen->liste.size(), 2u);
         struct stat st;
         ASSERT_EQ(::stat(QFile::encodeName(pdf).constData(), &st), 0);
-        EXPECT_EQ(st.st_uid, f.besitzer);
-        EXPECT_EQ(st.st_mode & 07777, f.modus);
+        EXPECT_EQ(st.st_uid, *f.grund ? f.besitzer : nobody.uid);
+        EXPECT_EQ(st.st_gid, f.gruppe);
+        EXPECT_EQ(st.st_mode & 07777, *f.grund ? f.modus : f.danach);
         if (*f.grund) {
             EXPECT_EQ(meldungen->liste[1].first, platform::Error);
             EXPECT_EQ(meldungen->letzte().toStdString(), QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2 ")
