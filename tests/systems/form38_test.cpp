@@ -193,7 +193,7 @@ protected:
     {
         o.schreiben("/Spiele/temp.dat", {});
         for (const char* n : {"/Spiele", "/Spiele/temp.dat"})
-            ASSERT_EQ(::chown(QFile::encodeName(o.pfad(n)).constData(), testhilfe::nobody().uid, testhilfe::nobody().gid), 0);
+            ASSERT_TRUE(testhilfe::demLeserGeben(o.pfad(n)));
     }
 };
 
