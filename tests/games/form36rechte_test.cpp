@@ -6,6 +6,7 @@
 
 #include "alsbenutzer.h"
 #include "core/routines.h"
+#include "core/safewrite.h"
 #include "fensterhilfe.h"
 #include "platform/drucker.h"
 
@@ -291,6 +292,33 @@ TEST_P(RechteWechsel, EntzogenesRechtGiltBeimSchreibendenSchritt)
 
 INSTANTIATE_TEST_SUITE_P(Browser, RechteWechsel, ::testing::ValuesIn(aenderungen()),
                          [](const ::testing::TestParamInfo<Aenderung>& i) { return std::string(i.param.name); });
+
+// The right given back, the game is opened for writing again; when it changed
+// between the window's last look and that reopen, the tip typed for the old
+// game is not written over the new one: the window reads it afresh and says so.
+TEST_F(BrowserRechte, BeimWiederoeffnenGeaendertesSpielWirdNichtUeberschrieben)
+{
+    ASSERT_NO_FATAL_FAILURE(spielZeigen(kSpiel, kGeschuetzt));
+    ASSERT_NO_FATAL_FAILURE(rechte(kFrei));
+    const QByteArray fremd = kTipp3 + kTipp2 + kTipp1 + kTipp3; // same size, written in place
+    bool geschrieben = false;
+    core::setSchrittNaht([&](core::Schritt s, const QString& p) {
+        if (s == core::Schritt::Oeffnen && p == pfad_ && !geschrieben) {
+            QFile f(pfad_);
+            geschrieben = f.open(QIODevice::ReadWrite) && f.write(fremd) == fremd.size();
+        }
+        return 0;
+    });
+    klick(list1(), 2);
+    tippen(6, QStringLiteral("44"));
+    enter(6);
+    core::setSchrittNaht({});
+    ASSERT_TRUE(geschrieben);
+    EXPECT_EQ(meldungen->liste, (std::vector<std::pair<int, QString>>{{platform::Error, kGeaendert}}));
+    EXPECT_EQ(datei(), fremd);
+    EXPECT_EQ(list1()->count(), 0);
+    EXPECT_EQ(label("Label7"), QStringLiteral(" 4 Tipps"));
+}
 
 // --- the game deleted or cut short behind the window's back ---------------------
 
