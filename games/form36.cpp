@@ -305,7 +305,7 @@ bool Form36::nochLesbar()
     core::SpielDatei d;
     QString fehler;
     if (!d.oeffnen(spiel_.pfad(), &fehler)) {
-        platform::meldung(platform::Error, fehler);
+        nichtsZeigen(fehler);
         return false;
     }
     const QByteArrayView gezeigt = inhalt();
@@ -318,7 +318,7 @@ bool Form36::nochLesbar()
         return gleich;
     });
     if (ende == core::SpielDatei::Durchgang::Lesefehler) {
-        platform::meldung(platform::Error, d.leseFehler());
+        nichtsZeigen(d.leseFehler());
         return false;
     }
     d.schliessen();
@@ -409,18 +409,23 @@ bool Form36::oeffnenOderLeeren(const QString& pfad)
     try {
         spiel_.oeffnenAuchGeschuetzt(pfad);
     } catch (const core::FileError& e) {
-        // Gone, or it may not be read: nothing is created, and nothing of it stays shown.
-        spiel_.schliessen();
-        tippAnzahl_ = 0;
-        leeren();
-        platform::meldung(platform::Error, QStringLiteral("Das Spiel '%1' kann nicht geöffnet werden (%2). ")
-                                               .arg(spielName_, QString::fromStdString(e.what())));
-        spielName_.clear();
+        nichtsZeigen(QStringLiteral("Das Spiel '%1' kann nicht geöffnet werden (%2). ")
+                         .arg(spielName_, QString::fromStdString(e.what())));
         return false;
     }
     tippAnzahl_ = spiel_.anzahl();
     standMerken();
     return true;
+}
+
+void Form36::nichtsZeigen(const QString& warum)
+{
+    // Gone, or it may not be read: nothing is created, and nothing of it stays shown.
+    spiel_.schliessen();
+    tippAnzahl_ = 0;
+    leeren();
+    platform::meldung(platform::Error, warum);
+    spielName_.clear();
 }
 
 bool Form36::satzSchreiben(qint64 n, const QByteArray& satz)

@@ -65,6 +65,8 @@ private:
     // Opens the game at `pfad` (one the user may only read too); else says why
     // and empties the window. false when it is not open.
     bool oeffnenOderLeeren(const QString& pfad);
+    // Closes the game, empties the window and says `warum`.
+    void nichtsZeigen(const QString& warum);
     bool satzSchreiben(qint64 n, const QByteArray& satz);
 
     void leeren();

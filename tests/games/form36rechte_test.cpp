@@ -395,6 +395,10 @@ TEST_P(SpielHinterruecks, A4DruckNurVomSpielWieGezeigt)
               (std::vector<std::pair<int, QString>>{{platform::Question, frage}, {platform::Error, meldung(h.zustand)}}));
     EXPECT_TRUE(QDir(exportOrdner).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(pdf));
+    // Nothing of a game that cannot be read stays shown; one read afresh waits to be listed.
+    EXPECT_EQ(list1()->count(), 0);
+    EXPECT_EQ(label("Label7"), h.zustand == Zustand::Gekuerzt ? QStringLiteral(" 2 Tipps") : QString());
+    EXPECT_FALSE(knopf("doppelt")->isEnabled());
 }
 
 // F2 on a tip and "Ja" after the game was cut short or deleted: nothing is
