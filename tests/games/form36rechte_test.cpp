@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cerrno>
 #include <optional>
 #include <unistd.h>
 
@@ -291,6 +292,39 @@ TEST_P(RechteWechsel, EntzogenesRechtGiltBeimSchreibendenSchritt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Browser, RechteWechsel, ::testing::ValuesIn(aenderungen()),
+                         [](const ::testing::TestParamInfo<Aenderung>& i) { return std::string(i.param.name); });
+
+// A tip whose write fails (a full disk) is a refused change too: the old record
+// stays, the message says why, and the boxes and the add mode show the game as
+// stored, not the typed tip.
+class SchreibfehlerImFenster : public RechteWechsel {};
+
+TEST_P(SchreibfehlerImFenster, ZeigtDenGespeichertenTipp)
+{
+    const Aenderung& a = GetParam();
+    ASSERT_NO_FATAL_FAILURE(spielZeigen(kSpiel, kFrei));
+    vorbereiten(a);
+    int verweigert = 0;
+    core::setSchrittNaht([&](core::Schritt s, const QString& p) {
+        if (s != core::Schritt::DatenSichern || p != pfad_)
+            return 0;
+        ++verweigert;
+        return ENOSPC;
+    });
+    ausloesen(a);
+    core::setSchrittNaht({});
+    EXPECT_GE(verweigert, 1);
+    ASSERT_EQ(meldungen->liste.size(), 1u) << qPrintable(meldungen->letzte());
+    EXPECT_EQ(meldungen->liste[0].first, platform::Error);
+    EXPECT_TRUE(meldungen->letzte().startsWith(QStringLiteral("Das Spiel 'AT_A' konnte nicht gespeichert werden (")))
+        << qPrintable(meldungen->letzte());
+    EXPECT_EQ(datei(), kSpiel);
+    EXPECT_EQ(list1()->count(), 4);
+    EXPECT_EQ(boxen(), zahlenVon(kSpiel.mid(a.zeile * 14, 14)));
+    EXPECT_NE(knopf("erweitern")->text(), QStringLiteral("I"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Browser, SchreibfehlerImFenster, ::testing::Values(aenderungen()[0], aenderungen()[1]),
                          [](const ::testing::TestParamInfo<Aenderung>& i) { return std::string(i.param.name); });
 
 // The right given back, the game is opened for writing again; when it changed
