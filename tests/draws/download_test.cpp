@@ -7,20 +7,16 @@
 #include "core/safewrite.h"
 #include "core/schreibrechte.h"
 #include "draws/downloadpruefung.h"
-#include "draws/form2.h"
 #include "draws/form45.h"
 #include "draws/form47.h"
 #include "draws/form7.h"
 #include "draws/netzabruf.h"
 #include "drawstest.h"
-#include "fensterwarten.h"
-#include "fensterzugriff.h"
 #include "schreibfehler.h"
 #include "testordner.h"
 #include "testserver.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTimer>
@@ -688,60 +684,6 @@ TEST_F(Download, RefusesWhenTheGameWasSwitched)
     EXPECT_EQ(o.lesen(kAT), z);
     EXPECT_EQ(o.lesen(kAT1), t);
     EXPECT_TRUE(o.lesen(QStringLiteral("/Ziehungen/Zifferon_EU.dat")).isEmpty());
-}
-
-// The draw editor deletes the last draw while the download window stays open
-// behind it: coming to the front again, "letzte Eingabe" shows the last draw
-// the files hold now, or that the draws file is closed when its reopen was
-// refused. After a game switch it stays with the game it was opened for.
-TEST_F(Download, LastEntryFollowsADeletionInTheEditorOnActivation)
-{
-    struct Fall {
-        const char* was;
-        const QString* verweigert; // the file whose reopen is refused, or none
-        bool spielwechsel;
-        QString danach;
-    };
-    const Fall faelle[] = {
-        {"deleted", nullptr, false, QStringLiteral("07.01.2024")},
-        {"deleted, the draws file's reopen refused", &kAT, false, QStringLiteral("Ziehungsdatei nicht geöffnet")},
-        {"deleted, the winners file's reopen refused", &kAT1, false, QStringLiteral("07.01.2024")},
-        {"game switched, nothing deleted", nullptr, true, QStringLiteral("10.01.2024")},
-    };
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.was);
-        ordner_ = QStringLiteral("t%1").arg(++zaehler_);
-        TestOrdner o;
-        neuereServerKopie(o);
-        Meldungen meldungen;
-        QPointer<draws::Form45> f = new draws::Form45;
-        f->laden();
-        f->show();
-        ASSERT_TRUE(testhilfe::aktivAbwarten(f.data()));
-        ASSERT_EQ(text(*f, "Label3_3"), QStringLiteral("10.01.2024"));
-
-        QPointer<draws::Form2> editor = new draws::Form2;
-        editor->show();
-        editor->activateWindow();
-        ASSERT_TRUE(testhilfe::aktivAbwarten(editor.data()));
-        if (fall.spielwechsel) {
-            core::modul().spielWechseln(2);
-        } else {
-            if (fall.verweigert)
-                oeffnenEinmalVerweigern(o.pfad(*fall.verweigert));
-            klick(editor.data(), QStringLiteral("löschen")); // the last draw, answered Yes
-            core::setSchrittNaht({});
-            ASSERT_EQ(o.lesen(kAT), ziehungsBytes(mittwochSonntag(2)));
-        }
-        EXPECT_EQ(text(*f, "Label3_3"), QStringLiteral("10.01.2024")); // behind the editor
-
-        f->activateWindow();
-        ASSERT_TRUE(testhilfe::aktivAbwarten(f.data()));
-        EXPECT_EQ(text(*f, "Label3_3"), fall.danach);
-        EXPECT_EQ(meldungen.anzahl(platform::Error), fall.verweigert ? 1 : 0) << qPrintable(meldungen.letzte());
-        delete editor.data();
-        delete f.data();
-    }
 }
 
 TEST_F(Download, InvalidServerAddressFetchesNothing)

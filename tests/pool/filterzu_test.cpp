@@ -169,8 +169,8 @@ TEST(FilterBeiGeschlossenerDatei, JederLaufVerweigertUndNichtsWirdGelistetOderGe
     for (const Filternutzer& nutzer : kNutzer)
         for (const Zustand zustand : {Zustand::ZiehungenZu, Zustand::GewinnerZu, Zustand::LeereHistorie}) {
             SCOPED_TRACE(nutzer.was);
-            SCOPED_TRACE(zustand == Zustand::ZiehungenZu   ? "draws file closed"
-                         : zustand == Zustand::GewinnerZu ? "winners file closed"
+            SCOPED_TRACE(zustand == Zustand::ZiehungenZu   ? "the draws file's reopen refused"
+                         : zustand == Zustand::GewinnerZu ? "the winners file's reopen refused"
                                                           : "empty history, both files open");
             TestOrdner o;
             o.spielSetzen(nutzer.spiel);
