@@ -3,6 +3,7 @@
 // empty history and the criteria that read them ("Zahlen der letzten Runde",
 // the frequent groups, the drawn rows) would let every tip pass.
 #include "core/module1.h"
+#include "core/routines.h"
 #include "evaluation/rundenfenster.h"
 #include "fensterzugriff.h"
 #include "games/form32.h"
@@ -157,21 +158,30 @@ const Filternutzer kNutzer[] = {
      [](QWidget* w) { return kind<QWidget>(w, QStringLiteral("FilterPanels"))->isVisibleTo(w); }, false},
 };
 
-enum class Zustand { ZiehungenZu, GewinnerZu, LeereHistorie };
+enum class Zustand { ZiehungenZu, GewinnerZu, LeereHistorie, Offen };
+
+const char* zustandName(Zustand z)
+{
+    switch (z) {
+    case Zustand::ZiehungenZu: return "the draws file's reopen refused";
+    case Zustand::GewinnerZu: return "the winners file's reopen refused";
+    case Zustand::LeereHistorie: return "empty history, both files open";
+    case Zustand::Offen: return "both files open";
+    }
+    return "";
+}
 
 // With either file closed every run is refused before it computes anything:
 // one error that names the closed file, nothing listed, nothing that could be
 // saved, no file written. An empty history with both files open is a normal
 // state: the same runs go ahead (the criteria that read the draws then have
-// nothing to compare with).
+// nothing to compare with), but for the test of a shown draw, which has none.
 TEST(FilterBeiGeschlossenerDatei, JederLaufVerweigertUndNichtsWirdGelistetOderGeschrieben)
 {
     for (const Filternutzer& nutzer : kNutzer)
         for (const Zustand zustand : {Zustand::ZiehungenZu, Zustand::GewinnerZu, Zustand::LeereHistorie}) {
             SCOPED_TRACE(nutzer.was);
-            SCOPED_TRACE(zustand == Zustand::ZiehungenZu   ? "the draws file's reopen refused"
-                         : zustand == Zustand::GewinnerZu ? "the winners file's reopen refused"
-                                                          : "empty history, both files open");
+            SCOPED_TRACE(zustandName(zustand));
             TestOrdner o;
             o.spielSetzen(nutzer.spiel);
             if (zustand != Zustand::LeereHistorie) {
@@ -205,14 +215,62 @@ TEST(FilterBeiGeschlossenerDatei, JederLaufVerweigertUndNichtsWirdGelistetOderGe
             } else {
                 const QString verweigerung =
                     pool::kFilterNichtAngewendet + QStringLiteral("\r\n") + m.dateienNichtOffen() + u' ';
-                ASSERT_EQ(meldungen.liste.size(), 1u) << qPrintable(meldungen.letzte());
-                EXPECT_EQ(meldungen.liste[0].first, platform::Error);
+                EXPECT_EQ(meldungen.liste.size(), 1u) << qPrintable(meldungen.letzte());
+                EXPECT_EQ(meldungen.anzahl(platform::Error), 1);
                 EXPECT_EQ(meldungen.letzte().toStdString(), verweigerung.toStdString());
                 EXPECT_FALSE(nutzer.gelaufen(w));
                 EXPECT_TRUE(ordnerInhalt(o) == vorher);
             }
             delete w.data();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+}
+
+// The quick tips of the issue on the real histories: bankers the first two
+// numbers of the last draw, at most one number of the last draw. With the files
+// open no tip can pass; with either file closed the run is refused, where
+// before it listed tips holding two numbers of the last draw.
+TEST(FilterBeiGeschlossenerDatei, EchteGeschichteSchnelltipps)
+{
+    if (!testhilfe::echteDatenVorhanden())
+        GTEST_SKIP() << "keine echten Ziehungen";
+    for (const int spiel : {1, 2})
+        for (const Zustand zustand : {Zustand::ZiehungenZu, Zustand::GewinnerZu, Zustand::Offen}) {
+            SCOPED_TRACE(spiel);
+            SCOPED_TRACE(zustandName(zustand));
+            const std::vector<Ziehung> z = testhilfe::echteZiehungen(spiel);
+            ASSERT_GT(z.size(), 1000u);
+            TestOrdner o;
+            o.spielSetzen(spiel);
+            o.ziehungenSchreiben(spiel, z);
+            o.schreiben(QStringLiteral("/Ziehungen/") + QLatin1String(core::profil(spiel)->winnersFile),
+                        QByteArray(static_cast<int>(z.size()) * core::kWinnersRecordLaenge, '0'));
+            o.starten();
+            pool::FilterTexte t;
+            t[pool::banker1] = QString::number(z.back().zahlen[0]);
+            t[pool::banker2] = QString::number(z.back().zahlen[1]);
+            t[pool::lastDrawMax] = QStringLiteral("1");
+            o.schreiben(pool::filterDateiRelativ(spiel), pool::filterDateiInhalt(t));
+            testhilfe::Meldungen meldungen;
+            QPointer<games::Form32> w = new games::Form32;
+            w->setZeiten(std::chrono::minutes(2), std::chrono::milliseconds(0));
+            w->show();
+            kind<QRadioButton>(w, QStringLiteral("Option1_1"))->click();
+            kind<QLineEdit>(w, QStringLiteral("Text2"))->setText(QStringLiteral("10"));
+            core::Module1& m = core::modul();
+            if (zustand != Zustand::Offen)
+                testhilfe::geschlossenLassen(o.pfad(zustand == Zustand::ZiehungenZu ? m.ziehungsDatei : m.trefferDatei));
+            meldungen.liste.clear();
+            klick(w, "ok");
+            EXPECT_EQ(meldungen.liste.size(), 1u);
+            if (zustand == Zustand::Offen)
+                EXPECT_EQ(meldungen.letzte(), core::StandardMessage::keineTipps);
+            else
+                EXPECT_EQ(meldungen.letzte().toStdString(),
+                          (pool::kFilterNichtAngewendet + QStringLiteral("\r\n") + m.dateienNichtOffen() + u' ').toStdString());
+            EXPECT_EQ(liste1(w)->count(), 0);
+            EXPECT_EQ(aktiv(w, "speichern"), zustand == Zustand::Offen); // an empty run's list may be saved
+            delete w.data();
         }
 }
 
