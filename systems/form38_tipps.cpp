@@ -49,6 +49,8 @@ void Spielbauer::startenKlick()
             return;
         }
     }
+    if (check1_->isChecked() && !pool::filterLaufMoeglich())
+        return;
     if (modus() == Fremd) {
         // Both windows refuse a foreign system that does not fit the pool.
         if (QListWidgetItem* it = list3_->currentItem(); it && core::wertVon(fremdGroesseText(it->text())) != n()) {
@@ -311,6 +313,9 @@ QString Spielbauer::aktuelleDatei() const
 
 void Spielbauer::reduzierenKlick()
 {
+    // Refused before the question: the answer would change nothing.
+    if (!pool::filterLaufMoeglich())
+        return;
     if (platform::meldung(platform::Question, core::StandardMessage::neuerFilter) != platform::Yes)
         return;
     if (gewechselt())
