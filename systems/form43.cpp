@@ -510,7 +510,14 @@ void Form43::systemLoeschen()
         return;
     if (platform::spielGewechseltMelden(spielArt_))
         return;
-    QFile::remove(systemPfad(it->text()));
+    const QString pfad = systemPfad(it->text());
+    const QString fehler = core::dateiLoeschen(pfad, it->text());
+    if (!fehler.isEmpty()) {
+        platform::meldung(platform::Error, fehler);
+        // A system still there stays listed and shown as it was.
+        if (QFile::exists(pfad))
+            return;
+    }
     listeFuellen();
     leeren();
 }
