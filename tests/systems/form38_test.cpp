@@ -1006,6 +1006,7 @@ TEST_P(BauerGeschuetzt, SpielLoeschenImGesperrtenOrdnerSagtWarum)
                   {platform::Question, core::StandardMessage::spielLoeschen},
                   {platform::Error, QStringLiteral("'AT_Probe' konnte nicht gelöscht werden (%1). ").arg(grund(spiele, true))}}));
     EXPECT_EQ(zeilen(l4), (QStringList{"AT_Probe", "AT_Zweit"}));
+    ASSERT_NE(l4->currentItem(), nullptr);
     EXPECT_EQ(l4->currentItem()->text(), "AT_Probe");
     EXPECT_EQ(o.lesen("/Spiele/AT_Probe.dat"), spiel);
 }
