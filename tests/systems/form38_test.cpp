@@ -806,6 +806,27 @@ TEST_F(Bauer, EscapeBrichtBauUndAnwendenOhneRestAb)
     EXPECT_TRUE(c<QPushButton>(w, "starten")->isEnabled());
 }
 
+// In the list of saved games a click only marks a game; Enter loads it.
+TEST_F(Bauer, KlickMarkiertEinSpielEnterLaedtEs)
+{
+    starten(1, bis(7));
+    o.schreiben("/Spiele/AT_Probe.dat", QByteArray("01020304050600") + "07080910111200");
+    auto* w = oeffnen();
+    ASSERT_TRUE(testhilfe::sichtbarAbwarten(w));
+    auto* l4 = liste(w, "List4");
+    ASSERT_EQ(l4->count(), 1);
+    const QPoint mitte = l4->visualItemRect(l4->item(0)).center();
+    QTest::mouseClick(l4->viewport(), Qt::LeftButton, {}, mitte);
+    QTest::mouseDClick(l4->viewport(), Qt::LeftButton, {}, mitte);
+    EXPECT_TRUE(l4->item(0)->isSelected());
+    EXPECT_EQ(liste(w, "List1")->count(), 0);
+    EXPECT_TRUE(l4->isEnabled());
+    QTest::keyClick(l4, Qt::Key_Return);
+    EXPECT_EQ(liste(w, "List1")->count(), 2);
+    EXPECT_FALSE(l4->isEnabled());
+    EXPECT_TRUE(meldungen.liste.empty()) << qPrintable(meldungen.letzte());
+}
+
 TEST_F(Bauer, LadenEinesVerschwundenenSpielsMeldetDenFehler)
 {
     starten(1, bis(7));
