@@ -470,6 +470,39 @@ TEST_P(EditorGesperrt, SystemLoeschenSagtWarum)
     EXPECT_EQ(label("Label3_0"), "AT_074-100");
 }
 
+// F2 on a row of an own system the user may not write (its own without the
+// right, or root's seen as nobody): refused before anything is asked, naming
+// the right; the system and its rows stay.
+TEST_P(EditorGesperrt, ZeileLoeschenVerweigertVorDerFrage)
+{
+    const bool vonRoot = GetParam();
+    if (vonRoot && ::geteuid() != 0)
+        GTEST_SKIP() << "root's system needs root";
+    const QByteArray system = QByteArray("010203040506") + "020304050607";
+    const QString pfad = o.pfad("/Fremd/AT_074-100.frd");
+    o.schreiben("/Fremd/AT_074-100.frd", system);
+    oeffnen(1);
+    doppelklick("AT_074-100");
+    ASSERT_EQ(liste("List1")->count(), 2);
+    meldungen.liste.clear();
+    {
+        const testhilfe::OhneSchreibrecht schutz(vonRoot ? QStringList{} : QStringList{pfad}, {o.pfad("/Fremd")}, vonRoot);
+        ASSERT_TRUE(schutz.ok());
+        liste("List1")->setCurrentRow(1);
+        QTest::keyClick(liste("List1"), Qt::Key_F2);
+    }
+    const QString grund = vonRoot
+        ? QStringLiteral("Die Datei \"%1\" gehört dem Benutzer \"root\", und Ihnen fehlt das Schreibrecht für sie").arg(pfad)
+        : QStringLiteral("Die Datei \"%1\" ist schreibgeschützt: das Schreibrecht für sie fehlt").arg(pfad);
+    EXPECT_EQ(meldungen.liste,
+              (std::vector<std::pair<int, QString>>{
+                  {platform::Error, QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: %2 ").arg(pfad, grund)}}));
+    EXPECT_EQ(o.lesen("/Fremd/AT_074-100.frd"), system);
+    EXPECT_EQ(liste("List1")->count(), 2);
+    EXPECT_EQ(QDir(o.pfad("/Fremd")).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{"AT_074-100.frd"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Editor, EditorGesperrt, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& i) {
                              return std::string(i.param ? "fremd" : "schreibgeschuetzt");
