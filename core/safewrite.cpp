@@ -556,6 +556,98 @@ QString schreibschutzText(const QString& pfad, int fehler, unsigned besitzer, un
     return QStringLiteral("Die Datei \"%1\" ist schreibgeschützt: das Schreibrecht für sie fehlt").arg(name);
 }
 
+namespace {
+
+// Why the file `pfad` cannot be removed from its folder, `fehler` being the
+// errno of the removal or of the check of the folder's right.
+QString entfernGrund(const QString& pfad, int fehler)
+{
+    const unsigned ich = static_cast<unsigned>(::geteuid());
+    const QString ordner = QFileInfo(pfad).absolutePath();
+    const QByteArray ordnerName = QFile::encodeName(ordner);
+    if (fehler == EROFS)
+        return schreibschutzText(pfad, EROFS, 0, ich);
+    struct stat o;
+    struct stat d;
+    const bool ordnerDa = ::stat(ordnerName.constData(), &o) == 0;
+    const bool dateiDa = ::lstat(QFile::encodeName(pfad).constData(), &d) == 0;
+    const int ordnerFehler = ordnerDa && ::access(ordnerName.constData(), W_OK | X_OK) != 0 ? errno : 0;
+    if (schreibenVerwehrt(ordnerFehler)) {
+        const QString name = QDir::toNativeSeparators(ordner);
+        if (ordnerFehler == EROFS)
+            return QStringLiteral("Der Datenträger mit dem Ordner \"%1\" ist schreibgeschützt oder nur zum Lesen eingehängt")
+                .arg(name);
+        if (o.st_uid != ich)
+            return QStringLiteral("Der Ordner \"%1\" gehört dem Benutzer \"%2\", und Ihnen fehlt das Schreibrecht für ihn")
+                .arg(name, benutzerName(o.st_uid));
+        return QStringLiteral("Der Ordner \"%1\" ist schreibgeschützt: das Schreibrecht für ihn fehlt").arg(name);
+    }
+    if (ordnerDa && dateiDa && (o.st_mode & S_ISVTX) && ich != 0 && d.st_uid != ich && o.st_uid != ich)
+        return QStringLiteral("Die Datei \"%1\" gehört dem Benutzer \"%2\", und in ihrem Ordner darf nur er sie löschen")
+            .arg(QDir::toNativeSeparators(pfad), benutzerName(d.st_uid));
+    if (fehler == EPERM && dateiDa && !S_ISDIR(d.st_mode))
+        return schreibschutzText(pfad, EPERM, d.st_uid, ich); // marked unchangeable
+    return dateiFehlerText(QFileDevice::RemoveError);
+}
+
+} // namespace
+
+bool entfernbar(const QString& pfad, QString* grund)
+{
+    struct stat d;
+    struct stat o;
+    if (::lstat(QFile::encodeName(pfad).constData(), &d) != 0)
+        return true;
+    const QByteArray ordner = QFile::encodeName(QFileInfo(pfad).absolutePath());
+    int fehler = ::access(ordner.constData(), W_OK | X_OK) == 0 ? 0 : errno;
+    const unsigned ich = static_cast<unsigned>(::geteuid());
+    // The sticky bit: only the file's or the folder's owner (or root) may remove it.
+    if (fehler == 0 && ::stat(ordner.constData(), &o) == 0 && (o.st_mode & S_ISVTX) && ich != 0 && d.st_uid != ich
+        && o.st_uid != ich)
+        fehler = EPERM;
+    if (fehler == 0)
+        return true;
+    if (grund)
+        *grund = entfernGrund(pfad, fehler);
+    return false;
+}
+
+bool dateiEntfernen(const QString& pfad, QString* grund)
+{
+    if (::unlink(QFile::encodeName(pfad).constData()) == 0)
+        return true;
+    const int fehler = errno;
+    if (grund)
+        *grund = entfernGrund(pfad, fehler);
+    return false;
+}
+
+QString dateiLoeschen(const QString& pfad, const QString& name)
+{
+    if (!QFile::exists(pfad))
+        return QStringLiteral("'%1' ist nicht mehr vorhanden. ").arg(name);
+    QString grund;
+    if (!dateiEntfernen(pfad, &grund))
+        return QStringLiteral("'%1' konnte nicht gelöscht werden (%2). ").arg(name, grund);
+    return {};
+}
+
+bool namensgleicheErsetzbar(const QString& ziel, const QStringList& gleiche, QString* grund)
+{
+    const QString zielName = QFileInfo(ziel).fileName();
+    for (const QString& pfad : gleiche) {
+        if (QFileInfo(pfad).fileName() == zielName) {
+            // Replaced where its links lead, as the write itself does.
+            const QString echt = verknuepfungsZiel(pfad);
+            if (!ersetzbar(echt.isEmpty() ? pfad : echt, grund))
+                return false;
+        } else if (!ersetzbar(pfad, grund) || !entfernbar(pfad, grund)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 QString schreibFehlerText(const QFileDevice& datei)
 {
     // Qt names a failed write or flush WriteError; it leaves UnspecifiedError

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <functional>
 #include <sys/stat.h>
@@ -146,6 +147,27 @@ bool ersetzbar(const QString& pfad, QString* grund);
 // the file's bits forbid it, which root would ignore), `besitzer` its owner,
 // `ich` the user running the program.
 QString schreibschutzText(const QString& pfad, int fehler, unsigned besitzer, unsigned ich);
+
+// Whether the user running the program may remove the file `pfad` from its
+// folder (nothing there is no obstacle): the folder's rights decide, and in a
+// folder that keeps its files to their owners (the sticky bit) the owner too.
+// false with the German reason in `grund`, naming the folder whose right is
+// missing.
+bool entfernbar(const QString& pfad, QString* grund);
+// Removes the file `pfad` (a link itself, not what it points to); false with
+// the German reason in `grund` (entfernbar's words where the rights refuse).
+bool dateiEntfernen(const QString& pfad, QString* grund);
+// Deletes the file a list shows as `name`: empty on success, otherwise the
+// message naming it and the reason.
+QString dateiLoeschen(const QString& pfad, const QString& name);
+
+// Whether a save to `ziel` may go ahead over `gleiche`, the files of `ziel`'s
+// folder whose name equals its own in any letter case (`ziel` among them or
+// not): `ziel` is replaced, each other one removed once the new file stands.
+// Checked before anything is asked or written; false with the reason of the
+// first that may not be replaced (ersetzbar's words, as a save over `ziel`
+// itself gets) or removed (entfernbar's).
+bool namensgleicheErsetzbar(const QString& ziel, const QStringList& gleiche, QString* grund);
 
 // The owner, group and bits of a file.
 struct Eigentum {

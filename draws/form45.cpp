@@ -12,6 +12,7 @@
 #include "platform/steuerelemente.h"
 #include "platform/schleife.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -83,6 +84,14 @@ void Form45::showEvent(QShowEvent* e)
         QTimer::singleShot(0, this, [this] { laden(); });
 }
 
+bool Form45::event(QEvent* e)
+{
+    // The labels stay with the game the window was opened for.
+    if (e->type() == QEvent::WindowActivate && core::modul().spielArt == spielArt_)
+        lokalZeigen(nachDatum_);
+    return QWidget::event(e);
+}
+
 QDate Form45::lokalLetzte() const
 {
     auto& m = core::modul();
@@ -142,6 +151,7 @@ void Form45::laden()
 
 void Form45::lokalZeigen(const QString& nachDatum)
 {
+    nachDatum_ = nachDatum;
     // A closed draws file shows no draw: not "keine" while the draws are on disk.
     const QDate lokal = lokalLetzte();
     const bool zu = !core::modul().ziehungen.offen();

@@ -26,10 +26,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
+    // Coming to the front again: the last local draw as the files hold it now
+    // (the draw editor may have deleted draws meanwhile, or left the file closed).
+    bool event(QEvent* ereignis) override;
 
 private:
     QDate lokalLetzte() const;
     void lokalZeigen(const QString& nachDatum); // Label3_3: the local last draw
+    QString nachDatum_; // what follows the date in Label3_3
     int lokalTreffer() const; // records in the local winners file
     DatenStand lokalStand() const;
     static DatenStand serverStand(const DownloadPruefung& ziehungen, const QByteArray& treffer);

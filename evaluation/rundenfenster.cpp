@@ -14,6 +14,7 @@
 #include "platform/steuerelemente.h"
 #include "platform/tasten.h"
 #include "platform/zellenreihe.h"
+#include "pool/filter.h"
 #include "pool/zahlenpool.h"
 
 #include <QElapsedTimer>
@@ -763,7 +764,7 @@ void RundenFenster::tippZeigen(int zeile)
 
 void RundenFenster::filterTestZeigen()
 {
-    if (!platform::spielUnveraendert(spielArt_) || !bereichAbgleichen())
+    if (!platform::spielUnveraendert(spielArt_) || !pool::filterLaufMoeglich() || !bereichAbgleichen())
         return;
     if (!filterPanels_->isVisible()) {
         groesseVorFilter_ = size();

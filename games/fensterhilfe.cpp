@@ -282,6 +282,8 @@ std::optional<QString> alsSpielSpeichern(int spielArt, NamensFeld* name, const s
     for (const QString& weg : e.entfernt)
         for (QListWidgetItem* i : spiele->findItems(weg, Qt::MatchExactly))
             delete i;
+    if (!e.fehler.isEmpty()) // saved, but the old file of another letter case stays
+        platform::meldung(platform::Error, e.fehler);
     return e.name;
 }
 

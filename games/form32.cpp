@@ -220,6 +220,9 @@ void Form32::lauf()
 {
     if (!platform::spielUnveraendert(spielArt_))
         return;
+    // The list stays as it was: its tips were made while the draws could be read.
+    if (option1_->isChecked() && !pool::filterLaufMoeglich())
+        return;
     for (int n = 1; n <= core::kGroessteZahl; ++n)
         verwendet_.zellen[n]->clear();
     tipps_.clear();

@@ -29,6 +29,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 
 namespace games {
@@ -279,10 +280,53 @@ bool Form36::dateiUnveraendert()
         if (info.exists() && info.size() == groesse_ && info.lastModified() == zeit_)
             return true;
     }
-    const QList<QListWidgetItem*> treffer = list2_->findItems(spielName_, Qt::MatchExactly);
-    if (!treffer.isEmpty())
-        spielWaehlen(list2_->row(treffer.first()));
+    neuEinlesen();
     return false;
+}
+
+void Form36::neuEinlesen()
+{
+    const QString name = spielName_;
+    const QList<QListWidgetItem*> treffer = list2_->findItems(name, Qt::MatchExactly);
+    if (treffer.isEmpty() || !spielUnveraendert())
+        return;
+    spielWaehlen(list2_->row(treffer.first()));
+    // One that cannot be opened again said why; one that can says why the user's step did nothing.
+    if (spiel_.offen())
+        platform::meldung(platform::Error, QStringLiteral("Das Spiel '%1' wurde außerhalb dieses Fensters geändert und "
+                                                          "ist neu eingelesen: nichts wurde geändert, gelöscht oder "
+                                                          "gedruckt. ")
+                                               .arg(name));
+}
+
+bool Form36::nochLesbar()
+{
+    // The list is printed from the game as read: it must still be on disk as shown, readable to its end.
+    core::SpielDatei d;
+    QString fehler;
+    if (!d.oeffnen(spiel_.pfad(), &fehler)) {
+        nichtsZeigen(fehler);
+        return false;
+    }
+    const QByteArrayView gezeigt = inhalt();
+    bool gleich = d.anzahl() == tippAnzahl_;
+    qint64 stelle = 0;
+    const auto ende = d.fuerJedenBlock([&](qint64, const char* saetze, qint64 anzahl) {
+        const qint64 laenge = anzahl * core::kGameRecordLaenge;
+        gleich = gleich && stelle + laenge <= gezeigt.size() && QByteArrayView(saetze, laenge) == gezeigt.sliced(stelle, laenge);
+        stelle += laenge;
+        return gleich;
+    });
+    if (ende == core::SpielDatei::Durchgang::Lesefehler) {
+        nichtsZeigen(d.leseFehler());
+        return false;
+    }
+    d.schliessen();
+    if (!gleich) {
+        neuEinlesen();
+        return false;
+    }
+    return true;
 }
 
 QByteArrayView Form36::inhalt() const
@@ -297,10 +341,54 @@ bool Form36::aenderbar()
 {
     // Asked anew at each change: the rights may have changed since the game was opened.
     QString schutz;
-    if (!spiel_.offen() || core::ersetzbar(spiel_.pfad(), &schutz))
+    if (!spiel_.offen())
         return true;
-    platform::meldung(platform::Error, QStringLiteral("Das Spiel '%1' kann nicht geändert werden (%2). ").arg(spielName_, schutz));
-    return false;
+    if (!core::ersetzbar(spiel_.pfad(), &schutz)) {
+        platform::meldung(platform::Error, verweigert(schutz));
+        return false;
+    }
+    if (spiel_.schreibschutz().isEmpty())
+        return true;
+    // Opened for reading while it was protected, and the right is back: opened
+    // for writing again, as long as it is still the game shown.
+    if (!dateiUnveraendert())
+        return false;
+    const QString pfad = spiel_.pfad();
+    const QByteArray gezeigt = spiel_.lesenAlles(); // shared, no copy
+    if (!oeffnenOderLeeren(pfad))
+        return false;
+    if (spiel_.lesenAlles() != gezeigt) {
+        neuEinlesen();
+        return false;
+    }
+    if (!spiel_.schreibschutz().isEmpty()) {
+        platform::meldung(platform::Error, verweigert(spiel_.schreibschutz()));
+        return false;
+    }
+    return true;
+}
+
+QString Form36::verweigert(const QString& grund) const
+{
+    return QStringLiteral("Das Spiel '%1' kann nicht geändert werden (%2). ").arg(spielName_, grund);
+}
+
+void Form36::gespeichertZeigen()
+{
+    // Nothing shown (the game was chosen afresh or closed): nothing to put back.
+    if (!neuerTipp_ && tippZeile_ < 0)
+        return;
+    const int zeile = tippZeile_ >= 0 ? tippZeile_ : std::max(list1_->currentRow(), 0);
+    if (zeile < list1_->count() && zeile < static_cast<int>(zeilenTipps_.size())) {
+        tippWaehlen(zeile);
+        return;
+    }
+    // A game without tips: the boxes stay empty.
+    auf();
+    check1_->setEnabled(true);
+    frame5_->setTitle(QString());
+    for (int k = 1; k <= 7; ++k)
+        text1_[static_cast<size_t>(k)]->clear();
 }
 
 bool Form36::neuSchreiben(const QByteArray& neu, const std::vector<bool>* weg)
@@ -321,18 +409,23 @@ bool Form36::oeffnenOderLeeren(const QString& pfad)
     try {
         spiel_.oeffnenAuchGeschuetzt(pfad);
     } catch (const core::FileError& e) {
-        // Gone, or it may not be read: nothing is created, and nothing of it stays shown.
-        spiel_.schliessen();
-        tippAnzahl_ = 0;
-        leeren();
-        platform::meldung(platform::Error, QStringLiteral("Das Spiel '%1' kann nicht geöffnet werden (%2). ")
-                                               .arg(spielName_, QString::fromStdString(e.what())));
-        spielName_.clear();
+        nichtsZeigen(QStringLiteral("Das Spiel '%1' kann nicht geöffnet werden (%2). ")
+                         .arg(spielName_, QString::fromStdString(e.what())));
         return false;
     }
     tippAnzahl_ = spiel_.anzahl();
     standMerken();
     return true;
+}
+
+void Form36::nichtsZeigen(const QString& warum)
+{
+    // Gone, or it may not be read: nothing is created, and nothing of it stays shown.
+    spiel_.schliessen();
+    tippAnzahl_ = 0;
+    leeren();
+    platform::meldung(platform::Error, warum);
+    spielName_.clear();
 }
 
 bool Form36::satzSchreiben(qint64 n, const QByteArray& satz)
@@ -692,15 +785,17 @@ std::optional<std::array<int, 8>> Form36::boxenTipp()
 void Form36::aendern()
 {
     if (!aenderbar()) {
-        tippWaehlen(tippZeile_); // the tip as it stands in the game
+        gespeichertZeigen();
         return;
     }
     const std::optional<std::array<int, 8>> b = boxenTipp();
     if (!b)
         return;
     const int zeile = tippZeile_;
-    if (!satzSchreiben(zeile + 1, tippSatz(spielArt_, *b).gameTip))
+    if (!satzSchreiben(zeile + 1, tippSatz(spielArt_, *b).gameTip)) {
+        gespeichertZeigen();
         return;
+    }
     const QByteArrayView satz = spiel_.lesen(zeile + 1);
     zeilenTipps_[static_cast<size_t>(zeile)] = satzBoxen(spielArt_, satz);
     list1_->item(zeile)->setText(listenZeile(spielArt_, satz));
@@ -711,13 +806,17 @@ void Form36::aendern()
 
 void Form36::anhaengen()
 {
-    if (!aenderbar())
+    if (!aenderbar()) {
+        gespeichertZeigen();
         return;
+    }
     const std::optional<std::array<int, 8>> b = boxenTipp();
     if (!b)
         return;
-    if (!satzSchreiben(tippAnzahl_ + 1, tippSatz(spielArt_, *b).gameTip))
+    if (!satzSchreiben(tippAnzahl_ + 1, tippSatz(spielArt_, *b).gameTip)) {
+        gespeichertZeigen();
         return;
+    }
     if (list1_->count() < kListenZeilen) {
         const QByteArrayView satz = spiel_.lesen(static_cast<int>(tippAnzahl_));
         zeilenTipps_.push_back(satzBoxen(spielArt_, satz));
@@ -931,7 +1030,7 @@ void Form36::ersetzen(int k)
     if (alt < 1 || neu < 1 || !spielUnveraendert() || !dateiUnveraendert())
         return;
     if (!aenderbar()) {
-        tippWaehlen(tippZeile_);
+        gespeichertZeigen();
         return;
     }
     QByteArray geaendert(inhalt().toByteArray());
@@ -984,7 +1083,7 @@ void Form36::druckKlick()
     if (platform::meldung(platform::Question, QStringLiteral("Spiel wird auf A4 Liste gedruckt. Drucker bereit  "))
         != platform::Yes)
         return;
-    if (!spiel_.offen() || !spielUnveraendert())
+    if (!spiel_.offen() || !spielUnveraendert() || !dateiUnveraendert() || !nochLesbar())
         return;
     ListenKopf kopf;
     kopf.spielTitel = core::modul().spielTitel;

@@ -50,14 +50,23 @@ private:
 
     bool spielUnveraendert();
     bool dateiUnveraendert();
+    // Chooses the game afresh after it changed behind the window, and says so.
+    void neuEinlesen();
+    // Whether the game is still on disk as shown and can be read to its end; else says why.
+    bool nochLesbar();
     void standMerken();
     QByteArrayView inhalt() const;
     // Whether the open game may be changed; else says why (its missing write right).
     bool aenderbar();
+    QString verweigert(const QString& grund) const;
+    // After a refused change: the boxes show the chosen tip as stored, no new tip is taken.
+    void gespeichertZeigen();
     bool neuSchreiben(const QByteArray& neu, const std::vector<bool>* weg);
     // Opens the game at `pfad` (one the user may only read too); else says why
     // and empties the window. false when it is not open.
     bool oeffnenOderLeeren(const QString& pfad);
+    // Closes the game, empties the window and says `warum`.
+    void nichtsZeigen(const QString& warum);
     bool satzSchreiben(qint64 n, const QByteArray& satz);
 
     void leeren();

@@ -4,6 +4,7 @@
 #include "core/format.h"
 #include "core/module1.h"
 #include "core/routines.h"
+#include "core/safewrite.h"
 #include "core/zufall.h"
 #include "games/fensterhilfe.h"
 #include "games/namensfeld.h"
@@ -250,6 +251,8 @@ void Form49::nameEnter()
     for (const QString& weg : e.entfernt)
         for (QListWidgetItem* i : list2_->findItems(weg, Qt::MatchExactly))
             delete i;
+    if (!e.fehler.isEmpty()) // saved, but the old file of another letter case stays
+        platform::meldung(platform::Error, e.fehler);
     platform::meldungGespeichert(name);
     list2_->addItem(name);
     label5_->clear();
@@ -308,6 +311,13 @@ void Form49::tippLoeschen()
     const int zeile = gewaehlteZeile(list1_);
     if (tipps_.size() < 2 || zeile < 0)
         return;
+    // A TopTipp the user may not write is refused before anything is asked; asked anew each time.
+    QString schutz;
+    if (!gezeigt_.isEmpty() && !core::ersetzbar(topTippDateiPfad(gezeigt_), &schutz)) {
+        platform::meldung(platform::Error,
+                          QStringLiteral("Die TopTipps '%1' können nicht geändert werden (%2). ").arg(gezeigt_, schutz));
+        return;
+    }
     if (platform::meldung(platform::Question, core::StandardMessage::tippLoeschen) != platform::Yes)
         return;
     const auto stelle = tipps_.begin() + zeile;

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace games {
 
@@ -31,6 +32,14 @@ SpielSichern namensgleichSpeichern(const QString& ordner, const QString& name, c
         if (eintrag.compare(name, Qt::CaseInsensitive) == 0)
             e.entfernt.append(eintrag);
     const QStringList vorhanden = gleicheDateien(ordner, dateiname);
+    // Every file the save replaces or removes may be: else nothing is asked, written or removed.
+    QStringList pfade;
+    for (const QString& d : vorhanden)
+        pfade.append(QDir(ordner).filePath(d));
+    if (!core::namensgleicheErsetzbar(QDir(ordner).filePath(dateiname), pfade, &e.fehler)) {
+        e.entfernt.clear();
+        return e;
+    }
     if (!e.entfernt.isEmpty() || !vorhanden.isEmpty()) {
         if (!ueberschreiben()) {
             e.art = SpielSichern::NichtGewollt;
@@ -45,8 +54,11 @@ SpielSichern namensgleichSpeichern(const QString& ordner, const QString& name, c
     // The new file is in place: a file of the same name in another letter case would
     // otherwise stand beside it as a second file of that name.
     for (const QString& d : vorhanden)
-        if (d != dateiname)
-            QFile::remove(QDir(ordner).filePath(d));
+        if (d != dateiname) {
+            const QString weg = core::dateiLoeschen(QDir(ordner).filePath(d), QFileInfo(d).completeBaseName());
+            if (!weg.isEmpty())
+                e.fehler += weg;
+        }
     e.art = SpielSichern::Gespeichert;
     return e;
 }
@@ -69,16 +81,6 @@ SpielSichern tippsAlsSpielSpeichern(int spielArt, const QString& getippt, const 
     if (e.art == SpielSichern::Fehler)
         e.fehler = core::spielNichtGespeichert(name, e.fehler);
     return e;
-}
-
-QString dateiLoeschen(const QString& pfad, const QString& name)
-{
-    QFile f(pfad);
-    if (!f.exists())
-        return QStringLiteral("'%1' ist nicht mehr vorhanden. ").arg(name);
-    if (!f.remove())
-        return QStringLiteral("'%1' konnte nicht gelöscht werden (%2). ").arg(name, core::dateiFehlerText(f.error()));
-    return {};
 }
 
 } // namespace games

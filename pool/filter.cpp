@@ -176,4 +176,15 @@ bool filterUebernehmen(FilterTexte& werte, int spielArt)
     return true;
 }
 
+const QString kFilterNichtAngewendet = QStringLiteral("Der Filter kann nicht angewendet werden.");
+
+bool filterLaufMoeglich()
+{
+    const QString zu = core::modul().dateienNichtOffen();
+    if (zu.isEmpty())
+        return true;
+    platform::nichtGespeichert(kFilterNichtAngewendet, zu);
+    return false;
+}
+
 } // namespace pool

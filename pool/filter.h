@@ -101,4 +101,14 @@ FilterTexte filterZusammenfuehren(const FilterTexte& gespeichert, const FilterTe
 // write (the old file then stays). True when the file was written.
 bool filterUebernehmen(FilterTexte& werte, int spielArt);
 
+// The first line of the refusal below.
+extern const QString kFilterNichtAngewendet;
+// A run of the filter set reads the draws of the current game (the last draw,
+// the frequent groups, the drawn rows). While the draws or the winners file is
+// closed (its reopen after a download or a deletion failed) the history reads
+// as empty and those criteria would let every tip pass: the run is refused
+// with an error that names the closed file. Whether the run may go on; every
+// window that runs the filter asks this before it changes anything.
+bool filterLaufMoeglich();
+
 } // namespace pool

@@ -7,6 +7,7 @@
 #include "platform/meldung.h"
 #include "platform/schleife.h"
 #include "platform/steuerelemente.h"
+#include "pool/filter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -191,6 +192,8 @@ void Form37::leeren()
 
 void Form37::berechnen()
 {
+    if (!filterLaufMoeglich())
+        return;
     // A few thousand engine calls: the window only needs to keep painting meanwhile.
     platform::LangeSchleife schleife;
     const int s = core::modul().anzahlAusgewaehlt();

@@ -5,6 +5,7 @@
 #include "core/format.h"
 #include "core/module1.h"
 #include "core/routines.h"
+#include "core/safewrite.h"
 #include "core/spieldatei.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
@@ -49,6 +50,8 @@ void Spielbauer::startenKlick()
             return;
         }
     }
+    if (check1_->isChecked() && !pool::filterLaufMoeglich())
+        return;
     if (modus() == Fremd) {
         // Both windows refuse a foreign system that does not fit the pool.
         if (QListWidgetItem* it = list3_->currentItem(); it && core::wertVon(fremdGroesseText(it->text())) != n()) {
@@ -311,6 +314,9 @@ QString Spielbauer::aktuelleDatei() const
 
 void Spielbauer::reduzierenKlick()
 {
+    // Refused before the question: the answer would change nothing.
+    if (!pool::filterLaufMoeglich())
+        return;
     if (platform::meldung(platform::Question, core::StandardMessage::neuerFilter) != platform::Yes)
         return;
     if (gewechselt())
@@ -409,15 +415,25 @@ void Spielbauer::speichern()
     // A game of that name on disk, whatever its letter case and whatever the list says.
     const QDir ordner(core::modul().pfad(QStringLiteral("/Spiele")));
     QStringList gleich;
+    QStringList gleichePfade;
     for (const QString& d : ordner.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
-        if (d.compare(voll + QStringLiteral(".dat"), Qt::CaseInsensitive) == 0)
+        if (d.compare(voll + QStringLiteral(".dat"), Qt::CaseInsensitive) == 0) {
             gleich.append(d);
+            gleichePfade.append(ordner.filePath(d));
+        }
+    const QString ziel = ordner.filePath(voll + QStringLiteral(".dat"));
+    // Every game the save replaces or removes may be: else nothing is asked, written or removed.
+    QString schutz;
+    if (!core::namensgleicheErsetzbar(ziel, gleichePfade, &schutz)) {
+        platform::meldung(platform::Error, core::spielNichtGespeichert(name, schutz));
+        text1_->setFocus();
+        return;
+    }
     if (!gleich.isEmpty() &&
         platform::meldung(platform::Question, core::StandardMessage::ueberschreiben) != platform::Yes) {
         text1_->setFocus();
         return;
     }
-    const QString ziel = ordner.filePath(voll + QStringLiteral(".dat"));
     std::optional<std::vector<int>> traum;
     if (!art_.euro && traum_)
         traum = wahlSterne_;
@@ -435,9 +451,12 @@ void Spielbauer::speichern()
         return;
     }
     // Yes replaced the game of that name in any letter case.
+    QString zurueck;
     for (const QString& d : gleich)
         if (d != voll + QStringLiteral(".dat"))
-            QFile::remove(ordner.filePath(d));
+            zurueck += core::dateiLoeschen(ordner.filePath(d), QFileInfo(d).completeBaseName());
+    if (!zurueck.isEmpty()) // saved, but the old game of another letter case stays
+        platform::meldung(platform::Error, zurueck);
     for (int i = spiele->count() - 1; i >= 0; --i)
         if (spiele->item(i)->text().compare(voll, Qt::CaseInsensitive) == 0)
             delete spiele->takeItem(i);
@@ -471,7 +490,14 @@ void Spielbauer::spielLoeschen()
     const QString name = it->text();
     if (!core::spielNameGueltig(name.mid(3)))
         return;
-    QFile::remove(core::spielDateiPfad(name));
+    const QString pfad = core::spielDateiPfad(name);
+    const QString fehler = core::dateiLoeschen(pfad, name);
+    if (!fehler.isEmpty()) {
+        platform::meldung(platform::Error, fehler);
+        // A game still there stays listed; one gone behind the window's back leaves the list.
+        if (QFile::exists(pfad))
+            return;
+    }
     delete spiele->takeItem(spiele->row(it));
     spiele->setCurrentItem(nullptr);
     if (art_.euro && spiele->count() > 0)

@@ -16,6 +16,7 @@
 #include "systems/systeme.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -510,7 +511,14 @@ void Form43::systemLoeschen()
         return;
     if (platform::spielGewechseltMelden(spielArt_))
         return;
-    QFile::remove(systemPfad(it->text()));
+    const QString pfad = systemPfad(it->text());
+    const QString fehler = core::dateiLoeschen(pfad, it->text());
+    if (!fehler.isEmpty()) {
+        platform::meldung(platform::Error, fehler);
+        // A system still there stays listed and shown as it was.
+        if (QFile::exists(pfad))
+            return;
+    }
     listeFuellen();
     leeren();
 }
@@ -520,11 +528,18 @@ void Form43::zeileLoeschen()
     const int zeile = list1_->currentRow();
     if (!eigenerModus() || !geladen_ || list1_->count() == 0 || zeile < 0 || !list1_->item(zeile)->isSelected())
         return;
+    const QString pfad = systemPfad(dateiName_);
+    // A system the user may not write is refused before anything is asked; asked anew each time.
+    QString schutz;
+    if (!core::ersetzbar(pfad, &schutz)) {
+        platform::meldung(platform::Error, QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: %2 ")
+                                               .arg(QDir::toNativeSeparators(pfad), schutz));
+        return;
+    }
     if (platform::meldung(platform::Question, core::StandardMessage::tippLoeschen) != platform::Yes)
         return;
     if (platform::spielGewechseltMelden(spielArt_))
         return;
-    const QString pfad = systemPfad(dateiName_);
     QString fehler;
     if (!arbeitsTippLoeschen(pfad, kSystemSatz, zeile + 1, &fehler)) {
         platform::meldung(platform::Error, fehler);

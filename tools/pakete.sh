@@ -331,3 +331,66 @@ zifferon_alle_programme() (
   [ -z "$(find "$aus" -name '*.fehler' -print -quit)" ] || ergebnis=1
   exit "$ergebnis"
 )
+
+# zifferon_ctest_ohne_root BUILD: run as root, runs BUILD's CTest tests once
+# more as "nobody", a user without root rights, so that a test that passes only
+# because root may read and write everything fails the run. Fails when a test
+# fails or the run cannot be set up (with the reason). That user gets folders
+# of its own (home, temporary folder on the RAM disk where the tests' is, CTest's
+# log) and a Python it may start: the one the build found may lie in root's
+# home. The folders on the way to the build, the sources and the real draws get
+# the right to pass through (not to read) for the run where they lack it, and
+# their bits back after it. CTest's test lists must be current: run as root
+# first.
+zifferon_ctest_ohne_root() (
+  local bau="$1" uid gid ordner oben py="" d alt daten="" quelle
+  local -a geoeffnet=() wege=()
+  uid="$(id -u nobody)" && gid="$(id -g nobody)" || {
+    echo "FEHLER: Den Benutzer \"nobody\" gibt es nicht: die Tests laufen nicht ohne Root-Rechte." >&2
+    return 1
+  }
+  als() { setpriv --reuid="$uid" --regid="$gid" --clear-groups "$@"; }
+  bau="$(realpath -- "$bau")"
+  quelle="$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$bau/CMakeCache.txt")"
+  daten="$(sed -n 's/^ZIFFERON_REAL_DATA:PATH=//p' "$bau/CMakeCache.txt")"
+  oben=/tmp
+  case "${TMPDIR:-}" in /dev/shm/*) oben=/dev/shm ;; esac
+  ordner="$(mktemp -d "$oben/zifferon-ohne-root.XXXXXX")"
+  trap 'for d in "${geoeffnet[@]}"; do chmod "${d%%:*}" -- "${d#*:}"; done; rm -rf "$ordner"' EXIT
+  mkdir "$ordner/ctest" "$ordner/home" "$ordner/tmp"
+  printf 'subdirs("%s")\n' "$bau" > "$ordner/ctest/CTestTestfile.cmake"
+  chown -R "$uid:$gid" "$ordner"
+  chmod 0755 "$ordner"
+  wege=("$bau" "$quelle")
+  [ -z "$daten" ] || [ ! -d "$daten" ] || wege+=("$(realpath -- "$daten")")
+  for d in "${wege[@]}"; do
+    while :; do
+      if ! als test -x "$d"; then
+        alt="$(stat -c %a -- "$d")"
+        chmod o+x -- "$d"
+        geoeffnet+=("$alt:$d")
+      fi
+      [ "$d" != / ] || break
+      d="$(dirname -- "$d")"
+    done
+  done
+  if ! als test -r "$bau/tests/CTestTestfile.cmake"; then
+    echo "FEHLER: Der Benutzer \"nobody\" darf den Bauordner \"$bau\" nicht lesen: die Tests laufen nicht ohne Root-Rechte." >&2
+    return 1
+  fi
+  for d in /usr/local/bin/python3 /usr/bin/python3; do
+    if [ -x "$d" ] && als "$d" -c 'import http.server' 2>/dev/null; then
+      py="$d"
+      break
+    fi
+  done
+  if [ -z "$py" ]; then
+    echo "FEHLER: Kein Python, das der Benutzer \"nobody\" starten darf (/usr/bin/python3 aus dem Paket python3)." >&2
+    return 1
+  fi
+  echo "== CTest als Benutzer \"nobody\" (ohne Root-Rechte), Python: $py"
+  cd "$ordner/ctest"
+  als env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$ordner/home" TMPDIR="$ordner/tmp" LANG="${LANG:-C.UTF-8}" \
+    QT_QPA_PLATFORM=offscreen ZIFFERON_PYTHON="$py" \
+    ctest --output-on-failure -j"$(nproc)" --timeout 600
+)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test headless: through CTest
-# (each test alone), then each test program once whole in one process, so that
+# (each test alone; run as root, once more as "nobody"), then each test program once whole in one process, so that
 # tests that only pass alone are caught as well. Then every test program once
 # more, whole, built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (build-san/): the first report fails the run.
@@ -34,6 +34,12 @@ sanitizerFrist=1500
 cd "$quelle/build"
 fehler=0
 ctest --output-on-failure -j"$(nproc)" --timeout 600 || fehler=1
+# Run as root (as CI does), CTest once more as a user without root rights:
+# root may read and write every file, and a test that relies on it would fail
+# for everyone else.
+if [ "$(id -u)" -eq 0 ]; then
+  zifferon_ctest_ohne_root "$quelle/build" || fehler=1
+fi
 zifferon_alle_programme tests "$ganzFrist" "alle Tests in einem Prozess" ", alle Tests in einem Prozess" || fehler=1
 
 # The sanitizer build: everything but the benchmarks (program, tools, pages and

@@ -125,7 +125,7 @@ TEST(RestDateien, NurEigeneAlteResteWerdenEntfernt)
 TEST(RestDateien, DateiEinesAnderenBleibt)
 {
     if (::getuid() != 0)
-        GTEST_SKIP() << "nur als root";
+        GTEST_SKIP() << "another account's file: only root can give a file away";
     TestOrdner o;
     const QString fremd = o.pfad("/Spiele/.zifferon-neu-Fremd1");
     const QString eigen = o.pfad("/Spiele/.zifferon-neu-Eigen1");

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <optional>
 #include <cerrno>
 #include <gtest/gtest.h>
 #include <optional>
@@ -798,4 +799,95 @@ TEST_F(SicherSchreiben, WasNichtZurueckKommtSagtDerGrund)
     EXPECT_EQ(lesen(a), "neu a");
     EXPECT_EQ(lesen(b), "alt b");
     EXPECT_TRUE(nurAundB());
+}
+
+namespace {
+
+// One case of removing a file: the folder's and the file's owner and bits,
+// and the reason; empty where the file may go.
+struct EntfernFall {
+    const char* was;
+    bool ordnerVonRoot, dateiVonRoot;
+    mode_t ordnerModus, dateiModus;
+    const char* grund; // %1 the folder, %2 the file
+};
+
+// Removes a file of each case as the user running the test, or as nobody when
+// root (root passes over every bit): entfernbar() foretells what
+// dateiEntfernen() does, with the same reason, and a refused file stays.
+void entfernenPruefen(const std::vector<EntfernFall>& faelle)
+{
+    const bool root = ::geteuid() == 0;
+    QTemporaryDir d(testhilfe::erreichbarerOrt() + QStringLiteral("/zifferon-entfernen-XXXXXX"));
+    ASSERT_TRUE(d.isValid());
+    testhilfe::durchgangFuerAlle(d.path());
+    ASSERT_EQ(::chmod(QFile::encodeName(d.path()).constData(), 0755), 0);
+    const testhilfe::Benutzer ich = root ? testhilfe::nobody() : testhilfe::Benutzer{::geteuid(), ::getegid()};
+    for (const EntfernFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const QString ordner = QFileInfo(d.path()).canonicalFilePath() + QStringLiteral("/Spiele");
+        const QString datei = ordner + QStringLiteral("/AT_a.dat");
+        ASSERT_TRUE(QDir().mkpath(ordner));
+        {
+            QFile alt(datei);
+            ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+            alt.write("alt");
+        }
+        const auto geben = [&](const QString& p, bool vonRoot, mode_t modus) {
+            if (root)
+                EXPECT_EQ(::chown(QFile::encodeName(p).constData(), vonRoot ? 0 : ich.uid, vonRoot ? 0 : ich.gid), 0);
+            EXPECT_EQ(::chmod(QFile::encodeName(p).constData(), modus), 0);
+        };
+        geben(datei, f.dateiVonRoot, f.dateiModus);
+        geben(ordner, f.ordnerVonRoot, f.ordnerModus);
+        QString vorher;
+        QString grund;
+        bool darf = false;
+        bool entfernt = false;
+        {
+            std::optional<testhilfe::AlsBenutzerImProzess> als;
+            if (root)
+                ASSERT_TRUE(als.emplace(ich).ok());
+            darf = core::entfernbar(datei, &vorher);
+            entfernt = core::dateiEntfernen(datei, &grund);
+        }
+        const QString soll = QString::fromUtf8(f.grund).replace(QStringLiteral("%1"), ordner).replace(QStringLiteral("%2"), datei);
+        EXPECT_EQ(darf, soll.isEmpty());
+        EXPECT_EQ(entfernt, soll.isEmpty());
+        EXPECT_EQ(vorher, soll);
+        EXPECT_EQ(grund, soll);
+        EXPECT_EQ(QFile::exists(datei), !soll.isEmpty());
+        ::chmod(QFile::encodeName(ordner).constData(), 0755);
+        QDir(ordner).removeRecursively();
+    }
+}
+
+} // namespace
+
+// The user's own folder decides, not the file's bits (a file marked read-only
+// is deleted on request, as any file manager does).
+TEST(Entfernen, EigenerOrdnerEntscheidet)
+{
+    entfernenPruefen({
+        {"own folder 0555", false, false, 0555, 0644,
+         "Der Ordner \"%1\" ist schreibgeschützt: das Schreibrecht für ihn fehlt"},
+        {"own folder, own file 0444", false, false, 0755, 0444, ""},
+        {"own folder that keeps files to their owners, own file", false, false, 01777, 0644, ""},
+    });
+}
+
+// Another user's folder, and a folder that keeps its files to their owners
+// (the sticky bit) with another user's file in it.
+TEST(Entfernen, FremderOrdnerUndFremdeDatei)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root gives a folder or a file to another user";
+    entfernenPruefen({
+        {"root's folder", true, false, 0755, 0644,
+         "Der Ordner \"%1\" gehört dem Benutzer \"root\", und Ihnen fehlt das Schreibrecht für ihn"},
+        {"root's sticky folder, root's file", true, true, 01777, 0666,
+         "Die Datei \"%2\" gehört dem Benutzer \"root\", und in ihrem Ordner darf nur er sie löschen"},
+        {"root's sticky folder, own file", true, false, 01777, 0644, ""},
+        {"own sticky folder, root's file", false, true, 01777, 0644, ""},
+    });
 }

@@ -227,7 +227,7 @@ protected:
     }
     void SetUp() override
     {
-        ASSERT_TRUE(server_->bereit()) << "python3 -m http.server did not start";
+        ASSERT_TRUE(server_->bereit()) << qPrintable(testhilfe::python()) << " -m http.server did not start";
         ordner_ = QStringLiteral("t%1").arg(++zaehler_);
     }
 

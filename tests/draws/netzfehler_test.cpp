@@ -31,7 +31,7 @@ bool englisch(const QString& text)
 TEST(Netzfehler, FetchFailuresAreGermanTexts)
 {
     HttpServer server;
-    ASSERT_TRUE(server.bereit()) << "python3 -m http.server did not start";
+    ASSERT_TRUE(server.bereit()) << qPrintable(testhilfe::python()) << " -m http.server did not start";
     StummerServer stumm;
     constexpr int kKeinLimit = std::numeric_limits<int>::max();
     const struct {
@@ -73,7 +73,7 @@ TEST(Netzfehler, EveryReplyErrorHasAGermanText)
 TEST(Netzfehler, UpdatePageMissingOnTheServerSaysSoInGerman)
 {
     HttpServer server;
-    ASSERT_TRUE(server.bereit()) << "python3 -m http.server did not start";
+    ASSERT_TRUE(server.bereit()) << qPrintable(testhilfe::python()) << " -m http.server did not start";
     TestOrdner o;
     o.starten();
     core::modul().parameterAendern(3, [&](core::ParameterRecord& r) { core::feldSetzen(r.textA, server.basis(QStringLiteral("leer"))); });

@@ -2,6 +2,8 @@
 // Web servers of the tests' own on 127.0.0.1: a real HTTP server (Python's
 // http.server) serving a temporary folder, and a server that accepts
 // connections and never answers.
+#include "python.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -36,7 +38,7 @@ public:
             "s = http.server.ThreadingHTTPServer(('127.0.0.1', 0), h)\n"
             "print(s.server_address[1], flush=True)\n"
             "s.serve_forever()\n";
-        prozess_.setProgram(QStringLiteral(ZIFFERON_PYTHON));
+        prozess_.setProgram(testhilfe::python());
         prozess_.setArguments({QStringLiteral("-c"), QString::fromLatin1(kSkript), ordner_.path()});
         prozess_.setStandardErrorFile(QProcess::nullDevice());
         prozess_.start();

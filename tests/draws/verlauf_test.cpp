@@ -1,10 +1,15 @@
-// The draw browser and the draw editor while another window changes the history:
-// a deletion of the last draws, a download, a new period.
+// The draw browser, the draw editor and the download window while another window
+// changes the history: a deletion of the last draws, a download, a new period.
 #include "core/module1.h"
+#include "core/records.h"
+#include "core/safewrite.h"
 #include "draws/form2.h"
+#include "draws/form45.h"
 #include "draws/form7.h"
 #include "draws/ziehungenloeschen.h"
 #include "drawstest.h"
+#include "fensterwarten.h"
+#include "fensterzugriff.h"
 #include "testordner.h"
 
 #include <QComboBox>
@@ -12,6 +17,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -164,6 +170,63 @@ TEST(Form2Verlauf, LetzteEingabeFollowsADownloadMadeWhileTheEditorIsOpen)
     EXPECT_EQ(meldungen.anzahl(platform::Error), 0) << qPrintable(meldungen.letzte());
     EXPECT_EQ(core::modul().anzahlZiehungen(), 4);
     EXPECT_EQ(text(f, "Label6").right(10), datumVon(4).trimmed());
+}
+
+// The draw editor deletes the last draw while the download window stays open
+// behind it: coming to the front again, "letzte Eingabe" shows the last draw
+// the files hold now, or that the draws file is closed when its reopen was
+// refused. After a game switch it stays with the game it was opened for.
+TEST(Form45Verlauf, LetzteEingabeFollowsADeletionInTheEditorOnActivation)
+{
+    struct Fall {
+        const char* was;
+        const QString* verweigert; // the file whose reopen is refused, or none
+        bool spielwechsel;
+        QString danach;
+    };
+    const Fall faelle[] = {
+        {"deleted", nullptr, false, datumVon(2).trimmed()},
+        {"deleted, the draws file's reopen refused", &kAT, false, QStringLiteral("Ziehungsdatei nicht geöffnet")},
+        {"deleted, the winners file's reopen refused", &kAT1, false, datumVon(2).trimmed()},
+        {"game switched, nothing deleted", nullptr, true, datumVon(3).trimmed()},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        TestOrdner o;
+        anlegen(o, 3);
+        // No server to ask: the window looks no further than its own files.
+        core::modul().parameterAendern(3, [](core::ParameterRecord& r) {
+            core::feldSetzen(r.textA, QStringLiteral("ftp://127.0.0.1/x"));
+        });
+        Meldungen meldungen;
+        QPointer<draws::Form45> f = new draws::Form45;
+        f->laden();
+        f->show();
+        ASSERT_TRUE(aktivAbwarten(f.data()));
+        ASSERT_EQ(text(*f, "Label3_3"), datumVon(3).trimmed());
+
+        QPointer<draws::Form2> editor = new draws::Form2;
+        editor->show();
+        editor->activateWindow();
+        ASSERT_TRUE(aktivAbwarten(editor.data()));
+        if (fall.spielwechsel) {
+            core::modul().spielWechseln(2);
+        } else {
+            if (fall.verweigert)
+                oeffnenEinmalVerweigern(o.pfad(*fall.verweigert));
+            klick(editor.data(), QStringLiteral("löschen")); // the last draw, answered Yes
+            core::setSchrittNaht({});
+            ASSERT_EQ(o.lesen(kAT), ziehungsBytes(mittwochSonntag(2)));
+        }
+        EXPECT_EQ(text(*f, "Label3_3"), datumVon(3).trimmed()); // behind the editor
+
+        f->activateWindow();
+        ASSERT_TRUE(aktivAbwarten(f.data()));
+        EXPECT_EQ(text(*f, "Label3_3"), fall.danach);
+        EXPECT_EQ(meldungen.anzahl(platform::Error), fall.verweigert ? 1 : 0) << qPrintable(meldungen.letzte());
+        delete editor.data();
+        delete f.data();
+    }
 }
 
 } // namespace

@@ -724,11 +724,12 @@ TEST_P(GeschuetztesSpiel, WirdGezeigtGedrucktUndNieGeaendert)
     oeffnen(1, {{"AT_A", inhalt}});
     const QString pfad = o.pfad(QStringLiteral("/Spiele/AT_A.dat"));
     QString grund;
+    const uint besitzer = QFileInfo(pfad).ownerId();
     std::optional<testhilfe::AlsBenutzerImProzess> als;
     if (s.fremd) {
         const testhilfe::Benutzer wer = testhilfe::nobody();
         if (::geteuid() != 0)
-            GTEST_SKIP() << "needs root";
+            GTEST_SKIP() << "root's game seen by another user: only root can act as that user";
         testhilfe::durchgangFuerAlle(o.pfad(QStringLiteral("/Spiele")));
         als.emplace(wer);
         ASSERT_TRUE(als->ok());
@@ -787,7 +788,7 @@ TEST_P(GeschuetztesSpiel, WirdGezeigtGedrucktUndNieGeaendert)
     knopf("spielen")->click();
     EXPECT_EQ(export5, 1);
     als.reset();
-    EXPECT_EQ(QFileInfo(pfad).ownerId(), 0u);
+    EXPECT_EQ(QFileInfo(pfad).ownerId(), besitzer);
     if (QWidget* w = platform::offenesFenster(QStringLiteral("Form5")))
         w->close();
     platform::fensterVerzeichnisLeeren();
@@ -797,18 +798,17 @@ INSTANTIATE_TEST_SUITE_P(Browser, GeschuetztesSpiel,
                          ::testing::Values(Schutz{"schreibgeschuetzt", false}, Schutz{"fremd", true}),
                          [](const ::testing::TestParamInfo<Schutz>& i) { return std::string(i.param.was); });
 
-// A game the user may not even read says so, and nothing of it is shown.
+// A game the user may not even read says so, and nothing of it is shown: the
+// user's own at 0000 (root's at 0600 is one of the readers' cases).
 TEST_F(Browser, NichtLesbaresSpielSagtWarum)
 {
-    const testhilfe::Benutzer wer = testhilfe::nobody();
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root";
     oeffnen(1, {{"AT_A", satz({1, 2, 3, 4, 5, 6, 0})}});
     const QString pfad = o.pfad(QStringLiteral("/Spiele/AT_A.dat"));
-    ASSERT_TRUE(QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(testhilfe::demLeserGeben(pfad));
+    ASSERT_TRUE(QFile::setPermissions(pfad, {}));
     {
         testhilfe::durchgangFuerAlle(o.pfad(QStringLiteral("/Spiele")));
-        testhilfe::AlsBenutzerImProzess als(wer);
+        testhilfe::AlsLeserImProzess als;
         ASSERT_TRUE(als.ok());
         listen(0);
     }

@@ -5,6 +5,7 @@
 #include "fensterwarten.h"
 #include "fensterhilfe.h"
 #include "lesefaelle.h"
+#include "schreibschutz.h"
 #include "games/toptipp.h"
 
 #include <QDate>
@@ -251,6 +252,95 @@ TEST_F(TopTippLesen, NurLesbareZeigenSichUnlesbareSagenWarum)
         }
     }
 }
+
+// A TopTipp file or folder the user may not write: its own without the right,
+// or root's, the window used as nobody.
+class TopTippGeschuetzt : public TopTippLesen, public ::testing::WithParamInterface<bool> {
+protected:
+    QString grund(const QString& pfad, bool ordner) const
+    {
+        const QString was = ordner ? QStringLiteral("Der Ordner") : QStringLiteral("Die Datei");
+        const QString recht = ordner ? QStringLiteral("ihn") : QStringLiteral("sie");
+        if (GetParam())
+            return QStringLiteral("%1 \"%2\" gehört dem Benutzer \"root\", und Ihnen fehlt das Schreibrecht für %3")
+                .arg(was, pfad, recht);
+        return QStringLiteral("%1 \"%2\" ist schreibgeschützt: das Schreibrecht für %3 fehlt").arg(was, pfad, recht);
+    }
+};
+
+// F2 on a TopTipp of a file the user may not write, and a save over that file
+// under its name in any letter case, are refused before anything is asked,
+// naming the right; the file, the folder and the lists stay as they were.
+TEST_P(TopTippGeschuetzt, AenderungenVerweigertVorDerFrage)
+{
+    if (GetParam() && ::geteuid() != 0)
+        GTEST_SKIP() << "root's TopTipp needs root";
+    datei(QStringLiteral("Probe"), 3);
+    const QByteArray inhalt = lesen(QStringLiteral("Probe"));
+    oeffnen();
+    const QString pfad = o.pfad(QStringLiteral("/Spiele/TOP/Probe.dat"));
+    const QString top = o.pfad(QStringLiteral("/Spiele/TOP"));
+    const testhilfe::OhneSchreibrecht schutz(GetParam() ? QStringList{} : QStringList{pfad}, {top}, GetParam());
+    ASSERT_TRUE(schutz.ok());
+    waehlenDatei(0);
+    ASSERT_EQ(list1()->count(), 3);
+    meldungen->liste.clear();
+    waehlen(list1(), 1);
+    f2(list1());
+    EXPECT_EQ(meldungen->liste,
+              (std::vector<std::pair<int, QString>>{
+                  {platform::Error,
+                   QStringLiteral("Die TopTipps 'Probe' können nicht geändert werden (%1). ").arg(grund(pfad, false))}}));
+    EXPECT_EQ(lesen(QStringLiteral("Probe")), inhalt);
+    EXPECT_EQ(list1()->count(), 3);
+
+    knopf(QStringLiteral("anlegen"))->click();
+    topTipp({3, 4});
+    for (const char* name : {"Probe", "probe", "PROBE"}) {
+        SCOPED_TRACE(name);
+        meldungen->liste.clear();
+        speichernAls(QString::fromLatin1(name));
+        EXPECT_EQ(meldungen->liste, (std::vector<std::pair<int, QString>>{
+                                        {platform::Error, QStringLiteral("Die TopTipps '%1' konnten nicht gespeichert "
+                                                                         "werden (%2). ")
+                                                              .arg(QString::fromLatin1(name), grund(pfad, false))}}));
+        EXPECT_EQ(lesen(QStringLiteral("Probe")), inhalt);
+        EXPECT_EQ(QDir(top).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("Probe.dat")});
+        EXPECT_EQ(zeilen(list2()), QStringList{QStringLiteral("Probe")});
+        EXPECT_EQ(list1()->count(), 1);
+    }
+}
+
+// F2 in the file list of a folder the user may not write: the reason names the
+// folder; the file stays listed, shown and on disk.
+TEST_P(TopTippGeschuetzt, DateiLoeschenImGesperrtenOrdnerSagtWarum)
+{
+    if (GetParam() && ::geteuid() != 0)
+        GTEST_SKIP() << "root's folder needs root";
+    datei(QStringLiteral("Probe"), 3);
+    const QByteArray inhalt = lesen(QStringLiteral("Probe"));
+    oeffnen();
+    const QString pfad = o.pfad(QStringLiteral("/Spiele/TOP/Probe.dat"));
+    const QString top = o.pfad(QStringLiteral("/Spiele/TOP"));
+    const testhilfe::OhneSchreibrecht schutz(GetParam() ? QStringList{} : QStringList{top}, {pfad}, GetParam());
+    ASSERT_TRUE(schutz.ok());
+    waehlenDatei(0);
+    meldungen->liste.clear();
+    meldungen->antwort = platform::Yes;
+    f2(list2());
+    EXPECT_EQ(meldungen->liste,
+              (std::vector<std::pair<int, QString>>{
+                  {platform::Question, core::StandardMessage::spielLoeschen},
+                  {platform::Error, QStringLiteral("'Probe' konnte nicht gelöscht werden (%1). ").arg(grund(top, true))}}));
+    EXPECT_EQ(lesen(QStringLiteral("Probe")), inhalt);
+    EXPECT_EQ(zeilen(list2()), QStringList{QStringLiteral("Probe")});
+    EXPECT_EQ(list1()->count(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(TopTippFenster, TopTippGeschuetzt, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return std::string(i.param ? "fremd" : "schreibgeschuetzt");
+                         });
 
 TEST_F(TopTippFenster, VerschwundeneDateiUndDateiLoeschen)
 {

@@ -555,8 +555,7 @@ TEST_F(Form5LesenTest, SpielNurLesbarWirdExportiertUnlesbaresNicht)
     o.schreiben(QStringLiteral("/Spiele/AT_probe.dat"), probe);
     oeffnen(AT);
     // The export as the user who reads the game: the folder is theirs.
-    const QByteArray ordner = QFile::encodeName(o.pfad(QStringLiteral("/Export/Spiele")));
-    ASSERT_EQ(::chown(ordner.constData(), testhilfe::nobody().uid, testhilfe::nobody().gid), 0);
+    ASSERT_TRUE(testhilfe::demLeserGeben(o.pfad(QStringLiteral("/Export/Spiele"))));
     struct Format {
         bool text;
         const char* endung;

@@ -13,6 +13,7 @@
 #include "meldungen.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
+#include "python.h"
 #include "testordner.h"
 
 #include <QDir>
@@ -56,7 +57,7 @@ public:
         env.insert(QStringLiteral("ZIFFERON_BAU"), QStringLiteral(ZIFFERON_BAU));
         env.insert(QStringLiteral("ZIFFERON_WEBSEITE"), ordner());
         env.insert(QStringLiteral("ZIFFERON_NICHT_BAUEN"), QStringLiteral("1"));
-        env.insert(QStringLiteral("ZIFFERON_PYTHON"), QStringLiteral(ZIFFERON_PYTHON));
+        env.insert(QStringLiteral("ZIFFERON_PYTHON"), testhilfe::python());
         prozess_.setProcessEnvironment(env);
         prozess_.setProgram(QStringLiteral("bash"));
         prozess_.setArguments({QStringLiteral(ZIFFERON_QUELLE "/tools/serve.sh"), QStringLiteral("0"), csv, QString()});

@@ -130,6 +130,38 @@ inline Benutzer nobody()
     return pw ? Benutzer{pw->pw_uid, pw->pw_gid} : Benutzer{65534, 65534};
 }
 
+// The user a test acts as where root would pass every check of the rights:
+// `nobody` when the test runs as root, else the test's own user, who made the
+// test's files and owns them.
+inline Benutzer leser()
+{
+    return ::geteuid() == 0 ? nobody() : Benutzer{::geteuid(), ::getegid()};
+}
+
+// Gives `pfad` to leser(): only root has to (anyone else owns what it made).
+inline bool demLeserGeben(const QString& pfad)
+{
+    if (::geteuid() != 0)
+        return true;
+    const Benutzer wer = leser();
+    return ::chown(QFile::encodeName(pfad).constData(), wer.uid, wer.gid) == 0;
+}
+
+// While it lives, the test process acts as leser(): as root it becomes
+// `nobody`, anyone else stays itself.
+class AlsLeserImProzess {
+public:
+    AlsLeserImProzess()
+    {
+        if (::geteuid() == 0)
+            als_.emplace(nobody());
+    }
+    bool ok() const { return !als_ || als_->ok(); }
+
+private:
+    std::optional<AlsBenutzerImProzess> als_;
+};
+
 // The ids of the system's user `name` (daemon, bin: every Debian has them), if it has one.
 inline std::optional<Benutzer> systemBenutzer(const char* name)
 {

@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/module1.h"
 #include "core/routines.h"
+#include "core/spieldatei.h"
 #include "core/zufall.h"
 #include "meldungen.h"
 #include "fensterzugriff.h"
@@ -10,6 +11,7 @@
 #include "pool/zahlenpool.h"
 #include "tastatur.h"
 #include "lesefaelle.h"
+#include "schreibschutz.h"
 #include "testordner.h"
 #include "tests/pool/attrappe.h"
 #include "fensterwarten.h"
@@ -193,7 +195,7 @@ protected:
     {
         o.schreiben("/Spiele/temp.dat", {});
         for (const char* n : {"/Spiele", "/Spiele/temp.dat"})
-            ASSERT_EQ(::chown(QFile::encodeName(o.pfad(n)).constData(), testhilfe::nobody().uid, testhilfe::nobody().gid), 0);
+            ASSERT_TRUE(testhilfe::demLeserGeben(o.pfad(n)));
     }
 };
 
@@ -804,6 +806,27 @@ TEST_F(Bauer, EscapeBrichtBauUndAnwendenOhneRestAb)
     EXPECT_TRUE(c<QPushButton>(w, "starten")->isEnabled());
 }
 
+// In the list of saved games a click only marks a game; Enter loads it.
+TEST_F(Bauer, KlickMarkiertEinSpielEnterLaedtEs)
+{
+    starten(1, bis(7));
+    o.schreiben("/Spiele/AT_Probe.dat", QByteArray("01020304050600") + "07080910111200");
+    auto* w = oeffnen();
+    ASSERT_TRUE(testhilfe::sichtbarAbwarten(w));
+    auto* l4 = liste(w, "List4");
+    ASSERT_EQ(l4->count(), 1);
+    const QPoint mitte = l4->visualItemRect(l4->item(0)).center();
+    QTest::mouseClick(l4->viewport(), Qt::LeftButton, {}, mitte);
+    QTest::mouseDClick(l4->viewport(), Qt::LeftButton, {}, mitte);
+    EXPECT_TRUE(l4->item(0)->isSelected());
+    EXPECT_EQ(liste(w, "List1")->count(), 0);
+    EXPECT_TRUE(l4->isEnabled());
+    QTest::keyClick(l4, Qt::Key_Return);
+    EXPECT_EQ(liste(w, "List1")->count(), 2);
+    EXPECT_FALSE(l4->isEnabled());
+    EXPECT_TRUE(meldungen.liste.empty()) << qPrintable(meldungen.letzte());
+}
+
 TEST_F(Bauer, LadenEinesVerschwundenenSpielsMeldetDenFehler)
 {
     starten(1, bis(7));
@@ -898,6 +921,120 @@ TEST_F(BauerLesen, EigenesSystemNurLesbarBautUnlesbaresSagtWarum)
         w->close();
     }
 }
+
+namespace {
+
+// Whose game or folder stands in the way: the user's own without its write
+// right, or root's, the window used as "nobody".
+struct Schutz {
+    const char* was;
+    bool fremd;
+};
+
+class BauerGeschuetzt : public BauerLesen, public ::testing::WithParamInterface<Schutz> {
+protected:
+    static QStringList zeilen(const QListWidget* l)
+    {
+        QStringList z;
+        for (int i = 0; i < l->count(); ++i)
+            z.append(l->item(i)->text());
+        return z;
+    }
+    // The reason a barred file or folder gets, as its owner is.
+    QString grund(const QString& pfad, bool ordner) const
+    {
+        const QString was = ordner ? QStringLiteral("Der Ordner") : QStringLiteral("Die Datei");
+        const QString recht = ordner ? QStringLiteral("ihn") : QStringLiteral("sie");
+        if (GetParam().fremd)
+            return QStringLiteral("%1 \"%2\" gehört dem Benutzer \"root\", und Ihnen fehlt das Schreibrecht für %3")
+                .arg(was, pfad, recht);
+        return QStringLiteral("%1 \"%2\" ist schreibgeschützt: das Schreibrecht für %3 fehlt").arg(was, pfad, recht);
+    }
+};
+
+} // namespace
+
+// A save never replaces or removes a game the user may not write, in whatever
+// letter case it is named: refused before the question, with the reason a save
+// under its exact name gets, nothing written or removed, the name kept.
+TEST_P(BauerGeschuetzt, SpeichernErsetztKeinGeschuetztesSpielInIrgendeinerSchreibweise)
+{
+    if (GetParam().fremd && ::geteuid() != 0)
+        GTEST_SKIP() << "root's game needs root";
+    starten(1, bis(7));
+    const QByteArray geschuetzt = QByteArray("01020304050600").repeated(3);
+    const QByteArray frei = QByteArray("07080910111200").repeated(2);
+    o.schreiben("/Spiele/AT_Probe.dat", geschuetzt);
+    o.schreiben("/Spiele/AT_PROBE.dat", frei); // the user's to write: only AT_Probe stands in the way
+    auto* w = vollesSystem();
+    auto* l4 = liste(w, "List4");
+    const QStringList eintraege = {"AT_PROBE", "AT_Probe"};
+    ASSERT_EQ(zeilen(l4), eintraege);
+    const QByteArray arbeit = o.lesen("/Spiele/temp.dat");
+    ASSERT_EQ(arbeit.size(), 7 * 12);
+    const QString pfad = o.pfad("/Spiele/AT_Probe.dat");
+    const bool fremd = GetParam().fremd;
+    const testhilfe::OhneSchreibrecht schutz(fremd ? QStringList{} : QStringList{pfad},
+                                             {o.pfad("/Spiele"), o.pfad("/Spiele/temp.dat"), o.pfad("/Spiele/AT_PROBE.dat")},
+                                             fremd);
+    ASSERT_TRUE(schutz.ok());
+    auto* t1 = c<QLineEdit>(w, "Text1");
+    klick(w, "speichern");
+    meldungen.antwort = platform::Yes;
+    // The game itself, another letter case of both, and the exact name of the one the user may write.
+    for (const char* name : {"Probe", "probe", "PROBE", "pRoBe"}) {
+        SCOPED_TRACE(name);
+        meldungen.liste.clear();
+        ASSERT_TRUE(t1->isEnabled());
+        t1->clear();
+        QTest::keyClicks(t1, name);
+        QTest::keyClick(t1, Qt::Key_Return);
+        EXPECT_EQ(meldungen.liste, (std::vector<std::pair<int, QString>>{
+                                       {platform::Error, core::spielNichtGespeichert(name, grund(pfad, false))}}));
+        EXPECT_EQ(o.lesen("/Spiele/AT_Probe.dat"), geschuetzt);
+        EXPECT_EQ(o.lesen("/Spiele/AT_PROBE.dat"), frei);
+        EXPECT_EQ(o.lesen("/Spiele/temp.dat"), arbeit);
+        EXPECT_EQ(QDir(o.pfad("/Spiele")).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  (QStringList{"AT_PROBE.dat", "AT_Probe.dat", "temp.dat"}));
+        EXPECT_EQ(zeilen(l4), eintraege);
+        EXPECT_EQ(t1->text(), name);
+        EXPECT_EQ(liste(w, "List1")->count(), 7);
+    }
+}
+
+// F2 in the game list of a folder the user may not write: the reason names the
+// folder, and the game stays listed and on disk.
+TEST_P(BauerGeschuetzt, SpielLoeschenImGesperrtenOrdnerSagtWarum)
+{
+    if (GetParam().fremd && ::geteuid() != 0)
+        GTEST_SKIP() << "root's folder needs root";
+    starten(1, bis(7));
+    const QByteArray spiel = QByteArray("01020304050600").repeated(3);
+    o.schreiben("/Spiele/AT_Probe.dat", spiel);
+    o.schreiben("/Spiele/AT_Zweit.dat", spiel);
+    auto* w = oeffnen();
+    auto* l4 = liste(w, "List4");
+    const QString spiele = o.pfad("/Spiele");
+    const bool fremd = GetParam().fremd;
+    const testhilfe::OhneSchreibrecht schutz(fremd ? QStringList{} : QStringList{spiele}, {o.pfad("/Spiele/AT_Probe.dat")},
+                                             fremd);
+    ASSERT_TRUE(schutz.ok());
+    auswaehlen(l4, "AT_Probe");
+    meldungen.antwort = platform::Yes;
+    QTest::keyClick(l4, Qt::Key_F2);
+    EXPECT_EQ(meldungen.liste,
+              (std::vector<std::pair<int, QString>>{
+                  {platform::Question, core::StandardMessage::spielLoeschen},
+                  {platform::Error, QStringLiteral("'AT_Probe' konnte nicht gelöscht werden (%1). ").arg(grund(spiele, true))}}));
+    EXPECT_EQ(zeilen(l4), (QStringList{"AT_Probe", "AT_Zweit"}));
+    ASSERT_NE(l4->currentItem(), nullptr);
+    EXPECT_EQ(l4->currentItem()->text(), "AT_Probe");
+    EXPECT_EQ(o.lesen("/Spiele/AT_Probe.dat"), spiel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bauer, BauerGeschuetzt,
+                         ::testing::Values(Schutz{"schreibgeschuetzt", false}, Schutz{"fremd", true}),
+                         [](const ::testing::TestParamInfo<Schutz>& i) { return std::string(i.param.was); });
 
 TEST_F(Bauer, ListeZeigtHoechstens32730TippsZaehltAberAlle)
 {

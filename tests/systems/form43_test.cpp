@@ -10,6 +10,7 @@
 #include "systems/fremdeditor.h"
 #include "tastatur.h"
 #include "lesefaelle.h"
+#include "schreibschutz.h"
 #include "testordner.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 using testhilfe::TestOrdner;
 
@@ -425,6 +427,86 @@ TEST_F(Editor, EigenesSystemLoeschen)
     EXPECT_TRUE(QFile::exists(o.pfad("/Fremd/EU_074-100.frd")));
     EXPECT_EQ(liste("List2")->count(), 0);
 }
+
+namespace {
+
+// The folder of own systems the user may not write: its own without the right,
+// or root's, the window used as nobody.
+class EditorGesperrt : public EditorLesen, public ::testing::WithParamInterface<bool> {};
+
+} // namespace
+
+// F2 on an own system in a folder the user may not write: the reason names the
+// folder, and the system stays listed, shown and on disk.
+TEST_P(EditorGesperrt, SystemLoeschenSagtWarum)
+{
+    const bool vonRoot = GetParam();
+    if (vonRoot && ::geteuid() != 0)
+        GTEST_SKIP() << "root's folder needs root";
+    const QByteArray system = QByteArray("010203040506") + "020304050607";
+    const QString fremd = o.pfad("/Fremd");
+    o.schreiben("/Fremd/AT_074-100.frd", system);
+    o.schreiben("/Fremd/AT_074-200.frd", system);
+    oeffnen(1);
+    doppelklick("AT_074-100");
+    ASSERT_EQ(liste("List1")->count(), 2);
+    meldungen.liste.clear();
+    {
+        const testhilfe::OhneSchreibrecht schutz(vonRoot ? QStringList{} : QStringList{fremd},
+                                                 {o.pfad("/Fremd/AT_074-100.frd")}, vonRoot);
+        ASSERT_TRUE(schutz.ok());
+        systemLoeschen("AT_074-100", platform::Yes);
+    }
+    const QString grund = vonRoot
+        ? QStringLiteral("Der Ordner \"%1\" gehört dem Benutzer \"root\", und Ihnen fehlt das Schreibrecht für ihn").arg(fremd)
+        : QStringLiteral("Der Ordner \"%1\" ist schreibgeschützt: das Schreibrecht für ihn fehlt").arg(fremd);
+    EXPECT_EQ(meldungen.liste,
+              (std::vector<std::pair<int, QString>>{
+                  {platform::Question, core::StandardMessage::spielLoeschen},
+                  {platform::Error, QStringLiteral("'AT_074-100' konnte nicht gelöscht werden (%1). ").arg(grund)}}));
+    EXPECT_EQ(o.lesen("/Fremd/AT_074-100.frd"), system);
+    EXPECT_EQ(liste("List2")->count(), 2);
+    EXPECT_EQ(liste("List1")->count(), 2);
+    EXPECT_EQ(label("Label3_0"), "AT_074-100");
+}
+
+// F2 on a row of an own system the user may not write (its own without the
+// right, or root's seen as nobody): refused before anything is asked, naming
+// the right; the system and its rows stay.
+TEST_P(EditorGesperrt, ZeileLoeschenVerweigertVorDerFrage)
+{
+    const bool vonRoot = GetParam();
+    if (vonRoot && ::geteuid() != 0)
+        GTEST_SKIP() << "root's system needs root";
+    const QByteArray system = QByteArray("010203040506") + "020304050607";
+    const QString pfad = o.pfad("/Fremd/AT_074-100.frd");
+    o.schreiben("/Fremd/AT_074-100.frd", system);
+    oeffnen(1);
+    doppelklick("AT_074-100");
+    ASSERT_EQ(liste("List1")->count(), 2);
+    meldungen.liste.clear();
+    {
+        const testhilfe::OhneSchreibrecht schutz(vonRoot ? QStringList{} : QStringList{pfad}, {o.pfad("/Fremd")}, vonRoot);
+        ASSERT_TRUE(schutz.ok());
+        liste("List1")->setCurrentRow(1);
+        QTest::keyClick(liste("List1"), Qt::Key_F2);
+    }
+    const QString grund = vonRoot
+        ? QStringLiteral("Die Datei \"%1\" gehört dem Benutzer \"root\", und Ihnen fehlt das Schreibrecht für sie").arg(pfad)
+        : QStringLiteral("Die Datei \"%1\" ist schreibgeschützt: das Schreibrecht für sie fehlt").arg(pfad);
+    EXPECT_EQ(meldungen.liste,
+              (std::vector<std::pair<int, QString>>{
+                  {platform::Error, QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: %2 ").arg(pfad, grund)}}));
+    EXPECT_EQ(o.lesen("/Fremd/AT_074-100.frd"), system);
+    EXPECT_EQ(liste("List1")->count(), 2);
+    EXPECT_EQ(QDir(o.pfad("/Fremd")).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{"AT_074-100.frd"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Editor, EditorGesperrt, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return std::string(i.param ? "fremd" : "schreibgeschuetzt");
+                         });
 
 // A kill while a row was deleted left the safe writer's temporary file beside
 // the system: the list shows the system once, and nothing once it is deleted.

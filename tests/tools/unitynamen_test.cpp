@@ -1,3 +1,5 @@
+#include "python.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -28,8 +30,8 @@ Lauf unitynamen(const std::vector<std::pair<QString, QByteArray>>& dateien, cons
     }
     QProcess p;
     p.setWorkingDirectory(d.path());
-    p.start(QStringLiteral(ZIFFERON_PYTHON), QStringList{QStringLiteral(ZIFFERON_UNITYNAMEN)} + argumente);
-    EXPECT_TRUE(p.waitForFinished(-1));
+    p.start(testhilfe::python(), QStringList{QStringLiteral(ZIFFERON_UNITYNAMEN)} + argumente);
+    EXPECT_TRUE(p.waitForFinished(-1)) << qPrintable(testhilfe::python()) << ": " << qPrintable(p.errorString());
     Lauf l;
     l.ausgabe = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
     l.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;

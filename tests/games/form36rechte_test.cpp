@@ -1,0 +1,483 @@
+// The saved-game browser while the rights of its game change under it, and
+// while its game is deleted or cut short behind its back. Every case runs as
+// the owner of the game: root turns into `nobody` and gives it the game, any
+// other user works on its own file.
+#include "games/form36.h"
+
+#include "alsbenutzer.h"
+#include "core/routines.h"
+#include "core/safewrite.h"
+#include "fensterhilfe.h"
+#include "platform/drucker.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cerrno>
+#include <optional>
+#include <unistd.h>
+
+using namespace spieltest;
+
+namespace {
+
+QByteArray satz(std::initializer_list<int> z)
+{
+    QByteArray s;
+    for (int v : z)
+        s += QByteArray::number(v).rightJustified(2, '0');
+    return s;
+}
+
+const QByteArray kTipp1 = satz({1, 2, 3, 4, 5, 6, 0});
+const QByteArray kTipp2 = satz({7, 8, 9, 10, 11, 12, 0});
+const QByteArray kTipp3 = satz({13, 14, 15, 16, 17, 18, 0});
+// Tip 4 repeats tip 1, so that "gleiche Tipps" has work.
+const QByteArray kSpiel = kTipp1 + kTipp2 + kTipp3 + kTipp1;
+
+constexpr auto kFrei = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+constexpr auto kGeschuetzt = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+
+const QString kGeaendert = QStringLiteral("Das Spiel 'AT_A' wurde außerhalb dieses Fensters geändert und ist neu "
+                                          "eingelesen: nichts wurde geändert, gelöscht oder gedruckt. ");
+
+class BrowserRechte : public FensterTest {
+protected:
+    BrowserRechte() : FensterTest(testhilfe::erreichbarerOrt()) {}
+    void SetUp() override
+    {
+        platform::fensterRegistrieren(QStringLiteral("Form36"), [] { return new games::Form36; });
+    }
+    void TearDown() override
+    {
+        als_.reset();
+        platform::setPdfDatei({});
+        FensterTest::TearDown();
+    }
+
+    // The window with the game AT_A (`inhalt`, `rechte`) listed, from here on as
+    // the game's owner.
+    void spielZeigen(const QByteArray& inhalt, QFileDevice::Permissions rechte)
+    {
+        installieren(1);
+        o.schreiben(QStringLiteral("/Spiele/AT_A.dat"), inhalt);
+        pfad_ = o.pfad(QStringLiteral("/Spiele/AT_A.dat"));
+        ASSERT_TRUE(QFile::setPermissions(pfad_, rechte));
+        zeigen(QStringLiteral("Form36"));
+        fenster->activateWindow();
+        ASSERT_TRUE(testhilfe::aktivAbwarten(fenster.data()));
+        if (::geteuid() == 0) {
+            const testhilfe::Benutzer wer = testhilfe::nobody();
+            for (const char* weg : {"/Spiele", "/Export/Spiele", "/Spiele/AT_A.dat"})
+                ASSERT_EQ(::chown(QFile::encodeName(o.pfad(QString::fromLatin1(weg))).constData(), wer.uid, wer.gid), 0) << weg;
+            als_.emplace(wer);
+            ASSERT_TRUE(als_->ok());
+        }
+        klick(list2(), 0);
+        QTest::keyClick(list2(), Qt::Key_Return);
+        ASSERT_EQ(list1()->count(), inhalt.size() / 14);
+        ASSERT_TRUE(meldungen->liste.empty()) << qPrintable(meldungen->letzte());
+    }
+    void rechte(QFileDevice::Permissions r) const { ASSERT_TRUE(QFile::setPermissions(pfad_, r)); }
+    QString verweigert() const
+    {
+        return QStringLiteral("Das Spiel 'AT_A' kann nicht geändert werden (Die Datei \"%1\" ist schreibgeschützt: "
+                              "das Schreibrecht für sie fehlt). ")
+            .arg(pfad_);
+    }
+    QByteArray datei() const { return o.lesen(QStringLiteral("/Spiele/AT_A.dat")); }
+    QStringList spielOrdner() const
+    {
+        return QDir(o.pfad(QStringLiteral("/Spiele"))).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
+
+    QLineEdit* box(int k) const { return c<QLineEdit>(n("Text1", k)); }
+    QCheckBox* ersetzenHaken() const { return c<QCheckBox>(QStringLiteral("Check1")); }
+    void klick(QListWidget* l, int zeile)
+    {
+        l->scrollToItem(l->item(zeile));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(zeile)).center());
+    }
+    void tippen(int k, const QString& text)
+    {
+        box(k)->setFocus();
+        box(k)->selectAll();
+        QTest::keyClicks(box(k), text);
+    }
+    void enter(int k) { QTest::keyClick(box(k), Qt::Key_Return); }
+    QStringList boxen() const
+    {
+        QStringList b;
+        for (int k = 1; k <= 6; ++k)
+            b.append(box(k)->text());
+        return b;
+    }
+    static QStringList zahlenVon(const QByteArray& s)
+    {
+        QStringList z;
+        for (int k = 0; k < 6; ++k)
+            z.append(QString::number(s.mid(2 * k, 2).toInt()));
+        return z;
+    }
+
+    QString pfad_;
+    std::optional<testhilfe::AlsBenutzerImProzess> als_;
+};
+
+// --- the rights change while the game is shown ---------------------------------
+
+enum class Art { Berichtigen, Hinzufuegen, Loeschen, Gleiche, Ersetzen };
+
+struct Aenderung {
+    const char* name;
+    Art art;
+    int zeile;         // the tip chosen for it (the first while a tip is added)
+    QByteArray danach; // the game once it went through
+};
+
+const std::vector<Aenderung>& aenderungen()
+{
+    static const std::vector<Aenderung> a = {
+        {"TippBerichtigen", Art::Berichtigen, 2, kTipp1 + kTipp2 + satz({13, 14, 15, 16, 17, 44, 0}) + kTipp1},
+        {"TippHinzufuegen", Art::Hinzufuegen, 0, kSpiel + satz({20, 21, 22, 23, 24, 25, 0})},
+        {"TippLoeschen", Art::Loeschen, 1, kTipp1 + kTipp3 + kTipp1},
+        {"GleicheTippsLoeschen", Art::Gleiche, 0, kTipp1 + kTipp2 + kTipp3},
+        {"ZahlenErsetzen", Art::Ersetzen, 0,
+         satz({2, 3, 4, 5, 6, 40, 0}) + kTipp2 + kTipp3 + satz({2, 3, 4, 5, 6, 40, 0})},
+    };
+    return a;
+}
+
+class RechteWechsel : public BrowserRechte, public ::testing::WithParamInterface<Aenderung> {
+protected:
+    // Everything of the change up to the step that writes: the add mode and the
+    // replace mode are entered, the numbers typed.
+    void vorbereiten(const Aenderung& a)
+    {
+        klick(list1(), a.zeile);
+        switch (a.art) {
+        case Art::Berichtigen:
+            tippen(6, QStringLiteral("44"));
+            break;
+        case Art::Hinzufuegen:
+            knopf("erweitern")->click();
+            for (int k = 1; k <= 5; ++k) {
+                tippen(k, QString::number(19 + k));
+                enter(k);
+            }
+            tippen(6, QStringLiteral("25"));
+            break;
+        case Art::Ersetzen:
+            ersetzenHaken()->click();
+            box(3)->setFocus();
+            box(1)->setFocus(); // the old number, 1, comes with the focus
+            box(1)->selectAll();
+            QTest::keyClicks(box(1), QStringLiteral("40"));
+            break;
+        case Art::Loeschen:
+        case Art::Gleiche:
+            break;
+        }
+    }
+    // The step that writes.
+    void ausloesen(const Aenderung& a)
+    {
+        switch (a.art) {
+        case Art::Berichtigen:
+        case Art::Hinzufuegen:
+            enter(6);
+            break;
+        case Art::Loeschen:
+            f2(list1());
+            break;
+        case Art::Gleiche:
+            knopf("doppelt")->click();
+            break;
+        case Art::Ersetzen:
+            enter(1);
+            break;
+        }
+    }
+    // The first step that asks for the right to write: while the game is
+    // protected the change goes no further.
+    void ersterSchritt(const Aenderung& a)
+    {
+        klick(list1(), a.zeile);
+        switch (a.art) {
+        case Art::Berichtigen:
+            tippen(6, QStringLiteral("44"));
+            enter(6);
+            break;
+        case Art::Hinzufuegen:
+            knopf("erweitern")->click();
+            break;
+        case Art::Loeschen:
+            f2(list1());
+            break;
+        case Art::Gleiche:
+            knopf("doppelt")->click();
+            break;
+        case Art::Ersetzen:
+            ersetzenHaken()->click();
+            break;
+        }
+    }
+    // Refused with the missing right as it is now, nothing written, and the
+    // window as the stored game shows it: the chosen tip in the boxes, neither
+    // add mode nor replace mode.
+    void verweigertGeprueft(const Aenderung& a, const QByteArray& gespeichert, const char* wann)
+    {
+        EXPECT_EQ(meldungen->liste, (std::vector<std::pair<int, QString>>{{platform::Error, verweigert()}}))
+            << a.name << ", " << wann;
+        EXPECT_EQ(datei(), gespeichert) << a.name << ", " << wann;
+        EXPECT_EQ(list1()->count(), gespeichert.size() / 14) << a.name << ", " << wann;
+        EXPECT_EQ(boxen(), zahlenVon(gespeichert.mid(a.zeile * 14, 14))) << a.name << ", " << wann;
+        EXPECT_NE(knopf("erweitern")->text(), QStringLiteral("I")) << a.name << ", " << wann;
+        EXPECT_FALSE(ersetzenHaken()->isChecked()) << a.name << ", " << wann;
+        EXPECT_EQ(spielOrdner(), QStringList{QStringLiteral("AT_A.dat")}) << a.name << ", " << wann;
+    }
+    void durchgegangenGeprueft(const Aenderung& a, const char* wann)
+    {
+        EXPECT_EQ(meldungen->anzahl(platform::Error), 0) << a.name << ", " << wann << ": " << qPrintable(meldungen->letzte());
+        EXPECT_EQ(datei(), a.danach) << a.name << ", " << wann;
+        EXPECT_EQ(list1()->count(), a.danach.size() / 14) << a.name << ", " << wann;
+        EXPECT_EQ(spielOrdner(), QStringList{QStringLiteral("AT_A.dat")}) << a.name << ", " << wann;
+    }
+};
+
+// Shown while read-only, the change is refused; the right given back, the same
+// change goes through (the game opened for writing again); taken away once
+// more, it is refused again.
+TEST_P(RechteWechsel, ZurueckgegebenesRechtGiltBeiDerNaechstenAenderung)
+{
+    const Aenderung& a = GetParam();
+    ASSERT_NO_FATAL_FAILURE(spielZeigen(kSpiel, kGeschuetzt));
+    ersterSchritt(a);
+    verweigertGeprueft(a, kSpiel, "schreibgeschützt geöffnet");
+
+    ASSERT_NO_FATAL_FAILURE(rechte(kFrei));
+    meldungen->liste.clear();
+    vorbereiten(a);
+    ausloesen(a);
+    durchgegangenGeprueft(a, "Recht zurückgegeben");
+
+    ASSERT_NO_FATAL_FAILURE(rechte(kGeschuetzt));
+    meldungen->liste.clear();
+    ersterSchritt(a);
+    verweigertGeprueft(a, a.danach, "wieder entzogen");
+}
+
+// Shown while writable, the right is taken away in the middle of the change,
+// after add mode or replace mode was entered and the numbers typed: the step
+// that writes refuses it. The right given back, the change goes through.
+TEST_P(RechteWechsel, EntzogenesRechtGiltBeimSchreibendenSchritt)
+{
+    const Aenderung& a = GetParam();
+    ASSERT_NO_FATAL_FAILURE(spielZeigen(kSpiel, kFrei));
+    vorbereiten(a);
+    EXPECT_TRUE(meldungen->liste.empty()) << a.name << ": " << qPrintable(meldungen->letzte());
+    ASSERT_NO_FATAL_FAILURE(rechte(kGeschuetzt));
+    ausloesen(a);
+    verweigertGeprueft(a, kSpiel, "beim Schreiben entzogen");
+
+    ASSERT_NO_FATAL_FAILURE(rechte(kFrei));
+    meldungen->liste.clear();
+    vorbereiten(a);
+    ausloesen(a);
+    durchgegangenGeprueft(a, "Recht zurückgegeben");
+}
+
+INSTANTIATE_TEST_SUITE_P(Browser, RechteWechsel, ::testing::ValuesIn(aenderungen()),
+                         [](const ::testing::TestParamInfo<Aenderung>& i) { return std::string(i.param.name); });
+
+// A tip whose write fails (a full disk) is a refused change too: the old record
+// stays, the message says why, and the boxes and the add mode show the game as
+// stored, not the typed tip.
+class SchreibfehlerImFenster : public RechteWechsel {};
+
+TEST_P(SchreibfehlerImFenster, ZeigtDenGespeichertenTipp)
+{
+    const Aenderung& a = GetParam();
+    ASSERT_NO_FATAL_FAILURE(spielZeigen(kSpiel, kFrei));
+    vorbereiten(a);
+    int verweigert = 0;
+    core::setSchrittNaht([&](core::Schritt s, const QString& p) {
+        if (s != core::Schritt::DatenSichern || p != pfad_)
+            return 0;
+        ++verweigert;
+        return ENOSPC;
+    });
+    ausloesen(a);
+    core::setSchrittNaht({});
+    EXPECT_GE(verweigert, 1);
+    ASSERT_EQ(meldungen->liste.size(), 1u) << qPrintable(meldungen->letzte());
+    EXPECT_EQ(meldungen->liste[0].first, platform::Error);
+    EXPECT_TRUE(meldungen->letzte().startsWith(QStringLiteral("Das Spiel 'AT_A' konnte nicht gespeichert werden (")))
+        << qPrintable(meldungen->letzte());
+    EXPECT_EQ(datei(), kSpiel);
+    EXPECT_EQ(list1()->count(), 4);
+    EXPECT_EQ(boxen(), zahlenVon(kSpiel.mid(a.zeile * 14, 14)));
+    EXPECT_NE(knopf("erweitern")->text(), QStringLiteral("I"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Browser, SchreibfehlerImFenster, ::testing::Values(aenderungen()[0], aenderungen()[1]),
+                         [](const ::testing::TestParamInfo<Aenderung>& i) { return std::string(i.param.name); });
+
+// The right given back, the game is opened for writing again; when it changed
+// between the window's last look and that reopen, the tip typed for the old
+// game is not written over the new one: the window reads it afresh and says so.
+TEST_F(BrowserRechte, BeimWiederoeffnenGeaendertesSpielWirdNichtUeberschrieben)
+{
+    ASSERT_NO_FATAL_FAILURE(spielZeigen(kSpiel, kGeschuetzt));
+    ASSERT_NO_FATAL_FAILURE(rechte(kFrei));
+    const QByteArray fremd = kTipp3 + kTipp2 + kTipp1 + kTipp3; // same size, written in place
+    bool geschrieben = false;
+    core::setSchrittNaht([&](core::Schritt s, const QString& p) {
+        if (s == core::Schritt::Oeffnen && p == pfad_ && !geschrieben) {
+            QFile f(pfad_);
+            geschrieben = f.open(QIODevice::ReadWrite) && f.write(fremd) == fremd.size();
+        }
+        return 0;
+    });
+    klick(list1(), 2);
+    tippen(6, QStringLiteral("44"));
+    enter(6);
+    core::setSchrittNaht({});
+    ASSERT_TRUE(geschrieben);
+    EXPECT_EQ(meldungen->liste, (std::vector<std::pair<int, QString>>{{platform::Error, kGeaendert}}));
+    EXPECT_EQ(datei(), fremd);
+    EXPECT_EQ(list1()->count(), 0);
+    EXPECT_EQ(label("Label7"), QStringLiteral(" 4 Tipps"));
+}
+
+// --- the game deleted or cut short behind the window's back ---------------------
+
+enum class Zustand { Unveraendert, Geloescht, Gekuerzt, NichtLesbar, EndetVorGroesse };
+
+struct Hinterruecks {
+    const char* name;
+    Zustand zustand;
+};
+
+class SpielHinterruecks : public BrowserRechte, public ::testing::WithParamInterface<Hinterruecks> {
+protected:
+    // Puts the game in the state; false (the test skips) where this system cannot.
+    bool zustandHerstellen(Zustand z)
+    {
+        switch (z) {
+        case Zustand::Unveraendert:
+            return true;
+        case Zustand::Geloescht:
+            return QFile::remove(pfad_);
+        case Zustand::Gekuerzt: // two whole tips and part of a third
+            return QFile::resize(pfad_, 2 * 14 + 5);
+        case Zustand::NichtLesbar:
+            return QFile::setPermissions(pfad_, {});
+        case Zustand::EndetVorGroesse: {
+            const QString kurz = testhilfe::kurzGeleseneDatei();
+            return !kurz.isEmpty() && QFile::remove(pfad_) && QFile::link(kurz, pfad_);
+        }
+        }
+        return false;
+    }
+    // What the window says when the step finds the game in that state.
+    QString meldung(Zustand z) const
+    {
+        const QString nichtGeoeffnet = QStringLiteral("Das Spiel 'AT_A' kann nicht geöffnet werden (%1: %2). ");
+        switch (z) {
+        case Zustand::Unveraendert:
+            return {};
+        case Zustand::Geloescht:
+            return nichtGeoeffnet.arg(QStringLiteral("Datei nicht gefunden"), pfad_);
+        case Zustand::Gekuerzt:
+            return kGeaendert;
+        case Zustand::NichtLesbar:
+            return nichtGeoeffnet.arg(QStringLiteral("Keine Leserechte"), pfad_);
+        case Zustand::EndetVorGroesse:
+            return nichtGeoeffnet.arg(QStringLiteral("Lesefehler"), pfad_);
+        }
+        return {};
+    }
+};
+
+// "A4 Druck" → OK prints the game as it stands on disk, or refuses naming the
+// game and why, and then writes no PDF.
+TEST_P(SpielHinterruecks, A4DruckNurVomSpielWieGezeigt)
+{
+    const Hinterruecks& h = GetParam();
+    ASSERT_NO_FATAL_FAILURE(spielZeigen(kSpiel, kFrei));
+    const QString exportOrdner = o.pfad(QStringLiteral("/Export/Spiele"));
+    const QString pdf = exportOrdner + QStringLiteral("/AT_A.pdf");
+    platform::setPdfDatei(pdf);
+    knopf("drucken")->click();
+    if (!zustandHerstellen(h.zustand))
+        GTEST_SKIP() << "this system has no file that reads shorter than its size";
+    knopf("druck")->click();
+    const QString frage = QStringLiteral("Spiel wird auf A4 Liste gedruckt. Drucker bereit  ");
+    if (h.zustand == Zustand::Unveraendert) {
+        EXPECT_EQ(meldungen->liste, (std::vector<std::pair<int, QString>>{
+                                        {platform::Question, frage},
+                                        {platform::Information, QStringLiteral("Die Liste steht in %1 ").arg(pdf)}}));
+        EXPECT_GT(QFileInfo(pdf).size(), 0);
+        return;
+    }
+    EXPECT_EQ(meldungen->liste,
+              (std::vector<std::pair<int, QString>>{{platform::Question, frage}, {platform::Error, meldung(h.zustand)}}));
+    EXPECT_TRUE(QDir(exportOrdner).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    // Nothing of a game that cannot be read stays shown; one read afresh waits to be listed.
+    EXPECT_EQ(list1()->count(), 0);
+    EXPECT_EQ(label("Label7"), h.zustand == Zustand::Gekuerzt ? QStringLiteral(" 2 Tipps") : QString());
+    EXPECT_FALSE(knopf("doppelt")->isEnabled());
+}
+
+// F2 on a tip and "Ja" after the game was cut short or deleted: nothing is
+// written, and the window says why. (A game that may not be read or a link to
+// another's file may not be written either: refused before the question.)
+class TippLoeschenHinterruecks : public SpielHinterruecks {};
+
+TEST_P(TippLoeschenHinterruecks, SagtWarumNichtsGeloeschtWird)
+{
+    const Hinterruecks& h = GetParam();
+    ASSERT_NO_FATAL_FAILURE(spielZeigen(kSpiel, kFrei));
+    klick(list1(), 1);
+    ASSERT_TRUE(zustandHerstellen(h.zustand));
+    const QByteArray vorher = datei();
+    f2(list1());
+    EXPECT_EQ(meldungen->liste, (std::vector<std::pair<int, QString>>{
+                                    {platform::Question, core::StandardMessage::tippLoeschen},
+                                    {platform::Error, meldung(h.zustand)}}));
+    switch (h.zustand) {
+    case Zustand::Gekuerzt:
+        EXPECT_EQ(datei(), vorher);
+        EXPECT_EQ(label("Label7"), QStringLiteral(" 2 Tipps"));
+        EXPECT_EQ(spielOrdner(), QStringList{QStringLiteral("AT_A.dat")});
+        break;
+    case Zustand::Geloescht:
+        EXPECT_TRUE(spielOrdner().isEmpty());
+        EXPECT_TRUE(label("Label7").isEmpty());
+        break;
+    default:
+        break;
+    }
+    EXPECT_EQ(list1()->count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Browser, SpielHinterruecks,
+                         ::testing::Values(Hinterruecks{"unveraendert", Zustand::Unveraendert},
+                                           Hinterruecks{"geloescht", Zustand::Geloescht},
+                                           Hinterruecks{"gekuerzt", Zustand::Gekuerzt},
+                                           Hinterruecks{"nichtLesbar", Zustand::NichtLesbar},
+                                           Hinterruecks{"endetVorSeinerGroesse", Zustand::EndetVorGroesse}),
+                         [](const ::testing::TestParamInfo<Hinterruecks>& i) { return std::string(i.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Browser, TippLoeschenHinterruecks,
+                         ::testing::Values(Hinterruecks{"geloescht", Zustand::Geloescht},
+                                           Hinterruecks{"gekuerzt", Zustand::Gekuerzt}),
+                         [](const ::testing::TestParamInfo<Hinterruecks>& i) { return std::string(i.param.name); });
+
+} // namespace
