@@ -834,8 +834,9 @@ void entfernenPruefen(const std::vector<EntfernFall>& faelle)
             alt.write("alt");
         }
         const auto geben = [&](const QString& p, bool vonRoot, mode_t modus) {
-            if (root)
+            if (root) {
                 EXPECT_EQ(::chown(QFile::encodeName(p).constData(), vonRoot ? 0 : ich.uid, vonRoot ? 0 : ich.gid), 0);
+            }
             EXPECT_EQ(::chmod(QFile::encodeName(p).constData(), modus), 0);
         };
         geben(datei, f.dateiVonRoot, f.dateiModus);
@@ -846,8 +847,9 @@ void entfernenPruefen(const std::vector<EntfernFall>& faelle)
         bool entfernt = false;
         {
             std::optional<testhilfe::AlsBenutzerImProzess> als;
-            if (root)
+            if (root) {
                 ASSERT_TRUE(als.emplace(ich).ok());
+            }
             darf = core::entfernbar(datei, &vorher);
             entfernt = core::dateiEntfernen(datei, &grund);
         }
