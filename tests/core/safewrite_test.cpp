@@ -10,6 +10,8 @@
 #include <optional>
 #include <cerrno>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -337,9 +339,8 @@ TEST(SicherSchreibenSchreibschutz, NenntDasFehlendeRechtDerDatei)
 // work file is left. One the user may write is saved, whoever owns it.
 TEST(SicherSchreibenSchreibschutz, AlsAndererBenutzerNenntDerGrundDenBesitzer)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "only root gives a file to another user";
-    const testhilfe::Benutzer nobody{65534, 65534};
+    // nobody when the test runs as root; another user runs the own file's case.
+    const testhilfe::Benutzer nobody = testhilfe::leser();
     QTemporaryDir d(testhilfe::erreichbarerOrt() + QStringLiteral("/zifferon-speicherprobe-XXXXXX"));
     ASSERT_TRUE(d.isValid());
     const QString basis = QFileInfo(d.path()).canonicalFilePath();
@@ -350,7 +351,7 @@ TEST(SicherSchreibenSchreibschutz, AlsAndererBenutzerNenntDerGrundDenBesitzer)
     ASSERT_TRUE(QFile::setPermissions(probe, QFile::permissions(probe) | QFileDevice::ExeOther));
     const QString spiele = basis + QStringLiteral("/Spiele");
     ASSERT_TRUE(QDir(basis).mkdir(QStringLiteral("Spiele")));
-    ASSERT_EQ(::chown(QFile::encodeName(spiele).constData(), nobody.uid, nobody.gid), 0);
+    ASSERT_TRUE(testhilfe::demLeserGeben(spiele));
     const QString datei = spiele + QStringLiteral("/AT_Alt.dat");
 
     struct Fall {
@@ -364,18 +365,22 @@ TEST(SicherSchreibenSchreibschutz, AlsAndererBenutzerNenntDerGrundDenBesitzer)
          "Die Datei \"%1\" gehört dem Benutzer \"root\", und Ihnen fehlt das Schreibrecht für sie"},
         {"the file of a user the system has no name for", 12345, 0644,
          "Die Datei \"%1\" gehört dem Benutzer \"12345\", und Ihnen fehlt das Schreibrecht für sie"},
-        {"the user's own file at 0444", 65534, 0444, "Die Datei \"%1\" ist schreibgeschützt: das Schreibrecht für sie fehlt"},
+        {"the user's own file at 0444", nobody.uid, 0444, "Die Datei \"%1\" ist schreibgeschützt: das Schreibrecht für sie fehlt"},
         {"root's file every user may write", 0, 0666, ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
+        if (f.besitzer != nobody.uid && ::geteuid() != 0) {
+            std::printf("skipped case \"%s\": only root gives a file to another user\n", f.was);
+            continue;
+        }
         QFile::remove(datei);
         {
             QFile alt(datei);
             ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
             alt.write("alt");
         }
-        ASSERT_EQ(::chown(QFile::encodeName(datei).constData(), f.besitzer, f.besitzer), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(datei).constData(), f.besitzer, f.besitzer == nobody.uid ? nobody.gid : f.besitzer), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(datei).constData(), f.modus), 0);
         const QString grund = testhilfe::alsBenutzer(nobody, probe, {datei});
         EXPECT_EQ(grund.toStdString(), *f.grund ? QString::fromUtf8(f.grund).arg(datei).toStdString() : std::string());

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,9 +59,8 @@ protected:
 // its group: the group stays, the user may write it, the next print goes through.
 TEST_F(BrowserPdf, GeschuetztePdfBleibtUndDieMeldungNenntDasRecht)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "only root gives a file to another user";
-    const testhilfe::Benutzer nobody{65534, 65534};
+    // nobody when the test runs as root; another user runs the own file's cases.
+    const testhilfe::Benutzer nobody = testhilfe::leser();
     installieren(1);
     o.schreiben(QStringLiteral("/Spiele/AT_A.dat"), "01020304050600" "07081920212200");
     zeigen(QStringLiteral("Form36"));
@@ -76,7 +76,7 @@ TEST_F(BrowserPdf, GeschuetztePdfBleibtUndDieMeldungNenntDasRecht)
     for (const char* weg : {"", "/Export"})
         ASSERT_EQ(::chmod(QFile::encodeName(o.pfad(QString::fromLatin1(weg))).constData(), 0711), 0);
     const QString export_ = o.pfad(QStringLiteral("/Export/Spiele"));
-    ASSERT_EQ(::chown(QFile::encodeName(export_).constData(), nobody.uid, nobody.gid), 0);
+    ASSERT_TRUE(testhilfe::demLeserGeben(export_));
     const QString pdf = core::modul().pfad(QStringLiteral("/Export/Spiele/")) + QStringLiteral("AT_A.pdf");
     if (!QPrinterInfo::defaultPrinter().isNull())
         platform::setPdfDatei(pdf); // where the list goes without one
@@ -103,13 +103,17 @@ TEST_F(BrowserPdf, GeschuetztePdfBleibtUndDieMeldungNenntDasRecht)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
+        if (f.besitzer != nobody.uid && ::geteuid() != 0) {
+            std::printf("skipped case \"%s\": only root gives a file to another user\n", f.was);
+            continue;
+        }
         ASSERT_TRUE(testhilfe::dateiVon(pdf, alt, f.besitzer, f.gruppe, f.modus));
         QStringList qt;
         // A replaced PDF is printed over once more by the user who now owns it.
         for (int mal = 0; mal < (*f.grund ? 1 : 2); ++mal) {
             meldungen->liste.clear();
             const testhilfe::QtAusgaben ausgaben;
-            const testhilfe::AlsBenutzerImProzess als(nobody);
+            const testhilfe::AlsLeserImProzess als;
             ASSERT_TRUE(als.ok());
             knopf("druck")->click();
             qt += ausgaben.liste();

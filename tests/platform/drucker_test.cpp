@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
@@ -208,17 +210,21 @@ TEST_F(DruckerPdf, BestehendeDateiWirdErstZumSchlussErsetzt)
 // would lose its right, it is refused. Root keeps the owner as well.
 TEST_F(DruckerPdf, AlteDieDerBenutzerNichtSchreibenDarfBleibt)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "only root gives a file to another user";
-    const testhilfe::Benutzer nobody = testhilfe::nobody();
+    // The user running the program: nobody when the test runs as root. Only the
+    // user's own file runs for another user; the rest needs root.
+    const bool root = ::geteuid() == 0;
+    const testhilfe::Benutzer nobody = testhilfe::leser();
     const auto daemon = testhilfe::systemBenutzer("daemon");
     const auto bin = testhilfe::systemGruppe("bin");
-    if (!daemon || !bin)
+    if (root && (!daemon || !bin))
         GTEST_SKIP() << "the system has no user daemon or no group bin";
+    const uid_t daemonUid = daemon ? daemon->uid : 1;
+    const gid_t daemonGid = daemon ? daemon->gid : 1;
+    const gid_t binGid = bin ? *bin : 2;
     QTemporaryDir d(testhilfe::erreichbarerOrt() + QStringLiteral("/zifferon-pdfschutz-XXXXXX"));
     ASSERT_TRUE(d.isValid());
     const QString ordner = QFileInfo(d.path()).canonicalFilePath();
-    ASSERT_EQ(::chown(QFile::encodeName(ordner).constData(), nobody.uid, nobody.gid), 0); // the user's own folder
+    ASSERT_TRUE(testhilfe::demLeserGeben(ordner)); // the user's own folder
     const QString pdf = ordner + QStringLiteral("/liste.pdf");
     const QByteArray alt = "%PDF-1.4 die alte Liste\n%%EOF\n";
 
@@ -244,17 +250,21 @@ TEST_F(DruckerPdf, AlteDieDerBenutzerNichtSchreibenDarfBleibt)
          QStringLiteral("Die Datei \"%1\" ist schreibgeschützt: das Schreibrecht für sie fehlt"), {}},
         {"root's own at 0444, as root", false, {}, {0, 0, 0444},
          QStringLiteral("Die Datei \"%1\" ist schreibgeschützt: das Schreibrecht für sie fehlt"), {}},
-        {"daemon's in a group daemon is not in, by a member", true, {*bin}, {daemon->uid, *bin, 0664},
+        {"daemon's in a group daemon is not in, by a member", true, {binGid}, {daemonUid, binGid, 0664},
          core::besitzerVerliertText(QStringLiteral("%1"), QStringLiteral("daemon"), S_IWOTH), {}},
         {"root's that every user may write", true, {}, {0, 0, 0666}, {}, {nobody.uid, nobody.gid, 0666}},
         {"another user's that only the user's group may write", true, {}, {12345, nobody.gid, 0464}, {},
          {nobody.uid, nobody.gid, 0664}},
-        {"daemon's that its group may write, by a member", true, {daemon->gid}, {daemon->uid, daemon->gid, 0664}, {},
-         {nobody.uid, daemon->gid, 0664}},
-        {"another user's, by root", false, {}, {12345, *bin, 0640}, {}, {12345, *bin, 0640}},
+        {"daemon's that its group may write, by a member", true, {daemonGid}, {daemonUid, daemonGid, 0664}, {},
+         {nobody.uid, daemonGid, 0664}},
+        {"another user's, by root", false, {}, {12345, binGid, 0640}, {}, {12345, binGid, 0640}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
+        if (!root && (!f.alsNobody || f.vorher.besitzer != nobody.uid || !f.weitere.empty())) {
+            std::printf("skipped case \"%s\": only root gives a file to another user\n", f.was);
+            continue;
+        }
         ASSERT_TRUE(testhilfe::dateiVon(pdf, alt, f.vorher.besitzer, f.vorher.gruppe, f.vorher.modus));
         meldungen.liste.clear();
         platform::setPdfDatei(pdf);
@@ -263,7 +273,7 @@ TEST_F(DruckerPdf, AlteDieDerBenutzerNichtSchreibenDarfBleibt)
         {
             const testhilfe::QtAusgaben ausgaben;
             std::optional<testhilfe::AlsBenutzerImProzess> als;
-            if (f.alsNobody) {
+            if (f.alsNobody && root) {
                 als.emplace(nobody, f.weitere);
                 ASSERT_TRUE(als->ok());
             }
