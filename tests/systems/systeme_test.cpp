@@ -392,9 +392,9 @@ TEST(Systembau, EinKillLaesstKeineDateiZurueck)
         usleep(static_cast<useconds_t>(warten));
         kill(kind, SIGKILL);
         waitpid(kind, nullptr, 0);
-        // A kill while the folder is synced after the exchange leaves the old
-        // game under a work name of the program's own, which its next start
-        // removes: whole, never part of a game.
+        // A kill between naming the work file and the folder's sync after the
+        // exchange leaves a whole game (the new one, or the old one exchanged)
+        // under a work name of the program's own, which its next start removes.
         QStringList da = QDir(o.pfad("/Spiele")).entryList(QDir::Files | QDir::Hidden);
         for (const QString& n : da.filter(QStringLiteral(".zifferon-neu-"))) {
             const qint64 rest = QFileInfo(o.pfad("/Spiele/" + n)).size();
