@@ -268,25 +268,94 @@ zifferon_bauen_sanitizer() {
   cmake --build "$bau" -j"$(nproc)"
 }
 
+# zifferon_signalende SIGNAL: ends this shell by SIGNAL itself, its EXIT trap
+# first. Whoever waits for it then sees a stop, not an exit: bash goes on
+# after a command that exited on Ctrl-C, taking it as handled there, and stops
+# only when the command was ended by the signal. A signal the shell was
+# started ignoring stays ignored: then an exit with the status a shell gives.
+zifferon_signalende() {
+  trap - "$1"
+  kill -"$1" "$BASHPID"
+  exit $((128 + $(kill -l "$1")))
+}
+
+# zifferon_stufe COMMAND...: runs one stage of the test command and waits for
+# it: a program, in a session and process group of its own with everything it
+# starts, or a function that runs in the stage's process (one that opens no
+# subshell of its own to hide in) and, stopped by INT, TERM or HUP, stops what
+# it started, waits for it and ends by that signal, as zifferon_alle_programme
+# does. A stop of the caller (Ctrl-C, TERM, HUP) goes on to the stage, to a
+# program's whole group (ctest ends on a stop without ending its tests), and
+# the stage ends first. A stage ended by such a signal, or a stop the caller
+# got meanwhile, then ends the caller by that signal, its EXIT trap first
+# (what it removes is no longer in use): the test command and whoever called
+# it stop. Otherwise returns the stage's status; the caller's traps for the
+# three signals are back as they were. For a shell without job control (a
+# script): with it, a stage would be a process group already.
+zifferon_stufe() {
+  local stufe="" rc=0 signal="" vorher
+  vorher="$(trap -p INT TERM HUP)"
+  trap 'signal=INT; zifferon_stufe_stoppen' INT
+  trap 'signal=TERM; zifferon_stufe_stoppen' TERM
+  trap 'signal=HUP; zifferon_stufe_stoppen' HUP
+  # In the background, so that a stop is seen while the stage runs (a trap
+  # waits for a command in the foreground to end); Ctrl-C, which a command in
+  # the background starts ignoring, reaches a function as in the foreground,
+  # and the input reaches both.
+  (
+    trap - INT QUIT
+    [ "$(type -t "$1")" != file ] || exec setsid -w "$@"
+    "$@"
+  ) <&0 &
+  stufe=$!
+  [ -z "$signal" ] || zifferon_stufe_stoppen
+  # A stop cuts a wait short: waited for until the stage is gone, then once
+  # more for its status.
+  while kill -0 "$stufe" 2>/dev/null; do
+    wait "$stufe" 2>/dev/null || true
+  done
+  wait "$stufe" || rc=$?
+  trap - INT TERM HUP
+  eval "$vorher"
+  if [ -z "$signal" ]; then
+    case "$rc" in
+      129) signal=HUP ;;
+      130) signal=INT ;;
+      143) signal=TERM ;;
+    esac
+  fi
+  [ -z "$signal" ] || zifferon_signalende "$signal"
+  return "$rc"
+}
+
+# zifferon_stufe's stop: to the program's group, else to the function's
+# process (a group of that number exists only once the program has its own).
+zifferon_stufe_stoppen() {
+  [ -n "$stufe" ] || return 0
+  kill -"$signal" -- -"$stufe" 2>/dev/null || kill -"$signal" "$stufe" 2>/dev/null || true
+}
+
 # zifferon_alle_programme FOLDER SECONDS NAME END: runs each test program
 # FOLDER/test_* whole, in one process, for at most SECONDS; as many at once as
 # there are cores, since a test program mostly keeps one core busy. A program's
 # output comes whole when it ends; NAME names the run in the log, END ends the
 # failure message, which for a program the limit ended names the test that was
 # running (the test programs write its name to the file ZIFFERON_LAUFENDER_TEST
-# names). Fails when any program failed. A subshell, so that its traps are its
-# own: an interrupted run (Ctrl-C, a stop) stops its programs, whose timeout
-# put them in a process group of their own that neither signal reaches, and
-# leaves no work folder behind.
-zifferon_alle_programme() (
+# names). Fails when any program failed. Ends the shell it runs in, whose traps
+# it sets: run it as a stage (zifferon_stufe) or in a subshell. An interrupted
+# run (Ctrl-C, a stop) stops its programs, whose timeout put them in a process
+# group of their own that neither signal reaches, waits for them, leaves no
+# work folder behind and ends by the signal, so that its caller stops too.
+zifferon_alle_programme() {
   local ordner="$1" zeit="$2" name="$3" ende="$4" programm laufend=0 aus ergebnis=0
   local kerne
   kerne="$(nproc)"
   aus="$(mktemp -d)"
-  trap 'rm -rf "$aus"' EXIT
-  # Another signal may cut a wait short: waited for until no job runs.
-  trap 'kill -TERM $(jobs -p) 2>/dev/null; while [ -n "$(jobs -pr)" ]; do wait; done; exit 130' INT
-  trap 'kill -TERM $(jobs -p) 2>/dev/null; while [ -n "$(jobs -pr)" ]; do wait; done; exit 143' TERM HUP
+  # Runs at the end of the shell, when this function's names are gone.
+  trap "rm -rf $(printf '%q' "$aus")" EXIT
+  trap 'zifferon_programme_stoppen INT' INT
+  trap 'zifferon_programme_stoppen TERM' TERM
+  trap 'zifferon_programme_stoppen HUP' HUP
   for programm in "$ordner"/test_*; do
     [ -f "$programm" ] && [ -x "$programm" ] || continue
     if [ "$laufend" -ge "$kerne" ]; then
@@ -330,4 +399,14 @@ zifferon_alle_programme() (
   wait
   [ -z "$(find "$aus" -name '*.fehler' -print -quit)" ] || ergebnis=1
   exit "$ergebnis"
-)
+}
+
+# zifferon_programme_stoppen SIGNAL: zifferon_alle_programme's stop. Another
+# signal may cut a wait short: waited for until no program runs.
+zifferon_programme_stoppen() {
+  kill -TERM $(jobs -p) 2>/dev/null
+  while [ -n "$(jobs -pr)" ]; do
+    wait
+  done
+  zifferon_signalende "$1"
+}
