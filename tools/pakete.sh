@@ -72,15 +72,25 @@ zifferon_schreibbar() {
     done
     auswahl=(-maxdepth 3 \( -path "$wurzel")
     [[ "$ordner" == */ ]] || wurzel+=/
-    local -a spiele=(AT EU LP DR) ordner_=(Ziehungen Daten Spiele Spiele/TOP Garantie Garantie/EU Fremd Export
-      Export/Ziehungen Export/Spiele)
+    # The games as the program's game table (core/gameprofile.h) has them:
+    # data folder, draws file, winners file, and whether the tips have numbers
+    # beside the main ones (stars, the Traumzahl), whose pool Stzahlen.dat the
+    # program then writes; 6 aus 45 and Lotto Plus have none.
+    local -a spiele=(
+      "AT Zifferon_AT.dat Zifferon_AT1.dat -"
+      "EU Zifferon_EU.dat Zifferon_EU1.dat Stzahlen.dat"
+      "LP Zifferon_AT2.dat Zifferon_AT3.dat -"
+      "DR Zifferon_DR.dat Zifferon_DR1.dat Stzahlen.dat"
+    )
+    local -a ordner_=(Ziehungen Daten Spiele Spiele/TOP Garantie Garantie/EU Fremd Export Export/Ziehungen
+      Export/Spiele)
     local -a dateien=(Zifferon.par Spiele/temp.dat Spiele/temp1.dat Spiele/tempeu.dat Spiele/tempeu1.dat)
+    local daten ziehungen gewinne sterne
     for eintrag in "${spiele[@]}"; do
-      ordner_+=("Daten/$eintrag")
-      dateien+=("Daten/$eintrag/zahlen.dat" "Daten/$eintrag/Stzahlen.dat" "Daten/$eintrag/filter.dat")
-    done
-    for eintrag in AT AT1 AT2 AT3 EU EU1 DR DR1; do
-      dateien+=("Ziehungen/Zifferon_$eintrag.dat")
+      read -r daten ziehungen gewinne sterne <<< "$eintrag"
+      ordner_+=("Daten/$daten")
+      dateien+=("Daten/$daten/zahlen.dat" "Daten/$daten/filter.dat" "Ziehungen/$ziehungen" "Ziehungen/$gewinne")
+      [ "$sterne" = - ] || dateien+=("Daten/$daten/$sterne")
     done
     for eintrag in "${ordner_[@]}"; do
       auswahl+=(-o -type d -path "$wurzel$eintrag")

@@ -292,7 +292,7 @@ TEST(Pakete, VomLimitBeendetesProgrammNenntDenTest)
     QDir(d.path()).mkdir(QStringLiteral("tests"));
     const QByteArray ordner = d.path().toUtf8();
     skriptAnlegen(d, QStringLiteral("timeout"),
-                  "echo \"$1 $2 $3\" > \"" + ordner + "/timeout.log\"\nshift 3\n\"$@\" & p=$!\nuntil [ -e \"" + ordner + "/haengt\" ]; do sleep 0.05; done\n"
+                  "echo \"$1 $2 $3\" > \"" + ordner + "/timeout.log\"\n[ \"$1\" != -k ] || shift 2\nshift\n\"$@\" & p=$!\nuntil [ -e \"" + ordner + "/haengt\" ]; do sleep 0.05; done\n"
                   "kill $p 2>/dev/null; wait $p; r=$?; [ $r -lt 128 ] || exit 124; exit $r\n");
     struct Fall {
         QByteArray programm;
