@@ -72,15 +72,25 @@ zifferon_schreibbar() {
     done
     auswahl=(-maxdepth 3 \( -path "$wurzel")
     [[ "$ordner" == */ ]] || wurzel+=/
-    local -a spiele=(AT EU LP DR) ordner_=(Ziehungen Daten Spiele Spiele/TOP Garantie Garantie/EU Fremd Export
-      Export/Ziehungen Export/Spiele)
+    # The games as the program's game table (core/gameprofile.h) has them:
+    # data folder, draws file, winners file, and whether the tips have numbers
+    # beside the main ones (stars, the Traumzahl), whose pool Stzahlen.dat the
+    # program then writes; 6 aus 45 and Lotto Plus have none.
+    local -a spiele=(
+      "AT Zifferon_AT.dat Zifferon_AT1.dat -"
+      "EU Zifferon_EU.dat Zifferon_EU1.dat Stzahlen.dat"
+      "LP Zifferon_AT2.dat Zifferon_AT3.dat -"
+      "DR Zifferon_DR.dat Zifferon_DR1.dat Stzahlen.dat"
+    )
+    local -a ordner_=(Ziehungen Daten Spiele Spiele/TOP Garantie Garantie/EU Fremd Export Export/Ziehungen
+      Export/Spiele)
     local -a dateien=(Zifferon.par Spiele/temp.dat Spiele/temp1.dat Spiele/tempeu.dat Spiele/tempeu1.dat)
+    local daten ziehungen gewinne sterne
     for eintrag in "${spiele[@]}"; do
-      ordner_+=("Daten/$eintrag")
-      dateien+=("Daten/$eintrag/zahlen.dat" "Daten/$eintrag/Stzahlen.dat" "Daten/$eintrag/filter.dat")
-    done
-    for eintrag in AT AT1 AT2 AT3 EU EU1 DR DR1; do
-      dateien+=("Ziehungen/Zifferon_$eintrag.dat")
+      read -r daten ziehungen gewinne sterne <<< "$eintrag"
+      ordner_+=("Daten/$daten")
+      dateien+=("Daten/$daten/zahlen.dat" "Daten/$daten/filter.dat" "Ziehungen/$ziehungen" "Ziehungen/$gewinne")
+      [ "$sterne" = - ] || dateien+=("Daten/$daten/$sterne")
     done
     for eintrag in "${ordner_[@]}"; do
       auswahl+=(-o -type d -path "$wurzel$eintrag")
@@ -268,25 +278,94 @@ zifferon_bauen_sanitizer() {
   cmake --build "$bau" -j"$(nproc)"
 }
 
+# zifferon_signalende SIGNAL: ends this shell by SIGNAL itself, its EXIT trap
+# first. Whoever waits for it then sees a stop, not an exit: bash goes on
+# after a command that exited on Ctrl-C, taking it as handled there, and stops
+# only when the command was ended by the signal. A signal the shell was
+# started ignoring stays ignored: then an exit with the status a shell gives.
+zifferon_signalende() {
+  trap - "$1"
+  kill -"$1" "$BASHPID"
+  exit $((128 + $(kill -l "$1")))
+}
+
+# zifferon_stufe COMMAND...: runs one stage of the test command and waits for
+# it: a program, in a session and process group of its own with everything it
+# starts, or a function that runs in the stage's process (one that opens no
+# subshell of its own to hide in) and, stopped by INT, TERM or HUP, stops what
+# it started, waits for it and ends by that signal, as zifferon_alle_programme
+# does. A stop of the caller (Ctrl-C, TERM, HUP) goes on to the stage, to a
+# program's whole group (ctest ends on a stop without ending its tests), and
+# the stage ends first. A stage ended by such a signal, or a stop the caller
+# got meanwhile, then ends the caller by that signal, its EXIT trap first
+# (what it removes is no longer in use): the test command and whoever called
+# it stop. Otherwise returns the stage's status; the caller's traps for the
+# three signals are back as they were. For a shell without job control (a
+# script): with it, a stage would be a process group already.
+zifferon_stufe() {
+  local stufe="" rc=0 signal="" vorher
+  vorher="$(trap -p INT TERM HUP)"
+  trap 'signal=INT; zifferon_stufe_stoppen' INT
+  trap 'signal=TERM; zifferon_stufe_stoppen' TERM
+  trap 'signal=HUP; zifferon_stufe_stoppen' HUP
+  # In the background, so that a stop is seen while the stage runs (a trap
+  # waits for a command in the foreground to end); Ctrl-C, which a command in
+  # the background starts ignoring, reaches a function as in the foreground,
+  # and the input reaches both.
+  (
+    trap - INT QUIT
+    [ "$(type -t "$1")" != file ] || exec setsid -w "$@"
+    "$@"
+  ) <&0 &
+  stufe=$!
+  [ -z "$signal" ] || zifferon_stufe_stoppen
+  # A stop cuts a wait short: waited for until the stage is gone, then once
+  # more for its status.
+  while kill -0 "$stufe" 2>/dev/null; do
+    wait "$stufe" 2>/dev/null || true
+  done
+  wait "$stufe" || rc=$?
+  trap - INT TERM HUP
+  eval "$vorher"
+  if [ -z "$signal" ]; then
+    case "$rc" in
+      129) signal=HUP ;;
+      130) signal=INT ;;
+      143) signal=TERM ;;
+    esac
+  fi
+  [ -z "$signal" ] || zifferon_signalende "$signal"
+  return "$rc"
+}
+
+# zifferon_stufe's stop: to the program's group, else to the function's
+# process (a group of that number exists only once the program has its own).
+zifferon_stufe_stoppen() {
+  [ -n "$stufe" ] || return 0
+  kill -"$signal" -- -"$stufe" 2>/dev/null || kill -"$signal" "$stufe" 2>/dev/null || true
+}
+
 # zifferon_alle_programme FOLDER SECONDS NAME END: runs each test program
 # FOLDER/test_* whole, in one process, for at most SECONDS; as many at once as
 # there are cores, since a test program mostly keeps one core busy. A program's
 # output comes whole when it ends; NAME names the run in the log, END ends the
 # failure message, which for a program the limit ended names the test that was
 # running (the test programs write its name to the file ZIFFERON_LAUFENDER_TEST
-# names). Fails when any program failed. A subshell, so that its traps are its
-# own: an interrupted run (Ctrl-C, a stop) stops its programs, whose timeout
-# put them in a process group of their own that neither signal reaches, and
-# leaves no work folder behind.
-zifferon_alle_programme() (
+# names). Fails when any program failed. Ends the shell it runs in, whose traps
+# it sets: run it as a stage (zifferon_stufe) or in a subshell. An interrupted
+# run (Ctrl-C, a stop) stops its programs, whose timeout put them in a process
+# group of their own that neither signal reaches, waits for them, leaves no
+# work folder behind and ends by the signal, so that its caller stops too.
+zifferon_alle_programme() {
   local ordner="$1" zeit="$2" name="$3" ende="$4" programm laufend=0 aus ergebnis=0
   local kerne
   kerne="$(nproc)"
   aus="$(mktemp -d)"
-  trap 'rm -rf "$aus"' EXIT
-  # Another signal may cut a wait short: waited for until no job runs.
-  trap 'kill -TERM $(jobs -p) 2>/dev/null; while [ -n "$(jobs -pr)" ]; do wait; done; exit 130' INT
-  trap 'kill -TERM $(jobs -p) 2>/dev/null; while [ -n "$(jobs -pr)" ]; do wait; done; exit 143' TERM HUP
+  # Runs at the end of the shell, when this function's names are gone.
+  trap "rm -rf $(printf '%q' "$aus")" EXIT
+  trap 'zifferon_programme_stoppen INT' INT
+  trap 'zifferon_programme_stoppen TERM' TERM
+  trap 'zifferon_programme_stoppen HUP' HUP
   for programm in "$ordner"/test_*; do
     [ -f "$programm" ] && [ -x "$programm" ] || continue
     if [ "$laufend" -ge "$kerne" ]; then
@@ -330,7 +409,17 @@ zifferon_alle_programme() (
   wait
   [ -z "$(find "$aus" -name '*.fehler' -print -quit)" ] || ergebnis=1
   exit "$ergebnis"
-)
+}
+
+# zifferon_programme_stoppen SIGNAL: zifferon_alle_programme's stop. Another
+# signal may cut a wait short: waited for until no program runs.
+zifferon_programme_stoppen() {
+  kill -TERM $(jobs -p) 2>/dev/null
+  while [ -n "$(jobs -pr)" ]; do
+    wait
+  done
+  zifferon_signalende "$1"
+}
 
 # zifferon_ctest_ohne_root BUILD: run as root, runs BUILD's CTest tests once
 # more as "nobody", a user without root rights, so that a test that passes only
@@ -340,23 +429,26 @@ zifferon_alle_programme() (
 # log) and a Python it may start: the one the build found may lie in root's
 # home. The folders on the way to the build, the sources and the real draws get
 # the right to pass through (not to read) for the run where they lack it, and
-# their bits back after it. CTest's test lists must be current: run as root
-# first.
-zifferon_ctest_ohne_root() (
-  local bau="$1" uid gid ordner oben py="" d alt daten="" quelle
-  local -a geoeffnet=() wege=()
-  uid="$(id -u nobody)" && gid="$(id -g nobody)" || {
+# their bits back after it, after a stop too. CTest's test lists must be
+# current: run as root first. Sets the EXIT trap of the shell it runs in: run it
+# as a stage (zifferon_stufe).
+zifferon_ctest_ohne_root() {
+  local bau="$1" uid gid ordner oben py="" d alt daten="" quelle zurueck rc=0
+  local -a wege=()
+  if ! uid="$(id -u nobody 2>/dev/null)" || ! gid="$(id -g nobody 2>/dev/null)"; then
     echo "FEHLER: Den Benutzer \"nobody\" gibt es nicht: die Tests laufen nicht ohne Root-Rechte." >&2
     return 1
-  }
-  als() { setpriv --reuid="$uid" --regid="$gid" --clear-groups "$@"; }
+  fi
   bau="$(realpath -- "$bau")"
   quelle="$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$bau/CMakeCache.txt")"
   daten="$(sed -n 's/^ZIFFERON_REAL_DATA:PATH=//p' "$bau/CMakeCache.txt")"
   oben=/tmp
   case "${TMPDIR:-}" in /dev/shm/*) oben=/dev/shm ;; esac
   ordner="$(mktemp -d "$oben/zifferon-ohne-root.XXXXXX")"
-  trap 'for d in "${geoeffnet[@]}"; do chmod "${d%%:*}" -- "${d#*:}"; done; rm -rf "$ordner"' EXIT
+  # What undoes the run's changes, with the names in it: it runs at the end of
+  # the shell too, when this function's names are gone.
+  zurueck="rm -rf $(printf '%q' "$ordner")"
+  trap "$zurueck" EXIT
   mkdir "$ordner/ctest" "$ordner/home" "$ordner/tmp"
   printf 'subdirs("%s")\n' "$bau" > "$ordner/ctest/CTestTestfile.cmake"
   chown -R "$uid:$gid" "$ordner"
@@ -365,32 +457,38 @@ zifferon_ctest_ohne_root() (
   [ -z "$daten" ] || [ ! -d "$daten" ] || wege+=("$(realpath -- "$daten")")
   for d in "${wege[@]}"; do
     while :; do
-      if ! als test -x "$d"; then
+      if ! setpriv --reuid="$uid" --regid="$gid" --clear-groups test -x "$d"; then
         alt="$(stat -c %a -- "$d")"
+        zurueck="chmod $alt -- $(printf '%q' "$d"); $zurueck"
+        trap "$zurueck" EXIT
         chmod o+x -- "$d"
-        geoeffnet+=("$alt:$d")
       fi
       [ "$d" != / ] || break
       d="$(dirname -- "$d")"
     done
   done
-  if ! als test -r "$bau/tests/CTestTestfile.cmake"; then
+  if ! setpriv --reuid="$uid" --regid="$gid" --clear-groups test -r "$bau/tests/CTestTestfile.cmake"; then
     echo "FEHLER: Der Benutzer \"nobody\" darf den Bauordner \"$bau\" nicht lesen: die Tests laufen nicht ohne Root-Rechte." >&2
-    return 1
-  fi
-  for d in /usr/local/bin/python3 /usr/bin/python3; do
-    if [ -x "$d" ] && als "$d" -c 'import http.server' 2>/dev/null; then
-      py="$d"
-      break
+    rc=1
+  else
+    for d in /usr/local/bin/python3 /usr/bin/python3; do
+      if [ -x "$d" ] && setpriv --reuid="$uid" --regid="$gid" --clear-groups "$d" -c 'import http.server' 2>/dev/null; then
+        py="$d"
+        break
+      fi
+    done
+    if [ -z "$py" ]; then
+      echo "FEHLER: Kein Python, das der Benutzer \"nobody\" starten darf (/usr/bin/python3 aus dem Paket python3)." >&2
+      rc=1
+    else
+      echo "== CTest als Benutzer \"nobody\" (ohne Root-Rechte), Python: $py"
+      zifferon_stufe setpriv --reuid="$uid" --regid="$gid" --clear-groups \
+        env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$ordner/home" TMPDIR="$ordner/tmp" LANG="${LANG:-C.UTF-8}" \
+        QT_QPA_PLATFORM=offscreen ZIFFERON_PYTHON="$py" \
+        ctest --test-dir "$ordner/ctest" --output-on-failure -j"$(nproc)" --timeout 600 || rc=$?
     fi
-  done
-  if [ -z "$py" ]; then
-    echo "FEHLER: Kein Python, das der Benutzer \"nobody\" starten darf (/usr/bin/python3 aus dem Paket python3)." >&2
-    return 1
   fi
-  echo "== CTest als Benutzer \"nobody\" (ohne Root-Rechte), Python: $py"
-  cd "$ordner/ctest"
-  als env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$ordner/home" TMPDIR="$ordner/tmp" LANG="${LANG:-C.UTF-8}" \
-    QT_QPA_PLATFORM=offscreen ZIFFERON_PYTHON="$py" \
-    ctest --output-on-failure -j"$(nproc)" --timeout 600
-)
+  eval "$zurueck"
+  trap - EXIT
+  return "$rc"
+}

@@ -19,6 +19,8 @@ if ram="$(mktemp -d /dev/shm/zifferon-tests.XXXXXX 2>/dev/null)"; then
   if "$ram/probe" 2>/dev/null; then
     rm -f "$ram/probe"
     export TMPDIR="$ram"
+    # Removed at the end, after a stop too: each stage runs through
+    # zifferon_stufe, which has a stopped stage's programs end first.
     trap 'rm -rf "$TMPDIR"' EXIT
   else
     rm -rf "$ram"
@@ -33,14 +35,16 @@ ganzFrist=600
 sanitizerFrist=1500
 cd "$quelle/build"
 fehler=0
-ctest --output-on-failure -j"$(nproc)" --timeout 600 || fehler=1
+# Each stage through zifferon_stufe: Ctrl-C or a stop ends the stage and then
+# the whole command, instead of going on to the next stage.
+zifferon_stufe ctest --output-on-failure -j"$(nproc)" --timeout 600 || fehler=1
 # Run as root (as CI does), CTest once more as a user without root rights:
 # root may read and write every file, and a test that relies on it would fail
 # for everyone else.
 if [ "$(id -u)" -eq 0 ]; then
-  zifferon_ctest_ohne_root "$quelle/build" || fehler=1
+  zifferon_stufe zifferon_ctest_ohne_root "$quelle/build" || fehler=1
 fi
-zifferon_alle_programme tests "$ganzFrist" "alle Tests in einem Prozess" ", alle Tests in einem Prozess" || fehler=1
+zifferon_stufe zifferon_alle_programme tests "$ganzFrist" "alle Tests in einem Prozess" ", alle Tests in einem Prozess" || fehler=1
 
 # The sanitizer build: everything but the benchmarks (program, tools, pages and
 # manual as well), of which only the test programs run; -O0 without debug
@@ -51,5 +55,5 @@ zifferon_alle_programme tests "$ganzFrist" "alle Tests in einem Prozess" ", alle
 zifferon_bauen_sanitizer "$quelle" "$quelle/build-san"
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-zifferon_alle_programme "$quelle"/build-san/tests "$sanitizerFrist" "Sanitizer" " unter AddressSanitizer/UndefinedBehaviorSanitizer" || fehler=1
+zifferon_stufe zifferon_alle_programme "$quelle"/build-san/tests "$sanitizerFrist" "Sanitizer" " unter AddressSanitizer/UndefinedBehaviorSanitizer" || fehler=1
 exit "$fehler"

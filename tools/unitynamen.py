@@ -328,11 +328,16 @@ class Datei:
                 aliase.pop()
                 enden.pop()
             elif t[0] == "namespace" and n + 2 < len(koerper) and koerper[n + 2][0] == "=":
+                # The unbraced body of an if, else or loop is a scope that ends with the alias.
+                if _ungeklammerter_koerper(koerper, n):
+                    continue
                 ende = _naechstes_semikolon(koerper, n + 2) - 1
                 aliase[-1][koerper[n + 1][0]] = aufloesen("".join(u[0] for u in koerper[n + 3:ende]))
             elif t[0] == "using" and n + 1 < len(koerper) and koerper[n + 1][0] == "namespace":
                 ende = _naechstes_semikolon(koerper, n + 2) - 1
-                namen = frozenset(u[0] for u in koerper[ende:enden[-1]] if re.fullmatch(r"[A-Za-z_]\w*", u[0]))
+                # As such a body it reaches nothing.
+                bis = ende if _ungeklammerter_koerper(koerper, n) else enden[-1]
+                namen = frozenset(u[0] for u in koerper[ende:bis] if re.fullmatch(r"[A-Za-z_]\w*", u[0]))
                 # An alias of the body stands for its target (one of a namespace is resolved when checked).
                 ziel = aufloesen("".join(u[0] for u in koerper[n + 2:ende]))
                 self.eintraege.append(Eintrag("using_lokal", ziel, t[1], self.ns, anonym, namen))
@@ -586,6 +591,29 @@ def _erstes_wort(kopf):
         else:
             return kopf[k][0]
     return None
+
+
+def _ungeklammerter_koerper(toks, n):
+    """True when toks[n] begins the body of an if, else, for, while, switch or
+    do that has no braces: a scope of its own, which ends at its ';'."""
+    if n == 0:
+        return False
+    if toks[n - 1][0] in ("else", "do"):
+        return True
+    if toks[n - 1][0] != ")":
+        return False
+    tiefe = 0
+    for k in range(n - 1, -1, -1):
+        if toks[k][0] == ")":
+            tiefe += 1
+        elif toks[k][0] == "(":
+            tiefe -= 1
+            if tiefe == 0:
+                kopf = k - 1
+                if kopf > 0 and toks[kopf][0] == "constexpr":
+                    kopf -= 1
+                return kopf >= 0 and toks[kopf][0] in ("if", "for", "while", "switch")
+    return False
 
 
 def _naechstes_semikolon(toks, j):

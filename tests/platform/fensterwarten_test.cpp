@@ -255,4 +255,94 @@ TEST(FensterAbwarten, LangesWartenNenntSichEinmal)
     testhilfe::warteHinweisMs() = vorher;
 }
 
+// No wait gives up, however long what it waits for takes: the window is shown,
+// activated or opened, and ready for its answer, only after the waits' clock
+// has gone on by hours (moved on by a timer, not waited for). Each wait then
+// ends with what it waited for, and writes its one line on stderr meanwhile.
+TEST(FensterAbwarten, GibtNieAuf)
+{
+    constexpr qint64 stunde = 3600 * 1000;
+    qint64 vorgestellt = 0;
+    QTimer uhr;
+    QObject::connect(&uhr, &QTimer::timeout, [&] {
+        testhilfe::uhrVorstellen(stunde / 6);
+        vorgestellt += stunde / 6;
+    });
+    // True once the clock went on by `stunden` since `ab`.
+    const auto nach = [&](qint64 ab, int stunden) { return vorgestellt - ab >= stunden * stunde; };
+    struct Fall {
+        const char* was;
+        std::function<void()> warten;
+    };
+    const Fall faelle[] = {
+        {"abwarten",
+         [&] {
+             const qint64 ab = vorgestellt;
+             testhilfe::abwarten([&] { return nach(ab, 2); }, "two hours");
+             EXPECT_TRUE(nach(ab, 2));
+         }},
+        {"sichtbarAbwarten",
+         [&] {
+             QWidget w;
+             w.winId(); // a window, not yet shown
+             const qint64 ab = vorgestellt;
+             QTimer zeigen;
+             QObject::connect(&zeigen, &QTimer::timeout, [&] {
+                 if (nach(ab, 2) && !w.isVisible())
+                     w.show();
+             });
+             zeigen.start(10);
+             EXPECT_TRUE(testhilfe::sichtbarAbwarten(&w));
+             EXPECT_TRUE(w.windowHandle()->isExposed());
+         }},
+        {"aktivAbwarten",
+         [&] {
+             QWidget w;
+             w.show();
+             EXPECT_TRUE(testhilfe::sichtbarAbwarten(&w));
+             QWidget anderes;
+             anderes.show();
+             anderes.activateWindow();
+             EXPECT_TRUE(testhilfe::aktivAbwarten(&anderes));
+             const qint64 ab = vorgestellt;
+             QTimer aktivieren;
+             QObject::connect(&aktivieren, &QTimer::timeout, [&] {
+                 if (nach(ab, 2) && !w.isActiveWindow())
+                     w.activateWindow();
+             });
+             aktivieren.start(10);
+             EXPECT_TRUE(testhilfe::aktivAbwarten(&w));
+             EXPECT_TRUE(w.isActiveWindow());
+         }},
+        {"ModalAntwort",
+         [&] {
+             const qint64 ab = vorgestellt;
+             bool bereit = false;
+             int ergebnis = -1;
+             {
+                 ModalAntwort antwort(Erwartet::name(QStringLiteral("Meldung")), [&](QWidget* m) {
+                     if (!nach(ab, 4))
+                         return false;
+                     bereit = true;
+                     qobject_cast<QMessageBox*>(m)->button(QMessageBox::Ok)->click();
+                     return true;
+                 });
+                 // The window opens after two hours, ready for its answer after two more.
+                 testhilfe::abwarten([&] { return nach(ab, 2); });
+                 ergebnis = boxZeigen();
+             }
+             EXPECT_TRUE(bereit);
+             EXPECT_EQ(ergebnis, QMessageBox::Ok);
+         }},
+    };
+    uhr.start(10);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        StderrMitschnitt mitschnitt;
+        f.warten();
+        const QStringList zeilen = mitschnitt.text().split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^still waiting")));
+        EXPECT_GE(zeilen.size(), 1) << "no line on stderr";
+    }
+}
+
 } // namespace

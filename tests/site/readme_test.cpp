@@ -1,5 +1,7 @@
 // The README's list of what a new game touches against the source tree: every
 // file that tells the games apart by more than a number must be named there.
+#include "core/gameprofile.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -95,6 +97,32 @@ TEST(Readme, NewGameListNamesEveryFileThatTellsTheGamesApart)
                 fehlend << relativ;
         }
     }
+    fehlend.sort();
+    EXPECT_TRUE(fehlend.isEmpty()) << fehlend.join(u' ').toStdString();
+}
+
+// A script that spells out a game's draws or winners file (the server's, run.sh's
+// check of what the program writes) changes with a new game as well.
+TEST(Readme, NewGameListNamesEveryScriptThatNamesTheGamesFiles)
+{
+    const QSet<QString> genannt = genannteDateien();
+    QStringList fehlend;
+    int skripte = 0;
+    QDirIterator it(kQuelle + QStringLiteral("/tools"), {QStringLiteral("*.sh")}, QDir::Files);
+    while (it.hasNext()) {
+        const QString pfad = it.next();
+        const QString text = lesen(pfad);
+        bool nenntDateien = false;
+        for (const core::GameProfile& p : core::kSpielProfile)
+            nenntDateien = nenntDateien || text.contains(QLatin1String(p.drawsFile)) || text.contains(QLatin1String(p.winnersFile));
+        if (!nenntDateien)
+            continue;
+        ++skripte;
+        const QString relativ = pfad.mid(kQuelle.size() + 1);
+        if (!genannt.contains(relativ))
+            fehlend << relativ;
+    }
+    EXPECT_GE(skripte, 2); // serve.sh and pakete.sh
     fehlend.sort();
     EXPECT_TRUE(fehlend.isEmpty()) << fehlend.join(u' ').toStdString();
 }

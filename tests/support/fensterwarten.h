@@ -51,6 +51,35 @@ inline int& warteHinweisMs()
     return ms;
 }
 
+// The waits' clock: how long a wait has waited. The tests of the waits move
+// it on (uhrVorstellen) instead of waiting, to see that no wait gives up
+// however long the window system takes.
+inline qint64& uhrVorlaufMs()
+{
+    static qint64 ms = 0;
+    return ms;
+}
+
+inline void uhrVorstellen(qint64 ms)
+{
+    uhrVorlaufMs() += ms;
+}
+
+class Wartezeit {
+public:
+    void start()
+    {
+        uhr_.start();
+        vorlauf_ = uhrVorlaufMs();
+    }
+    qint64 elapsed() const { return uhr_.elapsed() + uhrVorlaufMs() - vorlauf_; }
+    bool hasExpired(qint64 ms) const { return elapsed() > ms; }
+
+private:
+    QElapsedTimer uhr_;
+    qint64 vorlauf_ = 0;
+};
+
 // That line: the running test, what it waits for and how long so far.
 inline void warteHinweis(const std::string& worauf, qint64 ms)
 {
@@ -66,7 +95,7 @@ template <typename F>
 void abwarten(F&& bedingung, const std::string& worauf = "a condition",
               std::source_location wo = std::source_location::current())
 {
-    QElapsedTimer uhr;
+    Wartezeit uhr;
     uhr.start();
     bool hingewiesen = false;
     while (!bedingung()) {
@@ -178,6 +207,7 @@ public:
         else
             antwort_ = std::move(antwort);
         QObject::connect(&takt_, &QTimer::timeout, [this] { ticken(); });
+        uhr_.start();
         takt_.start(10);
     }
     ~ModalAntwort()
@@ -255,7 +285,7 @@ private:
     QPointer<QWidget> vorher_;
     QPointer<QWidget> offen_;
     std::string gesehen_; // the window in front, as the failures name it
-    QElapsedTimer uhr_;   // since the window opened or was answered, for the line on stderr
+    Wartezeit uhr_;       // since the answer began, the window opened or was answered, for the line on stderr
     QTimer takt_;
     bool nurWennOffen_;
     bool beantwortet_ = false;

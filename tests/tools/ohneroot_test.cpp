@@ -118,7 +118,7 @@ TEST(OhneRoot, TestShRuftEsAlsRootAuf)
     QFile test(QStringLiteral(ZIFFERON_QUELLE "/tools/test.sh"));
     ASSERT_TRUE(test.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(test.readAll());
-    EXPECT_TRUE(text.contains(QStringLiteral("if [ \"$(id -u)\" -eq 0 ]; then\n  zifferon_ctest_ohne_root \"$quelle/build\" || fehler=1")))
+    EXPECT_TRUE(text.contains(QStringLiteral("if [ \"$(id -u)\" -eq 0 ]; then\n  zifferon_stufe zifferon_ctest_ohne_root \"$quelle/build\" || fehler=1")))
         << "tools/test.sh";
     QFile readme(QStringLiteral(ZIFFERON_QUELLE "/README.md"));
     ASSERT_TRUE(readme.open(QIODevice::ReadOnly));

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -115,7 +116,7 @@ TEST(Pakete, TestprogrammeLaufenNebeneinanderUndJederFehlerZaehlt)
     skript(QStringLiteral("tests/test_b"), ": > " + ordner + "/b.da; " + ordner + "/warte a.da || exit 3; echo b lief; exit 1\n");
     skript(QStringLiteral("tests/test_c"), "echo c lief\n");
     QProcess p;
-    programmeLauf(p, d, QStringLiteral("set -euo pipefail; . \"$1\"; zifferon_alle_programme \"$2\" 60 Lauf \", im Lauf\" && echo gut || echo schlecht"));
+    programmeLauf(p, d, QStringLiteral("set -euo pipefail; . \"$1\"; zifferon_stufe zifferon_alle_programme \"$2\" 60 Lauf \", im Lauf\" && echo gut || echo schlecht"));
     ASSERT_TRUE(p.waitForFinished(-1));
     const QString aus = QString::fromUtf8(p.readAllStandardOutput());
     const QString fehler = QString::fromUtf8(p.readAllStandardError());
@@ -128,67 +129,170 @@ TEST(Pakete, TestprogrammeLaufenNebeneinanderUndJederFehlerZaehlt)
     EXPECT_TRUE(aus.endsWith(QStringLiteral("schlecht\n"))) << qPrintable(aus);
 }
 
-// A run interrupted as Ctrl-C or a stop interrupts it (a signal to its whole
-// process group) while a test program still runs stops that program, which
-// timeout keeps in a process group of its own, and leaves no work folder
-// behind.
-TEST(Pakete, AbgebrochenerLaufRaeumtAuf)
+// Whether process `pid` still runs: one that ended and waits for its parent
+// to take its status back (a zombie) does not.
+bool laeuft(pid_t pid)
 {
-    QTemporaryDir d;
-    QDir(d.path()).mkdir(QStringLiteral("tests"));
-    QDir(d.path()).mkdir(QStringLiteral("tmp"));
-    const QByteArray ordner = d.path().toUtf8();
-    skriptAnlegen(d, QStringLiteral("tests/test_a"),
-                  "echo $$ > \"" + ordner + "/pid\"; : > \"" + ordner + "/laeuft\"; exec sleep 30\n");
-    struct Fall {
-        const char* signal;
-        const char* ende;
-    };
-    for (const Fall f : {Fall{"INT", "Ende 130\n"}, Fall{"TERM", "Ende 143\n"}}) {
-        SCOPED_TRACE(f.signal);
-        QFile::remove(d.filePath(QStringLiteral("laeuft")));
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray stat = f.readAll();
+    const qsizetype ende = stat.lastIndexOf(')');
+    return ende >= 0 && ende + 2 < stat.size() && stat[ende + 2] != 'Z' && stat[ende + 2] != 'X';
+}
+
+// An interrupted test command, with stand-in test programs in tests/ that
+// sleep long: test_a notes a stop (INT, TERM or HUP) and whether the test
+// command's folder ($TMPDIR) was still there then; test_b ignores TERM, so
+// that only timeout's KILL after its grace ends it. Each notes its pid, that
+// it runs, and that it slept to its end, which a stop must not let happen.
+// timeout is a stand-in that notes what it was given and runs the real one
+// with a grace of a moment; nproc says 2; ctest is a stand-in that runs
+// test_a and, stopped, waits for it.
+class AbgebrochenerLauf : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(d.isValid());
+        QDir(d.path()).mkdir(QStringLiteral("tests"));
+        const QString echt = QStandardPaths::findExecutable(QStringLiteral("timeout"));
+        ASSERT_FALSE(echt.isEmpty());
+        const QByteArray ordner = d.path().toUtf8();
+        skriptAnlegen(d, QStringLiteral("nproc"), "echo 2\n");
+        skriptAnlegen(d, QStringLiteral("timeout"),
+                      "echo \"$1 $2 $3\" >> \"" + ordner + "/timeout.log\"\n"
+                      "[ \"$1\" = -k ] && shift 2 && exec " + echt.toUtf8() + " -k 0.2 \"$@\"\n"
+                      "exec " + echt.toUtf8() + " \"$@\"\n");
+        skriptAnlegen(d, QStringLiteral("tests/test_a"),
+                      "d=\"" + ordner + "\"\necho $$ > \"$d/pid.a\"\n"
+                      "trap 'if [ -d \"$TMPDIR\" ]; then : > \"$d/gestoppt.a\"; else : > \"$d/gestoppt-ohne-ordner.a\"; fi; exit 143' INT TERM HUP\n"
+                      ": > \"$d/laeuft.a\"\nsleep 30 & wait $!\n: > \"$d/ausgeschlafen.a\"\n");
+        skriptAnlegen(d, QStringLiteral("tests/test_b"),
+                      "d=\"" + ordner + "\"\necho $$ > \"$d/pid.b\"\ntrap '' TERM\n"
+                      ": > \"$d/laeuft.b\"\nsleep 30\n: > \"$d/ausgeschlafen.b\"\n");
+        // In bash: a program that sh starts in the background ignores SIGINT.
+        skriptAnlegen(d, QStringLiteral("ctest"),
+                      "exec bash -c '( trap - INT; exec \"$1/tests/test_a\" ) & k=$!\n"
+                      "trap \"wait $k; exit 130\" INT\ntrap \"wait $k; exit 143\" TERM\nwait $k' _ \"$(dirname \"$0\")\"\n");
+    }
+
+    // Runs `aufruf` in bash (tools/pakete.sh as $1, the folder as $2) as a job
+    // of its own, as a terminal runs a command; once the programs `laufend`
+    // run, sends `signal` to the job's process group (Ctrl-C) or to its
+    // shell alone. Returns what the run wrote after the job, "Ende" and its
+    // status; `fehler` gets its stderr.
+    QString lauf(const QString& aufruf, const char* signal, bool gruppe, const QString& laufend)
+    {
         QProcess p;
+        standInsZuerst(p, d);
         // A shell keeps a signal ignored that it was started with, traps and
-        // all: started in the background or under nohup, the test program
-        // ignores SIGINT, and the child would inherit that.
+        // all: started in the background or under nohup, the job would ignore
+        // SIGINT.
         p.setChildProcessModifier([] { ::signal(SIGINT, SIG_DFL); });
         p.start(QStringLiteral("bash"),
                 {QStringLiteral("-c"),
-                 QStringLiteral("set -m; . \"$1\"; TMPDIR=\"$2/tmp\" zifferon_alle_programme \"$2/tests\" 60 Lauf x & p=$!; "
-                                "until [ -e \"$2/laeuft\" ]; do sleep 0.05; done; kill -%1 -- -$p; wait $p; echo \"Ende $?\"")
-                     .arg(QLatin1String(f.signal)),
-                 QStringLiteral("_"), QStringLiteral(ZIFFERON_PAKETE), d.path()});
+                 QStringLiteral("set -m; bash -c \"$1\" _ \"$2\" \"$3\" & p=$!; "
+                                "for m in $4; do until [ -e \"$3/$m\" ]; do sleep 0.05; done; done; "
+                                "kill -%1 %2$p; wait $p; echo \"Ende $?\"")
+                     .arg(QLatin1String(signal), gruppe ? QStringLiteral("-- -") : QString()),
+                 QStringLiteral("_"), aufruf, QStringLiteral(ZIFFERON_PAKETE), d.path(), laufend});
         const bool fertig = p.waitForFinished(-1);
         const QString aus = QString::fromUtf8(p.readAllStandardOutput());
-        ASSERT_TRUE(fertig) << qPrintable(aus) << qPrintable(p.readAllStandardError());
-        EXPECT_EQ(aus, QLatin1String(f.ende)) << qPrintable(p.readAllStandardError());
-        // The signal may end the job's first process before its subshell has
-        // cleaned up: waited for as long as that takes (CTest's limit ends a
-        // run that never cleans up).
+        fehler = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_TRUE(fertig) << qPrintable(aus);
+        return aus;
+    }
+
+    bool da(const QString& name) const { return QFileInfo::exists(d.filePath(name)); }
+    pid_t pid(const QString& programm) const
+    {
+        QFile f(d.filePath(QStringLiteral("pid.") + programm));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toInt() : 0;
+    }
+
+    QTemporaryDir d;
+    QString fehler;
+};
+
+// A run interrupted as Ctrl-C interrupts it (INT to the whole process group)
+// or by a stop to the test command alone (TERM, HUP), whether the run is a
+// stage of the test command (zifferon_stufe), in a subshell of a command or
+// the command itself: the stop reaches its programs through timeout, which
+// keeps them in a process group of their own (test_a ends on the stop, not
+// after its sleep), a program that ignores TERM ends by timeout's KILL, and
+// the run waits for both. It leaves no work folder; it ends by the signal, so
+// that the command that runs it stops there ("weiter" is never reached) with
+// the signal's status, and the test command's folder is removed only after
+// the programs ended. A program stage (ctest) gets the stop with everything
+// it started.
+TEST_F(AbgebrochenerLauf, StopptProgrammeUndDenBefehl)
+{
+    const QString lauf_ = QStringLiteral("zifferon_alle_programme \"$2/tests\" 50 Lauf x");
+    const QString befehl = QStringLiteral(". \"$1\"; export TMPDIR=\"$2/tmp\"; mkdir \"$TMPDIR\"; "
+                                          "trap 'rm -rf \"$TMPDIR\"' EXIT; zifferon_stufe %1 || fehler=1; echo weiter");
+    const QString subshell = QStringLiteral(". \"$1\"; export TMPDIR=\"$2/tmp\"; mkdir \"$TMPDIR\"; ( %1 ) || fehler=1; echo weiter");
+    const QString selbst = QStringLiteral(". \"$1\"; export TMPDIR=\"$2/tmp\"; mkdir \"$TMPDIR\"; %1; echo weiter");
+    const QString beide = QStringLiteral("laeuft.a laeuft.b");
+    struct Fall {
+        const char* name;
+        QString aufruf;
+        const char* signal;
+        bool gruppe;
+        const char* ende;
+        bool ordnerBleibt; // only the run's own work folder goes
+    };
+    const Fall faelle[] = {
+        {"Ctrl-C in der Stufe", befehl.arg(lauf_), "INT", true, "Ende 130\n", false},
+        {"TERM an den Befehl", befehl.arg(lauf_), "TERM", false, "Ende 143\n", false},
+        {"HUP an den Befehl", befehl.arg(lauf_), "HUP", false, "Ende 129\n", false},
+        {"Ctrl-C im Lauf in einer Subshell", subshell.arg(lauf_), "INT", true, "Ende 130\n", true},
+        {"TERM an den Lauf selbst", selbst.arg(lauf_), "TERM", false, "Ende 143\n", true},
+        {"Ctrl-C in einer Programmstufe", befehl.arg(QStringLiteral("\"$2/ctest\"")), "INT", true, "Ende 130\n", false},
+        {"TERM an den Befehl mit Programmstufe", befehl.arg(QStringLiteral("\"$2/ctest\"")), "TERM", false, "Ende 143\n", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const QString& name : QDir(d.path()).entryList(QDir::Files))
+            if (name != QLatin1String("nproc") && name != QLatin1String("timeout") && name != QLatin1String("ctest"))
+                QFile::remove(d.filePath(name));
+        const bool programmStufe = f.aufruf.contains(QLatin1String("ctest"));
+        EXPECT_EQ(lauf(f.aufruf, f.signal, f.gruppe, programmStufe ? QStringLiteral("laeuft.a") : beide), QLatin1String(f.ende))
+            << qPrintable(fehler);
+        // The stop reached test_a: it did not sleep to its end, and the
+        // folder was still there.
+        EXPECT_TRUE(da(QStringLiteral("gestoppt.a")));
+        EXPECT_FALSE(da(QStringLiteral("gestoppt-ohne-ordner.a")));
+        EXPECT_FALSE(da(QStringLiteral("ausgeschlafen.a")));
+        EXPECT_FALSE(laeuft(pid(QStringLiteral("a")))) << "test_a still runs";
+        if (!programmStufe) {
+            EXPECT_FALSE(da(QStringLiteral("ausgeschlafen.b")));
+            EXPECT_GT(pid(QStringLiteral("b")), 0);
+            EXPECT_FALSE(laeuft(pid(QStringLiteral("b")))) << "test_b still runs";
+            QFile t(d.filePath(QStringLiteral("timeout.log")));
+            ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+            EXPECT_EQ(t.readAll(), QByteArray("-k 60 50\n-k 60 50\n"));
+        }
         const QDir tmp(d.filePath(QStringLiteral("tmp")));
-        while (!tmp.isEmpty())
-            QThread::msleep(50);
-        EXPECT_EQ(tmp.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
-        // The subshell cleans up once timeout has its program back: by then it is gone.
-        QFile pid(d.filePath(QStringLiteral("pid")));
-        ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
-        const pid_t programm = pid.readAll().trimmed().toInt();
-        ASSERT_GT(programm, 0);
-        EXPECT_TRUE(::kill(programm, 0) != 0 && errno == ESRCH) << "test program " << programm << " still runs";
+        if (f.ordnerBleibt)
+            EXPECT_EQ(tmp.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+        else
+            EXPECT_FALSE(tmp.exists());
+        QDir(d.filePath(QStringLiteral("tmp"))).removeRecursively();
     }
 }
 
-// A program the limit ends (timeout's status 124; a stand-in ends it once it
-// hangs) is named with the test it hung in, which the test program left in the
-// file the run gave it, or as hung between two tests; a program that fails
-// otherwise gets the plain failure line.
+// A program the limit ends (timeout's status 124; a stand-in, which notes the
+// limit and grace it was given, ends it once it hangs) is named with the test
+// it hung in, which the test program left in the file the run gave it, or as
+// hung between two tests; a program that fails otherwise gets the plain
+// failure line. timeout gets the run's limit.
 TEST(Pakete, VomLimitBeendetesProgrammNenntDenTest)
 {
     QTemporaryDir d;
     QDir(d.path()).mkdir(QStringLiteral("tests"));
     const QByteArray ordner = d.path().toUtf8();
     skriptAnlegen(d, QStringLiteral("timeout"),
-                  "shift 3\n\"$@\" & p=$!\nuntil [ -e \"" + ordner + "/haengt\" ]; do sleep 0.05; done\n"
+                  "echo \"$1 $2 $3\" > \"" + ordner + "/timeout.log\"\n[ \"$1\" != -k ] || shift 2\nshift\n\"$@\" & p=$!\nuntil [ -e \"" + ordner + "/haengt\" ]; do sleep 0.05; done\n"
                   "kill $p 2>/dev/null; wait $p; r=$?; [ $r -lt 128 ] || exit 124; exit $r\n");
     struct Fall {
         QByteArray programm;
@@ -210,6 +314,10 @@ TEST(Pakete, VomLimitBeendetesProgrammNenntDenTest)
         ASSERT_TRUE(p.waitForFinished(-1));
         EXPECT_EQ(p.exitCode(), 1);
         EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()), QStringLiteral("FEHLER: %1").arg(d.filePath(QStringLiteral("tests/test_h"))) + f.fehler);
+        // The limit the run was given, and a grace for a program that ignores TERM.
+        QFile t(d.filePath(QStringLiteral("timeout.log")));
+        ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+        EXPECT_EQ(t.readAll(), QByteArray("-k 60 7\n"));
     }
 }
 

@@ -284,8 +284,9 @@ TEST(Schreibsperre, ProgrammUndRunShSagenDasGleiche)
 // run.sh's check covers exactly what the program writes of its own accord,
 // named where the program names it: each such folder or file the user may not
 // write stops the check, which names each in its mend; the files the user
-// keeps there, write-protected, and a folder of the user's own do not, and
-// the mend leaves them protected.
+// keeps there, write-protected, a folder of the user's own and a file the
+// program never writes (Stzahlen.dat of a game without extra numbers) do not,
+// and the mend leaves them protected.
 TEST(Schreibsperre, RunShPrueftGenauWasDasProgrammVonSichAusSchreibt)
 {
     const bool root = ::geteuid() == 0;
@@ -318,12 +319,18 @@ TEST(Schreibsperre, RunShPrueftGenauWasDasProgrammVonSichAusSchreibt)
     eigene += dateien;
     // The user's: saved games, a TopTipp, an own system, exports, notes, a
     // backup beside the draws, a folder of backups.
-    const QStringList fremde{QStringLiteral("Spiele/AT_Woche.dat"), QStringLiteral("Spiele/EU_gezogen.dat"),
-                             QStringLiteral("Spiele/TOP/Woche.dat"), QStringLiteral("Fremd/AT_124-507.frd"),
-                             QStringLiteral("Export/Spiele/AT_Woche.pdf"), QStringLiteral("Export/Ziehungen/AT_1-2.txt"),
-                             QStringLiteral("Notizen.txt"), QStringLiteral("Ziehungen/Zifferon_AT.dat.alt"),
-                             QStringLiteral("Spiele/Sicherung/AT_alt.dat"), QStringLiteral("Spiele/Sicherung"),
-                             QStringLiteral("Garantie/alt/126.gar"), QStringLiteral("Daten/AT/alt.dat")};
+    QStringList fremde{QStringLiteral("Spiele/AT_Woche.dat"), QStringLiteral("Spiele/EU_gezogen.dat"),
+                       QStringLiteral("Spiele/TOP/Woche.dat"), QStringLiteral("Fremd/AT_124-507.frd"),
+                       QStringLiteral("Export/Spiele/AT_Woche.pdf"), QStringLiteral("Export/Ziehungen/AT_1-2.txt"),
+                       QStringLiteral("Notizen.txt"), QStringLiteral("Ziehungen/Zifferon_AT.dat.alt"),
+                       QStringLiteral("Spiele/Sicherung/AT_alt.dat"), QStringLiteral("Spiele/Sicherung"),
+                       QStringLiteral("Garantie/alt/126.gar"), QStringLiteral("Daten/AT/alt.dat")};
+    // The pool of extra numbers in the folder of a game whose tips have none
+    // (6 aus 45, Lotto Plus): the program never writes it.
+    for (int art = 1; core::istSpielNummer(art); ++art)
+        if (pool::sterneDatei(art).isEmpty())
+            fremde << QStringLiteral("Daten/%1/Stzahlen.dat").arg(QLatin1String(core::profil(art)->dataFolder));
+    ASSERT_EQ(fremde.size(), 14);
     for (const QString& weg : dateien + fremde) {
         const QString voll = ordner + QLatin1Char('/') + weg;
         ASSERT_TRUE(QDir().mkpath(weg.contains(QLatin1Char('.')) ? QFileInfo(voll).path() : voll));

@@ -190,7 +190,8 @@ TEST(Testregeln, AuflistenHatDieFristEinesTests)
 
 // The whole-program runs of tools/test.sh have the limits the README states
 // (10 minutes, 25 under the sanitizers: a run on a starved core took 19), and
-// pass them to each run.
+// pass them to each run, which runs as a stage (zifferon_stufe: a stop ends
+// the whole command; tests/tools/pakete_test.cpp).
 TEST(Testregeln, GanzeProgrammeHabenDieFristenDesReadme)
 {
     const QString test = quelleLesen("tools/test.sh");
@@ -206,8 +207,17 @@ TEST(Testregeln, GanzeProgrammeHabenDieFristenDesReadme)
     const int sanitizer = frist("sanitizerFrist");
     EXPECT_EQ(ganz, 600);
     EXPECT_EQ(sanitizer, 1500);
-    EXPECT_TRUE(test.contains(QStringLiteral("zifferon_alle_programme tests \"$ganzFrist\"")));
-    EXPECT_TRUE(test.contains(QStringLiteral("zifferon_alle_programme \"$quelle\"/build-san/tests \"$sanitizerFrist\"")));
+    EXPECT_TRUE(test.contains(QStringLiteral("zifferon_stufe zifferon_alle_programme tests \"$ganzFrist\"")));
+    EXPECT_TRUE(test.contains(QStringLiteral("zifferon_stufe zifferon_alle_programme \"$quelle\"/build-san/tests \"$sanitizerFrist\"")));
+    // Every stage, CTest's too: a line that counts a failure runs one.
+    int stufen = 0;
+    for (const QString& zeile : test.split(QLatin1Char('\n'))) {
+        if (!zeile.contains(QLatin1String("|| fehler=1")))
+            continue;
+        ++stufen;
+        EXPECT_TRUE(zeile.trimmed().startsWith(QLatin1String("zifferon_stufe "))) << qPrintable(zeile);
+    }
+    EXPECT_GE(stufen, 3);
     const QLocale englisch(QLocale::English);
     EXPECT_TRUE(readme.contains(QStringLiteral("The whole-program limits are %1 s, %2 s under the sanitizers")
                                     .arg(englisch.toString(ganz), englisch.toString(sanitizer))))

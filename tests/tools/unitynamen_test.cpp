@@ -383,9 +383,10 @@ TEST(Unitynamen, EinNameMitInternerBindungInZweiDateienScheitert)
 }
 
 // A namespace alias or using-directive of a body holds up to the end of its
-// block: one of an inner block, a lambda or another member function of the
-// class is gone after it, and the one around (of the body or of namespace
-// scope) stands again. b.cpp calls flaggenAnlegen, which platform declares and
+// block: one of an inner block, a lambda, another member function of the
+// class or the unbraced body of an if, else or loop (a scope of its own) is
+// gone after it, and the one around (of the body or of namespace scope)
+// stands again. b.cpp calls flaggenAnlegen, which platform declares and
 // a.cpp declares with internal linkage; core has no such name. A
 // using-directive that reaches platform where the call stands fails, with its
 // line; one that reaches core, or is closed before the call, passes.
@@ -453,6 +454,33 @@ TEST(Unitynamen, AliasUndUsingGeltenBisZumEndeIhresBlocks)
         {"a using-directive of another inline member function does not reach a call in the next",
          "struct Zeichner {\n    int kern() { using namespace ::platform; return 0; }\n"
          "    int zeichnen(int w) { return flaggenAnlegen(w); }\n};\n",
+         0},
+        {"an alias as the unbraced body of an if, gone after it",
+         "int zeichnen(int w)\n{\n    namespace ob = ::platform;\n    if (w) namespace ob = ::core;\n    using namespace ob;\n"
+         "    return flaggenAnlegen(w);\n}\n",
+         8},
+        {"an alias as the unbraced body of an else, gone after it",
+         "int zeichnen(int w)\n{\n    namespace ob = ::platform;\n    if (w) {} else namespace ob = ::core;\n"
+         "    using namespace ob;\n    return flaggenAnlegen(w);\n}\n",
+         8},
+        {"an alias as the unbraced body of a for, gone after it",
+         "int zeichnen(int w)\n{\n    namespace ob = ::platform;\n    for (int i = 0; i < w; ++i) namespace ob = ::core;\n"
+         "    using namespace ob;\n    return flaggenAnlegen(w);\n}\n",
+         8},
+        {"an alias as the unbraced body of a while, gone after it",
+         "int zeichnen(int w)\n{\n    namespace ob = ::platform;\n    while (w > (w - 1) * 2) namespace ob = ::core;\n"
+         "    using namespace ob;\n    return flaggenAnlegen(w);\n}\n",
+         8},
+        {"an alias as the unbraced body of an if constexpr inside an if, gone after it",
+         "int zeichnen(int w)\n{\n    namespace ob = ::platform;\n    if (w) if constexpr (true) namespace ob = ::core;\n"
+         "    using namespace ob;\n    return flaggenAnlegen(w);\n}\n",
+         8},
+        {"an alias as the unbraced body of an if does not hold after it",
+         "int zeichnen(int w)\n{\n    namespace ob = ::core;\n    if (w) namespace ob = ::platform;\n    using namespace ob;\n"
+         "    return flaggenAnlegen(w);\n}\n",
+         0},
+        {"a using-directive as the unbraced body of an if does not reach a call after it",
+         "int zeichnen(int w)\n{\n    if (w) using namespace ::platform;\n    return flaggenAnlegen(w);\n}\n",
          0},
         {"a using-directive does not reach a call before it",
          "int zeichnen(int w)\n{\n    const int n = flaggenAnlegen(w);\n    using namespace ::platform;\n    return n;\n}\n",
