@@ -8,8 +8,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sys/stat.h>
 
 namespace {
@@ -55,7 +57,8 @@ Lauf ohneRoot(const QString& bau)
 // A build in a folder only root may enter (a clone in root's home): its tests
 // run as "nobody", with a home and a temporary folder of that user's and a
 // Python that user may start; the way to the build is open for the run only
-// and has its bits back after it; a failed test fails the run.
+// and has its bits back after it; a failed test fails the run; a stop ends
+// the tests and the caller and gives the way back as well.
 TEST(OhneRoot, CTestLaeuftAlsNobodyUndSchliesstDenWegWieder)
 {
     if (::geteuid() != 0)
@@ -110,6 +113,36 @@ TEST(OhneRoot, CTestLaeuftAlsNobodyUndSchliesstDenWegWieder)
     EXPECT_NE(l.code, 0) << qPrintable(l.ausgabe);
     EXPECT_TRUE(l.ausgabe.contains(QStringLiteral("faellt"))) << qPrintable(l.ausgabe);
     EXPECT_EQ(bits(basis), 0700u);
+
+    // A stop while a test runs ends the test, gives the way back and ends the
+    // caller by the stop.
+    const QString marke = aus + QStringLiteral("/laeuft");
+    schreiben(bau + QStringLiteral("/tests/schlaeft.sh"),
+              ("trap 'echo Stopp > \"" + marke + ".ende\"; kill $k; exit 143' TERM\n"
+               "echo \"$$ $HOME\" > \"" + marke + ".neu\"; mv \"" + marke + ".neu\" \"" + marke + "\"\n"
+               "sleep 300 & k=$!\nwait $k\necho ausgeschlafen > \"" + marke + ".ende\"\n").toUtf8());
+    schreiben(bau + QStringLiteral("/tests/CTestTestfile.cmake"),
+              ("add_test(schlaeft \"/bin/sh\" \"" + bau + "/tests/schlaeft.sh\")\n").toUtf8());
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("bash"),
+            {QStringLiteral("-c"),
+             QStringLiteral("set -euo pipefail; . \"$1\"; zifferon_stufe zifferon_ctest_ohne_root \"$2\" || true; echo weiter"),
+             QStringLiteral("_"), QStringLiteral(ZIFFERON_PAKETE), bau});
+    while (!QFileInfo::exists(marke) && p.state() != QProcess::NotRunning)
+        QThread::msleep(20);
+    const QStringList lauf = QString::fromUtf8(lesen(marke)).trimmed().split(u' ');
+    ASSERT_EQ(lauf.size(), 2) << qPrintable(QString::fromUtf8(p.readAll()));
+    EXPECT_EQ(::kill(static_cast<pid_t>(p.processId()), SIGTERM), 0);
+    EXPECT_TRUE(p.waitForFinished(-1));
+    const QString ausgabe = QString::fromUtf8(p.readAll());
+    EXPECT_FALSE(ausgabe.contains(QStringLiteral("weiter"))) << qPrintable(ausgabe);
+    EXPECT_TRUE(p.exitStatus() == QProcess::CrashExit || p.exitCode() == 143) << p.exitCode();
+    // The stand-in was stopped, not left to sleep its time.
+    EXPECT_EQ(lesen(marke + QStringLiteral(".ende")), "Stopp\n");
+    EXPECT_EQ(bits(basis), 0700u);
+    EXPECT_EQ(bits(privat), vorher);
+    EXPECT_FALSE(QFileInfo::exists(lauf[1]));
 }
 
 // The test command adds that run when it runs as root, and the README says so.

@@ -232,6 +232,8 @@ TEST_F(AbgebrochenerLauf, StopptProgrammeUndDenBefehl)
                                           "trap 'rm -rf \"$TMPDIR\"' EXIT; zifferon_stufe %1 || fehler=1; echo weiter");
     const QString subshell = QStringLiteral(". \"$1\"; export TMPDIR=\"$2/tmp\"; mkdir \"$TMPDIR\"; ( %1 ) || fehler=1; echo weiter");
     const QString selbst = QStringLiteral(". \"$1\"; export TMPDIR=\"$2/tmp\"; mkdir \"$TMPDIR\"; %1; echo weiter");
+    // A stage whose temporary folder stays (no RAM disk): its own work folder goes.
+    const QString stufe = QStringLiteral(". \"$1\"; export TMPDIR=\"$2/tmp\"; mkdir \"$TMPDIR\"; zifferon_stufe %1 || fehler=1; echo weiter");
     const QString beide = QStringLiteral("laeuft.a laeuft.b");
     struct Fall {
         const char* name;
@@ -247,6 +249,7 @@ TEST_F(AbgebrochenerLauf, StopptProgrammeUndDenBefehl)
         {"HUP an den Befehl", befehl.arg(lauf_), "HUP", false, "Ende 129\n", false},
         {"Ctrl-C im Lauf in einer Subshell", subshell.arg(lauf_), "INT", true, "Ende 130\n", true},
         {"TERM an den Lauf selbst", selbst.arg(lauf_), "TERM", false, "Ende 143\n", true},
+        {"TERM an eine Stufe, deren Ordner bleibt", stufe.arg(lauf_), "TERM", false, "Ende 143\n", true},
         {"Ctrl-C in einer Programmstufe", befehl.arg(QStringLiteral("\"$2/ctest\"")), "INT", true, "Ende 130\n", false},
         {"TERM an den Befehl mit Programmstufe", befehl.arg(QStringLiteral("\"$2/ctest\"")), "TERM", false, "Ende 143\n", false},
     };
