@@ -442,7 +442,7 @@ zifferon_programme_stoppen() {
 # current: run as root first. Sets the EXIT trap of the shell it runs in: run it
 # as a stage (zifferon_stufe).
 zifferon_ctest_ohne_root() {
-  local bau="$1" uid gid ordner oben py="" d alt daten="" quelle zurueck rc=0 lauf=""
+  local bau="$1" uid gid ordner oben py="" d alt daten="" quelle zurueck rc=0
   local -a wege=()
   if ! uid="$(id -u nobody 2>/dev/null)" || ! gid="$(id -g nobody 2>/dev/null)"; then
     echo "FEHLER: Den Benutzer \"nobody\" gibt es nicht: die Tests laufen nicht ohne Root-Rechte." >&2
@@ -491,41 +491,15 @@ zifferon_ctest_ohne_root() {
       rc=1
     else
       echo "== CTest als Benutzer \"nobody\" (ohne Root-Rechte), Python: $py"
-      # In a group of its own, as zifferon_stufe runs a program: a stop goes to
-      # the whole group, is waited for, then the way is given back and the
-      # stage ends by the stop (a stage in the background runs no EXIT trap
-      # when a signal ends it).
-      (
-        trap - INT QUIT
-        exec setsid -w setpriv --reuid="$uid" --regid="$gid" --clear-groups \
-          env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$ordner/home" TMPDIR="$ordner/tmp" LANG="${LANG:-C.UTF-8}" \
-          QT_QPA_PLATFORM=offscreen ZIFFERON_PYTHON="$py" \
-          ctest --test-dir "$ordner/ctest" --output-on-failure -j"$(nproc)" --timeout 600
-      ) <&0 &
-      lauf=$!
-      trap 'zifferon_ohne_root_stopp INT' INT
-      trap 'zifferon_ohne_root_stopp TERM' TERM
-      trap 'zifferon_ohne_root_stopp HUP' HUP
-      while kill -0 "$lauf" 2>/dev/null; do
-        wait "$lauf" 2>/dev/null || true
-      done
-      wait "$lauf" || rc=$?
-      trap - INT TERM HUP
+      # A stage of its own: a stop goes to CTest's whole group and is waited
+      # for, then the EXIT trap gives the way back before the end by the stop.
+      zifferon_stufe setpriv --reuid="$uid" --regid="$gid" --clear-groups \
+        env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$ordner/home" TMPDIR="$ordner/tmp" LANG="${LANG:-C.UTF-8}" \
+        QT_QPA_PLATFORM=offscreen ZIFFERON_PYTHON="$py" \
+        ctest --test-dir "$ordner/ctest" --output-on-failure -j"$(nproc)" --timeout 600 || rc=$?
     fi
   fi
   eval "$zurueck"
   trap - EXIT
   return "$rc"
-}
-
-# zifferon_ctest_ohne_root's stop SIGNAL, with its names: to CTest's group,
-# waited for, the way given back, then the end by the signal.
-zifferon_ohne_root_stopp() {
-  kill -"$1" -- -"$lauf" 2>/dev/null || kill -"$1" "$lauf" 2>/dev/null || true
-  while kill -0 "$lauf" 2>/dev/null; do
-    wait "$lauf" 2>/dev/null || true
-  done
-  eval "$zurueck"
-  trap - EXIT
-  zifferon_signalende "$1"
 }

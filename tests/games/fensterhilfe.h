@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <chrono>
+#include <initializer_list>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -25,6 +26,15 @@ namespace spieltest {
 
 using testhilfe::kind;
 using testhilfe::n;
+
+// A game record: each number in two digits.
+inline QByteArray satz(std::initializer_list<int> z)
+{
+    QByteArray s;
+    for (int v : z)
+        s += QByteArray::number(v).rightJustified(2, '0');
+    return s;
+}
 
 inline QStringList zeilen(const QListWidget* l)
 {

@@ -36,14 +36,6 @@ using namespace spieltest;
 
 namespace {
 
-QByteArray satz(std::initializer_list<int> z)
-{
-    QByteArray s;
-    for (int v : z)
-        s += QByteArray::number(v).rightJustified(2, '0');
-    return s;
-}
-
 // n different plain 6 aus 45 tips (the n-th of the lexical order of 1..45, spread).
 QByteArray vieleTipps(int n)
 {

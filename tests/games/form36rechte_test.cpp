@@ -25,14 +25,6 @@ using namespace spieltest;
 
 namespace {
 
-QByteArray satz(std::initializer_list<int> z)
-{
-    QByteArray s;
-    for (int v : z)
-        s += QByteArray::number(v).rightJustified(2, '0');
-    return s;
-}
-
 const QByteArray kTipp1 = satz({1, 2, 3, 4, 5, 6, 0});
 const QByteArray kTipp2 = satz({7, 8, 9, 10, 11, 12, 0});
 const QByteArray kTipp3 = satz({13, 14, 15, 16, 17, 18, 0});
