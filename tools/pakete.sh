@@ -334,6 +334,12 @@ zifferon_stufe() {
     wait "$stufe" 2>/dev/null || true
   done
   wait "$stufe" || rc=$?
+  # A stopped program's group may outlive it (ctest leaves its running test to
+  # end on the stop by itself): waited for as well, so that nothing of it runs
+  # when the caller's EXIT trap removes its folders.
+  while [ -n "$signal" ] && kill -0 -- -"$stufe" 2>/dev/null; do
+    sleep 0.1
+  done
   trap - INT TERM HUP
   eval "$vorher"
   if [ -z "$signal" ]; then

@@ -138,8 +138,13 @@ TEST(OhneRoot, CTestLaeuftAlsNobodyUndSchliesstDenWegWieder)
     const QString ausgabe = QString::fromUtf8(p.readAll());
     EXPECT_FALSE(ausgabe.contains(QStringLiteral("weiter"))) << qPrintable(ausgabe);
     EXPECT_TRUE(p.exitStatus() == QProcess::CrashExit || p.exitCode() == 143) << p.exitCode();
-    // The stand-in was stopped, not left to sleep its time.
-    EXPECT_EQ(lesen(marke + QStringLiteral(".ende")), "Stopp\n");
+    // The stand-in was stopped (by the stop, or by CTest ending it harder on
+    // a slow machine), not left to sleep its time: gone when the run ends.
+    const pid_t test = static_cast<pid_t>(lauf[0].toInt());
+    ASSERT_GT(test, 0);
+    EXPECT_TRUE(::kill(test, 0) != 0 || lesen(QStringLiteral("/proc/%1/stat").arg(test)).contains(") Z "))
+        << "the stand-in test still runs";
+    EXPECT_NE(lesen(marke + QStringLiteral(".ende")), "ausgeschlafen\n");
     EXPECT_EQ(bits(basis), 0700u);
     EXPECT_EQ(bits(privat), vorher);
     EXPECT_FALSE(QFileInfo::exists(lauf[1]));
