@@ -62,7 +62,7 @@ void RecordFile::oeffnenMit(const QString& pfad, const QString& ordner, bool ges
     QString schutz;
     if (geschuetztErlaubt && (fd >= 0 || schreibenVerwehrt(fehler))) {
         // Its write bits count too: root could write it, yet it was marked read-only.
-        ersetzbar(pfad, &schutz);
+        schreibbar(pfad, &schutz);
         if (schutz.isEmpty() && fd < 0)
             schutz = schreibschutzText(pfad, fehler, QFileInfo(pfad).ownerId(), static_cast<unsigned>(::geteuid()));
         if (!schutz.isEmpty()) {

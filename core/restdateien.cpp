@@ -1,4 +1,5 @@
 #include "core/restdateien.h"
+#include "core/einspielen.h"
 #include "core/install.h"
 
 #include <QDir>
@@ -36,7 +37,7 @@ bool keinListenEintrag(const QString& name)
     // The temporary names of the writers before the mark: still hidden, no longer removed.
     static const QRegularExpression kopie(QRegularExpression::anchoredPattern(
         QStringLiteral("[^/]+\\.(?:dat|par|frd|gar|ega|txt|pcs)\\.[A-Za-z0-9]{6}")));
-    return istRestDatei(name) || kopie.match(name).hasMatch();
+    return istRestDatei(name) || istKopieVermerk(name) || kopie.match(name).hasMatch();
 }
 
 int restDateienEntfernen(const QString& wurzel, const QDateTime& bis)
@@ -50,10 +51,15 @@ int restDateienEntfernen(const QString& wurzel, const QDateTime& bis)
         // A folder that is a link, or lies behind one, holds the user's files, not ours.
         if (QFileInfo(pfad).canonicalFilePath() != pfad)
             continue;
+        // Copies that were begun are finished first; the work files of one that
+        // cannot be finished yet stay with its note.
+        kopienBeenden(pfad);
+        const QStringList vermerkt = vermerkteArbeitsDateien(pfad);
         // Hidden: the work files begin with a dot.
         const QFileInfoList dateien = QDir(pfad).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
         for (const QFileInfo& d : dateien)
-            if (istRestDatei(d.fileName()) && !d.isSymLink() && d.isFile() && d.ownerId() == ::getuid()
+            if (istRestDatei(d.fileName()) && !vermerkt.contains(d.fileName()) && !d.isSymLink() && d.isFile()
+                && d.ownerId() == ::getuid()
                 && d.permission(QFileDevice::WriteOwner) && d.lastModified() < bis && QFile::remove(d.filePath()))
                 ++entfernt;
     }

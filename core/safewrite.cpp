@@ -1,5 +1,6 @@
 #include "core/safewrite.h"
 
+#include "core/einspielen.h"
 #include "core/restdateien.h"
 #include "core/schreibrechte.h"
 
@@ -43,70 +44,11 @@ int schritt(Schritt s, const QString& pfad, F&& tun)
     return tun() == 0 ? 0 : errno;
 }
 
-// A full disk or quota is its own message; any other refusal is `sonst`.
-QFileDevice::FileError fehlerAus(int e, QFileDevice::FileError sonst)
-{
-    return e == ENOSPC || e == EDQUOT ? QFileDevice::ResourceError : sonst;
-}
+} // namespace
 
-// Whether the user running the program counts as a member of `gruppe` in the system's checks.
-bool ichInGruppe(gid_t gruppe)
+QFileDevice::FileError fehlerAus(int fehler, QFileDevice::FileError sonst)
 {
-    if (::getegid() == gruppe)
-        return true;
-    std::vector<gid_t> gruppen(static_cast<std::size_t>(std::max(0, ::getgroups(0, nullptr))));
-    const int n = ::getgroups(static_cast<int>(gruppen.size()), gruppen.data());
-    return std::find(gruppen.begin(), gruppen.begin() + std::max(0, n), gruppe) != gruppen.begin() + std::max(0, n);
-}
-
-// Whether the user `uid` is a member of `gruppe`, its own group or a further one;
-// false for a user the system has no entry for.
-bool benutzerInGruppe(uid_t uid, gid_t gruppe)
-{
-    const long vorgabe = ::sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> puffer(vorgabe > 0 ? static_cast<std::size_t>(vorgabe) : 16384);
-    passwd eintrag{};
-    passwd* gefunden = nullptr;
-    if (::getpwuid_r(uid, &eintrag, puffer.data(), puffer.size(), &gefunden) != 0 || !gefunden)
-        return false;
-    if (gefunden->pw_gid == gruppe)
-        return true;
-    int anzahl = 32;
-    std::vector<gid_t> gruppen;
-    for (int versuch = 0; versuch < 4; ++versuch) {
-        gruppen.resize(static_cast<std::size_t>(anzahl));
-        int n = anzahl;
-        if (::getgrouplist(gefunden->pw_name, gefunden->pw_gid, gruppen.data(), &n) >= 0)
-            return std::find(gruppen.begin(), gruppen.begin() + n, gruppe) != gruppen.begin() + n;
-        anzahl = std::max(n, anzahl * 2); // too small: n says how many there are
-    }
-    return false;
-}
-
-// A group's name, or the number when the system knows no name for it.
-QString gruppenName(gid_t gid)
-{
-    const long vorgabe = ::sysconf(_SC_GETGR_R_SIZE_MAX);
-    std::vector<char> puffer(vorgabe > 0 ? static_cast<std::size_t>(vorgabe) : 16384);
-    group eintrag{};
-    group* gefunden = nullptr;
-    for (int versuch = 0; versuch < 4; ++versuch) {
-        const int e = ::getgrgid_r(gid, &eintrag, puffer.data(), puffer.size(), &gefunden);
-        if (e != ERANGE)
-            break;
-        puffer.resize(puffer.size() * 4); // a group of many members
-    }
-    if (gefunden && gefunden->gr_name && *gefunden->gr_name)
-        return QString::fromLocal8Bit(gefunden->gr_name);
-    return QString::number(gid);
-}
-
-// What a user could do with a file and no longer, in words: "lesen", "ändern" or both.
-QString verlorenText(mode_t verloren)
-{
-    if ((verloren & (S_IROTH | S_IWOTH)) == (S_IROTH | S_IWOTH))
-        return QStringLiteral("lesen und ändern");
-    return verloren & S_IWOTH ? QStringLiteral("ändern") : QStringLiteral("lesen");
+    return fehler == ENOSPC || fehler == EDQUOT ? QFileDevice::ResourceError : sonst;
 }
 
 int ordnerSichern(const QString& ordner)
@@ -122,7 +64,6 @@ int ordnerSichern(const QString& ordner)
         return r;
     });
 }
-} // namespace
 
 QString verknuepfungsZiel(const QString& ziel)
 {
@@ -275,15 +216,13 @@ bool ErsatzDatei::oeffnen()
         if (arbeit_.isEmpty())
             return false;
     }
-    // The old file's group and rights, not those of a new file: whoever could
-    // read or write it can afterwards, else nothing is replaced.
+    // The old file's owner, group and bits, not those of a new file; where the
+    // work file cannot have them, the old file keeps them and gets the content.
     struct stat st;
-    mode_t rechte = 0;
     if (::stat(QFile::encodeName(ziel_).constData(), &st) == 0 && S_ISREG(st.st_mode)
-        && !eigentumUebernehmen(handle(), ziel_, st, true, &rechte, &eigenerGrund_)) {
-        eigenerFehler_ = QFileDevice::WriteError;
-        verwerfen();
-        return false;
+        && eigentumUebernehmen(handle(), ziel_, st, true) == Uebernahme::Einspielen) {
+        insDateiSelbst_ = true;
+        ::fchmod(handle(), S_IRUSR | S_IWUSR); // the content may be private: only the copy reads it
     }
     return true;
 }
@@ -303,7 +242,7 @@ bool ErsatzDatei::sichern()
     return gesichert_;
 }
 
-bool ErsatzDatei::festschreiben()
+bool ErsatzDatei::bereitstellen()
 {
     // Synced while unnamed: the name must never stand for data that is not on disk.
     if (!sichern())
@@ -330,8 +269,20 @@ bool ErsatzDatei::festschreiben()
         }
     }
     close();
-    if (error() != QFileDevice::NoError)
+    return error() == QFileDevice::NoError;
+}
+
+bool ErsatzDatei::festschreiben()
+{
+    if (!bereitstellen())
         return false;
+    if (insDateiSelbst_) {
+        bool offen = false;
+        const bool gut = einspielen({{arbeit_, ziel_}}, &eigenerGrund_, &offen);
+        if (gut || offen)
+            arbeit_.clear(); // gone, or the note's until the next start
+        return gut;
+    }
     const bool gut = ersetzen(arbeit_, ziel_, &eigenerFehler_, &umbenannt_);
     if (gut || umbenannt_)
         arbeit_.clear(); // nothing left to remove
@@ -372,6 +323,49 @@ bool dateiSicherSchreiben(const QString& pfad, const QByteArray& inhalt, QString
     return false;
 }
 
+namespace {
+// Files that belong together, one of which keeps its place: all that are there
+// get their new content under one note, so a kill leaves all old or all new;
+// a file not there yet is renamed into place after them.
+bool zusammenEinspielen(std::vector<std::unique_ptr<ErsatzDatei>>& neu, const std::vector<std::size_t>& reihe,
+                        QString* fehler, const Umbenennen& umbenennen)
+{
+    std::vector<Einspielung> kopien;
+    std::vector<ErsatzDatei*> danach;
+    for (const std::size_t i : reihe) {
+        ErsatzDatei& f = *neu[i];
+        if (!QFileInfo::exists(f.ziel())) {
+            danach.push_back(&f);
+            continue;
+        }
+        if (!f.bereitstellen()) {
+            if (fehler)
+                *fehler = f.fehlerText();
+            return false;
+        }
+        kopien.push_back({f.arbeitsDatei(), f.ziel()});
+    }
+    if (umbenennen.vorher)
+        umbenennen.vorher();
+    bool offen = false;
+    const bool gut = einspielen(kopien, fehler, &offen);
+    if (gut || offen)
+        for (auto& f : neu)
+            if (f->insDateiSelbst() || QFileInfo::exists(f->ziel()))
+                f->uebergeben();
+    if (!gut)
+        return false;
+    for (ErsatzDatei* f : danach) {
+        if (!f->festschreiben()) {
+            if (fehler)
+                *fehler = f->fehlerText();
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
 bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fehler, const Umbenennen& umbenennen)
 {
     std::vector<std::unique_ptr<ErsatzDatei>> neu;
@@ -396,6 +390,8 @@ bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fe
         for (std::size_t i = 0; i < dateien.size(); ++i)
             reihe.push_back(i);
     Q_ASSERT(reihe.size() == dateien.size());
+    if (std::any_of(neu.begin(), neu.end(), [](const auto& f) { return f->insDateiSelbst(); }))
+        return zusammenEinspielen(neu, reihe, fehler, umbenennen);
     // The old contents, to put back should a later rename fail.
     struct Alt {
         bool vorhanden = false;
@@ -435,7 +431,7 @@ bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fe
     return true;
 }
 
-bool ersetzbar(const QString& pfad, QString* grund)
+bool schreibbar(const QString& pfad, QString* grund)
 {
     const QFileInfo alt(pfad);
     if (!alt.exists())
@@ -452,94 +448,42 @@ bool ersetzbar(const QString& pfad, QString* grund)
     return false;
 }
 
-Ersatz ersatzRechte(const Eigentum& alt, uid_t neuerBesitzer, gid_t neueGruppe, bool ichInAlterGruppe,
-                    bool besitzerInNeuerGruppe)
+bool ersetzbar(const QString& pfad, QString* grund)
 {
-    const mode_t besitzer = (alt.rechte >> 6) & 07, gruppe = (alt.rechte >> 3) & 07, andere = alt.rechte & 07;
-    const bool neuerEigner = neuerBesitzer != alt.besitzer, andereGruppe = neueGruppe != alt.gruppe;
-    // The new owner wrote the old file through its group or as everyone: it keeps that, to write it again.
-    const mode_t nBesitzer = besitzer | (neuerEigner ? (ichInAlterGruppe ? gruppe : andere) : 0);
-    // Whoever comes into the new group was one of everyone before.
-    const mode_t nGruppe = gruppe | (andereGruppe ? andere : 0);
-    Ersatz e;
-    e.rechte = (alt.rechte & 07000) | nBesitzer << 6 | nGruppe << 3 | andere;
-    constexpr mode_t lesenSchreiben = S_IROTH | S_IWOTH;
-    // The old owner now counts as a member of the new group or as one of everyone.
-    if (neuerEigner && alt.besitzer != 0) {
-        if (const mode_t weg = besitzer & ~(besitzerInNeuerGruppe ? nGruppe : andere) & lesenSchreiben) {
-            e.verlust = Verlust::Besitzer;
-            e.verloren = weg;
-            return e;
-        }
-    }
-    // The old group's members count as everyone now.
-    if (andereGruppe) {
-        if (const mode_t weg = gruppe & ~andere & lesenSchreiben) {
-            e.verlust = Verlust::Gruppe;
-            e.verloren = weg;
-        }
-    }
-    return e;
+    if (!schreibbar(pfad, grund))
+        return false;
+    // The new content is written beside the file first, whichever way it then takes.
+    if (!QFileInfo::exists(pfad))
+        return true;
+    const QString ordner = QFileInfo(pfad).absolutePath();
+    const int fehler = ::access(QFile::encodeName(ordner).constData(), W_OK | X_OK) == 0 ? 0 : errno;
+    if (!schreibenVerwehrt(fehler))
+        return true;
+    if (grund)
+        *grund = ordnerSchutzText(ordner, fehler);
+    return false;
 }
 
-bool eigentumUebernehmen(int fd, const QString& pfad, const struct stat& alt, bool mitRechten, mode_t* rechte,
-                         QString* grund)
+Uebernahme eigentumUebernehmen(int fd, const QString& pfad, const struct stat& alt, bool mitRechten)
 {
-    const uid_t ich = ::geteuid();
     const auto geben = [&](uid_t besitzer) {
         return schritt(Schritt::Besitz, pfad, [&] { return ::fchown(fd, besitzer, alt.st_gid); });
     };
     // Root keeps the owner as well: a save with sudo leaves the user's file the user's.
-    // Whatever the system refuses, the file as it came to be decides below.
-    if (ich != 0 || alt.st_uid == ich || geben(alt.st_uid) != 0)
-        geben(static_cast<uid_t>(-1));
+    // A refusal, or a file that came to be another's, leaves the old file its place.
     struct stat neu;
-    if (::fstat(fd, &neu) != 0) {
-        if (grund)
-            *grund = rechteNichtGegebenText(pfad);
-        return false;
-    }
-    const Ersatz e = ersatzRechte({alt.st_uid, alt.st_gid, static_cast<mode_t>(alt.st_mode & 07777)}, neu.st_uid,
-                                  neu.st_gid, ichInGruppe(alt.st_gid),
-                                  neu.st_uid != alt.st_uid && benutzerInGruppe(alt.st_uid, neu.st_gid));
-    if (e.verlust != Verlust::Keiner) {
-        if (grund)
-            *grund = e.verlust == Verlust::Besitzer ? besitzerVerliertText(pfad, benutzerName(alt.st_uid), e.verloren)
-                                                    : gruppeVerliertText(pfad, gruppenName(alt.st_gid), e.verloren);
-        return false;
-    }
-    if (rechte)
-        *rechte = e.rechte;
-    return !mitRechten || rechteGeben(fd, pfad, e.rechte, grund);
+    if (geben(::geteuid() == 0 ? alt.st_uid : static_cast<uid_t>(-1)) != 0 || ::fstat(fd, &neu) != 0
+        || neu.st_uid != alt.st_uid || neu.st_gid != alt.st_gid)
+        return Uebernahme::Einspielen;
+    return !mitRechten || rechteGeben(fd, pfad, alt.st_mode & 07777) ? Uebernahme::Getauscht : Uebernahme::Einspielen;
 }
 
-bool rechteGeben(int fd, const QString& pfad, mode_t rechte, QString* grund)
+bool rechteGeben(int fd, const QString& pfad, mode_t rechte)
 {
-    if (schritt(Schritt::Rechte, pfad, [&] { return ::fchmod(fd, rechte); }) == 0)
-        return true;
-    if (grund)
-        *grund = rechteNichtGegebenText(pfad);
-    return false;
-}
-
-QString besitzerVerliertText(const QString& pfad, const QString& wer, mode_t verloren)
-{
-    return QStringLiteral("Die Datei \"%1\" gehört dem Benutzer \"%2\": die neue Fassung gehörte Ihnen, und \"%2\" "
-                          "könnte sie nicht mehr %3")
-        .arg(QDir::toNativeSeparators(pfad), wer, verlorenText(verloren));
-}
-
-QString gruppeVerliertText(const QString& pfad, const QString& wer, mode_t verloren)
-{
-    return QStringLiteral("Die Datei \"%1\" gehört der Gruppe \"%2\", die Sie der neuen Fassung nicht geben können: "
-                          "deren Mitglieder könnten sie nicht mehr %3")
-        .arg(QDir::toNativeSeparators(pfad), wer, verlorenText(verloren));
-}
-
-QString rechteNichtGegebenText(const QString& pfad)
-{
-    return QStringLiteral("Die Zugriffsrechte der Datei \"%1\" ließen sich nicht setzen")
-        .arg(QDir::toNativeSeparators(pfad));
+    struct stat st;
+    // Checked as they came to be: the system drops a set-group-ID bit it does not allow.
+    return schritt(Schritt::Rechte, pfad, [&] { return ::fchmod(fd, rechte); }) == 0 && ::fstat(fd, &st) == 0
+        && (st.st_mode & 07777) == rechte;
 }
 
 QString schreibschutzText(const QString& pfad, int fehler, unsigned besitzer, unsigned ich)
@@ -556,7 +500,28 @@ QString schreibschutzText(const QString& pfad, int fehler, unsigned besitzer, un
     return QStringLiteral("Die Datei \"%1\" ist schreibgeschützt: das Schreibrecht für sie fehlt").arg(name);
 }
 
+QString ordnerSchutzText(const QString& ordner, int fehler)
+{
+    const QString name = QDir::toNativeSeparators(ordner);
+    if (fehler == EROFS)
+        return QStringLiteral("Der Datenträger mit dem Ordner \"%1\" ist schreibgeschützt oder nur zum Lesen eingehängt")
+            .arg(name);
+    const unsigned besitzer = QFileInfo(ordner).ownerId();
+    if (besitzer != static_cast<unsigned>(::geteuid()))
+        return QStringLiteral("Der Ordner \"%1\" gehört dem Benutzer \"%2\", und Ihnen fehlt das Schreibrecht für ihn")
+            .arg(name, benutzerName(besitzer));
+    return QStringLiteral("Der Ordner \"%1\" ist schreibgeschützt: das Schreibrecht für ihn fehlt").arg(name);
+}
+
 namespace {
+
+// Whether the folder `o` keeps its files to their owners (the sticky bit) against
+// the user removing the file `d`: only the file's or the folder's owner, or root, may.
+bool klebrigVerwehrt(const struct stat& o, const struct stat& d)
+{
+    const uid_t ich = ::geteuid();
+    return (o.st_mode & S_ISVTX) && ich != 0 && d.st_uid != ich && o.st_uid != ich;
+}
 
 // Why the file `pfad` cannot be removed from its folder, `fehler` being the
 // errno of the removal or of the check of the folder's right.
@@ -572,17 +537,9 @@ QString entfernGrund(const QString& pfad, int fehler)
     const bool ordnerDa = ::stat(ordnerName.constData(), &o) == 0;
     const bool dateiDa = ::lstat(QFile::encodeName(pfad).constData(), &d) == 0;
     const int ordnerFehler = ordnerDa && ::access(ordnerName.constData(), W_OK | X_OK) != 0 ? errno : 0;
-    if (schreibenVerwehrt(ordnerFehler)) {
-        const QString name = QDir::toNativeSeparators(ordner);
-        if (ordnerFehler == EROFS)
-            return QStringLiteral("Der Datenträger mit dem Ordner \"%1\" ist schreibgeschützt oder nur zum Lesen eingehängt")
-                .arg(name);
-        if (o.st_uid != ich)
-            return QStringLiteral("Der Ordner \"%1\" gehört dem Benutzer \"%2\", und Ihnen fehlt das Schreibrecht für ihn")
-                .arg(name, benutzerName(o.st_uid));
-        return QStringLiteral("Der Ordner \"%1\" ist schreibgeschützt: das Schreibrecht für ihn fehlt").arg(name);
-    }
-    if (ordnerDa && dateiDa && (o.st_mode & S_ISVTX) && ich != 0 && d.st_uid != ich && o.st_uid != ich)
+    if (schreibenVerwehrt(ordnerFehler))
+        return ordnerSchutzText(ordner, ordnerFehler);
+    if (ordnerDa && dateiDa && klebrigVerwehrt(o, d))
         return QStringLiteral("Die Datei \"%1\" gehört dem Benutzer \"%2\", und in ihrem Ordner darf nur er sie löschen")
             .arg(QDir::toNativeSeparators(pfad), benutzerName(d.st_uid));
     if (fehler == EPERM && dateiDa && !S_ISDIR(d.st_mode))
@@ -600,10 +557,7 @@ bool entfernbar(const QString& pfad, QString* grund)
         return true;
     const QByteArray ordner = QFile::encodeName(QFileInfo(pfad).absolutePath());
     int fehler = ::access(ordner.constData(), W_OK | X_OK) == 0 ? 0 : errno;
-    const unsigned ich = static_cast<unsigned>(::geteuid());
-    // The sticky bit: only the file's or the folder's owner (or root) may remove it.
-    if (fehler == 0 && ::stat(ordner.constData(), &o) == 0 && (o.st_mode & S_ISVTX) && ich != 0 && d.st_uid != ich
-        && o.st_uid != ich)
+    if (fehler == 0 && ::stat(ordner.constData(), &o) == 0 && klebrigVerwehrt(o, d))
         fehler = EPERM;
     if (fehler == 0)
         return true;

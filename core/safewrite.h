@@ -4,7 +4,9 @@
 // there is none) and the folder forced to disk too; only then does the old
 // content go. Neither a crash nor a power cut leaves a half-written or empty
 // file, and a refused folder sync puts the old file back where it can (see
-// ErsatzDatei::festschreiben); where it cannot, the reason says so.
+// ErsatzDatei::festschreiben); where it cannot, the reason says so. A file whose
+// owner, group or bits a new file cannot have keeps its place and gets the new
+// content copied in, as safely (core/einspielen.h).
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -35,10 +37,10 @@ public:
     explicit ErsatzDatei(const QString& ziel);
     ~ErsatzDatei() override;
 
-    // Creates the work file, with the group and rights of the file it replaces
-    // (eigentumUebernehmen). A read-only old file is refused (its reason
-    // schreibschutzText), as is a folder without rights, and an old file whose
-    // owner or group would lose a right to it.
+    // Creates the work file, with the owner, group and bits of the file it
+    // replaces where it can have them (eigentumUebernehmen), else the new content
+    // goes into that file itself (einspielen). A read-only old file is refused
+    // (its reason schreibschutzText), as is a folder without rights (naming it).
     bool oeffnen();
     // Writes what is buffered and forces it to disk; false when either fails.
     // Done by festschreiben() as well; files that belong together call it for
@@ -47,8 +49,17 @@ public:
     // sichern(), then closes, takes the old file's place, forces the folder to
     // disk and removes the old content. A failed last write or sync is never
     // renamed; a refused folder sync puts the old file back where it can.
+    // Where the old file keeps its place, its content is replaced (einspielen).
     bool festschreiben();
     void verwerfen();
+    // Whether the new content goes into the old file itself rather than taking its place.
+    bool insDateiSelbst() const { return insDateiSelbst_; }
+    // sichern(), gives the work file its marked name and closes it: ready to be
+    // copied. Its name then is arbeitsDatei(); uebergeben() leaves it to a note
+    // that names it, so verwerfen() no longer removes it.
+    bool bereitstellen();
+    const QString& arbeitsDatei() const { return arbeit_; }
+    void uebergeben() { arbeit_.clear(); }
     // Whether the new content stands under the old file's name, even though
     // festschreiben() failed (the old file could not be put back).
     bool umbenannt() const { return umbenannt_; }
@@ -72,6 +83,7 @@ private:
     QString arbeit_; // the work file's name once it has one, until the rename
     bool umbenannt_ = false;
     bool gesichert_ = false; // nothing written since the last sync
+    bool insDateiSelbst_ = false;
 };
 
 // The steps that put a new file on disk under its name, in their order.
@@ -83,6 +95,10 @@ enum class Schritt {
     Oeffnen,       // a record file opened to be written in place (RecordFile::oeffnen)
     Besitz,        // a work file gets the old file's group (and, for root, its owner)
     Rechte,        // a work file gets its bits
+    Reservieren,   // the room for the new content is reserved in the file it goes into
+    Vermerken,     // the note of the copies is written (core/einspielen.h)
+    Einspielen,    // a work file is copied into its file (or the old content put back)
+    Aufraeumen,    // the note and the work files go after the copies
 };
 // The one test seam of the writers: asked before each step with the file's
 // path (the folder's for OrdnerSichern); a non-zero errno makes the step fail
@@ -135,11 +151,15 @@ QString verknuepfungsZiel(const QString& ziel);
 // The reason when verknuepfungsZiel() finds no file.
 QString verknuepfungenOhneZiel();
 
-// Whether the user running the program may replace the file `pfad` (a file not
-// there yet may be made), checked before any write over it: the folder's rights
-// alone would let the exchange replace a file the user may not write. false with
-// the German reason in `grund`: schreibschutzText when its rights or, for root,
-// its bits forbid it.
+// Whether the user running the program may write the file `pfad` in place (a
+// file not there yet may be made): false with the German reason in `grund`,
+// schreibschutzText when its rights or, for root, its bits forbid it.
+bool schreibbar(const QString& pfad, QString* grund);
+// Whether the user may rewrite the file `pfad` as a whole, checked before any
+// such write and before anything is asked: schreibbar(), and for a file that is
+// there its folder must take the new content beside it (the reason names the
+// folder). The folder's rights alone would let the exchange replace a file the
+// user may not write.
 bool ersetzbar(const QString& pfad, QString* grund);
 
 // The reason when the old file `pfad` that a write would replace may not be
@@ -147,6 +167,10 @@ bool ersetzbar(const QString& pfad, QString* grund);
 // the file's bits forbid it, which root would ignore), `besitzer` its owner,
 // `ich` the user running the program.
 QString schreibschutzText(const QString& pfad, int fehler, unsigned besitzer, unsigned ich);
+
+// Why the user may not write into the folder `ordner`, `fehler` being the errno
+// of the check (schreibenVerwehrt): read-only, another user's, or protected.
+QString ordnerSchutzText(const QString& ordner, int fehler);
 
 // Whether the user running the program may remove the file `pfad` from its
 // folder (nothing there is no obstacle): the folder's rights decide, and in a
@@ -169,47 +193,23 @@ QString dateiLoeschen(const QString& pfad, const QString& name);
 // itself gets) or removed (entfernbar's).
 bool namensgleicheErsetzbar(const QString& ziel, const QStringList& gleiche, QString* grund);
 
-// The owner, group and bits of a file.
-struct Eigentum {
-    uid_t besitzer = 0;
-    gid_t gruppe = 0;
-    mode_t rechte = 0; // with the special bits (07777)
-};
-// Who would lose a right to read or write with the new file in place of the old one.
-enum class Verlust { Keiner, Besitzer, Gruppe };
-struct Ersatz {
-    mode_t rechte = 0;                // the bits the new file gets
-    Verlust verlust = Verlust::Keiner;
-    mode_t verloren = 0;              // what the loser could do and could no longer (S_IROTH, S_IWOTH)
-};
-// The bits of a new file that belongs to `neu` (as far as the user could give it
-// the old file's owner and group) in place of the old file `alt`, so that
-// everyone who could read or write the old file can the new one: the old bits;
-// where the owner changed, the new owner's include what the user had through the
-// class it wrote the old file in (its group's with `ichInAlterGruppe`, else
-// everyone's); where the group changed, the group's include everyone's. Still
-// lost (`verlust`): the old owner's rights, in the class it falls into now (the
-// new group's with `besitzerInNeuerGruppe`, else everyone's); the old group's
-// where they went beyond everyone's. Root, as old owner, loses nothing.
-Ersatz ersatzRechte(const Eigentum& alt, uid_t neuerBesitzer, gid_t neueGruppe, bool ichInAlterGruppe,
-                    bool besitzerInNeuerGruppe);
+// How a new file takes the place of the regular file `alt` at `pfad`: a work
+// file open as `fd` is given the old file's owner (root only) and group, and
+// with `mitRechten` its bits, each as the system lets the user. Getauscht: it
+// carries all three and can be exchanged by a rename. Einspielen: the system
+// left it another owner, group or bits (the user's own file in a group the user
+// is not in, another user's file the user may write): the new content goes into
+// the file itself (einspielen), which keeps them.
+enum class Uebernahme { Getauscht, Einspielen };
+Uebernahme eigentumUebernehmen(int fd, const QString& pfad, const struct stat& alt, bool mitRechten);
+// Gives the file open as `fd` at `pfad` exactly the bits `rechte` (07777);
+// false when the system leaves it others.
+bool rechteGeben(int fd, const QString& pfad, mode_t rechte);
 
-// A new file open as `fd` that is to replace the regular file `alt` at `pfad`
-// gets its group where the user may give it (a member may; root gives the owner
-// too), then the bits of ersatzRechte(), each result checked: false with the
-// German reason, before anything is renamed, when someone who could read or
-// write the old file could not the new one, or a step fails. `mitRechten`
-// false: the bits are only decided, in *rechte, and given by rechteGeben()
-// later (a work file that must stay writable until it is written).
-bool eigentumUebernehmen(int fd, const QString& pfad, const struct stat& alt, bool mitRechten, mode_t* rechte,
-                         QString* grund);
-// Gives the file open as `fd` at `pfad` the bits `rechte`; false with the German reason.
-bool rechteGeben(int fd, const QString& pfad, mode_t rechte, QString* grund);
-// The reasons of eigentumUebernehmen() and rechteGeben(): `wer` the old owner's
-// or group's name, `verloren` what it could do and could no longer (S_IROTH, S_IWOTH).
-QString besitzerVerliertText(const QString& pfad, const QString& wer, mode_t verloren);
-QString gruppeVerliertText(const QString& pfad, const QString& wer, mode_t verloren);
-QString rechteNichtGegebenText(const QString& pfad);
+// Forces the folder `ordner` to disk; 0 or the errno.
+int ordnerSichern(const QString& ordner);
+// A full disk or quota is its own error; any other refusal is `sonst`.
+QFileDevice::FileError fehlerAus(int fehler, QFileDevice::FileError sonst);
 
 // The reason of a failed file operation as shown to the user: our German text,
 // never the system's or Qt's English one.

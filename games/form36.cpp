@@ -337,13 +337,14 @@ QByteArrayView Form36::inhalt() const
     return QByteArrayView(spiel_.lesenAlles()).first(tippAnzahl_ * core::kGameRecordLaenge);
 }
 
-bool Form36::aenderbar()
+bool Form36::aenderbar(bool ganz)
 {
     // Asked anew at each change: the rights may have changed since the game was opened.
+    // A whole new game is written beside the old one first: its folder must take it.
     QString schutz;
     if (!spiel_.offen())
         return true;
-    if (!core::ersetzbar(spiel_.pfad(), &schutz)) {
+    if (!(ganz ? core::ersetzbar(spiel_.pfad(), &schutz) : core::schreibbar(spiel_.pfad(), &schutz))) {
         platform::meldung(platform::Error, verweigert(schutz));
         return false;
     }
@@ -849,7 +850,7 @@ void Form36::erweiternKlick()
 
 void Form36::checkKlick()
 {
-    if (check1_->isChecked() && !aenderbar()) {
+    if (check1_->isChecked() && !aenderbar(true)) {
         check1_->setChecked(false);
         return;
     }
@@ -869,7 +870,7 @@ void Form36::checkKlick()
 void Form36::tippLoeschen()
 {
     const int zeile = gewaehlteZeile(list1_);
-    if (list1_->count() <= 1 || zeile < 0 || !spiel_.offen() || !aenderbar())
+    if (list1_->count() <= 1 || zeile < 0 || !spiel_.offen() || !aenderbar(true))
         return;
     if (platform::meldung(platform::Question, core::StandardMessage::tippLoeschen) != platform::Yes)
         return;
@@ -934,7 +935,7 @@ void Form36::spielLoeschen()
 
 void Form36::doppeltKlick()
 {
-    if (!spiel_.offen() || !spielUnveraendert() || !dateiUnveraendert() || !aenderbar())
+    if (!spiel_.offen() || !spielUnveraendert() || !dateiUnveraendert() || !aenderbar(true))
         return;
     frame8_->show();
     GleicheTipps g;
@@ -1029,7 +1030,7 @@ void Form36::ersetzen(int k)
     // Without an old number nothing is replaced.
     if (alt < 1 || neu < 1 || !spielUnveraendert() || !dateiUnveraendert())
         return;
-    if (!aenderbar()) {
+    if (!aenderbar(true)) {
         gespeichertZeigen();
         return;
     }

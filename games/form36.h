@@ -56,8 +56,9 @@ private:
     bool nochLesbar();
     void standMerken();
     QByteArrayView inhalt() const;
-    // Whether the open game may be changed; else says why (its missing write right).
-    bool aenderbar();
+    // Whether the open game may be changed, in place or (`ganz`) written whole
+    // anew; else says why (its missing write right, or its folder's).
+    bool aenderbar(bool ganz = false);
     QString verweigert(const QString& grund) const;
     // After a refused change: the boxes show the chosen tip as stored, no new tip is taken.
     void gespeichertZeigen();

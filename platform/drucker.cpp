@@ -1,4 +1,5 @@
 #include "platform/drucker.h"
+#include "core/einspielen.h"
 #include "core/safewrite.h"
 #include "platform/meldung.h"
 
@@ -227,20 +228,19 @@ public:
                 return false;
             }
             temp_ = t.fileName();
-            // Not the work file's private rights: the group and bits that leave whoever
-            // could read or write the file it replaces able to (not Qt's permissions,
-            // which mix in what this user may do), or those of any new file; where
-            // that cannot be, nothing is printed. The bits are given once it is
+            // Not the work file's private rights: the old file's owner, group and
+            // bits (not Qt's permissions, which mix in what this user may do), or
+            // those of any new file. Where the work file cannot have them, the old
+            // file keeps them and gets the content. The bits are given once it is
             // written: the PDF engine opens it by name, which bits without the
             // owner's write right (a file the group may write) refuse.
             struct stat alt;
             rechte_ = neueDateiRechte();
-            if (::stat(QFile::encodeName(echt_).constData(), &alt) == 0 && S_ISREG(alt.st_mode)
-                && !core::eigentumUebernehmen(t.handle(), echt_, alt, false, &rechte_, &grund)) {
-                t.remove();
-                temp_.clear();
-                fehler = nichtGeschrieben(grund);
-                return false;
+            insDateiSelbst_ = false;
+            if (::stat(QFile::encodeName(echt_).constData(), &alt) == 0 && S_ISREG(alt.st_mode)) {
+                rechte_ = alt.st_mode & 07777;
+                insDateiSelbst_
+                    = core::eigentumUebernehmen(t.handle(), echt_, alt, false) == core::Uebernahme::Einspielen;
             }
             t.close();
             pdfEinstellen(drucker_);
@@ -288,13 +288,20 @@ public:
             QFileDevice::FileError grund = QFileDevice::NoError;
             QFile pdf(temp_);
             bool gut = pdf.open(QIODevice::ReadOnly);
-            QString rechteGrund;
-            if (gut && !core::rechteGeben(pdf.handle(), echt_, rechte_, &rechteGrund)) {
-                fehler = nichtGeschrieben(rechteGrund);
-                return false;
-            }
+            if (gut && !insDateiSelbst_ && !core::rechteGeben(pdf.handle(), echt_, rechte_))
+                insDateiSelbst_ = true;
             gut = gut && core::datenSichern(pdf.handle(), temp_, &grund);
             pdf.close();
+            if (gut && insDateiSelbst_) {
+                QString kopieGrund;
+                bool offen = false;
+                const bool kopiert = core::einspielen({{temp_, echt_}}, &kopieGrund, &offen);
+                if (kopiert || offen)
+                    temp_.clear(); // gone, or the note's
+                if (!kopiert)
+                    fehler = nichtGeschrieben(kopieGrund);
+                return kopiert;
+            }
             bool umbenannt = false;
             gut = gut && core::ersetzen(temp_, echt_, &grund, &umbenannt);
             if (umbenannt)
@@ -330,6 +337,7 @@ private:
     QString echt_; // the file written: where ziel_ is a link, the file at its chain's end
     QString temp_;
     mode_t rechte_ = 0; // the finished PDF's
+    bool insDateiSelbst_ = false; // the old PDF keeps its place and gets the content
     double proTwipX_ = 1;
     double proTwipY_ = 1;
 };

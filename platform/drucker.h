@@ -31,9 +31,8 @@
 //   it only when it reached the disk whole (a full disk keeps the old file);
 //   an old file the user may not write is refused before anything is written,
 //   with the reason a save over it gives (core::ersetzbar). A replaced file
-//   keeps its group and whoever could read or write it can afterwards, as with
-//   every save (core::eigentumUebernehmen); where that cannot be, it is refused
-//   before anything is printed.
+//   keeps its owner, group and bits, as with every save: where a new file
+//   cannot have them, the finished PDF is copied into the old one (core/einspielen.h).
 //   A missing or failing printer or an unwritable file is reported with its
 //   reason through `meldung`; the rest of that document is then dropped.
 // - Widths and heights are measured on the device the document goes to.

@@ -1,4 +1,5 @@
 #include "core/safewrite.h"
+#include "core/spieldatei.h"
 #include "alsbenutzer.h"
 #include "schreibfehler.h"
 
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -389,65 +391,6 @@ TEST(SicherSchreibenSchreibschutz, AlsAndererBenutzerNenntDerGrundDenBesitzer)
     }
 }
 
-// Everyone who could read or write the old file can the new one, in the class
-// each falls into once the file has its new owner and group (a user counts as
-// owner, else as a member of the file's group, else as one of everyone); where
-// that cannot be, who would lose what.
-TEST(ErsatzRechte, WerLesenOderSchreibenDurfteDarfEsDanach)
-{
-    using core::Verlust;
-    constexpr uid_t neu = 1001, gast = 1002;
-    constexpr gid_t gNeu = 1001, gGast = 1002, gFremd = 50;
-    constexpr mode_t lesen = S_IROTH, schreiben = S_IWOTH;
-    struct Fall {
-        const char* was;
-        core::Eigentum alt;
-        uid_t besitzer; // the new file's, as the system let the user give it
-        gid_t gruppe;
-        bool ichInAlterGruppe, besitzerInNeuerGruppe;
-        mode_t rechte;
-        Verlust verlust;
-        mode_t verloren;
-    };
-    const Fall faelle[] = {
-        {"own file in a further group of the owner", {neu, gFremd, 0640}, neu, gFremd, true, false, 0640, Verlust::Keiner, 0},
-        {"a game its group may write, by a member", {neu, gNeu, 0664}, gast, gNeu, true, true, 0664, Verlust::Keiner, 0},
-        {"a PDF only its group may write, by a member", {neu, gNeu, 0464}, gast, gNeu, true, false, 0664, Verlust::Keiner, 0},
-        {"root's file everyone may write", {0, 0, 0666}, gast, gGast, false, false, 0666, Verlust::Keiner, 0},
-        {"another's file everyone may write", {neu, gNeu, 0646}, gast, gGast, false, false, 0666, Verlust::Keiner, 0},
-        {"the old owner a member of the new group", {neu, gFremd, 0606}, gast, gGast, false, true, 0666, Verlust::Keiner, 0},
-        {"the old owner not in the group it shares", {neu, gFremd, 0664}, gast, gFremd, true, false, 0, Verlust::Besitzer, schreiben},
-        {"the same, a file only owner and group may see", {neu, gFremd, 0660}, gast, gFremd, true, false, 0, Verlust::Besitzer,
-         lesen | schreiben},
-        {"own file in a group the owner may not give, it may write", {neu, gFremd, 0664}, neu, gNeu, false, false, 0,
-         Verlust::Gruppe, schreiben},
-        {"the same, the group may read", {neu, gFremd, 0640}, neu, gNeu, false, false, 0, Verlust::Gruppe, lesen},
-        {"the same, the group no more than everyone", {neu, gFremd, 0644}, neu, gNeu, false, false, 0644, Verlust::Keiner, 0},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.was);
-        const core::Ersatz e = core::ersatzRechte(f.alt, f.besitzer, f.gruppe, f.ichInAlterGruppe, f.besitzerInNeuerGruppe);
-        EXPECT_EQ(e.verlust, f.verlust);
-        EXPECT_EQ(e.verloren, f.verloren);
-        if (f.verlust == Verlust::Keiner) {
-            EXPECT_EQ(e.rechte, f.rechte) << std::oct << e.rechte;
-        }
-    }
-
-    // What the reasons say; every other check compares with these functions.
-    const QString pfad = QStringLiteral("/z/Spiele/AT_a.dat");
-    EXPECT_EQ(core::besitzerVerliertText(pfad, QStringLiteral("neu"), schreiben).toStdString(),
-              "Die Datei \"/z/Spiele/AT_a.dat\" gehört dem Benutzer \"neu\": die neue Fassung gehörte Ihnen, und \"neu\" "
-              "könnte sie nicht mehr ändern");
-    EXPECT_EQ(core::gruppeVerliertText(pfad, QStringLiteral("bin"), lesen).toStdString(),
-              "Die Datei \"/z/Spiele/AT_a.dat\" gehört der Gruppe \"bin\", die Sie der neuen Fassung nicht geben können: "
-              "deren Mitglieder könnten sie nicht mehr lesen");
-    EXPECT_TRUE(core::gruppeVerliertText(pfad, QStringLiteral("bin"), lesen | schreiben)
-                    .endsWith(QStringLiteral("nicht mehr lesen und ändern")));
-    EXPECT_EQ(core::rechteNichtGegebenText(pfad).toStdString(),
-              "Die Zugriffsrechte der Datei \"/z/Spiele/AT_a.dat\" ließen sich nicht setzen");
-}
-
 namespace {
 struct Stand {
     uid_t besitzer;
@@ -467,77 +410,54 @@ Stand standVon(const QString& pfad)
 }
 } // namespace
 
-// The user's own file keeps its group and bits exactly, in its own group or a
-// further one of the user's. The new bits are given before the rename: refused,
-// nothing is replaced, the reason says so and no work file is left.
-TEST_F(SicherSchreiben, EigeneDateiBehaeltGruppeUndRechte)
+// The user's own file keeps its owner, group and bits exactly, in its own group
+// or a further one of the user's, and in a group the user cannot give a new file
+// (the system refuses: the seam) or bits it would not take: then the content
+// goes into the file itself, which stays the same file. Nothing else is left.
+TEST_F(SicherSchreiben, EigeneDateiBehaeltBesitzGruppeUndRechte)
 {
     std::vector<gid_t> gruppen{::getegid()};
     if (const auto zweite = testhilfe::zweiteEigeneGruppe())
         gruppen.push_back(*zweite);
-    for (const gid_t gruppe : gruppen) {
-        for (const mode_t rechte : {0664, 0640, 0604, 0660, 0600}) {
-            SCOPED_TRACE(testing::Message() << gruppe << " " << std::oct << rechte);
-            ASSERT_TRUE(testhilfe::dateiVon(a, "alt a", ::geteuid(), gruppe, rechte));
-            EXPECT_TRUE(core::dateiSicherSchreiben(a, "neu a"));
-            EXPECT_EQ(lesen(a), "neu a");
-            EXPECT_EQ(standVon(a), (Stand{::geteuid(), gruppe, rechte}));
-        }
-    }
-    ASSERT_TRUE(testhilfe::dateiVon(a, "alt a", ::geteuid(), ::getegid(), 0640));
-    int gegeben = 0;
-    core::setSchrittNaht([&](core::Schritt st, const QString&) { return st == core::Schritt::Rechte && ++gegeben ? EIO : 0; });
-    QString fehler;
-    EXPECT_FALSE(core::dateiSicherSchreiben(a, "neu a", &fehler));
-    core::setSchrittNaht({});
-    EXPECT_EQ(gegeben, 1);
-    EXPECT_EQ(fehler, core::rechteNichtGegebenText(a));
-    EXPECT_EQ(lesen(a), "alt a");
-    EXPECT_EQ(standVon(a), (Stand{::geteuid(), ::getegid(), 0640}));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("a.dat")});
-}
-
-// A group the user cannot give the new file (the system refuses): the file is
-// replaced only where its group's members lose nothing by it, as one of
-// everyone; else refused before the rename, naming the group and what its
-// members could no longer do.
-TEST_F(SicherSchreiben, GruppeDieSichNichtGebenLaesst)
-{
-    const auto zweite = testhilfe::zweiteEigeneGruppe();
-    if (!zweite)
-        GTEST_SKIP() << "the user belongs to no group but its own: the old file cannot have another of the user's";
-    struct Fall {
-        mode_t rechte;
-        mode_t verloren; // 0: replaced
+    struct Weg {
+        const char* was;
+        core::Schritt verweigert; // the step the system refuses (Oeffnen: none)
+        bool insDateiSelbst;
     };
-    for (const Fall f : {Fall{0664, S_IWOTH}, Fall{0640, S_IROTH}, Fall{0644, 0}, Fall{0600, 0}}) {
-        SCOPED_TRACE(testing::Message() << std::oct << f.rechte);
-        ASSERT_TRUE(testhilfe::dateiVon(a, "alt a", ::geteuid(), *zweite, f.rechte));
-        core::setSchrittNaht([](core::Schritt st, const QString&) { return st == core::Schritt::Besitz ? EPERM : 0; });
-        QString fehler;
-        const bool gut = core::dateiSicherSchreiben(a, "neu a", &fehler);
-        core::setSchrittNaht({});
-        if (f.verloren) {
-            EXPECT_FALSE(gut);
-            EXPECT_EQ(fehler, core::gruppeVerliertText(a, testhilfe::gruppenName(*zweite), f.verloren));
-            EXPECT_EQ(lesen(a), "alt a");
-            EXPECT_EQ(standVon(a), (Stand{::geteuid(), *zweite, f.rechte}));
-        } else {
-            EXPECT_TRUE(gut) << qPrintable(fehler);
-            EXPECT_EQ(lesen(a), "neu a");
-            EXPECT_EQ(standVon(a).rechte, f.rechte);
+    const Weg wege[] = {
+        {"exchanged", core::Schritt::Oeffnen, false},
+        {"group refused: copied in", core::Schritt::Besitz, true},
+        {"bits refused: copied in", core::Schritt::Rechte, true},
+    };
+    int geprueft = 0;
+    for (const Weg& w : wege) {
+        for (const gid_t gruppe : gruppen) {
+            for (const mode_t rechte : {0664, 0640, 0604, 0660, 0600, 02664}) {
+                SCOPED_TRACE(testing::Message() << w.was << " " << gruppe << " " << std::oct << rechte);
+                ASSERT_TRUE(testhilfe::dateiVon(a, "alt a, etwas länger", ::geteuid(), gruppe, rechte));
+                const testhilfe::DieselbeDatei vorher(a);
+                core::setSchrittNaht([&](core::Schritt st, const QString&) { return st == w.verweigert ? EPERM : 0; });
+                QString fehler;
+                EXPECT_TRUE(core::dateiSicherSchreiben(a, "neu a", &fehler)) << qPrintable(fehler);
+                core::setSchrittNaht({});
+                EXPECT_EQ(lesen(a), "neu a");
+                EXPECT_EQ(standVon(a), (Stand{::geteuid(), gruppe, rechte}));
+                EXPECT_EQ(vorher.noch(), w.insDateiSelbst);
+                EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                          QStringList{QStringLiteral("a.dat")});
+                ++geprueft;
+            }
         }
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("a.dat")});
     }
+    EXPECT_EQ(geprueft, 3 * 6 * static_cast<int>(gruppen.size()));
 }
 
-// A file the user could write only through its group, or as one of everyone,
-// saved by that user (nobody, this process turned into it, a member of the
-// groups given): the group stays and the new owner may write it again; the
-// old owner and group keep what they could. Where the user cannot keep that
-// (the old owner outside the group, a group it may not give), nothing is
-// replaced and the reason names who would lose what. Root keeps the owner too.
-TEST(SicherSchreibenGruppe, WerSchreibenDurfteDarfEsDanach)
+// A file the user may write keeps its owner, group and bits exactly, whatever
+// writes it whole, and holds exactly the new content; the second save goes
+// through as well. The user (nobody, this process turned into it, a member of
+// the groups given) cannot give a new file another owner or a group it is not
+// in: the content goes into the file itself. Root gives both: exchanged.
+TEST(SicherSchreibenGruppe, BesitzGruppeUndRechteBleiben)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root gives a file to another user and a group";
@@ -551,58 +471,73 @@ TEST(SicherSchreibenGruppe, WerSchreibenDurfteDarfEsDanach)
     const QString ordner = QFileInfo(d.path()).canonicalFilePath();
     ASSERT_EQ(::chown(QFile::encodeName(ordner).constData(), nobody.uid, nobody.gid), 0); // the user's own folder
     const QString datei = ordner + QStringLiteral("/AT_Probe.dat");
+    const QString zweite = ordner + QStringLiteral("/AT_Probe.txt");
+    constexpr gid_t ohneEintrag = 54321; // a group number the system has no name for
 
     struct Fall {
         const char* was;
         bool alsNobody;
         std::vector<gid_t> weitere; // nobody's further groups
         Stand alt;
-        Stand danach; // replaced with this
-        QString grund; // not empty: refused
     };
-    const QString daemonName = QStringLiteral("daemon"), binName = testhilfe::gruppenName(*bin);
     const Fall faelle[] = {
-        {"daemon's game its group may write, by a member", true, {daemon->gid}, {daemon->uid, daemon->gid, 0664},
-         {nobody.uid, daemon->gid, 0664}, {}},
-        {"daemon's PDF only nobody's group may write", true, {}, {daemon->uid, nobody.gid, 0464},
-         {nobody.uid, nobody.gid, 0664}, {}},
-        {"root's file everyone may write", true, {}, {0, 0, 0666}, {nobody.uid, nobody.gid, 0666}, {}},
-        {"daemon's file in a group daemon is not in", true, {*bin}, {daemon->uid, *bin, 0664}, {},
-         core::besitzerVerliertText(datei, daemonName, S_IWOTH)},
-        {"the user's own file in a group it is not in, which may write", true, {}, {nobody.uid, *bin, 0664}, {},
-         core::gruppeVerliertText(datei, binName, S_IWOTH)},
-        {"the same, the group no more than everyone", true, {}, {nobody.uid, *bin, 0644}, {nobody.uid, nobody.gid, 0644}, {}},
-        {"daemon's file, by root", false, {}, {daemon->uid, *bin, 0640}, {daemon->uid, *bin, 0640}, {}},
+        {"the user's own game in a group it is not in, which may write", true, {}, {nobody.uid, *bin, 0664}},
+        {"the same, the group may read", true, {}, {nobody.uid, *bin, 0640}},
+        {"the same, the group no more than everyone", true, {}, {nobody.uid, *bin, 0644}},
+        {"the user's own game in a group without an entry", true, {}, {nobody.uid, ohneEintrag, 0664}},
+        {"daemon's game its group may write, by a member", true, {daemon->gid}, {daemon->uid, daemon->gid, 0664}},
+        {"daemon's file in a group daemon is not in", true, {*bin}, {daemon->uid, *bin, 0664}},
+        {"daemon's PDF only nobody's group may write", true, {}, {daemon->uid, nobody.gid, 0464}},
+        {"root's file everyone may write", true, {}, {0, 0, 0666}},
+        {"daemon's file, by root", false, {}, {daemon->uid, *bin, 0640}},
     };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.was);
-        ASSERT_TRUE(testhilfe::dateiVon(datei, "alt", f.alt.besitzer, f.alt.gruppe, f.alt.rechte));
-        QString fehler;
-        bool gut = false;
-        {
-            std::optional<testhilfe::AlsBenutzerImProzess> als;
-            if (f.alsNobody) {
-                als.emplace(nobody, f.weitere);
-                ASSERT_TRUE(als->ok());
+    struct Art {
+        const char* was;
+        std::function<bool(const QByteArray&, QString*)> schreiben;
+    };
+    const Art arten[] = {
+        {"one file", [&](const QByteArray& inhalt, QString* f) { return core::dateiSicherSchreiben(datei, inhalt, f); }},
+        {"a game in blocks", [&](const QByteArray& inhalt, QString* f) {
+             core::SpielDateiSchreiber s(datei);
+             s.bloecke(inhalt);
+             return s.abschliessen(f);
+         }},
+        {"a pair with an own file", [&](const QByteArray& inhalt, QString* f) {
+             return core::dateienSicherSchreiben({{datei, inhalt}, {zweite, "paar " + inhalt}}, f);
+         }},
+    };
+    const QByteArray alt(2 * core::kGameRecordLaenge, 'a');
+    int geprueft = 0;
+    for (const Art& art : arten) {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(testing::Message() << art.was << ": " << f.was);
+            ASSERT_TRUE(testhilfe::dateiVon(datei, alt, f.alt.besitzer, f.alt.gruppe, f.alt.rechte));
+            ASSERT_TRUE(testhilfe::dateiVon(zweite, "paar alt", nobody.uid, nobody.gid, 0644));
+            const testhilfe::DieselbeDatei vorher(datei);
+            for (const char fuellung : {'b', 'c'}) {
+                // Shorter, then longer than the old game: the file ends where the new content does.
+                const QByteArray neu(fuellung == 'b' ? core::kGameRecordLaenge : 3 * core::kGameRecordLaenge, fuellung);
+                QString fehler;
+                bool gut = false;
+                {
+                    std::optional<testhilfe::AlsBenutzerImProzess> als;
+                    if (f.alsNobody) {
+                        als.emplace(nobody, f.weitere);
+                        ASSERT_TRUE(als->ok());
+                    }
+                    gut = art.schreiben(neu, &fehler);
+                }
+                EXPECT_TRUE(gut) << qPrintable(fehler);
+                EXPECT_EQ(lesen(datei), neu);
+                EXPECT_EQ(standVon(datei), f.alt);
             }
-            gut = core::dateiSicherSchreiben(datei, "neu", &fehler);
-            // What the new owner sees: a second save goes through as well.
-            if (gut) {
-                EXPECT_TRUE(core::dateiSicherSchreiben(datei, "neu 2", &fehler)) << qPrintable(fehler);
-            }
+            EXPECT_EQ(vorher.noch(), f.alsNobody);
+            EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                      (QStringList{QStringLiteral("AT_Probe.dat"), QStringLiteral("AT_Probe.txt")}));
+            ++geprueft;
         }
-        if (f.grund.isEmpty()) {
-            EXPECT_TRUE(gut) << qPrintable(fehler);
-            EXPECT_EQ(lesen(datei), "neu 2");
-            EXPECT_EQ(standVon(datei), f.danach);
-        } else {
-            EXPECT_FALSE(gut);
-            EXPECT_EQ(fehler.toStdString(), f.grund.toStdString());
-            EXPECT_EQ(lesen(datei), "alt");
-            EXPECT_EQ(standVon(datei), f.alt);
-        }
-        EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("AT_Probe.dat")});
     }
+    EXPECT_EQ(geprueft, 3 * 9);
 }
 
 namespace {

@@ -88,18 +88,17 @@ TEST_F(BrowserPdf, GeschuetztePdfBleibtUndDieMeldungNenntDasRecht)
         uid_t besitzer;
         gid_t gruppe;
         mode_t modus;
-        const char* grund; // %1 the file; empty: replaced
-        mode_t danach;     // the replaced PDF's bits
+        const char* grund; // %1 the file; empty: replaced, keeping owner, group and bits
     };
     const Fall faelle[] = {
         {"root's, left by a start with sudo", 0, 0, 0644,
-         "Die Datei \"%1\" gehört dem Benutzer \"root\", und Ihnen fehlt das Schreibrecht für sie", 0},
+         "Die Datei \"%1\" gehört dem Benutzer \"root\", und Ihnen fehlt das Schreibrecht für sie"},
         {"another user's", 12345, 12345, 0644,
-         "Die Datei \"%1\" gehört dem Benutzer \"12345\", und Ihnen fehlt das Schreibrecht für sie", 0},
+         "Die Datei \"%1\" gehört dem Benutzer \"12345\", und Ihnen fehlt das Schreibrecht für sie"},
         {"the user's own at 0444", nobody.uid, nobody.gid, 0444,
-         "Die Datei \"%1\" ist schreibgeschützt: das Schreibrecht für sie fehlt", 0},
-        {"the user's own at 0644", nobody.uid, nobody.gid, 0644, "", 0644},
-        {"another user's that only the user's group may write", 12345, nobody.gid, 0464, "", 0664},
+         "Die Datei \"%1\" ist schreibgeschützt: das Schreibrecht für sie fehlt"},
+        {"the user's own at 0644", nobody.uid, nobody.gid, 0644, ""},
+        {"another user's that only the user's group may write", 12345, nobody.gid, 0464, ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -109,7 +108,7 @@ TEST_F(BrowserPdf, GeschuetztePdfBleibtUndDieMeldungNenntDasRecht)
         }
         ASSERT_TRUE(testhilfe::dateiVon(pdf, alt, f.besitzer, f.gruppe, f.modus));
         QStringList qt;
-        // A replaced PDF is printed over once more by the user who now owns it.
+        // A replaced PDF is printed over once more: the user may still write it.
         for (int mal = 0; mal < (*f.grund ? 1 : 2); ++mal) {
             meldungen->liste.clear();
             const testhilfe::QtAusgaben ausgaben;
@@ -122,9 +121,9 @@ TEST_F(BrowserPdf, GeschuetztePdfBleibtUndDieMeldungNenntDasRecht)
         ASSERT_EQ(meldungen->liste.size(), 2u);
         struct stat st;
         ASSERT_EQ(::stat(QFile::encodeName(pdf).constData(), &st), 0);
-        EXPECT_EQ(st.st_uid, *f.grund ? f.besitzer : nobody.uid);
+        EXPECT_EQ(st.st_uid, f.besitzer);
         EXPECT_EQ(st.st_gid, f.gruppe);
-        EXPECT_EQ(st.st_mode & 07777, *f.grund ? f.modus : f.danach);
+        EXPECT_EQ(st.st_mode & 07777, f.modus);
         if (*f.grund) {
             EXPECT_EQ(meldungen->liste[1].first, platform::Error);
             EXPECT_EQ(meldungen->letzte().toStdString(), QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2 ")

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <cerrno>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace spieltest;
@@ -317,6 +318,73 @@ TEST_P(SchreibfehlerImFenster, ZeigtDenGespeichertenTipp)
 }
 
 INSTANTIATE_TEST_SUITE_P(Browser, SchreibfehlerImFenster, ::testing::Values(aenderungen()[0], aenderungen()[1]),
+                         [](const ::testing::TestParamInfo<Aenderung>& i) { return std::string(i.param.name); });
+
+// The game keeps its owner, group and bits through every change, where a new
+// file could not have them too (the system refuses the group: the game's
+// group is one the user is not in): a change that writes the game whole copies
+// it into the file itself, a change in place writes there anyway.
+class FremdeGruppe : public RechteWechsel {};
+
+TEST_P(FremdeGruppe, SpielBehaeltBesitzGruppeUndRechte)
+{
+    const Aenderung& a = GetParam();
+    ASSERT_NO_FATAL_FAILURE(spielZeigen(kSpiel, kFrei | QFileDevice::WriteGroup));
+    struct stat vorher {};
+    ASSERT_EQ(::stat(QFile::encodeName(pfad_).constData(), &vorher), 0);
+    const testhilfe::DieselbeDatei datei(pfad_);
+    vorbereiten(a);
+    int verweigert = 0;
+    core::setSchrittNaht([&](core::Schritt s, const QString&) { return s == core::Schritt::Besitz && ++verweigert ? EPERM : 0; });
+    ausloesen(a);
+    core::setSchrittNaht({});
+    durchgegangenGeprueft(a, "Gruppe verweigert");
+    EXPECT_EQ(verweigert, a.art == Art::Berichtigen || a.art == Art::Hinzufuegen ? 0 : 1);
+    struct stat danach {};
+    ASSERT_EQ(::stat(QFile::encodeName(pfad_).constData(), &danach), 0);
+    EXPECT_EQ(danach.st_uid, vorher.st_uid);
+    EXPECT_EQ(danach.st_gid, vorher.st_gid);
+    EXPECT_EQ(danach.st_mode & 07777, vorher.st_mode & 07777) << std::oct << danach.st_mode;
+    EXPECT_TRUE(datei.noch());
+}
+
+INSTANTIATE_TEST_SUITE_P(Browser, FremdeGruppe, ::testing::ValuesIn(aenderungen()),
+                         [](const ::testing::TestParamInfo<Aenderung>& i) { return std::string(i.param.name); });
+
+// In a games folder the user may not write, a change that writes the game
+// whole has no room for its new content: refused before anything is asked,
+// naming the folder; a change in place goes through.
+class GeschuetzterOrdner : public RechteWechsel {};
+
+TEST_P(GeschuetzterOrdner, GanzNeuSchreibenNenntDenOrdner)
+{
+    const Aenderung& a = GetParam();
+    ASSERT_NO_FATAL_FAILURE(spielZeigen(kSpiel, kFrei));
+    const QString ordner = o.pfad(QStringLiteral("/Spiele"));
+    ASSERT_TRUE(QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                                  | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const bool anOrt = a.art == Art::Berichtigen || a.art == Art::Hinzufuegen;
+    if (anOrt) {
+        vorbereiten(a);
+        ausloesen(a);
+        durchgegangenGeprueft(a, "im geschützten Ordner");
+    } else {
+        ersterSchritt(a);
+        EXPECT_EQ(meldungen->liste,
+                  (std::vector<std::pair<int, QString>>{
+                      {platform::Error, QStringLiteral("Das Spiel 'AT_A' kann nicht geändert werden (Der Ordner \"%1\" ist "
+                                                       "schreibgeschützt: das Schreibrecht für ihn fehlt). ")
+                                            .arg(ordner)}}));
+        EXPECT_EQ(datei(), kSpiel);
+        EXPECT_FALSE(ersetzenHaken()->isChecked());
+        EXPECT_EQ(spielOrdner(), QStringList{QStringLiteral("AT_A.dat")});
+    }
+    ASSERT_TRUE(QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                  | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                  | QFileDevice::ExeOther));
+}
+
+INSTANTIATE_TEST_SUITE_P(Browser, GeschuetzterOrdner, ::testing::ValuesIn(aenderungen()),
                          [](const ::testing::TestParamInfo<Aenderung>& i) { return std::string(i.param.name); });
 
 // The right given back, the game is opened for writing again; when it changed

@@ -250,13 +250,14 @@ TEST_F(DruckerPdf, AlteDieDerBenutzerNichtSchreibenDarfBleibt)
          QStringLiteral("Die Datei \"%1\" ist schreibgeschützt: das Schreibrecht für sie fehlt"), {}},
         {"root's own at 0444, as root", false, {}, {0, 0, 0444},
          QStringLiteral("Die Datei \"%1\" ist schreibgeschützt: das Schreibrecht für sie fehlt"), {}},
-        {"daemon's in a group daemon is not in, by a member", true, {binGid}, {daemonUid, binGid, 0664},
-         core::besitzerVerliertText(QStringLiteral("%1"), QStringLiteral("daemon"), S_IWOTH), {}},
-        {"root's that every user may write", true, {}, {0, 0, 0666}, {}, {nobody.uid, nobody.gid, 0666}},
+        {"daemon's in a group daemon is not in, by a member", true, {binGid}, {daemonUid, binGid, 0664}, {},
+         {daemonUid, binGid, 0664}},
+        {"root's that every user may write", true, {}, {0, 0, 0666}, {}, {0, 0, 0666}},
         {"another user's that only the user's group may write", true, {}, {12345, nobody.gid, 0464}, {},
-         {nobody.uid, nobody.gid, 0664}},
+         {12345, nobody.gid, 0464}},
         {"daemon's that its group may write, by a member", true, {daemonGid}, {daemonUid, daemonGid, 0664}, {},
-         {nobody.uid, daemonGid, 0664}},
+         {daemonUid, daemonGid, 0664}},
+        {"the user's own in a group it is not in", true, {}, {nobody.uid, binGid, 0664}, {}, {nobody.uid, binGid, 0664}},
         {"another user's, by root", false, {}, {12345, binGid, 0640}, {}, {12345, binGid, 0640}},
     };
     for (const Fall& f : faelle) {
@@ -387,8 +388,9 @@ TEST_F(DruckerPdf, DurchEinenLinkInDieDateiAmEnde)
 }
 
 // The finished PDF gets the old file's group, then its bits, and is forced to
-// disk before it takes the old file's name, and the folder after; bits or a
-// sync the system refuses keep the old file and say why.
+// disk before it takes the old file's name, and the folder after; a sync the
+// system refuses keeps the old file and says why. Bits the system refuses: the
+// PDF goes into the old file itself, which keeps its own.
 TEST_F(DruckerPdf, AufDerPlatteBevorSieDieAlteErsetzt)
 {
     const QString pdf = dir.filePath(QStringLiteral("alt.pdf"));
@@ -400,7 +402,7 @@ TEST_F(DruckerPdf, AufDerPlatteBevorSieDieAlteErsetzt)
     for (const Fall& f : {Fall{core::Schritt::DatenSichern, 0, {}},
                           Fall{core::Schritt::DatenSichern, EIO, core::dateiFehlerText(QFileDevice::WriteError)},
                           Fall{core::Schritt::DatenSichern, ENOSPC, core::dateiFehlerText(QFileDevice::ResourceError)},
-                          Fall{core::Schritt::Rechte, EIO, core::rechteNichtGegebenText(pdf)}}) {
+                          Fall{core::Schritt::Rechte, EIO, {}}}) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(f.schritt) << " " << f.fehler);
         {
             QFile alt(pdf);
@@ -420,12 +422,19 @@ TEST_F(DruckerPdf, AufDerPlatteBevorSieDieAlteErsetzt)
         ASSERT_GE(schritte.size(), 2u);
         EXPECT_EQ(schritte[0], std::make_pair(core::Schritt::Besitz, pdf));
         EXPECT_EQ(schritte[1], std::make_pair(core::Schritt::Rechte, pdf));
-        if (f.schritt != core::Schritt::Rechte) {
-            ASSERT_GE(schritte.size(), 3u);
-            EXPECT_EQ(schritte[2].first, core::Schritt::DatenSichern);
-            EXPECT_TRUE(QFileInfo(schritte[2].second).fileName().startsWith(QStringLiteral(".zifferon-druck-")));
-        }
-        if (f.fehler == 0) {
+        ASSERT_GE(schritte.size(), 3u);
+        EXPECT_EQ(schritte[2].first, core::Schritt::DatenSichern);
+        EXPECT_TRUE(QFileInfo(schritte[2].second).fileName().startsWith(QStringLiteral(".zifferon-druck-")));
+        if (f.schritt == core::Schritt::Rechte) {
+            EXPECT_TRUE(gut);
+            ASSERT_GE(schritte.size(), 7u);
+            EXPECT_EQ(schritte[3], std::make_pair(core::Schritt::Reservieren, pdf));
+            EXPECT_EQ(schritte[4].first, core::Schritt::Vermerken);
+            EXPECT_EQ(schritte[5], std::make_pair(core::Schritt::OrdnerSichern, dir.path()));
+            EXPECT_EQ(schritte[6], std::make_pair(core::Schritt::Einspielen, pdf));
+            EXPECT_EQ(pdfSeiten(pdf), 1);
+            EXPECT_TRUE(meldungen.liste.empty());
+        } else if (f.fehler == 0) {
             EXPECT_TRUE(gut);
             ASSERT_EQ(schritte.size(), 5u);
             EXPECT_EQ(schritte[3], std::make_pair(core::Schritt::Umbenennen, pdf));
@@ -434,7 +443,7 @@ TEST_F(DruckerPdf, AufDerPlatteBevorSieDieAlteErsetzt)
             EXPECT_TRUE(meldungen.liste.empty());
         } else {
             EXPECT_FALSE(gut);
-            EXPECT_EQ(schritte.size(), f.schritt == core::Schritt::Rechte ? 2u : 3u);
+            EXPECT_EQ(schritte.size(), 3u);
             ASSERT_EQ(meldungen.liste.size(), 1u);
             EXPECT_EQ(meldungen.letzte().toStdString(),
                       QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2 ").arg(pdf, f.grund).toStdString());
@@ -670,39 +679,32 @@ TEST_F(DruckerPdf, DateiRechteWieJedeNeueDatei)
     EXPECT_TRUE(meldungen.liste.empty());
 }
 
-// A group the user cannot give the new PDF (the system refuses): refused
-// before anything is printed where the group's members would lose by it,
-// naming the group; the old PDF stays and no work file is left.
+// A group the user cannot give the new PDF (the system refuses): the PDF goes
+// into the old file, which keeps its group and bits, whatever its group may do;
+// no work file or note is left.
 TEST_F(DruckerPdf, GruppeDieSichNichtGebenLaesst)
 {
-    const auto zweite = testhilfe::zweiteEigeneGruppe();
-    if (!zweite)
-        GTEST_SKIP() << "the user belongs to no group but its own: the old PDF cannot have another of the user's";
+    // Another group of the user's where there is one; the seam refuses either.
+    const std::optional<gid_t> zweite = testhilfe::zweiteEigeneGruppe().value_or(::getegid());
     const QString pdf = dir.filePath(QStringLiteral("liste.pdf"));
-    for (const mode_t modus : {0664, 0644}) {
+    for (const mode_t modus : {0664, 0640, 0644}) {
         SCOPED_TRACE(testing::Message() << std::oct << modus);
         ASSERT_TRUE(testhilfe::dateiVon(pdf, "alt", ::geteuid(), *zweite, modus));
+        const testhilfe::DieselbeDatei vorher(pdf);
         meldungen.liste.clear();
         core::setSchrittNaht([](core::Schritt s, const QString&) { return s == core::Schritt::Besitz ? EPERM : 0; });
         platform::setPdfDatei(pdf);
         drucker().druckenOhneVorschub(QStringLiteral("x"));
         const bool gut = drucker().dokumentEnde();
         core::setSchrittNaht({});
-        if (modus == 0664) {
-            EXPECT_FALSE(gut);
-            ASSERT_EQ(meldungen.liste.size(), 1u);
-            EXPECT_EQ(meldungen.letzte().toStdString(),
-                      QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2 ")
-                          .arg(pdf, core::gruppeVerliertText(pdf, testhilfe::gruppenName(*zweite), S_IWOTH))
-                          .toStdString());
-            QFile a(pdf);
-            ASSERT_TRUE(a.open(QIODevice::ReadOnly));
-            EXPECT_EQ(a.readAll(), QByteArray("alt"));
-        } else {
-            EXPECT_TRUE(gut); // its members lose nothing as everyone
-            EXPECT_TRUE(meldungen.liste.empty());
-            EXPECT_EQ(pdfSeiten(pdf), 1);
-        }
+        EXPECT_TRUE(gut);
+        EXPECT_TRUE(meldungen.liste.empty());
+        EXPECT_EQ(pdfSeiten(pdf), 1);
+        struct stat st;
+        ASSERT_EQ(::stat(QFile::encodeName(pdf).constData(), &st), 0);
+        EXPECT_TRUE(vorher.noch());
+        EXPECT_EQ(st.st_gid, *zweite);
+        EXPECT_EQ(st.st_mode & 07777, modus);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("liste.pdf")});
     }
 }

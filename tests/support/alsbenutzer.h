@@ -12,6 +12,7 @@
 #include <optional>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/prctl.h>
@@ -201,6 +202,36 @@ inline std::optional<gid_t> zweiteEigeneGruppe()
 }
 
 // The name of group `gid`, or its number where the system has none.
+// Holds the file at `pfad` open: whether its name still names that same file
+// (written in place) or another one (renamed over it). Held, its inode number
+// cannot go to a new file meanwhile.
+class DieselbeDatei {
+public:
+    explicit DieselbeDatei(const QString& pfad)
+        : pfad_(QFile::encodeName(pfad)),
+          fd_(::open(pfad_.constData(), O_PATH | O_CLOEXEC))
+    {
+    }
+    ~DieselbeDatei()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    DieselbeDatei(const DieselbeDatei&) = delete;
+    DieselbeDatei& operator=(const DieselbeDatei&) = delete;
+    bool noch() const
+    {
+        struct stat gehalten {};
+        struct stat jetzt {};
+        return fd_ >= 0 && ::fstat(fd_, &gehalten) == 0 && ::stat(pfad_.constData(), &jetzt) == 0
+            && gehalten.st_ino == jetzt.st_ino && gehalten.st_dev == jetzt.st_dev;
+    }
+
+private:
+    QByteArray pfad_;
+    int fd_;
+};
+
 inline QString gruppenName(gid_t gid)
 {
     const group* gr = ::getgrgid(gid);
