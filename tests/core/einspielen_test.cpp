@@ -184,9 +184,14 @@ TEST_F(Einspielen, FehlerLassenAltOderDerStartVervollstaendigt)
             EXPECT_EQ(eintraege(o.pfad(paar.ordner)), echteDateien());
             continue;
         }
-        // The note and its work files outlive the start-up's age limit until they are done.
+        // The note and its work files outlive the start-up's age limit until they
+        // are done, also a start that cannot finish them yet.
         EXPECT_EQ(eintraege(o.pfad(paar.ordner)).size(), echteDateien().size() + 3);
         altern(o.pfad(paar.ordner));
+        core::setSchrittNaht([](Schritt s, const QString&) { return s == Schritt::Einspielen ? EIO : 0; });
+        EXPECT_EQ(core::restDateienEntfernen(o.pfad()), 0);
+        core::setSchrittNaht({});
+        EXPECT_EQ(eintraege(o.pfad(paar.ordner)).size(), echteDateien().size() + 3);
         core::restDateienEntfernen(o.pfad());
         pruefen(true);
         EXPECT_EQ(eintraege(o.pfad(paar.ordner)), echteDateien());
@@ -212,7 +217,9 @@ TEST_F(Einspielen, DerStartFolgtNurEinemGanzenVermerkInSeinemOrdner)
         {"a file of another folder", vermerk(".zifferon-neu-Arbeit", "../Zifferon.par.kopie", true)},
         {"a link", vermerk(".zifferon-neu-Arbeit", "verweis.dat", true)},
         {"a work file that is no marked one", vermerk("Zifferon_AT.dat", "Stzahlen_AT.dat", true)},
-        {"cut short", vermerk(".zifferon-neu-Arbeit", "Zifferon_AT.dat", false)},
+        // A kill while the note was written: its first entry whole, the next one begun or not.
+        {"cut after an entry", vermerk(".zifferon-neu-Arbeit", "Zifferon_AT.dat", false)},
+        {"cut inside an entry", vermerk(".zifferon-neu-Arbeit", "Zifferon_AT.dat", false) + "2e7a6966666572"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
