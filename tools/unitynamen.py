@@ -328,7 +328,8 @@ class Datei:
                 aliase.pop()
                 enden.pop()
             elif t[0] == "namespace" and n + 2 < len(koerper) and koerper[n + 2][0] == "=":
-                # The unbraced body of an if, else or loop is a scope that ends with the alias.
+                # The unbraced body of an if, else, loop or switch, with the labels before it,
+                # is a scope that ends with the alias.
                 if _ungeklammerter_koerper(koerper, n):
                     continue
                 ende = _naechstes_semikolon(koerper, n + 2) - 1
@@ -595,7 +596,12 @@ def _erstes_wort(kopf):
 
 def _ungeklammerter_koerper(toks, n):
     """True when toks[n] begins the body of an if, else, for, while, switch or
-    do that has no braces: a scope of its own, which ends at its ';'."""
+    do that has no braces: a scope of its own, which ends at its ';'. Labels
+    before it (marke:, case 1:, default:, a chain of them) belong to that body."""
+    while n > 0 and toks[n - 1][0] == ":":
+        n = _label_anfang(toks, n - 1)
+        if n is None:
+            return False
     if n == 0:
         return False
     if toks[n - 1][0] in ("else", "do"):
@@ -614,6 +620,24 @@ def _ungeklammerter_koerper(toks, n):
                     kopf -= 1
                 return kopf >= 0 and toks[kopf][0] in ("if", "for", "while", "switch")
     return False
+
+
+# The words that head a statement with a body: a case label's constant expression holds none.
+_KOPF = {"if", "else", "for", "while", "do", "switch"}
+
+
+def _label_anfang(toks, k):
+    """The index where the label whose ':' is toks[k] begins (case X:, default:, name:), or None.
+    Before an alias or using-directive a ':' ends nothing else: a conditional expression's, a
+    bit-field's or an access specifier's never stands there."""
+    # A case label: back to its keyword over the constant expression, which
+    # may hold '::' and a conditional expression's ':', within the statement.
+    j = k - 1
+    while j >= 0 and toks[j][0] not in (";", "{", "}") and toks[j][0] not in _KOPF:
+        if toks[j][0] == "case":
+            return j
+        j -= 1
+    return k - 1 if k > 0 and re.fullmatch(r"[A-Za-z_]\w*", toks[k - 1][0]) else None
 
 
 def _naechstes_semikolon(toks, j):

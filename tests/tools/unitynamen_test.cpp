@@ -384,9 +384,9 @@ TEST(Unitynamen, EinNameMitInternerBindungInZweiDateienScheitert)
 
 // A namespace alias or using-directive of a body holds up to the end of its
 // block: one of an inner block, a lambda, another member function of the
-// class or the unbraced body of an if, else or loop (a scope of its own) is
-// gone after it, and the one around (of the body or of namespace scope)
-// stands again. b.cpp calls flaggenAnlegen, which platform declares and
+// class or the unbraced body of an if, else, loop or switch (a scope of its
+// own, with the labels before it) is gone after it, and the one around (of
+// the body or of namespace scope) stands again. b.cpp calls flaggenAnlegen, which platform declares and
 // a.cpp declares with internal linkage; core has no such name. A
 // using-directive that reaches platform where the call stands fails, with its
 // line; one that reaches core, or is closed before the call, passes.
@@ -484,6 +484,85 @@ TEST(Unitynamen, AliasUndUsingGeltenBisZumEndeIhresBlocks)
          0},
         {"a using-directive does not reach a call before it",
          "int zeichnen(int w)\n{\n    const int n = flaggenAnlegen(w);\n    using namespace ::platform;\n    return n;\n}\n",
+         0},
+        // do and switch bodies, and labels before an unbraced body: they belong to it.
+        {"an alias as the unbraced body of a do, gone after it",
+         "int zeichnen(int w)\n{\n    namespace ob = ::platform;\n    do namespace ob = ::core; while (w < 0);\n"
+         "    using namespace ob;\n    return flaggenAnlegen(w);\n}\n",
+         8},
+        {"an alias as the unbraced body of a switch, gone after it",
+         "int zeichnen(int w)\n{\n    namespace ob = ::platform;\n    switch (w) namespace ob = ::core;\n    using namespace ob;\n"
+         "    return flaggenAnlegen(w);\n}\n",
+         8},
+        {"an alias after a label as the unbraced body of an if, gone after it",
+         "int zeichnen(int w)\n{\n    namespace ob = ::platform;\n    if (w) marke: namespace ob = ::core;\n    using namespace ob;\n"
+         "    return flaggenAnlegen(w);\n}\n",
+         8},
+        {"an alias after a case label as the unbraced body of a switch, gone after it",
+         "int zeichnen(int w)\n{\n    namespace ob = ::platform;\n    switch (w) case 1: namespace ob = ::core;\n"
+         "    using namespace ob;\n    return flaggenAnlegen(w);\n}\n",
+         8},
+        {"an alias after default as the unbraced body of a switch, gone after it",
+         "int zeichnen(int w)\n{\n    namespace ob = ::platform;\n    switch (w) default: namespace ob = ::core;\n"
+         "    using namespace ob;\n    return flaggenAnlegen(w);\n}\n",
+         8},
+        {"an alias after a chain of case, default and named labels as the unbraced body of a switch, gone after it",
+         "int zeichnen(int w)\n{\n    namespace ob = ::platform;\n    switch (w) case 1: case 2: marke: default: namespace ob = ::core;\n"
+         "    using namespace ob;\n    return flaggenAnlegen(w);\n}\n",
+         8},
+        {"an alias after a chain of named labels as the unbraced body of an else, gone after it",
+         "int zeichnen(int w)\n{\n    namespace ob = ::platform;\n    if (w) {} else erste: zweite: namespace ob = ::core;\n"
+         "    using namespace ob;\n    return flaggenAnlegen(w);\n}\n",
+         8},
+        {"an alias after a label as the unbraced body of a do, gone after it",
+         "int zeichnen(int w)\n{\n    namespace ob = ::platform;\n    do marke: namespace ob = ::core; while (w < 0);\n"
+         "    using namespace ob;\n    return flaggenAnlegen(w);\n}\n",
+         8},
+        {"an alias after a case label with a conditional expression as the unbraced body of a switch, gone after it",
+         "int zeichnen(int w)\n{\n    namespace ob = ::platform;\n    switch (w) case sizeof(int) > 2 ? 1 : 2: namespace ob = ::core;\n"
+         "    using namespace ob;\n    return flaggenAnlegen(w);\n}\n",
+         8},
+        {"an alias after case labels of enumerators, one qualified, as the unbraced body of a switch, gone after it",
+         "int zeichnen(int w)\n{\n    enum Farbe { Rot, Gruen };\n    namespace ob = ::platform;\n"
+         "    switch (w) case Rot: case Farbe::Gruen: namespace ob = ::core;\n    using namespace ob;\n"
+         "    return flaggenAnlegen(w);\n}\n",
+         9},
+        {"an alias after a label as the unbraced body of an if in a case of a braced switch, gone after it",
+         "int zeichnen(int w)\n{\n    namespace ob = ::platform;\n    switch (w) {\n    case 1:\n"
+         "        if (w > 0) marke: namespace ob = ::core;\n        using namespace ob;\n        return flaggenAnlegen(w);\n"
+         "    }\n    return 0;\n}\n",
+         10},
+        {"a using-directive after a case label as the unbraced body of a switch does not reach a call after it",
+         "int zeichnen(int w)\n{\n    switch (w) case 1: using namespace ::platform;\n    return flaggenAnlegen(w);\n}\n",
+         0},
+        {"a using-directive after a label as the unbraced body of an if does not reach a call after it",
+         "int zeichnen(int w)\n{\n    if (w) marke: using namespace ::platform;\n    return flaggenAnlegen(w);\n}\n",
+         0},
+        // Look-alikes: labels in a braced block or after an unbraced body, access specifiers and bit-fields.
+        {"an alias after a label in a braced block, after an unbraced if, holds",
+         "int zeichnen(int w)\n{\n    namespace ob = ::core;\n    {\n        if (w) w = 1;\n"
+         "        marke: namespace ob = ::platform;\n        using namespace ob;\n        return flaggenAnlegen(w);\n    }\n}\n",
+         10},
+        {"an alias after a label in a braced block, after an unbraced if, holds: no false alarm",
+         "int zeichnen(int w)\n{\n    namespace ob = ::platform;\n    {\n        if (w) w = 1;\n"
+         "        marke: namespace ob = ::core;\n        using namespace ob;\n        return flaggenAnlegen(w);\n    }\n}\n",
+         0},
+        {"an alias after case labels of a braced switch holds",
+         "int zeichnen(int w)\n{\n    namespace ob = ::core;\n    switch (w) {\n    case sizeof(int) > 2 ? 1 : 2:\n"
+         "    default:\n        namespace ob = ::platform;\n        using namespace ob;\n        return flaggenAnlegen(w);\n    }\n}\n",
+         11},
+        {"an alias after case labels of a braced switch holds: no false alarm",
+         "int zeichnen(int w)\n{\n    namespace ob = ::platform;\n    switch (w) {\n    case sizeof(int) > 2 ? 1 : 2:\n"
+         "    default:\n        namespace ob = ::core;\n        using namespace ob;\n        return flaggenAnlegen(w);\n    }\n}\n",
+         0},
+        {"an alias after a label after the unbraced body of a switch holds: no false alarm",
+         "int zeichnen(int w)\n{\n    namespace ob = ::platform;\n    {\n        switch (w) case 1: w = 2;\n"
+         "        marke: namespace ob = ::core;\n        using namespace ob;\n        return flaggenAnlegen(w);\n    }\n}\n",
+         0},
+        {"access specifiers and bit-fields of a class around a member function: its alias holds",
+         "namespace ob = ::platform;\nstruct Zeichner {\npublic:\n    unsigned bits : 3;\n"
+         "    int zeichnen(int w) { namespace ob = ::core; using namespace ob; return flaggenAnlegen(w); }\n"
+         "private:\n    unsigned : 0;\n    unsigned rest : 5;\n};\n",
          0},
     };
     std::vector<std::pair<QString, QByteArray>> dateien;
