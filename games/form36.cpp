@@ -41,6 +41,8 @@ constexpr int kListenZeilen = 32730;
 // full 45-number system has 8,145,060 tips).
 constexpr int kHoechsteTipps = std::numeric_limits<int>::max() / core::kGameRecordLaenge;
 
+const QString kNichtsGetan = QStringLiteral("nichts wurde geändert, gelöscht oder gedruckt. ");
+
 QString tippText(qint64 n)
 {
     return core::strZahl(static_cast<std::int64_t>(n)) + QStringLiteral(" Tipps");
@@ -289,10 +291,6 @@ bool Form36::dateiUnveraendert()
     }
     neuEinlesen();
     return false;
-}
-
-namespace {
-const QString kNichtsGetan = QStringLiteral("nichts wurde geändert, gelöscht oder gedruckt. ");
 }
 
 void Form36::neuEinlesen()
