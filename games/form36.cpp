@@ -41,6 +41,8 @@ constexpr int kListenZeilen = 32730;
 // full 45-number system has 8,145,060 tips).
 constexpr int kHoechsteTipps = std::numeric_limits<int>::max() / core::kGameRecordLaenge;
 
+const QString kNichtsGetan = QStringLiteral("nichts wurde geändert, gelöscht oder gedruckt. ");
+
 QString tippText(qint64 n)
 {
     return core::strZahl(static_cast<std::int64_t>(n)) + QStringLiteral(" Tipps");
@@ -274,11 +276,18 @@ void Form36::standMerken()
 bool Form36::dateiUnveraendert()
 {
     // Another window may have deleted or replaced the game since it was read:
-    // then it is not written but chosen afresh.
+    // then it is not written but chosen afresh. A new time alone (a backup or
+    // sync tool touched it) is no change while the tips are the same.
     if (spiel_.offen()) {
         const QFileInfo info(spiel_.pfad());
-        if (info.exists() && info.size() == groesse_ && info.lastModified() == zeit_)
-            return true;
+        if (info.exists() && info.size() == groesse_) {
+            if (info.lastModified() == zeit_)
+                return true;
+            if (mitGezeigtem() == Vergleich::Gleich) {
+                standMerken();
+                return true;
+            }
+        }
     }
     neuEinlesen();
     return false;
@@ -287,26 +296,63 @@ bool Form36::dateiUnveraendert()
 void Form36::neuEinlesen()
 {
     const QString name = spielName_;
-    const QList<QListWidgetItem*> treffer = list2_->findItems(name, Qt::MatchExactly);
-    if (treffer.isEmpty() || !spielUnveraendert())
+    if (name.isEmpty() || !spielUnveraendert())
         return;
-    spielWaehlen(list2_->row(treffer.first()));
-    // One that cannot be opened again said why; one that can says why the user's step did nothing.
-    if (spiel_.offen())
-        platform::meldung(platform::Error, QStringLiteral("Das Spiel '%1' wurde außerhalb dieses Fensters geändert und "
-                                                          "ist neu eingelesen: nichts wurde geändert, gelöscht oder "
-                                                          "gedruckt. ")
-                                               .arg(name));
+    // The list as well: the game may have been deleted, or saved under its
+    // name in another letter case, which takes the place of this one.
+    const int zeile = listeNeu(name);
+    const QString neuerName = zeile >= 0 ? list2_->item(zeile)->text() : name;
+    // One that cannot be opened again says why and shows nothing.
+    spielOeffnen(neuerName);
+    if (!spiel_.offen())
+        return;
+    // The tips as Enter on the game shows them, in the print panel too.
+    tippsZeigen();
+    if (frame1_->isVisible())
+        druckenKlick();
+    QString warum;
+    if (neuerName != name)
+        warum = QStringLiteral("Das Spiel '%1' wurde außerhalb dieses Fensters als '%2' gespeichert und ist unter diesem "
+                               "Namen neu eingelesen: ")
+                    .arg(name, neuerName);
+    else
+        warum = QStringLiteral("Das Spiel '%1' wurde außerhalb dieses Fensters geändert und ist neu eingelesen: ").arg(name);
+    warum += kNichtsGetan;
+    // A game cut inside a record: its whole tips are shown, the rest is named.
+    if (spiel_.bytes() % core::kGameRecordLaenge != 0)
+        warum += QStringLiteral("Es endet mitten in Tipp %1; nur die Tipps davor sind eingelesen. ").arg(tippAnzahl_ + 1);
+    platform::meldung(platform::Error, warum);
 }
 
-bool Form36::nochLesbar()
+int Form36::listeNeu(const QString& name)
 {
-    // The list is printed from the game as read: it must still be on disk as shown, readable to its end.
+    const core::Module1& m = core::modul();
+    const QStringList spiele = pool::gespeicherteSpiele(m.programmOrdner, m.spielPraefix());
+    QStringList markiert;
+    for (const QListWidgetItem* i : list2_->selectedItems())
+        markiert.append(i->text());
+    const QSignalBlocker sperre(list2_);
+    list2_->clear();
+    list2_->addItems(spiele);
+    for (int i = 0; i < list2_->count(); ++i)
+        list2_->item(i)->setSelected(markiert.contains(list2_->item(i)->text()));
+    int zeile = static_cast<int>(spiele.indexOf(name));
+    for (int i = 0; zeile < 0 && i < spiele.size(); ++i)
+        if (spiele[i].compare(name, Qt::CaseInsensitive) == 0)
+            zeile = i;
+    if (zeile >= 0)
+        list2_->setCurrentRow(zeile, QItemSelectionModel::Select);
+    return zeile;
+}
+
+Form36::Vergleich Form36::mitGezeigtem(QString* fehler)
+{
     core::SpielDatei d;
-    QString fehler;
-    if (!d.oeffnen(spiel_.pfad(), &fehler)) {
-        nichtsZeigen(fehler);
-        return false;
+    QString grund;
+    if (!d.oeffnen(spiel_.pfad(), &grund)) {
+        if (fehler)
+            *fehler = grund;
+        return Vergleich::Unlesbar;
     }
     const QByteArrayView gezeigt = inhalt();
     bool gleich = d.anzahl() == tippAnzahl_;
@@ -318,15 +364,28 @@ bool Form36::nochLesbar()
         return gleich;
     });
     if (ende == core::SpielDatei::Durchgang::Lesefehler) {
-        nichtsZeigen(d.leseFehler());
-        return false;
+        if (fehler)
+            *fehler = d.leseFehler();
+        return Vergleich::Unlesbar;
     }
-    d.schliessen();
-    if (!gleich) {
-        neuEinlesen();
+    return gleich ? Vergleich::Gleich : Vergleich::Anders;
+}
+
+bool Form36::nochLesbar()
+{
+    // The list is printed from the game as read: it must still be on disk as shown, readable to its end.
+    QString fehler;
+    switch (mitGezeigtem(&fehler)) {
+    case Vergleich::Gleich:
+        return true;
+    case Vergleich::Unlesbar:
+        nichtsZeigen(fehler);
         return false;
+    case Vergleich::Anders:
+        break;
     }
-    return true;
+    neuEinlesen();
+    return false;
 }
 
 QByteArrayView Form36::inhalt() const
@@ -474,10 +533,15 @@ void Form36::spielWaehlen(int zeile)
         return;
     if (!spielUnveraendert())
         return;
+    spielOeffnen(list2_->item(zeile)->text());
+}
+
+void Form36::spielOeffnen(const QString& name)
+{
     spiel_.schliessen();
     tippAnzahl_ = 0;
     leeren();
-    spielName_ = list2_->item(zeile)->text();
+    spielName_ = name;
     if (oeffnenOderLeeren(core::spielDateiPfad(spielName_)))
         label7_->setText(tippText(tippAnzahl_));
 }
@@ -783,20 +847,27 @@ std::optional<std::array<int, 8>> Form36::boxenTipp()
     return b;
 }
 
-void Form36::aendern()
+bool Form36::tippSchreiben(qint64 n)
 {
     if (!aenderbar()) {
         gespeichertZeigen();
-        return;
+        return false;
     }
     const std::optional<std::array<int, 8>> b = boxenTipp();
     if (!b)
-        return;
-    const int zeile = tippZeile_;
-    if (!satzSchreiben(zeile + 1, tippSatz(spielArt_, *b).gameTip)) {
+        return false;
+    if (!satzSchreiben(n, tippSatz(spielArt_, *b).gameTip)) {
         gespeichertZeigen();
-        return;
+        return false;
     }
+    return true;
+}
+
+void Form36::aendern()
+{
+    const int zeile = tippZeile_;
+    if (!tippSchreiben(zeile + 1))
+        return;
     const QByteArrayView satz = spiel_.lesen(zeile + 1);
     zeilenTipps_[static_cast<size_t>(zeile)] = satzBoxen(spielArt_, satz);
     list1_->item(zeile)->setText(listenZeile(spielArt_, satz));
@@ -807,17 +878,8 @@ void Form36::aendern()
 
 void Form36::anhaengen()
 {
-    if (!aenderbar()) {
-        gespeichertZeigen();
+    if (!tippSchreiben(tippAnzahl_ + 1))
         return;
-    }
-    const std::optional<std::array<int, 8>> b = boxenTipp();
-    if (!b)
-        return;
-    if (!satzSchreiben(tippAnzahl_ + 1, tippSatz(spielArt_, *b).gameTip)) {
-        gespeichertZeigen();
-        return;
-    }
     if (list1_->count() < kListenZeilen) {
         const QByteArrayView satz = spiel_.lesen(static_cast<int>(tippAnzahl_));
         zeilenTipps_.push_back(satzBoxen(spielArt_, satz));
@@ -1081,6 +1143,12 @@ void Form36::endeKlick()
 
 void Form36::druckKlick()
 {
+    // The game was closed (deleted or unreadable since, said then): nothing to print, and the panel says so.
+    if (!spiel_.offen()) {
+        platform::meldung(platform::Error, QStringLiteral("Es ist kein Spiel gewählt: nichts wurde gedruckt. Wählen Sie "
+                                                          "ein Spiel in der Liste. "));
+        return;
+    }
     if (platform::meldung(platform::Question, QStringLiteral("Spiel wird auf A4 Liste gedruckt. Drucker bereit  "))
         != platform::Yes)
         return;

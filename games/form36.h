@@ -50,10 +50,17 @@ private:
 
     bool spielUnveraendert();
     bool dateiUnveraendert();
-    // Chooses the game afresh after it changed behind the window, and says so.
+    // Reads the list and the game afresh after the game changed behind the
+    // window, shows its tips, and says so.
     void neuEinlesen();
+    // Lists the games on disk afresh, keeping the marks; the line of `name`,
+    // else of that name in another letter case, chosen; -1 when neither is there.
+    int listeNeu(const QString& name);
     // Whether the game is still on disk as shown and can be read to its end; else says why.
     bool nochLesbar();
+    enum class Vergleich { Gleich, Anders, Unlesbar };
+    // The game on disk against the tips shown; `fehler` says why when it cannot be read to its end.
+    Vergleich mitGezeigtem(QString* fehler = nullptr);
     void standMerken();
     QByteArrayView inhalt() const;
     // Whether the open game may be changed, in place or (`ganz`) written whole
@@ -72,6 +79,7 @@ private:
 
     void leeren();
     void spielWaehlen(int zeile);
+    void spielOeffnen(const QString& name);
     void tippsZeigen();
     bool tipps();
     void zeilenNeu();
@@ -88,6 +96,10 @@ private:
     std::optional<std::array<int, 8>> boxenTipp();
     bool boxLeer() const;
     int letzteBox() const;
+    // Writes the tip in the boxes as record `n` of the open game (n after the
+    // last appends it); false when refused or failed, said why and the boxes
+    // showing the game as stored.
+    bool tippSchreiben(qint64 n);
 
     void boxGeaendert(int k);
     void boxEnter(int k);

@@ -14,7 +14,8 @@ namespace games {
 QStringList gleicheDateien(const QString& ordner, const QString& dateiname)
 {
     QStringList out;
-    const QStringList alle = QDir(ordner).entryList(QDir::Files);
+    // Folders too: one of the name stands where the game would go.
+    const QStringList alle = QDir(ordner).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& d : alle)
         if (d.compare(dateiname, Qt::CaseInsensitive) == 0)
             out.append(d);

@@ -37,7 +37,7 @@ SpielSichern namensgleichSpeichern(const QString& ordner, const QString& name, c
 SpielSichern tippsAlsSpielSpeichern(int spielArt, const QString& getippt, const std::vector<core::GameRecord>& tipps,
                                     const QStringList& liste, const std::function<bool()>& ueberschreiben);
 
-// Files of `ordner` whose name equals `dateiname` ignoring letter case.
+// Files and folders of `ordner` whose name equals `dateiname` ignoring letter case.
 QStringList gleicheDateien(const QString& ordner, const QString& dateiname);
 
 // Deletes a listed file. Empty on success, otherwise the error message naming it.

@@ -7,6 +7,7 @@
 #include "core/routines.h"
 #include "core/safewrite.h"
 #include "core/spieldatei.h"
+#include "games/spielsichern.h"
 #include "platform/meldung.h"
 #include "platform/schleife.h"
 #include "platform/tasten.h"
@@ -414,13 +415,10 @@ void Spielbauer::speichern()
     QListWidget* spiele = spieleListe();
     // A game of that name on disk, whatever its letter case and whatever the list says.
     const QDir ordner(core::modul().pfad(QStringLiteral("/Spiele")));
-    QStringList gleich;
+    const QStringList gleich = games::gleicheDateien(ordner.path(), voll + QStringLiteral(".dat"));
     QStringList gleichePfade;
-    for (const QString& d : ordner.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
-        if (d.compare(voll + QStringLiteral(".dat"), Qt::CaseInsensitive) == 0) {
-            gleich.append(d);
-            gleichePfade.append(ordner.filePath(d));
-        }
+    for (const QString& d : gleich)
+        gleichePfade.append(ordner.filePath(d));
     const QString ziel = ordner.filePath(voll + QStringLiteral(".dat"));
     // Every game the save replaces or removes may be: else nothing is asked, written or removed.
     QString schutz;

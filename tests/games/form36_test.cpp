@@ -450,25 +450,25 @@ TEST_F(Browser, ZahlErsetzen)
 
 TEST_F(Browser, ErsetztesSpielWirdNeuGewaehltUndSpielwechsel)
 {
-    oeffnen(1, {{"AT_A", satz({1, 2, 3, 4, 5, 6, 0}) + satz({1, 2, 3, 4, 5, 7, 0})}});
-    listen(0);
-    // Another window rewrites the game: the browser writes nothing and chooses it afresh.
     const QByteArray fremd = satz({10, 11, 12, 13, 14, 15, 0});
+    oeffnen(1, {{"AT_A", satz({1, 2, 3, 4, 5, 6, 0}) + satz({1, 2, 3, 4, 5, 7, 0})}, {"AT_B", fremd + fremd}});
+    listen(0);
+    // Another window rewrites the game: the browser writes nothing and chooses it afresh, its tips shown.
     ASSERT_TRUE(core::spielSpeichern(o.pfad(QStringLiteral("/Spiele/AT_A.dat")), {core::GameRecord::decode(fremd)}));
     tippen(6, QStringLiteral("9"));
     enter(6);
     EXPECT_EQ(datei("AT_A"), fremd);
-    EXPECT_EQ(list1()->count(), 0);
+    EXPECT_EQ(list1()->count(), 1);
+    EXPECT_EQ(boxen(6), (QStringList{"10", "11", "12", "13", "14", "15"}));
     EXPECT_EQ(label("Label7"), QStringLiteral(" 1 Tipps"));
-    // Deleted behind the browser: an error naming it, nothing created.
-    QTest::keyClick(list2(), Qt::Key_Return);
+    // Deleted behind the browser: an error naming it, nothing created, and the list without it.
     QFile::remove(o.pfad(QStringLiteral("/Spiele/AT_A.dat")));
     knopf("doppelt")->click();
     EXPECT_TRUE(meldungen->letzte().contains(QStringLiteral("'AT_A'")));
     EXPECT_FALSE(QFile::exists(o.pfad(QStringLiteral("/Spiele/AT_A.dat"))));
+    EXPECT_EQ(zeilen(list2()), QStringList{QStringLiteral("AT_B")});
 
     // After a game switch every action refuses.
-    o.schreiben(QStringLiteral("/Spiele/AT_A.dat"), fremd + fremd);
     listen(0);
     meldungen->liste.clear();
     core::modul().spielWechseln(3);
@@ -478,7 +478,7 @@ TEST_F(Browser, ErsetztesSpielWirdNeuGewaehltUndSpielwechsel)
     knopf("erweitern")->click();
     EXPECT_EQ(meldungen->anzahl(platform::Error), 2);
     EXPECT_TRUE(meldungen->enthaelt(platform::Error, core::StandardMessage::spielGewechselt));
-    EXPECT_EQ(datei("AT_A"), fremd + fremd);
+    EXPECT_EQ(datei("AT_B"), fremd + fremd);
     core::modul().spielWechseln(1);
 }
 

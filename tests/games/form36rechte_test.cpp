@@ -5,8 +5,10 @@
 #include "games/form36.h"
 
 #include "alsbenutzer.h"
+#include "core/format.h"
 #include "core/routines.h"
 #include "core/safewrite.h"
+#include "druckprotokoll.h"
 #include "fensterhilfe.h"
 #include "platform/drucker.h"
 
@@ -18,7 +20,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <cerrno>
+#include <fcntl.h>
 #include <optional>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +41,8 @@ constexpr auto kGeschuetzt = QFileDevice::ReadOwner | QFileDevice::ReadGroup | Q
 
 const QString kGeaendert = QStringLiteral("Das Spiel 'AT_A' wurde außerhalb dieses Fensters geändert und ist neu "
                                           "eingelesen: nichts wurde geändert, gelöscht oder gedruckt. ");
+// Added when the game read afresh ends inside its third record.
+const QString kEndetImTipp3 = QStringLiteral("Es endet mitten in Tipp 3; nur die Tipps davor sind eingelesen. ");
 
 class BrowserRechte : public FensterTest {
 protected:
@@ -410,7 +416,8 @@ TEST_F(BrowserRechte, BeimWiederoeffnenGeaendertesSpielWirdNichtUeberschrieben)
     ASSERT_TRUE(geschrieben);
     EXPECT_EQ(meldungen->liste, (std::vector<std::pair<int, QString>>{{platform::Error, kGeaendert}}));
     EXPECT_EQ(datei(), fremd);
-    EXPECT_EQ(list1()->count(), 0);
+    EXPECT_EQ(list1()->count(), 4);
+    EXPECT_EQ(boxen(), zahlenVon(kTipp3));
     EXPECT_EQ(label("Label7"), QStringLiteral(" 4 Tipps"));
 }
 
@@ -454,7 +461,7 @@ protected:
         case Zustand::Geloescht:
             return nichtGeoeffnet.arg(QStringLiteral("Datei nicht gefunden"), pfad_);
         case Zustand::Gekuerzt:
-            return kGeaendert;
+            return kGeaendert + kEndetImTipp3;
         case Zustand::NichtLesbar:
             return nichtGeoeffnet.arg(QStringLiteral("Keine Leserechte"), pfad_);
         case Zustand::EndetVorGroesse:
@@ -489,8 +496,8 @@ TEST_P(SpielHinterruecks, A4DruckNurVomSpielWieGezeigt)
               (std::vector<std::pair<int, QString>>{{platform::Question, frage}, {platform::Error, meldung(h.zustand)}}));
     EXPECT_TRUE(QDir(exportOrdner).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(pdf));
-    // Nothing of a game that cannot be read stays shown; one read afresh waits to be listed.
-    EXPECT_EQ(list1()->count(), 0);
+    // Nothing of a game that cannot be read stays shown; one read afresh shows its whole tips.
+    EXPECT_EQ(list1()->count(), h.zustand == Zustand::Gekuerzt ? 2 : 0);
     EXPECT_EQ(label("Label7"), h.zustand == Zustand::Gekuerzt ? QStringLiteral(" 2 Tipps") : QString());
     EXPECT_FALSE(knopf("doppelt")->isEnabled());
 }
@@ -516,15 +523,16 @@ TEST_P(TippLoeschenHinterruecks, SagtWarumNichtsGeloeschtWird)
         EXPECT_EQ(datei(), vorher);
         EXPECT_EQ(label("Label7"), QStringLiteral(" 2 Tipps"));
         EXPECT_EQ(spielOrdner(), QStringList{QStringLiteral("AT_A.dat")});
+        EXPECT_EQ(list1()->count(), 2);
         break;
     case Zustand::Geloescht:
         EXPECT_TRUE(spielOrdner().isEmpty());
         EXPECT_TRUE(label("Label7").isEmpty());
+        EXPECT_EQ(list1()->count(), 0);
         break;
     default:
         break;
     }
-    EXPECT_EQ(list1()->count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Browser, SpielHinterruecks,
@@ -539,5 +547,163 @@ INSTANTIATE_TEST_SUITE_P(Browser, TippLoeschenHinterruecks,
                          ::testing::Values(Hinterruecks{"geloescht", Zustand::Geloescht},
                                            Hinterruecks{"gekuerzt", Zustand::Gekuerzt}),
                          [](const ::testing::TestParamInfo<Hinterruecks>& i) { return std::string(i.param.name); });
+
+// --- the game changed behind the window, found by "A4 Druck" --------------------
+
+enum class Anders { Angefasst, GleicheGroesse, ImTippGekuerzt, AndereSchreibweise, Geloescht };
+
+struct Ausserhalb {
+    const char* name;
+    Anders art;
+    const char* spiel;  // the game listed afterwards; "" none
+    QByteArray danach;  // the tips the window shows afterwards
+};
+
+const QString kDruckFrage = QStringLiteral("Spiel wird auf A4 Liste gedruckt. Drucker bereit  ");
+
+class AusserhalbGeaendert : public BrowserRechte, public ::testing::WithParamInterface<Ausserhalb> {
+protected:
+    // A modification time an hour after the file's own, as a backup or sync tool sets it.
+    static bool spaeter(const QString& pfad)
+    {
+        struct stat st {};
+        if (::stat(QFile::encodeName(pfad).constData(), &st) != 0)
+            return false;
+        timespec zeiten[2] = {st.st_atim, st.st_mtim};
+        zeiten[1].tv_sec += 3600;
+        return ::utimensat(AT_FDCWD, QFile::encodeName(pfad).constData(), zeiten, 0) == 0;
+    }
+    bool herstellen(Anders a) const
+    {
+        switch (a) {
+        case Anders::Angefasst:
+            return spaeter(pfad_);
+        case Anders::GleicheGroesse: { // written in place, as a copy into the file does
+            QFile f(pfad_);
+            const QByteArray neu = GetParam().danach;
+            return f.open(QIODevice::ReadWrite) && f.write(neu) == neu.size() && f.flush() && spaeter(pfad_);
+        }
+        case Anders::ImTippGekuerzt:
+            return QFile::resize(pfad_, 2 * 14 + 5);
+        case Anders::AndereSchreibweise: { // Form38's save: the new file first, then the old name goes
+            QFile f(o.pfad(QStringLiteral("/Spiele/AT_a.dat")));
+            const QByteArray neu = GetParam().danach;
+            return f.open(QIODevice::WriteOnly) && f.write(neu) == neu.size() && f.flush() && QFile::remove(pfad_);
+        }
+        case Anders::Geloescht:
+            return QFile::remove(pfad_);
+        }
+        return false;
+    }
+    QString erwartet(Anders a) const
+    {
+        switch (a) {
+        case Anders::Angefasst:
+            return {};
+        case Anders::GleicheGroesse:
+            return kGeaendert;
+        case Anders::ImTippGekuerzt:
+            return kGeaendert + kEndetImTipp3;
+        case Anders::AndereSchreibweise:
+            return QStringLiteral("Das Spiel 'AT_A' wurde außerhalb dieses Fensters als 'AT_a' gespeichert und ist unter "
+                                  "diesem Namen neu eingelesen: nichts wurde geändert, gelöscht oder gedruckt. ");
+        case Anders::Geloescht:
+            return QStringLiteral("Das Spiel 'AT_A' kann nicht geöffnet werden (Datei nicht gefunden: %1). ").arg(pfad_);
+        }
+        return {};
+    }
+    // The head line of the last printed list ("Spiel: ' AT_A '  mit  4 Tipps und ..."); empty when none was printed.
+    static QString kopf(const testhilfe::Druckprotokoll& d)
+    {
+        if (d.dokumente.empty() || d.dokumente.back().seiten.empty())
+            return {};
+        for (const auto& t : d.dokumente.back().seiten[0])
+            if (t.text.startsWith(QStringLiteral("Spiel: '")))
+                return t.text;
+        return {};
+    }
+    static int verschiedene(const QByteArray& tipps)
+    {
+        std::set<int> z;
+        for (qsizetype t = 0; t + 14 <= tipps.size(); t += 14)
+            for (int k = 0; k < 6; ++k)
+                z.insert(tipps.mid(t + 2 * k, 2).toInt());
+        return static_cast<int>(z.size());
+    }
+};
+
+// OK in the print panel after the game changed on disk. Its content the same
+// (only touched), it prints. Otherwise nothing is printed: the list and the
+// game are read afresh, the tips shown as Enter shows them, and the message
+// says why (a cut record, another letter case named); the next OK prints the
+// game as read afresh, or, with none left, says so without asking.
+TEST_P(AusserhalbGeaendert, A4DruckLiestNeuEinUndZeigtDieTipps)
+{
+    const Ausserhalb& a = GetParam();
+    ASSERT_NO_FATAL_FAILURE(spielZeigen(kSpiel, kFrei));
+    testhilfe::Druckprotokoll druck;
+    knopf("drucken")->click();
+    ASSERT_TRUE(herstellen(a.art)) << a.name;
+    knopf("druck")->click();
+    const QString spiel = QString::fromLatin1(a.spiel);
+    const int tipps = static_cast<int>(a.danach.size() / 14);
+    const QString gedruckt = QStringLiteral("Spiel: ' %1 '  mit %2 Tipps und ").arg(spiel, core::strZahl(tipps));
+
+    if (a.art == Anders::Angefasst) {
+        EXPECT_EQ(meldungen->liste, (std::vector<std::pair<int, QString>>{{platform::Question, kDruckFrage}}));
+        ASSERT_EQ(druck.dokumente.size(), 1u);
+        EXPECT_TRUE(kopf(druck).startsWith(gedruckt)) << qPrintable(kopf(druck));
+        // A change goes through too.
+        knopf("ende")->click();
+        meldungen->liste.clear();
+        klick(list1(), 2);
+        tippen(6, QStringLiteral("44"));
+        enter(6);
+        EXPECT_TRUE(meldungen->liste.empty()) << qPrintable(meldungen->letzte());
+        EXPECT_EQ(datei(), kTipp1 + kTipp2 + satz({13, 14, 15, 16, 17, 44, 0}) + kTipp1);
+        return;
+    }
+
+    EXPECT_EQ(meldungen->liste,
+              (std::vector<std::pair<int, QString>>{{platform::Question, kDruckFrage}, {platform::Error, erwartet(a.art)}}));
+    EXPECT_TRUE(druck.dokumente.empty());
+    EXPECT_EQ(zeilen(list2()), spiel.isEmpty() ? QStringList() : QStringList{spiel});
+    EXPECT_EQ(list1()->count(), tipps);
+    EXPECT_EQ(label("Label7"), tipps > 0 ? core::strZahl(tipps) + QStringLiteral(" Tipps") : QString());
+    if (tipps > 0) {
+        ASSERT_NE(list2()->currentItem(), nullptr);
+        EXPECT_EQ(list2()->currentItem()->text(), spiel);
+        EXPECT_TRUE(list2()->currentItem()->isSelected());
+        EXPECT_EQ(boxen(), zahlenVon(a.danach.left(14)));
+        EXPECT_EQ(label("Label1_1"), core::strZahl(verschiedene(a.danach)));
+    }
+    // The print panel stays, the rest of the window locked while it is open.
+    EXPECT_TRUE(c<QGroupBox>(QStringLiteral("Frame1_1"))->isVisibleTo(fenster));
+    EXPECT_FALSE(list1()->isEnabled());
+    EXPECT_FALSE(box(1)->isEnabled());
+
+    meldungen->liste.clear();
+    knopf("druck")->click();
+    if (tipps > 0) {
+        EXPECT_EQ(meldungen->liste, (std::vector<std::pair<int, QString>>{{platform::Question, kDruckFrage}}));
+        ASSERT_EQ(druck.dokumente.size(), 1u);
+        EXPECT_TRUE(kopf(druck).startsWith(gedruckt)) << qPrintable(kopf(druck));
+    } else {
+        EXPECT_EQ(meldungen->liste,
+                  (std::vector<std::pair<int, QString>>{
+                      {platform::Error, QStringLiteral("Es ist kein Spiel gewählt: nichts wurde gedruckt. Wählen Sie ein "
+                                                       "Spiel in der Liste. ")}}));
+        EXPECT_TRUE(druck.dokumente.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Browser, AusserhalbGeaendert,
+    ::testing::Values(Ausserhalb{"nurAngefasst", Anders::Angefasst, "AT_A", kSpiel},
+                      Ausserhalb{"inhaltGleichGross", Anders::GleicheGroesse, "AT_A", kTipp3 + kTipp2 + kTipp1 + kTipp2},
+                      Ausserhalb{"imTippGekuerzt", Anders::ImTippGekuerzt, "AT_A", kTipp1 + kTipp2},
+                      Ausserhalb{"inAndererSchreibweise", Anders::AndereSchreibweise, "AT_a", kTipp2 + kTipp3},
+                      Ausserhalb{"geloescht", Anders::Geloescht, "", {}}),
+    [](const ::testing::TestParamInfo<Ausserhalb>& i) { return std::string(i.param.name); });
 
 } // namespace
