@@ -14,6 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace spieltest;
 
@@ -311,6 +314,57 @@ TEST_P(TopTippGeschuetzt, AenderungenVerweigertVorDerFrage)
     }
 }
 
+// A save under another letter case of a listed file removes that file once the
+// new one stands. A file the user may write but not remove is refused before
+// the question with the removal's reason: in the user's own 0555 TOP/, and in
+// root's TOP/ that keeps its files to their owners (the sticky bit; root's
+// Probe.dat writable for all). The file, the folder and the lists stay.
+TEST_P(TopTippGeschuetzt, AndereSchreibweiseVerweigertWennDieAlteNichtGehenDarf)
+{
+    const bool fremd = GetParam();
+    if (fremd && ::geteuid() != 0)
+        GTEST_SKIP() << "root's folder needs root";
+    datei(QStringLiteral("Probe"), 3);
+    const QByteArray inhalt = lesen(QStringLiteral("Probe"));
+    oeffnen();
+    const QString pfad = o.pfad(QStringLiteral("/Spiele/TOP/Probe.dat"));
+    const QString top = o.pfad(QStringLiteral("/Spiele/TOP"));
+    knopf(QStringLiteral("anlegen"))->click();
+    topTipp({3, 4});
+    if (fremd) {
+        testhilfe::durchgangFuerAlle(top);
+        ASSERT_EQ(::chmod(QFile::encodeName(top).constData(), 01777), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(pfad).constData(), 0666), 0);
+    }
+    const QString grund = fremd ? QStringLiteral("Die Datei \"%1\" gehört dem Benutzer \"root\", und in ihrem Ordner "
+                                                 "darf nur er sie löschen").arg(pfad)
+                                : this->grund(top, true);
+    int faelle = 0;
+    {
+        const testhilfe::OhneSchreibrecht schutz(fremd ? QStringList{} : QStringList{top}, fremd ? QStringList{} : QStringList{pfad},
+                                                 fremd);
+        ASSERT_TRUE(schutz.ok());
+        ASSERT_EQ(::access(QFile::encodeName(pfad).constData(), W_OK), 0); // the file itself may be written
+        for (const char* name : {"probe", "PROBE"}) {
+            SCOPED_TRACE(name);
+            meldungen->liste.clear();
+            speichernAls(QString::fromLatin1(name));
+            EXPECT_EQ(meldungen->liste, (std::vector<std::pair<int, QString>>{
+                                            {platform::Error, QStringLiteral("Die TopTipps '%1' konnten nicht gespeichert "
+                                                                             "werden (%2). ")
+                                                                  .arg(QString::fromLatin1(name), grund)}}));
+            EXPECT_EQ(lesen(QStringLiteral("Probe")), inhalt);
+            EXPECT_EQ(QDir(top).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("Probe.dat")});
+            EXPECT_EQ(zeilen(list2()), QStringList{QStringLiteral("Probe")});
+            EXPECT_EQ(list1()->count(), 1);
+            ++faelle;
+        }
+    }
+    if (fremd)
+        ::chmod(QFile::encodeName(top).constData(), 0755);
+    EXPECT_EQ(faelle, 2);
+}
+
 // F2 in the file list of a folder the user may not write: the reason names the
 // folder; the file stays listed, shown and on disk.
 TEST_P(TopTippGeschuetzt, DateiLoeschenImGesperrtenOrdnerSagtWarum)
@@ -380,6 +434,75 @@ TEST_F(TopTippFenster, SchliessenFragtAuchBeiHalbemTopTipp)
     meldungen->antwort = platform::Yes;
     knopf(QStringLiteral("beenden"))->click();
     EXPECT_FALSE(fenster->isVisible());
+}
+
+// "Startseite" asks only while the list holds TopTipps made here and not saved:
+// a file's TopTipps (also after F2 rewrote the file) and a saved list are kept
+// in their files. After a save the number buttons stay on for the next list,
+// while the file list and "anlegen" stay off until the window is opened again.
+TEST_F(TopTippFenster, SchliessenFragtNurBeiUngespeichertenTopTipps)
+{
+    datei(QStringLiteral("Drei"), 3);
+    const auto gespeichert = [&](const QString& name) {
+        knopf(QStringLiteral("anlegen"))->click();
+        topTipp({4, 5});
+        speichernAls(name);
+        ASSERT_TRUE(meldungen->enthaelt(platform::Information, QStringLiteral("Spiel '%1' gespeichert ").arg(name)));
+        EXPECT_EQ(list1()->count(), 0);
+        EXPECT_TRUE(knopf(QStringLiteral("Zahl_1"))->isEnabled());
+        EXPECT_FALSE(list2()->isEnabled());
+        EXPECT_FALSE(knopf(QStringLiteral("anlegen"))->isEnabled());
+    };
+    struct Fall {
+        const char* was;
+        std::function<void()> tun;
+        int gelistet; // TopTipps in the list when the window closes
+        bool fragt;
+    };
+    const Fall faelle[] = {
+        {"a file shown", [&] { waehlenDatei(0); }, 3, false},
+        {"a file shown, one of its TopTipps deleted",
+         [&] {
+             waehlenDatei(0);
+             waehlen(list1(), 0);
+             f2(list1());
+             ASSERT_EQ(lesen(QStringLiteral("Drei")).size(), 20);
+         },
+         2, false},
+        {"a file shown, then a new list made",
+         [&] {
+             waehlenDatei(0);
+             knopf(QStringLiteral("anlegen"))->click();
+             topTipp({1});
+         },
+         1, true},
+        {"saved", [&] { gespeichert(QStringLiteral("Neu")); }, 0, false},
+        {"saved, then the next one made",
+         [&] {
+             gespeichert(QStringLiteral("Neu2"));
+             topTipp({6});
+         },
+         1, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        oeffnen();
+        fall.tun();
+        ASSERT_EQ(meldungen->anzahl(platform::Error), 0) << qPrintable(meldungen->letzte());
+        ASSERT_EQ(list1()->count(), fall.gelistet);
+        meldungen->liste.clear();
+        meldungen->antwort = platform::No;
+        knopf(QStringLiteral("beenden"))->click();
+        EXPECT_EQ(meldungen->liste.size(), fall.fragt ? 1u : 0u);
+        EXPECT_EQ(meldungen->enthaelt(platform::Question, core::StandardMessage::tippsVerwerfen), fall.fragt);
+        EXPECT_EQ(!fenster.isNull() && fenster->isVisible(), fall.fragt);
+        if (fall.fragt) {
+            meldungen->antwort = platform::Yes;
+            knopf(QStringLiteral("beenden"))->click();
+            EXPECT_TRUE(fenster.isNull() || !fenster->isVisible());
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(TopTippFenster, ModalOhneListeSchliesstOhneFrage)
