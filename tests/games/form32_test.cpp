@@ -362,6 +362,13 @@ TEST_F(Schnelltipps, SchliessenFragtUndSetztOhneGezogeneZurueck)
 TEST_F(Schnelltipps, SchliessenFragtNurBeiUngespeichertenTipps)
 {
     const QString frage = core::StandardMessage::tippsVerwerfen;
+    // Saves the list as `name`, then deletes the game `weg` with F2.
+    const auto speichernUndLoeschen = [&](const QString& name, const QString& weg) {
+        speichernAls(name);
+        waehlen(list2(), static_cast<int>(zeilen(list2()).indexOf(QStringLiteral("AT_") + weg)));
+        f2(list2());
+        ASSERT_FALSE(QFile::exists(o.pfad(QStringLiteral("/Spiele/AT_%1.dat").arg(weg))));
+    };
     struct Fall {
         const char* was;
         std::function<void()> tun;
@@ -378,22 +385,8 @@ TEST_F(Schnelltipps, SchliessenFragtNurBeiUngespeichertenTipps)
              ASSERT_EQ(list1()->count(), 2);
          },
          true},
-        {"saved, then that game deleted",
-         [&] {
-             speichernAls(QStringLiteral("C"));
-             waehlen(list2(), static_cast<int>(zeilen(list2()).indexOf(QStringLiteral("AT_C"))));
-             f2(list2());
-             ASSERT_FALSE(QFile::exists(o.pfad(QStringLiteral("/Spiele/AT_C.dat"))));
-         },
-         true},
-        {"saved, then another game deleted",
-         [&] {
-             speichernAls(QStringLiteral("D"));
-             waehlen(list2(), static_cast<int>(zeilen(list2()).indexOf(QStringLiteral("AT_A"))));
-             f2(list2());
-             ASSERT_FALSE(QFile::exists(o.pfad(QStringLiteral("/Spiele/AT_A.dat"))));
-         },
-         false},
+        {"saved, then that game deleted", [&] { speichernUndLoeschen(QStringLiteral("C"), QStringLiteral("C")); }, true},
+        {"saved, then another game deleted", [&] { speichernUndLoeschen(QStringLiteral("D"), QStringLiteral("A")); }, false},
         {"saved, then run again",
          [&] {
              speichernAls(QStringLiteral("E"));

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -273,18 +274,49 @@ protected:
 
 // F2 on a TopTipp of a file the user may not write, and a save over that file
 // under its name in any letter case, are refused before anything is asked,
-// naming the right; the file, the folder and the lists stay as they were.
+// naming the right; the file, the folder and the lists stay as they were. A
+// save under another letter case removes the listed file once the new one
+// stands: one the user may write but not remove is refused the same way, with
+// the removal's reason.
 TEST_P(TopTippGeschuetzt, AenderungenVerweigertVorDerFrage)
 {
-    if (GetParam() && ::geteuid() != 0)
+    const bool fremd = GetParam();
+    if (fremd && ::geteuid() != 0)
         GTEST_SKIP() << "root's TopTipp needs root";
     datei(QStringLiteral("Probe"), 3);
     const QByteArray inhalt = lesen(QStringLiteral("Probe"));
     oeffnen();
     const QString pfad = o.pfad(QStringLiteral("/Spiele/TOP/Probe.dat"));
     const QString top = o.pfad(QStringLiteral("/Spiele/TOP"));
-    const testhilfe::OhneSchreibrecht schutz(GetParam() ? QStringList{} : QStringList{pfad}, {top}, GetParam());
-    ASSERT_TRUE(schutz.ok());
+    // The file barred (the user's own 0444, or root's seen as nobody), or only
+    // its removal: the user's own 0555 TOP/, or root's TOP/ that keeps its
+    // files to their owners (the sticky bit) with root's Probe.dat writable for all.
+    std::optional<testhilfe::OhneSchreibrecht> schutz;
+    const auto sperren = [&](bool nurEntfernen) {
+        schutz.reset();
+        if (!nurEntfernen) {
+            schutz.emplace(fremd ? QStringList{} : QStringList{pfad}, QStringList{top}, fremd);
+        } else if (!fremd) {
+            schutz.emplace(QStringList{top}, QStringList{pfad});
+        } else {
+            const QByteArray t = QFile::encodeName(top), d = QFile::encodeName(pfad);
+            testhilfe::durchgangFuerAlle(top);
+            if (::chown(t.constData(), 0, 0) != 0 || ::chmod(t.constData(), 01777) != 0 || ::chmod(d.constData(), 0666) != 0)
+                return false;
+            schutz.emplace(QStringList{}, QStringList{}, true);
+        }
+        // The removal alone stands in the way: the file itself may be written.
+        return schutz->ok() && (!nurEntfernen || ::access(QFile::encodeName(pfad).constData(), W_OK) == 0);
+    };
+    const auto grundVon = [&](bool nurEntfernen) {
+        if (!nurEntfernen)
+            return grund(pfad, false);
+        if (!fremd)
+            return grund(top, true);
+        return QStringLiteral("Die Datei \"%1\" gehört dem Benutzer \"root\", und in ihrem Ordner darf nur er sie löschen")
+            .arg(pfad);
+    };
+    ASSERT_TRUE(sperren(false));
     waehlenDatei(0);
     ASSERT_EQ(list1()->count(), 3);
     meldungen->liste.clear();
@@ -299,70 +331,30 @@ TEST_P(TopTippGeschuetzt, AenderungenVerweigertVorDerFrage)
 
     knopf(QStringLiteral("anlegen"))->click();
     topTipp({3, 4});
-    for (const char* name : {"Probe", "probe", "PROBE"}) {
-        SCOPED_TRACE(name);
+    struct Fall {
+        const char* name;
+        bool nurEntfernen;
+    };
+    const Fall faelle[] = {{"Probe", false}, {"probe", false}, {"PROBE", false}, {"probe", true}, {"PROBE", true}};
+    int gelaufen = 0;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.name) + (fall.nurEntfernen ? ", only the removal barred" : ""));
+        ASSERT_TRUE(sperren(fall.nurEntfernen));
         meldungen->liste.clear();
-        speichernAls(QString::fromLatin1(name));
+        speichernAls(QString::fromLatin1(fall.name));
         EXPECT_EQ(meldungen->liste, (std::vector<std::pair<int, QString>>{
                                         {platform::Error, QStringLiteral("Die TopTipps '%1' konnten nicht gespeichert "
                                                                          "werden (%2). ")
-                                                              .arg(QString::fromLatin1(name), grund(pfad, false))}}));
+                                                              .arg(QString::fromLatin1(fall.name), grundVon(fall.nurEntfernen))}}));
         EXPECT_EQ(lesen(QStringLiteral("Probe")), inhalt);
         EXPECT_EQ(QDir(top).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("Probe.dat")});
         EXPECT_EQ(zeilen(list2()), QStringList{QStringLiteral("Probe")});
         EXPECT_EQ(list1()->count(), 1);
+        ++gelaufen;
     }
-}
-
-// A save under another letter case of a listed file removes that file once the
-// new one stands. A file the user may write but not remove is refused before
-// the question with the removal's reason: in the user's own 0555 TOP/, and in
-// root's TOP/ that keeps its files to their owners (the sticky bit; root's
-// Probe.dat writable for all). The file, the folder and the lists stay.
-TEST_P(TopTippGeschuetzt, AndereSchreibweiseVerweigertWennDieAlteNichtGehenDarf)
-{
-    const bool fremd = GetParam();
-    if (fremd && ::geteuid() != 0)
-        GTEST_SKIP() << "root's folder needs root";
-    datei(QStringLiteral("Probe"), 3);
-    const QByteArray inhalt = lesen(QStringLiteral("Probe"));
-    oeffnen();
-    const QString pfad = o.pfad(QStringLiteral("/Spiele/TOP/Probe.dat"));
-    const QString top = o.pfad(QStringLiteral("/Spiele/TOP"));
-    knopf(QStringLiteral("anlegen"))->click();
-    topTipp({3, 4});
-    if (fremd) {
-        testhilfe::durchgangFuerAlle(top);
-        ASSERT_EQ(::chmod(QFile::encodeName(top).constData(), 01777), 0);
-        ASSERT_EQ(::chmod(QFile::encodeName(pfad).constData(), 0666), 0);
-    }
-    const QString grund = fremd ? QStringLiteral("Die Datei \"%1\" gehört dem Benutzer \"root\", und in ihrem Ordner "
-                                                 "darf nur er sie löschen").arg(pfad)
-                                : this->grund(top, true);
-    int faelle = 0;
-    {
-        const testhilfe::OhneSchreibrecht schutz(fremd ? QStringList{} : QStringList{top}, fremd ? QStringList{} : QStringList{pfad},
-                                                 fremd);
-        ASSERT_TRUE(schutz.ok());
-        ASSERT_EQ(::access(QFile::encodeName(pfad).constData(), W_OK), 0); // the file itself may be written
-        for (const char* name : {"probe", "PROBE"}) {
-            SCOPED_TRACE(name);
-            meldungen->liste.clear();
-            speichernAls(QString::fromLatin1(name));
-            EXPECT_EQ(meldungen->liste, (std::vector<std::pair<int, QString>>{
-                                            {platform::Error, QStringLiteral("Die TopTipps '%1' konnten nicht gespeichert "
-                                                                             "werden (%2). ")
-                                                                  .arg(QString::fromLatin1(name), grund)}}));
-            EXPECT_EQ(lesen(QStringLiteral("Probe")), inhalt);
-            EXPECT_EQ(QDir(top).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("Probe.dat")});
-            EXPECT_EQ(zeilen(list2()), QStringList{QStringLiteral("Probe")});
-            EXPECT_EQ(list1()->count(), 1);
-            ++faelle;
-        }
-    }
-    if (fremd)
-        ::chmod(QFile::encodeName(top).constData(), 0755);
-    EXPECT_EQ(faelle, 2);
+    schutz.reset();
+    ::chmod(QFile::encodeName(top).constData(), 0755);
+    EXPECT_EQ(gelaufen, 5);
 }
 
 // F2 in the file list of a folder the user may not write: the reason names the
