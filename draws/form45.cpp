@@ -87,8 +87,12 @@ void Form45::showEvent(QShowEvent* e)
 bool Form45::event(QEvent* e)
 {
     // The labels stay with the game the window was opened for.
-    if (e->type() == QEvent::WindowActivate && core::modul().spielArt == spielArt_)
+    if (e->type() == QEvent::WindowActivate && core::modul().spielArt == spielArt_) {
         lokalZeigen(nachDatum_);
+        // Judged against the server's copy the probe found, not fetched again.
+        if (serverBekannt_)
+            aktualisieren_->setEnabled(aktualisierungAnbieten(lokalStand(), server_));
+    }
     return QWidget::event(e);
 }
 
@@ -134,8 +138,9 @@ void Form45::laden()
         return;
     }
     label3_4_->setText(core::datumLang(p.letztesDatum));
-    bool anbieten = aktualisierungAnbieten(lokalLetzte(), p.letztesDatum);
-    if (!anbieten && p.letztesDatum == lokalLetzte() && lokalTreffer() < m.anzahlZiehungen()) {
+    // The winners count stays 0 (nothing more to offer) unless the server's winners are fetched below.
+    server_ = {p.letztesDatum, p.ziehungen, 0};
+    if (p.letztesDatum == lokalLetzte() && lokalTreffer() < m.anzahlZiehungen()) {
         // The same last draw, but winners missing locally (an update cut short
         // after the draws file): offered when the server has more of them.
         Abruf t;
@@ -144,9 +149,10 @@ void Form45::laden()
             t = abrufen(serverDateiAdresse(basis_, dateiNameVon(m.trefferDatei)), kMaxTrefferBytes);
         }
         if (t.gut && dateienPruefen(spielArt_, probe.daten, t.daten).gut)
-            anbieten = aktualisierungAnbieten(lokalStand(), serverStand(p, t.daten));
+            server_ = serverStand(p, t.daten);
     }
-    aktualisieren_->setEnabled(anbieten);
+    serverBekannt_ = true;
+    aktualisieren_->setEnabled(aktualisierungAnbieten(lokalStand(), server_));
 }
 
 void Form45::lokalZeigen(const QString& nachDatum)
@@ -218,6 +224,8 @@ void Form45::aktualisierenKlick()
     else
         platform::meldung(platform::Error, kDownloadFehler);
     lokalZeigen(QStringLiteral(" "));
+    // One press per opening: the button stays off until the window is opened again.
+    serverBekannt_ = false;
     aktualisieren_->setEnabled(false);
 }
 

@@ -27,7 +27,8 @@ public:
 protected:
     void showEvent(QShowEvent* ereignis) override;
     // Coming to the front again: the last local draw as the files hold it now
-    // (the draw editor may have deleted draws meanwhile, or left the file closed).
+    // (the draw editor may have deleted draws meanwhile, or left the file closed),
+    // and "aktualisieren" judged anew against it.
     bool event(QEvent* ereignis) override;
 
 private:
@@ -40,6 +41,9 @@ private:
 
     int spielArt_ = 0;
     bool geladen_ = false;
+    // What the probe found on the server; known after a sound probe until the first press.
+    DatenStand server_;
+    bool serverBekannt_ = false;
     QString basis_;
     QLabel* label4_ = nullptr;
     QString spielName_; // the game named in Label4

@@ -203,6 +203,7 @@ void Form32::modus(bool filter)
 void Form32::leer()
 {
     tipps_.clear();
+    gespeichertAls_.clear();
     list1_->clear();
     combo1_->clear();
     label1_1_->clear();
@@ -226,6 +227,7 @@ void Form32::lauf()
     for (int n = 1; n <= core::kGroessteZahl; ++n)
         verwendet_.zellen[n]->clear();
     tipps_.clear();
+    gespeichertAls_.clear();
     list1_->clear();
     combo1_->clear();
     speichern_->setEnabled(true);
@@ -317,6 +319,7 @@ void Form32::tippLoeschen()
         return;
     const int danach = zeile > 0 ? zeile - 1 : 0;
     tipps_.erase(tipps_.begin() + zeile);
+    gespeichertAls_.clear(); // the saved game still holds the tip
     delete list1_->takeItem(zeile);
     combo1_->clear();
     for (int n = 1; n <= core::kGroessteZahl; ++n)
@@ -332,9 +335,13 @@ void Form32::tippLoeschen()
 
 void Form32::spielLoeschen()
 {
+    const int zeile = gewaehlteZeile(list2_);
+    const QString name = zeile >= 0 ? list2_->item(zeile)->text() : QString();
     if (!teile::gespeichertLoeschen(list2_, core::spielDateiPfad,
                                     [this] { return platform::spielUnveraendert(spielArt_); }))
         return;
+    if (name == gespeichertAls_) // the listed tips are kept nowhere now
+        gespeichertAls_.clear();
     if (list2_->count() > 0)
         list2_->setCurrentRow(0);
 }
@@ -353,6 +360,7 @@ void Form32::nameEnter()
     if (!name)
         return;
     list2_->addItem(*name);
+    gespeichertAls_ = *name;
     platform::meldungGespeichert(*name);
     text1_->clear();
     ok_->setEnabled(true);
@@ -372,7 +380,7 @@ void Form32::nameVerlassen()
 
 bool Form32::tippsVerwerfen()
 {
-    if (!teile::tippsVerwerfenErlaubt(tipps_.size()))
+    if (!teile::tippsVerwerfenErlaubt(gespeichertAls_.isEmpty() ? tipps_.size() : 0))
         return false;
     core::modul().ohneGezogene = false;
     return true;

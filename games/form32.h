@@ -32,6 +32,7 @@ public:
     void setZeiten(std::chrono::milliseconds grenze, std::chrono::milliseconds sackgasse);
 
 protected:
+    // Asks only while the listed tips are not saved as they stand.
     bool tippsVerwerfen() override;
 
 private:
@@ -50,6 +51,7 @@ private:
 
     int spielArt_ = 0;
     std::vector<core::GameRecord> tipps_; // the tips of the last run, as List1 shows them
+    QString gespeichertAls_; // the game that holds exactly the listed tips; empty while they are not saved
     int hoechste_ = 45;
     std::chrono::milliseconds zeitGrenze_{std::chrono::minutes(2)};
     std::chrono::milliseconds sackgasse_{std::chrono::seconds(1)};

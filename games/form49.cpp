@@ -341,7 +341,7 @@ void Form49::tippLoeschen()
 
 bool Form49::tippsVerwerfen()
 {
-    return teile::tippsVerwerfenErlaubt(tipps_.size());
+    return teile::tippsVerwerfenErlaubt(gezeigt_.isEmpty() ? tipps_.size() : 0);
 }
 
 } // namespace games

@@ -23,7 +23,9 @@ public:
     explicit Form49(QWidget* eltern = nullptr);
 
 protected:
-    // Also when a TopTipp is half made: the listed ones would be lost all the same.
+    // Asks while the list holds TopTipps made here and not saved, also when a
+    // TopTipp is half made: those would be lost all the same. A file's TopTipps
+    // shown from the list of files are kept in that file.
     bool tippsVerwerfen() override;
 
 private:

@@ -16,7 +16,6 @@
 #include "systems/systeme.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -532,8 +531,9 @@ void Form43::zeileLoeschen()
     // A system the user may not write is refused before anything is asked; asked anew each time.
     QString schutz;
     if (!core::ersetzbar(pfad, &schutz)) {
-        platform::meldung(platform::Error, QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: %2 ")
-                                               .arg(QDir::toNativeSeparators(pfad), schutz));
+        // The reason names the file already: the frame names the system.
+        platform::meldung(platform::Error,
+                          QStringLiteral("Das System '%1' kann nicht geändert werden (%2). ").arg(dateiName_, schutz));
         return;
     }
     if (platform::meldung(platform::Question, core::StandardMessage::tippLoeschen) != platform::Yes)

@@ -11,6 +11,7 @@
 #include "fensterwarten.h"
 #include "fensterzugriff.h"
 #include "testordner.h"
+#include "testserver.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -175,35 +176,52 @@ TEST(Form2Verlauf, LetzteEingabeFollowsADownloadMadeWhileTheEditorIsOpen)
 // The draw editor deletes the last draw while the download window stays open
 // behind it: coming to the front again, "letzte Eingabe" shows the last draw
 // the files hold now, or that the draws file is closed when its reopen was
-// refused. After a game switch it stays with the game it was opened for.
-TEST(Form45Verlauf, LetzteEingabeFollowsADeletionInTheEditorOnActivation)
+// refused, and "aktualisieren" is judged anew against the server's last draw
+// (a closed file is offered too: the press names it). After a game switch both
+// stay with the game the window was opened for; after a press the button stays
+// off until the window is opened again.
+TEST(Form45Verlauf, LetzteEingabeAndAktualisierenFollowADeletionInTheEditorOnActivation)
 {
+    HttpServer server;
+    ASSERT_TRUE(server.bereit()) << qPrintable(python()) << " -m http.server did not start";
+    // The server holds the three draws the history starts with (or gets by the press).
+    server.ablegen(QStringLiteral("s/Zifferon_AT.dat"), ziehungsBytes(mittwochSonntag(3)));
+    server.ablegen(QStringLiteral("s/Zifferon_AT1.dat"), trefferBytes(3));
     struct Fall {
         const char* was;
+        int lokal; // draws before the window opens; fewer than 3 are offered and pressed
         const QString* verweigert; // the file whose reopen is refused, or none
         bool spielwechsel;
         QString danach;
+        bool aktualisierenDanach;
     };
     const Fall faelle[] = {
-        {"deleted", nullptr, false, datumVon(2).trimmed()},
-        {"deleted, the draws file's reopen refused", &kAT, false, QStringLiteral("Ziehungsdatei nicht geöffnet")},
-        {"deleted, the winners file's reopen refused", &kAT1, false, datumVon(2).trimmed()},
-        {"game switched, nothing deleted", nullptr, true, datumVon(3).trimmed()},
+        {"deleted", 3, nullptr, false, datumVon(2).trimmed(), true},
+        {"deleted, the draws file's reopen refused", 3, &kAT, false, QStringLiteral("Ziehungsdatei nicht geöffnet"), true},
+        {"deleted, the winners file's reopen refused", 3, &kAT1, false, datumVon(2).trimmed(), true},
+        {"game switched, nothing deleted", 3, nullptr, true, datumVon(3).trimmed(), false},
+        {"pressed, then deleted", 2, nullptr, false, datumVon(2).trimmed() + QStringLiteral(" "), false},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.was);
         TestOrdner o;
-        anlegen(o, 3);
-        // No server to ask: the window looks no further than its own files.
-        core::modul().parameterAendern(3, [](core::ParameterRecord& r) {
-            core::feldSetzen(r.textA, QStringLiteral("ftp://127.0.0.1/x"));
+        anlegen(o, fall.lokal);
+        core::modul().parameterAendern(3, [&](core::ParameterRecord& r) {
+            core::feldSetzen(r.textA, server.basis(QStringLiteral("s")));
         });
         Meldungen meldungen;
         QPointer<draws::Form45> f = new draws::Form45;
         f->laden();
         f->show();
         ASSERT_TRUE(aktivAbwarten(f.data()));
-        ASSERT_EQ(text(*f, "Label3_3"), datumVon(3).trimmed());
+        auto* aktualisieren = f->findChild<QPushButton*>(QStringLiteral("aktualisieren"));
+        ASSERT_EQ(aktualisieren->isEnabled(), fall.lokal < 3);
+        if (fall.lokal < 3) {
+            f->aktualisierenKlick();
+            ASSERT_TRUE(meldungen.enthaelt(platform::Information, QStringLiteral("Aktualisierung von 6 aus 45 war erfolgreich")));
+            ASSERT_FALSE(aktualisieren->isEnabled());
+        }
+        ASSERT_EQ(text(*f, "Label3_3").trimmed(), datumVon(3).trimmed());
 
         QPointer<draws::Form2> editor = new draws::Form2;
         editor->show();
@@ -218,11 +236,13 @@ TEST(Form45Verlauf, LetzteEingabeFollowsADeletionInTheEditorOnActivation)
             core::setSchrittNaht({});
             ASSERT_EQ(o.lesen(kAT), ziehungsBytes(mittwochSonntag(2)));
         }
-        EXPECT_EQ(text(*f, "Label3_3"), datumVon(3).trimmed()); // behind the editor
+        EXPECT_EQ(text(*f, "Label3_3").trimmed(), datumVon(3).trimmed()); // behind the editor
+        EXPECT_FALSE(aktualisieren->isEnabled());
 
         f->activateWindow();
         ASSERT_TRUE(aktivAbwarten(f.data()));
         EXPECT_EQ(text(*f, "Label3_3"), fall.danach);
+        EXPECT_EQ(aktualisieren->isEnabled(), fall.aktualisierenDanach);
         EXPECT_EQ(meldungen.anzahl(platform::Error), fall.verweigert ? 1 : 0) << qPrintable(meldungen.letzte());
         delete editor.data();
         delete f.data();

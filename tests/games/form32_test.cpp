@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 using namespace spieltest;
 
@@ -353,6 +354,65 @@ TEST_F(Schnelltipps, SchliessenFragtUndSetztOhneGezogeneZurueck)
     EXPECT_FALSE(core::modul().ohneGezogene);
     QTest::qWait(0);
     EXPECT_TRUE(fenster.isNull() || !fenster->isVisible());
+}
+
+// "Startseite" asks only while the listed tips are not saved as they stand: not
+// after a save, again once the list differs from the saved game or that game
+// is deleted. No keeps the window open.
+TEST_F(Schnelltipps, SchliessenFragtNurBeiUngespeichertenTipps)
+{
+    const QString frage = core::StandardMessage::tippsVerwerfen;
+    // Saves the list as `name`, then deletes the game `weg` with F2.
+    const auto speichernUndLoeschen = [&](const QString& name, const QString& weg) {
+        speichernAls(name);
+        waehlen(list2(), static_cast<int>(zeilen(list2()).indexOf(QStringLiteral("AT_") + weg)));
+        f2(list2());
+        ASSERT_FALSE(QFile::exists(o.pfad(QStringLiteral("/Spiele/AT_%1.dat").arg(weg))));
+    };
+    struct Fall {
+        const char* was;
+        std::function<void()> tun;
+        bool fragt;
+    };
+    const Fall faelle[] = {
+        {"listed", [] {}, true},
+        {"saved", [&] { speichernAls(QStringLiteral("A")); }, false},
+        {"saved, then a tip deleted",
+         [&] {
+             speichernAls(QStringLiteral("B"));
+             waehlen(list1(), 1);
+             f2(list1());
+             ASSERT_EQ(list1()->count(), 2);
+         },
+         true},
+        {"saved, then that game deleted", [&] { speichernUndLoeschen(QStringLiteral("C"), QStringLiteral("C")); }, true},
+        {"saved, then another game deleted", [&] { speichernUndLoeschen(QStringLiteral("D"), QStringLiteral("A")); }, false},
+        {"saved, then run again",
+         [&] {
+             speichernAls(QStringLiteral("E"));
+             laufen(3);
+         },
+         true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        oeffnen(1);
+        laufen(3);
+        fall.tun();
+        ASSERT_EQ(meldungen->anzahl(platform::Error), 0) << qPrintable(meldungen->letzte());
+        meldungen->liste.clear();
+        meldungen->antwort = platform::No;
+        knopf("beenden")->click();
+        EXPECT_EQ(meldungen->liste.size(), fall.fragt ? 1u : 0u);
+        EXPECT_EQ(meldungen->enthaelt(platform::Question, frage), fall.fragt);
+        EXPECT_EQ(!fenster.isNull() && fenster->isVisible(), fall.fragt);
+        if (fall.fragt) {
+            meldungen->antwort = platform::Yes;
+            knopf("beenden")->click();
+            EXPECT_TRUE(fenster.isNull() || !fenster->isVisible());
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(Schnelltipps, ProgrammendeSchliesstOhneFrage)

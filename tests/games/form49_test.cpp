@@ -14,6 +14,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace spieltest;
 
@@ -270,18 +274,49 @@ protected:
 
 // F2 on a TopTipp of a file the user may not write, and a save over that file
 // under its name in any letter case, are refused before anything is asked,
-// naming the right; the file, the folder and the lists stay as they were.
+// naming the right; the file, the folder and the lists stay as they were. A
+// save under another letter case removes the listed file once the new one
+// stands: one the user may write but not remove is refused the same way, with
+// the removal's reason.
 TEST_P(TopTippGeschuetzt, AenderungenVerweigertVorDerFrage)
 {
-    if (GetParam() && ::geteuid() != 0)
+    const bool fremd = GetParam();
+    if (fremd && ::geteuid() != 0)
         GTEST_SKIP() << "root's TopTipp needs root";
     datei(QStringLiteral("Probe"), 3);
     const QByteArray inhalt = lesen(QStringLiteral("Probe"));
     oeffnen();
     const QString pfad = o.pfad(QStringLiteral("/Spiele/TOP/Probe.dat"));
     const QString top = o.pfad(QStringLiteral("/Spiele/TOP"));
-    const testhilfe::OhneSchreibrecht schutz(GetParam() ? QStringList{} : QStringList{pfad}, {top}, GetParam());
-    ASSERT_TRUE(schutz.ok());
+    // The file barred (the user's own 0444, or root's seen as nobody), or only
+    // its removal: the user's own 0555 TOP/, or root's TOP/ that keeps its
+    // files to their owners (the sticky bit) with root's Probe.dat writable for all.
+    std::optional<testhilfe::OhneSchreibrecht> schutz;
+    const auto sperren = [&](bool nurEntfernen) {
+        schutz.reset();
+        if (!nurEntfernen) {
+            schutz.emplace(fremd ? QStringList{} : QStringList{pfad}, QStringList{top}, fremd);
+        } else if (!fremd) {
+            schutz.emplace(QStringList{top}, QStringList{pfad});
+        } else {
+            const QByteArray t = QFile::encodeName(top), d = QFile::encodeName(pfad);
+            testhilfe::durchgangFuerAlle(top);
+            if (::chown(t.constData(), 0, 0) != 0 || ::chmod(t.constData(), 01777) != 0 || ::chmod(d.constData(), 0666) != 0)
+                return false;
+            schutz.emplace(QStringList{}, QStringList{}, true);
+        }
+        // The removal alone stands in the way: the file itself may be written.
+        return schutz->ok() && (!nurEntfernen || ::access(QFile::encodeName(pfad).constData(), W_OK) == 0);
+    };
+    const auto grundVon = [&](bool nurEntfernen) {
+        if (!nurEntfernen)
+            return grund(pfad, false);
+        if (!fremd)
+            return grund(top, true);
+        return QStringLiteral("Die Datei \"%1\" gehört dem Benutzer \"root\", und in ihrem Ordner darf nur er sie löschen")
+            .arg(pfad);
+    };
+    ASSERT_TRUE(sperren(false));
     waehlenDatei(0);
     ASSERT_EQ(list1()->count(), 3);
     meldungen->liste.clear();
@@ -296,19 +331,30 @@ TEST_P(TopTippGeschuetzt, AenderungenVerweigertVorDerFrage)
 
     knopf(QStringLiteral("anlegen"))->click();
     topTipp({3, 4});
-    for (const char* name : {"Probe", "probe", "PROBE"}) {
-        SCOPED_TRACE(name);
+    struct Fall {
+        const char* name;
+        bool nurEntfernen;
+    };
+    const Fall faelle[] = {{"Probe", false}, {"probe", false}, {"PROBE", false}, {"probe", true}, {"PROBE", true}};
+    int gelaufen = 0;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.name) + (fall.nurEntfernen ? ", only the removal barred" : ""));
+        ASSERT_TRUE(sperren(fall.nurEntfernen));
         meldungen->liste.clear();
-        speichernAls(QString::fromLatin1(name));
+        speichernAls(QString::fromLatin1(fall.name));
         EXPECT_EQ(meldungen->liste, (std::vector<std::pair<int, QString>>{
                                         {platform::Error, QStringLiteral("Die TopTipps '%1' konnten nicht gespeichert "
                                                                          "werden (%2). ")
-                                                              .arg(QString::fromLatin1(name), grund(pfad, false))}}));
+                                                              .arg(QString::fromLatin1(fall.name), grundVon(fall.nurEntfernen))}}));
         EXPECT_EQ(lesen(QStringLiteral("Probe")), inhalt);
         EXPECT_EQ(QDir(top).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("Probe.dat")});
         EXPECT_EQ(zeilen(list2()), QStringList{QStringLiteral("Probe")});
         EXPECT_EQ(list1()->count(), 1);
+        ++gelaufen;
     }
+    schutz.reset();
+    ::chmod(QFile::encodeName(top).constData(), 0755);
+    EXPECT_EQ(gelaufen, 5);
 }
 
 // F2 in the file list of a folder the user may not write: the reason names the
@@ -380,6 +426,75 @@ TEST_F(TopTippFenster, SchliessenFragtAuchBeiHalbemTopTipp)
     meldungen->antwort = platform::Yes;
     knopf(QStringLiteral("beenden"))->click();
     EXPECT_FALSE(fenster->isVisible());
+}
+
+// "Startseite" asks only while the list holds TopTipps made here and not saved:
+// a file's TopTipps (also after F2 rewrote the file) and a saved list are kept
+// in their files. After a save the number buttons stay on for the next list,
+// while the file list and "anlegen" stay off until the window is opened again.
+TEST_F(TopTippFenster, SchliessenFragtNurBeiUngespeichertenTopTipps)
+{
+    datei(QStringLiteral("Drei"), 3);
+    const auto gespeichert = [&](const QString& name) {
+        knopf(QStringLiteral("anlegen"))->click();
+        topTipp({4, 5});
+        speichernAls(name);
+        ASSERT_TRUE(meldungen->enthaelt(platform::Information, QStringLiteral("Spiel '%1' gespeichert ").arg(name)));
+        EXPECT_EQ(list1()->count(), 0);
+        EXPECT_TRUE(knopf(QStringLiteral("Zahl_1"))->isEnabled());
+        EXPECT_FALSE(list2()->isEnabled());
+        EXPECT_FALSE(knopf(QStringLiteral("anlegen"))->isEnabled());
+    };
+    struct Fall {
+        const char* was;
+        std::function<void()> tun;
+        int gelistet; // TopTipps in the list when the window closes
+        bool fragt;
+    };
+    const Fall faelle[] = {
+        {"a file shown", [&] { waehlenDatei(0); }, 3, false},
+        {"a file shown, one of its TopTipps deleted",
+         [&] {
+             waehlenDatei(0);
+             waehlen(list1(), 0);
+             f2(list1());
+             ASSERT_EQ(lesen(QStringLiteral("Drei")).size(), 20);
+         },
+         2, false},
+        {"a file shown, then a new list made",
+         [&] {
+             waehlenDatei(0);
+             knopf(QStringLiteral("anlegen"))->click();
+             topTipp({1});
+         },
+         1, true},
+        {"saved", [&] { gespeichert(QStringLiteral("Neu")); }, 0, false},
+        {"saved, then the next one made",
+         [&] {
+             gespeichert(QStringLiteral("Neu2"));
+             topTipp({6});
+         },
+         1, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        oeffnen();
+        fall.tun();
+        ASSERT_EQ(meldungen->anzahl(platform::Error), 0) << qPrintable(meldungen->letzte());
+        ASSERT_EQ(list1()->count(), fall.gelistet);
+        meldungen->liste.clear();
+        meldungen->antwort = platform::No;
+        knopf(QStringLiteral("beenden"))->click();
+        EXPECT_EQ(meldungen->liste.size(), fall.fragt ? 1u : 0u);
+        EXPECT_EQ(meldungen->enthaelt(platform::Question, core::StandardMessage::tippsVerwerfen), fall.fragt);
+        EXPECT_EQ(!fenster.isNull() && fenster->isVisible(), fall.fragt);
+        if (fall.fragt) {
+            meldungen->antwort = platform::Yes;
+            knopf(QStringLiteral("beenden"))->click();
+            EXPECT_TRUE(fenster.isNull() || !fenster->isVisible());
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(TopTippFenster, ModalOhneListeSchliesstOhneFrage)

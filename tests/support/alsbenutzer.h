@@ -139,13 +139,29 @@ inline Benutzer leser()
     return ::geteuid() == 0 ? nobody() : Benutzer{::geteuid(), ::getegid()};
 }
 
-// Gives `pfad` to leser(): only root has to (anyone else owns what it made).
+// The folders on the way to `ordner` from the temporary folder on (the test's
+// own throw-away folders) get the right to pass through for all, so that
+// another user reaches what the test put there; one above must have it already.
+inline void durchgangFuerAlle(const QString& ordner)
+{
+    const QString temp = QDir(QDir::tempPath()).canonicalPath();
+    for (QDir weg(QDir(ordner).canonicalPath()); !weg.isRoot() && weg.absolutePath().startsWith(temp); weg.cdUp()) {
+        struct stat st;
+        const QByteArray p = QFile::encodeName(weg.absolutePath());
+        if (::stat(p.constData(), &st) == 0 && !(st.st_mode & S_IXOTH))
+            ::chmod(p.constData(), (st.st_mode & 07777) | S_IXOTH);
+    }
+}
+
+// Gives `pfad` (a link itself, not what it points to) to leser(), who can then
+// reach it: only root has to (anyone else owns what it made).
 inline bool demLeserGeben(const QString& pfad)
 {
     if (::geteuid() != 0)
         return true;
+    durchgangFuerAlle(QFileInfo(pfad).absolutePath());
     const Benutzer wer = leser();
-    return ::chown(QFile::encodeName(pfad).constData(), wer.uid, wer.gid) == 0;
+    return ::lchown(QFile::encodeName(pfad).constData(), wer.uid, wer.gid) == 0;
 }
 
 // While it lives, the test process acts as leser(): as root it becomes
@@ -249,20 +265,6 @@ inline QString kurzGeleseneDatei()
             return f.fileName();
     }
     return {};
-}
-
-// The folders on the way to `ordner` from the temporary folder on (the test's
-// own throw-away folders) get the right to pass through for all, so that
-// another user reaches what the test put there; one above must have it already.
-inline void durchgangFuerAlle(const QString& ordner)
-{
-    const QString temp = QDir(QDir::tempPath()).canonicalPath();
-    for (QDir weg(QDir(ordner).canonicalPath()); !weg.isRoot() && weg.absolutePath().startsWith(temp); weg.cdUp()) {
-        struct stat st;
-        const QByteArray p = QFile::encodeName(weg.absolutePath());
-        if (::stat(p.constData(), &st) == 0 && !(st.st_mode & S_IXOTH))
-            ::chmod(p.constData(), (st.st_mode & 07777) | S_IXOTH);
-    }
 }
 
 } // namespace testhilfe

@@ -1,8 +1,8 @@
 #pragma once
 // "May not write" made by any user: the user's own file without its write bits
 // (0444), the user's own folder without them (0555). Root passes over the bits,
-// so as root the test gives those entries to `nobody` and acts as `nobody`
-// while the state lives; any other user is its own `nobody`.
+// so the test gives those entries to leser() and acts as leser() while the
+// state lives (alsbenutzer.h: as root `nobody`, any other user itself).
 #include "alsbenutzer.h"
 
 #include <QFile>
@@ -18,31 +18,22 @@ namespace testhilfe {
 class OhneSchreibrecht {
 public:
     // `gesperrt`: the files and folders the user may not write while this
-    // lives; `eigene`: further entries that are the user's (as root given to
-    // `nobody`, with the folders on the way made passable), so that only the
-    // barred ones stand in the way. When `alsNobody` is set the test acts as
-    // `nobody` even though nothing is barred (another user's entry in its way):
-    // that needs root, else ok() is false.
+    // lives; `eigene`: further entries that are the user's (demLeserGeben), so
+    // that only the barred ones stand in the way. When `alsNobody` is set the
+    // test acts as `nobody` even though nothing is barred (another user's entry
+    // in its way): that needs root, else ok() is false.
     explicit OhneSchreibrecht(const QStringList& gesperrt, const QStringList& eigene = {}, bool alsNobody = false)
         : gesperrt_(gesperrt)
     {
-        const bool root = ::geteuid() == 0;
-        if (alsNobody && !root)
+        if (alsNobody && ::geteuid() != 0)
             return;
-        if (root) {
-            for (const QString& p : gesperrt + eigene) {
-                durchgangFuerAlle(QFileInfo(p).absolutePath());
-                if (::lchown(QFile::encodeName(p).constData(), nobody().uid, nobody().gid) != 0)
-                    return;
-            }
-        }
+        for (const QString& p : gesperrt + eigene)
+            if (!demLeserGeben(p))
+                return;
         for (const QString& p : gesperrt)
             if (::chmod(QFile::encodeName(p).constData(), QFileInfo(p).isDir() ? 0555 : 0444) != 0)
                 return;
-        if (root)
-            ok_ = als_.emplace(nobody()).ok();
-        else
-            ok_ = true;
+        ok_ = als_.emplace().ok();
     }
     // The rights come back (the test's own user again first), so the test's
     // folder can go.
@@ -58,7 +49,7 @@ public:
 
 private:
     QStringList gesperrt_;
-    std::optional<AlsBenutzerImProzess> als_;
+    std::optional<AlsLeserImProzess> als_;
     bool ok_ = false;
 };
 

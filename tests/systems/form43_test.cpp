@@ -496,7 +496,7 @@ TEST_P(EditorGesperrt, ZeileLoeschenVerweigertVorDerFrage)
         : QStringLiteral("Die Datei \"%1\" ist schreibgeschützt: das Schreibrecht für sie fehlt").arg(pfad);
     EXPECT_EQ(meldungen.liste,
               (std::vector<std::pair<int, QString>>{
-                  {platform::Error, QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: %2 ").arg(pfad, grund)}}));
+                  {platform::Error, QStringLiteral("Das System 'AT_074-100' kann nicht geändert werden (%1). ").arg(grund)}}));
     EXPECT_EQ(o.lesen("/Fremd/AT_074-100.frd"), system);
     EXPECT_EQ(liste("List1")->count(), 2);
     EXPECT_EQ(QDir(o.pfad("/Fremd")).entryList(QDir::Files | QDir::Hidden | QDir::System),
