@@ -226,7 +226,8 @@ TEST(OhneRoot, CTestLaeuftAlsNobodyUndSchliesstDenWegWieder)
 // and passable, the files readable and, where their owner may run them,
 // runnable; a test that reads the sources, the real draws and the build and
 // one that is a program run directly both run, as many as CTest lists as
-// root; every bit is back after the run.
+// root; the sources' .git stays closed (the test fails where it may read it);
+// every bit is back after the run.
 TEST(OhneRoot, BauUndQuellenUnterUmask027Und077)
 {
     if (::geteuid() != 0)
@@ -247,7 +248,8 @@ TEST(OhneRoot, BauUndQuellenUnterUmask027Und077)
         const QString bau = standInBau(quelle, daten, {});
         schreiben(bau + QStringLiteral("/tests/lesen.sh"),
                   ("[ \"$(id -u)\" != 0 ] && grep -q regel \"" + quelle + "/tools/regel.txt\" && grep -q 1 \"" + daten
-                   + "/ziehungen.csv\" && ls \"" + bau + "/tests\" | grep -q programm\n")
+                   + "/ziehungen.csv\" && ls \"" + bau + "/tests\" | grep -q programm && ! cat \"" + quelle
+                   + "/.git/config\" 2>/dev/null\n")
                       .toUtf8());
         schreiben(bau + QStringLiteral("/tests/programm"), "#!/bin/sh\n[ \"$(id -u)\" != 0 ]\n");
         schreiben(bau + QStringLiteral("/tests/CTestTestfile.cmake"),
@@ -269,7 +271,6 @@ TEST(OhneRoot, BauUndQuellenUnterUmask027Und077)
         const auto nachher = alleBits(basis);
         for (auto it = vorher.cbegin(); it != vorher.cend(); ++it)
             EXPECT_EQ(nachher.value(it.key()), it.value()) << qPrintable(it.key());
-        EXPECT_EQ(bits(quelle + QStringLiteral("/.git/config")), 0666 & ~maske) << "the sources' .git is not the run's";
         EXPECT_EQ(akten(), QStringList{});
     }
 }
@@ -328,8 +329,11 @@ TEST(OhneRoot, ZweiLaeufeUndEinAbgebrochener)
     ASSERT_TRUE(d.isValid());
     const QString basis = QFileInfo(d.path()).canonicalFilePath();
     const QString geschlossen = basis + QStringLiteral("/geschlossen");
-    const QString aus = basis + QStringLiteral("/aus");
-    ASSERT_TRUE(QDir().mkpath(aus));
+    // The tests' marks outside it: a test whose way was closed still sees
+    // them, and fails rather than waits for ever.
+    QTemporaryDir ausOrdner;
+    ASSERT_TRUE(ausOrdner.isValid());
+    const QString aus = ausOrdner.path();
     ASSERT_EQ(::chmod(QFile::encodeName(aus).constData(), 01777), 0);
     // Build a waits for the file `weiter`, then reads its sources; b runs through.
     const auto bauMit = [&](const QString& name, const QByteArray& test) {

@@ -183,7 +183,8 @@ protected:
         // one takes a second to end after it.
         skriptAnlegen(d, QStringLiteral("tests/haengt"),
                       "d=\"" + ordner + "\"\necho $$ > \"$d/pid.haengt\"\ntrap ': > \"$d/gestoppt.haengt\"' INT TERM\n"
-                      ": > \"$d/laeuft.haengt\"\ni=0\nwhile [ $i -lt 600 ]; do sleep 0.1; i=$((i + 1)); done\n");
+                      ": > \"$d/laeuft.haengt\"\ni=0\nwhile [ $i -lt 600 ]; do sleep 0.1; i=$((i + 1)); done\n"
+                      ": > \"$d/ausgeschlafen.haengt\"\n");
         skriptAnlegen(d, QStringLiteral("tests/langsam"),
                       "d=\"" + ordner + "\"\necho $$ > \"$d/pid.langsam\"\n"
                       "trap 'sleep 1; : > \"$d/ende.langsam\"; exit 143' INT TERM\n"
@@ -391,6 +392,7 @@ TEST_F(AbgebrochenerLauf, WartetBegrenztAufDieProgramme)
             EXPECT_FALSE(fehler.contains(QStringLiteral("mit KILL beendet"))) << qPrintable(fehler);
         } else {
             EXPECT_TRUE(fehler.contains(f.grund)) << qPrintable(fehler);
+            EXPECT_FALSE(da(QStringLiteral("ausgeschlafen.") + f.programm)) << "ended by itself, not killed";
             EXPECT_TRUE(fehler.contains(QStringLiteral("  %1: %2\n").arg(programm).arg(f.kommando))) << qPrintable(fehler);
         }
         EXPECT_FALSE(QDir(d.filePath(QStringLiteral("tmp"))).exists());
