@@ -163,13 +163,10 @@ protected:
                       "echo \"$1 $2 $3\" >> \"" + ordner + "/timeout.log\"\n"
                       "[ \"$1\" = -k ] && shift 2 && exec " + echt.toUtf8() + " -k \"${GNADE:-0.2}\" \"$@\"\n"
                       "exec " + echt.toUtf8() + " \"$@\"\n");
-        skriptAnlegen(d, QStringLiteral("tests/test_a"),
-                      "d=\"" + ordner + "\"\necho $$ > \"$d/pid.a\"\n"
-                      "trap 'if [ -d \"$TMPDIR\" ]; then : > \"$d/gestoppt.a\"; else : > \"$d/gestoppt-ohne-ordner.a\"; fi; exit 143' INT TERM HUP\n"
-                      ": > \"$d/laeuft.a\"\nsleep 30 & wait $!\n: > \"$d/ausgeschlafen.a\"\n");
-        skriptAnlegen(d, QStringLiteral("tests/test_b"),
-                      "d=\"" + ordner + "\"\necho $$ > \"$d/pid.b\"\ntrap '' TERM\n"
-                      ": > \"$d/laeuft.b\"\nsleep 30\n: > \"$d/ausgeschlafen.b\"\n");
+        standIn(QStringLiteral("tests/test_a"), "a",
+                "'if [ -d \"$TMPDIR\" ]; then : > \"$d/gestoppt.a\"; else : > \"$d/gestoppt-ohne-ordner.a\"; fi; exit 143' INT TERM HUP",
+                "sleep 30 & wait $!");
+        standIn(QStringLiteral("tests/test_b"), "b", "'' TERM", "sleep 30");
         // In bash: a program that sh starts in the background ignores SIGINT.
         skriptAnlegen(d, QStringLiteral("ctest"),
                       "exec bash -c '( trap - INT; exec \"$1/tests/test_a\" ) & k=$!\n"
@@ -181,19 +178,24 @@ protected:
         // Tests that outlive it: one notes a stop and goes on (for a minute at
         // least: should nothing end it, the case fails rather than hangs),
         // one takes a second to end after it.
-        skriptAnlegen(d, QStringLiteral("tests/haengt"),
-                      "d=\"" + ordner + "\"\necho $$ > \"$d/pid.haengt\"\ntrap ': > \"$d/gestoppt.haengt\"' INT TERM\n"
-                      ": > \"$d/laeuft.haengt\"\ni=0\nwhile [ $i -lt 600 ]; do sleep 0.1; i=$((i + 1)); done\n"
-                      ": > \"$d/ausgeschlafen.haengt\"\n");
-        skriptAnlegen(d, QStringLiteral("tests/langsam"),
-                      "d=\"" + ordner + "\"\necho $$ > \"$d/pid.langsam\"\n"
-                      "trap 'sleep 1; : > \"$d/ende.langsam\"; exit 143' INT TERM\n"
-                      ": > \"$d/laeuft.langsam\"\nwhile :; do sleep 0.1; done\n");
+        standIn(QStringLiteral("tests/haengt"), "haengt", "': > \"$d/gestoppt.haengt\"' INT TERM",
+                "i=0\nwhile [ $i -lt 600 ]; do sleep 0.1; i=$((i + 1)); done");
+        standIn(QStringLiteral("tests/langsam"), "langsam", "'sleep 1; : > \"$d/ende.langsam\"; exit 143' INT TERM",
+                "while :; do sleep 0.1; done");
         // The sanitizer build's: configures at once, builds until stopped.
-        skriptAnlegen(d, QStringLiteral("cmake"),
-                      "[ \"$1\" = --build ] || exit 0\nd=\"" + ordner + "\"\necho $$ > \"$d/pid.cmake\"\n"
-                      "trap ': > \"$d/gestoppt.cmake\"; exit 143' TERM\n: > \"$d/laeuft.cmake\"\n"
-                      "sleep 30 & wait $!\n: > \"$d/ausgeschlafen.cmake\"\n");
+        standIn(QStringLiteral("cmake"), "cmake", "': > \"$d/gestoppt.cmake\"; exit 143' TERM", "sleep 30 & wait $!",
+                "[ \"$1\" = --build ] || exit 0\n");
+    }
+
+    // A stand-in program `pfad` in the folder: notes its pid and that it runs
+    // (pid.NAME, laeuft.NAME), answers a stop by the trap `stopp`, runs
+    // `rumpf`, and notes when that ended by itself (ausgeschlafen.NAME).
+    void standIn(const QString& pfad, const QByteArray& name, const QByteArray& stopp, const QByteArray& rumpf,
+                 const QByteArray& vorher = {})
+    {
+        skriptAnlegen(d, pfad,
+                      vorher + "d=\"" + d.path().toUtf8() + "\"\necho $$ > \"$d/pid." + name + "\"\ntrap " + stopp
+                          + "\n: > \"$d/laeuft." + name + "\"\n" + rumpf + "\n: > \"$d/ausgeschlafen." + name + "\"\n");
     }
 
     // Runs `aufruf` in bash (tools/pakete.sh as $1, the folder as $2) as a job
