@@ -426,8 +426,10 @@ zifferon_stufe_abwarten() {
   [[ "$frist" =~ ^[0-9]+$ ]] || frist=5
   beginn="${EPOCHREALTIME//[!0-9]/}"
   while :; do
-    # A Ctrl-C ends the helpers as well: then looked again.
-    if ! liste="$(zifferon_stufe_programme | sort -un)"; then
+    # The helpers ignore Ctrl-C: a subshell that inherits the trap and sees
+    # its pipeline end by SIGINT would send it to itself for ever (bash 5.2).
+    # Should one fail all the same, looked again.
+    if ! liste="$(trap '' INT; zifferon_stufe_programme | sort -un)"; then
       sleep 0.1 || true
       continue
     fi
@@ -446,7 +448,7 @@ zifferon_stufe_abwarten() {
         for p in $liste; do
           [ -z "${genannt[$p]:-}" ] || continue
           genannt[$p]=1
-          zeile="$(tr '\0' ' ' < "/proc/$p/cmdline" 2>/dev/null)" || continue
+          zeile="$(trap '' INT; tr '\0' ' ' < "/proc/$p/cmdline" 2>/dev/null)" || continue
           programme+="  $p: ${zeile% }"$'\n'
         done
         [ -z "$programme" ] || printf '%s; mit KILL beendet:\n%s' "$grund" "$programme" >&2
@@ -676,6 +678,8 @@ zifferon_rechte_geben() {
     return 1
   fi
   (
+    # Done whole, a second Ctrl-C notwithstanding.
+    trap '' INT TERM HUP
     flock 9
     zifferon_akten_flicken "$akte"
     local art pfad m b schluessel bit teil w
@@ -799,6 +803,7 @@ zifferon_akten_flicken() {
 zifferon_rechte_zurueck() {
   [ -d "$1" ] || return 0
   (
+    trap '' INT TERM HUP
     flock 9
     zifferon_akte_zurueck "$1" "$2"
     zifferon_akten_flicken "$1"
