@@ -52,7 +52,7 @@ zifferon_wort() {
 # folder ("Das Programm", "Programmordner"; "tools/run.sh", "Bauordner").
 zifferon_schreibbar() {
   local wer="$1" was="$2" ordner="$3" gesperrt pfad wort teil uid besitzer hinweis="" ich gegenstand grund eintrag
-  local wurzel="" zeichen i
+  local wurzel=""
   local -a auswahl=() ende=(-print0 -quit) alle=() befehl=()
   if [ ! -e "$ordner" ]; then
     zifferon_anlegbar "$was" "$ordner"
@@ -61,15 +61,7 @@ zifferon_schreibbar() {
   # A name that begins with "-" is no option to find, stat or chmod.
   case "$ordner" in -*) ordner="./$ordner" ;; esac
   if [ "$was" = Programmordner ]; then
-    # The folder as find writes it before each path, as a pattern: a *, ?, [
-    # or \ in its name stands for itself.
-    for ((i = 0; i < ${#ordner}; i++)); do
-      zeichen="${ordner:i:1}"
-      case "$zeichen" in
-        '*' | '?' | '[' | '\') wurzel+="\\$zeichen" ;;
-        *) wurzel+="$zeichen" ;;
-      esac
-    done
+    wurzel="$(zifferon_muster "$ordner")"
     auswahl=(-maxdepth 3 \( -path "$wurzel")
     [[ "$ordner" == */ ]] || wurzel+=/
     # The games as the program's game table (core/gameprofile.h) has them:
@@ -177,6 +169,20 @@ zifferon_schreibbar() {
   return 1
 }
 
+# zifferon_muster PATH: PATH as a pattern of find's -path, which sees it
+# before each path below: a *, ?, [ or \ in it stands for itself.
+zifferon_muster() {
+  local zeichen i muster=""
+  for ((i = 0; i < ${#1}; i++)); do
+    zeichen="${1:i:1}"
+    case "$zeichen" in
+      '*' | '?' | '[' | '\') muster+="\\$zeichen" ;;
+      *) muster+="$zeichen" ;;
+    esac
+  done
+  printf '%s' "$muster"
+}
+
 # zifferon_anlegbar WHAT FOLDER: true when the user may create FOLDER, that is
 # enter and write the nearest folder above it that exists; otherwise says so
 # (before the package step and the build, not mkdir's English later) and fails.
@@ -270,12 +276,14 @@ zifferon_bauen() {
   fi
 }
 
-# The test programs with AddressSanitizer and UndefinedBehaviorSanitizer, no benchmarks.
+# The test programs with AddressSanitizer and UndefinedBehaviorSanitizer, no
+# benchmarks. Each step a stage (zifferon_stufe): a stop of the test command
+# ends the build with it.
 zifferon_bauen_sanitizer() {
   local quelle="$1" bau="$2"
-  cmake -S "$quelle" -B "$bau" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O0 \
+  zifferon_stufe cmake -S "$quelle" -B "$bau" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O0 \
     -DZIFFERON_SANITIZE=ON -DZIFFERON_BENCH=OFF >/dev/null
-  cmake --build "$bau" -j"$(nproc)"
+  zifferon_stufe cmake --build "$bau" -j"$(nproc)"
 }
 
 # zifferon_signalende SIGNAL: ends this shell by SIGNAL itself, its EXIT trap
@@ -305,41 +313,53 @@ zifferon_signalende() {
 # it started, waits for it and ends by that signal, as zifferon_alle_programme
 # does. A stop of the caller (Ctrl-C, TERM, HUP) goes on to the stage, to a
 # program's whole group (ctest ends on a stop without ending its tests), and
-# the stage ends first. A stage ended by such a signal, or a stop the caller
-# got meanwhile, then ends the caller by that signal, its EXIT trap first
-# (what it removes is no longer in use): the test command and whoever called
-# it stop. Otherwise returns the stage's status; the caller's traps for the
-# three signals are back as they were. For a shell without job control (a
-# script): with it, a stage would be a process group already.
+# the stage's programs end first: waited for ZIFFERON_STOPPFRIST seconds (5
+# unless set), then ended with KILL and named on stderr; a second stop ends
+# them at once. A stage ended by such a signal, or a stop the caller got
+# meanwhile, then ends the caller by that signal, its EXIT trap first (what it
+# removes is no longer in use): the test command and whoever called it stop.
+# Otherwise returns the stage's status; the caller's traps for the three
+# signals are back as they were. For a shell without job control (a script):
+# with it, a stage would be a process group already.
+#
+# The stage's programs: its group, and every program started in the stage,
+# which carries the stage's mark in its environment (ZIFFERON_STUFE, a list
+# of the marks of the stages it runs in): a test that outlives CTest keeps it
+# though it no longer descends from the stage. A function passes the mark on
+# to what it starts through an environment it builds itself. In a stage
+# nested in another the outer one counts the stops and bounds the wait.
 zifferon_stufe() {
-  local stufe="" rc=0 signal="" vorher
+  local stufe="" rc=0 signal="" zweiter="" programm="" vorher kennung was="$*"
   vorher="$(trap -p INT TERM HUP)"
-  trap 'signal=INT; zifferon_stufe_stoppen' INT
-  trap 'signal=TERM; zifferon_stufe_stoppen' TERM
-  trap 'signal=HUP; zifferon_stufe_stoppen' HUP
+  kennung="${ZIFFERON_STUFE:+$ZIFFERON_STUFE:}$BASHPID-${EPOCHREALTIME//[!0-9]/}"
+  [ "$(type -t "$1")" != file ] || programm=1
+  trap 'zifferon_stufe_signal INT' INT
+  trap 'zifferon_stufe_signal TERM' TERM
+  trap 'zifferon_stufe_signal HUP' HUP
   # In the background, so that a stop is seen while the stage runs (a trap
   # waits for a command in the foreground to end); Ctrl-C, which a command in
   # the background starts ignoring, reaches a function as in the foreground,
   # and the input reaches both.
   (
     trap - INT QUIT
-    [ "$(type -t "$1")" != file ] || exec setsid -w "$@"
+    zifferon_stufe_innen=1
+    ZIFFERON_STUFE="$kennung"
+    if [ -n "$programm" ]; then
+      export ZIFFERON_STUFE
+      exec setsid -w "$@"
+    fi
+    # A function's own helpers are not the stage's programs.
+    export -n ZIFFERON_STUFE
     "$@"
   ) <&0 &
   stufe=$!
   [ -z "$signal" ] || zifferon_stufe_stoppen
-  # A stop cuts a wait short: waited for until the stage is gone, then once
-  # more for its status.
-  while kill -0 "$stufe" 2>/dev/null; do
+  # A stop cuts a wait short: then waited for the stage and its programs.
+  while [ -z "$signal" ] && kill -0 "$stufe" 2>/dev/null; do
     wait "$stufe" 2>/dev/null || true
   done
+  [ -z "$signal" ] || zifferon_stufe_abwarten
   wait "$stufe" || rc=$?
-  # A stopped program's group may outlive it (ctest leaves its running test to
-  # end on the stop by itself): waited for as well, so that nothing of it runs
-  # when the caller's EXIT trap removes its folders.
-  while [ -n "$signal" ] && kill -0 -- -"$stufe" 2>/dev/null; do
-    sleep 0.1
-  done
   trap - INT TERM HUP
   eval "$vorher"
   if [ -z "$signal" ]; then
@@ -353,11 +373,98 @@ zifferon_stufe() {
   return "$rc"
 }
 
+# zifferon_stufe's traps: the first stop goes on to the stage, a second one
+# ends what is left at once.
+zifferon_stufe_signal() {
+  if [ -z "$signal" ]; then
+    signal="$1"
+    zifferon_stufe_stoppen
+  else
+    zweiter=1
+  fi
+}
+
 # zifferon_stufe's stop: to the program's group, else to the function's
 # process (a group of that number exists only once the program has its own).
 zifferon_stufe_stoppen() {
   [ -n "$stufe" ] || return 0
   kill -"$signal" -- -"$stufe" 2>/dev/null || kill -"$signal" "$stufe" 2>/dev/null || true
+}
+
+# zifferon_stufe_programme: the pids of zifferon_stufe's programs that still
+# run: the stage's mark in their environment, or (a program stage) its group.
+zifferon_stufe_programme() {
+  local -a marken=()
+  mapfile -t marken < <(ZIFFERON_STUFE='' grep -lsz -E "^ZIFFERON_STUFE=(.*:)?$kennung(:.*)?\$" /proc/[0-9]*/environ)
+  marken=("${marken[@]#/proc/}")
+  printf '%s\n' "${marken[@]%/environ}" | grep -vx '' || true
+  if [ -n "$programm" ]; then
+    # Field 5 of /proc/PID/stat, after the name in parentheses, which may hold
+    # anything: its end is the last ") ".
+    ZIFFERON_STUFE='' cat /proc/[0-9]*/stat 2>/dev/null | ZIFFERON_STUFE='' awk -v g="$stufe" '{
+      p = $1; sub(/^.*\) /, ""); if ($3 == g && $1 != "Z" && $1 != "X") print p }' || true
+  fi
+}
+
+# zifferon_laeuft PID: true while process PID runs (not once it only waits to
+# be reaped).
+zifferon_laeuft() {
+  local s
+  { IFS= read -r s < "/proc/$1/stat"; } 2>/dev/null || return 1
+  s="${s##*) }"
+  [ -n "$s" ] && [ "${s:0:1}" != Z ] && [ "${s:0:1}" != X ]
+}
+
+# zifferon_stufe_abwarten: after a stop, waits for zifferon_stufe's stage and
+# its programs. In the outermost stage, after ZIFFERON_STOPPFRIST seconds or
+# at a second stop, the programs left get KILL, named on stderr with what
+# they run; a function that still runs after as long again gets it too (its
+# EXIT trap is lost then: the run as nobody mends its bits at the next run).
+zifferon_stufe_abwarten() {
+  local frist="${ZIFFERON_STOPPFRIST:-5}" beginn grund="" liste p zeile programme gestoppt=""
+  local -A genannt=()
+  [[ "$frist" =~ ^[0-9]+$ ]] || frist=5
+  beginn="${EPOCHREALTIME//[!0-9]/}"
+  while :; do
+    # The helpers ignore Ctrl-C: a subshell that inherits the trap and sees
+    # its pipeline end by SIGINT would send it to itself for ever (bash 5.2).
+    # Should one fail all the same, looked again.
+    if ! liste="$(trap '' INT; zifferon_stufe_programme | sort -un)"; then
+      sleep 0.1 || true
+      continue
+    fi
+    [ -n "$liste" ] || zifferon_laeuft "$stufe" || break
+    if [ -z "${zifferon_stufe_innen:-}" ]; then
+      if [ -z "$grund" ]; then
+        if [ -n "$zweiter" ]; then
+          grund="Zweiter Abbruch: nicht länger gewartet"
+        elif [ $((${EPOCHREALTIME//[!0-9]/} - beginn)) -ge $((frist * 1000000)) ]; then
+          grund="Nach dem Abbruch $frist s gewartet"
+        fi
+        [ -z "$grund" ] || beginn="${EPOCHREALTIME//[!0-9]/}"
+      fi
+      if [ -n "$grund" ]; then
+        programme=""
+        for p in $liste; do
+          [ -z "${genannt[$p]:-}" ] || continue
+          genannt[$p]=1
+          zeile="$(trap '' INT; tr '\0' ' ' < "/proc/$p/cmdline" 2>/dev/null)" || continue
+          programme+="  $p: ${zeile% }"$'\n'
+        done
+        [ -z "$programme" ] || printf '%s; mit KILL beendet:\n%s' "$grund" "$programme" >&2
+        # shellcheck disable=SC2086
+        [ -z "$liste" ] || kill -KILL $liste 2>/dev/null || true
+        [ -z "$programm" ] || kill -KILL -- -"$stufe" 2>/dev/null || true
+        if [ -z "$gestoppt" ] && [ -z "$liste" ] && zifferon_laeuft "$stufe" \
+          && [ $((${EPOCHREALTIME//[!0-9]/} - beginn)) -ge $((frist * 1000000)) ]; then
+          echo "Nach dem Abbruch $frist s auf die Stufe selbst gewartet ($stufe: $was); mit KILL beendet." >&2
+          kill -KILL "$stufe" 2>/dev/null || true
+          gestoppt=1
+        fi
+      fi
+    fi
+    sleep 0.1 || true
+  done
 }
 
 # zifferon_alle_programme FOLDER SECONDS NAME END: runs each test program
@@ -392,6 +499,8 @@ zifferon_alle_programme() {
       zeit_="" abbruch="" rc=0
       # A stop goes on to timeout, which passes it to the program's group.
       trap 'abbruch=1; [ -z "$zeit_" ] || kill -TERM "$zeit_" 2>/dev/null' TERM
+      # The program is the stage's (zifferon_stufe).
+      [ -z "${ZIFFERON_STUFE:-}" ] || export ZIFFERON_STUFE
       echo "== $programm ($name)" > "$log"
       ZIFFERON_LAUFENDER_TEST="$log.test" timeout -k 60 "$zeit" "$programm" --gtest_brief=1 >> "$log" 2>&1 &
       zeit_=$!
@@ -427,8 +536,12 @@ zifferon_alle_programme() {
 }
 
 # zifferon_programme_stoppen SIGNAL: zifferon_alle_programme's stop. Another
-# signal may cut a wait short: waited for until no program runs.
+# signal may cut a wait short: waited for until no program runs. A stop that
+# comes meanwhile (Ctrl-C reaches a function stage twice: from the terminal
+# and through zifferon_stufe) changes nothing here; zifferon_stufe counts them.
 zifferon_programme_stoppen() {
+  [ -z "${zifferon_programme_gestoppt:-}" ] || return 0
+  zifferon_programme_gestoppt=1
   kill -TERM $(jobs -p) 2>/dev/null
   while [ -n "$(jobs -pr)" ]; do
     wait
@@ -439,17 +552,22 @@ zifferon_programme_stoppen() {
 # zifferon_ctest_ohne_root BUILD: run as root, runs BUILD's CTest tests once
 # more as "nobody", a user without root rights, so that a test that passes only
 # because root may read and write everything fails the run. Fails when a test
-# fails or the run cannot be set up (with the reason). That user gets folders
-# of its own (home, temporary folder on the RAM disk where the tests' is, CTest's
-# log) and a Python it may start: the one the build found may lie in root's
-# home. The folders on the way to the build, the sources and the real draws get
-# the right to pass through (not to read) for the run where they lack it, and
-# their bits back after it, after a stop too. CTest's test lists must be
-# current: run as root first. Sets the EXIT trap of the shell it runs in: run it
-# as a stage (zifferon_stufe).
+# fails, when that run ran fewer tests than CTest lists as root (naming those
+# missing and the test lists that user may not read) or when it cannot be set
+# up (with the reason). That user gets folders of its own (home, temporary
+# folder on the RAM disk where the tests' is, CTest's log) and a Python it may
+# start: the one the build found may lie in root's home. For the run only, the
+# build, the sources (without .git and the other build folders) and the real
+# draws become readable for that user (folders: read and enter; files: read,
+# and run where their owner may) and the folders on the way to them passable,
+# where they are not; zifferon_rechte_geben writes down what it gives before
+# it gives it, and the bits are back after the run, after a stop too, and
+# after a run ended by force at the start of the next. CTest's test lists
+# must be current: run as root first. Sets the EXIT trap of the shell it runs
+# in: run it as a stage (zifferon_stufe).
 zifferon_ctest_ohne_root() {
-  local bau="$1" uid gid ordner oben py="" d alt daten="" quelle zurueck rc=0
-  local -a wege=()
+  local bau="$1" uid gid ordner oben py="" d daten="" quelle zurueck rc=0 akte lauf ich start erwartet gelaufen
+  local -a wege=() namen=() gelaufene=() fehlen=() listen=()
   if ! uid="$(id -u nobody 2>/dev/null)" || ! gid="$(id -g nobody 2>/dev/null)"; then
     echo "FEHLER: Den Benutzer \"nobody\" gibt es nicht: die Tests laufen nicht ohne Root-Rechte." >&2
     return 1
@@ -457,12 +575,21 @@ zifferon_ctest_ohne_root() {
   bau="$(realpath -- "$bau")"
   quelle="$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$bau/CMakeCache.txt")"
   daten="$(sed -n 's/^ZIFFERON_REAL_DATA:PATH=//p' "$bau/CMakeCache.txt")"
+  # What the run as root ran: every test CTest lists (as root, which brings
+  # the test programs' lists up to date).
+  mapfile -t namen < <(ctest --test-dir "$bau" -N 2>/dev/null | sed -n 's/^ *Test *#[0-9]*: //p')
+  erwartet="${#namen[@]}"
   oben=/tmp
   case "${TMPDIR:-}" in /dev/shm/*) oben=/dev/shm ;; esac
   ordner="$(mktemp -d "$oben/zifferon-ohne-root.XXXXXX")"
+  akte="${ZIFFERON_OHNE_ROOT_AKTE:-/var/lib/zifferon/ohne-root}"
+  ich="$BASHPID"
+  start="$(zifferon_startzeit "$ich")"
+  lauf="$akte/lauf.$ich.$start"
   # What undoes the run's changes, with the names in it: it runs at the end of
-  # the shell too, when this function's names are gone.
-  zurueck="rm -rf $(printf '%q' "$ordner")"
+  # the shell too, when this function's names are gone. Set before the bits
+  # are given: they are written down first.
+  zurueck="zifferon_rechte_zurueck $(printf '%q %q' "$akte" "$lauf"); rm -rf $(printf '%q' "$ordner")"
   trap "$zurueck" EXIT
   mkdir "$ordner/ctest" "$ordner/home" "$ordner/tmp"
   printf 'subdirs("%s")\n' "$bau" > "$ordner/ctest/CTestTestfile.cmake"
@@ -470,19 +597,9 @@ zifferon_ctest_ohne_root() {
   chmod 0755 "$ordner"
   wege=("$bau" "$quelle")
   [ -z "$daten" ] || [ ! -d "$daten" ] || wege+=("$(realpath -- "$daten")")
-  for d in "${wege[@]}"; do
-    while :; do
-      if ! setpriv --reuid="$uid" --regid="$gid" --clear-groups test -x "$d"; then
-        alt="$(stat -c %a -- "$d")"
-        zurueck="chmod $alt -- $(printf '%q' "$d"); $zurueck"
-        trap "$zurueck" EXIT
-        chmod o+x -- "$d"
-      fi
-      [ "$d" != / ] || break
-      d="$(dirname -- "$d")"
-    done
-  done
-  if ! setpriv --reuid="$uid" --regid="$gid" --clear-groups test -r "$bau/tests/CTestTestfile.cmake"; then
+  if ! zifferon_rechte_geben "$akte" "$lauf" "${wege[@]}"; then
+    rc=1
+  elif ! setpriv --reuid="$uid" --regid="$gid" --clear-groups test -r "$bau/tests/CTestTestfile.cmake"; then
     echo "FEHLER: Der Benutzer \"nobody\" darf den Bauordner \"$bau\" nicht lesen: die Tests laufen nicht ohne Root-Rechte." >&2
     rc=1
   else
@@ -493,19 +610,202 @@ zifferon_ctest_ohne_root() {
       fi
     done
     if [ -z "$py" ]; then
-      echo "FEHLER: Kein Python, das der Benutzer \"nobody\" starten darf (/usr/bin/python3 aus dem Paket python3)." >&2
+      echo "FEHLER: Kein Python, das der Benutzer \"nobody\" starten darf (/usr/local/bin/python3 oder /usr/bin/python3 aus dem Paket python3)." >&2
       rc=1
     else
-      echo "== CTest als Benutzer \"nobody\" (ohne Root-Rechte), Python: $py"
+      echo "== CTest als Benutzer \"nobody\" (ohne Root-Rechte), Python: $py, $erwartet Tests"
       # A stage of its own: a stop goes to CTest's whole group and is waited
       # for, then the EXIT trap gives the way back before the end by the stop.
+      # No test at all is an error, and what ran is counted from CTest's report.
       zifferon_stufe setpriv --reuid="$uid" --regid="$gid" --clear-groups \
         env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$ordner/home" TMPDIR="$ordner/tmp" LANG="${LANG:-C.UTF-8}" \
-        QT_QPA_PLATFORM=offscreen ZIFFERON_PYTHON="$py" \
-        ctest --test-dir "$ordner/ctest" --output-on-failure -j"$(nproc)" --timeout 600 || rc=$?
+        QT_QPA_PLATFORM=offscreen ZIFFERON_PYTHON="$py" ZIFFERON_STUFE="${ZIFFERON_STUFE:-}" \
+        ctest --test-dir "$ordner/ctest" --output-on-failure -j"$(nproc)" --timeout 600 --no-tests=error \
+        --output-junit "$ordner/ctest/ergebnis.xml" || rc=$?
+      mapfile -t gelaufene < <(sed -n 's/^[[:space:]]*<testcase name="\([^"]*\)".*/\1/p' "$ordner/ctest/ergebnis.xml" 2>/dev/null)
+      gelaufen="${#gelaufene[@]}"
+      if [ "$erwartet" -eq 0 ] || [ "$gelaufen" -lt "$erwartet" ]; then
+        mapfile -t fehlen < <(comm -23 <(printf '%s\n' "${namen[@]}" | sort -u) <(printf '%s\n' "${gelaufene[@]}" | sort -u))
+        d=""
+        [ "${#fehlen[@]}" -eq 0 ] || d="; es fehlen: ${fehlen[*]:0:5}${fehlen[5]:+ und $((${#fehlen[@]} - 5)) weitere}"
+        echo "FEHLER: Als Benutzer \"nobody\" liefen $gelaufen der $erwartet Tests, die CTest als root auflistet$d." >&2
+        # Why: the test lists that user may not read.
+        mapfile -t listen < <(find "$bau" -path "$(zifferon_muster "$bau")/CMakeFiles" -prune -o -type f \
+          \( -name CTestTestfile.cmake -o -name '*_tests.cmake' -o -name '*_include.cmake' \) -print | \
+          setpriv --reuid="$uid" --regid="$gid" --clear-groups sh -c 'while IFS= read -r f; do [ -r "$f" ] || echo "$f"; done')
+        if [ "${#listen[@]}" -gt 0 ]; then
+          echo "Der Benutzer \"nobody\" darf diese Testlisten nicht lesen: ${listen[*]:0:5}" >&2
+        fi
+        if [ "$erwartet" -eq 0 ]; then
+          echo "CTest listet im Bauordner \"$bau\" keinen Test: bauen Sie die Tests und lassen Sie CTest zuerst als root laufen." >&2
+        fi
+        rc=1
+      fi
     fi
   fi
   eval "$zurueck"
   trap - EXIT
   return "$rc"
+}
+
+# zifferon_startzeit PID: when process PID started (field 22 of its stat, in
+# clock ticks since boot), which with the pid names one run of a shell.
+zifferon_startzeit() {
+  local s
+  { IFS= read -r s < "/proc/$1/stat"; } 2>/dev/null || return 1
+  s="${s##*) }"
+  read -ra s <<< "$s"
+  printf '%s' "${s[19]}"
+}
+
+# The record of the bits the run as nobody gives (zifferon_ctest_ohne_root):
+# a folder only root may use; in it one file per run, lauf.PID.START (the pid
+# and start of the shell that runs it), pairs of a bit (r or x, for others)
+# and a path, each ended by a NUL, and the lock "sperre" for changes. A run
+# takes over from the runs that still run the bits it needs that they gave: a
+# bit goes back with the last run that lists it. A file whose shell no longer
+# runs is mended by the next run that gives or gives back.
+
+# zifferon_rechte_geben RECORD_FOLDER RECORD PATH...: writes down and then
+# gives others (the class "nobody" is in) what they lack to read the trees
+# PATH... (the first of them, the build, whole; the second, the sources,
+# without .git and their build folders) and to pass through the folders above.
+zifferon_rechte_geben() {
+  local akte="$1" lauf="$2"
+  shift 2
+  if ! mkdir -p -m 0700 -- "$akte" 2>/dev/null || ! : >> "$akte/sperre"; then
+    echo "FEHLER: Der Ordner \"$akte\", in dem der Lauf als \"nobody\" die Rechte notiert, die er gibt, lässt sich nicht anlegen." >&2
+    return 1
+  fi
+  (
+    # Done whole, a second Ctrl-C notwithstanding.
+    trap '' INT TERM HUP
+    flock 9
+    zifferon_akten_flicken "$akte"
+    local art pfad m b schluessel bit teil w
+    local -a wurzeln=("$@") bits=() pfade=()
+    local -A neu=() andere=()
+    zifferon_akten_lesen andere "$akte" ""
+    merken() {
+      schluessel="$1 $2"
+      [ -z "${neu[$schluessel]:-}" ] || return 0
+      neu[$schluessel]=1
+      bits+=("$1")
+      pfade+=("$2")
+    }
+    # The folders on the way: the right to pass through, by the bit (what
+    # that user may do there depends on the folders above as well).
+    for w in "${wurzeln[@]}"; do
+      d="$(dirname -- "$w")"
+      while :; do
+        [ $((8#$(stat -c %a -- "$d") & 1)) -ne 0 ] || merken x "$d"
+        [ "$d" != / ] || break
+        d="$(dirname -- "$d")"
+      done
+    done
+    # The trees: folders to read and enter, files to read and, where their
+    # owner may, to run. The sources' build folders are not the run's.
+    local -a auslassen=()
+    for ((i = 0; i < ${#wurzeln[@]}; i++)); do
+      w="${wurzeln[i]}"
+      auslassen=()
+      if [ "$i" -eq 1 ]; then
+        teil="$(zifferon_muster "$w")"
+        auslassen=(\( -path "$teil/.git" -o -path "$teil/build*" \) -prune -o)
+      fi
+      while IFS= read -r -d '' art && IFS= read -r -d '' pfad; do
+        m=$((8#${art:1}))
+        [ $((m & 4)) -ne 0 ] || merken r "$pfad"
+        if [ "${art:0:1}" = d ] || [ $((m & 0100)) -ne 0 ]; then
+          [ $((m & 1)) -ne 0 ] || merken x "$pfad"
+        fi
+      done < <(find "$w" "${auslassen[@]}" \( -type d ! -perm -o=rx -printf 'd%m\0%p\0' \) \
+        -o \( -type f \( ! -perm -o=r -o -perm -u=x ! -perm -o=x \) -printf 'f%m\0%p\0' \))
+    done
+    # What other runs gave on this way and in these trees: kept open until
+    # this run ends as well.
+    for schluessel in "${!andere[@]}"; do
+      bit="${schluessel%% *}"
+      pfad="${schluessel#* }"
+      for w in "${wurzeln[@]}"; do
+        if [ "$pfad" = / ] || [ "$pfad" = "$w" ] || [[ "$w" == "$pfad"/* ]] || [[ "$pfad" == "$w"/* ]]; then
+          merken "$bit" "$pfad"
+          break
+        fi
+      done
+    done
+    for ((i = 0; i < ${#bits[@]}; i++)); do
+      printf '%s\0%s\0' "${bits[i]}" "${pfade[i]}"
+    done > "$lauf.neu"
+    sync -- "$lauf.neu"
+    mv -- "$lauf.neu" "$lauf"
+    for bit in r x; do
+      for ((i = 0; i < ${#bits[@]}; i++)); do
+        [ "${bits[i]}" != "$bit" ] || printf '%s\0' "${pfade[i]}"
+      done | xargs -0 -r chmod "o+$bit" -- || true
+    done
+  ) 9> "$akte/sperre"
+}
+
+# zifferon_akten_lesen ARRAY RECORD_FOLDER EXCEPT: the keys "BIT PATH" of every
+# run's record in RECORD_FOLDER but EXCEPT into the associative ARRAY.
+zifferon_akten_lesen() {
+  local -n ziel="$1"
+  local f bit pfad
+  for f in "$2"/lauf.*; do
+    [ -f "$f" ] && [ "$f" != "$3" ] || continue
+    case "$f" in *.neu) continue ;; esac
+    while IFS= read -r -d '' bit && IFS= read -r -d '' pfad; do
+      ziel["$bit $pfad"]=1
+    done < "$f"
+  done
+}
+
+# zifferon_akte_zurueck RECORD_FOLDER RECORD: gives back the bits RECORD lists
+# that no other run lists, and removes it. Under the lock.
+zifferon_akte_zurueck() {
+  local akte="$1" lauf="$2" bit pfad b
+  local -A andere=()
+  [ -f "$lauf" ] || return 0
+  zifferon_akten_lesen andere "$akte" "$lauf"
+  for b in r x; do
+    while IFS= read -r -d '' bit && IFS= read -r -d '' pfad; do
+      [ "$bit" = "$b" ] && [ -z "${andere["$bit $pfad"]:-}" ] || continue
+      printf '%s\0' "$pfad"
+    done < "$lauf" | xargs -0 -r chmod "o-$b" -- 2>/dev/null || true
+  done
+  rm -f -- "$lauf"
+}
+
+# zifferon_akten_flicken RECORD_FOLDER: gives back what the runs whose shell no
+# longer runs (ended by force) gave. Under the lock.
+zifferon_akten_flicken() {
+  local akte="$1" f name pid
+  for f in "$akte"/lauf.*; do
+    [ -f "$f" ] || continue
+    name="${f##*/lauf.}"
+    name="${name%.neu}"
+    pid="${name%%.*}"
+    [ "$(zifferon_startzeit "$pid" 2>/dev/null)" != "${name#*.}" ] || continue
+    case "$f" in
+      *.neu) rm -f -- "$f" ;; # written down, nothing given yet
+      *)
+        echo "== Die Rechte, die ein abgebrochener Lauf als \"nobody\" gab, sind zurück ($(tr -cd '\0' < "$f" | wc -c | awk '{ print $1 / 2 }') Einträge)."
+        zifferon_akte_zurueck "$akte" "$f"
+        ;;
+    esac
+  done
+}
+
+# zifferon_rechte_zurueck RECORD_FOLDER RECORD: the end of a run as nobody:
+# its bits back where no other run needs them, and those of runs ended by
+# force.
+zifferon_rechte_zurueck() {
+  [ -d "$1" ] || return 0
+  (
+    trap '' INT TERM HUP
+    flock 9
+    zifferon_akte_zurueck "$1" "$2"
+    zifferon_akten_flicken "$1"
+  ) 9> "$1/sperre"
 }

@@ -4,6 +4,8 @@
 #include "alsbenutzer.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QMap>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -40,16 +42,68 @@ struct Lauf {
     QString ausgabe;
 };
 
+// The record folder of the run's bits, the test's own: a run of the test
+// command meanwhile keeps its own.
+const QString& aktenOrdner()
+{
+    static QTemporaryDir d;
+    static const QString akte = d.filePath(QStringLiteral("akte"));
+    return akte;
+}
+
+// Starts `befehl` in bash with tools/pakete.sh as $1 and `args` after it.
+void starten(QProcess& p, const QString& befehl, const QStringList& args, const QString& frist = QStringLiteral("5"))
+{
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ZIFFERON_OHNE_ROOT_AKTE"), aktenOrdner());
+    env.insert(QStringLiteral("ZIFFERON_STOPPFRIST"), frist);
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("bash"),
+            QStringList{QStringLiteral("-c"), QStringLiteral("set -euo pipefail; . \"$1\"; ") + befehl, QStringLiteral("_"),
+                        QStringLiteral(ZIFFERON_PAKETE)}
+                + args);
+}
+
 // zifferon_ctest_ohne_root on `bau`, as test.sh calls it.
 Lauf ohneRoot(const QString& bau)
 {
     QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("bash"), {QStringLiteral("-c"),
-                                     QStringLiteral("set -euo pipefail; . \"$1\"; zifferon_ctest_ohne_root \"$2\""),
-                                     QStringLiteral("_"), QStringLiteral(ZIFFERON_PAKETE), bau});
+    starten(p, QStringLiteral("zifferon_ctest_ohne_root \"$2\""), {bau});
     EXPECT_TRUE(p.waitForFinished(-1));
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAll())};
+}
+
+// A stand-in build in `quelle`/build whose CMake cache names the sources and
+// `daten`, with CTest's lines `tests` in build/tests.
+QString standInBau(const QString& quelle, const QString& daten, const QByteArray& tests)
+{
+    const QString bau = quelle + QStringLiteral("/build");
+    EXPECT_TRUE(QDir().mkpath(bau + QStringLiteral("/tests")));
+    schreiben(bau + QStringLiteral("/CMakeCache.txt"),
+              ("CMAKE_HOME_DIRECTORY:INTERNAL=" + quelle + "\nZIFFERON_REAL_DATA:PATH=" + daten + "\n").toUtf8());
+    schreiben(bau + QStringLiteral("/CTestTestfile.cmake"), "subdirs(\"tests\")\n");
+    schreiben(bau + QStringLiteral("/tests/CTestTestfile.cmake"), tests);
+    return bau;
+}
+
+// The bits of everything below `ordner`, and of `ordner`.
+QMap<QString, mode_t> alleBits(const QString& ordner)
+{
+    QMap<QString, mode_t> m{{ordner, bits(ordner)}};
+    for (QDirIterator it(ordner, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString pfad = it.next();
+        m.insert(pfad, bits(pfad));
+    }
+    return m;
+}
+
+// The runs' records left in the record folder.
+QStringList akten()
+{
+    return QDir(aktenOrdner()).entryList({QStringLiteral("lauf.*")}, QDir::Files);
 }
 
 } // namespace
@@ -58,7 +112,8 @@ Lauf ohneRoot(const QString& bau)
 // run as "nobody", with a home and a temporary folder of that user's and a
 // Python that user may start; the way to the build is open for the run only
 // and has its bits back after it; a failed test fails the run; a stop ends
-// the tests and the caller and gives the way back as well.
+// the tests and the caller and gives the way back as well, a test that
+// ignores the stop after the stop's wait, named.
 TEST(OhneRoot, CTestLaeuftAlsNobodyUndSchliesstDenWegWieder)
 {
     if (::geteuid() != 0)
@@ -68,9 +123,8 @@ TEST(OhneRoot, CTestLaeuftAlsNobodyUndSchliesstDenWegWieder)
     const QString basis = QFileInfo(d.path()).canonicalFilePath();
     ASSERT_TRUE(QFile::setPermissions(basis, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     const QString privat = basis + QStringLiteral("/privat");
-    const QString bau = privat + QStringLiteral("/quelle/build");
-    ASSERT_TRUE(QDir().mkpath(bau + QStringLiteral("/tests")));
     ASSERT_TRUE(QDir().mkpath(privat + QStringLiteral("/daten")));
+    const QString bau = standInBau(privat + QStringLiteral("/quelle"), privat + QStringLiteral("/daten"), {});
     ASSERT_EQ(::chmod(QFile::encodeName(privat).constData(), 0750), 0);
     // What the stand-in test found, in a folder every user may write.
     const QString aus = basis + QStringLiteral("/aus");
@@ -78,9 +132,6 @@ TEST(OhneRoot, CTestLaeuftAlsNobodyUndSchliesstDenWegWieder)
     ASSERT_EQ(::chmod(QFile::encodeName(aus).constData(), 01777), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(basis).constData(), 0700), 0);
 
-    schreiben(bau + QStringLiteral("/CMakeCache.txt"),
-              ("CMAKE_HOME_DIRECTORY:INTERNAL=" + privat + "/quelle\nZIFFERON_REAL_DATA:PATH=" + privat + "/daten\n").toUtf8());
-    schreiben(bau + QStringLiteral("/CTestTestfile.cmake"), "subdirs(\"tests\")\n");
     schreiben(bau + QStringLiteral("/tests/wer.sh"),
               ("{ id -u; echo \"$HOME\"; echo \"$TMPDIR\"; \"$ZIFFERON_PYTHON\" -c 'import http.server; print(\"python\")'; "
                "ls \"" + privat + "/daten\" >/dev/null && echo daten; } > \"" + aus + "/wer\" 2>&1\n").toUtf8());
@@ -115,49 +166,293 @@ TEST(OhneRoot, CTestLaeuftAlsNobodyUndSchliesstDenWegWieder)
     EXPECT_EQ(bits(basis), 0700u);
 
     // A stop while a test runs ends the test, gives the way back and ends the
-    // caller by the stop.
+    // caller by the stop: a test that ends on it, and one that ignores it,
+    // which gets KILL after the stop's wait (a second here) and is named.
+    struct Fall {
+        const char* name;
+        QByteArray stopp;   // the stand-in's answer to TERM
+        bool genannt;       // named as ended with KILL
+    };
+    const Fall faelle[] = {
+        {"ends on the stop", "trap 'echo Stopp > \"$m.ende\"; kill $k; exit 143' TERM\n", false},
+        {"ignores the stop", "trap '' TERM INT\n", true},
+    };
     const QString marke = aus + QStringLiteral("/laeuft");
-    schreiben(bau + QStringLiteral("/tests/schlaeft.sh"),
-              ("trap 'echo Stopp > \"" + marke + ".ende\"; kill $k; exit 143' TERM\n"
-               "echo \"$$ $HOME\" > \"" + marke + ".neu\"; mv \"" + marke + ".neu\" \"" + marke + "\"\n"
-               "sleep 300 & k=$!\nwait $k\necho ausgeschlafen > \"" + marke + ".ende\"\n").toUtf8());
-    schreiben(bau + QStringLiteral("/tests/CTestTestfile.cmake"),
-              ("add_test(schlaeft \"/bin/sh\" \"" + bau + "/tests/schlaeft.sh\")\n").toUtf8());
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("bash"),
-            {QStringLiteral("-c"),
-             QStringLiteral("set -euo pipefail; . \"$1\"; zifferon_stufe zifferon_ctest_ohne_root \"$2\" || true; echo weiter"),
-             QStringLiteral("_"), QStringLiteral(ZIFFERON_PAKETE), bau});
-    while (!QFileInfo::exists(marke) && p.state() != QProcess::NotRunning)
-        QThread::msleep(20);
-    const QStringList lauf = QString::fromUtf8(lesen(marke)).trimmed().split(u' ');
-    ASSERT_EQ(lauf.size(), 2) << qPrintable(QString::fromUtf8(p.readAll()));
-    EXPECT_EQ(::kill(static_cast<pid_t>(p.processId()), SIGTERM), 0);
-    EXPECT_TRUE(p.waitForFinished(-1));
-    const QString ausgabe = QString::fromUtf8(p.readAll());
-    EXPECT_FALSE(ausgabe.contains(QStringLiteral("weiter"))) << qPrintable(ausgabe);
-    EXPECT_TRUE(p.exitStatus() == QProcess::CrashExit || p.exitCode() == 143) << p.exitCode();
-    // The stand-in was stopped (by the stop, or by CTest ending it harder on
-    // a slow machine), not left to sleep its time: gone when the run ends.
-    const pid_t test = static_cast<pid_t>(lauf[0].toInt());
-    ASSERT_GT(test, 0);
-    EXPECT_TRUE(::kill(test, 0) != 0 || lesen(QStringLiteral("/proc/%1/stat").arg(test)).contains(") Z "))
-        << "the stand-in test still runs";
-    EXPECT_NE(lesen(marke + QStringLiteral(".ende")), "ausgeschlafen\n");
-    EXPECT_EQ(bits(basis), 0700u);
-    EXPECT_EQ(bits(privat), vorher);
-    EXPECT_FALSE(QFileInfo::exists(lauf[1]));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QFile::remove(marke);
+        QFile::remove(marke + QStringLiteral(".ende"));
+        schreiben(bau + QStringLiteral("/tests/schlaeft.sh"),
+                  "m=\"" + marke.toUtf8() + "\"\n" + f.stopp
+                      + "echo \"$$ $HOME\" > \"$m.neu\"; mv \"$m.neu\" \"$m\"\n"
+                        "sleep 300 & k=$!\nwait $k\necho ausgeschlafen > \"$m.ende\"\n");
+        schreiben(bau + QStringLiteral("/tests/CTestTestfile.cmake"),
+                  ("add_test(schlaeft \"/bin/sh\" \"" + bau + "/tests/schlaeft.sh\")\n").toUtf8());
+        QProcess p;
+        starten(p, QStringLiteral("zifferon_stufe zifferon_ctest_ohne_root \"$2\" || true; echo weiter"), {bau},
+                QStringLiteral("1"));
+        while (!QFileInfo::exists(marke) && p.state() != QProcess::NotRunning)
+            QThread::msleep(20);
+        const QStringList lauf = QString::fromUtf8(lesen(marke)).trimmed().split(u' ');
+        ASSERT_EQ(lauf.size(), 2) << qPrintable(QString::fromUtf8(p.readAll()));
+        EXPECT_EQ(::kill(static_cast<pid_t>(p.processId()), SIGTERM), 0);
+        EXPECT_TRUE(p.waitForFinished(-1));
+        const QString ausgabe = QString::fromUtf8(p.readAll());
+        EXPECT_FALSE(ausgabe.contains(QStringLiteral("weiter"))) << qPrintable(ausgabe);
+        EXPECT_TRUE(p.exitStatus() == QProcess::CrashExit || p.exitCode() == 143) << p.exitCode();
+        // The stand-in was stopped (by the stop, by CTest ending it harder on
+        // a slow machine, or by the KILL after the wait), not left to sleep
+        // its time: gone when the run ends.
+        const pid_t test = static_cast<pid_t>(lauf[0].toInt());
+        ASSERT_GT(test, 0);
+        EXPECT_TRUE(::kill(test, 0) != 0 || lesen(QStringLiteral("/proc/%1/stat").arg(test)).contains(") Z "))
+            << "the stand-in test still runs";
+        EXPECT_NE(lesen(marke + QStringLiteral(".ende")), "ausgeschlafen\n");
+        if (f.genannt) {
+            EXPECT_TRUE(ausgabe.contains(QStringLiteral("Nach dem Abbruch 1 s gewartet; mit KILL beendet:\n")))
+                << qPrintable(ausgabe);
+            EXPECT_TRUE(ausgabe.contains(QStringLiteral("  %1: /bin/sh %2/tests/schlaeft.sh\n").arg(test).arg(bau)))
+                << qPrintable(ausgabe);
+        }
+        EXPECT_EQ(bits(basis), 0700u);
+        EXPECT_EQ(bits(privat), vorher);
+        EXPECT_FALSE(QFileInfo::exists(lauf[1]));
+        EXPECT_EQ(akten(), QStringList{});
+    }
 }
 
-// The test command adds that run when it runs as root, and the README says so.
+// Sources and a build made under umask 027 or 077 (a clone in root's home):
+// nobody may read nothing of them. For the run, the folders become readable
+// and passable, the files readable and, where their owner may run them,
+// runnable; a test that reads the sources, the real draws and the build and
+// one that is a program run directly both run, as many as CTest lists as
+// root; the sources' .git stays closed (the test fails where it may read it);
+// every bit is back after the run.
+TEST(OhneRoot, BauUndQuellenUnterUmask027Und077)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can run the tests as another user";
+    for (const mode_t maske : {mode_t(027), mode_t(077)}) {
+        SCOPED_TRACE(maske);
+        QTemporaryDir d;
+        ASSERT_TRUE(d.isValid());
+        const QString basis = QFileInfo(d.path()).canonicalFilePath();
+        const QString quelle = basis + QStringLiteral("/klon");
+        const QString daten = basis + QStringLiteral("/daten");
+        ASSERT_TRUE(QDir().mkpath(quelle + QStringLiteral("/tools")));
+        ASSERT_TRUE(QDir().mkpath(quelle + QStringLiteral("/.git")));
+        ASSERT_TRUE(QDir().mkpath(daten));
+        schreiben(quelle + QStringLiteral("/tools/regel.txt"), "regel\n");
+        schreiben(quelle + QStringLiteral("/.git/config"), "");
+        schreiben(daten + QStringLiteral("/ziehungen.csv"), "1;2;3\n");
+        const QString bau = standInBau(quelle, daten, {});
+        schreiben(bau + QStringLiteral("/tests/lesen.sh"),
+                  ("[ \"$(id -u)\" != 0 ] && grep -q regel \"" + quelle + "/tools/regel.txt\" && grep -q 1 \"" + daten
+                   + "/ziehungen.csv\" && ls \"" + bau + "/tests\" | grep -q programm && ! cat \"" + quelle
+                   + "/.git/config\" 2>/dev/null\n")
+                      .toUtf8());
+        schreiben(bau + QStringLiteral("/tests/programm"), "#!/bin/sh\n[ \"$(id -u)\" != 0 ]\n");
+        schreiben(bau + QStringLiteral("/tests/CTestTestfile.cmake"),
+                  ("add_test(lesen \"/bin/sh\" \"" + bau + "/tests/lesen.sh\")\nadd_test(programm \"" + bau
+                   + "/tests/programm\")\n").toUtf8());
+        // The bits the umask gives: folders and the program 0777, files 0666, less the mask.
+        for (const QString& pfad : alleBits(basis).keys()) {
+            const bool ausfuehrbar = QFileInfo(pfad).isDir() || pfad.endsWith(QLatin1String("/programm"));
+            ASSERT_EQ(::chmod(QFile::encodeName(pfad).constData(), (ausfuehrbar ? 0777 : 0666) & ~maske), 0);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(basis).constData(), 0700), 0);
+        const auto vorher = alleBits(basis);
+
+        const Lauf l = ohneRoot(bau);
+        EXPECT_EQ(l.code, 0) << qPrintable(l.ausgabe);
+        EXPECT_TRUE(l.ausgabe.contains(QStringLiteral("2 Tests\n"))) << qPrintable(l.ausgabe);
+        EXPECT_TRUE(l.ausgabe.contains(QStringLiteral("100% tests passed, 0 tests failed out of 2"))) << qPrintable(l.ausgabe);
+        // CTest as root adds its own folder to the build: the rest as before.
+        const auto nachher = alleBits(basis);
+        for (auto it = vorher.cbegin(); it != vorher.cend(); ++it)
+            EXPECT_EQ(nachher.value(it.key()), it.value()) << qPrintable(it.key());
+        EXPECT_EQ(akten(), QStringList{});
+    }
+}
+
+// The run as nobody runs every test CTest lists as root, or fails naming the
+// tests that did not run and why: a test list that user may not read (its
+// own file, 0000: the bits for others do not reach it) hides a test; a build
+// without tests is no passed run.
+TEST(OhneRoot, ZaehltDieTests)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can run the tests as another user";
+    QTemporaryDir d;
+    ASSERT_TRUE(d.isValid());
+    const QString quelle = QFileInfo(d.path()).canonicalFilePath() + QStringLiteral("/quelle");
+    const QString bau = standInBau(quelle, {}, {});
+    const QString versteckt = bau + QStringLiteral("/tests/unter/CTestTestfile.cmake");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(versteckt).path()));
+    schreiben(versteckt, "add_test(versteckt \"/bin/true\")\n");
+    const auto nobody = testhilfe::nobody();
+    ASSERT_EQ(::chown(QFile::encodeName(versteckt).constData(), nobody.uid, nobody.gid), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(versteckt).constData(), 0), 0);
+    struct Fall {
+        const char* name;
+        QByteArray tests;
+        QStringList meldungen;
+    };
+    const Fall faelle[] = {
+        {"a test list nobody may not read", "add_test(sichtbar \"/bin/true\")\nsubdirs(\"unter\")\n",
+         {QStringLiteral("FEHLER: Als Benutzer \"nobody\" liefen 1 der 2 Tests, die CTest als root auflistet; es fehlen: versteckt."),
+          QStringLiteral("Der Benutzer \"nobody\" darf diese Testlisten nicht lesen: ") + versteckt}},
+        {"no test at all", "",
+         {QStringLiteral("FEHLER: Als Benutzer \"nobody\" liefen 0 der 0 Tests, die CTest als root auflistet.\n"),
+          QStringLiteral("CTest listet im Bauordner \"%1\" keinen Test").arg(bau)}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        schreiben(bau + QStringLiteral("/tests/CTestTestfile.cmake"), f.tests);
+        const Lauf l = ohneRoot(bau);
+        EXPECT_EQ(l.code, 1) << qPrintable(l.ausgabe);
+        for (const QString& m : f.meldungen)
+            EXPECT_TRUE(l.ausgabe.contains(m)) << qPrintable(m) << "\n" << qPrintable(l.ausgabe);
+        EXPECT_EQ(akten(), QStringList{});
+    }
+}
+
+// Two runs at once on two builds in one closed folder: the first to end
+// leaves the way open to the other, whose test still reads its sources
+// afterwards; the last gives it back. A run ended by KILL leaves its record:
+// the next run gives its bits back and says so.
+TEST(OhneRoot, ZweiLaeufeUndEinAbgebrochener)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can run the tests as another user";
+    QTemporaryDir d;
+    ASSERT_TRUE(d.isValid());
+    const QString basis = QFileInfo(d.path()).canonicalFilePath();
+    const QString geschlossen = basis + QStringLiteral("/geschlossen");
+    // The tests' marks outside it: a test whose way was closed still sees
+    // them, and fails rather than waits for ever.
+    QTemporaryDir ausOrdner;
+    ASSERT_TRUE(ausOrdner.isValid());
+    const QString aus = ausOrdner.path();
+    ASSERT_EQ(::chmod(QFile::encodeName(aus).constData(), 01777), 0);
+    // Build a waits for the file `weiter`, then reads its sources; b runs through.
+    const auto bauMit = [&](const QString& name, const QByteArray& test) {
+        const QString quelle = geschlossen + QLatin1Char('/') + name;
+        const QString bau = standInBau(quelle, {}, {});
+        schreiben(quelle + QStringLiteral("/regel.txt"), "regel\n");
+        schreiben(bau + QStringLiteral("/tests/t.sh"), test);
+        schreiben(bau + QStringLiteral("/tests/CTestTestfile.cmake"),
+                  ("add_test(" + name + " \"/bin/sh\" \"" + bau + "/tests/t.sh\")\n").toUtf8());
+        return bau;
+    };
+    const QByteArray a = aus.toUtf8();
+    const QString bauA = bauMit(QStringLiteral("a"), ": > " + a + "/a.laeuft\nuntil [ -e " + a + "/weiter ]; do sleep 0.05; done\n"
+                                                       "grep -q regel " + geschlossen.toUtf8() + "/a/regel.txt\n"
+                                                       "s=$?; : > " + a + "/a.fertig; exit $s\n");
+    const QString bauB = bauMit(QStringLiteral("b"), "grep -q regel " + geschlossen.toUtf8() + "/b/regel.txt\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(geschlossen).constData(), 0700), 0);
+    const auto warten = [&](const QString& name, QProcess& p) {
+        while (!QFileInfo::exists(aus + QLatin1Char('/') + name) && p.state() != QProcess::NotRunning)
+            QThread::msleep(20);
+        return QFileInfo::exists(aus + QLatin1Char('/') + name);
+    };
+
+    QProcess laufA;
+    starten(laufA, QStringLiteral("zifferon_ctest_ohne_root \"$2\""), {bauA});
+    ASSERT_TRUE(warten(QStringLiteral("a.laeuft"), laufA)) << qPrintable(QString::fromUtf8(laufA.readAll()));
+    Lauf b = ohneRoot(bauB);
+    EXPECT_EQ(b.code, 0) << qPrintable(b.ausgabe);
+    EXPECT_EQ(bits(geschlossen), 0701u) << "open while a runs";
+    schreiben(aus + QStringLiteral("/weiter"), "");
+    ASSERT_TRUE(laufA.waitForFinished(-1));
+    EXPECT_EQ(laufA.exitCode(), 0) << qPrintable(QString::fromUtf8(laufA.readAll()));
+    EXPECT_EQ(bits(geschlossen), 0700u);
+    EXPECT_EQ(akten(), QStringList{});
+
+    // Ended by KILL while its test runs: the record stays, the way is open.
+    QFile::remove(aus + QStringLiteral("/weiter"));
+    QFile::remove(aus + QStringLiteral("/a.laeuft"));
+    QFile::remove(aus + QStringLiteral("/a.fertig"));
+    QProcess getoetet;
+    starten(getoetet, QStringLiteral("zifferon_ctest_ohne_root \"$2\""), {bauA});
+    ASSERT_TRUE(warten(QStringLiteral("a.laeuft"), getoetet));
+    ASSERT_EQ(::kill(static_cast<pid_t>(getoetet.processId()), SIGKILL), 0);
+    ASSERT_TRUE(getoetet.waitForFinished(-1));
+    EXPECT_EQ(akten().size(), 1);
+    EXPECT_EQ(bits(geschlossen), 0701u);
+    // Its CTest, left running, ends.
+    schreiben(aus + QStringLiteral("/weiter"), "");
+    while (!QFileInfo::exists(aus + QStringLiteral("/a.fertig")))
+        QThread::msleep(20);
+    b = ohneRoot(bauB);
+    EXPECT_EQ(b.code, 0) << qPrintable(b.ausgabe);
+    EXPECT_TRUE(b.ausgabe.contains(QStringLiteral("== Die Rechte, die ein abgebrochener Lauf als \"nobody\" gab, sind zurück")))
+        << qPrintable(b.ausgabe);
+    EXPECT_EQ(bits(geschlossen), 0700u);
+    EXPECT_EQ(akten(), QStringList{});
+}
+
+// The test command adds that run when it runs as root, and counts its
+// failure without ending: test.sh itself with stand-ins for its stages (the
+// functions of tools/pakete.sh it calls, ctest, and id for who runs it), in
+// a copy of the sources; and the README says so.
 TEST(OhneRoot, TestShRuftEsAlsRootAuf)
 {
-    QFile test(QStringLiteral(ZIFFERON_QUELLE "/tools/test.sh"));
-    ASSERT_TRUE(test.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(test.readAll());
-    EXPECT_TRUE(text.contains(QStringLiteral("if [ \"$(id -u)\" -eq 0 ]; then\n  zifferon_stufe zifferon_ctest_ohne_root \"$quelle/build\" || fehler=1")))
-        << "tools/test.sh";
+    QTemporaryDir d;
+    ASSERT_TRUE(d.isValid());
+    const QString basis = QFileInfo(d.path()).canonicalFilePath();
+    const QString quelle = basis + QStringLiteral("/quelle");
+    ASSERT_TRUE(QDir().mkpath(quelle + QStringLiteral("/tools")));
+    ASSERT_TRUE(QDir().mkpath(quelle + QStringLiteral("/build")));
+    ASSERT_TRUE(QDir().mkpath(basis + QStringLiteral("/bin")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZIFFERON_QUELLE "/tools/test.sh"), quelle + QStringLiteral("/tools/test.sh")));
+    const QByteArray log = (basis + QStringLiteral("/log")).toUtf8();
+    const QByteArray b = basis.toUtf8();
+    schreiben(quelle + QStringLiteral("/tools/pakete.sh"),
+              ". \"" ZIFFERON_PAKETE "\"\n"
+              "zifferon_pakete() { echo pakete >> \"" + log + "\"; }\n"
+              "zifferon_bauen() { echo \"bauen $*\" >> \"" + log + "\"; }\n"
+              "zifferon_bauen_sanitizer() { echo \"sanitizer $*\" >> \"" + log + "\"; }\n"
+              "zifferon_ctest_ohne_root() { echo \"ohne-root $*\" >> \"" + log + "\"; return \"$(cat \"" + b + "/ohne.rc\")\"; }\n"
+              "zifferon_alle_programme() { echo \"alle $1\" >> \"" + log + "\"; exit 0; }\n");
+    const auto programm = [&](const char* name, const QByteArray& text) {
+        const QString pfad = basis + QStringLiteral("/bin/") + QLatin1String(name);
+        schreiben(pfad, "#!/bin/sh\n" + text);
+        ASSERT_EQ(::chmod(QFile::encodeName(pfad).constData(), 0755), 0);
+    };
+    programm("id", "cat \"" + b + "/uid\"\n");
+    programm("ctest", "echo ctest >> \"" + log + "\"\n");
+    struct Fall {
+        const char* name;
+        QByteArray uid;
+        QByteArray ohneRc;
+        bool ohneRoot;
+        int code;
+    };
+    const Fall faelle[] = {
+        {"root", "0", "0", true, 0},
+        {"root, the run as nobody fails", "0", "1", true, 1},
+        {"another user", "1000", "0", false, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QFile::remove(QString::fromUtf8(log));
+        schreiben(basis + QStringLiteral("/uid"), f.uid + "\n");
+        schreiben(basis + QStringLiteral("/ohne.rc"), f.ohneRc);
+        QProcess p;
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PATH"), basis + QStringLiteral("/bin:") + env.value(QStringLiteral("PATH")));
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("bash"), {quelle + QStringLiteral("/tools/test.sh")});
+        ASSERT_TRUE(p.waitForFinished(-1));
+        EXPECT_EQ(p.exitCode(), f.code) << p.readAll().constData();
+        const QString q = quelle;
+        EXPECT_EQ(QString::fromUtf8(lesen(QString::fromUtf8(log))),
+                  QStringLiteral("pakete\nbauen %1 %1/build\nctest\n").arg(q)
+                      + (f.ohneRoot ? QStringLiteral("ohne-root %1/build\n").arg(q) : QString())
+                      + QStringLiteral("alle tests\nsanitizer %1 %1/build-san\nalle %1/build-san/tests\n").arg(q));
+    }
     QFile readme(QStringLiteral(ZIFFERON_QUELLE "/README.md"));
     ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(readme.readAll()).simplified().contains(

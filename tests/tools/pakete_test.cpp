@@ -161,19 +161,41 @@ protected:
         skriptAnlegen(d, QStringLiteral("nproc"), "echo 2\n");
         skriptAnlegen(d, QStringLiteral("timeout"),
                       "echo \"$1 $2 $3\" >> \"" + ordner + "/timeout.log\"\n"
-                      "[ \"$1\" = -k ] && shift 2 && exec " + echt.toUtf8() + " -k 0.2 \"$@\"\n"
+                      "[ \"$1\" = -k ] && shift 2 && exec " + echt.toUtf8() + " -k \"${GNADE:-0.2}\" \"$@\"\n"
                       "exec " + echt.toUtf8() + " \"$@\"\n");
-        skriptAnlegen(d, QStringLiteral("tests/test_a"),
-                      "d=\"" + ordner + "\"\necho $$ > \"$d/pid.a\"\n"
-                      "trap 'if [ -d \"$TMPDIR\" ]; then : > \"$d/gestoppt.a\"; else : > \"$d/gestoppt-ohne-ordner.a\"; fi; exit 143' INT TERM HUP\n"
-                      ": > \"$d/laeuft.a\"\nsleep 30 & wait $!\n: > \"$d/ausgeschlafen.a\"\n");
-        skriptAnlegen(d, QStringLiteral("tests/test_b"),
-                      "d=\"" + ordner + "\"\necho $$ > \"$d/pid.b\"\ntrap '' TERM\n"
-                      ": > \"$d/laeuft.b\"\nsleep 30\n: > \"$d/ausgeschlafen.b\"\n");
+        standIn(QStringLiteral("tests/test_a"), "a",
+                "'if [ -d \"$TMPDIR\" ]; then : > \"$d/gestoppt.a\"; else : > \"$d/gestoppt-ohne-ordner.a\"; fi; exit 143' INT TERM HUP",
+                "sleep 30 & wait $!");
+        standIn(QStringLiteral("tests/test_b"), "b", "'' TERM", "sleep 30");
         // In bash: a program that sh starts in the background ignores SIGINT.
         skriptAnlegen(d, QStringLiteral("ctest"),
                       "exec bash -c '( trap - INT; exec \"$1/tests/test_a\" ) & k=$!\n"
                       "trap \"wait $k; exit 130\" INT\ntrap \"wait $k; exit 143\" TERM\nwait $k' _ \"$(dirname \"$0\")\"\n");
+        // A CTest that ends on a stop at once, leaving its test $1 running.
+        skriptAnlegen(d, QStringLiteral("ctest-kurz"),
+                      "exec bash -c '( trap - INT; exec \"$1/tests/$2\" ) &\n"
+                      "trap \"exit 130\" INT\ntrap \"exit 143\" TERM\nwait' _ \"$(dirname \"$0\")\" \"$1\"\n");
+        // Tests that outlive it: one notes a stop and goes on (for a minute at
+        // least: should nothing end it, the case fails rather than hangs),
+        // one takes a second to end after it.
+        standIn(QStringLiteral("tests/haengt"), "haengt", "': > \"$d/gestoppt.haengt\"' INT TERM",
+                "i=0\nwhile [ $i -lt 600 ]; do sleep 0.1; i=$((i + 1)); done");
+        standIn(QStringLiteral("tests/langsam"), "langsam", "'sleep 1; : > \"$d/ende.langsam\"; exit 143' INT TERM",
+                "while :; do sleep 0.1; done");
+        // The sanitizer build's: configures at once, builds until stopped.
+        standIn(QStringLiteral("cmake"), "cmake", "': > \"$d/gestoppt.cmake\"; exit 143' TERM", "sleep 30 & wait $!",
+                "[ \"$1\" = --build ] || exit 0\n");
+    }
+
+    // A stand-in program `pfad` in the folder: notes its pid and that it runs
+    // (pid.NAME, laeuft.NAME), answers a stop by the trap `stopp`, runs
+    // `rumpf`, and notes when that ended by itself (ausgeschlafen.NAME).
+    void standIn(const QString& pfad, const QByteArray& name, const QByteArray& stopp, const QByteArray& rumpf,
+                 const QByteArray& vorher = {})
+    {
+        skriptAnlegen(d, pfad,
+                      vorher + "d=\"" + d.path().toUtf8() + "\"\necho $$ > \"$d/pid." + name + "\"\ntrap " + stopp
+                          + "\n: > \"$d/laeuft." + name + "\"\n" + rumpf + "\n: > \"$d/ausgeschlafen." + name + "\"\n");
     }
 
     // Runs `aufruf` in bash (tools/pakete.sh as $1, the folder as $2) as a job
@@ -181,21 +203,34 @@ protected:
     // run, sends `signal` to the job's process group (Ctrl-C) or to its
     // shell alone. Returns what the run wrote after the job, "Ende" and its
     // status; `fehler` gets its stderr.
-    QString lauf(const QString& aufruf, const char* signal, bool gruppe, const QString& laufend)
+    // `frist` is the stop's wait (ZIFFERON_STOPPFRIST), `gnade` timeout's
+    // grace after the stop; once `zweiter` exists, the signal goes once more.
+    QString lauf(const QString& aufruf, const char* signal, bool gruppe, const QString& laufend,
+                 const QString& frist = QStringLiteral("600"), const QString& zweiter = {},
+                 const QString& gnade = QStringLiteral("0.2"))
     {
         QProcess p;
         standInsZuerst(p, d);
+        auto env = p.processEnvironment();
+        env.insert(QStringLiteral("ZIFFERON_STOPPFRIST"), frist);
+        env.insert(QStringLiteral("GNADE"), gnade);
+        p.setProcessEnvironment(env);
         // A shell keeps a signal ignored that it was started with, traps and
-        // all: started in the background or under nohup, the job would ignore
-        // SIGINT.
-        p.setChildProcessModifier([] { ::signal(SIGINT, SIG_DFL); });
+        // all: started in the background the job would ignore SIGINT, under
+        // nohup SIGHUP.
+        p.setChildProcessModifier([] {
+            for (int s : {SIGINT, SIGHUP, SIGTERM, SIGQUIT})
+                ::signal(s, SIG_DFL);
+        });
+        const QString senden = QStringLiteral("kill -%1 %2$p").arg(QLatin1String(signal), gruppe ? QStringLiteral("-- -") : QString());
         p.start(QStringLiteral("bash"),
                 {QStringLiteral("-c"),
                  QStringLiteral("set -m; bash -c \"$1\" _ \"$2\" \"$3\" & p=$!; "
                                 "for m in $4; do until [ -e \"$3/$m\" ]; do sleep 0.05; done; done; "
-                                "kill -%1 %2$p; wait $p; echo \"Ende $?\"")
-                     .arg(QLatin1String(signal), gruppe ? QStringLiteral("-- -") : QString()),
-                 QStringLiteral("_"), aufruf, QStringLiteral(ZIFFERON_PAKETE), d.path(), laufend});
+                                "%1; if [ -n \"$5\" ]; then until [ -e \"$3/$5\" ]; do sleep 0.05; done; %1; fi; "
+                                "wait $p; echo \"Ende $?\"")
+                     .arg(senden),
+                 QStringLiteral("_"), aufruf, QStringLiteral(ZIFFERON_PAKETE), d.path(), laufend, zweiter});
         const bool fertig = p.waitForFinished(-1);
         const QString aus = QString::fromUtf8(p.readAllStandardOutput());
         fehler = QString::fromUtf8(p.readAllStandardError());
@@ -208,6 +243,18 @@ protected:
     {
         QFile f(d.filePath(QStringLiteral("pid.") + programm));
         return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toInt() : 0;
+    }
+
+    // The stand-ins in the folder, which a case leaves.
+    const QStringList kStandIns{QStringLiteral("nproc"), QStringLiteral("timeout"), QStringLiteral("ctest"),
+                                QStringLiteral("ctest-kurz"), QStringLiteral("cmake")};
+    // Removes what the last case left but the stand-ins.
+    void aufraeumen()
+    {
+        for (const QString& name : QDir(d.path()).entryList(QDir::Files))
+            if (!kStandIns.contains(name))
+                QFile::remove(d.filePath(name));
+        QDir(d.filePath(QStringLiteral("tmp"))).removeRecursively();
     }
 
     QTemporaryDir d;
@@ -255,9 +302,7 @@ TEST_F(AbgebrochenerLauf, StopptProgrammeUndDenBefehl)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        for (const QString& name : QDir(d.path()).entryList(QDir::Files))
-            if (name != QLatin1String("nproc") && name != QLatin1String("timeout") && name != QLatin1String("ctest"))
-                QFile::remove(d.filePath(name));
+        aufraeumen();
         const bool programmStufe = f.aufruf.contains(QLatin1String("ctest"));
         EXPECT_EQ(lauf(f.aufruf, f.signal, f.gruppe, programmStufe ? QStringLiteral("laeuft.a") : beide), QLatin1String(f.ende))
             << qPrintable(fehler);
@@ -281,6 +326,78 @@ TEST_F(AbgebrochenerLauf, StopptProgrammeUndDenBefehl)
         else
             EXPECT_FALSE(tmp.exists());
         QDir(d.filePath(QStringLiteral("tmp"))).removeRecursively();
+    }
+}
+
+// After a stop the test command waits for the stage's programs, even those
+// that outlive the stage's own program (a CTest that ends on the stop at once,
+// its test not): a test that takes a second to end is waited for, one that
+// ignores the stop gets KILL after the stop's wait (a second here) or at once
+// at a second Ctrl-C, named with its pid and command line; the same in the
+// whole-program stage, whose timeout would wait a minute. A TERM to the
+// command during the sanitizer build ends that build. The command ends by the
+// signal, nothing of it left running.
+TEST_F(AbgebrochenerLauf, WartetBegrenztAufDieProgramme)
+{
+    const QString befehl = QStringLiteral(". \"$1\"; export TMPDIR=\"$2/tmp\"; mkdir \"$TMPDIR\"; "
+                                          "trap 'rm -rf \"$TMPDIR\"' EXIT; %1 || fehler=1; echo weiter");
+    const QString kurz = befehl.arg(QStringLiteral("zifferon_stufe \"$2/ctest-kurz\" %1"));
+    const QString alle = befehl.arg(QStringLiteral("zifferon_stufe zifferon_alle_programme \"$2/tests\" 50 Lauf x"));
+    const QString sanitizer = befehl.arg(QStringLiteral("zifferon_bauen_sanitizer \"$2\" \"$2/san\""));
+    const QString tests = d.filePath(QStringLiteral("tests/"));
+    struct Fall {
+        const char* name;
+        QString aufruf;
+        const char* signal;
+        bool gruppe;
+        QString laufend;
+        QString frist;
+        QString zweiter;     // the mark after which the signal goes again
+        const char* ende;
+        QString programm;    // the one that must have ended; with `grund`, named as killed
+        QString grund;
+        QString kommando;
+        const char* marke;   // what the program left when it ended by itself
+        QString gnade = QStringLiteral("0.2");
+    };
+    const QString nachFrist = QStringLiteral("Nach dem Abbruch 1 s gewartet; mit KILL beendet:\n");
+    const QString zweiter = QStringLiteral("Zweiter Abbruch: nicht länger gewartet; mit KILL beendet:\n");
+    const Fall faelle[] = {
+        {"a test that takes a second, Ctrl-C", kurz.arg(QStringLiteral("langsam")), "INT", true, QStringLiteral("laeuft.langsam"),
+         QStringLiteral("600"), {}, "Ende 130\n", QStringLiteral("langsam"), {}, {}, "ende.langsam"},
+        {"a test that ignores the stop, Ctrl-C", kurz.arg(QStringLiteral("haengt")), "INT", true, QStringLiteral("laeuft.haengt"),
+         QStringLiteral("1"), {}, "Ende 130\n", QStringLiteral("haengt"), nachFrist, QStringLiteral("/bin/sh ") + tests + QStringLiteral("haengt"), nullptr},
+        {"a test that ignores the stop, TERM to the command", kurz.arg(QStringLiteral("haengt")), "TERM", false,
+         QStringLiteral("laeuft.haengt"), QStringLiteral("1"), {}, "Ende 143\n", QStringLiteral("haengt"), nachFrist,
+         QStringLiteral("/bin/sh ") + tests + QStringLiteral("haengt"), nullptr},
+        {"a test that ignores the stop, a second Ctrl-C", kurz.arg(QStringLiteral("haengt")), "INT", true,
+         QStringLiteral("laeuft.haengt"), QStringLiteral("60"), QStringLiteral("gestoppt.haengt"), "Ende 130\n",
+         QStringLiteral("haengt"), zweiter, QStringLiteral("/bin/sh ") + tests + QStringLiteral("haengt"), nullptr},
+        {"a test program that ignores TERM, whole-program stage", alle, "TERM", false, QStringLiteral("laeuft.a laeuft.b"),
+         QStringLiteral("1"), {}, "Ende 143\n", QStringLiteral("b"), nachFrist,
+         QStringLiteral("/bin/sh ") + tests + QStringLiteral("test_b --gtest_brief=1"), nullptr, QStringLiteral("60")},
+        {"TERM during the sanitizer build", sanitizer, "TERM", false, QStringLiteral("laeuft.cmake"), QStringLiteral("600"), {},
+         "Ende 143\n", QStringLiteral("cmake"), {}, {}, "gestoppt.cmake"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        aufraeumen();
+        EXPECT_EQ(lauf(f.aufruf, f.signal, f.gruppe, f.laufend, f.frist, f.zweiter, f.gnade), QLatin1String(f.ende))
+            << qPrintable(fehler);
+        const pid_t programm = pid(f.programm);
+        ASSERT_GT(programm, 0);
+        EXPECT_FALSE(laeuft(programm)) << qPrintable(f.programm) << " still runs";
+        if (f.marke) {
+            EXPECT_TRUE(da(QLatin1String(f.marke))) << "not waited for";
+        }
+        if (f.grund.isEmpty()) {
+            EXPECT_FALSE(fehler.contains(QStringLiteral("mit KILL beendet"))) << qPrintable(fehler);
+        } else {
+            EXPECT_TRUE(fehler.contains(f.grund)) << qPrintable(fehler);
+            EXPECT_FALSE(da(QStringLiteral("ausgeschlafen.") + f.programm)) << "ended by itself, not killed";
+            EXPECT_TRUE(fehler.contains(QStringLiteral("  %1: %2\n").arg(programm).arg(f.kommando))) << qPrintable(fehler);
+        }
+        EXPECT_FALSE(QDir(d.filePath(QStringLiteral("tmp"))).exists());
     }
 }
 
