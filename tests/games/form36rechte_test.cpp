@@ -151,6 +151,11 @@ const std::vector<Aenderung>& aenderungen()
     return a;
 }
 
+std::string aenderungsName(const ::testing::TestParamInfo<Aenderung>& i)
+{
+    return i.param.name;
+}
+
 class RechteWechsel : public BrowserRechte, public ::testing::WithParamInterface<Aenderung> {
 protected:
     // Everything of the change up to the step that writes: the add mode and the
@@ -290,8 +295,7 @@ TEST_P(RechteWechsel, EntzogenesRechtGiltBeimSchreibendenSchritt)
     durchgegangenGeprueft(a, "Recht zurückgegeben");
 }
 
-INSTANTIATE_TEST_SUITE_P(Browser, RechteWechsel, ::testing::ValuesIn(aenderungen()),
-                         [](const ::testing::TestParamInfo<Aenderung>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Browser, RechteWechsel, ::testing::ValuesIn(aenderungen()), aenderungsName);
 
 // A tip whose write fails (a full disk) is a refused change too: the old record
 // stays, the message says why, and the boxes and the add mode show the game as
@@ -324,7 +328,7 @@ TEST_P(SchreibfehlerImFenster, ZeigtDenGespeichertenTipp)
 }
 
 INSTANTIATE_TEST_SUITE_P(Browser, SchreibfehlerImFenster, ::testing::Values(aenderungen()[0], aenderungen()[1]),
-                         [](const ::testing::TestParamInfo<Aenderung>& i) { return std::string(i.param.name); });
+                         aenderungsName);
 
 // The game keeps its owner, group and bits through every change, where a new
 // file could not have them too (the system refuses the group: the game's
@@ -354,8 +358,7 @@ TEST_P(FremdeGruppe, SpielBehaeltBesitzGruppeUndRechte)
     EXPECT_TRUE(datei.noch());
 }
 
-INSTANTIATE_TEST_SUITE_P(Browser, FremdeGruppe, ::testing::ValuesIn(aenderungen()),
-                         [](const ::testing::TestParamInfo<Aenderung>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Browser, FremdeGruppe, ::testing::ValuesIn(aenderungen()), aenderungsName);
 
 // In a games folder the user may not write, a change that writes the game
 // whole has no room for its new content: refused before anything is asked,
@@ -390,8 +393,7 @@ TEST_P(GeschuetzterOrdner, GanzNeuSchreibenNenntDenOrdner)
                                                   | QFileDevice::ExeOther));
 }
 
-INSTANTIATE_TEST_SUITE_P(Browser, GeschuetzterOrdner, ::testing::ValuesIn(aenderungen()),
-                         [](const ::testing::TestParamInfo<Aenderung>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Browser, GeschuetzterOrdner, ::testing::ValuesIn(aenderungen()), aenderungsName);
 
 // The right given back, the game is opened for writing again; when it changed
 // between the window's last look and that reopen, the tip typed for the old
