@@ -262,8 +262,10 @@ TEST_F(DruckerPdf, AlteDieDerBenutzerNichtSchreibenDarfBleibt)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        if (!root && (!f.alsNobody || f.vorher.besitzer != nobody.uid || !f.weitere.empty())) {
-            std::printf("skipped case \"%s\": only root gives a file to another user\n", f.was);
+        if (!root
+            && (!f.alsNobody || f.vorher.besitzer != nobody.uid || f.vorher.gruppe != nobody.gid || !f.weitere.empty())) {
+            std::printf("skipped case \"%s\": only root gives a file to another user or a group the user is not in\n",
+                        f.was);
             continue;
         }
         ASSERT_TRUE(testhilfe::dateiVon(pdf, alt, f.vorher.besitzer, f.vorher.gruppe, f.vorher.modus));
