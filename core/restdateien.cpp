@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 namespace core {
@@ -51,12 +53,18 @@ int restDateienEntfernen(const QString& wurzel, const QDateTime& bis)
         // A folder that is a link, or lies behind one, holds the user's files, not ours.
         if (QFileInfo(pfad).canonicalFilePath() != pfad)
             continue;
+        // Hidden: the work files begin with a dot.
+        const auto liste = [&] { return QDir(pfad).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks); };
+        QFileInfoList dateien = liste();
         // Copies that were begun are finished first; the work files of one that
         // cannot be finished yet stay with its note.
-        kopienBeenden(pfad);
-        const QStringList vermerkt = vermerkteArbeitsDateien(pfad);
-        // Hidden: the work files begin with a dot.
-        const QFileInfoList dateien = QDir(pfad).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+        QStringList vermerkt;
+        const auto istVermerk = [](const QFileInfo& d) { return istKopieVermerk(d.fileName()); };
+        if (std::any_of(dateien.cbegin(), dateien.cend(), istVermerk)) {
+            kopienBeenden(pfad);
+            vermerkt = vermerkteArbeitsDateien(pfad);
+            dateien = liste(); // a finished note took its work files along
+        }
         for (const QFileInfo& d : dateien)
             if (istRestDatei(d.fileName()) && !vermerkt.contains(d.fileName()) && !d.isSymLink() && d.isFile()
                 && d.ownerId() == ::getuid()

@@ -326,11 +326,13 @@ bool dateiSicherSchreiben(const QString& pfad, const QByteArray& inhalt, QString
 namespace {
 // Files that belong together, one of which keeps its place: all that are there
 // get their new content under one note, so a kill leaves all old or all new;
-// a file not there yet is renamed into place after them.
+// a file not there yet is renamed into place after them (should that rename
+// fail, the others stay new beside its absence).
 bool zusammenEinspielen(std::vector<std::unique_ptr<ErsatzDatei>>& neu, const std::vector<std::size_t>& reihe,
                         QString* fehler, const Umbenennen& umbenennen)
 {
     std::vector<Einspielung> kopien;
+    std::vector<ErsatzDatei*> kopiert;
     std::vector<ErsatzDatei*> danach;
     for (const std::size_t i : reihe) {
         ErsatzDatei& f = *neu[i];
@@ -344,15 +346,15 @@ bool zusammenEinspielen(std::vector<std::unique_ptr<ErsatzDatei>>& neu, const st
             return false;
         }
         kopien.push_back({f.arbeitsDatei(), f.ziel()});
+        kopiert.push_back(&f);
     }
     if (umbenennen.vorher)
         umbenennen.vorher();
     bool offen = false;
     const bool gut = einspielen(kopien, fehler, &offen);
     if (gut || offen)
-        for (auto& f : neu)
-            if (f->insDateiSelbst() || QFileInfo::exists(f->ziel()))
-                f->uebergeben();
+        for (ErsatzDatei* f : kopiert)
+            f->uebergeben(); // gone, or the note's until the next start
     if (!gut)
         return false;
     for (ErsatzDatei* f : danach) {
