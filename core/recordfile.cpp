@@ -1,5 +1,6 @@
 #include "core/recordfile.h"
 
+#include "core/einspielen.h"
 #include "core/routines.h"
 #include "core/safewrite.h"
 #include "core/schreibrechte.h"
@@ -50,6 +51,11 @@ void RecordFile::oeffnenAuchGeschuetzt(const QString& pfad)
 void RecordFile::oeffnenMit(const QString& pfad, const QString& ordner, bool geschuetztErlaubt)
 {
     schliessen();
+    // A copy into it that was cut off is finished first; a file left part old,
+    // part new is never taken as whole.
+    QString teilweise;
+    if (!kopienVorDemZugriff(pfad, &teilweise))
+        throw FileError(75, QStringLiteral("Unvollständige Änderung: ") + pfad, teilweise);
     // Opened here for the system's reason: a file the program may not write is
     // there all the same, and no sign of a broken installation.
     int fd = -1;

@@ -13,27 +13,6 @@
 
 namespace core {
 
-namespace {
-constexpr char kZeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-} // namespace
-
-QString arbeitsDateiName(quint64 zufall)
-{
-    QString name = QStringLiteral(".zifferon-neu-");
-    for (int i = 0; i < 6; ++i, zufall /= 62)
-        name += QLatin1Char(kZeichen[zufall % 62]);
-    return name;
-}
-
-bool istRestDatei(const QString& name)
-{
-    // The printer's work file comes from QTemporaryFile, whose six characters are letters and digits too.
-    // Anchored as a whole: "$" alone would also take a name that ends in a line break.
-    static const QRegularExpression muster(QRegularExpression::anchoredPattern(
-        QStringLiteral("\\.zifferon-(?:neu-[A-Za-z0-9]{6}|druck-[A-Za-z0-9]{6}\\.pdf)")));
-    return muster.match(name).hasMatch();
-}
-
 bool keinListenEintrag(const QString& name)
 {
     // The temporary names of the writers before the mark: still hidden, no longer removed.

@@ -10,19 +10,14 @@
 // (".zifferon-kopie-XXXXXX", core/einspielen.h) names it: then it holds the new
 // content the start copies in. All these names are hidden and carry the
 // program's name, so no name a user gives a file is ever taken for one.
+#include "core/schritte.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
 namespace core {
-
-// The name of a new work file, its six characters taken from `zufall`.
-QString arbeitsDateiName(quint64 zufall);
-
-// Whether `name` (a file name without its folder) is one the program's writers
-// give a work file.
-bool istRestDatei(const QString& name);
 
 // Whether a folder list leaves `name` out: a work file, a note of copies, or a name as older
 // versions gave theirs ("AT_1.frd.grjkMT"), which would show a system twice.

@@ -1,7 +1,6 @@
 #include "core/safewrite.h"
 
 #include "core/einspielen.h"
-#include "core/restdateien.h"
 #include "core/schreibrechte.h"
 
 #include <QDir>
@@ -29,41 +28,7 @@ QString neuerArbeitsName(const QString& ordner)
     return ordner + QLatin1Char('/') + arbeitsDateiName(QRandomGenerator::system()->generate64());
 }
 
-std::function<int(Schritt, const QString&)>& schrittNaht()
-{
-    static std::function<int(Schritt, const QString&)> naht;
-    return naht;
-}
-
-// Runs one step unless the seam fails it; returns 0 or the step's errno.
-template <typename F>
-int schritt(Schritt s, const QString& pfad, F&& tun)
-{
-    if (const int e = schrittNahtFehler(s, pfad))
-        return e;
-    return tun() == 0 ? 0 : errno;
-}
-
 } // namespace
-
-QFileDevice::FileError fehlerAus(int fehler, QFileDevice::FileError sonst)
-{
-    return fehler == ENOSPC || fehler == EDQUOT ? QFileDevice::ResourceError : sonst;
-}
-
-int ordnerSichern(const QString& ordner)
-{
-    return schritt(Schritt::OrdnerSichern, ordner, [&] {
-        const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0)
-            return -1;
-        const int r = ::fsync(fd);
-        const int fsyncFehler = errno;
-        ::close(fd);
-        errno = fsyncFehler;
-        return r;
-    });
-}
 
 QString verknuepfungsZiel(const QString& ziel)
 {
@@ -96,21 +61,6 @@ QString verknuepfungsZiel(const QString& ziel)
 QString verknuepfungenOhneZiel()
 {
     return QStringLiteral("Der Name führt über Verknüpfungen im Kreis oder über mehr als 40 Verknüpfungen zu keiner Datei");
-}
-
-QString nichtWiederhergestellt(const QString& pfad)
-{
-    return QStringLiteral("; die alte Fassung von \"%1\" konnte nicht wiederhergestellt werden").arg(QFileInfo(pfad).fileName());
-}
-
-void setSchrittNaht(std::function<int(Schritt, const QString&)> naht)
-{
-    schrittNaht() = std::move(naht);
-}
-
-int schrittNahtFehler(Schritt s, const QString& pfad)
-{
-    return schrittNaht() ? schrittNaht()(s, pfad) : 0;
 }
 
 bool datenSichern(int fd, const QString& pfad, QFileDevice::FileError* fehler)
@@ -191,7 +141,9 @@ bool ErsatzDatei::oeffnen()
         eigenerFehler_ = QFileDevice::OpenError; // a loop of links
         return false;
     }
-    if (!ersetzbar(ziel_, &eigenerGrund_)) {
+    // The user's own copy into it that was cut off is finished first: the old
+    // content this write replaces is then whole.
+    if (!ersetzbar(ziel_, &eigenerGrund_) || !kopienVorDemZugriff(ziel_, &eigenerGrund_)) {
         eigenerFehler_ = QFileDevice::WriteError;
         return false;
     }
@@ -488,20 +440,6 @@ bool rechteGeben(int fd, const QString& pfad, mode_t rechte)
         && (st.st_mode & 07777) == rechte;
 }
 
-QString schreibschutzText(const QString& pfad, int fehler, unsigned besitzer, unsigned ich)
-{
-    const QString name = QDir::toNativeSeparators(pfad);
-    if (fehler == EROFS)
-        return QStringLiteral("Der Datenträger mit der Datei \"%1\" ist schreibgeschützt oder nur zum Lesen eingehängt")
-            .arg(name);
-    if (fehler == EPERM) // an access check says so for a file marked unchangeable (chattr +i)
-        return QStringLiteral("Die Datei \"%1\" ist gegen jede Änderung gesperrt").arg(name);
-    if (fehler != 0 && besitzer != ich)
-        return QStringLiteral("Die Datei \"%1\" gehört dem Benutzer \"%2\", und Ihnen fehlt das Schreibrecht für sie")
-            .arg(name, benutzerName(besitzer));
-    return QStringLiteral("Die Datei \"%1\" ist schreibgeschützt: das Schreibrecht für sie fehlt").arg(name);
-}
-
 QString ordnerSchutzText(const QString& ordner, int fehler)
 {
     const QString name = QDir::toNativeSeparators(ordner);
@@ -612,42 +550,6 @@ QString schreibFehlerText(const QFileDevice& datei)
     const QFileDevice::FileError e = datei.error();
     return dateiFehlerText(e == QFileDevice::NoError || e == QFileDevice::UnspecifiedError ? QFileDevice::ResourceError
                                                                                              : e);
-}
-
-QString dateiFehlerText(QFileDevice::FileError fehler)
-{
-    switch (fehler) {
-    case QFileDevice::NoError:
-    case QFileDevice::UnspecifiedError:
-        break;
-    case QFileDevice::ReadError:
-        return QStringLiteral("Die Datei konnte nicht gelesen werden");
-    case QFileDevice::WriteError:
-        return QStringLiteral("Die Datei konnte nicht geschrieben werden (Datenträger voll oder schreibgeschützt)");
-    case QFileDevice::FatalError:
-        return QStringLiteral("Schwerer Fehler beim Zugriff auf die Datei");
-    case QFileDevice::ResourceError: // also a full disk
-        return QStringLiteral("Der Datenträger ist voll, oder es fehlen Systemressourcen");
-    case QFileDevice::OpenError:
-        return QStringLiteral("Die Datei konnte nicht angelegt oder geöffnet werden (Ordner fehlt oder keine Schreibrechte)");
-    case QFileDevice::AbortError:
-        return QStringLiteral("Der Vorgang wurde abgebrochen");
-    case QFileDevice::TimeOutError:
-        return QStringLiteral("Zeitüberschreitung beim Zugriff auf die Datei");
-    case QFileDevice::RemoveError:
-        return QStringLiteral("Die Datei konnte nicht gelöscht werden");
-    case QFileDevice::RenameError:
-        return QStringLiteral("Die alte Datei konnte nicht ersetzt werden");
-    case QFileDevice::PositionError:
-        return QStringLiteral("Fehler beim Positionieren in der Datei");
-    case QFileDevice::ResizeError:
-        return QStringLiteral("Die Dateigröße konnte nicht geändert werden");
-    case QFileDevice::PermissionsError:
-        return QStringLiteral("Keine Berechtigung für die Datei");
-    case QFileDevice::CopyError:
-        return QStringLiteral("Die Datei konnte nicht kopiert werden");
-    }
-    return QStringLiteral("Unbekannter Fehler beim Zugriff auf die Datei");
 }
 
 } // namespace core

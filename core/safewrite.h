@@ -7,6 +7,8 @@
 // ErsatzDatei::festschreiben); where it cannot, the reason says so. A file whose
 // owner, group or bits a new file cannot have keeps its place and gets the new
 // content copied in, as safely (core/einspielen.h).
+#include "core/schritte.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -86,26 +88,6 @@ private:
     bool insDateiSelbst_ = false;
 };
 
-// The steps that put a new file on disk under its name, in their order.
-enum class Schritt {
-    DatenSichern,  // the file's data forced to disk
-    Benennen,      // an unnamed work file gets its work name
-    Umbenennen,    // the work file takes the old file's name (or gives it back)
-    OrdnerSichern, // the folder forced to disk, so the new name survives a power cut
-    Oeffnen,       // a record file opened to be written in place (RecordFile::oeffnen)
-    Besitz,        // a work file gets the old file's group (and, for root, its owner)
-    Rechte,        // a work file gets its bits
-    Reservieren,   // the room for the new content is reserved in the file it goes into
-    Vermerken,     // the note of the copies is written (core/einspielen.h)
-    Einspielen,    // a work file is copied into its file (or the old content put back)
-    Aufraeumen,    // the note and the work files go after the copies
-};
-// The one test seam of the writers: asked before each step with the file's
-// path (the folder's for OrdnerSichern); a non-zero errno makes the step fail
-// with that error. Empty (the default): every step goes ahead.
-void setSchrittNaht(std::function<int(Schritt, const QString&)> naht);
-// What the seam answers for step `s` of `pfad`: 0, or the errno the step fails with.
-int schrittNahtFehler(Schritt s, const QString& pfad);
 
 // Forces the data of the file open as `fd` at `pfad` to disk.
 bool datenSichern(int fd, const QString& pfad, QFileDevice::FileError* fehler);
@@ -139,10 +121,6 @@ struct Umbenennen {
 bool dateienSicherSchreiben(const std::vector<DateiInhalt>& dateien, QString* fehler = nullptr,
                             const Umbenennen& umbenennen = {});
 
-// Added to the reason of a failed write whose old content of `pfad` could not
-// be put back: the new content, or part of it, stands in its place.
-QString nichtWiederhergestellt(const QString& pfad);
-
 // The file a write to `ziel` replaces: `ziel` itself (absolute), or where it is
 // a link, the file at the end of its chain (made where the chain ends in no
 // file yet), so every link stays. Empty for a loop, or a chain longer than the
@@ -161,12 +139,6 @@ bool schreibbar(const QString& pfad, QString* grund);
 // folder). The folder's rights alone would let the exchange replace a file the
 // user may not write.
 bool ersetzbar(const QString& pfad, QString* grund);
-
-// The reason when the old file `pfad` that a write would replace may not be
-// written: `fehler` the errno of the check for the right to write (0 when only
-// the file's bits forbid it, which root would ignore), `besitzer` its owner,
-// `ich` the user running the program.
-QString schreibschutzText(const QString& pfad, int fehler, unsigned besitzer, unsigned ich);
 
 // Why the user may not write into the folder `ordner`, `fehler` being the errno
 // of the check (schreibenVerwehrt): read-only, another user's, or protected.
@@ -206,14 +178,6 @@ Uebernahme eigentumUebernehmen(int fd, const QString& pfad, const struct stat& a
 // false when the system leaves it others.
 bool rechteGeben(int fd, const QString& pfad, mode_t rechte);
 
-// Forces the folder `ordner` to disk; 0 or the errno.
-int ordnerSichern(const QString& ordner);
-// A full disk or quota is its own error; any other refusal is `sonst`.
-QFileDevice::FileError fehlerAus(int fehler, QFileDevice::FileError sonst);
-
-// The reason of a failed file operation as shown to the user: our German text,
-// never the system's or Qt's English one.
-QString dateiFehlerText(QFileDevice::FileError fehler);
 // The reason after a write or flush of `datei` failed. A short write (the disk
 // filled up during it) leaves Qt's error unset; it is a full disk.
 QString schreibFehlerText(const QFileDevice& datei);

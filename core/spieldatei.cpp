@@ -1,5 +1,7 @@
 #include "core/spieldatei.h"
 
+#include "core/einspielen.h"
+
 #include "core/module1.h"
 
 #include <QFileInfo>
@@ -34,6 +36,10 @@ bool spielNameGueltig(const QString& name)
 
 bool lesenOeffnen(QFile& datei, QString* grund)
 {
+    // A copy into it that was cut off is finished first; a file left part old,
+    // part new is never read as whole.
+    if (!core::kopienVorDemZugriff(datei.fileName(), grund))
+        return false;
     // Opened here for the system's reason. Not blocking: a pipe in the file's
     // place must not stop the window.
     const int fd = ::open(QFile::encodeName(datei.fileName()).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);

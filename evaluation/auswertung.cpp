@@ -1,5 +1,6 @@
 #include "evaluation/auswertung.h"
 
+#include "core/einspielen.h"
 #include "core/format.h"
 #include "core/module1.h"
 #include "games/toptipp.h"
@@ -164,6 +165,12 @@ bool topTippsLesen(const QString& pfad, QByteArray& daten, QString* fehler)
 {
     daten.clear();
     QFile datei(pfad);
+    QString teilweise;
+    if (!core::kopienVorDemZugriff(pfad, &teilweise)) {
+        if (fehler)
+            *fehler = QStringLiteral("Die TopTipp-Datei kann nicht geöffnet werden (%1). ").arg(teilweise);
+        return false;
+    }
     if (!datei.exists() || !datei.open(QIODevice::ReadOnly)) {
         if (fehler)
             *fehler = QStringLiteral("Die TopTipp-Datei kann nicht geöffnet werden (%1). ").arg(pfad);

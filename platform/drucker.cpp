@@ -217,7 +217,7 @@ public:
             // The exchange at the end needs only the folder's rights: a file
             // the user may not write must be refused here, as every save does.
             QString grund;
-            if (!core::ersetzbar(echt_, &grund)) {
+            if (!core::ersetzbar(echt_, &grund) || !core::kopienVorDemZugriff(echt_, &grund)) {
                 fehler = nichtGeschrieben(grund);
                 return false;
             }

@@ -1,6 +1,9 @@
 #include "core/einspielen.h"
 #include "core/restdateien.h"
 #include "core/safewrite.h"
+#include "alsbenutzer.h"
+#include "core/recordfile.h"
+#include "core/spieldatei.h"
 #include "testordner.h"
 
 #include <QDir>
@@ -10,6 +13,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <iostream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,6 +45,15 @@ void altern(const QString& ordner)
     }
 }
 
+// `laenge` bytes that differ from page to page and from the other fillings.
+QByteArray muster(char art, int laenge)
+{
+    QByteArray b(laenge, Qt::Uninitialized);
+    for (int i = 0; i < laenge; ++i)
+        b[i] = static_cast<char>(art + (i / 4096) * 3 + (i % 7));
+    return b;
+}
+
 // The system refuses the new file the old one's group: the content goes into the file itself.
 int gruppeVerweigert(Schritt s, const QString&)
 {
@@ -50,12 +66,26 @@ struct Paar {
     QStringList dateien = {QStringLiteral("/Ziehungen/Zifferon_AT.dat"), QStringLiteral("/Ziehungen/Stzahlen_AT.dat")};
 };
 
+// Compares without printing kilobytes.
+::testing::AssertionResult gleicherInhalt(const QByteArray& ist, const QByteArray& soll)
+{
+    if (ist == soll)
+        return ::testing::AssertionSuccess();
+    qsizetype ab = 0;
+    while (ab < std::min(ist.size(), soll.size()) && ist[ab] == soll[ab])
+        ++ab;
+    return ::testing::AssertionFailure() << ist.size() << " bytes instead of " << soll.size() << ", first difference at "
+                                         << ab;
+}
+
 class Einspielen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        alt_ = {QByteArray(300, 'a'), QByteArray(120, 'w')};
-        neu_ = {QByteArray(200, 'N'), QByteArray(500, 'M')}; // one shorter, one longer
+        // Several pages each, every page its own bytes: one file gets shorter
+        // (cut inside a page), the other longer.
+        alt_ = {muster('a', 5 * 4096 + 1000), muster('w', 2 * 4096 + 300)};
+        neu_ = {muster('N', 3 * 4096 + 200), muster('M', 4 * 4096 + 3000)};
         for (int i = 0; i < 2; ++i)
             o.schreiben(paar.dateien[i], alt_[i]);
         dateien_ = eintraege(o.pfad(paar.ordner));
@@ -71,12 +101,62 @@ protected:
     void pruefen(bool neu) const
     {
         for (int i = 0; i < 2; ++i)
-            EXPECT_EQ(o.lesen(paar.dateien[i]), neu ? neu_[i] : alt_[i]) << qPrintable(paar.dateien[i]);
+            EXPECT_TRUE(gleicherInhalt(o.lesen(paar.dateien[i]), neu ? neu_[i] : alt_[i])) << qPrintable(paar.dateien[i]);
     }
     // The folder's files before the write: nothing else may be left.
     const QStringList& echteDateien() const { return dateien_; }
 
-    TestOrdner o;
+    QString pfad(int i) const { return o.pfad(paar.dateien[i]); }
+    QString ordner() const { return o.pfad(paar.ordner); }
+    // What a kill at the `mal`-th step `s` of the pair's copy leaves behind.
+    void killBei(Schritt s, int mal) const
+    {
+        const pid_t kind = fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            int n = 0;
+            core::setSchrittNaht([&](Schritt x, const QString& p) {
+                if (x == s && ++n == mal)
+                    raise(SIGKILL);
+                return gruppeVerweigert(x, p);
+            });
+            schreiben();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(kind, &status, 0), kind);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the step was never reached";
+    }
+    // The note a kill left, and the work file with the new content of file `i`.
+    QString vermerk() const { return zurueckgelassen(QStringLiteral(".zifferon-kopie-"), {}); }
+    QString arbeitsDatei(int i) const { return zurueckgelassen(QStringLiteral(".zifferon-neu-"), neu_[i]); }
+    // The copy into file `i` cut off after `bytes`: those new, the rest as it was.
+    void kopiertBis(int i, qint64 bytes) const
+    {
+        QFile f(pfad(i));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_EQ(f.write(neu_[i].left(bytes)), std::min<qint64>(bytes, neu_[i].size()));
+    }
+    // The next start, then one when the left-overs are old: nothing else may be left.
+    void starten() const { core::restDateienEntfernen(o.pfad()); }
+    void aufgeraeumt() const
+    {
+        altern(ordner());
+        starten();
+        EXPECT_EQ(eintraege(ordner()), echteDateien());
+    }
+
+    QString zurueckgelassen(const QString& anfang, const QByteArray& inhalt) const
+    {
+        for (const QString& n : eintraege(ordner()))
+            if (n.startsWith(anfang) && (inhalt.isNull() || o.lesen(paar.ordner + QLatin1Char('/') + n) == inhalt))
+                return ordner() + QLatin1Char('/') + n;
+        ADD_FAILURE() << "no " << qPrintable(anfang) << " left";
+        return {};
+    }
+
+    // Where another user reaches it too.
+    TestOrdner o{testhilfe::erreichbarerOrt()};
     Paar paar;
     std::vector<QByteArray> alt_, neu_;
     QStringList dateien_;
@@ -200,39 +280,470 @@ TEST_F(Einspielen, FehlerLassenAltOderDerStartVervollstaendigt)
 
 // A note is followed only within its own folder, only into plain files there,
 // and only when it is whole: a note that names a file elsewhere or a link, or
-// that was cut short, changes nothing; a link's target keeps its content.
+// that was cut short anywhere, changes nothing; a link's target keeps its content.
 TEST_F(Einspielen, DerStartFolgtNurEinemGanzenVermerkInSeinemOrdner)
 {
-    const QString ordner = o.pfad(paar.ordner);
+    killBei(Schritt::Einspielen, 1); // the note whole, both files still old
+    const QString v = vermerk();
+    QFile f(v);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray ganz = f.readAll();
+    f.close();
     o.schreiben(QStringLiteral("/Zifferon.par.kopie"), "par");
-    ASSERT_EQ(::symlink("../Zifferon.par.kopie", QFile::encodeName(ordner + QStringLiteral("/verweis.dat")).constData()), 0);
-    o.schreiben(paar.ordner + QStringLiteral("/.zifferon-neu-Arbeit"), "NEU");
-    const auto vermerk = [](const QByteArray& arbeit, const QByteArray& ziel, bool ganz) {
-        return QByteArray("zifferon-kopie 1\n") + arbeit.toHex() + ' ' + ziel.toHex() + '\n' + (ganz ? "ende\n" : "");
+    ASSERT_EQ(::symlink("../Zifferon.par.kopie", QFile::encodeName(ordner() + QStringLiteral("/verweis.dat")).constData()), 0);
+    const QByteArray erstes = QFile::encodeName(QFileInfo(pfad(0)).fileName()).toHex();
+    const QByteArray erstesArbeit = QFile::encodeName(QFileInfo(arbeitsDatei(0)).fileName()).toHex();
+    const auto anders = [&](const QByteArray& was, const QByteArray& wodurch) {
+        QByteArray n = ganz;
+        return n.replace(was, wodurch.toHex());
     };
-    const struct {
-        const char* was;
+    struct Fall {
+        std::string was;
         QByteArray inhalt;
-    } faelle[] = {
-        {"a file of another folder", vermerk(".zifferon-neu-Arbeit", "../Zifferon.par.kopie", true)},
-        {"a link", vermerk(".zifferon-neu-Arbeit", "verweis.dat", true)},
-        {"a work file that is no marked one", vermerk("Zifferon_AT.dat", "Stzahlen_AT.dat", true)},
-        // A kill while the note was written: its first entry whole, the next one begun or not.
-        {"cut after an entry", vermerk(".zifferon-neu-Arbeit", "Zifferon_AT.dat", false)},
-        {"cut inside an entry", vermerk(".zifferon-neu-Arbeit", "Zifferon_AT.dat", false) + "2e7a6966666572"},
     };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.was);
-        o.schreiben(paar.ordner + QStringLiteral("/.zifferon-kopie-Probe1"), f.inhalt);
-        EXPECT_EQ(core::kopienBeenden(ordner), 0);
+    std::vector<Fall> faelle = {
+        {"a file of another folder", anders(erstes, "../Zifferon.par.kopie")},
+        {"a work file that is no marked one", anders(erstesArbeit, "Stzahlen_AT.dat")},
+    };
+    // A kill while the note was written: cut after its first entry, inside the
+    // second, before its end line; every cut leaves both files old.
+    const qsizetype zweite = ganz.indexOf('\n', ganz.indexOf('\n') + 1) + 1;
+    const qsizetype ende = ganz.lastIndexOf("ende\n");
+    ASSERT_GT(ende, zweite);
+    for (qsizetype schnitt = zweite; schnitt <= ende; schnitt += std::max<qsizetype>(1, (ende - zweite) / 97))
+        faelle.push_back({"cut at byte " + std::to_string(schnitt), ganz.left(schnitt)});
+    faelle.push_back({"cut before its end line", ganz.left(ende)});
+    faelle.push_back({"its end line cut", ganz.left(ende + 2)});
+    int geprueft = 0;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        o.schreiben(paar.ordner + QLatin1Char('/') + QFileInfo(v).fileName(), fall.inhalt);
+        EXPECT_EQ(core::kopienBeenden(ordner()), 0);
         pruefen(false);
         EXPECT_EQ(o.lesen(QStringLiteral("/Zifferon.par.kopie")), "par");
-        EXPECT_TRUE(QFile::exists(ordner + QStringLiteral("/.zifferon-kopie-Probe1")));
+        ++geprueft;
     }
-    // The same note whole and in its folder is finished, and goes with its work file.
-    o.schreiben(paar.ordner + QStringLiteral("/.zifferon-kopie-Probe1"),
-                vermerk(".zifferon-neu-Arbeit", "Zifferon_AT.dat", true));
-    EXPECT_EQ(core::kopienBeenden(ordner), 1);
-    EXPECT_EQ(o.lesen(paar.dateien[0]), "NEU");
-    EXPECT_EQ(eintraege(ordner), echteDateien() + QStringList{QStringLiteral("verweis.dat")});
+    EXPECT_GE(geprueft, 100);
+    // The same note whole is finished, and goes with its work files.
+    o.schreiben(paar.ordner + QLatin1Char('/') + QFileInfo(v).fileName(), ganz);
+    EXPECT_EQ(core::kopienBeenden(ordner()), 1);
+    pruefen(true);
+    EXPECT_EQ(eintraege(ordner()), echteDateien() + QStringList{QStringLiteral("verweis.dat")});
+    // A note that names a link: its target is not written, and the pair's other
+    // file stays old, as one written since.
+    SetUp();
+    killBei(Schritt::Einspielen, 1);
+    QFile link(vermerk());
+    ASSERT_TRUE(link.open(QIODevice::ReadOnly));
+    QByteArray aufLink = link.readAll();
+    link.close();
+    aufLink.replace(erstes, QByteArray("verweis.dat").toHex());
+    o.schreiben(paar.ordner + QLatin1Char('/') + QFileInfo(link.fileName()).fileName(), aufLink);
+    core::kopienBeenden(ordner());
+    EXPECT_EQ(o.lesen(QStringLiteral("/Zifferon.par.kopie")), "par");
+    pruefen(false);
+    EXPECT_EQ(eintraege(ordner()), echteDateien());
+}
+
+// Whatever part of the copy a kill cut off, every page of each file is old or
+// new: the start completes both. The pages written past the old end, the new
+// content written whole but not yet cut to its length, the first file done and
+// the second begun: each is what a copy leaves.
+TEST_F(Einspielen, DerStartVervollstaendigtWasDieKopieLiess)
+{
+    struct Fall {
+        const char* was;
+        qint64 erste;  // bytes of the first file copied (-1: none)
+        qint64 zweite; // of the second
+    };
+    const Fall faelle[] = {
+        {"nothing copied", -1, -1},
+        {"one page of the first", 4096, -1},
+        {"the new content written, not yet cut", 3 * 4096 + 200, -1},
+        {"the first done, one page of the second", 3 * 4096 + 200, 4096},
+        {"the second grown past its old end", 3 * 4096 + 200, 3 * 4096},
+        {"the second written whole", 3 * 4096 + 200, 4 * 4096 + 3000},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        SetUp();
+        killBei(Schritt::Einspielen, 1);
+        if (f.erste >= 0)
+            kopiertBis(0, f.erste);
+        if (f.zweite >= 0) {
+            // The first cut to its length when it was done, as the copy does before it syncs.
+            ASSERT_TRUE(QFile::resize(pfad(0), neu_[0].size()));
+            kopiertBis(1, f.zweite);
+        }
+        starten();
+        pruefen(true);
+        aufgeraeumt();
+    }
+}
+
+// A file written after the kill keeps that later content: by the program (the
+// CSV import in another process, in copy mode or by a rename; a record written
+// in place), which finishes the user's own copy into it first, or by a writer
+// that knows nothing of the note (another member, an editor: the file replaced,
+// a page changed, grown, cut short). The start then drops the note and its work
+// files; the other file of the pair stays as the later writer saw it.
+TEST_F(Einspielen, EineSpaetereAenderungBleibt)
+{
+    const QByteArray x0 = muster('X', 2 * 4096 + 77), x1 = muster('Y', 5000);
+    const auto programm = [&](bool kopie) {
+        return [&, kopie] {
+            const pid_t kind = fork();
+            ASSERT_GE(kind, 0);
+            if (kind == 0) {
+                if (kopie)
+                    core::setSchrittNaht(gruppeVerweigert);
+                const bool gut = core::dateienSicherSchreiben({{pfad(0), x0}, {pfad(1), x1}});
+                _exit(gut ? 0 : 1);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(kind, &status, 0), kind);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        };
+    };
+    QByteArray satz(1000, 'Z');
+    const auto aendern = [&](const std::function<void(QFile&)>& was) {
+        return [&, was] {
+            QFile f(pfad(0));
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            was(f);
+        };
+    };
+    QByteArray mitSatz = neu_[0];
+    mitSatz.replace(1000, 1000, satz);
+    QByteArray gemischt = alt_[0];
+    gemischt.replace(0, 4096, neu_[0].left(4096));
+    QByteArray geaendert = gemischt;
+    geaendert[9000] = '!';
+    struct Fall {
+        const char* was;
+        std::function<void()> schreiben;
+        QByteArray erste, zweite;
+    };
+    const Fall faelle[] = {
+        {"the CSV import, copying in", programm(true), x0, x1},
+        {"the CSV import, by a rename", programm(false), x0, x1},
+        {"a record written in place",
+         [&] {
+             const pid_t kind = fork();
+             ASSERT_GE(kind, 0);
+             if (kind == 0) {
+                 try {
+                     core::RecordFile r(1000);
+                     r.oeffnen(pfad(0));
+                     r.schreiben(2, satz);
+                     _exit(0);
+                 } catch (const core::FileError&) {
+                     _exit(1);
+                 }
+             }
+             int status = 0;
+             ASSERT_EQ(waitpid(kind, &status, 0), kind);
+             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+         },
+         mitSatz, neu_[1]},
+        {"replaced by another writer",
+         [&] {
+             o.schreiben(paar.ordner + QStringLiteral("/neu.tmp"), x0);
+             ASSERT_EQ(std::rename(QFile::encodeName(o.pfad(paar.ordner + QStringLiteral("/neu.tmp"))).constData(),
+                                   QFile::encodeName(pfad(0)).constData()),
+                       0);
+         },
+         x0, alt_[1]},
+        {"a page changed in place", aendern([](QFile& f) { f.seek(9000), f.write("!"); }), geaendert, alt_[1]},
+        {"grown", aendern([](QFile& f) { f.seek(f.size()), f.write("mehr"); }), gemischt + "mehr", alt_[1]},
+        {"cut short", aendern([](QFile& f) { f.resize(5000); }), gemischt.left(5000), alt_[1]},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        SetUp();
+        killBei(Schritt::Einspielen, 1);
+        kopiertBis(0, 4096); // the first page copied when the kill came
+        f.schreiben();
+        starten();
+        EXPECT_TRUE(gleicherInhalt(o.lesen(paar.dateien[0]), f.erste));
+        EXPECT_TRUE(gleicherInhalt(o.lesen(paar.dateien[1]), f.zweite));
+        aufgeraeumt();
+        EXPECT_TRUE(gleicherInhalt(o.lesen(paar.dateien[0]), f.erste));
+    }
+}
+
+// A copy another running process is doing is never done a second time: its
+// note is held while it lives. The start meanwhile leaves it, and a later write
+// after it ends stands.
+TEST_F(Einspielen, EineLaufendeKopieMachtNiemandZweimal)
+{
+    int los[2], halt[2];
+    ASSERT_EQ(::pipe(los), 0);
+    ASSERT_EQ(::pipe(halt), 0);
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        int mal = 0;
+        core::setSchrittNaht([&](Schritt s, const QString& p) {
+            if (s == Schritt::Einspielen && ++mal == 1) {
+                char c = 0;
+                // Tells it holds the note, then waits to go on.
+                if (::write(halt[1], "h", 1) != 1 || ::read(los[0], &c, 1) != 1)
+                    _exit(3);
+            }
+            return gruppeVerweigert(s, p);
+        });
+        _exit(schreiben() ? 0 : 1);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(halt[0], &c, 1), 1);
+    kopiertBis(0, 4096); // as far as it got
+    EXPECT_EQ(core::kopienBeenden(ordner()), 0);
+    EXPECT_TRUE(gleicherInhalt(o.lesen(paar.dateien[1]), alt_[1])); // not copied by the start
+    ASSERT_EQ(::write(los[1], "l", 1), 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(kind, &status, 0), kind);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (int fd : {los[0], los[1], halt[0], halt[1]})
+        ::close(fd);
+    pruefen(true);
+    EXPECT_TRUE(core::dateiSicherSchreiben(pfad(0), "spaeter"));
+    starten();
+    EXPECT_EQ(o.lesen(paar.dateien[0]), "spaeter");
+    EXPECT_TRUE(gleicherInhalt(o.lesen(paar.dateien[1]), neu_[1]));
+    aufgeraeumt();
+}
+
+namespace {
+
+// Runs `was` in a child while watching the pipe `fifo`: true when it ended
+// without ever waiting on it (a writer's open that does not wait finds a
+// reader only while one is there, a blocked open among them), its result in
+// `ergebnis`. `blicke` counts the looks.
+bool ohnePipe(const std::function<bool()>& was, const QString& fifo, bool* ergebnis, int* blicke)
+{
+    const pid_t kind = fork();
+    if (kind == 0)
+        _exit(was() ? 0 : 1);
+    for (;;) {
+        ++*blicke;
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) {
+            ::close(fd);
+            ::kill(kind, SIGKILL);
+            ::waitpid(kind, nullptr, 0);
+            return false;
+        }
+        int status = 0;
+        if (::waitpid(kind, &status, WNOHANG) == kind) {
+            *ergebnis = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            return WIFEXITED(status);
+        }
+        ::usleep(2000);
+    }
+}
+
+} // namespace
+
+// What stands under a note's or a work file's name must be what the note was
+// written for. A pipe is never opened (the start goes on), a link or a second
+// name of another file is never read, a work file swapped for a copy or given
+// to another user is not the one: the file the copy was cut off in keeps what
+// the kill left, the other file stays old, and a window that opens it is told
+// it is part old, part new (not where the note itself is gone).
+TEST_F(Einspielen, FremdesUnterDenNamenBleibtUnberuehrt)
+{
+    const auto ersetzen = [](const QString& pfad, const std::function<int(const QByteArray&)>& durch) {
+        const QByteArray n = QFile::encodeName(pfad);
+        ASSERT_EQ(::rename(n.constData(), (n + ".beiseite").constData()), 0);
+        ASSERT_EQ(durch(n), 0) << std::strerror(errno);
+    };
+    const QString andere = o.pfad(QStringLiteral("/Spiele/AT_Andere.dat"));
+    const QByteArray andererInhalt = muster('N', 3 * 4096 + 200); // even the new content: still another file
+    struct Fall {
+        const char* was;
+        bool vermerk; // the note's name, else the first work file's
+        bool pipe;
+        bool nurRoot; // makes another user's file
+        std::function<int(const QByteArray&)> durch;
+    };
+    const auto pipe = [](const QByteArray& n) { return ::mkfifo(n.constData(), 0600); };
+    const testhilfe::Benutzer anderer = testhilfe::nobody();
+    const Fall faelle[] = {
+        {"the note a pipe", true, true, false, pipe},
+        {"the work file a pipe", false, true, false, pipe},
+        {"the work file a link to another file", false, false, false,
+         [&](const QByteArray& n) { return ::symlink(QFile::encodeName(andere).constData(), n.constData()); }},
+        {"the work file a second name of another game", false, false, false,
+         [&](const QByteArray& n) { return ::link(QFile::encodeName(andere).constData(), n.constData()); }},
+        {"the work file swapped for a copy of itself", false, false, false,
+         [&](const QByteArray& n) {
+             QFile::copy(QFile::decodeName(n + ".beiseite"), QFile::decodeName(n));
+             return 0;
+         }},
+        {"the work file another user's", false, false, true,
+         [&](const QByteArray& n) {
+             return ::rename((n + ".beiseite").constData(), n.constData()) || ::lchown(n.constData(), anderer.uid, anderer.gid);
+         }},
+        {"the note another user's", true, false, true,
+         [&](const QByteArray& n) {
+             return ::rename((n + ".beiseite").constData(), n.constData()) || ::lchown(n.constData(), anderer.uid, anderer.gid);
+         }},
+    };
+    int geprueft = 0;
+    int blicke = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        if (f.nurRoot && ::geteuid() != 0) {
+            std::cout << "[ SKIPPED  ] " << f.was << ": only root can give a file to another user\n";
+            continue;
+        }
+        SetUp();
+        o.schreiben(QStringLiteral("/Spiele/AT_Andere.dat"), andererInhalt);
+        killBei(Schritt::Einspielen, 1);
+        kopiertBis(0, 4096);
+        QByteArray gemischt = alt_[0];
+        gemischt.replace(0, 4096, neu_[0].left(4096));
+        const QString name = f.vermerk ? vermerk() : arbeitsDatei(0);
+        ersetzen(name, f.durch);
+        bool frei = true;
+        QString grund;
+        const auto zugriff = [&] { return core::kopienVorDemZugriff(pfad(0), &grund); };
+        if (f.pipe) {
+            EXPECT_TRUE(ohnePipe([&] { return core::restDateienEntfernen(o.pfad()) >= 0; }, name, &frei, &blicke))
+                << "the start waited on the pipe";
+            EXPECT_TRUE(ohnePipe(zugriff, name, &frei, &blicke)) << "the window's check waited on the pipe";
+            if (!frei) // the reason, from this process: the pipe is known not to hold it up
+                zugriff();
+        } else {
+            starten();
+            frei = zugriff();
+        }
+        EXPECT_TRUE(gleicherInhalt(o.lesen(paar.dateien[0]), gemischt));
+        EXPECT_TRUE(gleicherInhalt(o.lesen(paar.dateien[1]), alt_[1]));
+        EXPECT_EQ(o.lesen(QStringLiteral("/Spiele/AT_Andere.dat")), andererInhalt);
+        if (f.vermerk && f.pipe) {
+            EXPECT_TRUE(frei); // no note left to tell
+        } else if (!f.vermerk) {
+            EXPECT_FALSE(frei);
+            EXPECT_TRUE(grund.startsWith(QStringLiteral("Die Datei \"%1\" ist nur zum Teil geändert: die unterbrochene "
+                                                        "Änderung kann nicht vervollständigt werden, denn ihre "
+                                                        "Arbeitsdatei \"")
+                                             .arg(pfad(0))))
+                << qPrintable(grund);
+        }
+        ++geprueft;
+        // Clean for the next row: whatever was planted goes.
+        for (const QString& n : eintraege(ordner()))
+            if (n.startsWith(QLatin1String(".zifferon-")))
+                QFile::remove(ordner() + QLatin1Char('/') + n);
+    }
+    EXPECT_EQ(geprueft, ::geteuid() == 0 ? 7 : 5);
+    EXPECT_GT(blicke, 0);
+}
+
+// A refusal once the room is reserved gives it back; the room is reserved
+// before the note, so a full disk refuses before a byte changes.
+TEST_F(Einspielen, EinVerweigertesKopierenGibtDenRaumZurueck)
+{
+    const auto bloecke = [&](int i) {
+        struct stat st;
+        return ::stat(QFile::encodeName(pfad(i)).constData(), &st) == 0 ? st.st_blocks : -1;
+    };
+    {
+        QFile probe(o.pfad(QStringLiteral("/probe")));
+        ASSERT_TRUE(probe.open(QIODevice::WriteOnly));
+        if (::fallocate(probe.handle(), FALLOC_FL_KEEP_SIZE, 0, 65536) != 0)
+            GTEST_SKIP() << "the file system reserves no room (fallocate: " << std::strerror(errno) << ")";
+    }
+    struct Fall {
+        const char* was;
+        Schritt schritt;
+        int mal;
+        int fehler;
+    };
+    const Fall faelle[] = {
+        {"the note refused", Schritt::Vermerken, 1, EIO},
+        {"the note's folder sync refused", Schritt::OrdnerSichern, 1, EIO},
+        {"the second copy fails, the first put back", Schritt::Einspielen, 2, EIO},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        SetUp();
+        const blkcnt_t vorher = bloecke(1);
+        blkcnt_t reserviert = -1;
+        int mal = 0;
+        core::setSchrittNaht([&](Schritt s, const QString& p) {
+            if (s == Schritt::Vermerken)
+                reserviert = bloecke(1);
+            if (s == f.schritt && ++mal == f.mal)
+                return f.fehler;
+            return gruppeVerweigert(s, p);
+        });
+        EXPECT_FALSE(schreiben());
+        core::setSchrittNaht({});
+        EXPECT_GE(reserviert * 512, neu_[1].size()) << "no room reserved for the longer new content";
+        EXPECT_EQ(bloecke(1), vorher);
+        pruefen(false);
+    }
+}
+
+// One file whose copy failed and whose old content could not be put back: the
+// note keeps its work file, and the start completes the new content.
+TEST_F(Einspielen, EineDateiOhneWegZurueckVervollstaendigtDerStart)
+{
+    core::setSchrittNaht([](Schritt s, const QString& p) { return s == Schritt::Einspielen ? EIO : gruppeVerweigert(s, p); });
+    QString fehler;
+    EXPECT_FALSE(core::dateiSicherSchreiben(pfad(0), neu_[0], &fehler));
+    core::setSchrittNaht({});
+    EXPECT_TRUE(fehler.endsWith(QStringLiteral("; die neue Fassung wird beim nächsten Start vervollständigt"))) << qPrintable(fehler);
+    EXPECT_EQ(eintraege(ordner()).size(), echteDateien().size() + 2);
+    altern(ordner());
+    starten();
+    EXPECT_TRUE(gleicherInhalt(o.lesen(paar.dateien[0]), neu_[0]));
+    aufgeraeumt();
+}
+
+// Another user's interrupted copy into a file that user may write: the user's
+// own start leaves it to its owner, and a window that opens the file is told
+// whose change is pending while the file is part old, part new; once its owner
+// started, or once the file was written since, it opens.
+TEST_F(Einspielen, DieUnterbrocheneKopieEinesAnderenNenntIhn)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another user's copy needs root to make it";
+    const testhilfe::Benutzer anderer = testhilfe::nobody();
+    for (const QString& d : {ordner(), pfad(0), pfad(1)})
+        ASSERT_EQ(::chown(QFile::encodeName(d).constData(), anderer.uid, anderer.gid), 0);
+    testhilfe::durchgangFuerAlle(ordner());
+    {
+        // The other user's copy, killed after its first page.
+        testhilfe::AlsBenutzerImProzess als(anderer);
+        ASSERT_TRUE(als.ok());
+        killBei(Schritt::Einspielen, 1);
+        kopiertBis(0, 4096);
+    }
+    QByteArray gemischt = alt_[0];
+    gemischt.replace(0, 4096, neu_[0].left(4096));
+    EXPECT_EQ(core::kopienBeenden(ordner()), 0);
+    EXPECT_TRUE(gleicherInhalt(o.lesen(paar.dateien[0]), gemischt));
+    QString grund;
+    EXPECT_FALSE(core::kopienVorDemZugriff(pfad(0), &grund));
+    EXPECT_EQ(grund, QStringLiteral("Die Datei \"%1\" ist nur zum Teil geändert: eine unterbrochene Änderung des "
+                                    "Benutzers \"nobody\" steht aus, die erst dessen nächster Start von Zifferon "
+                                    "vervollständigt")
+                         .arg(pfad(0)));
+    QFile lesen(pfad(0));
+    QString leseGrund;
+    EXPECT_FALSE(core::lesenOeffnen(lesen, &leseGrund));
+    EXPECT_EQ(leseGrund, grund);
+    EXPECT_THROW(core::RecordFile(1000).oeffnen(pfad(0)), core::FileError);
+    EXPECT_TRUE(core::kopienVorDemZugriff(pfad(1), &grund)) << "still all old: whole";
+    {
+        testhilfe::AlsBenutzerImProzess als(anderer);
+        ASSERT_TRUE(als.ok());
+        starten();
+    }
+    pruefen(true);
+    EXPECT_TRUE(core::kopienVorDemZugriff(pfad(0), &grund));
 }

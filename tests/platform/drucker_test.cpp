@@ -457,6 +457,40 @@ TEST_F(DruckerPdf, AufDerPlatteBevorSieDieAlteErsetzt)
     }
 }
 
+// A PDF copied into the old file (its bits cannot be given to a new one) whose
+// copy fails is reported as not written, and the old file keeps its content.
+TEST_F(DruckerPdf, ScheiterndeKopieInDieAlteWirdGemeldet)
+{
+    const QString pdf = dir.filePath(QStringLiteral("alt.pdf"));
+    {
+        QFile alt(pdf);
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write("alt");
+    }
+    meldungen.liste.clear();
+    int kopien = 0;
+    core::setSchrittNaht([&](core::Schritt s, const QString&) {
+        if (s == core::Schritt::Rechte)
+            return EIO;
+        return s == core::Schritt::Einspielen && kopien++ == 0 ? EIO : 0;
+    });
+    platform::setPdfDatei(pdf);
+    drucker().druckenOhneVorschub(QStringLiteral("x"));
+    const bool gut = drucker().dokumentEnde();
+    core::setSchrittNaht({});
+    EXPECT_FALSE(gut);
+    EXPECT_EQ(kopien, 2) << "the copy and the putting back";
+    ASSERT_EQ(meldungen.liste.size(), 1u);
+    EXPECT_EQ(meldungen.letzte().toStdString(),
+              QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2 ")
+                  .arg(pdf, core::dateiFehlerText(QFileDevice::WriteError))
+                  .toStdString());
+    QFile alt(pdf);
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alt.readAll(), QByteArray("alt"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("alt.pdf")});
+}
+
 // The folder's sync refused after the new PDF took the name: the old one is
 // put back and the message gives the reason; when even that fails, the new PDF
 // stands under the name and the message says the old one is lost.
