@@ -31,23 +31,27 @@ zifferon_ctest_ohne_root() {
   # the test programs' lists up to date).
   mapfile -t namen < <(ctest --test-dir "$bau" -N 2>/dev/null | sed -n 's/^ *Test *#[0-9]*: //p')
   erwartet="${#namen[@]}"
-  oben=/tmp
-  case "${TMPDIR:-}" in /dev/shm/*) oben=/dev/shm ;; esac
-  ordner="$(mktemp -d "$oben/zifferon-ohne-root.XXXXXX")"
-  akte="${ZIFFERON_OHNE_ROOT_AKTE:-/var/lib/zifferon/ohne-root}"
+  akte="$(zifferon_akte_ort)" || return 1
   ich="$BASHPID"
   start="$(zifferon_startzeit "$ich")"
   lauf="$akte/lauf.$ich.$start"
+  zifferon_ohne_root_reste
+  oben=/tmp
+  case "${TMPDIR:-}" in /dev/shm/*) oben=/dev/shm ;; esac
+  # Named by the shell that runs it, so that the next run removes it should
+  # this one end by force; root's, with that user's folders in it.
+  ordner="$(mktemp -d "$oben/zifferon-ohne-root.$ich.$start.XXXXXX")"
   # What undoes the run's changes, with the names in it: it runs at the end of
   # the shell too, when this function's names are gone. Set before the bits
-  # are given: they are written down first.
-  zurueck="zifferon_rechte_zurueck $(printf '%q %q' "$akte" "$lauf"); rm -rf $(printf '%q' "$ordner")"
+  # are given: they are written down first. A process of its own that
+  # ignores a stop: should the shell end meanwhile (a third Ctrl-C), it goes on.
+  zurueck="( trap '' INT TERM HUP; zifferon_rechte_zurueck $(printf '%q %q' "$akte" "$lauf"); rm -rf -- $(printf '%q' "$ordner") )"
   trap "$zurueck" EXIT
   mkdir "$ordner/ctest" "$ordner/home" "$ordner/tmp"
   printf 'subdirs("%s")\n' "$bau" > "$ordner/ctest/CTestTestfile.cmake"
-  chown -R "$uid:$gid" "$ordner"
+  chown -R "$uid:$gid" "$ordner/ctest" "$ordner/home" "$ordner/tmp"
   chmod 0755 "$ordner"
-  wege=("$bau" "$quelle")
+  wege=("$bau" "$(realpath -m -- "$quelle")")
   [ -z "$daten" ] || [ ! -d "$daten" ] || wege+=("$(realpath -- "$daten")")
   if ! zifferon_rechte_geben "$akte" "$lauf" "${wege[@]}"; then
     rc=1
@@ -55,8 +59,12 @@ zifferon_ctest_ohne_root() {
     echo "FEHLER: Der Benutzer \"nobody\" darf den Bauordner \"$bau\" nicht lesen: die Tests laufen nicht ohne Root-Rechte." >&2
     rc=1
   else
+    # Looked at as that user: whether it may run it, as a test's QProcess
+    # asks before it starts it, and whether it starts.
     for d in /usr/local/bin/python3 /usr/bin/python3; do
-      if [ -x "$d" ] && setpriv --reuid="$uid" --regid="$gid" --clear-groups "$d" -c 'import http.server' 2>/dev/null; then
+      # shellcheck disable=SC2016 # expanded by the inner shell
+      if setpriv --reuid="$uid" --regid="$gid" --clear-groups \
+        sh -c '[ -f "$1" ] && [ -x "$1" ] && exec "$1" -c "import http.server"' _ "$d" >/dev/null 2>&1; then
         py="$d"
         break
       fi
@@ -108,131 +116,230 @@ zifferon_startzeit() {
   printf '%s' "${felder[19]}"
 }
 
+# zifferon_ohne_root_reste: removes the folders of runs as nobody whose shell
+# no longer runs (ended by force): root's own, named by that shell.
+zifferon_ohne_root_reste() {
+  local f name
+  for f in /tmp/zifferon-ohne-root.* /dev/shm/zifferon-ohne-root.*; do
+    [ -d "$f" ] && [ ! -L "$f" ] && [ "$(stat -c %u -- "$f")" = 0 ] || continue
+    name="${f##*/zifferon-ohne-root.}"
+    [[ "$name" =~ ^([0-9]+)\.([0-9]+)\.[^./]+$ ]] || continue
+    [ "$(zifferon_startzeit "${BASH_REMATCH[1]}")" != "${BASH_REMATCH[2]}" ] || continue
+    rm -rf -- "$f"
+  done
+}
+
 # The record of the bits the run as nobody gives (zifferon_ctest_ohne_root):
-# a folder only root may use; in it one file per run, lauf.PID.START (the pid
-# and start of the shell that runs it), pairs of a bit (r or x, for others)
-# and a path, each ended by a NUL, and the lock "sperre" for changes. A run
-# takes over from the runs that still run the bits it needs that they gave: a
-# bit goes back with the last run that lists it. A file whose shell no longer
-# runs is mended by the next run that gives or gives back.
+# a folder only root may change (ZIFFERON_OHNE_ROOT_AKTE, else
+# /var/lib/zifferon/ohne-root), made only when a run has bits to give; in it
+# one file per run that gives, lauf.PID.START (the pid and start of the shell
+# that runs it), pairs of "BIT DEVICE INODE" (BIT r or x, for others; the
+# entry as it was found) and a path, each ended by a NUL, and the lock
+# "sperre" for changes. A run takes over from the runs that still run the
+# bits it needs that they gave: a bit goes back with the last run that lists
+# it. A file whose shell no longer runs is mended by the next run that gives
+# or gives back. The bits change through tools/rechte.py, which follows no
+# link and leaves an entry that is no longer the one found alone.
+zifferon_rechte_py="$(realpath -- "$(dirname -- "${BASH_SOURCE[0]}")/rechte.py")"
+
+# zifferon_akte_ort: the record folder's real path, when only root may change
+# it and the folders on the way to it (one in a sticky folder such as /tmp
+# counts as root's); otherwise says why, naming it and the variable, and fails.
+zifferon_akte_ort() {
+  local akte="${ZIFFERON_OHNE_ROOT_AKTE:-/var/lib/zifferon/ohne-root}" weg="" teil grund="" uid bits art name
+  local -a teile=()
+  if [[ "$akte" != /* ]]; then
+    grund="Er ist nicht als absoluter Pfad angegeben."
+  else
+    akte="$(realpath -m -- "$akte")"
+    IFS=/ read -ra teile <<< "${akte#/}"
+    for teil in "" "${teile[@]}"; do
+      weg="${weg%/}/$teil"
+      [ -e "$weg" ] || [ -L "$weg" ] || break
+      read -r uid bits art <<< "$(stat -c '%u %a %F' -- "$weg")"
+      bits=$((8#$bits))
+      if [ "$art" != directory ]; then
+        grund="\"$weg\" ist kein Ordner."
+      elif [ "$uid" != 0 ]; then
+        name="$(stat -c %U -- "$weg")"
+        [ "$name" != UNKNOWN ] || name="$uid"
+        grund="Der Ordner \"$weg\" gehört dem Benutzer \"$name\"."
+      elif [ $((bits & 8#022)) -ne 0 ] && { [ "$weg" = "$akte" ] || [ $((bits & 8#1000)) -eq 0 ]; }; then
+        grund="Den Ordner \"$weg\" darf auch ein anderer Benutzer ändern (Rechte $(printf '%04o' "$bits"))."
+      fi
+      [ -z "$grund" ] || break
+    done
+    if [ -z "$grund" ] && { [ -e "$akte/sperre" ] || [ -L "$akte/sperre" ]; } \
+      && { [ -L "$akte/sperre" ] || [ ! -f "$akte/sperre" ]; }; then
+      grund="\"$akte/sperre\" ist keine gewöhnliche Datei."
+    fi
+  fi
+  if [ -n "$grund" ]; then
+    echo "FEHLER: Dem Ordner \"$akte\" (ZIFFERON_OHNE_ROOT_AKTE), in dem der Lauf als \"nobody\" die Rechte notiert, die er gibt, ist nicht zu trauen: $grund" >&2
+    echo "Nennen Sie mit ZIFFERON_OHNE_ROOT_AKTE einen Ordner, den nur root ändern darf, oder lassen Sie die Variable leer (/var/lib/zifferon/ohne-root)." >&2
+    return 1
+  fi
+  printf '%s' "$akte"
+}
+
+# zifferon_akte_anlegen RECORD_FOLDER FIRST: makes the record folder and its
+# lock, or says why not, naming FIRST (an entry that needs a bit), the cause
+# and the variable, and fails.
+zifferon_akte_anlegen() {
+  local akte="$1" fehler oben grund
+  if fehler="$(mkdir -p -m 0700 -- "$akte" 2>&1)" && fehler="$({ [ -f "$akte/sperre" ] || : > "$akte/sperre"; } 2>&1)"; then
+    return 0
+  fi
+  oben="$akte"
+  until [ -d "$oben" ]; do oben="$(dirname -- "$oben")"; done
+  if findmnt -n -o OPTIONS -T "$oben" 2>/dev/null | tr ',' '\n' | grep -qx ro; then
+    grund="Der Datenträger ist schreibgeschützt oder nur zum Lesen eingehängt."
+  else
+    grund="$fehler"
+  fi
+  echo "FEHLER: Der Ordner \"$akte\" (ZIFFERON_OHNE_ROOT_AKTE), in dem der Lauf als \"nobody\" die Rechte notiert, die er gibt, lässt sich nicht anlegen: $grund" >&2
+  echo "Der Lauf muss dem Benutzer \"nobody\" Rechte geben, etwa auf \"$2\". Nennen Sie mit ZIFFERON_OHNE_ROOT_AKTE einen Ordner auf einem beschreibbaren Datenträger, den nur root ändern darf." >&2
+  return 1
+}
 
 # zifferon_rechte_geben RECORD_FOLDER RECORD PATH...: writes down and then
 # gives others (the class "nobody" is in) what they lack to read the trees
 # PATH... (the first of them, the build, whole; the second, the sources,
 # without .git and their build folders) and to pass through the folders above.
+# Without a record folder nothing is written where nothing lacks: the trees
+# are looked at before the folder, which a run that gives makes first.
 zifferon_rechte_geben() {
   local akte="$1" lauf="$2"
   shift 2
-  if ! mkdir -p -m 0700 -- "$akte" 2>/dev/null || ! : >> "$akte/sperre"; then
-    echo "FEHLER: Der Ordner \"$akte\", in dem der Lauf als \"nobody\" die Rechte notiert, die er gibt, lässt sich nicht anlegen." >&2
-    return 1
+  local -a bedarf=()
+  if [ ! -d "$akte" ]; then
+    zifferon_rechte_bedarf bedarf "" "$@"
+    [ "${#bedarf[@]}" -gt 0 ] || [ -d "$akte" ] || return 0
+    zifferon_akte_anlegen "$akte" "${bedarf[1]:-}" || return 1
   fi
   (
     # Done whole, a second Ctrl-C notwithstanding.
     trap '' INT TERM HUP
     flock 9
     zifferon_akten_flicken "$akte"
-    local art pfad m b schluessel bit teil w
-    local -a wurzeln=("$@") bits=() pfade=()
-    local -A neu=() andere=()
-    zifferon_akten_lesen andere "$akte" ""
-    merken() {
-      schluessel="$1 $2"
-      [ -z "${neu[$schluessel]:-}" ] || return 0
-      neu[$schluessel]=1
-      bits+=("$1")
-      pfade+=("$2")
-    }
-    # The folders on the way: the right to pass through, by the bit (what
-    # that user may do there depends on the folders above as well).
-    for w in "${wurzeln[@]}"; do
-      d="$(dirname -- "$w")"
-      while :; do
-        [ $((8#$(stat -c %a -- "$d") & 1)) -ne 0 ] || merken x "$d"
-        [ "$d" != / ] || break
-        d="$(dirname -- "$d")"
-      done
-    done
-    # The trees: folders to read and enter, files to read and, where their
-    # owner may, to run. The sources' build folders are not the run's.
-    local -a auslassen=()
-    for ((i = 0; i < ${#wurzeln[@]}; i++)); do
-      w="${wurzeln[i]}"
-      auslassen=()
-      if [ "$i" -eq 1 ]; then
-        teil="$(zifferon_muster "$w")"
-        auslassen=(\( -path "$teil/.git" -o -path "$teil/build*" \) -prune -o)
-      fi
-      while IFS= read -r -d '' art && IFS= read -r -d '' pfad; do
-        m=$((8#${art:1}))
-        [ $((m & 4)) -ne 0 ] || merken r "$pfad"
-        if [ "${art:0:1}" = d ] || [ $((m & 0100)) -ne 0 ]; then
-          [ $((m & 1)) -ne 0 ] || merken x "$pfad"
-        fi
-      done < <(find "$w" "${auslassen[@]}" \( -type d ! -perm -o=rx -printf 'd%m\0%p\0' \) \
-        -o \( -type f \( ! -perm -o=r -o -perm -u=x ! -perm -o=x \) -printf 'f%m\0%p\0' \))
-    done
-    # What other runs gave on this way and in these trees: kept open until
-    # this run ends as well.
-    for schluessel in "${!andere[@]}"; do
-      bit="${schluessel%% *}"
-      pfad="${schluessel#* }"
-      for w in "${wurzeln[@]}"; do
-        if [ "$pfad" = / ] || [ "$pfad" = "$w" ] || [[ "$w" == "$pfad"/* ]] || [[ "$pfad" == "$w"/* ]]; then
-          merken "$bit" "$pfad"
-          break
-        fi
-      done
-    done
-    for ((i = 0; i < ${#bits[@]}; i++)); do
-      printf '%s\0%s\0' "${bits[i]}" "${pfade[i]}"
-    done > "$lauf.neu"
+    zifferon_rechte_bedarf bedarf "$akte" "$@"
+    [ "${#bedarf[@]}" -gt 0 ] || exit 0
+    printf '%s\0' "${bedarf[@]}" > "$lauf.neu"
     sync -- "$lauf.neu"
     mv -- "$lauf.neu" "$lauf"
-    for bit in r x; do
-      for ((i = 0; i < ${#bits[@]}; i++)); do
-        [ "${bits[i]}" != "$bit" ] || printf '%s\0' "${pfade[i]}"
-      done | xargs -0 -r chmod "o+$bit" -- || true
-    done
-  ) 9> "$akte/sperre"
+    sync -- "$akte"
+    printf '%s\0' "${bedarf[@]}" | zifferon_rechte_aendern + > /dev/null
+  ) 9< "$akte/sperre"
 }
 
-# zifferon_akten_lesen ARRAY RECORD_FOLDER EXCEPT: the keys "BIT PATH" of every
-# run's record in RECORD_FOLDER but EXCEPT into the associative ARRAY.
+# zifferon_rechte_bedarf ARRAY RECORD_FOLDER PATH...: into ARRAY the pairs of
+# the record (zifferon_rechte_geben) that the trees PATH... lack, and those
+# that the other runs' records in RECORD_FOLDER (if one is named) list on the
+# way to them and in them.
+zifferon_rechte_bedarf() {
+  local -n zifferon_bedarf="$1"
+  local akte="$2" art pfad m schluessel w d i teil
+  shift 2
+  local -a wurzeln=("$@")
+  local -A neu=() andere=()
+  zifferon_bedarf=()
+  [ -z "$akte" ] || zifferon_akten_lesen andere "$akte" ""
+  merken() {
+    schluessel="${1%% *} $2"
+    [ -z "${neu[$schluessel]:-}" ] || return 0
+    neu[$schluessel]=1
+    zifferon_bedarf+=("$1" "$2")
+  }
+  # The folders on the way: the right to pass through, by the bit (what
+  # that user may do there depends on the folders above as well).
+  for w in "${wurzeln[@]}"; do
+    d="$(dirname -- "$w")"
+    while :; do
+      read -r m art <<< "$(stat -c '%a %d %i' -- "$d")"
+      [ $((8#$m & 1)) -ne 0 ] || merken "x $art" "$d"
+      [ "$d" != / ] || break
+      d="$(dirname -- "$d")"
+    done
+  done
+  # The trees: folders to read and enter, files to read and, where their
+  # owner may, to run. The sources' build folders are not the run's. Links
+  # are not followed: find lists none of them.
+  local -a auslassen=()
+  for ((i = 0; i < ${#wurzeln[@]}; i++)); do
+    w="${wurzeln[i]}"
+    auslassen=()
+    if [ "$i" -eq 1 ]; then
+      teil="$(zifferon_muster "$w")"
+      auslassen=(\( -path "$teil/.git" -o -path "$teil/build*" \) -prune -o)
+    fi
+    while IFS= read -r -d '' art && IFS= read -r -d '' pfad; do
+      read -r art d teil <<< "$art"
+      m=$((8#${art:1}))
+      [ $((m & 4)) -ne 0 ] || merken "r $d $teil" "$pfad"
+      if [ "${art:0:1}" = d ] || [ $((m & 0100)) -ne 0 ]; then
+        [ $((m & 1)) -ne 0 ] || merken "x $d $teil" "$pfad"
+      fi
+    done < <(find -P "$w" "${auslassen[@]}" \( -type d ! -perm -o=rx -printf 'd%m %D %i\0%p\0' \) \
+      -o \( -type f \( ! -perm -o=r -o -perm -u=x ! -perm -o=x \) -printf 'f%m %D %i\0%p\0' \))
+  done
+  # What other runs gave on this way and in these trees: kept open until
+  # this run ends as well.
+  for schluessel in "${!andere[@]}"; do
+    pfad="${schluessel#* }"
+    for w in "${wurzeln[@]}"; do
+      if [ "$pfad" = / ] || [ "$pfad" = "$w" ] || [[ "$w" == "$pfad"/* ]] || [[ "$pfad" == "$w"/* ]]; then
+        merken "${andere[$schluessel]}" "$pfad"
+        break
+      fi
+    done
+  done
+}
+
+# zifferon_rechte_aendern + or -: gives or takes back the bits of the record
+# pairs on stdin (tools/rechte.py, with the system's Python, which root may
+# trust), printing how many changed, were so already and were left alone.
+zifferon_rechte_aendern() {
+  local py=/usr/bin/python3
+  [ -x "$py" ] || py=python3
+  "$py" -I "$zifferon_rechte_py" "$1"
+}
+
+# zifferon_akten_lesen ARRAY RECORD_FOLDER EXCEPT: every pair of every run's
+# record in RECORD_FOLDER but EXCEPT into the associative ARRAY, "BIT PATH"
+# to the whole first part.
 zifferon_akten_lesen() {
   local -n ziel="$1"
   local f bit pfad
   for f in "$2"/lauf.*; do
-    [ -f "$f" ] && [ "$f" != "$3" ] || continue
+    [ -f "$f" ] && [ ! -L "$f" ] && [ "$f" != "$3" ] || continue
     case "$f" in *.neu) continue ;; esac
     while IFS= read -r -d '' bit && IFS= read -r -d '' pfad; do
-      ziel["$bit $pfad"]=1
+      ziel["${bit%% *} $pfad"]="$bit"
     done < "$f"
   done
 }
 
 # zifferon_akte_zurueck RECORD_FOLDER RECORD: gives back the bits RECORD lists
-# that no other run lists, and removes it. Under the lock.
+# that no other run lists, and removes it; prints what rechte.py counted.
+# Under the lock.
 zifferon_akte_zurueck() {
-  local akte="$1" lauf="$2" bit pfad b
+  local akte="$1" lauf="$2" bit pfad
   local -A andere=()
-  [ -f "$lauf" ] || return 0
+  [ -f "$lauf" ] && [ ! -L "$lauf" ] || return 0
   zifferon_akten_lesen andere "$akte" "$lauf"
-  for b in r x; do
-    while IFS= read -r -d '' bit && IFS= read -r -d '' pfad; do
-      [ "$bit" = "$b" ] && [ -z "${andere["$bit $pfad"]:-}" ] || continue
-      printf '%s\0' "$pfad"
-    done < "$lauf" | xargs -0 -r chmod "o-$b" -- 2>/dev/null || true
-  done
+  while IFS= read -r -d '' bit && IFS= read -r -d '' pfad; do
+    [ -z "${andere["${bit%% *} $pfad"]:-}" ] || continue
+    printf '%s\0%s\0' "$bit" "$pfad"
+  done < "$lauf" | zifferon_rechte_aendern - 2>/dev/null || true
   rm -f -- "$lauf"
 }
 
 # zifferon_akten_flicken RECORD_FOLDER: gives back what the runs whose shell no
-# longer runs (ended by force) gave. Under the lock.
+# longer runs (ended by force) gave, and says so. Under the lock.
 zifferon_akten_flicken() {
-  local akte="$1" f name pid
+  local akte="$1" f name pid zahlen geaendert schon gelassen
   for f in "$akte"/lauf.*; do
-    [ -f "$f" ] || continue
+    [ -f "$f" ] && [ ! -L "$f" ] || continue
     name="${f##*/lauf.}"
     name="${name%.neu}"
     pid="${name%%.*}"
@@ -240,8 +347,12 @@ zifferon_akten_flicken() {
     case "$f" in
       *.neu) rm -f -- "$f" ;; # written down, nothing given yet
       *)
-        echo "== Die Rechte, die ein abgebrochener Lauf als \"nobody\" gab, sind zurück ($(tr -cd '\0' < "$f" | wc -c | awk '{ print $1 / 2 }') Einträge)."
-        zifferon_akte_zurueck "$akte" "$f"
+        zahlen="$(zifferon_akte_zurueck "$akte" "$f")"
+        read -r geaendert schon gelassen <<< "$zahlen"
+        echo "== Die Rechte, die ein abgebrochener Lauf als \"nobody\" gab, sind zurück (${geaendert:-0} geändert, ${schon:-0} waren es schon)."
+        if [ "${gelassen:-0}" -gt 0 ]; then
+          echo "== $gelassen Einträge davon blieben, wie sie sind: ein Link auf dem Weg oder eine andere Datei unter dem Namen."
+        fi
         ;;
     esac
   done
@@ -249,13 +360,13 @@ zifferon_akten_flicken() {
 
 # zifferon_rechte_zurueck RECORD_FOLDER RECORD: the end of a run as nobody:
 # its bits back where no other run needs them, and those of runs ended by
-# force.
+# force. Nothing to do where no run ever gave.
 zifferon_rechte_zurueck() {
-  [ -d "$1" ] || return 0
+  [ -d "$1" ] && [ -f "$1/sperre" ] || return 0
   (
     trap '' INT TERM HUP
     flock 9
-    zifferon_akte_zurueck "$1" "$2"
+    zifferon_akte_zurueck "$1" "$2" > /dev/null
     zifferon_akten_flicken "$1"
-  ) 9> "$1/sperre"
+  ) 9< "$1/sperre"
 }
