@@ -228,7 +228,10 @@ zifferon_rechte_geben() {
     sync -- "$lauf.neu"
     mv -- "$lauf.neu" "$lauf"
     sync -- "$akte"
-    printf '%s\0' "${bedarf[@]}" | zifferon_rechte_aendern + > /dev/null
+    if ! printf '%s\0' "${bedarf[@]}" | zifferon_rechte_aendern + > /dev/null; then
+      echo "FEHLER: Die Rechte für den Lauf als \"nobody\" ließen sich nicht geben (tools/rechte.py)." >&2
+      exit 1
+    fi
   ) 9< "$akte/sperre"
 }
 
