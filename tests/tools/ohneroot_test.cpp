@@ -3,6 +3,7 @@
 // tests.
 #include "alsbenutzer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QMap>
@@ -83,10 +84,13 @@ Lauf ohneRoot(const QString& bau, const QStringList& vorne = {}, const QString& 
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAll())};
 }
 
-// Waits until `name` exists or `p` ended; whether it exists.
+// Waits until `name` exists or `p` ended (which QProcess learns from the
+// event loop); whether it exists.
 bool wartenAuf(const QString& name, QProcess& p)
 {
-    while (!QFileInfo::exists(name) && !p.waitForFinished(20)) {
+    while (!QFileInfo::exists(name) && p.state() != QProcess::NotRunning) {
+        QCoreApplication::processEvents();
+        QThread::msleep(20);
     }
     return QFileInfo::exists(name);
 }
