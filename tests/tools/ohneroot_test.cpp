@@ -683,7 +683,8 @@ TEST(OhneRoot, NurLesbarerAktenordnerUndPythonDesNobody)
     schreiben(bau + QStringLiteral("/tests/wer.sh"), "echo \"$ZIFFERON_PYTHON\" > " + aus.toUtf8() + "/python\n");
     schreiben(bau + QStringLiteral("/tests/CTestTestfile.cmake"),
               ("add_test(wer \"/bin/sh\" \"" + bau + "/tests/wer.sh\")\n").toUtf8());
-    // Everything open to others: nothing to give.
+    // Everything open to others: nothing to give (CTest as root writes its
+    // log into the build: under umask 022 there).
     for (const QString& pfad : alleBits(basis).keys())
         modus(pfad, QFileInfo(pfad).isDir() ? 0755 : 0644);
     modus(aus, 01777);
@@ -694,7 +695,8 @@ TEST(OhneRoot, NurLesbarerAktenordnerUndPythonDesNobody)
                                            "&& mount --bind \"$py\" /usr/local/bin && exec \"$@\""),
                             ro, pybin};
 
-    Lauf l = ohneRoot(bau, vorne, akte);
+    const QString umask022 = QStringLiteral("umask 022; ");
+    Lauf l = ohneRoot(bau, vorne, akte, umask022);
     EXPECT_EQ(l.code, 0) << qPrintable(l.ausgabe);
     EXPECT_FALSE(l.ausgabe.contains(QStringLiteral("FEHLER"))) << qPrintable(l.ausgabe);
     EXPECT_EQ(lesen(aus + QStringLiteral("/python")), "/usr/bin/python3\n");
@@ -702,7 +704,7 @@ TEST(OhneRoot, NurLesbarerAktenordnerUndPythonDesNobody)
 
     modus(quelle, 0700);
     const auto vorher = alleBits(basis);
-    l = ohneRoot(bau, vorne, akte);
+    l = ohneRoot(bau, vorne, akte, umask022);
     EXPECT_EQ(l.code, 1) << qPrintable(l.ausgabe);
     EXPECT_TRUE(l.ausgabe.contains(QStringLiteral("FEHLER: Der Ordner \"%1\" (ZIFFERON_OHNE_ROOT_AKTE), in dem der Lauf als \"nobody\" "
                                                   "die Rechte notiert, die er gibt, lässt sich nicht anlegen: Der Datenträger ist "
