@@ -3,17 +3,21 @@
 // tests.
 #include "alsbenutzer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QMap>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <initializer_list>
+#include <utility>
 #include <sys/stat.h>
 
 namespace {
@@ -51,27 +55,49 @@ const QString& aktenOrdner()
     return akte;
 }
 
-// Starts `befehl` in bash with tools/pakete.sh as $1 and `args` after it.
-void starten(QProcess& p, const QString& befehl, const QStringList& args, const QString& frist = QStringLiteral("5"))
+// Starts `befehl` in bash with tools/pakete.sh as $1 and `args` after it,
+// through the program `vorne` where one is given (strace, unshare), with the
+// record folder `akte`.
+void starten(QProcess& p, const QString& befehl, const QStringList& args, const QString& frist = QStringLiteral("5"),
+             const QStringList& vorne = {}, const QString& akte = aktenOrdner())
 {
     auto env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ZIFFERON_OHNE_ROOT_AKTE"), aktenOrdner());
+    env.insert(QStringLiteral("ZIFFERON_OHNE_ROOT_AKTE"), akte);
     env.insert(QStringLiteral("ZIFFERON_STOPPFRIST"), frist);
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("bash"),
-            QStringList{QStringLiteral("-c"), QStringLiteral("set -euo pipefail; . \"$1\"; ") + befehl, QStringLiteral("_"),
-                        QStringLiteral(ZIFFERON_PAKETE)}
-                + args);
+    const QStringList aufruf = vorne
+        + QStringList{QStringLiteral("bash"), QStringLiteral("-c"), QStringLiteral("set -euo pipefail; . \"$1\"; ") + befehl,
+                      QStringLiteral("_"), QStringLiteral(ZIFFERON_PAKETE)}
+        + args;
+    p.start(aufruf.first(), aufruf.mid(1));
 }
 
-// zifferon_ctest_ohne_root on `bau`, as test.sh calls it.
-Lauf ohneRoot(const QString& bau)
+// zifferon_ctest_ohne_root on `bau`, as test.sh calls it (after `vorher`,
+// through `vorne`).
+Lauf ohneRoot(const QString& bau, const QStringList& vorne = {}, const QString& akte = aktenOrdner(),
+              const QString& vorher = {})
 {
     QProcess p;
-    starten(p, QStringLiteral("zifferon_ctest_ohne_root \"$2\""), {bau});
+    starten(p, vorher + QStringLiteral("zifferon_ctest_ohne_root \"$2\""), {bau}, QStringLiteral("5"), vorne, akte);
     EXPECT_TRUE(p.waitForFinished(-1));
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAll())};
+}
+
+// Waits until `name` exists or `p` ended (which QProcess learns from the
+// event loop); whether it exists.
+bool wartenAuf(const QString& name, QProcess& p)
+{
+    while (!QFileInfo::exists(name) && p.state() != QProcess::NotRunning) {
+        QCoreApplication::processEvents();
+        QThread::msleep(20);
+    }
+    return QFileInfo::exists(name);
+}
+
+void modus(const QString& pfad, mode_t m)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(pfad).constData(), m), 0) << qPrintable(pfad);
 }
 
 // A stand-in build in `quelle`/build whose CMake cache names the sources and
@@ -98,6 +124,15 @@ QMap<QString, mode_t> alleBits(const QString& ordner)
         m.insert(pfad, bits(pfad));
     }
     return m;
+}
+
+// The bits of every entry of `vorher` below `ordner` are as before (CTest as
+// root adds its own folder to a build).
+void bitsWieVorher(const QMap<QString, mode_t>& vorher, const QString& ordner)
+{
+    const auto nachher = alleBits(ordner);
+    for (auto it = vorher.cbegin(); it != vorher.cend(); ++it)
+        EXPECT_EQ(nachher.value(it.key()), it.value()) << qPrintable(it.key());
 }
 
 // The runs' records left in the record folder.
@@ -191,8 +226,7 @@ TEST(OhneRoot, CTestLaeuftAlsNobodyUndSchliesstDenWegWieder)
         QProcess p;
         starten(p, QStringLiteral("zifferon_stufe zifferon_ctest_ohne_root \"$2\" || true; echo weiter"), {bau},
                 QStringLiteral("1"));
-        while (!QFileInfo::exists(marke) && p.state() != QProcess::NotRunning)
-            QThread::msleep(20);
+        wartenAuf(marke, p);
         const QStringList lauf = QString::fromUtf8(lesen(marke)).trimmed().split(u' ');
         ASSERT_EQ(lauf.size(), 2) << qPrintable(QString::fromUtf8(p.readAll()));
         EXPECT_EQ(::kill(static_cast<pid_t>(p.processId()), SIGTERM), 0);
@@ -351,11 +385,7 @@ TEST(OhneRoot, ZweiLaeufeUndEinAbgebrochener)
                                                        "s=$?; : > " + a + "/a.fertig; exit $s\n");
     const QString bauB = bauMit(QStringLiteral("b"), "grep -q regel " + geschlossen.toUtf8() + "/b/regel.txt\n");
     ASSERT_EQ(::chmod(QFile::encodeName(geschlossen).constData(), 0700), 0);
-    const auto warten = [&](const QString& name, QProcess& p) {
-        while (!QFileInfo::exists(aus + QLatin1Char('/') + name) && p.state() != QProcess::NotRunning)
-            QThread::msleep(20);
-        return QFileInfo::exists(aus + QLatin1Char('/') + name);
-    };
+    const auto warten = [&](const QString& name, QProcess& p) { return wartenAuf(aus + QLatin1Char('/') + name, p); };
 
     QProcess laufA;
     starten(laufA, QStringLiteral("zifferon_ctest_ohne_root \"$2\""), {bauA});
@@ -376,10 +406,17 @@ TEST(OhneRoot, ZweiLaeufeUndEinAbgebrochener)
     QProcess getoetet;
     starten(getoetet, QStringLiteral("zifferon_ctest_ohne_root \"$2\""), {bauA});
     ASSERT_TRUE(warten(QStringLiteral("a.laeuft"), getoetet));
-    ASSERT_EQ(::kill(static_cast<pid_t>(getoetet.processId()), SIGKILL), 0);
+    const qint64 getoeteterPid = getoetet.processId();
+    ASSERT_EQ(::kill(static_cast<pid_t>(getoeteterPid), SIGKILL), 0);
     ASSERT_TRUE(getoetet.waitForFinished(-1));
     EXPECT_EQ(akten().size(), 1);
     EXPECT_EQ(bits(geschlossen), 0701u);
+    // Its own folder (home, temporary folder) stays until the next run.
+    const QString reste = QStringLiteral("zifferon-ohne-root.%1.*").arg(getoeteterPid);
+    const auto seineOrdner = [&] {
+        return QDir(QStringLiteral("/tmp")).entryList({reste}, QDir::Dirs) + QDir(QStringLiteral("/dev/shm")).entryList({reste}, QDir::Dirs);
+    };
+    EXPECT_EQ(seineOrdner().size(), 1);
     // Its CTest, left running, ends.
     schreiben(aus + QStringLiteral("/weiter"), "");
     while (!QFileInfo::exists(aus + QStringLiteral("/a.fertig")))
@@ -389,7 +426,294 @@ TEST(OhneRoot, ZweiLaeufeUndEinAbgebrochener)
     EXPECT_TRUE(b.ausgabe.contains(QStringLiteral("== Die Rechte, die ein abgebrochener Lauf als \"nobody\" gab, sind zurück")))
         << qPrintable(b.ausgabe);
     EXPECT_EQ(bits(geschlossen), 0700u);
+    EXPECT_EQ(seineOrdner(), QStringList{});
     EXPECT_EQ(akten(), QStringList{});
+}
+
+// Two runs at once on two builds in one closed folder, the first to start
+// ending first: the second took over what the first gave, and its test still
+// reads its sources after the first ended; the last closes the way. The
+// sources hold links to root's closed folder and file, and a file given to
+// read is swapped for a link to root's file others may read while both run:
+// no link is followed, giving or giving back.
+TEST(OhneRoot, ZweiLaeufeDerErsteEndetZuerst)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can run the tests as another user";
+    QTemporaryDir d;
+    ASSERT_TRUE(d.isValid());
+    const QString basis = QFileInfo(d.path()).canonicalFilePath();
+    const QString geschlossen = basis + QStringLiteral("/geschlossen");
+    QTemporaryDir ausOrdner;
+    ASSERT_TRUE(ausOrdner.isValid());
+    const QString aus = ausOrdner.path();
+    modus(aus, 01777);
+    const QString fremd = basis + QStringLiteral("/fremd");
+    const QString fremdDatei = basis + QStringLiteral("/fremd.txt");
+    const QString lesbar = basis + QStringLiteral("/lesbar.txt");
+    ASSERT_TRUE(QDir().mkpath(fremd));
+    schreiben(fremdDatei, "geheim\n");
+    schreiben(lesbar, "offen\n");
+    modus(fremd, 0700);
+    modus(fremdDatei, 0600);
+    modus(lesbar, 0604);
+    const QByteArray a = aus.toUtf8();
+    const auto bauMit = [&](const QString& name) {
+        const QString quelle = geschlossen + QLatin1Char('/') + name;
+        const QString bau = standInBau(quelle, {}, {});
+        schreiben(quelle + QStringLiteral("/regel.txt"), "regel\n");
+        schreiben(quelle + QStringLiteral("/tausch.txt"), "tausch\n");
+        modus(quelle + QStringLiteral("/tausch.txt"), 0600);
+        EXPECT_TRUE(QFile::link(fremd, quelle + QStringLiteral("/zum-ordner")));
+        EXPECT_TRUE(QFile::link(fremdDatei, quelle + QStringLiteral("/zur-datei")));
+        const QByteArray n = name.toUtf8();
+        schreiben(bau + QStringLiteral("/tests/t.sh"),
+                  ": > " + a + "/" + n + ".laeuft\nuntil [ -e " + a + "/" + n + ".weiter ]; do sleep 0.05; done\n"
+                  "grep -q regel " + quelle.toUtf8() + "/regel.txt\n");
+        schreiben(bau + QStringLiteral("/tests/CTestTestfile.cmake"),
+                  ("add_test(" + name + " \"/bin/sh\" \"" + bau + "/tests/t.sh\")\n").toUtf8());
+        return bau;
+    };
+    const QString bauA = bauMit(QStringLiteral("a"));
+    const QString bauB = bauMit(QStringLiteral("b"));
+    modus(geschlossen, 0700);
+    const auto fremdeUnberuehrt = [&] {
+        EXPECT_EQ(bits(fremd), 0700u);
+        EXPECT_EQ(bits(fremdDatei), 0600u);
+        EXPECT_EQ(bits(lesbar), 0604u);
+    };
+
+    QProcess laufA, laufB;
+    starten(laufA, QStringLiteral("zifferon_ctest_ohne_root \"$2\""), {bauA});
+    ASSERT_TRUE(wartenAuf(aus + QStringLiteral("/a.laeuft"), laufA)) << qPrintable(QString::fromUtf8(laufA.readAll()));
+    starten(laufB, QStringLiteral("zifferon_ctest_ohne_root \"$2\""), {bauB});
+    ASSERT_TRUE(wartenAuf(aus + QStringLiteral("/b.laeuft"), laufB)) << qPrintable(QString::fromUtf8(laufB.readAll()));
+    EXPECT_EQ(bits(geschlossen), 0701u);
+    EXPECT_EQ(bits(geschlossen + QStringLiteral("/a/tausch.txt")), 0604u);
+    fremdeUnberuehrt();
+    // Swapped by the owner of the tree while the bit is given.
+    ASSERT_TRUE(QFile::remove(geschlossen + QStringLiteral("/a/tausch.txt")));
+    ASSERT_TRUE(QFile::link(lesbar, geschlossen + QStringLiteral("/a/tausch.txt")));
+
+    schreiben(aus + QStringLiteral("/a.weiter"), "");
+    ASSERT_TRUE(laufA.waitForFinished(-1));
+    EXPECT_EQ(laufA.exitCode(), 0) << qPrintable(QString::fromUtf8(laufA.readAll()));
+    EXPECT_EQ(bits(geschlossen), 0701u) << "open while b runs";
+    schreiben(aus + QStringLiteral("/b.weiter"), "");
+    ASSERT_TRUE(laufB.waitForFinished(-1));
+    EXPECT_EQ(laufB.exitCode(), 0) << "b's test could not read its sources\n" << qPrintable(QString::fromUtf8(laufB.readAll()));
+    EXPECT_EQ(bits(geschlossen), 0700u);
+    EXPECT_EQ(bits(geschlossen + QStringLiteral("/b/tausch.txt")), 0600u);
+    fremdeUnberuehrt();
+    EXPECT_EQ(akten(), QStringList{});
+}
+
+// The record is on disk before the first bit is given: a run whose giving is
+// ended by KILL at its second change (strace) fails saying so and leaves
+// nothing given and no record.
+TEST(OhneRoot, DieAkteStehtVorDenRechten)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can run the tests as another user";
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        GTEST_SKIP() << "strace is needed to end the giving midway";
+    QTemporaryDir d;
+    ASSERT_TRUE(d.isValid());
+    const QString basis = QFileInfo(d.path()).canonicalFilePath();
+    const QString quelle = basis + QStringLiteral("/zu/quelle");
+    const QString bau = standInBau(quelle, {}, "add_test(t \"/bin/true\")\n");
+    for (const char* name : {"/a.txt", "/b.txt"}) {
+        schreiben(quelle + QLatin1String(name), "x\n");
+        modus(quelle + QLatin1String(name), 0600);
+    }
+    modus(basis + QStringLiteral("/zu"), 0700);
+    const auto vorher = alleBits(basis);
+    // Counted for each process: the second change of the helper.
+    const Lauf l = ohneRoot(bau, {strace, QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
+                                  QStringLiteral("-e"), QStringLiteral("trace=chmod,fchmodat"), QStringLiteral("-e"),
+                                  QStringLiteral("inject=chmod,fchmodat:signal=KILL:when=2")});
+    EXPECT_EQ(l.code, 1) << qPrintable(l.ausgabe);
+    EXPECT_TRUE(l.ausgabe.contains(QStringLiteral("FEHLER: Die Rechte für den Lauf als \"nobody\" ließen sich nicht geben")))
+        << qPrintable(l.ausgabe);
+    bitsWieVorher(vorher, basis);
+    EXPECT_EQ(akten(), QStringList{});
+}
+
+// A dead run's record is mended without following a link: an entry that is
+// now a link to root's folder, one behind a link on the way, and one swapped
+// for another file are left as they are and counted; the entry that is still
+// the one written down gets its bits back.
+TEST(OhneRoot, FlickenFolgtKeinemLink)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root gives bits for the run as nobody";
+    QTemporaryDir d;
+    ASSERT_TRUE(d.isValid());
+    const QString basis = QFileInfo(d.path()).canonicalFilePath();
+    const QString akte = basis + QStringLiteral("/akte");
+    ASSERT_TRUE(QDir().mkpath(akte));
+    modus(akte, 0700);
+    schreiben(akte + QStringLiteral("/sperre"), "");
+    const QString ziel = basis + QStringLiteral("/ziel");
+    const QString andere = basis + QStringLiteral("/andere");
+    const QString baum = basis + QStringLiteral("/baum");
+    for (const QString& o : {ziel, andere, baum + QStringLiteral("/echt")})
+        ASSERT_TRUE(QDir().mkpath(o));
+    schreiben(andere + QStringLiteral("/datei.txt"), "x\n");
+    schreiben(baum + QStringLiteral("/getauscht.txt"), "alt\n");
+    const auto kennung = [](const QString& pfad) {
+        struct stat st {};
+        EXPECT_EQ(::lstat(QFile::encodeName(pfad).constData(), &st), 0) << qPrintable(pfad);
+        return QByteArray::number(quint64(st.st_dev)) + ' ' + QByteArray::number(quint64(st.st_ino));
+    };
+    const QByteArray echt = kennung(baum + QStringLiteral("/echt"));
+    const QByteArray alt = kennung(baum + QStringLiteral("/getauscht.txt"));
+    const QByteArray gewesen = kennung(ziel);
+    // Written while it was a folder; now a link to root's folder.
+    ASSERT_TRUE(QFile::link(ziel, baum + QStringLiteral("/link")));
+    ASSERT_TRUE(QFile::link(andere, baum + QStringLiteral("/weg")));
+    schreiben(baum + QStringLiteral("/neu.txt"), "neu\n");
+    ASSERT_EQ(::rename(QFile::encodeName(baum + QStringLiteral("/neu.txt")).constData(),
+                       QFile::encodeName(baum + QStringLiteral("/getauscht.txt")).constData()), 0);
+    modus(ziel, 0755);
+    modus(andere + QStringLiteral("/datei.txt"), 0604);
+    modus(baum + QStringLiteral("/getauscht.txt"), 0604);
+    modus(baum + QStringLiteral("/echt"), 0755);
+    const QByteArray b = baum.toUtf8();
+    QByteArray akteText;
+    for (const auto& [art, pfad] : std::initializer_list<std::pair<QByteArray, QByteArray>>{
+             {"r " + gewesen, b + "/link"}, {"x " + gewesen, b + "/link"}, {"r", b + "/weg/datei.txt"},
+             {"r " + alt, b + "/getauscht.txt"}, {"r " + echt, b + "/echt"}, {"x " + echt, b + "/echt"}})
+        akteText += art + '\0' + pfad + '\0';
+    // A pid above the system's limit: that run never runs.
+    schreiben(akte + QStringLiteral("/lauf.4194305.1"), akteText);
+
+    QProcess p;
+    starten(p, QStringLiteral("zifferon_rechte_zurueck \"$ZIFFERON_OHNE_ROOT_AKTE\" \"$ZIFFERON_OHNE_ROOT_AKTE/lauf.0.0\""), {},
+            QStringLiteral("5"), {}, akte);
+    ASSERT_TRUE(p.waitForFinished(-1));
+    const QString ausgabe = QString::fromUtf8(p.readAll());
+    EXPECT_EQ(p.exitCode(), 0) << qPrintable(ausgabe);
+    EXPECT_EQ(ausgabe, QStringLiteral("== Die Rechte, die ein abgebrochener Lauf als \"nobody\" gab, sind zurück (2 geändert, 0 waren es schon).\n"
+                                      "== 4 Einträge davon blieben, wie sie sind: ein Link auf dem Weg oder eine andere Datei unter dem Namen.\n"));
+    EXPECT_EQ(bits(ziel), 0755u);
+    EXPECT_EQ(bits(andere + QStringLiteral("/datei.txt")), 0604u);
+    EXPECT_EQ(bits(baum + QStringLiteral("/getauscht.txt")), 0604u);
+    EXPECT_EQ(bits(baum + QStringLiteral("/echt")), 0750u);
+    EXPECT_EQ(QDir(akte).entryList({QStringLiteral("lauf.*")}, QDir::Files), QStringList{});
+}
+
+// A record folder another user may change is refused before anything is
+// given, naming it and the variable: its records and its lock (a link to
+// root's file) are not touched.
+TEST(OhneRoot, AktenordnerDenEinAndererAendernDarf)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root gives bits for the run as nobody";
+    QTemporaryDir d;
+    ASSERT_TRUE(d.isValid());
+    const QString basis = QFileInfo(d.path()).canonicalFilePath();
+    const auto nobody = testhilfe::nobody();
+    const QString wichtig = basis + QStringLiteral("/wichtig");
+    schreiben(wichtig, "inhalt\n");
+    modus(wichtig, 0600);
+    const QString zu = basis + QStringLiteral("/zu");
+    ASSERT_TRUE(QDir().mkpath(zu));
+    modus(zu, 0700);
+    const QString fremd = basis + QStringLiteral("/fremd");
+    const QString offen = basis + QStringLiteral("/offen");
+    for (const QString& o : {fremd, offen})
+        ASSERT_TRUE(QDir().mkpath(o));
+    ASSERT_TRUE(QFile::link(wichtig, fremd + QStringLiteral("/sperre")));
+    schreiben(fremd + QStringLiteral("/lauf.4194305.1"), QByteArrayLiteral("x") + '\0' + zu.toUtf8() + '\0');
+    ASSERT_EQ(::chown(QFile::encodeName(fremd).constData(), nobody.uid, nobody.gid), 0);
+    modus(fremd, 0700);
+    modus(offen, 0777);
+    const QString bau = standInBau(zu + QStringLiteral("/quelle"), {}, "add_test(t \"/bin/true\")\n");
+    const auto vorher = alleBits(basis);
+    struct Fall {
+        QString akte;
+        QString grund;
+    };
+    const Fall faelle[] = {
+        {fremd, QStringLiteral("Der Ordner \"%1\" gehört dem Benutzer \"%2\".").arg(fremd, QStringLiteral("nobody"))},
+        {fremd + QStringLiteral("/innen"), QStringLiteral("Der Ordner \"%1\" gehört dem Benutzer \"%2\".").arg(fremd, QStringLiteral("nobody"))},
+        {offen, QStringLiteral("Den Ordner \"%1\" darf auch ein anderer Benutzer ändern (Rechte 0777).").arg(offen)},
+        {QStringLiteral("akte"), QStringLiteral("Er ist nicht als absoluter Pfad angegeben.")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(qPrintable(f.akte));
+        const Lauf l = ohneRoot(bau, {}, f.akte);
+        EXPECT_EQ(l.code, 1) << qPrintable(l.ausgabe);
+        EXPECT_TRUE(l.ausgabe.contains(QStringLiteral("FEHLER: Dem Ordner \"%1\" (ZIFFERON_OHNE_ROOT_AKTE), in dem der Lauf als "
+                                                      "\"nobody\" die Rechte notiert, die er gibt, ist nicht zu trauen: %2\n")
+                                           .arg(f.akte, f.grund)))
+            << qPrintable(l.ausgabe);
+        EXPECT_EQ(lesen(wichtig), "inhalt\n");
+        bitsWieVorher(vorher, basis);
+    }
+}
+
+// With the record folder on a read-only disk (a mount of its own, in a mount
+// namespace of the test's), a run that needs to give nothing passes and
+// writes nothing; one that needs a bit fails naming the cause, the variable
+// and what needs the bit. The Python the run gives that user is one it may
+// run: a root-only /usr/local/bin/python3 (mounted there) is passed over.
+TEST(OhneRoot, NurLesbarerAktenordnerUndPythonDesNobody)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can run the tests as another user";
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    if (unshare.isEmpty() || QProcess::execute(unshare, {QStringLiteral("-m"), QStringLiteral("true")}) != 0)
+        GTEST_SKIP() << "needs a mount namespace of its own (unshare -m)";
+    if ((bits(QStringLiteral("/tmp")) & 01) == 0)
+        GTEST_SKIP() << "others may not pass through /tmp: every run there gives a bit";
+    QTemporaryDir d(QStringLiteral("/tmp/zifferon-ro-XXXXXX"));
+    ASSERT_TRUE(d.isValid());
+    const QString basis = QFileInfo(d.path()).canonicalFilePath();
+    const QString ro = basis + QStringLiteral("/ro");
+    const QString pybin = basis + QStringLiteral("/pybin");
+    const QString aus = basis + QStringLiteral("/aus");
+    const QString quelle = basis + QStringLiteral("/quelle");
+    for (const QString& o : {ro, pybin, aus})
+        ASSERT_TRUE(QDir().mkpath(o));
+    ASSERT_TRUE(QFile::copy(QFileInfo(QStringLiteral("/usr/bin/python3")).canonicalFilePath(), pybin + QStringLiteral("/python3")));
+    const QString bau = standInBau(quelle, {}, {});
+    schreiben(bau + QStringLiteral("/tests/wer.sh"), "echo \"$ZIFFERON_PYTHON\" > " + aus.toUtf8() + "/python\n");
+    schreiben(bau + QStringLiteral("/tests/CTestTestfile.cmake"),
+              ("add_test(wer \"/bin/sh\" \"" + bau + "/tests/wer.sh\")\n").toUtf8());
+    // Everything open to others: nothing to give (CTest as root writes its
+    // log into the build: under umask 022 there).
+    for (const QString& pfad : alleBits(basis).keys())
+        modus(pfad, QFileInfo(pfad).isDir() ? 0755 : 0644);
+    modus(aus, 01777);
+    modus(pybin + QStringLiteral("/python3"), 0700);
+    const QString akte = ro + QStringLiteral("/akte");
+    const QStringList vorne{unshare, QStringLiteral("-m"), QStringLiteral("bash"), QStringLiteral("-c"),
+                            QStringLiteral("ro=$0; py=$1; shift; mount --bind \"$ro\" \"$ro\" && mount -o remount,ro,bind \"$ro\" "
+                                           "&& mount --bind \"$py\" /usr/local/bin && exec \"$@\""),
+                            ro, pybin};
+
+    const QString umask022 = QStringLiteral("umask 022; ");
+    Lauf l = ohneRoot(bau, vorne, akte, umask022);
+    EXPECT_EQ(l.code, 0) << qPrintable(l.ausgabe);
+    EXPECT_FALSE(l.ausgabe.contains(QStringLiteral("FEHLER"))) << qPrintable(l.ausgabe);
+    EXPECT_EQ(lesen(aus + QStringLiteral("/python")), "/usr/bin/python3\n");
+    EXPECT_FALSE(QFileInfo::exists(akte));
+
+    modus(quelle, 0700);
+    const auto vorher = alleBits(basis);
+    l = ohneRoot(bau, vorne, akte, umask022);
+    EXPECT_EQ(l.code, 1) << qPrintable(l.ausgabe);
+    EXPECT_TRUE(l.ausgabe.contains(QStringLiteral("FEHLER: Der Ordner \"%1\" (ZIFFERON_OHNE_ROOT_AKTE), in dem der Lauf als \"nobody\" "
+                                                  "die Rechte notiert, die er gibt, lässt sich nicht anlegen: Der Datenträger ist "
+                                                  "schreibgeschützt oder nur zum Lesen eingehängt.\nDer Lauf muss dem Benutzer \"nobody\" "
+                                                  "Rechte geben, etwa auf \"%2\".")
+                                       .arg(akte, quelle)))
+        << qPrintable(l.ausgabe);
+    bitsWieVorher(vorher, basis);
+    EXPECT_FALSE(QFileInfo::exists(akte));
 }
 
 // The test command adds that run when it runs as root, and counts its

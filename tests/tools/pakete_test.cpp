@@ -8,6 +8,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include "werkzeuge.h"
+
 #include <cerrno>
 #include <csignal>
 #include <pwd.h>
@@ -480,8 +482,8 @@ TEST(Pakete, NichtBeschreibbarerOrdnerHaeltRunShAuf)
     QDir(basis).mkpath(QStringLiteral("bin"));
     QDir(basis).mkpath(QStringLiteral("ro"));
     const QString tools = QFileInfo(QStringLiteral(ZIFFERON_PAKETE)).path();
-    for (const char* name : {"run.sh", "pakete.sh"})
-        ASSERT_TRUE(QFile::copy(tools + QLatin1Char('/') + QLatin1String(name), basis + QStringLiteral("/quelle/tools/") + QLatin1String(name)));
+    ASSERT_TRUE(QFile::copy(tools + QStringLiteral("/run.sh"), basis + QStringLiteral("/quelle/tools/run.sh")));
+    ASSERT_TRUE(testhilfe::paketeKopieren(basis + QStringLiteral("/quelle/tools")));
     const QString log = basis + QStringLiteral("/log");
     const auto standIn = [&](const QString& name, const QByteArray& text) {
         QFile f(basis + QLatin1Char('/') + name);
@@ -737,8 +739,8 @@ TEST(Pakete, RunShBautNurWasSichGeaendertHat)
     for (const char* weg : {"/quelle/tools", "/quelle/core", "/bin"})
         ASSERT_TRUE(QDir().mkpath(basis + QLatin1String(weg)));
     const QString tools = QFileInfo(QStringLiteral(ZIFFERON_PAKETE)).path();
-    for (const char* name : {"run.sh", "pakete.sh"})
-        ASSERT_TRUE(QFile::copy(tools + QLatin1Char('/') + QLatin1String(name), quelle + QStringLiteral("/tools/") + QLatin1String(name)));
+    ASSERT_TRUE(QFile::copy(tools + QStringLiteral("/run.sh"), quelle + QStringLiteral("/tools/run.sh")));
+    ASSERT_TRUE(testhilfe::paketeKopieren(quelle + QStringLiteral("/tools")));
     const QByteArray log = (basis + QStringLiteral("/log")).toUtf8();
     const auto datei = [&](const QString& weg, const QByteArray& text) {
         QFile f(weg);

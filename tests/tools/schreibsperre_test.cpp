@@ -4,6 +4,7 @@
 // as one user on one folder: the program's real start in a process of its own
 // (zifferon-schreibprobe), the check in bash.
 #include "alsbenutzer.h"
+#include "werkzeuge.h"
 #include "core/gameprofile.h"
 #include "core/install.h"
 #include "pool/filter.h"
@@ -84,9 +85,8 @@ TEST(Schreibsperre, ProgrammUndRunShSagenDasGleiche)
     const QString probe = basis + QStringLiteral("/bin/zifferon-schreibprobe");
     const QString pakete = basis + QStringLiteral("/bin/pakete.sh");
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZIFFERON_SCHREIBPROBE), probe));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ZIFFERON_PAKETE), pakete));
+    ASSERT_TRUE(testhilfe::paketeKopieren(basis + QStringLiteral("/bin")));
     modus(probe, 0755);
-    modus(pakete, 0644);
     {
         QFile f(basis + QStringLiteral("/ro/findmnt"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -294,8 +294,7 @@ TEST(Schreibsperre, RunShPrueftGenauWasDasProgrammVonSichAusSchreibt)
     ASSERT_TRUE(d.isValid());
     const QString basis = offeneBasis(d);
     const QString pakete = basis + QStringLiteral("/pakete.sh");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ZIFFERON_PAKETE), pakete));
-    modus(pakete, 0644);
+    ASSERT_TRUE(testhilfe::paketeKopieren(basis));
     // Given by a name that begins with "-": no option to find.
     const QString ordner = basis + QStringLiteral("/-Zifferon");
     ASSERT_TRUE(core::installieren(ordner) == core::InstallErgebnis::Angelegt);
