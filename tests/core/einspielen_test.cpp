@@ -747,3 +747,65 @@ TEST_F(Einspielen, DieUnterbrocheneKopieEinesAnderenNenntIhn)
     pruefen(true);
     EXPECT_TRUE(core::kopienVorDemZugriff(pfad(0), &grund));
 }
+
+// A file the user may write but not read (its bits say so; as root the test
+// acts as nobody): the copy goes in all the same. Its old content is unknown, so
+// a copy that fails leaves the note, and a kill after the note is completed by
+// the start, the file known by what it is alone.
+TEST_F(Einspielen, EineNurSchreibbareDatei)
+{
+    const auto einzeln = [&](const std::function<int(Schritt, const QString&)>& naht, QString* fehler) {
+        core::setSchrittNaht(naht);
+        const bool gut = core::dateiSicherSchreiben(pfad(0), neu_[0], fehler);
+        core::setSchrittNaht({});
+        return gut;
+    };
+    const auto inhalt = [&] {
+        ::chmod(QFile::encodeName(pfad(0)).constData(), 0600);
+        const QByteArray i = o.lesen(paar.dateien[0]);
+        ::chmod(QFile::encodeName(pfad(0)).constData(), 0200);
+        return i;
+    };
+    int faelle = 0;
+    for (const char* was : {"copied in", "killed after the note", "the copy fails"}) {
+        SCOPED_TRACE(was);
+        SetUp();
+        ASSERT_TRUE(testhilfe::demLeserGeben(ordner()));
+        ASSERT_TRUE(testhilfe::demLeserGeben(pfad(0)));
+        ASSERT_EQ(::chmod(QFile::encodeName(pfad(0)).constData(), 0200), 0);
+        {
+            testhilfe::AlsLeserImProzess als;
+            ASSERT_TRUE(als.ok());
+            QString fehler;
+            if (std::string(was) == "copied in") {
+                EXPECT_TRUE(einzeln(gruppeVerweigert, &fehler)) << qPrintable(fehler);
+            } else if (std::string(was) == "the copy fails") {
+                EXPECT_FALSE(einzeln([](Schritt s, const QString& p) { return s == Schritt::Einspielen ? EIO : gruppeVerweigert(s, p); },
+                                     &fehler));
+                EXPECT_EQ(fehler, core::dateiFehlerText(QFileDevice::WriteError) + core::nichtWiederhergestellt(pfad(0))
+                                      + QStringLiteral("; die neue Fassung wird beim nächsten Start vervollständigt"));
+            } else {
+                const pid_t kind = fork();
+                ASSERT_GE(kind, 0);
+                if (kind == 0) {
+                    einzeln([](Schritt s, const QString& p) {
+                        if (s == Schritt::Einspielen)
+                            raise(SIGKILL);
+                        return gruppeVerweigert(s, p);
+                    }, nullptr);
+                    _exit(0);
+                }
+                int status = 0;
+                ASSERT_EQ(waitpid(kind, &status, 0), kind);
+                ASSERT_TRUE(WIFSIGNALED(status));
+            }
+            starten();
+            altern(ordner());
+            starten();
+        }
+        EXPECT_TRUE(gleicherInhalt(inhalt(), neu_[0]));
+        EXPECT_EQ(eintraege(ordner()), echteDateien());
+        ++faelle;
+    }
+    EXPECT_EQ(faelle, 3);
+}
