@@ -66,6 +66,24 @@ struct Paar {
     QStringList dateien = {QStringLiteral("/Ziehungen/Zifferon_AT.dat"), QStringLiteral("/Ziehungen/Stzahlen_AT.dat")};
 };
 
+// Runs `was` in a child process (a kill there is what a killed program leaves);
+// its wait status: exited with 0 where `was` returned true.
+int imKind(const std::function<bool()>& was)
+{
+    const pid_t kind = fork();
+    if (kind == 0)
+        _exit(was() ? 0 : 1);
+    int status = -1;
+    if (kind < 0 || waitpid(kind, &status, 0) != kind)
+        ADD_FAILURE() << "no child process";
+    return status;
+}
+
+bool gutBeendet(int status)
+{
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // Compares without printing kilobytes.
 ::testing::AssertionResult gleicherInhalt(const QByteArray& ist, const QByteArray& soll)
 {
@@ -111,20 +129,15 @@ protected:
     // What a kill at the `mal`-th step `s` of the pair's copy leaves behind.
     void killBei(Schritt s, int mal) const
     {
-        const pid_t kind = fork();
-        ASSERT_GE(kind, 0);
-        if (kind == 0) {
+        const int status = imKind([&] {
             int n = 0;
             core::setSchrittNaht([&](Schritt x, const QString& p) {
                 if (x == s && ++n == mal)
                     raise(SIGKILL);
                 return gruppeVerweigert(x, p);
             });
-            schreiben();
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(kind, &status, 0), kind);
+            return schreiben();
+        });
         ASSERT_TRUE(WIFSIGNALED(status)) << "the step was never reached";
     }
     // The note a kill left, and the work file with the new content of file `i`.
@@ -192,21 +205,9 @@ TEST_F(Einspielen, EinKillBeiJedemSchrittDerStartMachtEsGanz)
     for (const Tod& t : tode) {
         SCOPED_TRACE(t.was);
         SetUp();
-        const pid_t kind = fork();
-        ASSERT_GE(kind, 0);
-        if (kind == 0) {
-            int mal = 0;
-            core::setSchrittNaht([&](Schritt s, const QString& p) {
-                if (s == t.schritt && ++mal == t.mal)
-                    raise(SIGKILL);
-                return gruppeVerweigert(s, p);
-            });
-            schreiben();
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(kind, &status, 0), kind);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the step was never reached";
+        killBei(t.schritt, t.mal);
+        if (HasFatalFailure())
+            return;
         ++gestorben;
         core::restDateienEntfernen(o.pfad()); // the next start
         pruefen(t.neu);
@@ -392,17 +393,11 @@ TEST_F(Einspielen, EineSpaetereAenderungBleibt)
     const QByteArray x0 = muster('X', 2 * 4096 + 77), x1 = muster('Y', 5000);
     const auto programm = [&](bool kopie) {
         return [&, kopie] {
-            const pid_t kind = fork();
-            ASSERT_GE(kind, 0);
-            if (kind == 0) {
+            EXPECT_TRUE(gutBeendet(imKind([&] {
                 if (kopie)
                     core::setSchrittNaht(gruppeVerweigert);
-                const bool gut = core::dateienSicherSchreiben({{pfad(0), x0}, {pfad(1), x1}});
-                _exit(gut ? 0 : 1);
-            }
-            int status = 0;
-            ASSERT_EQ(waitpid(kind, &status, 0), kind);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+                return core::dateienSicherSchreiben({{pfad(0), x0}, {pfad(1), x1}});
+            })));
         };
     };
     QByteArray satz(1000, 'Z');
@@ -429,21 +424,16 @@ TEST_F(Einspielen, EineSpaetereAenderungBleibt)
         {"the CSV import, by a rename", programm(false), x0, x1},
         {"a record written in place",
          [&] {
-             const pid_t kind = fork();
-             ASSERT_GE(kind, 0);
-             if (kind == 0) {
+             EXPECT_TRUE(gutBeendet(imKind([&] {
                  try {
                      core::RecordFile r(1000);
                      r.oeffnen(pfad(0));
                      r.schreiben(2, satz);
-                     _exit(0);
+                     return true;
                  } catch (const core::FileError&) {
-                     _exit(1);
+                     return false;
                  }
-             }
-             int status = 0;
-             ASSERT_EQ(waitpid(kind, &status, 0), kind);
-             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+             })));
          },
          mitSatz, neu_[1]},
         {"replaced by another writer",
@@ -785,19 +775,15 @@ TEST_F(Einspielen, EineNurSchreibbareDatei)
                 EXPECT_EQ(fehler, core::dateiFehlerText(QFileDevice::WriteError) + core::nichtWiederhergestellt(pfad(0))
                                       + QStringLiteral("; die neue Fassung wird beim nächsten Start vervollständigt"));
             } else {
-                const pid_t kind = fork();
-                ASSERT_GE(kind, 0);
-                if (kind == 0) {
-                    einzeln([](Schritt s, const QString& p) {
-                        if (s == Schritt::Einspielen)
-                            raise(SIGKILL);
-                        return gruppeVerweigert(s, p);
-                    }, nullptr);
-                    _exit(0);
-                }
-                int status = 0;
-                ASSERT_EQ(waitpid(kind, &status, 0), kind);
-                ASSERT_TRUE(WIFSIGNALED(status));
+                ASSERT_TRUE(WIFSIGNALED(imKind([&] {
+                    return einzeln(
+                        [](Schritt s, const QString& p) {
+                            if (s == Schritt::Einspielen)
+                                raise(SIGKILL);
+                            return gruppeVerweigert(s, p);
+                        },
+                        nullptr);
+                })));
             }
             starten();
             altern(ordner());
