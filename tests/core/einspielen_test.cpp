@@ -562,6 +562,8 @@ TEST_F(Einspielen, FremdesUnterDenNamenBleibtUnberuehrt)
     const Fall faelle[] = {
         {"the note a pipe", true, true, false, pipe},
         {"the work file a pipe", false, true, false, pipe},
+        {"the note a link to itself", true, false, false,
+         [&](const QByteArray& n) { return ::symlink((n + ".beiseite").constData(), n.constData()); }},
         {"the work file a link to another file", false, false, false,
          [&](const QByteArray& n) { return ::symlink(QFile::encodeName(andere).constData(), n.constData()); }},
         {"the work file a second name of another game", false, false, false,
@@ -628,7 +630,7 @@ TEST_F(Einspielen, FremdesUnterDenNamenBleibtUnberuehrt)
             if (n.startsWith(QLatin1String(".zifferon-")))
                 QFile::remove(ordner() + QLatin1Char('/') + n);
     }
-    EXPECT_EQ(geprueft, ::geteuid() == 0 ? 7 : 5);
+    EXPECT_EQ(geprueft, ::geteuid() == 0 ? 8 : 6);
     EXPECT_GT(blicke, 0);
 }
 
