@@ -76,7 +76,8 @@ public:
     // restored (the file may then hold part of the refused records).
     // Another file under the name since the open is written instead when it
     // holds the same bytes; otherwise nothing is written (error 53 when the
-    // name is gone, 75 when its file differs).
+    // name is gone, 70 when that file may not be written, 75 when it differs
+    // or is no plain file).
     void schreiben(int n, const QByteArray& saetze);
 
     // The content as it is on disk (up to the maximum number of records). A
