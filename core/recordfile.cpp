@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace core {
@@ -150,6 +151,9 @@ void RecordFile::schreiben(int n, const QByteArray& saetze)
         throw FileError(63, QStringLiteral("falsche Satznummer %1").arg(n));
     if (n > maxSaetze_ - anzahlNeu + 1)
         throw FileError(61, QStringLiteral("zu viele Sätze in ") + pfad_);
+    // Written to the file the name now leads to, never to one no name leads to any more.
+    if (!unterSeinemNamen())
+        nachfolgerNehmen();
     const qint64 pos = static_cast<qint64>(n - 1) * satzLaenge_;
     const qint64 ende = pos + saetze.size();
     const qint64 alteGroesse = datei_.size();
@@ -175,6 +179,65 @@ void RecordFile::schreiben(int n, const QByteArray& saetze)
         inhalt_.resize(ende);
     std::copy(saetze.begin(), saetze.end(), inhalt_.begin() + pos);
     stand_ = naechsterStand();
+}
+
+bool RecordFile::unterSeinemNamen() const
+{
+    struct stat gehalten {}, benannt {};
+    return offen() && ::fstat(datei_.handle(), &gehalten) == 0
+        && ::stat(QFile::encodeName(pfad_).constData(), &benannt) == 0 && gehalten.st_dev == benannt.st_dev
+        && gehalten.st_ino == benannt.st_ino;
+}
+
+void RecordFile::nachfolgerNehmen()
+{
+    // Neither a link nor a pipe is taken, and opening one never blocks.
+    const int fd = ::open(QFile::encodeName(pfad_).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) {
+        const int fehler = errno;
+        if (fehler == ENOENT || fehler == ENOTDIR)
+            throw FileError(53, QStringLiteral("Datei nicht gefunden: ") + pfad_);
+        if (schreibenVerwehrt(fehler))
+            throw FileError(70, QStringLiteral("Keine Schreibrechte: ") + pfad_,
+                            schreibsperreText(fehler, QFileInfo(pfad_).path(), pfad_));
+        throw FileError(75, QStringLiteral("Zugriffsfehler: ") + pfad_);
+    }
+    struct stat neu {}, alt {};
+    bool gleich = ::fstat(fd, &neu) == 0 && S_ISREG(neu.st_mode) && ::fstat(datei_.handle(), &alt) == 0
+        && neu.st_size == alt.st_size;
+    if (gleich) {
+        // The usable part read as the open read it; what lies beyond is never used.
+        const qint64 brauchbar = std::min<qint64>(neu.st_size, static_cast<qint64>(maxSaetze_) * satzLaenge_);
+        QByteArray gelesen(brauchbar, Qt::Uninitialized);
+        qint64 stelle = 0;
+        while (stelle < brauchbar) {
+            const ssize_t n = ::pread(fd, gelesen.data() + stelle, static_cast<size_t>(brauchbar - stelle), stelle);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            stelle += n;
+        }
+        gelesen.truncate(stelle);
+        if (nullSaetze_ == NullSaetze::AmEndeWeglassen && gelesen.size() % satzLaenge_ == 0)
+            while (!gelesen.isEmpty()
+                   && std::all_of(gelesen.cend() - satzLaenge_, gelesen.cend(), [](char c) { return c == 0; }))
+                gelesen.chop(satzLaenge_);
+        gleich = stelle == brauchbar && gelesen == inhalt_;
+    }
+    const int art = gleich ? ::fcntl(fd, F_GETFL) : -1;
+    if (art < 0 || ::fcntl(fd, F_SETFL, art & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        throw FileError(75, QStringLiteral("Die Datei %1 wurde außerhalb des Programms durch eine andere ersetzt: nichts "
+                                           "wurde geschrieben")
+                                .arg(pfad_));
+    }
+    datei_.close();
+    if (!datei_.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        inhalt_.clear();
+        throw FileError(75, QStringLiteral("Zugriffsfehler: ") + pfad_);
+    }
 }
 
 } // namespace core

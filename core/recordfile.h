@@ -55,6 +55,10 @@ public:
     void schliessen();
     bool offen() const { return datei_.isOpen(); }
     const QString& pfad() const { return pfad_; }
+    // Whether the open file is still the one under its name (device and
+    // inode): a save, a restore or a sync that puts another file there leaves
+    // the handle on the old one, which no name leads to any more.
+    bool unterSeinemNamen() const;
 
     int satzLaenge() const { return satzLaenge_; }
     int anzahl() const { return static_cast<int>(inhalt_.size() / satzLaenge_); } // whole records only
@@ -70,6 +74,10 @@ public:
     // leaves the content in memory as it was and puts the old bytes back on
     // disk; should that fail too, the reason says the old version could not be
     // restored (the file may then hold part of the refused records).
+    // Another file under the name since the open is written instead when it
+    // holds the same bytes; otherwise nothing is written (error 53 when the
+    // name is gone, 70 when that file may not be written, 75 when it differs
+    // or is no plain file).
     void schreiben(int n, const QByteArray& saetze);
 
     // The content as it is on disk (up to the maximum number of records). A
@@ -82,6 +90,8 @@ public:
 
 private:
     void oeffnenMit(const QString& pfad, const QString& ordner, bool geschuetztErlaubt);
+    // Takes the file now under the name in place of the open one when its bytes are the same.
+    void nachfolgerNehmen();
 
     int satzLaenge_;
     int maxSaetze_;

@@ -380,7 +380,14 @@ void Form32::nameVerlassen()
 
 bool Form32::tippsVerwerfen()
 {
-    if (!teile::tippsVerwerfenErlaubt(gespeichertAls_.isEmpty() ? tipps_.size() : 0))
+    // Saved, the tips are asked for again once that game is deleted or changed outside the window.
+    QByteArray inhalt;
+    for (const core::GameRecord& t : tipps_)
+        inhalt += t.gameTip;
+    const bool gesichert = !gespeichertAls_.isEmpty()
+                           && gespeichertIn(core::modul().pfad(QStringLiteral("/Spiele")),
+                                            gespeichertAls_ + QStringLiteral(".dat"), inhalt);
+    if (!teile::tippsVerwerfenErlaubt(gesichert ? 0 : tipps_.size()))
         return false;
     core::modul().ohneGezogene = false;
     return true;

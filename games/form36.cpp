@@ -277,13 +277,19 @@ bool Form36::dateiUnveraendert()
 {
     // Another window may have deleted or replaced the game since it was read:
     // then it is not written but chosen afresh. A new time alone (a backup or
-    // sync tool touched it) is no change while the tips are the same.
+    // sync tool touched it) is no change while the tips are the same, and
+    // neither is another file of the same tips under the name (the game saved
+    // again unchanged, a restore, a sync): that one is taken without a word,
+    // so that a change goes into the file the name leads to.
     if (spiel_.offen()) {
         const QFileInfo info(spiel_.pfad());
         if (info.exists() && info.size() == groesse_) {
-            if (info.lastModified() == zeit_)
+            const bool selbe = spiel_.unterSeinemNamen();
+            if (selbe && info.lastModified() == zeit_)
                 return true;
             if (mitGezeigtem() == Vergleich::Gleich) {
+                if (!selbe)
+                    return wiederOeffnen();
                 standMerken();
                 return true;
             }
@@ -291,6 +297,20 @@ bool Form36::dateiUnveraendert()
     }
     neuEinlesen();
     return false;
+}
+
+bool Form36::wiederOeffnen()
+{
+    const QString pfad = spiel_.pfad();
+    const QByteArray gezeigt = spiel_.lesenAlles(); // shared, no copy
+    if (!oeffnenOderLeeren(pfad))
+        return false;
+    // Changed again between the comparison and the open: read afresh.
+    if (spiel_.lesenAlles() != gezeigt) {
+        neuEinlesen();
+        return false;
+    }
+    return true;
 }
 
 void Form36::neuEinlesen()
@@ -413,14 +433,8 @@ bool Form36::aenderbar(bool ganz)
     // for writing again, as long as it is still the game shown.
     if (!dateiUnveraendert())
         return false;
-    const QString pfad = spiel_.pfad();
-    const QByteArray gezeigt = spiel_.lesenAlles(); // shared, no copy
-    if (!oeffnenOderLeeren(pfad))
+    if (!spiel_.schreibschutz().isEmpty() && !wiederOeffnen())
         return false;
-    if (spiel_.lesenAlles() != gezeigt) {
-        neuEinlesen();
-        return false;
-    }
     if (!spiel_.schreibschutz().isEmpty()) {
         platform::meldung(platform::Error, verweigert(spiel_.schreibschutz()));
         return false;
@@ -533,7 +547,32 @@ void Form36::spielWaehlen(int zeile)
         return;
     if (!spielUnveraendert())
         return;
-    spielOeffnen(list2_->item(zeile)->text());
+    const QString name = list2_->item(zeile)->text();
+    if (QFileInfo::exists(core::spielDateiPfad(name))) {
+        spielOeffnen(name);
+        return;
+    }
+    // Gone since the list was read (deleted, or saved in another letter case
+    // outside this window): the list as it is now, and the game now there chosen.
+    const int neu = listeNeu(name);
+    if (neu < 0) {
+        spiel_.schliessen();
+        tippAnzahl_ = 0;
+        leeren();
+        spielName_.clear();
+        platform::meldung(platform::Error,
+                          QStringLiteral("Das Spiel '%1' gibt es nicht mehr: es wurde außerhalb dieses Fensters gelöscht "
+                                         "oder umbenannt. Die Liste der Spiele ist neu eingelesen. ")
+                              .arg(name));
+        return;
+    }
+    const QString neuerName = list2_->item(neu)->text();
+    spielOeffnen(neuerName);
+    if (spiel_.offen())
+        platform::meldung(platform::Information,
+                          QStringLiteral("Das Spiel '%1' wurde außerhalb dieses Fensters als '%2' gespeichert; es ist "
+                                         "unter diesem Namen gewählt. ")
+                              .arg(name, neuerName));
 }
 
 void Form36::spielOeffnen(const QString& name)
@@ -718,6 +757,10 @@ bool Form36::eventFilter(QObject* ziel, QEvent* e)
         list2Gewaehlt_ = false;
     if (ziel == list2_->viewport() && e->type() == QEvent::MouseButtonDblClick)
         list2Gewaehlt_ = true;
+    // No game is chosen until the user chooses one: the list that gets the focus
+    // would otherwise make its first line current, and that chooses it.
+    if (ziel == list2_ && e->type() == QEvent::FocusIn && !list2_->currentIndex().isValid())
+        list2_->setCurrentIndex(QModelIndex());
     if (ziel == list2_ && e->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(e)->key();
         if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
@@ -799,17 +842,29 @@ void Form36::boxEnter(int k)
         t->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // A number the tip holds already is refused: the box is emptied for another.
+    const auto verweigern = [this, t](const QString& warum) {
+        t->clear();
+        t->setFocus(Qt::OtherFocusReason);
+        platform::meldung(platform::Error, warum);
+        t->setFocus(Qt::OtherFocusReason);
+    };
     if (k <= jeTipp_) {
         for (int j = 1; j <= jeTipp_; ++j)
             if (j != k && box(j) == wert) {
-                t->clear();
-                t->setFocus(Qt::OtherFocusReason);
+                verweigern(!neu && check1_->isChecked()
+                               ? QStringLiteral("Die Zahl %1 steht schon in diesem Tipp: nichts wurde ersetzt. Geben Sie "
+                                                "eine Zahl ein, die der Tipp noch nicht hat. ")
+                                     .arg(wert)
+                               : QStringLiteral("Die Zahl %1 steht schon in diesem Tipp. Geben Sie eine andere Zahl "
+                                                "ein. ")
+                                     .arg(wert));
                 return;
             }
     } else if (core::hatSterne(spielArt_)) {
         if (box(6) == box(7)) {
-            t->clear();
-            t->setFocus(Qt::OtherFocusReason);
+            verweigern(QStringLiteral("Die beiden Sterne eines Tipps müssen verschieden sein. Geben Sie einen anderen "
+                                      "Stern ein. "));
             return;
         }
         if (!text1_[7]->text().isEmpty() && box(6) > box(7)) {

@@ -49,7 +49,12 @@ private:
     void verbinden();
 
     bool spielUnveraendert();
+    // Whether the game on disk is still the one shown, taking another file of
+    // the same tips under its name; else reads it afresh and says so.
     bool dateiUnveraendert();
+    // Opens the file now under the game's name afresh; false (read afresh or
+    // emptied, said why) when it no longer holds the tips shown.
+    bool wiederOeffnen();
     // Reads the list and the game afresh after the game changed behind the
     // window, shows its tips, and says so.
     void neuEinlesen();

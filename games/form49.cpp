@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace games {
 
@@ -341,7 +342,16 @@ void Form49::tippLoeschen()
 
 bool Form49::tippsVerwerfen()
 {
-    return teile::tippsVerwerfenErlaubt(gezeigt_.isEmpty() ? tipps_.size() : 0);
+    // The shown file deleted or changed outside the window: its TopTipps are kept nowhere now.
+    bool gesichert = false;
+    if (!gezeigt_.isEmpty()) {
+        const TopTippDatei d = topTippDateiLesen(topTippDateiPfad(gezeigt_));
+        gesichert = d.ok && d.tipps.size() == tipps_.size()
+                    && std::equal(d.tipps.begin(), d.tipps.end(), tipps_.begin(), [](const auto& a, const auto& b) {
+                           return a.zahlen() == b.zahlen();
+                       });
+    }
+    return teile::tippsVerwerfenErlaubt(gesichert ? 0 : tipps_.size());
 }
 
 } // namespace games

@@ -22,6 +22,16 @@ QStringList gleicheDateien(const QString& ordner, const QString& dateiname)
     return out;
 }
 
+bool gespeichertIn(const QString& ordner, const QString& dateiname, const QByteArray& inhalt)
+{
+    for (const QString& d : gleicheDateien(ordner, dateiname)) {
+        QFile f(QDir(ordner).filePath(d));
+        if (core::lesenOeffnen(f) && f.size() == inhalt.size() && f.readAll() == inhalt)
+            return true;
+    }
+    return false;
+}
+
 SpielSichern namensgleichSpeichern(const QString& ordner, const QString& name, const QStringList& liste,
                                    const std::function<bool()>& ueberschreiben,
                                    const std::function<bool(QString* grund)>& schreiben)

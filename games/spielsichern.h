@@ -39,6 +39,10 @@ SpielSichern tippsAlsSpielSpeichern(int spielArt, const QString& getippt, const 
 
 // Files and folders of `ordner` whose name equals `dateiname` ignoring letter case.
 QStringList gleicheDateien(const QString& ordner, const QString& dateiname);
+// Whether a file `dateiname` of `ordner`, in any letter case, holds exactly
+// `inhalt`: tips kept there are saved; deleted or changed outside the window,
+// they are not.
+bool gespeichertIn(const QString& ordner, const QString& dateiname, const QByteArray& inhalt);
 
 // Deletes a listed file. Empty on success, otherwise the error message naming it.
 using core::dateiLoeschen;

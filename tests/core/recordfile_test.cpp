@@ -8,8 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -329,4 +331,80 @@ TEST(RecordFile, GeschuetzteDateiNurZumLesen)
     EXPECT_TRUE(f.schreibschutz().isEmpty());
     EXPECT_EQ(fehlerBeimSchreiben(f, 4, ziehungen(1, 5)), 0);
     EXPECT_EQ(o.lesen("/Spiele/AT_A.dat"), ziehungen(3) + ziehungen(1, 5));
+}
+
+// Another file under the name since the open (a restore, a sync, a save of the
+// same content): a write goes to the file the name leads to, never to the old
+// one no name leads to any more. The same bytes: it is taken and written, also
+// the next write. Anything else refuses the write and leaves both as they were;
+// a pipe is never waited for and a link never followed.
+TEST(RecordFile, AndereDateiUnterDemNamen)
+{
+    struct Fall {
+        const char* was;
+        std::function<bool(const QString& pfad, const QByteArray& inhalt)> ersetzen;
+        int nummer; // 0: taken and written
+    };
+    // A new file of `inhalt` written beside and renamed over the name.
+    const auto umbenannt = [](const QString& pfad, const QByteArray& inhalt) {
+        QFile neu(pfad + QStringLiteral(".neu"));
+        return neu.open(QIODevice::WriteOnly) && neu.write(inhalt) == inhalt.size() && neu.flush()
+               && ::rename(QFile::encodeName(neu.fileName()).constData(), QFile::encodeName(pfad).constData()) == 0;
+    };
+    const Fall faelle[] = {
+        {"same bytes, another file", umbenannt, 0},
+        {"the same draws and a zero record more, another file",
+         [&](const QString& p, const QByteArray& i) { return umbenannt(p, i + QByteArray(core::kDrawRecordLaenge, '\0')); },
+         75},
+        {"other bytes of the same size", [&](const QString& p, const QByteArray& i) { return umbenannt(p, ziehungen(i.size() / core::kDrawRecordLaenge, 300)); }, 75},
+        {"one draw less", [&](const QString& p, const QByteArray& i) { return umbenannt(p, i.left(i.size() - core::kDrawRecordLaenge)); }, 75},
+        {"gone", [](const QString& p, const QByteArray&) { return QFile::remove(p); }, 53},
+        {"a pipe", [](const QString& p, const QByteArray&) {
+             return QFile::remove(p) && ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0;
+         }, 75},
+        {"a link to a file of the same bytes", [](const QString& p, const QByteArray& i) {
+             QFile kopie(p + QStringLiteral(".kopie"));
+             return kopie.open(QIODevice::WriteOnly) && kopie.write(i) == i.size() && kopie.flush() && QFile::remove(p)
+                    && QFile::link(kopie.fileName(), p);
+         }, 75},
+    };
+    int geschrieben = 0, verweigert = 0;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        TestOrdner o;
+        const QString pfad = o.pfad("/Ziehungen/Zifferon_AT.dat");
+        const QByteArray alt = ziehungen(5);
+        o.schreiben("/Ziehungen/Zifferon_AT.dat", alt);
+        core::RecordFile f(core::kDrawRecordLaenge, core::RecordFile::kMaxSaetze, core::RecordFile::NullSaetze::AmEndeWeglassen);
+        f.oeffnen(pfad);
+        ASSERT_TRUE(f.unterSeinemNamen());
+        ASSERT_TRUE(fall.ersetzen(pfad, alt));
+        EXPECT_FALSE(f.unterSeinemNamen());
+        const QFileInfo vorher(pfad);
+        const QByteArray danach = vorher.isFile() && !vorher.isSymLink() ? o.lesen("/Ziehungen/Zifferon_AT.dat") : QByteArray();
+        EXPECT_EQ(fehlerBeimSchreiben(f, 2, ziehungen(1, 100)), fall.nummer);
+        if (fall.nummer == 0) {
+            ++geschrieben;
+            EXPECT_TRUE(f.unterSeinemNamen());
+            EXPECT_EQ(fehlerBeimSchreiben(f, 6, ziehungen(1, 200)), 0);
+            const QByteArray erwartet = alt.left(core::kDrawRecordLaenge) + ziehungen(1, 100)
+                                        + alt.mid(2 * core::kDrawRecordLaenge) + ziehungen(1, 200);
+            EXPECT_TRUE(gleicheBytes(o.lesen("/Ziehungen/Zifferon_AT.dat"), erwartet));
+            EXPECT_TRUE(gleicheBytes(f.lesenAlles(), erwartet));
+            continue;
+        }
+        ++verweigert;
+        EXPECT_TRUE(gleicheBytes(f.lesenAlles(), alt));
+        const QFileInfo jetzt(pfad);
+        EXPECT_EQ(jetzt.exists() || jetzt.isSymLink(), vorher.exists() || vorher.isSymLink());
+        EXPECT_EQ(jetzt.isSymLink(), vorher.isSymLink());
+        if (vorher.isFile() && !vorher.isSymLink()) {
+            EXPECT_TRUE(gleicheBytes(o.lesen("/Ziehungen/Zifferon_AT.dat"), danach));
+        }
+        if (vorher.isSymLink()) {
+            EXPECT_TRUE(gleicheBytes(o.lesen("/Ziehungen/Zifferon_AT.dat.kopie"), alt));
+        }
+    }
+    EXPECT_EQ(geschrieben, 1);
+    EXPECT_EQ(verweigert, 6);
 }

@@ -393,6 +393,27 @@ TEST_F(Schnelltipps, SchliessenFragtNurBeiUngespeichertenTipps)
              laufen(3);
          },
          true},
+        // Outside the window: the tips are asked for once no game holds them.
+        {"saved, then that game deleted outside the window",
+         [&] {
+             speichernAls(QStringLiteral("F"));
+             ASSERT_TRUE(QFile::remove(o.pfad(QStringLiteral("/Spiele/AT_F.dat"))));
+         },
+         true},
+        {"saved, then that game changed outside the window",
+         [&] {
+             speichernAls(QStringLiteral("G"));
+             const QByteArray alt = o.lesen(QStringLiteral("/Spiele/AT_G.dat"));
+             ASSERT_EQ(alt.size(), 3 * 14);
+             o.schreiben(QStringLiteral("/Spiele/AT_G.dat"), alt.left(2 * 14));
+         },
+         true},
+        {"saved, then saved again in another letter case outside the window",
+         [&] {
+             speichernAls(QStringLiteral("H"));
+             ASSERT_TRUE(QFile::rename(o.pfad(QStringLiteral("/Spiele/AT_H.dat")), o.pfad(QStringLiteral("/Spiele/AT_h.dat"))));
+         },
+         false},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.was);

@@ -200,10 +200,15 @@ TEST_F(Browser, EingabeboxenPruefenUndSchreiben)
     // An empty box: Enter writes nothing and stays there.
     enter(3);
     EXPECT_EQ(datei("AT_A").left(14), satz({1, 2, 3, 4, 5, 6, 0}));
-    // A number already in the tip is emptied on Enter.
+    // A number already in the tip is emptied on Enter, and the window says why.
     tippen(3, QStringLiteral("5"));
     enter(3);
     EXPECT_EQ(box(3)->text(), QString());
+    EXPECT_EQ(meldungen->liste,
+              (std::vector<std::pair<int, QString>>{
+                  {platform::Error, QStringLiteral("Die Zahl 5 steht schon in diesem Tipp. Geben Sie eine andere Zahl ein. ")}}));
+    EXPECT_EQ(datei("AT_A").left(14), satz({1, 2, 3, 4, 5, 6, 0}));
+    meldungen->liste.clear();
     // A valid change is written sorted and shown sorted.
     tippen(3, QStringLiteral("44"));
     enter(3);
@@ -256,6 +261,8 @@ TEST_F(Browser, SterneUndTraumzahl)
     enter(7);
     EXPECT_EQ(box(7)->text(), QString());
     EXPECT_EQ(datei("EU_A"), satz({1, 2, 3, 4, 13, 4, 9}));
+    EXPECT_TRUE(meldungen->enthaelt(platform::Error, QStringLiteral("Die beiden Sterne eines Tipps müssen verschieden "
+                                                                    "sein. Geben Sie einen anderen Stern ein. ")));
 
     // EuroDreams: a Traumzahl equal to the sixth number is taken; 6 is not.
     FensterTest::TearDown();
@@ -337,10 +344,73 @@ TEST_F(Browser, SpielLoeschenUndVerschwundeneDatei)
     EXPECT_FALSE(QFile::exists(o.pfad(QStringLiteral("/Spiele/AT_B.dat"))));
     QTest::keyClick(list2(), Qt::Key_Return);
     EXPECT_EQ(list1()->count(), 0);
+    // The list read afresh: the game that went is no longer listed.
+    EXPECT_EQ(zeilen(list2()), QStringList{QStringLiteral("AT_A")});
     spielWaehlen(0);
     f2(list2());
     EXPECT_FALSE(QFile::exists(o.pfad(QStringLiteral("/Spiele/AT_A.dat"))));
-    EXPECT_EQ(zeilen(list2()), QStringList{QStringLiteral("AT_B")});
+    EXPECT_TRUE(zeilen(list2()).isEmpty());
+}
+
+// A listed game saved in another letter case outside the window (the builder's
+// save: the new file, then the old name goes) or deleted there: a click on its
+// old name reads the list afresh and chooses the game now there, or says it is gone.
+TEST_F(Browser, AlterNameLiestDieListeNeu)
+{
+    oeffnen(1, {{"AT_A", vieleTipps(3)}, {"AT_Woche", vieleTipps(7)}});
+    listen(0);
+    o.schreiben(QStringLiteral("/Spiele/AT_woche.dat"), vieleTipps(5));
+    ASSERT_TRUE(QFile::remove(o.pfad(QStringLiteral("/Spiele/AT_Woche.dat"))));
+    spielWaehlen(1);
+    EXPECT_EQ(meldungen->liste,
+              (std::vector<std::pair<int, QString>>{
+                  {platform::Information, QStringLiteral("Das Spiel 'AT_Woche' wurde außerhalb dieses Fensters als "
+                                                         "'AT_woche' gespeichert; es ist unter diesem Namen gewählt. ")}}));
+    EXPECT_EQ(zeilen(list2()), (QStringList{QStringLiteral("AT_A"), QStringLiteral("AT_woche")}));
+    ASSERT_NE(list2()->currentItem(), nullptr);
+    EXPECT_EQ(list2()->currentItem()->text(), QStringLiteral("AT_woche"));
+    EXPECT_EQ(label("Label7"), QStringLiteral(" 5 Tipps"));
+    QTest::keyClick(list2(), Qt::Key_Return);
+    EXPECT_EQ(list1()->count(), 5);
+
+    meldungen->liste.clear();
+    ASSERT_TRUE(QFile::remove(o.pfad(QStringLiteral("/Spiele/AT_A.dat"))));
+    spielWaehlen(0);
+    EXPECT_EQ(meldungen->liste,
+              (std::vector<std::pair<int, QString>>{
+                  {platform::Error, QStringLiteral("Das Spiel 'AT_A' gibt es nicht mehr: es wurde außerhalb dieses "
+                                                   "Fensters gelöscht oder umbenannt. Die Liste der Spiele ist neu "
+                                                   "eingelesen. ")}}));
+    EXPECT_EQ(zeilen(list2()), QStringList{QStringLiteral("AT_woche")});
+    EXPECT_EQ(label("Label7"), QString());
+    EXPECT_EQ(list1()->count(), 0);
+    EXPECT_FALSE(QFile::exists(o.pfad(QStringLiteral("/Spiele/AT_A.dat"))));
+}
+
+// Freshly opened, no game is chosen, whichever way the list gets the focus:
+// no count, nothing to list. An arrow key or a click chooses one.
+TEST_F(Browser, FrischGeoeffnetIstKeinSpielGewaehlt)
+{
+    oeffnen(1, {{"AT_A", vieleTipps(7)}, {"AT_B", vieleTipps(2)}});
+    int gesehen = 0;
+    for (const Qt::FocusReason grund : {Qt::ActiveWindowFocusReason, Qt::TabFocusReason, Qt::OtherFocusReason}) {
+        knopf("beenden")->setFocus(Qt::OtherFocusReason);
+        list2()->setFocus(grund);
+        QCoreApplication::processEvents();
+        if (!list2()->hasFocus())
+            continue;
+        ++gesehen;
+        EXPECT_EQ(list2()->currentRow(), -1) << grund;
+        EXPECT_EQ(label("Label7"), QString()) << grund;
+    }
+    EXPECT_EQ(gesehen, 3);
+    QTest::keyClick(list2(), Qt::Key_Return);
+    EXPECT_EQ(list1()->count(), 0);
+    EXPECT_EQ(label("Label7"), QString());
+    QTest::keyClick(list2(), Qt::Key_Down);
+    EXPECT_EQ(label("Label7"), QStringLiteral(" 7 Tipps"));
+    EXPECT_EQ(list1()->count(), 0);
+    EXPECT_TRUE(meldungen->liste.empty()) << qPrintable(meldungen->letzte());
 }
 
 TEST_F(Browser, GleicheTippsLoeschen)
@@ -446,6 +516,30 @@ TEST_F(Browser, ZahlErsetzen)
     enter(2);
     EXPECT_FALSE(verwendet().contains(QStringLiteral("17")));
     EXPECT_EQ(datei("AT_A").left(14), satz({5, 18, 23, 30, 40, 45, 0}));
+
+    // A number the tip holds already replaces nothing and says so; the box is
+    // emptied for another, replace mode and the old number stay.
+    meldungen->liste.clear();
+    const QByteArray vorher = datei("AT_A");
+    klick(list1(), 0);
+    c<QCheckBox>(QStringLiteral("Check1"))->click();
+    box(1)->setFocus();
+    box(2)->setFocus();
+    box(2)->selectAll();
+    QTest::keyClicks(box(2), QStringLiteral("23"));
+    enter(2);
+    EXPECT_EQ(meldungen->liste,
+              (std::vector<std::pair<int, QString>>{
+                  {platform::Error, QStringLiteral("Die Zahl 23 steht schon in diesem Tipp: nichts wurde ersetzt. Geben "
+                                                   "Sie eine Zahl ein, die der Tipp noch nicht hat. ")}}));
+    EXPECT_EQ(datei("AT_A"), vorher);
+    EXPECT_EQ(box(2)->text(), QString());
+    EXPECT_TRUE(c<QCheckBox>(QStringLiteral("Check1"))->isChecked());
+    EXPECT_EQ(label("Label3"), QStringLiteral("18"));
+    QTest::keyClicks(box(2), QStringLiteral("19"));
+    enter(2);
+    EXPECT_EQ(datei("AT_A"), satz({5, 19, 23, 30, 40, 45, 0}) + vorher.mid(14));
+    EXPECT_EQ(meldungen->liste.size(), 1u);
 }
 
 TEST_F(Browser, ErsetztesSpielWirdNeuGewaehltUndSpielwechsel)

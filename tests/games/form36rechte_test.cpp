@@ -8,6 +8,7 @@
 #include "core/format.h"
 #include "core/routines.h"
 #include "core/safewrite.h"
+#include "core/spieldatei.h"
 #include "druckprotokoll.h"
 #include "fensterhilfe.h"
 #include "platform/drucker.h"
@@ -24,6 +25,7 @@
 #include <optional>
 #include <set>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 using namespace spieltest;
@@ -156,7 +158,8 @@ std::string aenderungsName(const ::testing::TestParamInfo<Aenderung>& i)
     return i.param.name;
 }
 
-class RechteWechsel : public BrowserRechte, public ::testing::WithParamInterface<Aenderung> {
+// The steps of each change, for the suites that run every one of them.
+class AenderungsSchritte : public BrowserRechte {
 protected:
     // Everything of the change up to the step that writes: the add mode and the
     // replace mode are entered, the numbers typed.
@@ -252,6 +255,8 @@ protected:
         EXPECT_EQ(spielOrdner(), QStringList{QStringLiteral("AT_A.dat")}) << a.name << ", " << wann;
     }
 };
+
+class RechteWechsel : public AenderungsSchritte, public ::testing::WithParamInterface<Aenderung> {};
 
 // Shown while read-only, the change is refused; the right given back, the same
 // change goes through (the game opened for writing again); taken away once
@@ -549,6 +554,114 @@ INSTANTIATE_TEST_SUITE_P(Browser, TippLoeschenHinterruecks,
                          ::testing::Values(Hinterruecks{"geloescht", Zustand::Geloescht},
                                            Hinterruecks{"gekuerzt", Zustand::Gekuerzt}),
                          [](const ::testing::TestParamInfo<Hinterruecks>& i) { return std::string(i.param.name); });
+
+// --- another file under the game's name ------------------------------------------
+
+// How another file of the same tips came under the game's name.
+enum class Ersatz {
+    Gespeichert,      // the game saved again unchanged (the builder's save: a new file, renamed)
+    Zurueckgesichert, // a backup restored: a copy with the file's own time, renamed over it
+    Abgeglichen,      // a sync: a new file with a later time, renamed over it
+};
+
+struct ErsatzArt {
+    const char* name;
+    Ersatz art;
+};
+
+class GleicherInhaltAndereDatei : public AenderungsSchritte,
+                                  public ::testing::WithParamInterface<std::tuple<Aenderung, ErsatzArt>> {
+protected:
+    static bool kennung(const QString& pfad, struct stat& st)
+    {
+        return ::stat(QFile::encodeName(pfad).constData(), &st) == 0;
+    }
+    // Puts a new file holding `inhalt` under the game's name; false when it could not.
+    bool ersetzen(Ersatz art, const QByteArray& inhalt) const
+    {
+        struct stat alt {};
+        if (!kennung(pfad_, alt))
+            return false;
+        if (art == Ersatz::Gespeichert) {
+            std::vector<core::GameRecord> tipps;
+            for (qsizetype i = 0; i + 14 <= inhalt.size(); i += 14)
+                tipps.push_back(core::GameRecord::decode(QByteArrayView(inhalt).sliced(i, 14)));
+            return core::spielSpeichern(pfad_, tipps);
+        }
+        const QString neu = o.pfad(QStringLiteral("/Spiele/.AT_A.dat.neu"));
+        QFile f(neu);
+        if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() || !f.flush())
+            return false;
+        f.close();
+        timespec zeiten[2] = {alt.st_atim, alt.st_mtim};
+        if (art == Ersatz::Abgeglichen)
+            zeiten[1].tv_sec += 3600;
+        return ::utimensat(AT_FDCWD, QFile::encodeName(neu).constData(), zeiten, 0) == 0
+               && ::rename(QFile::encodeName(neu).constData(), QFile::encodeName(pfad_).constData()) == 0;
+    }
+};
+
+// The game saved again unchanged, restored or synced while the window shows it,
+// in the middle of a change (add mode and replace mode entered, the numbers
+// typed): the window takes the new file without a word, and the change, and
+// the next correction after it, go into the file the name leads to.
+TEST_P(GleicherInhaltAndereDatei, DieAenderungStehtInDerDateiUnterDemNamen)
+{
+    const auto& [a, ersatz] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(spielZeigen(kSpiel, kFrei));
+    struct stat vorher {}, ersetzt {}, danach {};
+    ASSERT_TRUE(kennung(pfad_, vorher));
+    vorbereiten(a);
+    ASSERT_TRUE(ersetzen(ersatz.art, kSpiel)) << ersatz.name;
+    ASSERT_TRUE(kennung(pfad_, ersetzt));
+    ASSERT_NE(ersetzt.st_ino, vorher.st_ino) << "the game's name leads to another file now";
+    ausloesen(a);
+    durchgegangenGeprueft(a, ersatz.name);
+    EXPECT_EQ(meldungen->anzahl(platform::Information), 0) << qPrintable(meldungen->letzte());
+    // A change in place went into the new file itself; a whole new game replaced it.
+    ASSERT_TRUE(kennung(pfad_, danach));
+    if (a.art == Art::Berichtigen || a.art == Art::Hinzufuegen) {
+        EXPECT_EQ(danach.st_ino, ersetzt.st_ino) << a.name << ", " << ersatz.name;
+    }
+
+    // The next correction goes there too.
+    meldungen->liste.clear();
+    klick(list1(), 1);
+    tippen(6, QStringLiteral("45"));
+    enter(6);
+    QByteArray erwartet = a.danach;
+    erwartet.replace(14 + 10, 2, "45");
+    EXPECT_TRUE(meldungen->liste.empty()) << qPrintable(meldungen->letzte());
+    EXPECT_EQ(datei(), erwartet) << a.name << ", " << ersatz.name;
+    EXPECT_EQ(spielOrdner(), QStringList{QStringLiteral("AT_A.dat")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Browser, GleicherInhaltAndereDatei,
+    ::testing::Combine(::testing::ValuesIn(aenderungen()),
+                       ::testing::Values(ErsatzArt{"gespeichert", Ersatz::Gespeichert},
+                                         ErsatzArt{"zurueckgesichert", Ersatz::Zurueckgesichert},
+                                         ErsatzArt{"abgeglichen", Ersatz::Abgeglichen})),
+    [](const ::testing::TestParamInfo<std::tuple<Aenderung, ErsatzArt>>& i) {
+        return std::string(std::get<0>(i.param).name) + "_" + std::get<1>(i.param).name;
+    });
+
+// Another file of other tips, of the same size and time (a restore of an older
+// copy): never taken for the game shown. The change is not written, the game is
+// read afresh and the window says so.
+TEST_F(GleicherInhaltAndereDatei, AndereTippsGleicherGroesseUndZeitWerdenNeuEingelesen)
+{
+    ASSERT_NO_FATAL_FAILURE(spielZeigen(kSpiel, kFrei));
+    const QByteArray anders = kTipp3 + kTipp2 + kTipp1 + kTipp2;
+    ASSERT_TRUE(ersetzen(Ersatz::Zurueckgesichert, anders));
+    klick(list1(), 2);
+    tippen(6, QStringLiteral("44"));
+    enter(6);
+    EXPECT_EQ(meldungen->liste, (std::vector<std::pair<int, QString>>{{platform::Error, kGeaendert}}));
+    EXPECT_EQ(datei(), anders);
+    EXPECT_EQ(list1()->count(), 4);
+    EXPECT_EQ(boxen(), zahlenVon(kTipp3));
+}
 
 // --- the game changed behind the window, found by "A4 Druck" --------------------
 

@@ -435,6 +435,7 @@ TEST_F(TopTippFenster, SchliessenFragtAuchBeiHalbemTopTipp)
 TEST_F(TopTippFenster, SchliessenFragtNurBeiUngespeichertenTopTipps)
 {
     datei(QStringLiteral("Drei"), 3);
+    datei(QStringLiteral("Vier"), 4);
     const auto gespeichert = [&](const QString& name) {
         knopf(QStringLiteral("anlegen"))->click();
         topTipp({4, 5});
@@ -452,6 +453,19 @@ TEST_F(TopTippFenster, SchliessenFragtNurBeiUngespeichertenTopTipps)
         bool fragt;
     };
     const Fall faelle[] = {
+        // The file shown changed or deleted outside the window: its TopTipps are kept nowhere.
+        {"a file shown, then changed outside the window",
+         [&] {
+             waehlenDatei(static_cast<int>(zeilen(list2()).indexOf(QStringLiteral("Vier"))));
+             datei(QStringLiteral("Vier"), 2);
+         },
+         4, true},
+        {"a file shown, then deleted outside the window",
+         [&] {
+             waehlenDatei(static_cast<int>(zeilen(list2()).indexOf(QStringLiteral("Vier"))));
+             ASSERT_TRUE(QFile::remove(o.pfad(QStringLiteral("/Spiele/TOP/Vier.dat"))));
+         },
+         2, true},
         {"a file shown", [&] { waehlenDatei(0); }, 3, false},
         {"a file shown, one of its TopTipps deleted",
          [&] {
