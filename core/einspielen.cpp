@@ -562,6 +562,29 @@ bool vermerkAbarbeiten(const QString& ordner, const Vermerk& v, QString* grund)
     return true;
 }
 
+// Finishes another user's copy `e` of the note `v` into a file the user may
+// write, where that is what the copy itself would do: the file still the one it
+// went into and part old, part new; the work file still that user's, the one
+// the note was written for, holding exactly the new content the note describes
+// (that user may write the file, so nothing comes in that user could not put
+// there). The note and work files stay theirs: that user's next start finds the
+// file new and lets them go. Held meanwhile, so no one finishes it twice.
+bool fremdeVervollstaendigen(const QString& ordner, const Vermerk& v, const Eintrag& e)
+{
+    const QString zielPfad = ordner + QLatin1Char('/') + e.ziel;
+    struct stat st;
+    Fd arbeit = dateiOeffnen(ordner + QLatin1Char('/') + e.arbeit, O_RDONLY, &st);
+    if (!arbeit.ok() || st.st_uid != v.st.st_uid || !gleich(st, e.arbeitGeraet, e.arbeitKnoten) || st.st_size != e.neu
+        || summen(arbeit.get(), e.neu, stueckEnden(e.alt, e.neu)) != e.neuSummen)
+        return false;
+    Fd ziel = dateiOeffnen(zielPfad, O_RDWR, &st, false);
+    if (!ziel.ok() || !gleich(st, e.zielGeraet, e.zielKnoten) || sperren(v, kWartenMs) != Sperre::Frei)
+        return false;
+    if (::fstat(ziel.get(), &st) != 0 || standPruefen(ziel.get(), st.st_size, e) != Stand::Gemischt)
+        return false;
+    return kopieren(arbeit.get(), ziel.get(), zielPfad) == 0;
+}
+
 // Writes the note whole, readable by whoever may read all of its files, and
 // forces it and its folder to disk, holding its lock from the start; 0 or the errno.
 int vermerkSchreiben(const QString& ordner, const QByteArray& inhalt, const std::vector<struct stat>& ziele, Fd* fd,
@@ -815,6 +838,9 @@ bool kopienVorDemZugriff(const QString& pfad, QString* grund)
                 return false;
             }
             if (::fstat(ziel.get(), &st) != 0 || standPruefen(ziel.get(), st.st_size, *e) != Stand::Gemischt)
+                continue;
+            ziel = Fd();
+            if (fremdeVervollstaendigen(ordner, v, *e))
                 continue;
             if (grund)
                 *grund = teilweiseText(zielPfad, QStringLiteral("eine unterbrochene Änderung des Benutzers \"%1\" steht "

@@ -124,6 +124,8 @@ QString oeffnenRat(const FileError& e)
 {
     if (e.nummer() == 70)
         return e.meldung();
+    if (e.eigeneMeldung())
+        return {};
     return QStringLiteral("Prüfen Sie, ob die genannte Datei vorhanden ist und Sie sie lesen und schreiben dürfen, "
                           "und starten Sie das Programm dann neu. ");
 }

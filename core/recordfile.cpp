@@ -56,7 +56,7 @@ void RecordFile::oeffnenMit(const QString& pfad, const QString& ordner, bool ges
     // part new is never taken as whole.
     QString teilweise;
     if (!kopienVorDemZugriff(pfad, &teilweise))
-        throw FileError(75, QStringLiteral("Unvollständige Änderung: ") + pfad, teilweise);
+        throw FileError(75, teilweise, teilweise);
     // Opened here for the system's reason: a file the program may not write is
     // there all the same, and no sign of a broken installation.
     int fd = -1;

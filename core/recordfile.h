@@ -23,6 +23,8 @@ public:
     int nummer() const { return nummer_; }
     // The message of the fatal-error exit: the error's own, else fehlerText(nummer()).
     QString meldung() const;
+    // Whether it says itself what happened and what to do: no general advice is added.
+    bool eigeneMeldung() const { return !meldung_.isEmpty(); }
 
 private:
     int nummer_;

@@ -174,7 +174,13 @@ bool ErsatzDatei::oeffnen()
     if (::stat(QFile::encodeName(ziel_).constData(), &st) == 0 && S_ISREG(st.st_mode)
         && eigentumUebernehmen(handle(), ziel_, st, true) == Uebernahme::Einspielen) {
         insDateiSelbst_ = true;
-        ::fchmod(handle(), S_IRUSR | S_IWUSR); // the content may be private: only the copy reads it
+        // Readable by no one who may not read the file it goes into; whoever may,
+        // may finish the copy should it be cut off (core/einspielen.h).
+        struct stat arbeit;
+        mode_t lesen = st.st_mode & (S_IRGRP | S_IROTH);
+        if (::fstat(handle(), &arbeit) != 0 || arbeit.st_gid != st.st_gid)
+            lesen &= ~S_IRGRP;
+        ::fchmod(handle(), S_IRUSR | S_IWUSR | lesen);
     }
     return true;
 }

@@ -614,9 +614,11 @@ TEST_F(Einspielen, FremdesUnterDenNamenBleibtUnberuehrt)
         EXPECT_TRUE(gleicherInhalt(o.lesen(paar.dateien[0]), gemischt));
         EXPECT_TRUE(gleicherInhalt(o.lesen(paar.dateien[1]), alt_[1]));
         EXPECT_EQ(o.lesen(QStringLiteral("/Spiele/AT_Andere.dat")), andererInhalt);
-        if (f.vermerk && f.pipe) {
-            EXPECT_TRUE(frei); // no note left to tell
-        } else if (!f.vermerk) {
+        if (f.vermerk) {
+            // No note of the user's own left to tell, and another user's counts
+            // only for a file that user may write: this one is root's.
+            EXPECT_TRUE(frei) << qPrintable(grund);
+        } else {
             EXPECT_FALSE(frei);
             EXPECT_TRUE(grund.startsWith(QStringLiteral("Die Datei \"%1\" ist nur zum Teil geändert: die unterbrochene "
                                                         "Änderung kann nicht vervollständigt werden, denn ihre "
@@ -697,10 +699,12 @@ TEST_F(Einspielen, EineDateiOhneWegZurueckVervollstaendigtDerStart)
 }
 
 // Another user's interrupted copy into a file that user may write: the user's
-// own start leaves it to its owner, and a window that opens the file is told
-// whose change is pending while the file is part old, part new; once its owner
-// started, or once the file was written since, it opens.
-TEST_F(Einspielen, DieUnterbrocheneKopieEinesAnderenNenntIhn)
+// own start leaves it to its owner. A window that opens the file finishes it
+// where it may: the file still part old, part new, the work file that user's and
+// holding just the new content the note describes. Where it may not (the work
+// file gone), the window is told whose change is pending. That user's start
+// then lets the note go.
+TEST_F(Einspielen, DieUnterbrocheneKopieEinesAnderen)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "another user's copy needs root to make it";
@@ -719,6 +723,8 @@ TEST_F(Einspielen, DieUnterbrocheneKopieEinesAnderenNenntIhn)
     gemischt.replace(0, 4096, neu_[0].left(4096));
     EXPECT_EQ(core::kopienBeenden(ordner()), 0);
     EXPECT_TRUE(gleicherInhalt(o.lesen(paar.dateien[0]), gemischt));
+    const QString arbeit = arbeitsDatei(0);
+    ASSERT_EQ(std::rename(QFile::encodeName(arbeit).constData(), QFile::encodeName(arbeit + ".beiseite").constData()), 0);
     QString grund;
     EXPECT_FALSE(core::kopienVorDemZugriff(pfad(0), &grund));
     EXPECT_EQ(grund, QStringLiteral("Die Datei \"%1\" ist nur zum Teil geändert: eine unterbrochene Änderung des "
@@ -730,14 +736,20 @@ TEST_F(Einspielen, DieUnterbrocheneKopieEinesAnderenNenntIhn)
     EXPECT_FALSE(core::lesenOeffnen(lesen, &leseGrund));
     EXPECT_EQ(leseGrund, grund);
     EXPECT_THROW(core::RecordFile(1000).oeffnen(pfad(0)), core::FileError);
+    EXPECT_TRUE(gleicherInhalt(o.lesen(paar.dateien[0]), gemischt));
     EXPECT_TRUE(core::kopienVorDemZugriff(pfad(1), &grund)) << "still all old: whole";
+    // With its work file back the window finishes it, and leaves the note to its owner.
+    ASSERT_EQ(std::rename(QFile::encodeName(arbeit + ".beiseite").constData(), QFile::encodeName(arbeit).constData()), 0);
+    EXPECT_TRUE(core::lesenOeffnen(lesen, &leseGrund)) << qPrintable(leseGrund);
+    EXPECT_TRUE(gleicherInhalt(o.lesen(paar.dateien[0]), neu_[0]));
+    EXPECT_FALSE(vermerk().isEmpty());
     {
         testhilfe::AlsBenutzerImProzess als(anderer);
         ASSERT_TRUE(als.ok());
         starten();
     }
     pruefen(true);
-    EXPECT_TRUE(core::kopienVorDemZugriff(pfad(0), &grund));
+    EXPECT_EQ(eintraege(ordner()), echteDateien());
 }
 
 // A file the user may write but not read (its bits say so; as root the test
