@@ -591,6 +591,8 @@ TEST_F(Einspielen, FremdesUnterDenNamenBleibtUnberuehrt)
             continue;
         }
         SetUp();
+        // Whatever the umask: another user may not write it.
+        ASSERT_EQ(::chmod(QFile::encodeName(pfad(0)).constData(), 0644), 0);
         o.schreiben(QStringLiteral("/Spiele/AT_Andere.dat"), andererInhalt);
         killBei(Schritt::Einspielen, 1);
         kopiertBis(0, 4096);
