@@ -15,6 +15,7 @@
 #include "testordner.h"
 #include "tests/pool/attrappe.h"
 #include "fensterwarten.h"
+#include "umask.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -89,6 +90,8 @@ protected:
         o.starten();
         o.schreiben(pool::filterDateiRelativ(spiel), pool::filterDateiInhalt({}));
         pool::Zahlenpool p{zahlen, sterne};
+        // Readable to the user a test acts as, whatever the umask, where the folder is open to all.
+        const testhilfe::GewoehnlicheUmask umask(o.fuerAlle());
         ASSERT_TRUE(pool::poolSpeichern(o.pfad(), spiel, p));
         if (spiel == 2 || spiel == 1) {
             // Form48 always reads the EuroMillionen pool.
