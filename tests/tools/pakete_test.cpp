@@ -1,3 +1,5 @@
+#include "umask.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -14,6 +16,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -476,12 +479,19 @@ TEST(Pakete, NichtBeschreibbarerOrdnerHaeltRunShAuf)
     const auto alle = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
         | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
     QFile::setPermissions(basis, alle);
+    // The rows' folders and files as their rows describe them, whatever the
+    // run's umask (run.sh itself runs under that umask).
+    std::optional<testhilfe::GewoehnlicheUmask> umask(std::in_place);
     QDir(basis).mkpath(QStringLiteral("quelle/tools"));
     QDir(basis).mkpath(QStringLiteral("bin"));
     QDir(basis).mkpath(QStringLiteral("ro"));
     const QString tools = QFileInfo(QStringLiteral(ZIFFERON_PAKETE)).path();
-    for (const char* name : {"run.sh", "pakete.sh"})
-        ASSERT_TRUE(QFile::copy(tools + QLatin1Char('/') + QLatin1String(name), basis + QStringLiteral("/quelle/tools/") + QLatin1String(name)));
+    // Copies every user may read and run: a clone made under a umask of 077 has neither.
+    for (const char* name : {"run.sh", "pakete.sh"}) {
+        const QString kopie = basis + QStringLiteral("/quelle/tools/") + QLatin1String(name);
+        ASSERT_TRUE(QFile::copy(tools + QLatin1Char('/') + QLatin1String(name), kopie));
+        ASSERT_TRUE(QFile::setPermissions(kopie, alle));
+    }
     const QString log = basis + QStringLiteral("/log");
     const auto standIn = [&](const QString& name, const QByteArray& text) {
         QFile f(basis + QLatin1Char('/') + name);
@@ -616,6 +626,7 @@ TEST(Pakete, NichtBeschreibbarerOrdnerHaeltRunShAuf)
         SCOPED_TRACE(f.was);
         if (f.nurRoot && !root)
             continue; // only root makes a folder another's
+        umask.emplace();
         offen();
         QDir(ordner).removeRecursively();
         QDir(bau).removeRecursively();
@@ -688,6 +699,7 @@ TEST(Pakete, NichtBeschreibbarerOrdnerHaeltRunShAuf)
             ASSERT_TRUE(l.open(QIODevice::WriteOnly));
             l.setPermissions(l.permissions() | QFileDevice::WriteGroup | QFileDevice::WriteOther);
         }
+        umask.reset();
         QProcess p;
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PATH"), (f.art == Art::NurLesen ? basis + QStringLiteral("/ro:") : QString()) + basis
