@@ -4,10 +4,16 @@
 #include "core/records.h"
 #include "core/routines.h"
 #include "core/safewrite.h"
+#include "core/schreibrechte.h"
 #include "core/version.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace core {
 
@@ -64,6 +70,45 @@ QByteArray parameterDatei(const QString& serverAdresse)
     return out;
 }
 
+// Makes the folder `ordner` and those above it that are missing; false with
+// the reason in `fehler`, which names the folder that could not be made and
+// why: the folder above it the user may not write or enter, by its owner.
+bool ordnerAnlegen(const QString& ordner, QString* fehler)
+{
+    const QString ziel = QDir::cleanPath(QDir(ordner).absolutePath());
+    QString weg;
+    for (const QString& teil : ziel.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        const QString oben = weg.isEmpty() ? QStringLiteral("/") : weg;
+        weg += QLatin1Char('/') + teil;
+        const QByteArray name = QFile::encodeName(weg);
+        struct stat st;
+        if (::stat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode))
+            continue;
+        const int e = ::mkdir(name.constData(), 0777) == 0 ? 0 : errno;
+        if (e == 0 || (e == EEXIST && ::stat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode)))
+            continue;
+        if (!fehler)
+            return false;
+        const QString anfang = QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden: ").arg(QDir::toNativeSeparators(weg));
+        const QByteArray obenName = QFile::encodeName(oben);
+        if (e == EEXIST || e == ENOTDIR)
+            *fehler = anfang + QStringLiteral("\"%1\" ist eine Datei, kein Ordner")
+                                   .arg(QDir::toNativeSeparators(e == EEXIST ? weg : oben));
+        else if (e == EACCES && ::access(obenName.constData(), X_OK) != 0)
+            *fehler = anfang + QStringLiteral("Sie dürfen den Ordner \"%1\" auf dem Weg dorthin nicht öffnen")
+                                   .arg(QDir::toNativeSeparators(oben))
+                + (QFileInfo(oben).ownerId() != static_cast<unsigned>(::geteuid())
+                       ? QStringLiteral("; er gehört dem Benutzer \"%1\"").arg(benutzerName(QFileInfo(oben).ownerId()))
+                       : QString());
+        else if (schreibenVerwehrt(e))
+            *fehler = anfang + ordnerSchutzText(oben, e);
+        else
+            *fehler = anfang + dateiFehlerText(fehlerAus(e, QFileDevice::OpenError));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 InstallErgebnis installieren(const QString& ordner, QString* fehler, const QString& serverAdresse)
@@ -78,11 +123,8 @@ InstallErgebnis installieren(const QString& ordner, QString* fehler, const QStri
     if (QFile::exists(wurzel.filePath(QStringLiteral("Zifferon.par"))))
         return InstallErgebnis::BereitsVorhanden;
     for (const QString& o : programmUnterordner())
-        if (!wurzel.mkpath(o)) {
-            if (fehler)
-                *fehler = QStringLiteral("Ordner kann nicht angelegt werden: ") + wurzel.filePath(o);
+        if (!ordnerAnlegen(wurzel.filePath(o), fehler))
             return InstallErgebnis::Fehler;
-        }
     for (const GameProfile& p : kSpielProfile) {
         for (const char* name : {p.drawsFile, p.winnersFile}) {
             const QString datei = wurzel.filePath(QStringLiteral("Ziehungen/") + QLatin1String(name));

@@ -8,6 +8,7 @@
 #include "core/restdateien.h"
 #include "core/routines.h"
 #include "core/safewrite.h"
+#include "core/schreibrechte.h"
 #include "core/spieldatei.h"
 #include "core/zufall.h"
 #include "pool/filterengine.h"
@@ -17,9 +18,11 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <unistd.h>
 
 namespace systems {
 
@@ -90,6 +93,23 @@ QString nichtGelesen(const QString& pfad)
 QString nichtGeschrieben(const QString& pfad, const QString& grund)
 {
     return QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: %2 ").arg(QDir::toNativeSeparators(pfad), grund);
+}
+
+// Why the work file `pfad` did not open for writing (`fehler`): the file the
+// user may not write, or, where there is none yet, the folder that takes no
+// new one, named with its owner.
+QString nichtGeoeffnetGrund(const QString& pfad, QFileDevice::FileError fehler)
+{
+    QString grund;
+    if (!core::schreibbar(pfad, &grund))
+        return grund;
+    if (!QFileInfo::exists(pfad)) {
+        const QString ordner = QFileInfo(pfad).absolutePath();
+        const int e = ::access(QFile::encodeName(ordner).constData(), W_OK | X_OK) == 0 ? 0 : errno;
+        if (core::schreibenVerwehrt(e))
+            return core::ordnerSchutzText(ordner, e);
+    }
+    return core::dateiFehlerText(fehler);
 }
 
 // After a failed write or flush of `datei`.
@@ -291,7 +311,7 @@ ArbeitsSchreiber::ArbeitsSchreiber(const QString& pfad, int satzLaenge)
     : datei_(pfad), saetze_(datei_, satzLaenge, [pfad](const QFileDevice& d) { return nichtGeschrieben(pfad, d); })
 {
     if (!datei_.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        saetze_.scheitern(nichtGeschrieben(pfad, core::dateiFehlerText(datei_.error())));
+        saetze_.scheitern(nichtGeschrieben(pfad, nichtGeoeffnetGrund(pfad, datei_.error())));
 }
 
 ArbeitsSchreiber::~ArbeitsSchreiber()

@@ -60,6 +60,9 @@ QByteArray vieleTipps(int n)
 
 class Browser : public FensterTest {
 protected:
+    Browser() = default;
+    // The program folder under `ort` (erreichbarerOrt()), for tests as another user.
+    explicit Browser(const QString& ort) : FensterTest(ort) {}
     void SetUp() override
     {
         platform::fensterRegistrieren(QStringLiteral("Form36"), [] { return new games::Form36; });
@@ -790,7 +793,10 @@ struct Schutz {
     bool fremd; // root's game, the window used as "nobody"
 };
 
-class GeschuetztesSpiel : public Browser, public ::testing::WithParamInterface<Schutz> {};
+class GeschuetztesSpiel : public Browser, public ::testing::WithParamInterface<Schutz> {
+protected:
+    GeschuetztesSpiel() : Browser(testhilfe::erreichbarerOrt()) {}
+};
 
 // Shown, printed and handed to the export like any other; every change is
 // refused with the missing right before anything is asked, the file unchanged.
@@ -816,7 +822,6 @@ TEST_P(GeschuetztesSpiel, WirdGezeigtGedrucktUndNieGeaendert)
         const testhilfe::Benutzer wer = testhilfe::nobody();
         if (::geteuid() != 0)
             GTEST_SKIP() << "root's game seen by another user: only root can act as that user";
-        testhilfe::durchgangFuerAlle(o.pfad(QStringLiteral("/Spiele")));
         als.emplace(wer);
         ASSERT_TRUE(als->ok());
         grund = QStringLiteral("Die Datei \"%1\" gehört dem Benutzer \"root\", und Ihnen fehlt das Schreibrecht für sie").arg(pfad);

@@ -17,33 +17,12 @@ using namespace spieltest;
 
 namespace {
 
-// Makes the test's installation in a folder every user can reach (the test
-// command's own temporary folder is private), so that the user the test turns
-// into finds its export folder.
-class ErreichbaresTemp {
+// The installation in a folder every user can reach (the test command's own
+// temporary folder is private), so that the user the test turns into finds its
+// game and its export folder.
+class BrowserPdf : public FensterTest {
 protected:
-    ErreichbaresTemp()
-        : alt_(qgetenv("TMPDIR"))
-        , gesetzt_(qEnvironmentVariableIsSet("TMPDIR"))
-    {
-        qputenv("TMPDIR", QFile::encodeName(testhilfe::erreichbarerOrt()));
-    }
-    void zurueck() const
-    {
-        if (gesetzt_)
-            qputenv("TMPDIR", alt_);
-        else
-            qunsetenv("TMPDIR");
-    }
-
-private:
-    QByteArray alt_;
-    bool gesetzt_;
-};
-
-class BrowserPdf : protected ErreichbaresTemp, public FensterTest {
-protected:
-    BrowserPdf() { zurueck(); } // the installation is made: the rest of the test as before
+    BrowserPdf() : FensterTest(testhilfe::erreichbarerOrt()) {}
     void SetUp() override
     {
         platform::fensterRegistrieren(QStringLiteral("Form36"), [] { return new games::Form36; });

@@ -139,13 +139,20 @@ inline Benutzer leser()
     return ::geteuid() == 0 ? nobody() : Benutzer{::geteuid(), ::getegid()};
 }
 
-// The folders on the way to `ordner` from the temporary folder on (the test's
-// own throw-away folders) get the right to pass through for all, so that
-// another user reaches what the test put there; one above must have it already.
+// The folders on the way to `ordner` from the temporary folder on, or from
+// erreichbarerOrt() on (the test's own throw-away folders either way), get
+// the right to pass through for all, so that another user reaches what the
+// test put there, whatever the umask made them; one above must have it already.
 inline void durchgangFuerAlle(const QString& ordner)
 {
-    const QString temp = QDir(QDir::tempPath()).canonicalPath();
-    for (QDir weg(QDir(ordner).canonicalPath()); !weg.isRoot() && weg.absolutePath().startsWith(temp); weg.cdUp()) {
+    const QStringList wurzeln{QDir(QDir::tempPath()).canonicalPath(), QDir(erreichbarerOrt()).canonicalPath()};
+    const auto wegDarin = [&](const QString& weg) {
+        for (const QString& w : wurzeln)
+            if (!w.isEmpty() && (weg == w || weg.startsWith(w + QLatin1Char('/'))))
+                return true;
+        return false;
+    };
+    for (QDir weg(QDir(ordner).canonicalPath()); !weg.isRoot() && wegDarin(weg.absolutePath()); weg.cdUp()) {
         struct stat st;
         const QByteArray p = QFile::encodeName(weg.absolutePath());
         if (::stat(p.constData(), &st) == 0 && !(st.st_mode & S_IXOTH))

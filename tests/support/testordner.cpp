@@ -4,6 +4,7 @@
 #include "core/safewrite.h"
 #include "platform/drucker.h"
 #include "platform/meldung.h"
+#include "umask.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,6 +40,11 @@ TestOrdner::TestOrdner(const QString& ort) : dir_(ort + QStringLiteral("/ziffero
     QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                            | QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup
                                            | QFileDevice::ExeGroup);
+    // Its folders open and its files readable to all, whatever the test's
+    // umask (schreiben() makes its files so as well): another user passes
+    // through and reads where the test does not bar it itself.
+    fuerAlle_ = true;
+    const GewoehnlicheUmask umask;
     QString fehler;
     EXPECT_EQ(core::installieren(dir_.path(), &fehler), core::InstallErgebnis::Angelegt) << qPrintable(fehler);
 }
@@ -101,6 +107,7 @@ QByteArray TestOrdner::lesen(const QString& relativ) const
 
 void TestOrdner::schreiben(const QString& relativ, const QByteArray& inhalt) const
 {
+    const GewoehnlicheUmask umask(fuerAlle_);
     EXPECT_TRUE(core::dateiSicherSchreiben(pfad(relativ), inhalt));
 }
 

@@ -32,9 +32,15 @@ class TestOrdner {
 public:
     TestOrdner();    // installs a fresh program folder
     // The same in a new folder under `ort` that every user may enter (for
-    // tests that act as another user): `ort` from erreichbarerOrt().
+    // tests that act as another user): `ort` from erreichbarerOrt(). Its
+    // folders and the files schreiben() makes are open to all to read
+    // (0755, 0644), whatever the umask.
     explicit TestOrdner(const QString& ort);
     ~TestOrdner();   // closes the shared module's files, resets the test seams
+    // Whether the folder is the one every user may enter: a fixture that
+    // makes further files there through the program's own writers makes them
+    // under a GewoehnlicheUmask(fuerAlle()) (umask.h).
+    bool fuerAlle() const { return fuerAlle_; }
     QString pfad(const QString& relativ = QString()) const;
     QByteArray lesen(const QString& relativ) const;
     void schreiben(const QString& relativ, const QByteArray& inhalt) const;
@@ -47,6 +53,7 @@ public:
 
 private:
     QTemporaryDir dir_;
+    bool fuerAlle_ = false;
 };
 
 // The next open of `pfad` to be written in place (Schritt::Oeffnen) fails with

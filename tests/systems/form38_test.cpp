@@ -15,6 +15,7 @@
 #include "testordner.h"
 #include "tests/pool/attrappe.h"
 #include "fensterwarten.h"
+#include "umask.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -89,6 +90,8 @@ protected:
         o.starten();
         o.schreiben(pool::filterDateiRelativ(spiel), pool::filterDateiInhalt({}));
         pool::Zahlenpool p{zahlen, sterne};
+        // Readable to the user a test acts as, whatever the umask, where the folder is open to all.
+        const testhilfe::GewoehnlicheUmask umask(o.fuerAlle());
         ASSERT_TRUE(pool::poolSpeichern(o.pfad(), spiel, p));
         if (spiel == 2 || spiel == 1) {
             // Form48 always reads the EuroMillionen pool.
@@ -1029,6 +1032,39 @@ TEST_P(BauerGeschuetzt, SpielLoeschenImGesperrtenOrdnerSagtWarum)
     EXPECT_EQ(zeilen(l4), (QStringList{"AT_Probe", "AT_Zweit"}));
     ASSERT_NE(l4->currentItem(), nullptr);
     EXPECT_EQ(l4->currentItem()->text(), "AT_Probe");
+    EXPECT_EQ(o.lesen("/Spiele/AT_Probe.dat"), spiel);
+}
+
+// Loading a game into a games folder the user may not write, where the work
+// file is not there yet: the reason names the folder and whose it is, the tip
+// list stays empty and the game list ready for another; nothing is made there.
+TEST_P(BauerGeschuetzt, SpielLadenImGesperrtenOrdnerNenntDenOrdner)
+{
+    if (GetParam().fremd && ::geteuid() != 0)
+        GTEST_SKIP() << "root's folder needs root";
+    starten(1, bis(7));
+    const QByteArray spiel = QByteArray("01020304050600") + "07080910111200";
+    o.schreiben("/Spiele/AT_Probe.dat", spiel);
+    auto* w = oeffnen();
+    auto* l4 = liste(w, "List4");
+    const QString spiele = o.pfad("/Spiele");
+    const QString arbeit = o.pfad("/Spiele/temp.dat");
+    QFile::remove(arbeit);
+    const bool fremd = GetParam().fremd;
+    {
+        // The game is the user's, to read: only the folder stands in the way.
+        const testhilfe::OhneSchreibrecht schutz(fremd ? QStringList{} : QStringList{spiele},
+                                                 {o.pfad("/Spiele/AT_Probe.dat")}, fremd);
+        ASSERT_TRUE(schutz.ok());
+        laden(l4, "AT_Probe");
+    }
+    EXPECT_EQ(meldungen.liste,
+              (std::vector<std::pair<int, QString>>{
+                  {platform::Error, QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: %2 ").arg(arbeit, grund(spiele, true))}}));
+    EXPECT_EQ(liste(w, "List1")->count(), 0);
+    EXPECT_TRUE(l4->isEnabled());
+    EXPECT_EQ(zeilen(l4), QStringList{"AT_Probe"});
+    EXPECT_EQ(QDir(spiele).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"AT_Probe.dat"});
     EXPECT_EQ(o.lesen("/Spiele/AT_Probe.dat"), spiel);
 }
 

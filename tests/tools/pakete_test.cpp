@@ -1,3 +1,5 @@
+#include "umask.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -16,6 +18,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -478,11 +481,16 @@ TEST(Pakete, NichtBeschreibbarerOrdnerHaeltRunShAuf)
     const auto alle = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
         | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
     QFile::setPermissions(basis, alle);
+    // The rows' folders and files as their rows describe them, whatever the
+    // run's umask (run.sh itself runs under that umask).
+    std::optional<testhilfe::GewoehnlicheUmask> umask(std::in_place);
     QDir(basis).mkpath(QStringLiteral("quelle/tools"));
     QDir(basis).mkpath(QStringLiteral("bin"));
     QDir(basis).mkpath(QStringLiteral("ro"));
     const QString tools = QFileInfo(QStringLiteral(ZIFFERON_PAKETE)).path();
+    // Copies every user may read and run: a clone made under a umask of 077 has neither.
     ASSERT_TRUE(QFile::copy(tools + QStringLiteral("/run.sh"), basis + QStringLiteral("/quelle/tools/run.sh")));
+    ASSERT_TRUE(QFile::setPermissions(basis + QStringLiteral("/quelle/tools/run.sh"), alle));
     ASSERT_TRUE(testhilfe::paketeKopieren(basis + QStringLiteral("/quelle/tools")));
     const QString log = basis + QStringLiteral("/log");
     const auto standIn = [&](const QString& name, const QByteArray& text) {
@@ -618,6 +626,7 @@ TEST(Pakete, NichtBeschreibbarerOrdnerHaeltRunShAuf)
         SCOPED_TRACE(f.was);
         if (f.nurRoot && !root)
             continue; // only root makes a folder another's
+        umask.emplace();
         offen();
         QDir(ordner).removeRecursively();
         QDir(bau).removeRecursively();
@@ -690,6 +699,7 @@ TEST(Pakete, NichtBeschreibbarerOrdnerHaeltRunShAuf)
             ASSERT_TRUE(l.open(QIODevice::WriteOnly));
             l.setPermissions(l.permissions() | QFileDevice::WriteGroup | QFileDevice::WriteOther);
         }
+        umask.reset();
         QProcess p;
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PATH"), (f.art == Art::NurLesen ? basis + QStringLiteral("/ro:") : QString()) + basis
@@ -740,6 +750,7 @@ TEST(Pakete, RunShBautNurWasSichGeaendertHat)
         ASSERT_TRUE(QDir().mkpath(basis + QLatin1String(weg)));
     const QString tools = QFileInfo(QStringLiteral(ZIFFERON_PAKETE)).path();
     ASSERT_TRUE(QFile::copy(tools + QStringLiteral("/run.sh"), quelle + QStringLiteral("/tools/run.sh")));
+    ASSERT_EQ(::chmod(QFile::encodeName(quelle + QStringLiteral("/tools/run.sh")).constData(), 0755), 0);
     ASSERT_TRUE(testhilfe::paketeKopieren(quelle + QStringLiteral("/tools")));
     const QByteArray log = (basis + QStringLiteral("/log")).toUtf8();
     const auto datei = [&](const QString& weg, const QByteArray& text) {

@@ -4,6 +4,7 @@
 // as one user on one folder: the program's real start in a process of its own
 // (zifferon-schreibprobe), the check in bash.
 #include "alsbenutzer.h"
+#include "umask.h"
 #include "werkzeuge.h"
 #include "core/gameprofile.h"
 #include "core/install.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,6 +81,9 @@ TEST(Schreibsperre, ProgrammUndRunShSagenDasGleiche)
     QTemporaryDir d(erreichbarerOrt() + QStringLiteral("/zifferon-schreibsperre-XXXXXX"));
     ASSERT_TRUE(d.isValid());
     const QString basis = offeneBasis(d);
+    // The rows' folders and files as their rows describe them, whatever the
+    // run's umask: the program and the check run under that umask.
+    std::optional<testhilfe::GewoehnlicheUmask> umask(std::in_place);
     // Copies every user may run: the build folder may be private.
     ASSERT_TRUE(QDir(basis).mkpath(QStringLiteral("bin")));
     ASSERT_TRUE(QDir(basis).mkpath(QStringLiteral("ro")));
@@ -228,6 +233,7 @@ TEST(Schreibsperre, ProgrammUndRunShSagenDasGleiche)
             continue;
         wer = root ? f.laeufer : ich;
         geschuetzt.clear();
+        umask.emplace();
         if (QFileInfo::exists(ordner)) {
             modus(ordner, 0755);
             modus(ziehungen, 0755);
@@ -240,6 +246,7 @@ TEST(Schreibsperre, ProgrammUndRunShSagenDasGleiche)
         ASSERT_EQ(core::installieren(ordner, &fehler), core::InstallErgebnis::Angelegt) << qPrintable(fehler);
         chownR(ordner, wer.uid, wer.gid);
         f.machen();
+        umask.reset();
 
         const auto beide = [&](bool nurLesen) {
             QStringList probeArgs{ordner};
