@@ -811,3 +811,32 @@ TEST_F(Einspielen, EineNurSchreibbareDatei)
     }
     EXPECT_EQ(faelle, 3);
 }
+
+// The note and the work files are readable by whoever may read the files they
+// go into, and by no one else: another member can then finish the copy, and
+// nothing private is shown to anyone who may not read it.
+TEST_F(Einspielen, VermerkUndArbeitsdateienLesbarWieIhreDateien)
+{
+    const auto bits = [](const QString& pfad) {
+        struct stat st;
+        return ::stat(QFile::encodeName(pfad).constData(), &st) == 0 ? st.st_mode & 07777 : 07777;
+    };
+    int geprueft = 0;
+    for (const mode_t modus : {0600, 0640, 0644, 0604, 0664}) {
+        SCOPED_TRACE(modus);
+        SetUp();
+        for (int i = 0; i < 2; ++i)
+            ASSERT_EQ(::chmod(QFile::encodeName(pfad(i)).constData(), modus), 0);
+        killBei(Schritt::Einspielen, 1);
+        const mode_t lesen = 0600 | (modus & 044);
+        EXPECT_EQ(bits(vermerk()), lesen);
+        EXPECT_EQ(bits(arbeitsDatei(0)), lesen);
+        EXPECT_EQ(bits(arbeitsDatei(1)), lesen);
+        starten();
+        pruefen(true);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(bits(pfad(i)), modus);
+        ++geprueft;
+    }
+    EXPECT_EQ(geprueft, 5);
+}
