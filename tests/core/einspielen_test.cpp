@@ -2,6 +2,7 @@
 #include "core/restdateien.h"
 #include "core/safewrite.h"
 #include "alsbenutzer.h"
+#include "core/module1.h"
 #include "core/recordfile.h"
 #include "core/spieldatei.h"
 #include "testordner.h"
@@ -738,6 +739,15 @@ TEST_F(Einspielen, DieUnterbrocheneKopieEinesAnderen)
     EXPECT_FALSE(core::lesenOeffnen(lesen, &leseGrund));
     EXPECT_EQ(leseGrund, grund);
     EXPECT_THROW(core::RecordFile(1000).oeffnen(pfad(0)), core::FileError);
+    // The program's start with it as the draws file: that reason, and no advice that would not help.
+    o.spielSetzen(1);
+    try {
+        core::modul().starten(o.pfad());
+        ADD_FAILURE() << "the start opened a draws file that is part old, part new";
+    } catch (const core::FileError& e) {
+        EXPECT_EQ(e.meldung(), QStringLiteral("Die Ziehungsdatei dieses Spiels lässt sich nicht öffnen (%1). \r\n").arg(grund));
+    }
+    core::modul().dateienSchliessen();
     EXPECT_TRUE(gleicherInhalt(o.lesen(paar.dateien[0]), gemischt));
     EXPECT_TRUE(core::kopienVorDemZugriff(pfad(1), &grund)) << "still all old: whole";
     // With its work file back the window finishes it, and leaves the note to its owner.
