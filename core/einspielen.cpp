@@ -477,9 +477,9 @@ QString gesperrtText(const QString& ziel, uid_t wer)
 
 // Finishes the copies of the user's own note `v` (held by this process): each
 // into the file it was meant for, where that still holds what the copy left,
-// then the note and its work files go. false (the note stays) with the reason
-// where a copy cannot be finished.
-bool vermerkAbarbeiten(const QString& ordner, const Vermerk& v, QString* grund)
+// then, with `aufraeumen`, the note and its work files go. false (the note
+// stays) with the reason where a copy cannot be finished.
+bool vermerkAbarbeiten(const QString& ordner, const Vermerk& v, QString* grund, bool aufraeumen)
 {
     struct Datei {
         Fd arbeit;
@@ -549,6 +549,8 @@ bool vermerkAbarbeiten(const QString& ordner, const Vermerk& v, QString* grund)
             return false;
         }
     }
+    if (!aufraeumen)
+        return true; // done; the note finds the files new and goes with a start in the program's folders
     ::unlink(name(v.pfad).constData());
     for (std::size_t i = 0; i < d.size(); ++i) {
         struct stat st;
@@ -770,7 +772,7 @@ int kopienBeenden(const QString& ordner)
                 ::unlink(name(v.pfad).constData());
             continue;
         }
-        if (sperren(v, 0) == Sperre::Frei && vermerkAbarbeiten(ordner, v, nullptr))
+        if (sperren(v, 0) == Sperre::Frei && vermerkAbarbeiten(ordner, v, nullptr, true))
             ++beendet;
     }
     return beendet;
@@ -788,7 +790,7 @@ QStringList vermerkteArbeitsDateien(const QString& ordner)
     return namen;
 }
 
-bool kopienVorDemZugriff(const QString& pfad, QString* grund)
+bool kopienVorDemZugriff(const QString& pfad, QString* grund, bool aufraeumen)
 {
     const QFileInfo info(pfad);
     const QString ordner = info.absolutePath();
@@ -857,7 +859,8 @@ bool kopienVorDemZugriff(const QString& pfad, QString* grund)
                 *grund = gesperrtText(zielPfad, wer);
             return false;
         }
-        if (!vermerkAbarbeiten(ordner, v, grund))
+        // Nothing is removed in a folder reached through a link.
+        if (!vermerkAbarbeiten(ordner, v, grund, aufraeumen && QFileInfo(ordner).canonicalFilePath() == ordner))
             return false;
     }
     return true;

@@ -66,6 +66,9 @@ QStringList vermerkteArbeitsDateien(const QString& ordner);
 // running process is doing). false with the German reason where the file is
 // not whole: part old and part new from a copy that cannot be finished, or from
 // another user's interrupted copy, which only that user's next start completes.
-bool kopienVorDemZugriff(const QString& pfad, QString* grund);
+// The finished note and its work files go with `aufraeumen` unless the folder
+// is reached through a link; without (a folder the user chose, outside the
+// program's) they stay, as left-overs there always do.
+bool kopienVorDemZugriff(const QString& pfad, QString* grund, bool aufraeumen = true);
 
 } // namespace core

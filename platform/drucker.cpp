@@ -216,8 +216,10 @@ public:
             }
             // The exchange at the end needs only the folder's rights: a file
             // the user may not write must be refused here, as every save does.
+            // A copy into it that was cut off is finished first; what it left
+            // beside a PDF in a folder of the user's choice stays there.
             QString grund;
-            if (!core::ersetzbar(echt_, &grund) || !core::kopienVorDemZugriff(echt_, &grund)) {
+            if (!core::ersetzbar(echt_, &grund) || !core::kopienVorDemZugriff(echt_, &grund, false)) {
                 fehler = nichtGeschrieben(grund);
                 return false;
             }

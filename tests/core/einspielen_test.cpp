@@ -850,3 +850,37 @@ TEST_F(Einspielen, VermerkUndArbeitsdateienLesbarWieIhreDateien)
     }
     EXPECT_EQ(geprueft, 5);
 }
+
+// A copy finished before a file is opened takes its note and work files along
+// only in the folder itself: through a folder that is a link, or where the
+// caller says the folder is the user's (a PDF's), the file is completed and
+// they stay, for the start in the program's folders.
+TEST_F(Einspielen, DurchEinenOrdnerlinkBleibtDerVermerk)
+{
+    const QString link = o.pfad(QStringLiteral("/ZiehungenLink"));
+    ASSERT_EQ(::symlink(QFile::encodeName(ordner()).constData(), QFile::encodeName(link).constData()), 0);
+    const QString ueberLink = link + QLatin1Char('/') + QFileInfo(pfad(0)).fileName();
+    struct Fall {
+        const char* was;
+        QString pfad;
+        bool aufraeumen;
+        bool bleibt;
+    };
+    const Fall faelle[] = {
+        {"through the link", ueberLink, true, true},
+        {"a folder of the user's", pfad(0), false, true},
+        {"the folder itself", pfad(0), true, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        SetUp();
+        killBei(Schritt::Einspielen, 1);
+        kopiertBis(0, 4096);
+        QString grund;
+        EXPECT_TRUE(core::kopienVorDemZugriff(f.pfad, &grund, f.aufraeumen)) << qPrintable(grund);
+        pruefen(true);
+        EXPECT_EQ(eintraege(ordner()).size(), echteDateien().size() + (f.bleibt ? 3 : 0));
+        aufgeraeumt(); // the start finds both new and lets them go
+        pruefen(true);
+    }
+}
