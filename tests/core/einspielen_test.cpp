@@ -484,10 +484,25 @@ TEST_F(Einspielen, EineLaufendeKopieMachtNiemandZweimal)
             }
             return gruppeVerweigert(s, p);
         });
+        ::close(halt[0]);
+        ::close(los[1]);
         _exit(schreiben() ? 0 : 1);
     }
+    ::close(halt[1]);
+    ::close(los[0]);
+    // Should either side end early, the other reads the end of its pipe: no wait for ever.
+    struct Ende {
+        int halt, los;
+        pid_t kind;
+        ~Ende()
+        {
+            ::close(halt);
+            ::close(los);
+            ::waitpid(kind, nullptr, 0);
+        }
+    } ende{halt[0], los[1], kind};
     char c = 0;
-    ASSERT_EQ(::read(halt[0], &c, 1), 1);
+    ASSERT_EQ(::read(halt[0], &c, 1), 1) << "the copy ended before it held its note";
     kopiertBis(0, 4096); // as far as it got
     EXPECT_EQ(core::kopienBeenden(ordner()), 0);
     EXPECT_TRUE(gleicherInhalt(o.lesen(paar.dateien[1]), alt_[1])); // not copied by the start
@@ -495,8 +510,6 @@ TEST_F(Einspielen, EineLaufendeKopieMachtNiemandZweimal)
     int status = 0;
     ASSERT_EQ(waitpid(kind, &status, 0), kind);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    for (int fd : {los[0], los[1], halt[0], halt[1]})
-        ::close(fd);
     pruefen(true);
     EXPECT_TRUE(core::dateiSicherSchreiben(pfad(0), "spaeter"));
     starten();
